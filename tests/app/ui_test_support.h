@@ -1,0 +1,44 @@
+#pragma once
+// Helpers for UI tests: wait for a window's first frame and grab it.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQuickWindow>
+#include <QThread>
+
+namespace zyv::test {
+
+/// Shows the window, waits (at most `timeout_ms`) until it has drawn a frame,
+/// and returns what it drew. A null image means it never drew.
+inline QImage grab_first_frame(QQuickWindow* window, int timeout_ms = 10000) {
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    window->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!swapped && timer.elapsed() < timeout_ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    if (!swapped) return {};
+    return window->grabWindow();
+}
+
+/// Number of pixels within `tolerance` of `rgb` on every channel.
+inline int count_near(const QImage& image, QRgb rgb, int tolerance = 8) {
+    int n = 0;
+    QImage img = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            QRgb p = line[x];
+            if (std::abs(qRed(p) - qRed(rgb)) <= tolerance && std::abs(qGreen(p) - qGreen(rgb)) <= tolerance &&
+                std::abs(qBlue(p) - qBlue(rgb)) <= tolerance)
+                ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace zyv::test
