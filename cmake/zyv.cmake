@@ -15,6 +15,12 @@ function(zyv_add_module name)
     file(GLOB_RECURSE M_SOURCES CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
   endif()
+  if(NOT M_SOURCES)
+    # A module being started has no sources yet; keep the configure working.
+    set(empty ${CMAKE_CURRENT_BINARY_DIR}/zyv_${name}_empty.cpp)
+    file(WRITE ${empty} "// module zyv_${name} has no sources yet\n")
+    set(M_SOURCES ${empty})
+  endif()
   add_library(zyv_${name} STATIC ${M_SOURCES})
   target_include_directories(zyv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(zyv_${name} PUBLIC ${M_DEPS} PRIVATE zyv_warnings ${M_PRIVATE_DEPS})
