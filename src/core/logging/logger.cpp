@@ -1,0 +1,45 @@
+#include "core/logging/logger.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace zyv::core {
+
+namespace {
+
+// Built once and never freed: threads may still log while the process exits.
+std::atomic<LogSink*> g_sink{nullptr};
+std::mutex g_install_mutex;
+
+}  // namespace
+
+bool install_logger(const std::filesystem::path& data_dir) {
+    std::lock_guard lock(g_install_mutex);
+    if (g_sink.load(std::memory_order_acquire)) return false;
+    LogSink* sink = log_sink_new(data_dir).release();
+    g_sink.store(sink, std::memory_order_release);
+    base::set_log_sink([sink](const base::LogRecord& r) { sink->write(r); });
+    base::set_log_level(base::LogLevel::Info);
+    return true;
+}
+
+std::filesystem::path log_file_path(const std::filesystem::path& data_dir) {
+    if (LogSink* sink = g_sink.load(std::memory_order_acquire)) return sink->path();
+    return data_dir / "logs" / "zyv.log";
+}
+
+std::vector<LogLine> log_lines() {
+    LogSink* sink = g_sink.load(std::memory_order_acquire);
+    return sink ? sink->lines() : std::vector<LogLine>{};
+}
+
+void clear_log_lines() {
+    if (LogSink* sink = g_sink.load(std::memory_order_acquire)) sink->clear_lines();
+}
+
+std::uint64_t log_revision() {
+    LogSink* sink = g_sink.load(std::memory_order_acquire);
+    return sink ? sink->revision() : 0;
+}
+
+}  // namespace zyv::core

@@ -1,0 +1,28 @@
+#pragma once
+// The process-wide logger: one LogSink installed as the sink of the log facade,
+// and the console window's view of its ring.
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "core/logging/log_sink.h"
+
+namespace zyv::core {
+
+/// Builds the sink on `data_dir` / logs / zyv.log once, makes it the facade's
+/// sink and sets the facade's level to Info. Returns false, changing nothing,
+/// when this process already installed it. Called once at start-up, before the
+/// settings load.
+bool install_logger(const std::filesystem::path& data_dir);
+
+/// The installed sink's file, or `data_dir` / logs / zyv.log before installation.
+std::filesystem::path log_file_path(const std::filesystem::path& data_dir);
+
+/// The console's view: a copy of the ring (empty before installation), clearing
+/// it, and its revision (0 before installation). Any thread.
+std::vector<LogLine> log_lines();
+void clear_log_lines();
+std::uint64_t log_revision();
+
+}  // namespace zyv::core

@@ -1,0 +1,120 @@
+#pragma once
+// Small helpers for the start-up tests: private temporary folders and running
+// outside programs (socat, python3, desktop-file-validate) with an argument vector.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace zyv::test {
+
+/// A fresh folder with mode 0700, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "zyv-startup-XXXXXX").string();
+        char* made = ::mkdtemp(tmpl.data());
+        if (made) path_ = made;
+        ::chmod(path_.c_str(), 0700);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct RunResult {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// Starts `argv` (argv[0] looked up in PATH) with its output in two files of
+/// `scratch`; returns the child's pid, or -1.
+inline pid_t spawn_program(const std::vector<std::string>& argv, const std::filesystem::path& scratch,
+                           const std::string& tag, const std::vector<std::string>& env = {}) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    auto out = (scratch / (tag + ".out")).string();
+    auto err = (scratch / (tag + ".err")).string();
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
+    for (const auto& e : env) env_text.push_back(e);
+    std::vector<char*> envp;
+    for (auto& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch, const std::string& tag) {
+    RunResult r;
+    int st = 0;
+    if (pid > 0 && ::waitpid(pid, &st, 0) == pid && WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    r.out = slurp(scratch / (tag + ".out"));
+    r.err = slurp(scratch / (tag + ".err"));
+    return r;
+}
+
+/// Runs `argv` to its end. Later entries of `env` ("NAME=value") override
+/// the inherited ones.
+inline RunResult run_program(const std::vector<std::string>& argv, const std::filesystem::path& scratch,
+                             const std::vector<std::string>& env = {}) {
+    static int counter = 0;
+    std::string tag = "run" + std::to_string(++counter);
+    return wait_program(spawn_program(argv, scratch, tag, env), scratch, tag);
+}
+
+/// Scoped environment variable.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace zyv::test
