@@ -1,0 +1,83 @@
+#include "app/startup/packaging.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace zyv::startup {
+
+namespace {
+
+std::optional<std::string> env(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+}
+
+std::vector<std::string> components(const std::filesystem::path& p) {
+    std::vector<std::string> out;
+    for (const auto& part : p) {
+        const std::string& s = part.native();
+        if (s.empty() || (s == "." && !out.empty())) continue;
+        out.push_back(s);
+    }
+    return out;
+}
+
+struct Cached {
+    PackagingKind kind = PackagingKind::Plain;
+    std::optional<std::filesystem::path> appimage;
+};
+
+const Cached& cached() {
+    static const Cached value = [] {
+        Cached c;
+        auto inputs = packaging_inputs_from_process();
+        c.kind = packaging_kind_from(inputs);
+        if (c.kind == PackagingKind::AppImage && inputs.appimage) c.appimage = *inputs.appimage;
+        return c;
+    }();
+    return value;
+}
+
+}  // namespace
+
+bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto a = components(path), b = components(folder);
+    if (b.size() > a.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+PackagingKind packaging_kind_from(const PackagingInputs& in) {
+    if (in.flatpak_info || in.flatpak_id) return PackagingKind::Flatpak;
+    if (in.appimage && in.appdir && path_starts_with(in.executable, *in.appdir)) return PackagingKind::AppImage;
+    return PackagingKind::Plain;
+}
+
+std::filesystem::path running_executable() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
+PackagingInputs packaging_inputs_from_process() {
+    PackagingInputs in;
+    in.executable = running_executable();
+    struct stat st;
+    in.flatpak_info = ::stat("/.flatpak-info", &st) == 0;
+    in.flatpak_id = env("FLATPAK_ID");
+    in.appimage = env("APPIMAGE");
+    in.appdir = env("APPDIR");
+    return in;
+}
+
+PackagingKind packaging_kind() { return cached().kind; }
+
+std::optional<std::filesystem::path> appimage_path() { return cached().appimage; }
+
+}  // namespace zyv::startup

@@ -1,0 +1,39 @@
+#pragma once
+// How this process was shipped: a plain executable, a Flatpak sandbox or an
+// AppImage. Worked out once per process from the environment and the path of
+// the running executable.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zyv::startup {
+
+enum class PackagingKind { Plain = 0, Flatpak = 1, AppImage = 2 };
+
+/// What the decision reads, gathered separately so tests can state it.
+struct PackagingInputs {
+    std::filesystem::path executable;  // empty when it cannot be located
+    bool flatpak_info = false;         // "/.flatpak-info" exists
+    std::optional<std::string> flatpak_id, appimage, appdir;  // environment, when set
+};
+
+/// Flatpak when "/.flatpak-info" exists or FLATPAK_ID is set; else AppImage when
+/// APPIMAGE and APPDIR are both set and the executable lies under APPDIR
+/// (compared component by component); else plain.
+PackagingKind packaging_kind_from(const PackagingInputs& inputs);
+PackagingInputs packaging_inputs_from_process();
+
+/// The running executable, from /proc/self/exe; empty when unknown.
+std::filesystem::path running_executable();
+
+/// Cached for the process on first call; any thread.
+PackagingKind packaging_kind();
+/// APPIMAGE when the kind is AppImage, else none; cached like the kind.
+std::optional<std::filesystem::path> appimage_path();
+
+/// True when `path` lies in `folder`: every component of `folder` (repeated
+/// separators and "." parts ignored) matches the start of `path`'s.
+bool path_starts_with(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+}  // namespace zyv::startup
