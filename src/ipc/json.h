@@ -1,0 +1,32 @@
+#pragma once
+// The JSON value of the control socket: objects keep their members in the order
+// they were inserted or read, which is the order every answer is written in.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "base/result.h"
+
+namespace zyv::ipc {
+
+using Json = nlohmann::ordered_json;
+
+/// How strictly `parse_json` reads one text.
+struct JsonReadRules {
+    /// Containers nested deeper than this fail ("depth limit exceeded").
+    std::size_t max_depth = 128;
+    /// A member repeated in the outermost object fails ("duplicate member").
+    bool reject_top_duplicates = false;
+};
+
+/// Reads exactly one JSON value; only space, tab, CR and LF may surround it.
+/// Strings must be valid UTF-8. The error text describes the fault.
+base::Result<Json> parse_json(std::string_view text, JsonReadRules rules = {});
+
+/// Compact text (no blanks, no line breaks); non-ASCII characters stay UTF-8.
+std::string dump_compact(const Json& value);
+
+}  // namespace zyv::ipc
