@@ -1,0 +1,140 @@
+#include "i18n/icu/icu.h"
+
+#include <cfloat>
+#include <mutex>
+
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
+#include <unicode/timezone.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace zyv::i18n::icu {
+
+namespace {
+
+::icu::Locale locale_of(std::string_view code) {
+    if (code.empty()) return ::icu::Locale::getRoot();
+    UErrorCode status = U_ZERO_ERROR;
+    auto loc = ::icu::Locale::forLanguageTag(::icu::StringPiece(code.data(), int32_t(code.size())), status);
+    if (U_FAILURE(status) || loc.isBogus()) return ::icu::Locale::getRoot();
+    return loc;
+}
+
+std::string utf8(const ::icu::UnicodeString& s) {
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+::icu::UnicodeString from_utf8(std::string_view s) {
+    return ::icu::UnicodeString::fromUTF8(::icu::StringPiece(s.data(), int32_t(s.size())));
+}
+
+}  // namespace
+
+struct PluralRules::Impl {
+    std::unique_ptr<::icu::PluralRules> rules;
+};
+
+PluralRules::PluralRules(std::string_view code) : impl_(std::make_unique<Impl>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    impl_->rules.reset(::icu::PluralRules::forLocale(locale_of(code), UPLURAL_TYPE_CARDINAL, status));
+    if (U_FAILURE(status)) impl_->rules.reset();
+}
+PluralRules::~PluralRules() = default;
+PluralRules::PluralRules(PluralRules&&) noexcept = default;
+PluralRules& PluralRules::operator=(PluralRules&&) noexcept = default;
+
+std::string PluralRules::select(double x) const {
+    if (!impl_->rules) return "other";
+    return utf8(impl_->rules->select(x));
+}
+
+struct DecimalWriter::Impl {
+    ::icu::number::LocalizedNumberFormatter formatter;
+};
+
+DecimalWriter::DecimalWriter() : impl_(std::make_unique<Impl>()) {}
+DecimalWriter::~DecimalWriter() = default;
+DecimalWriter::DecimalWriter(DecimalWriter&&) noexcept = default;
+DecimalWriter& DecimalWriter::operator=(DecimalWriter&&) noexcept = default;
+
+base::Result<DecimalWriter> DecimalWriter::create(std::string_view code) {
+    DecimalWriter w;
+    w.impl_->formatter = ::icu::number::NumberFormatter::withLocale(locale_of(code));
+    UErrorCode status = U_ZERO_ERROR;
+    (void)w.impl_->formatter.formatInt(1, status);
+    if (U_FAILURE(status)) return base::fail(u_errorName(status));
+    return w;
+}
+
+std::string DecimalWriter::write(std::string_view decimal, int fraction_digits) const {
+    UErrorCode status = U_ZERO_ERROR;
+    auto f = impl_->formatter.precision(
+        ::icu::number::Precision::minMaxFraction(fraction_digits, fraction_digits));
+    auto out = f.formatDecimal(::icu::StringPiece(decimal.data(), int32_t(decimal.size())), status);
+    if (U_FAILURE(status)) return std::string(decimal);
+    auto text = out.toString(status);
+    if (U_FAILURE(status)) return std::string(decimal);
+    return utf8(text);
+}
+
+struct DateWriter::Impl {
+    std::unique_ptr<::icu::DateFormat> format;
+    // DateFormat keeps a calendar it works in; one writer at a time.
+    mutable std::mutex mutex;
+};
+
+DateWriter::DateWriter() : impl_(std::make_unique<Impl>()) {}
+DateWriter::~DateWriter() = default;
+DateWriter::DateWriter(DateWriter&&) noexcept = default;
+DateWriter& DateWriter::operator=(DateWriter&&) noexcept = default;
+
+base::Result<DateWriter> DateWriter::create(std::string_view code, bool with_time) {
+    DateWriter w;
+    auto loc = locale_of(code);
+    w.impl_->format.reset(with_time ? ::icu::DateFormat::createDateTimeInstance(
+                                          ::icu::DateFormat::kMedium, ::icu::DateFormat::kShort, loc)
+                                    : ::icu::DateFormat::createDateInstance(::icu::DateFormat::kMedium, loc));
+    if (!w.impl_->format) return base::fail("no date format");
+    UErrorCode status = U_ZERO_ERROR;
+    auto cal = std::make_unique<::icu::GregorianCalendar>(::icu::TimeZone::getGMT()->clone(), loc, status);
+    if (U_FAILURE(status)) return base::fail(u_errorName(status));
+    // Proleptic Gregorian: no switch to the Julian calendar in 1582.
+    cal->setGregorianChange(-DBL_MAX, status);
+    if (U_FAILURE(status)) return base::fail(u_errorName(status));
+    w.impl_->format->adoptCalendar(cal.release());
+    w.impl_->format->setTimeZone(*::icu::TimeZone::getGMT());
+    return w;
+}
+
+std::string DateWriter::write(double millis) const {
+    std::lock_guard lock(impl_->mutex);
+    ::icu::UnicodeString out;
+    impl_->format->format(millis, out);
+    return utf8(out);
+}
+
+std::string lowercase(std::string_view text) {
+    auto s = from_utf8(text);
+    s.toLower(::icu::Locale::getRoot());
+    return utf8(s);
+}
+
+std::string decompose(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* nfd = ::icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    auto out = nfd->normalize(from_utf8(text), status);
+    if (U_FAILURE(status)) return std::string(text);
+    return utf8(out);
+}
+
+bool is_nonspacing_mark(char32_t c) { return u_charType(UChar32(c)) == U_NON_SPACING_MARK; }
+
+}  // namespace zyv::i18n::icu
