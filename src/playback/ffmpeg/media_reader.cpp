@@ -1,0 +1,293 @@
+#include "playback/ffmpeg/media_reader.h"
+
+#include <bit>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+}
+
+#include "playback/ffmpeg/opus_decoder.h"
+#include "playback/ffmpeg/sample_convert.h"
+
+namespace zyv::playback::ffmpeg {
+
+namespace {
+
+constexpr int kBufferSize = 65536;
+
+std::string av_text(int err) {
+    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(err, buf, sizeof buf);
+    return buf;
+}
+
+int read_cb(void* opaque, std::uint8_t* buf, int size) {
+    auto* src = static_cast<ByteSource*>(opaque);
+    auto got = src->read(buf, std::size_t(size));
+    if (!got) return AVERROR(EIO);
+    if (*got == 0) return AVERROR_EOF;
+    return int(*got);
+}
+
+std::int64_t seek_cb(void* opaque, std::int64_t offset, int whence) {
+    auto* src = static_cast<ByteSource*>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        auto s = src->size();
+        return s ? std::int64_t(*s) : -1;
+    }
+    whence &= ~AVSEEK_FORCE;
+    std::int64_t target = offset;
+    if (whence == SEEK_END) {
+        auto s = src->size();
+        if (!s) return -1;
+        target = std::int64_t(*s) + offset;
+    } else if (whence == SEEK_CUR) {
+        return -1;  // avio tracks positions itself and never asks for this
+    }
+    if (target < 0) return -1;
+    auto r = src->seek(std::uint64_t(target));
+    return r ? std::int64_t(*r) : -1;
+}
+
+std::uint64_t channels_of(const AVChannelLayout& l) {
+    if (l.order == AV_CHANNEL_ORDER_NATIVE) return std::uint64_t(std::popcount(l.u.mask));
+    if (l.order == AV_CHANNEL_ORDER_UNSPEC && l.nb_channels == 0) return 2;
+    return std::uint64_t(l.nb_channels);
+}
+
+}  // namespace
+
+struct MediaReader::Impl {
+    std::unique_ptr<ByteSource> source;
+    AVIOContext* avio = nullptr;
+    AVFormatContext* fmt = nullptr;
+    AVCodecContext* codec = nullptr;
+    std::unique_ptr<OpusTrackDecoder> opus;
+    bool opus_shifted = false;  // Ogg timestamps already have the pre-skip taken off
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    bool peeked = false;     // `packet` holds a packet read ahead by a seek
+    bool drain_sent = false; // the empty draining packet was handed out
+    bool draining = false;   // the packet last read is the draining one
+    int stream = -1;
+
+    ~Impl() {
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        if (codec) avcodec_free_context(&codec);
+        if (fmt) avformat_close_input(&fmt);
+        if (avio) {
+            av_freep(&avio->buffer);
+            avio_context_free(&avio);
+        }
+    }
+};
+
+MediaReader::MediaReader() : impl_(std::make_unique<Impl>()) {}
+MediaReader::~MediaReader() = default;
+
+base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<ByteSource> source,
+                                                             const std::optional<std::string>& hint) {
+    std::unique_ptr<MediaReader> r(new MediaReader());
+    Impl& m = *r->impl_;
+    m.source = std::move(source);
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferSize));
+    if (!buffer) return base::fail("out of memory");
+    m.avio = avio_alloc_context(buffer, kBufferSize, 0, m.source.get(), read_cb, nullptr,
+                                m.source->seekable() ? seek_cb : nullptr);
+    if (!m.avio) {
+        av_free(buffer);
+        return base::fail("out of memory");
+    }
+    m.avio->seekable = m.source->seekable() ? AVIO_SEEKABLE_NORMAL : 0;
+    m.fmt = avformat_alloc_context();
+    m.fmt->pb = m.avio;
+    m.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The extension steers the probe the way a file name would.
+    std::string name = hint && !hint->empty() ? "stream." + *hint : "stream";
+    int err = avformat_open_input(&m.fmt, name.c_str(), nullptr, nullptr);
+    if (err < 0) {
+        m.fmt = nullptr;  // freed by avformat_open_input
+        return base::fail(av_text(err));
+    }
+    err = avformat_find_stream_info(m.fmt, nullptr);
+    if (err < 0) return base::fail(av_text(err));
+    return r;
+}
+
+base::Result<StreamFacts> MediaReader::select_audio() {
+    Impl& m = *impl_;
+    int idx = av_find_best_stream(m.fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (idx < 0) return base::fail("no audio track");
+    AVStream* st = m.fmt->streams[idx];
+    if (st->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) return base::fail("no audio codec parameters");
+    if (st->codecpar->sample_rate <= 0) return base::fail("unknown sample rate");
+    m.stream = idx;
+    for (unsigned i = 0; i < m.fmt->nb_streams; ++i)
+        if (int(i) != idx) m.fmt->streams[i]->discard = AVDISCARD_ALL;
+    StreamFacts f;
+    f.sample_rate = std::uint32_t(st->codecpar->sample_rate);
+    f.channels = channels_of(st->codecpar->ch_layout);
+    f.tb_num = st->time_base.num;
+    f.tb_den = st->time_base.den;
+    if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+        f.duration_ts = st->duration;
+    } else if (m.fmt->duration != AV_NOPTS_VALUE && m.fmt->duration > 0 && f.tb_num > 0) {
+        f.duration_ts = av_rescale_q(m.fmt->duration, AVRational{1, AV_TIME_BASE}, st->time_base);
+    }
+    const AVCodecDescriptor* d = avcodec_descriptor_get(st->codecpar->codec_id);
+    f.codec_name = d ? d->name : "unknown";
+    return f;
+}
+
+base::Result<> MediaReader::open_decoder() {
+    Impl& m = *impl_;
+    AVStream* st = m.fmt->streams[m.stream];
+    if (st->codecpar->codec_id == AV_CODEC_ID_OPUS) {
+        auto d = OpusTrackDecoder::create(
+            std::uint64_t(st->codecpar->ch_layout.nb_channels),
+            std::span<const std::uint8_t>(st->codecpar->extradata, std::size_t(std::max(0, st->codecpar->extradata_size))),
+            true);
+        if (!d) return base::fail(d.error());
+        m.opus = std::move(*d);
+        m.opus_shifted = std::strcmp(m.fmt->iformat->name, "ogg") == 0;
+        return {};
+    }
+    const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+    if (!codec) return base::fail("unsupported codec");
+    m.codec = avcodec_alloc_context3(codec);
+    if (!m.codec) return base::fail("out of memory");
+    int err = avcodec_parameters_to_context(m.codec, st->codecpar);
+    if (err >= 0) {
+        m.codec->pkt_timebase = st->time_base;
+        m.codec->thread_count = 1;
+        err = avcodec_open2(m.codec, codec, nullptr);
+    }
+    if (err < 0) return base::fail(av_text(err));
+    return {};
+}
+
+ReadStatus MediaReader::read_packet(std::string& error) {
+    Impl& m = *impl_;
+    m.draining = false;
+    if (m.peeked) {
+        m.peeked = false;
+        return ReadStatus::Packet;
+    }
+    av_packet_unref(m.packet);
+    while (true) {
+        int err = av_read_frame(m.fmt, m.packet);
+        if (err == AVERROR_EOF || (err < 0 && avio_feof(m.fmt->pb))) {
+            if (m.drain_sent || m.opus) return ReadStatus::End;
+            m.drain_sent = true;
+            m.draining = true;
+            return ReadStatus::Packet;
+        }
+        if (err < 0) {
+            error = av_text(err);
+            return ReadStatus::Error;
+        }
+        if (m.packet->stream_index == m.stream) return ReadStatus::Packet;
+        av_packet_unref(m.packet);
+    }
+}
+
+DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format, std::string& error) {
+    Impl& m = *impl_;
+    out.clear();
+    format = {};
+    if (m.opus) {
+        std::int64_t ts = m.packet->pts == AV_NOPTS_VALUE ? 0 : m.packet->pts;
+        AVStream* st = m.fmt->streams[m.stream];
+        ts = av_rescale_q(ts, st->time_base, AVRational{1, 48000});
+        if (m.opus_shifted) ts += std::int64_t(m.opus->pre_skip());
+        std::uint64_t end_trim = 0;
+        std::size_t side_size = 0;
+        if (const std::uint8_t* side = av_packet_get_side_data(m.packet, AV_PKT_DATA_SKIP_SAMPLES, &side_size);
+            side && side_size >= 8)
+            end_trim = std::uint64_t(side[4]) | std::uint64_t(side[5]) << 8 | std::uint64_t(side[6]) << 16 |
+                       std::uint64_t(side[7]) << 24;
+        auto r = m.opus->decode(std::span<const std::uint8_t>(m.packet->data, std::size_t(m.packet->size)), ts,
+                                end_trim);
+        if (!r) {
+            error = r.error().message;
+            return DecodeStatus::DecodeError;
+        }
+        format.channels = m.opus->channels();
+        format.rate = 48000;
+        format.frames = m.opus->frames();
+        if (format.frames == 0) return DecodeStatus::Empty;
+        out.resize(format.frames * format.channels);
+        for (std::size_t c = 0; c < format.channels; ++c) {
+            const float* p = m.opus->plane(c);
+            for (std::size_t i = 0; i < format.frames; ++i) out[i * format.channels + c] = p[i];
+        }
+        return DecodeStatus::Audio;
+    }
+    int err = avcodec_send_packet(m.codec, m.draining ? nullptr : m.packet);
+    if (err < 0 && err != AVERROR(EAGAIN) && err != AVERROR_EOF) {
+        error = av_text(err);
+        if (err == AVERROR(EIO)) return DecodeStatus::IoError;
+        if (err == AVERROR_INVALIDDATA || err == AVERROR(EINVAL) || err == AVERROR_BUG) return DecodeStatus::DecodeError;
+        return DecodeStatus::Fatal;
+    }
+    while (true) {
+        err = avcodec_receive_frame(m.codec, m.frame);
+        if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) break;
+        if (err < 0) {
+            error = av_text(err);
+            return err == AVERROR_INVALIDDATA ? DecodeStatus::DecodeError : DecodeStatus::Fatal;
+        }
+        std::size_t ch = std::size_t(m.frame->ch_layout.nb_channels);
+        if (format.frames == 0) {
+            format.channels = ch;
+            format.rate = std::uint32_t(m.frame->sample_rate);
+        }
+        // A buffer whose shape changes mid-packet ends the packet's audio.
+        if (ch == format.channels && std::uint32_t(m.frame->sample_rate) == format.rate && ch > 0) {
+            append_interleaved(m.frame->extended_data, AVSampleFormat(m.frame->format), std::size_t(m.frame->nb_samples),
+                               ch, out);
+            format.frames += std::size_t(m.frame->nb_samples);
+        }
+        av_frame_unref(m.frame);
+    }
+    return format.frames == 0 ? DecodeStatus::Empty : DecodeStatus::Audio;
+}
+
+base::Result<double> MediaReader::seek(double seconds) {
+    Impl& m = *impl_;
+    AVStream* st = m.fmt->streams[m.stream];
+    std::int64_t ts = st->time_base.num > 0
+                          ? std::int64_t(seconds * double(st->time_base.den) / double(st->time_base.num))
+                          : std::int64_t(seconds * AV_TIME_BASE);
+    int idx = st->time_base.num > 0 ? m.stream : -1;
+    int err = av_seek_frame(m.fmt, idx, ts, AVSEEK_FLAG_BACKWARD);
+    if (err < 0) return base::fail(av_text(err));
+    m.drain_sent = false;
+    m.peeked = false;
+    // The first packet after the seek tells where the reader landed.
+    std::string read_error;
+    ReadStatus rs = read_packet(read_error);
+    if (rs == ReadStatus::Packet && !m.draining) {
+        m.peeked = true;
+        if (m.packet->pts != AV_NOPTS_VALUE && st->time_base.num > 0)
+            return std::max(0.0, double(m.packet->pts) * av_q2d(st->time_base));
+        return seconds;
+    }
+    if (rs == ReadStatus::Packet) {
+        m.drain_sent = false;  // hand the drain out again on the next read
+        m.draining = false;
+    }
+    return seconds;
+}
+
+void MediaReader::reset_decoder() {
+    Impl& m = *impl_;
+    if (m.opus) m.opus->reset();
+    if (m.codec) avcodec_flush_buffers(m.codec);
+}
+
+}  // namespace zyv::playback::ffmpeg

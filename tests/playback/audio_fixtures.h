@@ -1,0 +1,85 @@
+#pragma once
+// Audio files made at test time: our own 16-bit PCM WAV writer and a temporary
+// folder that removes itself.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+#include <sys/wait.h>
+
+namespace zyv::playback::testing {
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/zyv-playback-XXXXXX";
+        path = ::mkdtemp(tmpl);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::filesystem::path operator/(const std::string& name) const { return path / name; }
+};
+
+/// Interleaved 16-bit samples into a canonical WAV file.
+inline void write_wav16(const std::filesystem::path& p, const std::vector<std::int16_t>& samples, std::uint32_t rate,
+                        std::uint16_t channels) {
+    std::ofstream f(p, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    std::uint32_t data = std::uint32_t(samples.size() * 2);
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(std::uint16_t(channels * 2));
+    u16(16);
+    f.write("data", 4);
+    u32(data);
+    f.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(data));
+}
+
+/// A deterministic stereo signal: a sine on the left, a different one on the
+/// right, both with a slow ramp so that no two frames repeat.
+inline std::vector<std::int16_t> test_signal(std::size_t frames, std::size_t offset = 0, double rate = 44100) {
+    std::vector<std::int16_t> s(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        double t = double(i + offset) / rate;
+        s[2 * i] = std::int16_t(std::lround(12000 * std::sin(2 * M_PI * 440 * t) + double((i + offset) % 997)));
+        s[2 * i + 1] = std::int16_t(std::lround(9000 * std::sin(2 * M_PI * 660 * t) - double((i + offset) % 613)));
+    }
+    return s;
+}
+
+inline std::vector<float> to_float(const std::vector<std::int16_t>& s) {
+    std::vector<float> f(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) f[i] = float(s[i]) * (1.0f / 32768.0f);
+    return f;
+}
+
+/// Runs a program with arguments (no shell); true when it exits with 0.
+inline bool run_tool(const std::vector<std::string>& args) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace zyv::playback::testing

@@ -1,0 +1,56 @@
+// The render step must not allocate: count every allocation made while it runs.
+// (Replacing the global operators with malloc/free is deliberate here.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "playback/output/audio_output.h"
+#include "playback/output/render.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (counting.load()) allocations.fetch_add(1);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zyv::playback {
+namespace {
+
+TEST(RenderAllocations, RenderStepAllocatesNothing) {
+    auto shared = engine_shared_new(0);
+    auto rings = make_output_rings(48000);
+    std::vector<float> block(4096, 0.25f);
+    std::vector<float> out_f(2048);
+    std::vector<std::int16_t> out_s16(2048);
+    std::vector<std::int32_t> out_s32(3072);
+    counting = true;
+    for (int i = 0; i < 50; ++i) {
+        rings.producer.push(block.data(), block.size());
+        render_output<float>(out_f.data(), out_f.size(), 2, *shared, rings.consumer, rings.tap_producer);
+        render_output<std::int16_t>(out_s16.data(), out_s16.size(), 1, *shared, rings.consumer, rings.tap_producer);
+        shared->volume.store(0.5f);
+        render_output<std::int32_t>(out_s32.data(), out_s32.size(), 3, *shared, rings.consumer, rings.tap_producer);
+        if (i == 10) shared->flush_request.fetch_add(1);
+        if (i == 20) shared->playing.store(false), shared->preview_frames.store(700);
+    }
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(shared->frames_played.load(), 0u);
+}
+
+}  // namespace
+}  // namespace zyv::playback
