@@ -1,0 +1,204 @@
+#include "playback/decode/open_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "audio_fixtures.h"
+
+namespace zyv::playback {
+namespace {
+
+using testing::TempDir;
+
+base::Result<OpenedTrack> open_local(const std::filesystem::path& p, std::uint32_t rate, Span span = {}) {
+    return open_entry(LocalEntry{p}, rate, span, EntryHooks::inert(), std::make_shared<std::atomic<bool>>(false), 30,
+                      nullptr);
+}
+
+std::vector<float> decode_all(TrackDecoder& t, std::uint32_t rate) {
+    std::vector<float> out;
+    while (decode_more(t, rate, out)) {
+    }
+    return out;
+}
+
+TEST(OpenEntry, FailuresNameTheirCause) {
+    TempDir dir;
+    std::ofstream(dir / "junk.wav") << "this is not audio at all, not even close";
+    struct Case {
+        QueueEntry entry;
+        std::string error_prefix;
+    };
+    const Case cases[] = {
+        {PlaceholderEntry{}, "a placeholder has nothing to open"},
+        {LocalEntry{dir / "missing.flac"}, "No such file or directory"},
+        {LocalEntry{dir / "junk.wav"}, "probe: "},
+        {PluginEntry{"radio", "42", 0, 0, 0}, "radio: no plugin opener"},
+    };
+    for (const Case& c : cases) {
+        auto r = open_entry(c.entry, 48000, {}, EntryHooks::inert(), std::make_shared<std::atomic<bool>>(false), 30,
+                            nullptr);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().message.rfind(c.error_prefix, 0), 0u) << r.error().message;
+    }
+}
+
+TEST(OpenEntry, MimeTypesToHints) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"Audio/MPEG; charset=utf-8", "mp3"}, {" audio/aacp ", "aac"}, {"application/ogg", "ogg"},
+        {"audio/x-m4a", "m4a"}, {"audio/wave", "wav"}, {"audio/x-flac", "flac"}, {"text/html", std::nullopt},
+    };
+    for (auto& [mime, ext] : cases) EXPECT_EQ(mime_to_extension(mime), ext) << mime;
+}
+
+TEST(Decoder, WavDecodesBitExactWithLength) {
+    TempDir dir;
+    auto sig = testing::test_signal(30000);
+    testing::write_wav16(dir / "a.wav", sig, 44100, 2);
+    auto t = open_local(dir / "a.wav", 44100);
+    ASSERT_TRUE(t) << t.error().message;
+    EXPECT_TRUE(t->info.frames_known);
+    EXPECT_EQ(t->info.frames, 30000u);
+    EXPECT_EQ(t->info.channels, 2u);
+    EXPECT_EQ(t->decoder.total_frames, 30000u);
+    EXPECT_EQ(decode_all(t->decoder, 44100), testing::to_float(sig));
+}
+
+TEST(Decoder, MonoBecomesTwoEqualChannels) {
+    TempDir dir;
+    std::vector<std::int16_t> mono(5000);
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = std::int16_t(i * 7 - 17000);
+    testing::write_wav16(dir / "m.wav", mono, 22050, 1);
+    auto t = open_local(dir / "m.wav", 22050);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->info.channels, 1u);
+    auto out = decode_all(t->decoder, 22050);
+    ASSERT_EQ(out.size(), mono.size() * 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        ASSERT_EQ(out[2 * i], float(mono[i]) / 32768.0f);
+        ASSERT_EQ(out[2 * i + 1], out[2 * i]);
+    }
+}
+
+TEST(Decoder, SurroundKeepsTheFirstTwoChannels) {
+    TempDir dir;
+    std::vector<std::int16_t> six(6 * 2000);
+    for (std::size_t i = 0; i < six.size(); ++i) six[i] = std::int16_t((i % 6) * 1000 + i / 6);
+    testing::write_wav16(dir / "s.wav", six, 48000, 6);
+    auto t = open_local(dir / "s.wav", 48000);
+    ASSERT_TRUE(t);
+    auto out = decode_all(t->decoder, 48000);
+    ASSERT_EQ(out.size(), 4000u);
+    for (std::size_t f = 0; f < 2000; ++f) {
+        ASSERT_EQ(out[2 * f], float(six[6 * f]) / 32768.0f);
+        ASSERT_EQ(out[2 * f + 1], float(six[6 * f + 1]) / 32768.0f);
+    }
+}
+
+TEST(Decoder, SpansCutExactly) {
+    TempDir dir;
+    auto sig = testing::test_signal(44100 * 3);
+    testing::write_wav16(dir / "c.wav", sig, 44100, 2);
+    auto all = testing::to_float(sig);
+    struct Case {
+        Span span;
+        std::size_t first, count;
+    };
+    const Case cases[] = {
+        {Span{Span::Between, 2000, 1000}, 44100, 44100},
+        {Span{Span::FromStart, 0, 2500}, 110250, 22050},
+        {Span{Span::Between, 1234, 1}, 44, 54419 - 44},
+    };
+    for (const Case& c : cases) {
+        auto t = open_local(dir / "c.wav", 44100, c.span);
+        ASSERT_TRUE(t) << t.error().message;
+        EXPECT_EQ(t->info.frames, c.count);
+        auto out = decode_all(t->decoder, 44100);
+        ASSERT_EQ(out.size(), c.count * 2) << c.span.start_ms;
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), all.begin() + std::ptrdiff_t(c.first * 2)));
+        // The pull after the span's end answers false at once.
+        std::vector<float> more;
+        EXPECT_FALSE(decode_more(t->decoder, 44100, more));
+        EXPECT_TRUE(more.empty());
+    }
+}
+
+TEST(Decoder, SpanLengthAtAnotherOutputRate) {
+    TempDir dir;
+    testing::write_wav16(dir / "long.wav", std::vector<std::int16_t>(44100 * 2 * 75), 44100, 2);
+    auto t = open_local(dir / "long.wav", 48000, Span{Span::Between, 70000, 10000});
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->info.frames, 2646000u);
+    EXPECT_DOUBLE_EQ(t->info.duration, 60.0);
+    EXPECT_EQ(t->decoder.total_frames, 2880000u);
+}
+
+TEST(Decoder, SeekClampsBeforeTheEndAndReportsTheLanding) {
+    TempDir dir;
+    auto sig = testing::test_signal(44100 * 4);
+    testing::write_wav16(dir / "k.wav", sig, 44100, 2);
+    auto t = open_local(dir / "k.wav", 44100);
+    ASSERT_TRUE(t);
+    auto landed = seek_track(t->decoder, 500);
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(*landed, 3.9, 0.001);
+    auto at = seek_track(t->decoder, 1.0);
+    ASSERT_TRUE(at);
+    std::vector<float> out;
+    decode_more(t->decoder, 44100, out);
+    auto all = testing::to_float(sig);
+    std::size_t from = std::size_t(std::llround(*at * 44100)) * 2;
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), all.begin() + std::ptrdiff_t(from)));
+    EXPECT_EQ(t->decoder.frames_out, std::uint64_t(std::llround(*at * 44100)) + out.size() / 2);
+}
+
+TEST(Decoder, GainScalesOnlyTheNewSamples) {
+    TempDir dir;
+    auto sig = testing::test_signal(8000);
+    testing::write_wav16(dir / "g.wav", sig, 8000, 2);
+    auto t = open_local(dir / "g.wav", 8000);
+    ASSERT_TRUE(t);
+    t->decoder.gain = 0.5f;
+    std::vector<float> out = {1.0f, 1.0f};
+    decode_more(t->decoder, 8000, out);
+    EXPECT_EQ(out[0], 1.0f);
+    auto all = testing::to_float(sig);
+    for (std::size_t i = 2; i < out.size(); ++i) ASSERT_EQ(out[i], all[i - 2] * 0.5f);
+}
+
+TEST(Decoder, FlacAndResampledFlac) {
+    TempDir dir;
+    auto sig = testing::test_signal(20000);
+    testing::write_wav16(dir / "f.wav", sig, 44100, 2);
+    ASSERT_TRUE(testing::run_tool({"flac", "-s", "-f", "-o", (dir / "f.flac").string(), (dir / "f.wav").string()}));
+    auto t = open_local(dir / "f.flac", 44100);
+    ASSERT_TRUE(t) << t.error().message;
+    EXPECT_EQ(decode_all(t->decoder, 44100), testing::to_float(sig));
+    auto r = open_local(dir / "f.flac", 48000);
+    ASSERT_TRUE(r);
+    auto out = decode_all(r->decoder, 48000);
+    Resampler alone(44100, 48000);
+    std::vector<float> want;
+    auto f = testing::to_float(sig);
+    alone.push(f.data(), f.size(), want);
+    alone.flush(want);
+    EXPECT_EQ(out.size(), ((20000u * 48000 + 22050) / 44100) * 2);
+    EXPECT_EQ(out, want);
+}
+
+TEST(Decoder, OpusHonoursPreSkip) {
+    TempDir dir;
+    std::vector<std::int16_t> mono(48000);
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = std::int16_t(8000 * std::sin(i * 0.05));
+    testing::write_wav16(dir / "o.wav", mono, 48000, 1);
+    ASSERT_TRUE(testing::run_tool({"opusenc", "--quiet", (dir / "o.wav").string(), (dir / "o.opus").string()}));
+    auto t = open_local(dir / "o.opus", 48000);
+    ASSERT_TRUE(t) << t.error().message;
+    EXPECT_EQ(t->info.channels, 1u);
+    auto out = decode_all(t->decoder, 48000);
+    // Pre-skip and end trim taken off: exactly the encoded length comes back.
+    EXPECT_EQ(out.size(), 48000u * 2);
+}
+
+}  // namespace
+}  // namespace zyv::playback
