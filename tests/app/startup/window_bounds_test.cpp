@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/window_bounds.h"
+
+namespace zyv::startup {
+namespace {
+
+TEST(MainWindowBounds, Rules) {
+    const WindowRect screen{0, 0, 1920, 1080};
+    const SavedWindowGeometry saved{{100, 50, 900, 600}, false, false};
+    const SavedWindowGeometry saved_max{{100, 50, 900, 600}, true, true};
+    struct Case {
+        const char* what;
+        std::optional<SavedWindowGeometry> saved;
+        std::optional<WindowSize> layout, pending;
+        WindowRect screen;
+        WindowBounds expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing saved: 1280 x 720 centred", {}, {}, {}, screen, {{320, 180, 1280, 720}, false, false}},
+        {"centred on a screen that does not start at 0", {}, {}, {}, {1920, 24, 1600, 876},
+         {{2080, 102, 1280, 720}, false, false}},
+        {"saved geometry", saved, {}, {}, screen, {{100, 50, 900, 600}, false, true}},
+        {"saved maximised", saved_max, {}, {}, screen, {{100, 50, 900, 600}, true, false}},
+        {"layout size raised to 20", saved, WindowSize{10, 500}, {}, screen, {{100, 50, 20, 500}, false, true}},
+        {"layout forces a maximised window windowed", saved_max, WindowSize{800, 400}, {}, screen,
+         {{100, 50, 800, 400}, false, true}},
+        {"pending size wins over the layout", saved, WindowSize{800, 400}, WindowSize{300, 5}, screen,
+         {{100, 50, 300, 20}, false, true}},
+        {"pending size without saved geometry", {}, {}, WindowSize{0, 0}, screen, {{320, 180, 20, 20}, false, false}},
+    };
+    for (const auto& c : cases) {
+        auto b = main_window_bounds(c.saved, c.layout, c.pending, c.screen);
+        EXPECT_EQ(b.rect, c.expected.rect) << c.what;
+        EXPECT_EQ(b.maximized, c.expected.maximized) << c.what;
+        EXPECT_EQ(b.restore_position, c.expected.restore_position) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zyv::startup
