@@ -43,14 +43,16 @@ bool command_is_urgent(const EngineCommand& c) {
            std::holds_alternative<cmd::Shutdown>(c);
 }
 
-std::unique_ptr<EngineState> engine_new(EngineInit init, std::shared_ptr<EngineShared> shared,
+void EngineStateDelete::operator()(EngineState* state) const { delete state; }
+
+EngineHandle engine_new(EngineInit init, std::shared_ptr<EngineShared> shared,
                                         std::shared_ptr<AudioOutput> output, std::uint32_t output_rate,
                                         base::Receiver<EngineCommand> commands, std::shared_ptr<EngineClock> clock) {
-    return std::make_unique<EngineState>(std::move(init), std::move(shared), std::move(output), output_rate,
-                                         std::move(commands), clock ? std::move(clock) : system_clock());
+    return EngineHandle(new EngineState(std::move(init), std::move(shared), std::move(output), output_rate,
+                                        std::move(commands), clock ? std::move(clock) : system_clock()));
 }
 
-void engine_run(std::unique_ptr<EngineState> state) { state->run(); }
+void engine_run(EngineHandle state) { state->run(); }
 
 EngineState::EngineState(EngineInit init, std::shared_ptr<EngineShared> sh, std::shared_ptr<AudioOutput> out,
                          std::uint32_t rate, base::Receiver<EngineCommand> rx, std::shared_ptr<EngineClock> clk)

@@ -38,15 +38,20 @@ std::atomic<int>& low_latency_counter();
 float replaygain_factor(std::uint8_t mode, float preamp_db, float fallback_db, const ReplayGainInfo& info);
 
 class EngineState;
+struct EngineStateDelete {
+    void operator()(EngineState* state) const;
+};
+/// The engine state, owned by whoever runs it.
+using EngineHandle = std::unique_ptr<EngineState, EngineStateDelete>;
 
 /// Builds the engine; `output` is the output the engine writes into.
-std::unique_ptr<EngineState> engine_new(EngineInit init, std::shared_ptr<EngineShared> shared,
+EngineHandle engine_new(EngineInit init, std::shared_ptr<EngineShared> shared,
                                         std::shared_ptr<AudioOutput> output, std::uint32_t output_rate,
                                         base::Receiver<EngineCommand> commands,
                                         std::shared_ptr<EngineClock> clock = nullptr);
 
 /// The body of the decode thread; returns after Shutdown, or once the command
 /// channel is closed and drained.
-void engine_run(std::unique_ptr<EngineState> state);
+void engine_run(EngineHandle state);
 
 }  // namespace zyv::playback

@@ -29,6 +29,8 @@ public:
     /// pauses and flushes).
     void keep_only_audio(bool on) { only_audio_ = on; }
     RingConsumer& tap() { return tap_consumer_; }
+    /// Samples waiting in the output ring.
+    std::size_t ring_readable() const { return rings_.consumer.readable(); }
     std::uint32_t rate() const { return rate_; }
 
 private:
