@@ -1,0 +1,178 @@
+#include "core/json/json_in.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace zyv::core {
+
+namespace {
+
+const Json::object_t& object_of(const Json& j) { return j.get_ref<const Json::object_t&>(); }
+
+std::string debug_quoted(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += fmt::format("\\u{{{:x}}}", int(c));
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::string with_fraction(std::string text) {
+    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";  // n: nan, inf
+    return text;
+}
+
+}  // namespace
+
+std::string shortest_f32_text(float value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return with_fraction(std::string(buf, r.ptr));
+}
+
+std::string shortest_f64_text(double value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return with_fraction(std::string(buf, r.ptr));
+}
+
+double f32_text_value(float value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    double d = 0.0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+
+bool is_valid_utf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto b0 = static_cast<unsigned char>(s[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra = b0 >= 0xF0 && b0 <= 0xF4 ? 3 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+        if (extra < 0 || i + std::size_t(extra) >= s.size()) return false;
+        std::uint32_t cp = b0 & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            auto b = static_cast<unsigned char>(s[i + std::size_t(k)]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += std::size_t(extra) + 1;
+    }
+    return true;
+}
+
+JsonIn::Kind JsonIn::kind() const {
+    if (node_) return node_->kind;
+    switch (json_->type()) {
+        case Json::value_t::boolean: return Kind::Bool;
+        case Json::value_t::number_unsigned: return Kind::Unsigned;
+        case Json::value_t::number_integer:
+            return json_->get<std::int64_t>() < 0 ? Kind::Signed : Kind::Unsigned;
+        case Json::value_t::number_float: return Kind::Float;
+        case Json::value_t::string: return Kind::String;
+        case Json::value_t::array: return Kind::Array;
+        case Json::value_t::object: return Kind::Object;
+        default: return Kind::Null;
+    }
+}
+
+bool JsonIn::as_bool() const { return node_ ? node_->boolean : json_->get<bool>(); }
+
+std::uint64_t JsonIn::as_unsigned() const {
+    if (node_) return node_->u;
+    if (json_->is_number_unsigned()) return json_->get<std::uint64_t>();
+    return static_cast<std::uint64_t>(json_->get<std::int64_t>());
+}
+
+std::int64_t JsonIn::as_signed() const { return node_ ? node_->i : json_->get<std::int64_t>(); }
+
+double JsonIn::as_double() const {
+    switch (kind()) {
+        case Kind::Unsigned: return static_cast<double>(as_unsigned());
+        case Kind::Signed: return static_cast<double>(as_signed());
+        case Kind::Float: return node_ ? node_->f : json_->get<double>();
+        default: return 0.0;
+    }
+}
+
+const std::string& JsonIn::as_string() const {
+    return node_ ? node_->text : json_->get_ref<const std::string&>();
+}
+
+std::size_t JsonIn::size() const {
+    if (node_) return node_->items.size();
+    return json_->is_structured() ? json_->size() : 0;
+}
+
+JsonIn JsonIn::item(std::size_t index) const {
+    if (node_) return JsonIn(node_->items[index], dialect_);
+    if (json_->is_array()) return JsonIn((*json_)[index], dialect_);
+    return JsonIn((object_of(*json_).begin() + std::ptrdiff_t(index))->second, dialect_);
+}
+
+const std::string& JsonIn::key(std::size_t index) const {
+    if (node_) return node_->keys[index];
+    return (object_of(*json_).begin() + std::ptrdiff_t(index))->first;
+}
+
+Json JsonIn::to_json() const { return node_ ? core::to_json(*node_) : *json_; }
+
+std::string JsonIn::found() const {
+    switch (kind()) {
+        case Kind::Null: return dialect_ == Dialect::Panel ? "unit value" : "null";
+        case Kind::Bool: return as_bool() ? "boolean `true`" : "boolean `false`";
+        case Kind::Unsigned: return fmt::format("integer `{}`", as_unsigned());
+        case Kind::Signed: return fmt::format("integer `{}`", as_signed());
+        case Kind::Float: return fmt::format("floating point `{}`", shortest_f64_text(as_double()));
+        case Kind::String: return "string " + debug_quoted(as_string());
+        case Kind::Array: return "sequence";
+        case Kind::Object: return "map";
+    }
+    return "null";
+}
+
+base::Error JsonIn::error(std::string text) const {
+    if (node_) text += position_suffix(node_->end);
+    return base::Error(std::move(text));
+}
+
+base::Error JsonIn::error_at_key(std::size_t index, std::string text) const {
+    if (node_) text += position_suffix(node_->key_end[index]);
+    return base::Error(std::move(text));
+}
+
+base::Error JsonIn::error_at_item_start(std::size_t index, std::string text) const {
+    if (node_) text += position_suffix(node_->items[index].begin);
+    return base::Error(std::move(text));
+}
+
+base::Error JsonIn::invalid_type(std::string_view expected) const {
+    return error(fmt::format("invalid type: {}, expected {}", found(), expected));
+}
+
+base::Error JsonIn::invalid_value(std::string_view expected) const {
+    return error(fmt::format("invalid value: {}, expected {}", found(), expected));
+}
+
+}  // namespace zyv::core

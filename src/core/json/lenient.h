@@ -1,0 +1,13 @@
+#pragma once
+// The one warning of lenient decoding: a value that no longer fits its type is
+// dropped, logged once, and the rest of the file still loads.
+
+#include "base/result.h"
+
+namespace zyv::core {
+
+/// Logs "settings: dropping a value that no longer parses: {error}" at warning
+/// level under `zyv_core::settings::lenient`. Any thread.
+void warn_dropped(const base::Error& error);
+
+}  // namespace zyv::core
