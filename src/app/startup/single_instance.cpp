@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/startup/socket_path.h"
+#include "ipc/socket_path.h"
 #include "app/startup/utf8.h"
 #include "base/log.h"
 
@@ -71,7 +72,7 @@ HandOffResult hand_off(const std::filesystem::path& socket_path, const Launch& l
 }
 
 ListenerState become_instance(const std::filesystem::path& socket_path) {
-    create_socket_folder(socket_path);
+    ipc::ensure_socket_folder(socket_path);
     auto temp = temporary_socket_path(socket_path, ::getpid());
     ::unlink(temp.c_str());
 
