@@ -78,6 +78,8 @@ IpcClient::Read IpcClient::read_line(std::string& line, std::string& why) {
         }
         ssize_t n = ::read(recv_fd_, buf_.data(), buf_.size());
         if (n < 0 && errno == EINTR) continue;
+        // A reset means zyv closed its end with our request unread.
+        if (n < 0 && errno == ECONNRESET) return line.empty() ? Read::End : Read::Line;
         if (n < 0) {
             why = os_reason(errno);
             return Read::Fail;
