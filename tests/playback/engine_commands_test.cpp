@@ -1,0 +1,315 @@
+// Command handling of the decode loop: batching, jumps, seeks, skipping
+// unopenable entries, stop-after, queue edits and the thread's end.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "audio_fixtures.h"
+#include "engine_rig.h"
+
+namespace zyv::playback {
+namespace {
+
+using testing::EngineRig;
+using testing::TempDir;
+
+constexpr std::uint32_t kRate = 8000;
+
+struct Library {
+    TempDir dir;
+    std::vector<std::filesystem::path> files;
+    explicit Library(std::size_t n, std::size_t frames = 16000) {
+        for (std::size_t i = 0; i < n; ++i) {
+            files.push_back(dir / ("t" + std::to_string(i) + ".wav"));
+            testing::write_wav16(files.back(), testing::test_signal(frames, i * 100000), kRate, 2);
+        }
+    }
+    EngineInit init(std::size_t start = 0) const {
+        EngineInit in;
+        for (auto& f : files) in.entries.push_back(LocalEntry{f});
+        in.start_position = start;
+        return in;
+    }
+};
+
+std::optional<TimelineSegment> newest(EngineRig& rig) {
+    auto t = rig.shared->timeline();
+    if (t.empty()) return std::nullopt;
+    return t.back();
+}
+
+// Each case queues its commands before the engine starts, so they arrive as
+// one batch, with playback paused at the start position.
+TEST(EngineCommands, BatchesCollapseIntoOneAction) {
+    struct Case {
+        const char* name;
+        std::vector<EngineCommand> commands;
+        std::uint64_t entry;
+        std::uint64_t offset;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"three nexts", {cmd::Next{}, cmd::Next{}, cmd::Next{}}, 3, 0});
+    cases.push_back({"next then seek seeks the audible entry", {cmd::Next{}, cmd::SeekTo{1.0}}, 0, kRate});
+    cases.push_back({"seek then next skips", {cmd::SeekTo{1.0}, cmd::Next{}}, 1, 0});
+    cases.push_back({"previous at 0 restarts it", {cmd::Previous{}}, 0, 0});
+    cases.push_back({"loop queue: previous at 0 goes last", {cmd::SetLoopMode{1}, cmd::Previous{}}, 4, 0});
+    cases.push_back({"jump to an id", {cmd::JumpTo{2}}, 2, 0});
+    cases.push_back({"jump to an unknown id", {cmd::JumpTo{99}}, 0, 0});
+    for (auto& c : cases) {
+        Library lib(5);
+        EngineRig rig(kRate, 5);
+        rig.shared->playing.store(false);
+        for (auto& command : c.commands) rig.send(std::move(command));
+        rig.start(lib.init());
+        rig.settle();
+        auto seg = newest(rig);
+        ASSERT_TRUE(seg) << c.name;
+        EXPECT_EQ(seg->entry, c.entry) << c.name;
+        EXPECT_EQ(seg->offset, c.offset) << c.name;
+        // Only the entries that were opened have facts.
+        for (std::uint64_t e = 1; e < 5; ++e)
+            if (e != c.entry) EXPECT_FALSE(rig.shared->entry_facts(e)) << c.name << " entry " << e;
+    }
+}
+
+TEST(EngineCommands, NextOnTheLastPosition) {
+    for (std::uint8_t loop : {0, 1}) {
+        Library lib(3);
+        EngineRig rig(kRate, 3);
+        rig.shared->playing.store(false);
+        if (loop) rig.send(cmd::SetLoopMode{loop});
+        rig.send(cmd::SeekTo{0.5});
+        rig.send(cmd::Next{});
+        rig.start(lib.init(2));
+        rig.settle();
+        auto seg = newest(rig);
+        ASSERT_TRUE(seg);
+        // Loop off: playback left alone and the batch's seek dropped.
+        EXPECT_EQ(seg->entry, loop ? 0u : 2u);
+        EXPECT_EQ(seg->offset, 0u);
+    }
+}
+
+TEST(EngineCommands, ShutdownEndsTheThreadAtOnce) {
+    Library lib(1);
+    EngineRig rig(kRate, 1);
+    rig.send(cmd::Shutdown{});
+    rig.send(cmd::SetVolume{0.25f});
+    rig.start(lib.init());
+    ASSERT_TRUE(rig.pump_until([&] { return rig.has_ended(); }));
+    EXPECT_EQ(rig.shared->volume.load(), 1.0f);
+}
+
+TEST(EngineCommands, ClosedChannelEndsTheThread) {
+    Library lib(1);
+    EngineRig rig(kRate, 1);
+    rig.start(lib.init());
+    rig.tx = {};
+    ASSERT_TRUE(rig.pump_until([&] { return rig.has_ended(); }));
+}
+
+TEST(EngineCommands, VolumeAndPreviewRules) {
+    Library lib(1);
+    EngineRig rig(kRate, 1);
+    rig.shared->playing.store(false);
+    rig.send(cmd::SetVolume{3.0f});
+    rig.send(cmd::PreviewSnippet{0.5});
+    rig.start(lib.init());
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= kRate; }));
+    rig.settle();
+    EXPECT_EQ(rig.shared->volume.load(), 2.0f);
+    // Paused, the output plays exactly the preview allowance.
+    EXPECT_EQ(rig.audio().size(), std::size_t(kRate / 2) * 2);
+    EXPECT_EQ(rig.shared->preview_frames.load(), 0u);
+    rig.send(cmd::PreviewSnippet{0.5});
+    rig.send(cmd::TogglePause{});
+    rig.settle();
+    EXPECT_TRUE(rig.shared->playing.load());
+    EXPECT_EQ(rig.shared->preview_frames.load(), 0u);
+    rig.send(cmd::PreviewSnippet{0.5});  // ignored while playing
+    rig.settle();
+    EXPECT_EQ(rig.shared->preview_frames.load(), 0u);
+}
+
+TEST(EngineCommands, UnopenableEntriesAreSkipped) {
+    Library lib(1);
+    TempDir dir;
+    EngineInit init;
+    for (int i = 0; i < 3; ++i) init.entries.push_back(LocalEntry{dir / ("gone" + std::to_string(i) + ".wav")});
+    init.entries.push_back(LocalEntry{lib.files[0]});
+    EngineRig rig(kRate, 4);
+    rig.start(init);
+    ASSERT_TRUE(rig.pump_to_end());
+    EXPECT_EQ(rig.audio().size(), 16000u * 2);
+    EXPECT_FALSE(rig.shared->take_skip_notice());
+
+    EngineInit tail;
+    tail.entries.push_back(LocalEntry{lib.files[0]});
+    for (int i = 0; i < 3; ++i) tail.entries.push_back(LocalEntry{dir / ("gone" + std::to_string(i) + ".wav")});
+    EngineRig rig2(kRate, 4);
+    rig2.start(tail);
+    ASSERT_TRUE(rig2.pump_to_end());
+    auto notice = rig2.shared->take_skip_notice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, "gone2.wav: No such file or directory");
+    EXPECT_FALSE(rig2.shared->take_skip_notice());
+}
+
+TEST(EngineCommands, StopAfterLeavesTheNextEntryReadyButPaused) {
+    Library lib(2, 4000);
+    EngineRig rig(kRate, 2);
+    rig.send(cmd::SetStopAfter{true});
+    rig.start(lib.init());
+    ASSERT_TRUE(rig.pump_until([&] { return !rig.shared->playing.load(); }));
+    rig.settle();
+    EXPECT_EQ(rig.audio().size(), 4000u * 2);
+    auto seg = newest(rig);
+    ASSERT_TRUE(seg);
+    EXPECT_EQ(seg->entry, 1u);
+    EXPECT_FALSE(rig.shared->queue_ended.load());
+}
+
+TEST(EngineCommands, AddingToAnIdleEngine) {
+    Library lib(3, kRate * 20);
+    EngineRig rig(kRate);
+    rig.shared->playing.store(false);
+    rig.start();
+    cmd::AddEntries add;
+    for (auto& f : lib.files) add.entries.push_back(LocalEntry{f});
+    rig.send(add);
+    rig.settle();
+    auto seg = newest(rig);
+    ASSERT_TRUE(seg);
+    EXPECT_EQ(seg->entry, 0u);
+    EXPECT_FALSE(rig.shared->playing.load());
+    EXPECT_EQ(rig.shared->queue_snapshot().first.size(), 3u);
+
+    // With play and a start time, the new entries play from that time.
+    cmd::AddEntries more = add;
+    more.play = true;
+    more.start_at = 1.5;
+    rig.send(more);
+    rig.settle();
+    seg = newest(rig);
+    ASSERT_TRUE(seg);
+    EXPECT_EQ(seg->entry, 3u);
+    EXPECT_EQ(seg->offset, std::uint64_t(1.5 * kRate));
+    EXPECT_TRUE(rig.shared->playing.load());
+}
+
+std::vector<std::uint64_t> ids_of(EngineRig& rig) {
+    std::vector<std::uint64_t> ids;
+    for (auto& item : rig.shared->queue_snapshot().first) ids.push_back(item.id);
+    return ids;
+}
+
+TEST(EngineCommands, QueueEdits) {
+    struct Case {
+        const char* name;
+        std::vector<EngineCommand> commands;
+        std::vector<std::uint64_t> ids;
+    };
+    auto add_after = [](std::uint64_t id, bool insert_after) {
+        cmd::AddEntries a;
+        a.insert_after = insert_after;
+        a.after_id = id;
+        a.entries.push_back(PlaceholderEntry{});
+        return a;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"remove the audible item does nothing", {cmd::RemoveEntry{0}}, {0, 1, 2, 3, 4}});
+    cases.push_back({"remove others", {cmd::RemoveEntries{{0, 2, 4}}}, {0, 1, 3}});
+    cases.push_back({"move to the front", {cmd::MoveEntry{3, std::nullopt}}, {3, 0, 1, 2, 4}});
+    cases.push_back({"move after an id", {cmd::MoveEntry{1, 3}}, {0, 2, 3, 1, 4}});
+    cases.push_back({"move after an unknown id", {cmd::MoveEntry{1, 77}}, {0, 2, 3, 4, 1}});
+    cases.push_back({"add after an id", {add_after(2, true)}, {0, 1, 2, 5, 3, 4}});
+    cases.push_back({"add after an unknown id appends", {add_after(42, true)}, {0, 1, 2, 3, 4, 5}});
+    cases.push_back({"reorder upcoming", {cmd::ReorderUpcoming{{4, 2}}}, {0, 4, 2, 1, 3}});
+    cases.push_back({"shuffle off restores order", {cmd::ReorderUpcoming{{4, 3, 2, 1}}, cmd::SetShuffle{false}},
+                     {0, 1, 2, 3, 4}});
+    for (auto& c : cases) {
+        Library lib(5);
+        EngineRig rig(kRate, 5);
+        rig.shared->playing.store(false);
+        for (auto& command : c.commands) rig.send(std::move(command));
+        rig.start(lib.init());
+        rig.settle();
+        EXPECT_EQ(ids_of(rig), c.ids) << c.name;
+    }
+}
+
+TEST(EngineCommands, ShuffleKeepsTheAudibleItemAndPermutesTheRest) {
+    Library lib(8, 2000);
+    std::set<std::vector<std::uint64_t>> seen;
+    for (int round = 0; round < 4; ++round) {
+        EngineRig rig(kRate, 8);
+        rig.shared->playing.store(false);
+        rig.send(cmd::SetShuffle{true});
+        rig.start(lib.init(2));
+        rig.settle();
+        auto ids = ids_of(rig);
+        ASSERT_EQ(ids.size(), 8u);
+        EXPECT_EQ(std::vector<std::uint64_t>(ids.begin(), ids.begin() + 3), (std::vector<std::uint64_t>{0, 1, 2}));
+        auto sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<std::uint64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+        seen.insert(ids);
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(EngineCommands, AbLoopRepeatsTheSectionSeamlessly) {
+    TempDir dir;
+    auto sig = testing::test_signal(kRate * 3);
+    testing::write_wav16(dir / "ab.wav", sig, kRate, 2);
+    EngineRig rig(kRate, 1);
+    rig.shared->playing.store(false);
+    rig.send(cmd::SetAbLoop{true, 0.5, 1.0});
+    EngineInit init;
+    init.entries.push_back(LocalEntry{dir / "ab.wav"});
+    rig.start(init);
+    rig.settle();
+    auto bounds = rig.shared->ab_loop_bounds();
+    ASSERT_TRUE(bounds);
+    EXPECT_DOUBLE_EQ(bounds->first, 0.5);
+    EXPECT_DOUBLE_EQ(bounds->second, 1.0);
+    rig.send(cmd::TogglePause{});
+    const std::size_t section = kRate / 2;
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= section * 2 * 3; }));
+    auto got = rig.audio();
+    auto all = testing::to_float(sig);
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(std::equal(all.begin() + std::ptrdiff_t(section * 2), all.begin() + std::ptrdiff_t(section * 4),
+                               got.begin() + std::ptrdiff_t(round * section * 2)))
+            << "round " << round;
+    // A request shorter than a quarter second clears the loop.
+    rig.send(cmd::SetAbLoop{true, 1.0, 1.2});
+    ASSERT_TRUE(rig.pump_until([&] { return !rig.shared->ab_loop_bounds(); }));
+}
+
+TEST(ReplayGain, FactorRules) {
+    struct Case {
+        std::uint8_t mode;
+        float preamp, fallback;
+        ReplayGainInfo info;
+        float factor;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {-6.0f, 1.0f, {}, {}}, 1.0f},
+        {1, 0, 0, {-6.0f, {}, -3.0f, {}}, float(std::pow(10.0, -6.0 / 20))},
+        {2, 0, 0, {-6.0f, {}, -3.0f, {}}, float(std::pow(10.0, -3.0 / 20))},
+        {2, 0, 0, {-6.0f, {}, {}, {}}, float(std::pow(10.0, -6.0 / 20))},
+        {1, 2, 0, {-2.0f, {}, {}, {}}, 1.0f},
+        {1, 0, -5, {}, float(std::pow(10.0, -5.0 / 20))},
+        {1, 10, 0, {}, 1.0f},  // no preamp on the fallback
+        {1, 0, 0, {6.0f, 0.8f, {}, {}}, 1.25f},  // never past full scale
+        {1, 0, 0, {90.0f, {}, {}, {}}, 100.0f},  // clamped to +40 dB
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(replaygain_factor(c.mode, c.preamp, c.fallback, c.info), c.factor, 1e-5)
+            << int(c.mode) << " " << c.preamp << " " << c.fallback;
+}
+
+}  // namespace
+}  // namespace zyv::playback
