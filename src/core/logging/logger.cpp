@@ -1,5 +1,7 @@
 #include "core/logging/logger.h"
 
+#include "core/settings/paths.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -23,9 +25,11 @@ bool install_logger(const std::filesystem::path& data_dir) {
     return true;
 }
 
-std::filesystem::path log_file_path(const std::filesystem::path& data_dir) {
+bool install_logger() { return install_logger(data_dir()); }
+
+std::optional<std::filesystem::path> installed_log_file_path() {
     if (LogSink* sink = g_sink.load(std::memory_order_acquire)) return sink->path();
-    return data_dir / "logs" / "zyv.log";
+    return std::nullopt;
 }
 
 std::vector<LogLine> log_lines() {

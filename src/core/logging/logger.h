@@ -4,20 +4,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/logging/log_sink.h"
 
 namespace zyv::core {
 
-/// Builds the sink on `data_dir` / logs / zyv.log once, makes it the facade's
-/// sink and sets the facade's level to Info. Returns false, changing nothing,
-/// when this process already installed it. Called once at start-up, before the
-/// settings load.
+/// Builds the sink on the data folder's logs/zyv.log once, makes it the
+/// facade's sink and sets the facade's level to Info. Returns false, changing
+/// nothing, when this process already installed it. Called once at start-up,
+/// before the settings load.
+bool install_logger();
+/// The same on another folder than the data folder (tests).
 bool install_logger(const std::filesystem::path& data_dir);
 
-/// The installed sink's file, or `data_dir` / logs / zyv.log before installation.
-std::filesystem::path log_file_path(const std::filesystem::path& data_dir);
+/// The installed sink's file; none before installation (the data folder's
+/// log_file_path() names it then).
+std::optional<std::filesystem::path> installed_log_file_path();
 
 /// The console's view: a copy of the ring (empty before installation), clearing
 /// it, and its revision (0 before installation). Any thread.

@@ -222,7 +222,7 @@ TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     TempDir dir;
     EXPECT_TRUE(log_lines().empty());
     EXPECT_EQ(log_revision(), 0u);
-    EXPECT_EQ(log_file_path(dir.path()), dir.path() / "logs" / "zyv.log");
+    EXPECT_EQ(installed_log_file_path(), std::nullopt);
     clear_log_lines();  // nothing installed: nothing happens
     EXPECT_EQ(log_revision(), 0u);
 
@@ -231,7 +231,7 @@ TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     EXPECT_EQ(base::log_level(), base::LogLevel::Info);
     TempDir other;
     EXPECT_FALSE(install_logger(other.path()));
-    EXPECT_EQ(log_file_path(other.path()), dir.path() / "logs" / "zyv.log");
+    EXPECT_EQ(installed_log_file_path(), dir.path() / "logs" / "zyv.log");
 
     CapturedStderr err(dir.path() / "stderr");
     base::log_info("zyv::test", "hello {}", 42);
