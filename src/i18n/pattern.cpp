@@ -1,0 +1,252 @@
+#include "i18n/pattern.h"
+
+#include <charconv>
+
+#include "i18n/messages.h"
+#include "i18n/text_util.h"
+
+namespace zyv::i18n {
+
+namespace {
+
+using F = PatternField;
+
+base::Unexpected<base::Error> fail_tr(const char* id, MessageArgs args = {}) {
+    return base::fail(base::Error(tr(id, args), id, args));
+}
+
+std::string_view fallback_of(PatternField f, PatternContext c) {
+    if (c == PatternContext::TagEditor) {
+        switch (f) {
+        case F::Title: return "Untitled";
+        case F::Artist:
+        case F::AlbumArtist: return "Unknown Artist";
+        case F::Album: return "Unknown Album";
+        case F::Genre: return "Unknown Genre";
+        case F::Year:
+        case F::Date: return "Unknown Year";
+        case F::TrackNumber:
+        case F::DiscNumber: return "00";
+        case F::Comment: return "Unknown";
+        default: return "";
+        }
+    }
+    switch (f) {
+    case F::Title: return "Capture";
+    case F::Album:
+    case F::Station: return "Unknown Station";
+    case F::Genre: return "Unknown Genre";
+    case F::Year: return "Unknown Year";
+    case F::Date: return "Unknown Date";
+    case F::Source: return "Unknown Source";
+    case F::Format: return "Unknown Format";
+    default: return "";
+    }
+}
+
+// "3/12" → "03"; "B2" stays "B2".
+std::string two_digit_number(std::string_view value) {
+    std::string_view v = text::trim(value.substr(0, value.find('/')));
+    std::string_view digits = v;
+    if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+    std::uint32_t n = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.empty() || digits[0] == '-' || r.ec != std::errc() || r.ptr != digits.data() + digits.size())
+        return std::string(v);
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+std::string field_value(PatternField f, const PatternValues& values, PatternContext c,
+                        const SafeFileStem& safe) {
+    std::string value;
+    if (f != F::NoField || c == PatternContext::TagEditor) {
+        for (const auto& [field, v] : values) {
+            if (field == f) {
+                value = std::string(text::trim(v));
+                break;
+            }
+        }
+    }
+    if (!is_path_context(c)) return value;
+    if (c == PatternContext::TagEditor && (f == F::TrackNumber || f == F::DiscNumber)) value = two_digit_number(value);
+    std::string_view fallback = f == F::NoField ? std::string_view{} : fallback_of(f, c);
+    if (safe) return safe(value, fallback);
+    return value.empty() ? std::string(fallback) : value;
+}
+
+}  // namespace
+
+bool is_path_context(PatternContext context) { return context != PatternContext::Presence; }
+
+base::Result<Placeholder> placeholder_from_name(std::string_view name) {
+    struct Entry {
+        std::string_view name;
+        Placeholder p;
+    };
+    static constexpr Entry table[] = {
+        {"artist", Placeholder::Artist},    {"albumartist", Placeholder::AlbumArtist},
+        {"album artist", Placeholder::AlbumArtist}, {"album", Placeholder::Album},
+        {"title", Placeholder::Title},      {"track", Placeholder::Track},
+        {"tracknumber", Placeholder::Track}, {"disc", Placeholder::Disc},
+        {"discnumber", Placeholder::Disc},  {"year", Placeholder::Year},
+        {"date", Placeholder::Date},        {"genre", Placeholder::Genre},
+        {"comment", Placeholder::Comment},  {"station", Placeholder::Station},
+        {"source", Placeholder::Source},    {"format", Placeholder::Format},
+        {"skip", Placeholder::Skip},        {"dummy", Placeholder::Skip},
+        {"ignore", Placeholder::Skip},
+    };
+    for (const auto& e : table)
+        if (e.name == name) return e.p;
+    return fail_tr("tags-guess-unknown-placeholder", {{"name", std::string(name)}});
+}
+
+PatternField field_in_context(Placeholder p, PatternContext c) {
+    using P = Placeholder;
+    switch (c) {
+    case PatternContext::TagEditor:
+        switch (p) {
+        case P::Artist: return F::Artist;
+        case P::AlbumArtist: return F::AlbumArtist;
+        case P::Album: return F::Album;
+        case P::Title: return F::Title;
+        case P::Track: return F::TrackNumber;
+        case P::Disc: return F::DiscNumber;
+        case P::Year:
+        case P::Date: return F::Year;
+        case P::Genre: return F::Genre;
+        case P::Comment: return F::Comment;
+        default: return F::NoField;
+        }
+    case PatternContext::Capture:
+        switch (p) {
+        case P::Artist: return F::Artist;
+        case P::Album:
+        case P::Station: return F::Station;
+        case P::Title: return F::Title;
+        case P::Year: return F::Year;
+        case P::Date: return F::Date;
+        case P::Genre: return F::Genre;
+        case P::Source: return F::Source;
+        case P::Format: return F::Format;
+        default: return F::NoField;
+        }
+    case PatternContext::Presence:
+        switch (p) {
+        case P::Artist: return F::Artist;
+        case P::AlbumArtist: return F::AlbumArtist;
+        case P::Album: return F::Album;
+        case P::Title: return F::Title;
+        case P::Track: return F::TrackNumber;
+        case P::Year:
+        case P::Date: return F::Year;
+        case P::Genre: return F::Genre;
+        case P::Station: return F::Station;
+        case P::Source: return F::Source;
+        case P::Format: return F::Format;
+        default: return F::NoField;
+        }
+    }
+    return F::NoField;
+}
+
+base::Result<ParsedPattern> parse_pattern(std::string_view pattern, PatternContext context) {
+    std::vector<std::string_view> raw;
+    if (is_path_context(context)) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= pattern.size(); ++i) {
+            if (i == pattern.size() || pattern[i] == '/') {
+                raw.push_back(pattern.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+    } else {
+        raw.push_back(pattern);
+    }
+    ParsedPattern out;
+    bool any_field = false;
+    for (std::string_view seg : raw) {
+        std::vector<PatternPiece> pieces;
+        std::size_t i = 0;
+        while (i < seg.size()) {
+            std::size_t open = seg.find('%', i);
+            if (open != i) {
+                std::size_t end = open == std::string_view::npos ? seg.size() : open;
+                pieces.emplace_back(std::in_place_type<LiteralPiece>, std::string(seg.substr(i, end - i)));
+                i = end;
+                continue;
+            }
+            std::size_t close = seg.find('%', open + 1);
+            if (close == std::string_view::npos) return fail_tr("tags-guess-unclosed");
+            auto p = placeholder_from_name(seg.substr(open + 1, close - open - 1));
+            if (!p) return base::fail(p.error());
+            if (*p == Placeholder::Skip) {
+                pieces.emplace_back(std::in_place_type<SkipPiece>);
+            } else {
+                pieces.emplace_back(std::in_place_type<FieldPiece>, field_in_context(*p, context));
+                any_field = true;
+            }
+            i = close + 1;
+        }
+        out.push_back(std::move(pieces));
+    }
+    if (is_path_context(context) && !any_field) return fail_tr("tags-guess-no-placeholders");
+    return out;
+}
+
+void pattern_token_tidy(std::vector<RenderedPiece>& pieces) {
+    std::size_t i = 0;
+    while (i < pieces.size()) {
+        if (!pieces[i].is_field || !pieces[i].text.empty()) {
+            ++i;
+            continue;
+        }
+        if (i + 1 < pieces.size() && !pieces[i + 1].is_field) {
+            pieces.erase(pieces.begin() + std::ptrdiff_t(i + 1));
+        } else if (i > 0 && !pieces[i - 1].is_field) {
+            pieces.erase(pieces.begin() + std::ptrdiff_t(i - 1));
+            --i;
+        }
+        pieces.erase(pieces.begin() + std::ptrdiff_t(i));
+    }
+}
+
+std::string clean_path_segment(std::string_view segment) {
+    std::string_view s = text::trim(segment);
+    while (!s.empty() && s.front() == '.') s.remove_prefix(1);
+    while (!s.empty() && s.back() == '.') s.remove_suffix(1);
+    return std::string(text::trim(s));
+}
+
+base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern, const PatternValues& values,
+                                             PatternContext context, const SafeFileStem& safe) {
+    bool path_mode = is_path_context(context);
+    std::filesystem::path path;
+    std::string joined;
+    for (std::size_t s = 0; s < pattern.size(); ++s) {
+        std::vector<RenderedPiece> pieces;
+        for (const auto& piece : pattern[s]) {
+            if (const auto* lit = std::get_if<LiteralPiece>(&piece)) {
+                pieces.push_back({false, lit->text});
+            } else if (const auto* f = std::get_if<FieldPiece>(&piece)) {
+                pieces.push_back({true, field_value(f->field, values, context, safe)});
+            } else if (path_mode) {
+                return fail_tr("tags-guess-skip-renders-nothing");
+            }
+        }
+        pattern_token_tidy(pieces);
+        std::string text;
+        for (const auto& p : pieces) text += p.text;
+        if (path_mode) {
+            std::string segment = clean_path_segment(text);
+            if (segment.empty()) return fail_tr("tags-guess-empty-segment");
+            path /= segment;
+        } else {
+            if (s > 0) joined += '/';
+            joined += text;
+        }
+    }
+    if (path_mode) return RenderedPattern{std::move(path)};
+    return RenderedPattern{std::string(text::trim(joined))};
+}
+
+}  // namespace zyv::i18n

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "i18n/fluent/parser.h"
+#include "i18n/locales.h"
+#include "i18n/messages.h"
+
+namespace zyv::i18n {
+namespace {
+
+std::vector<std::string> expected_ids() {
+    std::ifstream in(std::string(ZYV_SOURCE_DIR) + "/tests/i18n/catalogue_ids.txt");
+    std::vector<std::string> ids;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) ids.push_back(line);
+    return ids;
+}
+
+TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
+    auto resource = fluent::parse(LOCALES[0].source);
+    for (const auto& e : resource.errors) ADD_FAILURE() << e.describe();
+    std::set<std::string> defined;
+    std::map<std::string, int> attributes;
+    for (const auto& m : resource.entries) {
+        EXPECT_FALSE(m.is_term) << m.id;
+        EXPECT_TRUE(m.value) << m.id << " has no value of its own";
+        EXPECT_TRUE(defined.insert(m.id).second) << m.id << " is defined twice";
+        for (const auto& a : m.attributes) ++attributes[a.id];
+    }
+    auto ids = expected_ids();
+    ASSERT_EQ(ids.size(), 3200u);
+    std::set<std::string> listed(ids.begin(), ids.end());
+    EXPECT_EQ(listed.size(), ids.size());
+    for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;
+    for (const auto& id : defined) EXPECT_TRUE(listed.contains(id)) << "unlisted " << id;
+    std::map<std::string, int> counts = {{"description", 572}, {"keywords", 8}, {"example", 6},
+                                         {"description-default", 1}, {"description-linux", 1},
+                                         {"description-other", 1}};
+    EXPECT_EQ(attributes, counts);
+}
+
+TEST(Catalogue, OtherLocalesDefineNothingTheSourceLacks) {
+    auto source = fluent::parse(LOCALES[0].source);
+    std::set<std::string> keys;
+    for (const auto& m : source.entries) {
+        keys.insert(m.id);
+        for (const auto& a : m.attributes) keys.insert(m.id + "." + a.id);
+    }
+    for (std::size_t i = 1; i < LOCALES.size(); ++i) {
+        auto r = fluent::parse(LOCALES[i].source);
+        EXPECT_TRUE(r.errors.empty()) << LOCALES[i].code;
+        for (const auto& m : r.entries) {
+            EXPECT_TRUE(keys.contains(m.id)) << LOCALES[i].code << ": " << m.id;
+            for (const auto& a : m.attributes)
+                EXPECT_TRUE(keys.contains(m.id + "." + a.id)) << LOCALES[i].code << ": " << m.id << "." << a.id;
+        }
+    }
+}
+
+TEST(Catalogue, TextsTheProgramQuotes) {
+    select_locale(std::string("en-CA"));
+    struct Case {
+        const char* key;
+        MessageArgs args;
+        const char* text;
+    } cases[] = {
+        {"signal-flush", {}, "Flush"},
+        {"signal-flush.description", {},
+         "Send it back to zero now. It drains over a moment rather than snapping, so nothing following it jumps"},
+        {"settings-language.keywords", {}, "translation locale language"},
+        {"tags-guess-unknown-placeholder", {{"name", std::string("x")}}, "unknown placeholder %x%"},
+        {"span-pair", {{"first", std::string("a")}, {"second", std::string("b")}}, "a, b"},
+        {"signal-routes-in-panel", {{"count", std::int64_t{1}}}, "1 route in this panel"},
+        {"signal-routes-in-panel", {{"count", std::int64_t{3}}}, "3 routes in this panel"},
+        {"pace-minutes", {{"count", std::int64_t{1}}}, "about a minute"},
+        {"pace-minutes", {{"count", std::int64_t{7}}}, "about 7 minutes"},
+        {"pace-half-hours", {{"value", 2.5}}, "about 2.50 hours"},
+        {"workspace-shipped-default", {}, "(Default)"},
+        {"quick-play-syntax-year.example", {}, "year:199"},
+        {"settings-audio-output-device.description-default", {}, "The system default follows whatever the desktop is set to"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tr(c.key, c.args), c.text) << c.key;
+    EXPECT_TRUE(try_tr("dictionary-summary-ipadic"));
+    for (const char* name : {"default", "vinylux", "critters", "diffuse", "dentreck", "llama-klangor", "metro", "phosphor"})
+        EXPECT_TRUE(try_tr(std::string("workspace-shipped-") + name + "-blurb")) << name;
+}
+
+}  // namespace
+}  // namespace zyv::i18n

@@ -1,0 +1,87 @@
+#include "i18n/pace.h"
+
+#include <gtest/gtest.h>
+
+#include "i18n/locales.h"
+#include "i18n/messages.h"
+
+namespace zyv::i18n {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Pace, RateNeedsThreeItemsAndFiveSeconds) {
+    Pace never;
+    EXPECT_FALSE(pace_rate(never, 100));
+    EXPECT_FALSE(pace_known(never, 100));
+    Pace p;
+    pace_start(p);
+    EXPECT_FALSE(pace_rate(p, 1000));
+    auto start = *p.started();
+    EXPECT_FALSE(pace_rate_at(p, 2, start + 5s));
+    EXPECT_FALSE(pace_rate_at(p, 3, start + 4999ms));
+    EXPECT_DOUBLE_EQ(pace_rate_at(p, 3, start + 5s).value_or(-1), 5.0 / 3.0);
+    EXPECT_DOUBLE_EQ(pace_rate_at(p, 3, start + 6s).value_or(-1), 2.0);
+    pace_start(p);
+    EXPECT_GE(*p.started(), start);
+}
+
+TEST(Pace, SampleIndices) {
+    using V = std::vector<std::uint64_t>;
+    EXPECT_EQ(sample_indices(0, 5), V{});
+    EXPECT_EQ(sample_indices(5, 0), V{});
+    EXPECT_EQ(sample_indices(5, 5), (V{0, 1, 2, 3, 4}));
+    EXPECT_EQ(sample_indices(10, 4), (V{0, 2, 5, 7}));
+    EXPECT_EQ(sample_indices(3, 10), (V{0, 1, 2}));
+    // No overflow of i * total for large sets.
+    auto big = sample_indices(std::uint64_t(1) << 62, 8);
+    ASSERT_EQ(big.size(), 8u);
+    EXPECT_EQ(big[7], (std::uint64_t(1) << 62) / 8 * 7);
+}
+
+struct PaceCase {
+    double seconds;
+    const char* id;
+    MessageArgs args;
+};
+
+TEST(TimeLeft, FormatPaceChoosesTheMessage) {
+    select_locale(std::string("en-CA"));
+    const PaceCase cases[] = {
+        {0, "pace-under-a-minute", {}},
+        {59, "pace-under-a-minute", {}},
+        {-10, "pace-under-a-minute", {}},
+        {60, "pace-minutes", {{"count", std::int64_t{1}}}},
+        {89, "pace-minutes", {{"count", std::int64_t{1}}}},
+        {90, "pace-minutes", {{"count", std::int64_t{2}}}},
+        {3'569, "pace-minutes", {{"count", std::int64_t{59}}}},
+        {3'570, "pace-minutes", {{"count", std::int64_t{60}}}},
+        {3'600, "pace-hours", {{"count", std::int64_t{1}}}},
+        {5'400, "pace-half-hours", {{"value", 1.5}}},
+        {6'240, "pace-half-hours", {{"value", 1.5}}},
+        {6'300, "pace-hours", {{"count", std::int64_t{2}}}},
+        {35'100, "pace-hours", {{"count", std::int64_t{10}}}},
+        {171'000, "pace-hours", {{"count", std::int64_t{48}}}},
+        {172'800, "pace-days", {{"count", std::int64_t{2}}}},
+        {216'000, "pace-days", {{"count", std::int64_t{3}}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_pace(c.seconds), tr(c.id, c.args)) << c.seconds;
+    EXPECT_EQ(format_pace(60), "about a minute");
+    EXPECT_EQ(format_pace(600), "about 10 minutes");
+    EXPECT_EQ(format_pace(3'600), "about an hour");
+    EXPECT_EQ(format_pace(172'800), "about 2 days");
+}
+
+TEST(TimeLeft, EstimatesAndWorkers) {
+    select_locale(std::string("en-CA"));
+    EXPECT_FALSE(pace_estimate(0, 4, 1.0f));
+    EXPECT_FALSE(pace_estimate(10, 4, 0.0f));
+    EXPECT_FALSE(pace_estimate(10, 4, -1.0f));
+    EXPECT_EQ(pace_estimate(120, 4, 0.5f).value_or(""), tr("pace-under-a-minute"));
+    EXPECT_EQ(pace_estimate(120, 0, 0.5f).value_or(""), "about a minute");
+    EXPECT_EQ(format_pace_workers(1), "1 worker");
+    EXPECT_EQ(format_pace_workers(4), "4 workers");
+}
+
+}  // namespace
+}  // namespace zyv::i18n

@@ -1,0 +1,122 @@
+#include "i18n/rename_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "i18n/locales.h"
+#include "i18n/safe_stem.h"
+
+namespace zyv::i18n {
+namespace {
+
+namespace fs = std::filesystem;
+using F = PatternField;
+
+class RenamePreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        select_locale(std::string("en-CA"));
+        root = fs::temp_directory_path() / ("zyv-rename-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "A");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    RenameSource track(const fs::path& rel, std::string artist, std::string title) {
+        return {root / rel, root, PatternValues{{F::Artist, std::move(artist)}, {F::Title, std::move(title)}}, false};
+    }
+    void touch(const fs::path& rel) { std::ofstream(root / rel) << "x"; }
+    static const RenameMove& move(const RenamePreviewEntry& e) { return std::get<RenameMove>(e.outcome); }
+    static RenameBlock block(const RenamePreviewEntry& e) { return std::get<RenameBlock>(e.outcome); }
+
+    fs::path root;
+};
+
+TEST_F(RenamePreview, TargetsInPlaceAndFromTheRoot) {
+    RenameWindow w;
+    w.sources = {track("A/x.flac", "Artist", "Title"), track("A/noext", "Artist", "Bare")};
+    w.pattern = "  %artist% - %title%  ";
+    recompute_rename_preview(w, testing::safe_file_stem);
+    ASSERT_FALSE(w.pattern_error);
+    ASSERT_EQ(w.preview.size(), 2u);
+    EXPECT_EQ(w.preview[0].current, root / "A/x.flac");
+    EXPECT_EQ(move(w.preview[0]).target, root / "A/Artist - Title.flac");
+    EXPECT_EQ(move(w.preview[1]).target, root / "A/Artist - Bare");
+    w.pattern = "%artist%/%title%";
+    recompute_rename_preview(w, testing::safe_file_stem);
+    EXPECT_EQ(move(w.preview[0]).target, root / "Artist/Title.flac");
+}
+
+TEST_F(RenamePreview, BlockedInRuleOrder) {
+    RenameWindow w;
+    w.pattern = "%title%";
+    RenameSource cue = track("A/c.flac", "a", "c");
+    cue.cue = true;
+    cue.root.reset();
+    RenameSource outside = track("A/o.flac", "a", "o");
+    outside.root.reset();
+    RenameSource unknown = track("A/u.flac", "a", "u");
+    unknown.tags.reset();
+    RenameSource slash = track("A/s.flac", "a", "s");
+    w.sources = {cue, outside, unknown};
+    recompute_rename_preview(w, testing::safe_file_stem);
+    ASSERT_EQ(w.preview.size(), 3u);
+    EXPECT_EQ(block(w.preview[0]), RenameBlock::Cue);
+    EXPECT_EQ(block(w.preview[1]), RenameBlock::OutsideRoots);
+    EXPECT_EQ(block(w.preview[2]), RenameBlock::Unresolved);
+    EXPECT_EQ(message_id(RenameBlock::OutsideRoots), "tags-rename-blocked-outside-roots");
+    w.sources = {slash};
+    w.pattern = "/%title%";
+    recompute_rename_preview(w, testing::safe_file_stem);
+    EXPECT_EQ(std::get<std::string>(w.preview[0].outcome), "pattern renders an empty folder or file name");
+}
+
+TEST_F(RenamePreview, DuplicatesOccupiedUnchangedAndCase) {
+    touch("A/taken.flac");
+    touch("A/song.flac");
+    touch("A/keep.flac");
+    RenameWindow w;
+    w.pattern = "%title%";
+    w.sources = {
+        track("A/one.flac", "a", "Same"),  track("A/two.flac", "a", "Same"),  track("A/keep.flac", "a", "keep"),
+        track("A/x.flac", "a", "taken"),   track("A/song.flac", "a", "Song"),
+    };
+    recompute_rename_preview(w, testing::safe_file_stem);
+    ASSERT_EQ(w.preview.size(), 5u);
+    EXPECT_EQ(block(w.preview[0]), RenameBlock::Duplicate);
+    EXPECT_EQ(block(w.preview[1]), RenameBlock::Duplicate);
+    EXPECT_TRUE(move(w.preview[2]).unchanged);
+    EXPECT_EQ(block(w.preview[3]), RenameBlock::Occupied);
+    EXPECT_TRUE(move(w.preview[4]).case_only);
+    EXPECT_FALSE(move(w.preview[4]).unchanged);
+}
+
+TEST_F(RenamePreview, DanglingLinkCountsAsOccupied) {
+    fs::create_symlink(root / "nowhere", root / "A/link.flac");
+    RenameWindow w;
+    w.pattern = "%title%";
+    w.sources = {track("A/x.flac", "a", "link")};
+    recompute_rename_preview(w, testing::safe_file_stem);
+    EXPECT_EQ(block(w.preview[0]), RenameBlock::Occupied);
+}
+
+TEST_F(RenamePreview, PatternErrorsReplaceTheEntries) {
+    RenameWindow w;
+    w.sources = {track("A/x.flac", "a", "b")};
+    w.pattern = "%title%";
+    recompute_rename_preview(w, testing::safe_file_stem);
+    ASSERT_EQ(w.preview.size(), 1u);
+    for (const char* bad : {"", "   ", "notes"}) {
+        w.pattern = bad;
+        recompute_rename_preview(w, testing::safe_file_stem);
+        EXPECT_TRUE(w.preview.empty());
+        EXPECT_EQ(w.pattern_error.value_or(""), "no placeholders");
+    }
+    w.pattern = "%title%";
+    recompute_rename_preview(w, testing::safe_file_stem);
+    EXPECT_FALSE(w.pattern_error);
+}
+
+}  // namespace
+}  // namespace zyv::i18n
