@@ -1,0 +1,67 @@
+#include "library/playlists/playlist_tables.h"
+
+#include <string>
+
+#include "library/store/migration.h"
+
+namespace zyv::library {
+namespace {
+
+constexpr const char* kCreate = R"(
+CREATE TABLE IF NOT EXISTS playlists (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    updated INTEGER NOT NULL,
+    favourite INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS playlist_tracks (
+    id INTEGER PRIMARY KEY,
+    playlist_id INTEGER NOT NULL,
+    track_id INTEGER NOT NULL,
+    position INTEGER NOT NULL,
+    title TEXT NOT NULL,
+    artist TEXT NOT NULL,
+    album TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS playlist_tracks_list ON playlist_tracks (playlist_id, position);
+)";
+
+constexpr const char* kDropUnique = R"(
+CREATE TABLE playlist_tracks_new (
+    id INTEGER PRIMARY KEY,
+    playlist_id INTEGER NOT NULL,
+    track_id INTEGER NOT NULL,
+    position INTEGER NOT NULL,
+    title TEXT NOT NULL,
+    artist TEXT NOT NULL,
+    album TEXT NOT NULL
+);
+INSERT INTO playlist_tracks_new (id, playlist_id, track_id, position, title, artist, album)
+    SELECT id, playlist_id, track_id, position, title, artist, album FROM playlist_tracks;
+DROP TABLE playlist_tracks;
+ALTER TABLE playlist_tracks_new RENAME TO playlist_tracks;
+CREATE INDEX IF NOT EXISTS playlist_tracks_list ON playlist_tracks (playlist_id, position);
+)";
+
+}  // namespace
+
+base::Result<> init_playlist_tables(sqlite::Transaction& tx) {
+    sqlite::Connection& conn = tx.connection();
+    if (auto r = conn.exec(kCreate); !r) return r;
+    auto st = conn.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'playlist_tracks'");
+    if (!st) return base::fail(st.error());
+    auto row = st->step();
+    if (!row) return base::fail(row.error());
+    const bool unique = *row && std::string(st->text(0)).find("UNIQUE") != std::string::npos;
+    st->reset();
+    if (unique) {
+        if (auto r = conn.exec(kDropUnique); !r) return r;
+    }
+    auto fav = has_column(conn, "playlists", "favourite");
+    if (!fav) return base::fail(fav.error());
+    if (!*fav) return conn.exec("ALTER TABLE playlists ADD COLUMN favourite INTEGER NOT NULL DEFAULT 0;");
+    return {};
+}
+
+}  // namespace zyv::library
