@@ -152,10 +152,13 @@ private:
             reply["result"] = {{"called", method}};
         }
         lock.unlock();
+        // Refuse further input before the answer leaves, so the client's next
+        // write fails for certain.
+        bool closing = method == "ai.status" && close_after_status_.exchange(false);
+        if (closing) ::shutdown(fd, SHUT_RD);
         std::string out = reply.dump() + "\n";
         if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size())) return false;
-        if (method == "ai.status" && close_after_status_.exchange(false)) return false;
-        return true;
+        return !closing;
     }
 
     std::filesystem::path path_;
