@@ -1,9 +1,10 @@
 # cmake -DLOCALE_DIR=… -DOUT=… -P embed_resources.cmake
-# Writes the .cpp that holds every <code>/zyv.ftl as a constant.
+# Writes the header that holds every <code>/zyv.ftl as a constant; the locale
+# table includes it so that the table is complete at compile time.
 file(GLOB ftl_files RELATIVE ${LOCALE_DIR} ${LOCALE_DIR}/*/zyv.ftl)
 list(SORT ftl_files)
-set(body "// Generated from assets/locales at build time; do not edit.\n")
-string(APPEND body "#include \"i18n/resources.h\"\n\nnamespace zyv::i18n::resources {\nnamespace {\n")
+set(body "// Generated from assets/locales at build time; do not edit.\n#pragma once\n")
+string(APPEND body "#include <string_view>\n\nnamespace zyv::i18n::resources {\n")
 set(cases "")
 set(n 0)
 foreach(rel IN LISTS ftl_files)
@@ -13,11 +14,11 @@ foreach(rel IN LISTS ftl_files)
   if(NOT clash EQUAL -1)
     message(FATAL_ERROR "${rel} holds the raw-string delimiter )zyvftl\"")
   endif()
-  string(APPEND body "constexpr char ftl_${n}[] = R\"zyvftl(${text})zyvftl\";\n")
+  string(APPEND body "inline constexpr char ftl_${n}[] = R\"zyvftl(${text})zyvftl\";\n")
   string(APPEND cases "    if (code == \"${code_dir}\") return {ftl_${n}, sizeof ftl_${n} - 1};\n")
   math(EXPR n "${n} + 1")
 endforeach()
-string(APPEND body "}  // namespace\n\nstd::string_view source(std::string_view code) {\n${cases}    return {};\n}\n\n}  // namespace zyv::i18n::resources\n")
+string(APPEND body "\n// The text of <code>/zyv.ftl, or the empty text for a locale without one yet.\nconstexpr std::string_view source(std::string_view code) {\n${cases}    return {};\n}\n\n}  // namespace zyv::i18n::resources\n")
 file(WRITE ${OUT}.tmp "${body}")
 file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUT}.tmp)

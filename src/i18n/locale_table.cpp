@@ -1,5 +1,6 @@
 #include "i18n/locales.h"
-#include "i18n/resources.h"
+
+#include "i18n/locale_resources.inc"
 
 namespace zyv::i18n {
 
@@ -42,9 +43,9 @@ constexpr K zh_words[] = {"中文", "简体中文", "汉语", "zhongwen", "jiant
 
 }  // namespace
 
-// The sources come from the generated resource file; they are constants there,
-// so this table is complete before any code of the program runs.
-const std::array<LocaleInfo, 10> LOCALES = {{
+// Constant-initialised, so lookups made while other files initialise their
+// statics already see every resource.
+constinit const std::array<LocaleInfo, 10> LOCALES = {{
     {"en-CA", "🇨🇦", "English", en_ca_words, resources::source("en-CA")},
     {"de", "🇩🇪", "Deutsch", de_words, resources::source("de")},
     {"fr", "🇫🇷", "Français", fr_words, resources::source("fr")},
