@@ -95,8 +95,11 @@ TEST_F(Romanize, DictionaryTokensAndWordGaps) {
         {"私は", "", "watashi wa", true},
         {"東京へ", "", "toukyou e", true},
         {"本を", "", "hon o", true},
-        // A token starting with the prolonged mark joins the word before it.
-        {"ーー", "ra", "raaa", true},
+        // Tokens starting with the prolonged mark or a small kana join the word before.
+        {"ラーメン屋ーー", "", "raamen yaaa", true},
+        {"佐々木ァ", "", "sasakia", true},
+        // The iteration mark joins too, but the kana romaniser cannot spell it.
+        {"人ゝ", "", nullptr, false},
         // A compound the dictionary does not know is read by its surface, which fails.
         {"犇犇犇", "", nullptr, false},
     };
