@@ -1108,16 +1108,32 @@ lastfm-import-stopped = Stopped after { $count } loved tracks
 lastfm-import-matched = , matched { $count }
 lastfm-import-added = , added { $count } to favourites
 lastfm-import-unknown = , { $count } not in your library
-lastfm-import-plays-read = Read { $count } tracks with plays
-lastfm-import-plays-stopped = Stopped after { $count } tracks
+lastfm-import-plays-read =
+    { $count ->
+            [one] Read { $count } track with plays
+           *[other] Read { $count } tracks with plays
+        }
+lastfm-import-plays-stopped =
+    { $count ->
+            [one] Stopped after { $count } track
+           *[other] Stopped after { $count } tracks
+        }
 lastfm-import-plays-matched = , matched { $count }
-lastfm-import-plays-updated = , added { $count } plays
+lastfm-import-plays-updated =
+    { $count ->
+            [one] , added { $count } play
+           *[other] , added { $count } plays
+        }
 lastfm-import-history = Import history
 lastfm-import-plays-counts = Import plays counts
 lastfm-import-plays-writing = Import plays writing
 lastfm-import-plays-dated = , { $count } dated from Last.fm
 lastfm-import-plays-unknown = , { $count } for songs not in your library
-lastfm-import-plays-stopped-history = Stopped after { $count } scrobbles
+lastfm-import-plays-stopped-history =
+    { $count ->
+            [one] Stopped after { $count } scrobble
+           *[other] Stopped after { $count } scrobbles
+        }
 
 ## letter-
 
@@ -3742,7 +3758,11 @@ tags-repair-window-title = zyv - Tag Repair
 
 ## tasks-
 
-tasks-acoustic-all-described = Acoustic all described
+tasks-acoustic-all-described =
+    { $count ->
+            [one] The one scanned track is described by { $label }
+           *[other] All { $count } scanned tracks are described by { $label }
+        }
 tasks-acoustic-off = Acoustic off
 tasks-acoustic-partial = Acoustic partial
 tasks-analyzing = Analyzing
@@ -3775,7 +3795,11 @@ tasks-measuring = Measuring
 tasks-model-downloading = Model downloading
 tasks-no-library-window = No library window is open, so these can't be started from here
 tasks-nothing-to-measure = Nothing to measure
-tasks-rg-all-gain = ReplayGain all gain
+tasks-rg-all-gain =
+    { $count ->
+            [one] The one track has a gain to play at
+           *[other] All { $count } tracks have a gain to play at
+        }
 tasks-rg-partial = ReplayGain partial
 tasks-scan-folder-count = { $count } folder
 tasks-scan-last-scanned = Scan last scanned
