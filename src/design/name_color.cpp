@@ -29,9 +29,13 @@ struct Tone {
     float base_lightness;
 };
 
-Tone tone(bool light) { return light ? Tone{0.52f, 0.74f} : Tone{0.42f, 0.34f}; }
+Tone tone(bool light) {
+    return light ? Tone{0.52f, 0.74f} : Tone{0.42f, 0.34f};
+}
 
-float base_hue(std::uint64_t h) { return static_cast<float>(h % 360) / 360.0f; }
+float base_hue(std::uint64_t h) {
+    return static_cast<float>(h % 360) / 360.0f;
+}
 
 // Lightness before the clamp; the companion offsets from this value.
 float raw_lightness(std::uint64_t h, bool light) {
@@ -39,7 +43,9 @@ float raw_lightness(std::uint64_t h, bool light) {
            0.06f;
 }
 
-Color fallback_color(bool light) { return light ? rgb_hex(0xC8C8CC) : rgb_hex(0x3C3C40); }
+Color fallback_color(bool light) {
+    return light ? rgb_hex(0xC8C8CC) : rgb_hex(0x3C3C40);
+}
 
 }  // namespace
 

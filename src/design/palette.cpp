@@ -10,11 +10,11 @@
 namespace zyv::design {
 namespace {
 
-#define ZYV_TOKEN(field, label, group)                                  \
-    ColorToken {                                                        \
-        #field, label, group, [](const Palette& p) { return p.field; }, \
-            [](Palette& p, Color c) { p.field = c; }                    \
-    }
+// clang-format off
+#define ZYV_TOKEN(field, label, group)                                           \
+    ColorToken{#field, label, group, [](const Palette& p) { return p.field; },   \
+               [](Palette& p, Color c) { p.field = c; }}
+// clang-format on
 
 const std::array<ColorToken, kTokenCount> kTokens = {{
     ZYV_TOKEN(accent, "Accent", "Core"),
@@ -77,10 +77,16 @@ unsigned channel_byte(float v) {
 
 }  // namespace
 
-const std::array<ColorToken, kTokenCount>& color_tokens() { return kTokens; }
+const std::array<ColorToken, kTokenCount>& color_tokens() {
+    return kTokens;
+}
 
-Palette dark_palette() { return built_in(kDark); }
-Palette light_palette() { return built_in(kLight); }
+Palette dark_palette() {
+    return built_in(kDark);
+}
+Palette light_palette() {
+    return built_in(kLight);
+}
 
 std::optional<Color> parse_hex_color(std::string_view text) {
     text = trim_white_space(text);
@@ -136,9 +142,15 @@ OverrideMap palette_to_map(const Palette& palette) {
     return map;
 }
 
-Color fixed_red() { return rgb_hex(0xF87171); }
-Color fixed_green() { return rgb_hex(0x4ADE80); }
-Color fixed_amber() { return rgb_hex(0xFBBF24); }
+Color fixed_red() {
+    return rgb_hex(0xF87171);
+}
+Color fixed_green() {
+    return rgb_hex(0x4ADE80);
+}
+Color fixed_amber() {
+    return rgb_hex(0xFBBF24);
+}
 
 Color readable_text_on(Color background) {
     const float luma = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;

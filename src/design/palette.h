@@ -15,8 +15,8 @@ namespace zyv::design {
 /// One colour per token, in the public token order of `color_tokens`.
 struct Palette {
     Color accent, accent_hover, highlight, border, border_light, text_bright, text_on_accent;
-    Color bg_root, bg_panel, bg_elevated, bg_header, bg_menubar, bg_menu, bg_control,
-        bg_menu_hover, bg_control_active, bg_control_hover;
+    Color bg_root, bg_panel, bg_elevated, bg_header, bg_menubar, bg_menu, bg_control, bg_menu_hover,
+        bg_control_active, bg_control_hover;
     Color bg_input, bg_toolbar;
     Color text, text_secondary, text_dim, text_muted, text_faint, gridline;
 

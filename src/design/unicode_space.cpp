@@ -34,7 +34,8 @@ bool leading_space(std::string_view s, std::size_t& len) {
 bool trailing_space(std::string_view s, std::size_t& len) {
     if (s.empty()) return false;
     std::size_t start = s.size() - 1;
-    while (start > 0 && s.size() - start < 3 && (static_cast<std::uint8_t>(s[start]) & 0xC0) == 0x80)
+    while (start > 0 && s.size() - start < 3 &&
+           (static_cast<std::uint8_t>(s[start]) & 0xC0) == 0x80)
         --start;
     std::size_t l = 0;
     if (!leading_space(s.substr(start), l) || start + l != s.size()) return false;

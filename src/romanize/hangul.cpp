@@ -5,16 +5,15 @@
 namespace zyv::romanize {
 namespace {
 
-constexpr std::string_view kInitials[19] = {"g", "kk", "n", "d", "tt", "r", "m", "b", "pp", "s",
-                                            "ss", "", "j", "jj", "ch", "k", "t", "p", "h"};
+constexpr std::string_view kInitials[19] = {"g",  "kk", "n", "d",  "tt", "r", "m", "b", "pp", "s",
+                                            "ss", "",   "j", "jj", "ch", "k", "t", "p", "h"};
 constexpr std::string_view kMedials[21] = {"a",  "ae", "ya", "yae", "eo", "e",  "yeo",
                                            "ye", "o",  "wa", "wae", "oe", "yo", "u",
                                            "wo", "we", "wi", "yu",  "eu", "ui", "i"};
 // Single finals as pronounced at a syllable's end; double finals spelled out.
-constexpr std::string_view kFinals[28] = {"",   "k",  "k",  "ks", "n",  "nj", "nh",
-                                          "t",  "l",  "lk", "lm", "lb", "ls", "lt",
-                                          "lp", "lh", "m",  "p",  "ps", "t",  "t",
-                                          "ng", "t",  "t",  "k",  "t",  "p",  "t"};
+constexpr std::string_view kFinals[28] = {"",   "k",  "k",  "ks", "n",  "nj", "nh", "t", "l",  "lk",
+                                          "lm", "lb", "ls", "lt", "lp", "lh", "m",  "p", "ps", "t",
+                                          "t",  "ng", "t",  "t",  "k",  "t",  "p",  "t"};
 
 }  // namespace
 

@@ -15,21 +15,23 @@ constexpr char32_t kProlonged = 0x30FC;
 // Readings of U+30A1..U+30FA in code point order (small kana read like the
 // full-size ones; the small tsu is handled before the table is read).
 constexpr std::string_view kReadings[] = {
-    "a",  "a",  "i",  "i",  "u",  "u",   "e",  "e",  "o",  "o",           // ァ..オ
-    "ka", "ga", "ki", "gi", "ku", "gu",  "ke", "ge", "ko", "go",          // カ..ゴ
-    "sa", "za", "shi", "ji", "su", "zu", "se", "ze", "so", "zo",          // サ..ゾ
+    "a",  "a",  "i",   "i",  "u",   "u",   "e",  "e",  "o",  "o",         // ァ..オ
+    "ka", "ga", "ki",  "gi", "ku",  "gu",  "ke", "ge", "ko", "go",        // カ..ゴ
+    "sa", "za", "shi", "ji", "su",  "zu",  "se", "ze", "so", "zo",        // サ..ゾ
     "ta", "da", "chi", "ji", "tsu", "tsu", "zu", "te", "de", "to", "do",  // タ..ド
-    "na", "ni", "nu", "ne", "no",                                         // ナ..ノ
-    "ha", "ba", "pa", "hi", "bi", "pi", "fu", "bu", "pu", "he", "be", "pe", "ho", "bo",
-    "po",                                                                 // ハ..ポ
-    "ma", "mi", "mu", "me", "mo",                                         // マ..モ
-    "ya", "ya", "yu", "yu", "yo", "yo",                                   // ャ..ヨ
-    "ra", "ri", "ru", "re", "ro",                                         // ラ..ロ
-    "wa", "wa", "i",  "e",  "o",  "n",  "vu", "ka", "ke", "va", "vi", "ve", "vo",  // ヮ..ヺ
+    "na", "ni", "nu",  "ne", "no",                                        // ナ..ノ
+    "ha", "ba", "pa",  "hi", "bi",  "pi",  "fu", "bu", "pu", "he", "be", "pe", "ho", "bo",
+    "po",                                                                             // ハ..ポ
+    "ma", "mi", "mu",  "me", "mo",                                                    // マ..モ
+    "ya", "ya", "yu",  "yu", "yo",  "yo",                                             // ャ..ヨ
+    "ra", "ri", "ru",  "re", "ro",                                                    // ラ..ロ
+    "wa", "wa", "i",   "e",  "o",   "n",   "vu", "ka", "ke", "va", "vi", "ve", "vo",  // ヮ..ヺ
 };
 static_assert(std::size(kReadings) == kLast - kFirst + 1);
 
-bool is_vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+bool is_vowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
 
 // The vowel of a small kana that combines with the kana before it, or 0.
 char combining_vowel(char32_t c) {
@@ -47,7 +49,9 @@ char combining_vowel(char32_t c) {
     }
 }
 
-bool is_small_y(char32_t c) { return c == 0x30E3 || c == 0x30E5 || c == 0x30E7; }
+bool is_small_y(char32_t c) {
+    return c == 0x30E3 || c == 0x30E5 || c == 0x30E7;
+}
 
 // The syllable of base reading `b` followed by small kana `small`, or empty
 // when they do not combine.
@@ -106,7 +110,8 @@ bool romanize_kana(std::string_view run, std::string& out) {
         const std::string_view base = kReadings[c - kFirst];
         std::string syllable;
         if (i + 1 < chars.size()) {
-            if (const char v = combining_vowel(chars[i + 1])) syllable = combine(base, chars[i + 1], v);
+            if (const char v = combining_vowel(chars[i + 1]))
+                syllable = combine(base, chars[i + 1], v);
         }
         if (syllable.empty()) {
             syllable = base;

@@ -33,10 +33,22 @@ bool is_japanese(char32_t c) {
 // Characters that continue the word before them.
 bool joins_previous(char32_t c) {
     switch (c) {
-        case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9:  // small vowels
-        case 0x30C3: case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE:  // small tsu, ya, yu, yo, wa
-        case 0x30FC:                                                      // prolonged sound mark
-        case 0x309D: case 0x309E: case 0x30FD: case 0x30FE: case 0x3005:  // iteration marks
+        case 0x30A1:
+        case 0x30A3:
+        case 0x30A5:
+        case 0x30A7:
+        case 0x30A9:  // small vowels
+        case 0x30C3:
+        case 0x30E3:
+        case 0x30E5:
+        case 0x30E7:
+        case 0x30EE:  // small tsu, ya, yu, yo, wa
+        case 0x30FC:  // prolonged sound mark
+        case 0x309D:
+        case 0x309E:
+        case 0x30FD:
+        case 0x30FE:
+        case 0x3005:  // iteration marks
             return true;
         default: return false;
     }
@@ -103,9 +115,9 @@ bool romanize_with_dictionary(const Tokenizer& tokenizer, std::string_view run, 
     bool first = true;
     for (const Token& token : tokens) {
         const bool particle = token.part_of_speech == "助詞";
-        const std::string_view text =
-            !token.reading.empty() && token.reading != "*" ? std::string_view(token.reading)
-                                                           : std::string_view(token.surface);
+        const std::string_view text = !token.reading.empty() && token.reading != "*"
+                                          ? std::string_view(token.reading)
+                                          : std::string_view(token.surface);
         if (!first && !token.surface.empty() && needs_gap(token.surface)) out += ' ';
         first = false;
         if (particle) {

@@ -19,14 +19,22 @@ Effective effective(ScriptClass c, bool han_japanese) {
 
 void append_neutral(char32_t c, std::string& out) {
     switch (c) {
-        case 0x3000: case 0x30FB: out += ' '; return;
+        case 0x3000:
+        case 0x30FB: out += ' '; return;
         case 0x3001: out += ','; return;
         case 0x3002: out += '.'; return;
-        case 0x3008: case 0x300A: out += '<'; return;
-        case 0x3009: case 0x300B: out += '>'; return;
-        case 0x300C: case 0x300D: case 0x300E: case 0x300F: out += '"'; return;
-        case 0x3010: case 0x3014: out += '['; return;
-        case 0x3011: case 0x3015: out += ']'; return;
+        case 0x3008:
+        case 0x300A: out += '<'; return;
+        case 0x3009:
+        case 0x300B: out += '>'; return;
+        case 0x300C:
+        case 0x300D:
+        case 0x300E:
+        case 0x300F: out += '"'; return;
+        case 0x3010:
+        case 0x3014: out += '['; return;
+        case 0x3011:
+        case 0x3015: out += ']'; return;
         case 0x301C: out += '~'; return;
         default: break;
     }

@@ -86,7 +86,9 @@ void script_flags(std::string_view text, ScriptFlags& flags) {
     }
 }
 
-bool has_kana(std::string_view text) { return any_char(text, is_kana); }
+bool has_kana(std::string_view text) {
+    return any_char(text, is_kana);
+}
 
 bool needs_dictionary(std::string_view text, bool han_as_japanese) {
     if (!han_as_japanese && !has_kana(text)) return false;

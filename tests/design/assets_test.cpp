@@ -56,9 +56,9 @@ TEST(Assets, TableIsSortedAndHoldsTheIconsLogoAndDiscs) {
     EXPECT_EQ(icons, 110u);
     // Workspace packages and their previews are not compiled in yet.
     EXPECT_EQ(table.size(), 113u);
-    for (const char* path : {"app/zyv-music.svg", "disc/cd.png", "disc/vinyl.png",
-                             "icons/heart-filled.svg", "icons/window-close.svg",
-                             "icons/activity.svg", "icons/waves.svg"})
+    for (const char* path :
+         {"app/zyv-music.svg", "disc/cd.png", "disc/vinyl.png", "icons/heart-filled.svg",
+          "icons/window-close.svg", "icons/activity.svg", "icons/waves.svg"})
         EXPECT_NE(embedded_asset(path), nullptr) << path;
 }
 
@@ -176,7 +176,8 @@ TEST(Assets, PluginIconsKeepTheFirstRegistration) {
     std::mutex m;
     for (int i = 0; i < 8; ++i)
         threads.emplace_back([&, i] {
-            const auto k = register_plugin_icon("race", "t", "<svg>" + std::to_string(i) + "</svg>");
+            const auto k =
+                register_plugin_icon("race", "t", "<svg>" + std::to_string(i) + "</svg>");
             std::lock_guard lock(m);
             keys.insert(k);
         });

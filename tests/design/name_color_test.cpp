@@ -98,7 +98,7 @@ TEST(NameColor, HslConversionOfPrimaries) {
         std::string_view hex;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 0.5f, "#ff0000"},       {1.0f / 3.0f, 1.0f, 0.5f, "#00ff00"},
+        {0.0f, 1.0f, 0.5f, "#ff0000"},        {1.0f / 3.0f, 1.0f, 0.5f, "#00ff00"},
         {2.0f / 3.0f, 1.0f, 0.5f, "#0000ff"}, {0.5f, 0.0f, 0.25f, "#404040"},
         {0.1f, 2.0f, 1.5f, "#ffffff"},
     };

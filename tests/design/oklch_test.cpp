@@ -29,9 +29,14 @@ TEST(Oklch, KnownValues) {
 }
 
 TEST(Oklch, RoundTripOfInGamutColours) {
-    const Color colours[] = {rgb_hex(0xFFB300), rgb_hex(0x121212), rgb_hex(0x1F1F1F),
-                             rgb_hex(0x00FF00), rgb_hex(0x0000FF), rgb_hex(0xEDEDED),
-                             Color{0.3f, 0.6f, 0.9f, 0.4f}, rgb_hex(0x000000)};
+    const Color colours[] = {rgb_hex(0xFFB300),
+                             rgb_hex(0x121212),
+                             rgb_hex(0x1F1F1F),
+                             rgb_hex(0x00FF00),
+                             rgb_hex(0x0000FF),
+                             rgb_hex(0xEDEDED),
+                             Color{0.3f, 0.6f, 0.9f, 0.4f},
+                             rgb_hex(0x000000)};
     for (const Color c : colours) {
         const Oklch o = oklch_from_color(c);
         expect_close(color_from_oklch(o.l, o.c, o.h, c.a), c, 2e-4f, color_hex(c));
@@ -78,9 +83,9 @@ TEST(Oklch, HueShiftCarriesToTheOtherMode) {
     const Palette light = derive_palette(dark);
     const Oklch got = oklch_from_color(light.accent);
     const Oklch base = oklch_from_color(light_palette().accent);
-    EXPECT_NEAR(std::remainder(got.h - base.h - (shifted.h - accent.h),
-                               2.0f * std::numbers::pi_v<float>),
-                0.0f, 0.02f);
+    EXPECT_NEAR(
+        std::remainder(got.h - base.h - (shifted.h - accent.h), 2.0f * std::numbers::pi_v<float>),
+        0.0f, 0.02f);
     EXPECT_NEAR(got.l, base.l + (shifted.l - accent.l), 2e-3f);
     // Other tokens stay at the light built-ins.
     expect_close(light.bg_root, light_palette().bg_root, 1.0f / 255.0f, "bg_root");

@@ -123,7 +123,8 @@ TEST(Palette, OverridesWithHeaderFallback) {
     {
         // Labels, unknown keys, links and bad values leave the palette as it is.
         const Palette p = apply_color_overrides(
-            base, {{"Accent", "#000000"}, {"other", "#000000"}, {"text", "accent"}, {"border", ""}});
+            base,
+            {{"Accent", "#000000"}, {"other", "#000000"}, {"text", "accent"}, {"border", ""}});
         EXPECT_EQ(p, base);
     }
     EXPECT_EQ(color_hex(palette_from_overrides({{"accent", "010203"}}).accent), "#010203");

@@ -13,10 +13,10 @@ TEST(Hangul, Readings) {
         bool ok;
     };
     const Case cases[] = {
-        {"서울", "seoul", true},   {"안녕", "annyeong", true}, {"한국", "hanguk", true},
-        {"값", "gaps", true},      {"닭", "dalk", true},       {"가", "ga", true},
-        {"힣", "hit", true},       {"쀍", "ppwelk", true},     {"", "", true},
-        {"가ㅋ", "ga", false},     {"a", "", false},
+        {"서울", "seoul", true}, {"안녕", "annyeong", true}, {"한국", "hanguk", true},
+        {"값", "gaps", true},    {"닭", "dalk", true},       {"가", "ga", true},
+        {"힣", "hit", true},     {"쀍", "ppwelk", true},     {"", "", true},
+        {"가ㅋ", "ga", false},   {"a", "", false},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -36,8 +36,8 @@ TEST(Pinyin, Readings) {
         {"女", "nü", true},
         {"北京大学", "bei jing da xue", true},
         {"绿", "lü", true},
-        {"中〇", "zhong", false},   // 〇 is covered but has no reading in the data
-        {"中々", "zhong", false},   // the iteration mark is outside the table
+        {"中〇", "zhong", false},  // 〇 is covered but has no reading in the data
+        {"中々", "zhong", false},  // the iteration mark is outside the table
         {"中a", "zhong", false},
         {"", "", true},
     };

@@ -107,8 +107,8 @@ void HttpServer::serve(int fd) {
         requests_.push_back(head);
         reply = reply_;
     }
-    std::string out = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\n", reply.status,
-                                  reason(reply.status));
+    std::string out =
+        fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\n", reply.status, reason(reply.status));
     if (reply.content_length) out += fmt::format("Content-Length: {}\r\n", *reply.content_length);
     out += "\r\n";
     if (!send_all(fd, out.data(), out.size())) return;

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 using testing::HttpServer;
 using testing::Reply;
 
-std::string sha_hex(const std::string& bytes) { return base::to_hex(base::sha256(bytes)); }
+std::string sha_hex(const std::string& bytes) {
+    return base::to_hex(base::sha256(bytes));
+}
 
 class Install : public ::testing::Test {
 protected:
@@ -30,8 +32,9 @@ protected:
     }
 
     void SetUp() override {
-        models_ = testing::fresh_folder(
-            std::string("models-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        models_ =
+            testing::fresh_folder(std::string("models-") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         unload_dictionary();
     }
     void TearDown() override { unload_dictionary(); }
@@ -102,24 +105,36 @@ TEST_F(Install, DownloadFailuresLeaveNothing) {
     };
     const std::string good_sha = sha_hex(body);
     const Case cases[] = {
-        {"length one short", {200, body, std::to_string(body.size() - 1), {}}, body.size(),
+        {"length one short",
+         {200, body, std::to_string(body.size() - 1), {}},
+         body.size(),
          good_sha,
          "the server offered " + std::to_string(body.size() - 1) + " bytes, the catalog expects " +
              std::to_string(body.size())},
-        {"length with plus sign", {200, body, "+99999", {}}, body.size(), good_sha,
+        {"length with plus sign",
+         {200, body, "+99999", {}},
+         body.size(),
+         good_sha,
          "the server offered 99999 bytes, the catalog expects 100000"},
-        {"more than the catalogue", {200, body, std::nullopt, {}}, body.size() - 10, good_sha,
+        {"more than the catalogue",
+         {200, body, std::nullopt, {}},
+         body.size() - 10,
+         good_sha,
          "the download ran past the size the catalog states"},
-        {"stops early", {200, body.substr(0, 4000), std::nullopt, {}}, body.size(), good_sha,
+        {"stops early",
+         {200, body.substr(0, 4000), std::nullopt, {}},
+         body.size(),
+         good_sha,
          "the download stopped at 4000 of 100000 bytes"},
-        {"bad digest", {200, body, std::to_string(body.size()), {}}, body.size(),
+        {"bad digest",
+         {200, body, std::to_string(body.size()), {}},
+         body.size(),
          std::string(64, '0'),
          "the download's checksum is " + good_sha + ", not the " + std::string(64, '0') +
              " the catalog states"},
         // libcurl itself refuses a malformed length as a protocol error.
         {"unparsable length", {200, body, "lots", {}}, body.size(), good_sha, ""},
-        {"not an archive", {200, body, std::to_string(body.size()), {}}, body.size(), good_sha,
-         ""},
+        {"not an archive", {200, body, std::to_string(body.size()), {}}, body.size(), good_sha, ""},
     };
     for (const auto& c : cases) {
         server_.set_reply(c.reply);
@@ -238,8 +253,9 @@ TEST_F(Install, FailedRedownloadKeepsTheInstalledDictionary) {
         EXPECT_FALSE(install_dictionary(wrong, record, models_).has_value());
     }
     {
-        const std::string zip = testing::make_zip(testing::fresh_folder("redo") / "bad.zip",
-                                                  {{"ipadic/dict.trie", "x", {}}, {"../x", "", {}}});
+        const std::string zip =
+            testing::make_zip(testing::fresh_folder("redo") / "bad.zip",
+                              {{"ipadic/dict.trie", "x", {}}, {"../x", "", {}}});
         serve(zip);
         const DictionaryEntry bad = entry_for(zip);
         DictionaryDownload record(bad);

@@ -9,7 +9,9 @@ namespace zyv::romanize::testing {
 
 namespace fs = std::filesystem;
 
-fs::path ipadic_source() { return ZYV_IPADIC_DIR; }
+fs::path ipadic_source() {
+    return ZYV_IPADIC_DIR;
+}
 
 void install_ipadic(const fs::path& models, const std::string& folder) {
     const fs::path dir = models / folder;

@@ -8,7 +8,7 @@ namespace {
 struct Case {
     const char* before;  // already in the output
     const char* run;
-    const char* after;   // the whole output afterwards
+    const char* after;  // the whole output afterwards
     bool ok;
 };
 
@@ -59,7 +59,8 @@ TEST(Kana, HiraganaAndKatakanaReadAlike) {
     // Every hiragana reads like its katakana counterpart.
     for (char32_t c = 0x3041; c <= 0x3096; ++c) {
         std::string h, k;
-        char hira[4] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+        char hira[4] = {static_cast<char>(0xE0 | (c >> 12)),
+                        static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
                         static_cast<char>(0x80 | (c & 0x3F)), 0};
         const char32_t kc = c + 0x60;
         char kata[4] = {static_cast<char>(0xE0 | (kc >> 12)),

@@ -173,7 +173,8 @@ TEST(DictionarySlot, BrokenDictionaryWarnsOncePerTry) {
     EXPECT_EQ(load_dictionary(models), nullptr);
     base::set_log_sink({});
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("romanize: the dictionary would not load: " + dir.string() + ": "))
+    EXPECT_TRUE(
+        warnings[0].starts_with("romanize: the dictionary would not load: " + dir.string() + ": "))
         << warnings[0];
     unload_dictionary();
 }

@@ -37,9 +37,11 @@ std::string make_zip(const fs::path& file, const std::vector<ZipItem>& items, Zi
         archive_entry_set_filetype(e, folder ? AE_IFDIR : AE_IFREG);
         archive_entry_set_perm(e, folder ? 0755 : 0644);
         archive_entry_set_size(e, folder ? 0 : static_cast<la_int64_t>(bytes.size()));
-        if (archive_write_header(a, e) != ARCHIVE_OK) throw std::runtime_error(archive_error_string(a));
+        if (archive_write_header(a, e) != ARCHIVE_OK)
+            throw std::runtime_error(archive_error_string(a));
         if (!folder && !bytes.empty() &&
-            archive_write_data(a, bytes.data(), bytes.size()) != static_cast<la_ssize_t>(bytes.size()))
+            archive_write_data(a, bytes.data(), bytes.size()) !=
+                static_cast<la_ssize_t>(bytes.size()))
             throw std::runtime_error(archive_error_string(a));
         archive_entry_free(e);
     }

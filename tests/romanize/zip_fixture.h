@@ -8,9 +8,9 @@
 namespace zyv::romanize::testing {
 
 struct ZipItem {
-    std::string name;                 // a trailing '/' makes a folder entry
-    std::string content;              // used when `source` is empty
-    std::filesystem::path source;     // a file whose bytes are stored instead
+    std::string name;              // a trailing '/' makes a folder entry
+    std::string content;           // used when `source` is empty
+    std::filesystem::path source;  // a file whose bytes are stored instead
 };
 
 struct ZipOptions {

@@ -29,7 +29,9 @@ std::string normalise(std::string_view path) {
     return out;
 }
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool is_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::uint32_t be32(std::span<const std::uint8_t> b, std::size_t at) {
     return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
@@ -114,7 +116,8 @@ std::vector<std::pair<std::string, std::span<const std::uint8_t>>> list_workspac
     std::vector<std::pair<std::string, std::span<const std::uint8_t>>> out;
     for (const auto& a : embedded_assets()) {
         if (!a.path.starts_with(prefix) || !a.path.ends_with(suffix)) continue;
-        const auto name = a.path.substr(prefix.size(), a.path.size() - prefix.size() - suffix.size());
+        const auto name =
+            a.path.substr(prefix.size(), a.path.size() - prefix.size() - suffix.size());
         out.emplace_back(std::string(name), a.bytes);
     }
     return out;

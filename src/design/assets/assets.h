@@ -58,8 +58,7 @@ base::Result<std::vector<std::string>> asset_list(std::string_view prefix,
 
 /// Stores a plugin's SVG (the first registration of a key wins) and returns
 /// its key "plugin-icons/<name>-<tag, at most 16 bytes>.svg". Any thread.
-std::string register_plugin_icon(std::string_view name, std::string_view tag,
-                                 std::string_view svg);
+std::string register_plugin_icon(std::string_view name, std::string_view tag, std::string_view svg);
 
 /// "workspaces/<name>_Light.png" or "_Dark.png" when compiled in, else
 /// "workspaces/<name>.png" when that is, else none.

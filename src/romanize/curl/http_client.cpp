@@ -90,7 +90,9 @@ std::size_t on_write(char* data, std::size_t size, std::size_t count, void* user
 
 }  // namespace
 
-std::string user_agent() { return client().agent; }
+std::string user_agent() {
+    return client().agent;
+}
 
 base::Result<> get(const std::string& url, const ResponseHandler& on_response,
                    const DataHandler& on_data) {

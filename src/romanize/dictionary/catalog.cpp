@@ -38,7 +38,9 @@ const std::vector<DictionaryEntry>& dictionary_catalog() {
     return catalog;
 }
 
-const DictionaryEntry& japanese_dictionary() { return dictionary_catalog().front(); }
+const DictionaryEntry& japanese_dictionary() {
+    return dictionary_catalog().front();
+}
 
 fs::path dictionary_dir(const DictionaryEntry& entry, const fs::path& models) {
     return models / entry.folder;
@@ -47,7 +49,8 @@ fs::path dictionary_dir(const DictionaryEntry& entry, const fs::path& models) {
 bool dictionary_installed(const DictionaryEntry& entry, const fs::path& models) {
     const fs::path dir = dictionary_dir(entry, models);
     std::error_code ec;
-    return fs::is_regular_file(dir / "metadata.json", ec) && fs::is_regular_file(dir / "dict.trie", ec);
+    return fs::is_regular_file(dir / "metadata.json", ec) &&
+           fs::is_regular_file(dir / "dict.trie", ec);
 }
 
 std::uint64_t dictionary_size_on_disk(const DictionaryEntry& entry, const fs::path& models) {

@@ -50,8 +50,7 @@ std::uint64_t dictionary_size_on_disk(const DictionaryEntry& entry,
                                       const std::filesystem::path& models);
 
 /// Deletes the entry's folder; a missing folder is success.
-base::Result<> remove_dictionary(const DictionaryEntry& entry,
-                                 const std::filesystem::path& models);
+base::Result<> remove_dictionary(const DictionaryEntry& entry, const std::filesystem::path& models);
 
 /// "{path}: {error}".
 std::string path_error(const std::filesystem::path& path, const std::error_code& error);

@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kWriteBuffer = 8192;
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+std::error_code last_error() {
+    return std::error_code(errno, std::generic_category());
+}
 
 // A file written through an 8 KiB buffer, created with mode 0666 less the umask.
 class BufferedFile {
@@ -130,7 +132,8 @@ base::Result<> download(const DictionaryEntry& entry, DictionaryDownload& record
     };
     auto on_data = [&](std::span<const std::uint8_t> piece) -> base::Result<> {
         count += piece.size();
-        if (count > entry.size) return base::fail("the download ran past the size the catalog states");
+        if (count > entry.size)
+            return base::fail("the download ran past the size the catalog states");
         digest.update(piece);
         if (auto ec = file.write(piece)) return base::fail(path_error(part, ec));
         record.set_received(count);
@@ -143,8 +146,8 @@ base::Result<> download(const DictionaryEntry& entry, DictionaryDownload& record
         return base::fail(fmt::format("the download stopped at {} of {} bytes", count, entry.size));
     const std::string hex = base::to_hex(digest.finish());
     if (hex != entry.sha256)
-        return base::fail(fmt::format("the download's checksum is {}, not the {} the catalog states",
-                                      hex, entry.sha256));
+        return base::fail(fmt::format(
+            "the download's checksum is {}, not the {} the catalog states", hex, entry.sha256));
     return {};
 }
 
@@ -163,8 +166,8 @@ base::Result<> unpack(const DictionaryEntry& entry, const fs::path& archive_file
         const auto enclosed = enclosed_path(item.name);
         if (!enclosed) return base::fail(fmt::format("{} holds an unsafe path", entry.id));
         if (!starts_with_path(*enclosed, folder))
-            return base::fail(fmt::format("{} holds {}, which is outside {}", entry.id, enclosed->string(),
-                                          entry.folder));
+            return base::fail(fmt::format("{} holds {}, which is outside {}", entry.id,
+                                          enclosed->string(), entry.folder));
         const fs::path target = staging / *enclosed;
         std::error_code ec;
         if (item.name.ends_with('/') || item.name.ends_with('\\')) {
@@ -180,7 +183,8 @@ base::Result<> unpack(const DictionaryEntry& entry, const fs::path& archive_file
             auto n = reader->read(buffer);
             if (!n) return base::fail(n.error());
             if (*n == 0) break;
-            if (auto e = out.write(std::span(buffer.data(), *n))) return base::fail(path_error(target, e));
+            if (auto e = out.write(std::span(buffer.data(), *n)))
+                return base::fail(path_error(target, e));
         }
         if (auto e = out.close()) return base::fail(path_error(target, e));
     }
@@ -188,7 +192,8 @@ base::Result<> unpack(const DictionaryEntry& entry, const fs::path& archive_file
 
 bool markers_present(const fs::path& dir) {
     std::error_code ec;
-    return fs::is_regular_file(dir / "metadata.json", ec) && fs::is_regular_file(dir / "dict.trie", ec);
+    return fs::is_regular_file(dir / "metadata.json", ec) &&
+           fs::is_regular_file(dir / "dict.trie", ec);
 }
 
 // Puts the unpacked folder in place of the installed one. The old folder is
