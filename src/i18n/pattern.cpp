@@ -171,7 +171,7 @@ base::Result<ParsedPattern> parse_pattern(std::string_view pattern, PatternConte
             std::size_t open = seg.find('%', i);
             if (open != i) {
                 std::size_t end = open == std::string_view::npos ? seg.size() : open;
-                pieces.emplace_back(std::in_place_type<LiteralPiece>, std::string(seg.substr(i, end - i)));
+                pieces.emplace_back(std::in_place_type<LiteralPiece>, LiteralPiece{std::string(seg.substr(i, end - i))});
                 i = end;
                 continue;
             }
@@ -182,7 +182,7 @@ base::Result<ParsedPattern> parse_pattern(std::string_view pattern, PatternConte
             if (*p == Placeholder::Skip) {
                 pieces.emplace_back(std::in_place_type<SkipPiece>);
             } else {
-                pieces.emplace_back(std::in_place_type<FieldPiece>, field_in_context(*p, context));
+                pieces.emplace_back(std::in_place_type<FieldPiece>, FieldPiece{field_in_context(*p, context)});
                 any_field = true;
             }
             i = close + 1;
