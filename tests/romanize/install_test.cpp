@@ -176,6 +176,19 @@ TEST_F(Install, UnreachableServerAndMissingAddress) {
     EXPECT_EQ(r.error().message, "no download address is set for ipadic");
 }
 
+TEST_F(Install, ModelsFolderThatCannotBeMadeFailsFirst) {
+    const fs::path blocked = models_ / "file";
+    std::ofstream(blocked) << "not a folder";
+    serve(small_);
+    const DictionaryEntry e = entry_for(small_);
+    DictionaryDownload record(e);
+    const auto r = install_dictionary(e, record, blocked / "models");
+    ASSERT_FALSE(r.has_value());
+    EXPECT_TRUE(r.error().message.starts_with((blocked / "models").string() + ": "))
+        << r.error().message;
+    EXPECT_TRUE(server_.requests().empty());
+}
+
 TEST_F(Install, UnsafeArchivesAreRefused) {
     struct Case {
         std::vector<testing::ZipItem> items;
