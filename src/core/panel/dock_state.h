@@ -1,0 +1,111 @@
+#pragma once
+// The saved dock tree of a window: DockAreaState at the root, a DockState per
+// side dock, a PanelState per node. A panel leaf keeps its kind's
+// configuration object raw; it is read only when the panel is built. Read in
+// object or array form from value trees, with the panel wording of errors.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/json/codec.h"
+#include "core/panel/panel_enums.h"
+
+namespace zyv::core::dock {
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+    ZYV_RECORD(Point)
+};
+
+struct Size {
+    float width = 0.0f;
+    float height = 0.0f;
+    ZYV_RECORD(Size)
+};
+
+struct Bounds {
+    Point origin;
+    Size size;
+    ZYV_RECORD(Bounds)
+};
+
+/// The placement of one free tile.
+struct TileMeta {
+    Bounds bounds;
+    std::uint64_t z_index = 0;
+    ZYV_RECORD(TileMeta)
+};
+
+/// A split stack: child extents along the axis (0 side by side, 1 top to
+/// bottom) and the stack's own seams choice.
+struct StackInfo {
+    std::vector<float> sizes;
+    std::uint64_t axis = 0;
+    std::optional<bool> seams;
+    ZYV_RECORD(StackInfo)
+};
+
+struct TabsInfo {
+    std::uint64_t active_index = 0;
+    ZYV_RECORD(TabsInfo)
+};
+
+struct TilesInfo {
+    std::vector<TileMeta> metas;
+    ZYV_RECORD(TilesInfo)
+};
+
+/// A panel leaf: its kind's configuration object, kept raw.
+struct PanelPayload {
+    Json config;
+    bool operator==(const PanelPayload&) const = default;
+};
+
+/// What a node holds; stored as an object with one key naming the form.
+using PanelInfo = std::variant<StackInfo, TabsInfo, PanelPayload, TilesInfo>;
+
+struct PanelState {
+    std::string panel_name;  // "StackPanel", "TabPanel", "Tiles" or a panel kind name
+    std::vector<PanelState> children;
+    PanelInfo info;
+    ZYV_RECORD(PanelState)
+};
+
+struct DockState {
+    PanelState panel;
+    DockPlacement placement = DockPlacement::center;
+    float size = 0.0f;
+    bool open = false;
+    ZYV_RECORD(DockState)
+};
+
+struct DockAreaState {
+    std::optional<std::uint64_t> version;
+    PanelState center;
+    std::optional<DockState> left_dock;
+    std::optional<DockState> right_dock;
+    std::optional<DockState> bottom_dock;
+    ZYV_RECORD(DockAreaState)
+};
+
+/// Reads a record from a dock dump (panel wording of errors).
+template <class T>
+base::Result<T> read_dock(const Json& value) {
+    return from_value<T>(value, Dialect::Panel);
+}
+
+}  // namespace zyv::core::dock
+
+namespace zyv::core {
+
+template <>
+struct Codec<dock::PanelInfo> {
+    static base::Result<dock::PanelInfo> read(JsonIn in);
+    static base::Result<Json> write(const dock::PanelInfo& v, Sink sink);
+};
+
+}  // namespace zyv::core
