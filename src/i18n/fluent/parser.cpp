@@ -116,18 +116,20 @@ private:
         }
     }
 
-    ParseError error_at(std::size_t offset, std::string message) const {
-        ParseError e;
-        e.offset = offset;
-        e.message = std::move(message);
-        for (std::size_t i = 0; i < offset && i < s_.size(); ++i) {
-            if (s_[i] == '\n') {
-                ++e.line;
-                e.column = 1;
-            } else {
-                ++e.column;
-            }
+    ParseError error_at(std::size_t offset, std::string message) {
+        if (line_starts_.empty()) {
+            // Built on the first error only; a clean resource never pays for it.
+            line_starts_.push_back(0);
+            for (std::size_t i = 0; i < s_.size(); ++i)
+                if (s_[i] == '\n') line_starts_.push_back(i + 1);
         }
+        ParseError e;
+        e.offset = std::min(offset, s_.size());
+        e.message = std::move(message);
+        auto it = std::upper_bound(line_starts_.begin(), line_starts_.end(), e.offset);
+        std::size_t line = std::size_t(it - line_starts_.begin());
+        e.line = line;
+        e.column = e.offset - line_starts_[line - 1] + 1;
         return e;
     }
 
@@ -460,6 +462,7 @@ private:
 
     std::string_view s_;
     std::size_t pos_ = 0;
+    std::vector<std::size_t> line_starts_;
 };
 
 }  // namespace
