@@ -39,6 +39,12 @@ struct BoundSocket {
 class Replier {
 public:
     explicit Replier(base::Sender<IpcAnswer> tx) : tx_(std::move(tx)) {}
+    Replier(Replier&&) noexcept = default;
+    Replier& operator=(Replier&&) noexcept = default;
+    Replier(const Replier&) = delete;
+    Replier& operator=(const Replier&) = delete;
+
+    /// Any thread; at most the first answer counts.
     void send(IpcAnswer answer);
 
 private:
