@@ -11,8 +11,10 @@ std::string fold_for_search(std::string_view text) {
     sharp.reserve(lower.size());
     for (std::size_t i = 0; i < lower.size();) {
         char32_t c = text::next_code_point(lower, i);
-        if (c == U'ß') sharp += "ss";
-        else text::append_utf8(sharp, c);
+        if (c == U'ß')
+            sharp += "ss";
+        else
+            text::append_utf8(sharp, c);
     }
     std::string decomposed = icu::decompose(sharp);
     std::string out;

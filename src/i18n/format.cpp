@@ -38,12 +38,14 @@ T compiled_in(base::Result<T> r, const char* what) {
 std::shared_ptr<const Formatters> build_formatters(std::string_view code) {
     std::string tag(code);
     if (!parse_language_id(code)) {
-        base::log_error(kTarget, "i18n: {} is not a parseable locale, formatting from root data", code);
+        base::log_error(kTarget, "i18n: {} is not a parseable locale, formatting from root data",
+                        code);
         tag.clear();
     }
     auto decimal = compiled_in(icu::DecimalWriter::create(tag), "decimal data is compiled in");
     auto date = compiled_in(icu::DateWriter::create(tag, false), "date data is compiled in");
-    auto date_time = compiled_in(icu::DateWriter::create(tag, true), "datetime data is compiled in");
+    auto date_time =
+        compiled_in(icu::DateWriter::create(tag, true), "datetime data is compiled in");
     return std::make_shared<const Formatters>(
         Formatters{std::move(decimal), std::move(date), std::move(date_time)});
 }
@@ -113,7 +115,8 @@ std::string decimal_text(double x, unsigned fraction_digits) {
     if (frac.size() > fraction_digits) {
         std::string rest = frac.substr(fraction_digits);
         frac.resize(fraction_digits);
-        bool above = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+        bool above = rest[0] > '5' ||
+                     (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
         bool half = rest[0] == '5' && !above;
         char last = frac.empty() ? whole.back() : frac.back();
         if (above || (half && (last - '0') % 2 == 1)) {
@@ -140,7 +143,9 @@ std::string decimal_text(double x, unsigned fraction_digits) {
     return out;
 }
 
-std::string format_integer(std::int64_t n) { return current()->decimal.write(std::to_string(n), 0); }
+std::string format_integer(std::int64_t n) {
+    return current()->decimal.write(std::to_string(n), 0);
+}
 
 std::string format_decimal(std::uint8_t fraction_digits, double x) {
     if (!std::isfinite(x)) return current()->decimal.write("0", 0);
@@ -154,13 +159,18 @@ std::string format_decimal_unit(std::uint8_t fraction_digits, std::string_view u
     return out;
 }
 
-std::string format_percent(double x) { return tr("unit-percent", {{"value", x}}); }
+std::string format_percent(double x) {
+    return tr("unit-percent", {{"value", x}});
+}
 
 std::optional<std::string> format_message_number(const fluent::Value& value) {
     double x;
-    if (const auto* i = std::get_if<std::int64_t>(&value)) x = double(*i);
-    else if (const auto* d = std::get_if<double>(&value)) x = *d;
-    else return std::nullopt;
+    if (const auto* i = std::get_if<std::int64_t>(&value))
+        x = double(*i);
+    else if (const auto* d = std::get_if<double>(&value))
+        x = *d;
+    else
+        return std::nullopt;
     if (std::fabs(x) < 1e15 && x == std::trunc(x)) return format_integer(std::int64_t(x));
     return format_decimal(2, x);
 }
@@ -179,10 +189,11 @@ std::string format_date(std::int32_t year, std::uint8_t month, std::uint8_t day)
     return current()->date.write(millis);
 }
 
-std::string format_date_time(std::int32_t year, std::uint8_t month, std::uint8_t day, std::uint8_t hour,
-                             std::uint8_t minute) {
+std::string format_date_time(std::int32_t year, std::uint8_t month, std::uint8_t day,
+                             std::uint8_t hour, std::uint8_t minute) {
     if (hour > 23 || minute > 59 || !is_valid_date(year, month, day))
-        return fmt::format("{} {:02}:{:02}", fallback_date(year, month, day), unsigned(hour), unsigned(minute));
+        return fmt::format("{} {:02}:{:02}", fallback_date(year, month, day), unsigned(hour),
+                           unsigned(minute));
     double millis = double(days_from_civil(year, month, day)) * 86'400'000.0 + hour * 3'600'000.0 +
                     minute * 60'000.0;
     return current()->date_time.write(millis);

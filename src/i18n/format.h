@@ -27,8 +27,8 @@ std::optional<std::string> format_message_number(const fluent::Value& value);
 /// The locale's date form, or "YYYY-MM-DD" digits for an invalid date.
 std::string format_date(std::int32_t year, std::uint8_t month, std::uint8_t day);
 /// The locale's date-time form, or the fallback date, a blank and "HH:MM".
-std::string format_date_time(std::int32_t year, std::uint8_t month, std::uint8_t day, std::uint8_t hour,
-                             std::uint8_t minute);
+std::string format_date_time(std::int32_t year, std::uint8_t month, std::uint8_t day,
+                             std::uint8_t hour, std::uint8_t minute);
 /// Re-writes "Y-M-D" (white space around allowed) as a locale date; any other
 /// text comes back unchanged.
 std::string format_date_text(std::string_view text);

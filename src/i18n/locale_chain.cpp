@@ -12,12 +12,15 @@ namespace zyv::i18n {
 namespace {
 
 bool all_of(std::string_view s, int (*pred)(int)) {
-    return std::all_of(s.begin(), s.end(), [&](char c) { return pred(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(s.begin(), s.end(),
+                       [&](char c) { return pred(static_cast<unsigned char>(c)) != 0; });
 }
 bool ascii_alpha(std::string_view s) {
     return all_of(s, [](int c) { return int((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')); });
 }
-bool ascii_digit(std::string_view s) { return all_of(s, [](int c) { return int(c >= '0' && c <= '9'); }); }
+bool ascii_digit(std::string_view s) {
+    return all_of(s, [](int c) { return int(c >= '0' && c <= '9'); });
+}
 bool ascii_alnum(std::string_view s) {
     return all_of(s, [](int c) {
         return int((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
@@ -40,7 +43,8 @@ bool matches(const LanguageId& a, const LanguageId& r, bool a_range, bool r_rang
         if (x == y) return true;
         return (a_range && x.empty()) || (r_range && y.empty());
     };
-    if (!part(a.language, r.language) || !part(a.script, r.script) || !part(a.region, r.region)) return false;
+    if (!part(a.language, r.language) || !part(a.script, r.script) || !part(a.region, r.region))
+        return false;
     if (a.variants == r.variants) return true;
     return (a_range && a.variants.empty()) || (r_range && r.variants.empty());
 }
@@ -105,7 +109,8 @@ std::optional<LanguageId> parse_language_id(std::string_view text) {
     LanguageId id;
     std::size_t i = 0;
     auto lang = parts[i];
-    if (!ascii_alpha(lang) || lang.size() < 2 || lang.size() > 8 || lang.size() == 4) return std::nullopt;
+    if (!ascii_alpha(lang) || lang.size() < 2 || lang.size() > 8 || lang.size() == 4)
+        return std::nullopt;
     id.language = lower(lang);
     if (id.language == "und") id.language.clear();
     ++i;
@@ -150,9 +155,10 @@ bool add_likely_subtags(LanguageId& id) {
             return true;
         }
     }
-    static constexpr std::string_view own_region[] = {"az", "bg", "cs", "de", "es", "fi", "fr", "hu",
-                                                      "it", "lt", "lv", "nl", "pl", "ro", "ru"};
-    if (std::find(std::begin(own_region), std::end(own_region), id.language) != std::end(own_region)) {
+    static constexpr std::string_view own_region[] = {
+        "az", "bg", "cs", "de", "es", "fi", "fr", "hu", "it", "lt", "lv", "nl", "pl", "ro", "ru"};
+    if (std::find(std::begin(own_region), std::end(own_region), id.language) !=
+        std::end(own_region)) {
         id.region = upper(id.language);
         return true;
     }
@@ -216,6 +222,8 @@ std::size_t current_locale_index() {
     return active_chain->front();
 }
 
-std::string_view current_locale_code() { return LOCALES[current_locale_index()].code; }
+std::string_view current_locale_code() {
+    return LOCALES[current_locale_index()].code;
+}
 
 }  // namespace zyv::i18n

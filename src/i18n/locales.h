@@ -16,7 +16,7 @@ struct LocaleInfo {
     std::string_view flag;         // flag emoji for pickers
     std::string_view native_name;  // the language's name in itself
     std::span<const std::string_view> search_keywords;  // lower case
-    std::string_view source;       // the compiled-in Fluent resource <code>/zyv.ftl
+    std::string_view source;  // the compiled-in Fluent resource <code>/zyv.ftl
 };
 
 /// Row position = locale index; index 0 (en-CA) is the source and default locale.

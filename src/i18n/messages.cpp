@@ -40,7 +40,8 @@ const std::vector<LocaleBundle>& registry() {
                 base::log_error(kTarget, "i18n: parsing {}: {}", row.code, e.describe());
             resource.errors.clear();
             auto rules = std::make_shared<icu::PluralRules>(row.code);
-            fluent::Bundle bundle(format_message_number, [rules](double x) { return rules->select(x); });
+            fluent::Bundle bundle(format_message_number,
+                                  [rules](double x) { return rules->select(x); });
             for (const auto& e : bundle.add_resource(std::move(resource)))
                 base::log_error(kTarget, "i18n: loading {}: {}", row.code, e);
             out.push_back({std::move(*id), std::move(bundle)});
@@ -76,7 +77,8 @@ std::optional<std::string> detail::lookup_in(std::span<const fluent::Bundle* con
                                              std::string_view key, const MessageArgs* args) {
     auto dot = key.find('.');
     std::string_view id = key.substr(0, dot);
-    std::string_view attribute = dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
+    std::string_view attribute =
+        dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
     if (dot != std::string_view::npos && attribute.empty()) return std::nullopt;
     for (const fluent::Bundle* b : chain) {
         const fluent::Message* m = b->message(id);
@@ -91,7 +93,6 @@ std::optional<std::string> detail::lookup_in(std::span<const fluent::Bundle* con
     }
     return std::nullopt;
 }
-
 
 std::string pseudolocalized(std::string_view text) {
     std::size_t n = text::count_code_points(text);
@@ -121,7 +122,9 @@ std::string tr(std::string_view key, const MessageArgs& args) {
     return marker;
 }
 
-std::optional<std::string> try_tr(std::string_view key) { return lookup(key, nullptr); }
+std::optional<std::string> try_tr(std::string_view key) {
+    return lookup(key, nullptr);
+}
 
 std::string_view tr_static(std::string_view key) {
     std::size_t index = current_locale_index();

@@ -37,8 +37,8 @@ std::string pseudolocalized(std::string_view text);
 namespace detail {
 /// The lookup of `tr` over a given chain of bundles (most preferred first);
 /// nothing when none defines the key. Formatting problems are logged.
-std::optional<std::string> lookup_in(std::span<const fluent::Bundle* const> chain, std::string_view key,
-                                     const MessageArgs* args);
+std::optional<std::string> lookup_in(std::span<const fluent::Bundle* const> chain,
+                                     std::string_view key, const MessageArgs* args);
 }  // namespace detail
 
 }  // namespace zyv::i18n

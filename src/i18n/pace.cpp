@@ -17,13 +17,18 @@ std::int64_t count_arg(double rounded) {
     return std::int64_t(rounded);
 }
 
-std::string counted(const char* id, double rounded) { return tr(id, {{"count", count_arg(rounded)}}); }
+std::string counted(const char* id, double rounded) {
+    return tr(id, {{"count", count_arg(rounded)}});
+}
 
 }  // namespace
 
-void pace_start(Pace& pace) { pace.start(Pace::Clock::now()); }
+void pace_start(Pace& pace) {
+    pace.start(Pace::Clock::now());
+}
 
-std::optional<double> pace_rate_at(const Pace& pace, std::uint64_t done, Pace::Clock::time_point now) {
+std::optional<double> pace_rate_at(const Pace& pace, std::uint64_t done,
+                                   Pace::Clock::time_point now) {
     auto start = pace.started();
     if (!start || done < 3) return std::nullopt;
     double elapsed = std::chrono::duration<double>(now - *start).count();
@@ -35,7 +40,9 @@ std::optional<double> pace_rate(const Pace& pace, std::uint64_t done) {
     return pace_rate_at(pace, done, Pace::Clock::now());
 }
 
-bool pace_known(const Pace& pace, std::uint64_t done) { return pace_rate(pace, done).has_value(); }
+bool pace_known(const Pace& pace, std::uint64_t done) {
+    return pace_rate(pace, done).has_value();
+}
 
 std::vector<std::uint64_t> sample_indices(std::uint64_t total, std::uint64_t count) {
     std::vector<std::uint64_t> out;
@@ -62,14 +69,16 @@ std::string format_pace(double seconds) {
     return counted("pace-days", std::round(hours / 24.0));
 }
 
-std::optional<std::string> pace_estimate(std::uint64_t remaining, std::uint64_t workers, float rate) {
+std::optional<std::string> pace_estimate(std::uint64_t remaining, std::uint64_t workers,
+                                         float rate) {
     if (remaining == 0 || !(rate > 0.0f)) return std::nullopt;
     double seconds = double(remaining) * double(rate) / double(std::max<std::uint64_t>(workers, 1));
     return format_pace(seconds);
 }
 
 std::string format_pace_workers(std::uint64_t count) {
-    auto n = std::int64_t(std::min<std::uint64_t>(count, std::uint64_t(std::numeric_limits<std::int64_t>::max())));
+    auto n = std::int64_t(
+        std::min<std::uint64_t>(count, std::uint64_t(std::numeric_limits<std::int64_t>::max())));
     return tr("pace-workers", {{"count", n}});
 }
 

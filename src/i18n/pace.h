@@ -35,7 +35,8 @@ void pace_start(Pace& pace);
 /// have passed; otherwise nothing.
 std::optional<double> pace_rate(const Pace& pace, std::uint64_t done);
 /// pace_rate as of `now`.
-std::optional<double> pace_rate_at(const Pace& pace, std::uint64_t done, Pace::Clock::time_point now);
+std::optional<double> pace_rate_at(const Pace& pace, std::uint64_t done,
+                                   Pace::Clock::time_point now);
 bool pace_known(const Pace& pace, std::uint64_t done);
 /// `min(total, count)` evenly spread indices of `total` items, ascending.
 std::vector<std::uint64_t> sample_indices(std::uint64_t total, std::uint64_t count);
@@ -45,7 +46,8 @@ std::string format_pace(double seconds);
 /// The time left for `remaining` items at `rate` s per item over `workers`
 /// threads (0 counts as 1); nothing when no item remains or the rate is not
 /// positive.
-std::optional<std::string> pace_estimate(std::uint64_t remaining, std::uint64_t workers, float rate);
+std::optional<std::string> pace_estimate(std::uint64_t remaining, std::uint64_t workers,
+                                         float rate);
 /// "4 workers".
 std::string format_pace_workers(std::uint64_t count);
 

@@ -18,29 +18,29 @@ base::Unexpected<base::Error> fail_tr(const char* id, MessageArgs args = {}) {
 std::string_view fallback_of(PatternField f, PatternContext c) {
     if (c == PatternContext::TagEditor) {
         switch (f) {
-        case F::Title: return "Untitled";
-        case F::Artist:
-        case F::AlbumArtist: return "Unknown Artist";
-        case F::Album: return "Unknown Album";
-        case F::Genre: return "Unknown Genre";
-        case F::Year:
-        case F::Date: return "Unknown Year";
-        case F::TrackNumber:
-        case F::DiscNumber: return "00";
-        case F::Comment: return "Unknown";
-        default: return "";
+            case F::Title: return "Untitled";
+            case F::Artist:
+            case F::AlbumArtist: return "Unknown Artist";
+            case F::Album: return "Unknown Album";
+            case F::Genre: return "Unknown Genre";
+            case F::Year:
+            case F::Date: return "Unknown Year";
+            case F::TrackNumber:
+            case F::DiscNumber: return "00";
+            case F::Comment: return "Unknown";
+            default: return "";
         }
     }
     switch (f) {
-    case F::Title: return "Capture";
-    case F::Album:
-    case F::Station: return "Unknown Station";
-    case F::Genre: return "Unknown Genre";
-    case F::Year: return "Unknown Year";
-    case F::Date: return "Unknown Date";
-    case F::Source: return "Unknown Source";
-    case F::Format: return "Unknown Format";
-    default: return "";
+        case F::Title: return "Capture";
+        case F::Album:
+        case F::Station: return "Unknown Station";
+        case F::Genre: return "Unknown Genre";
+        case F::Year: return "Unknown Year";
+        case F::Date: return "Unknown Date";
+        case F::Source: return "Unknown Source";
+        case F::Format: return "Unknown Format";
+        default: return "";
     }
 }
 
@@ -51,7 +51,8 @@ std::string two_digit_number(std::string_view value) {
     if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
     std::uint32_t n = 0;
     auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (digits.empty() || digits[0] == '-' || r.ec != std::errc() || r.ptr != digits.data() + digits.size())
+    if (digits.empty() || digits[0] == '-' || r.ec != std::errc() ||
+        r.ptr != digits.data() + digits.size())
         return std::string(v);
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
@@ -68,7 +69,8 @@ std::string field_value(PatternField f, const PatternValues& values, PatternCont
         }
     }
     if (!is_path_context(c)) return value;
-    if (c == PatternContext::TagEditor && (f == F::TrackNumber || f == F::DiscNumber)) value = two_digit_number(value);
+    if (c == PatternContext::TagEditor && (f == F::TrackNumber || f == F::DiscNumber))
+        value = two_digit_number(value);
     std::string_view fallback = f == F::NoField ? std::string_view{} : fallback_of(f, c);
     if (safe) return safe(value, fallback);
     return value.empty() ? std::string(fallback) : value;
@@ -76,7 +78,9 @@ std::string field_value(PatternField f, const PatternValues& values, PatternCont
 
 }  // namespace
 
-bool is_path_context(PatternContext context) { return context != PatternContext::Presence; }
+bool is_path_context(PatternContext context) {
+    return context != PatternContext::Presence;
+}
 
 base::Result<Placeholder> placeholder_from_name(std::string_view name) {
     struct Entry {
@@ -84,15 +88,24 @@ base::Result<Placeholder> placeholder_from_name(std::string_view name) {
         Placeholder p;
     };
     static constexpr Entry table[] = {
-        {"artist", Placeholder::Artist},    {"albumartist", Placeholder::AlbumArtist},
-        {"album artist", Placeholder::AlbumArtist}, {"album", Placeholder::Album},
-        {"title", Placeholder::Title},      {"track", Placeholder::Track},
-        {"tracknumber", Placeholder::Track}, {"disc", Placeholder::Disc},
-        {"discnumber", Placeholder::Disc},  {"year", Placeholder::Year},
-        {"date", Placeholder::Date},        {"genre", Placeholder::Genre},
-        {"comment", Placeholder::Comment},  {"station", Placeholder::Station},
-        {"source", Placeholder::Source},    {"format", Placeholder::Format},
-        {"skip", Placeholder::Skip},        {"dummy", Placeholder::Skip},
+        {"artist", Placeholder::Artist},
+        {"albumartist", Placeholder::AlbumArtist},
+        {"album artist", Placeholder::AlbumArtist},
+        {"album", Placeholder::Album},
+        {"title", Placeholder::Title},
+        {"track", Placeholder::Track},
+        {"tracknumber", Placeholder::Track},
+        {"disc", Placeholder::Disc},
+        {"discnumber", Placeholder::Disc},
+        {"year", Placeholder::Year},
+        {"date", Placeholder::Date},
+        {"genre", Placeholder::Genre},
+        {"comment", Placeholder::Comment},
+        {"station", Placeholder::Station},
+        {"source", Placeholder::Source},
+        {"format", Placeholder::Format},
+        {"skip", Placeholder::Skip},
+        {"dummy", Placeholder::Skip},
         {"ignore", Placeholder::Skip},
     };
     for (const auto& e : table)
@@ -103,48 +116,48 @@ base::Result<Placeholder> placeholder_from_name(std::string_view name) {
 PatternField field_in_context(Placeholder p, PatternContext c) {
     using P = Placeholder;
     switch (c) {
-    case PatternContext::TagEditor:
-        switch (p) {
-        case P::Artist: return F::Artist;
-        case P::AlbumArtist: return F::AlbumArtist;
-        case P::Album: return F::Album;
-        case P::Title: return F::Title;
-        case P::Track: return F::TrackNumber;
-        case P::Disc: return F::DiscNumber;
-        case P::Year:
-        case P::Date: return F::Year;
-        case P::Genre: return F::Genre;
-        case P::Comment: return F::Comment;
-        default: return F::NoField;
-        }
-    case PatternContext::Capture:
-        switch (p) {
-        case P::Artist: return F::Artist;
-        case P::Album:
-        case P::Station: return F::Station;
-        case P::Title: return F::Title;
-        case P::Year: return F::Year;
-        case P::Date: return F::Date;
-        case P::Genre: return F::Genre;
-        case P::Source: return F::Source;
-        case P::Format: return F::Format;
-        default: return F::NoField;
-        }
-    case PatternContext::Presence:
-        switch (p) {
-        case P::Artist: return F::Artist;
-        case P::AlbumArtist: return F::AlbumArtist;
-        case P::Album: return F::Album;
-        case P::Title: return F::Title;
-        case P::Track: return F::TrackNumber;
-        case P::Year:
-        case P::Date: return F::Year;
-        case P::Genre: return F::Genre;
-        case P::Station: return F::Station;
-        case P::Source: return F::Source;
-        case P::Format: return F::Format;
-        default: return F::NoField;
-        }
+        case PatternContext::TagEditor:
+            switch (p) {
+                case P::Artist: return F::Artist;
+                case P::AlbumArtist: return F::AlbumArtist;
+                case P::Album: return F::Album;
+                case P::Title: return F::Title;
+                case P::Track: return F::TrackNumber;
+                case P::Disc: return F::DiscNumber;
+                case P::Year:
+                case P::Date: return F::Year;
+                case P::Genre: return F::Genre;
+                case P::Comment: return F::Comment;
+                default: return F::NoField;
+            }
+        case PatternContext::Capture:
+            switch (p) {
+                case P::Artist: return F::Artist;
+                case P::Album:
+                case P::Station: return F::Station;
+                case P::Title: return F::Title;
+                case P::Year: return F::Year;
+                case P::Date: return F::Date;
+                case P::Genre: return F::Genre;
+                case P::Source: return F::Source;
+                case P::Format: return F::Format;
+                default: return F::NoField;
+            }
+        case PatternContext::Presence:
+            switch (p) {
+                case P::Artist: return F::Artist;
+                case P::AlbumArtist: return F::AlbumArtist;
+                case P::Album: return F::Album;
+                case P::Title: return F::Title;
+                case P::Track: return F::TrackNumber;
+                case P::Year:
+                case P::Date: return F::Year;
+                case P::Genre: return F::Genre;
+                case P::Station: return F::Station;
+                case P::Source: return F::Source;
+                case P::Format: return F::Format;
+                default: return F::NoField;
+            }
     }
     return F::NoField;
 }
@@ -171,7 +184,8 @@ base::Result<ParsedPattern> parse_pattern(std::string_view pattern, PatternConte
             std::size_t open = seg.find('%', i);
             if (open != i) {
                 std::size_t end = open == std::string_view::npos ? seg.size() : open;
-                pieces.emplace_back(std::in_place_type<LiteralPiece>, LiteralPiece{std::string(seg.substr(i, end - i))});
+                pieces.emplace_back(std::in_place_type<LiteralPiece>,
+                                    LiteralPiece{std::string(seg.substr(i, end - i))});
                 i = end;
                 continue;
             }
@@ -182,7 +196,8 @@ base::Result<ParsedPattern> parse_pattern(std::string_view pattern, PatternConte
             if (*p == Placeholder::Skip) {
                 pieces.emplace_back(std::in_place_type<SkipPiece>);
             } else {
-                pieces.emplace_back(std::in_place_type<FieldPiece>, FieldPiece{field_in_context(*p, context)});
+                pieces.emplace_back(std::in_place_type<FieldPiece>,
+                                    FieldPiece{field_in_context(*p, context)});
                 any_field = true;
             }
             i = close + 1;
@@ -217,8 +232,9 @@ std::string clean_path_segment(std::string_view segment) {
     return std::string(text::trim(s));
 }
 
-base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern, const PatternValues& values,
-                                             PatternContext context, const SafeFileStem& safe) {
+base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern,
+                                             const PatternValues& values, PatternContext context,
+                                             const SafeFileStem& safe) {
     bool path_mode = is_path_context(context);
     std::filesystem::path path;
     std::string joined;

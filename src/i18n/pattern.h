@@ -16,7 +16,20 @@
 namespace zyv::i18n {
 
 enum class Placeholder {
-    Artist, AlbumArtist, Album, Title, Track, Disc, Year, Date, Genre, Comment, Station, Source, Format, Skip,
+    Artist,
+    AlbumArtist,
+    Album,
+    Title,
+    Track,
+    Disc,
+    Year,
+    Date,
+    Genre,
+    Comment,
+    Station,
+    Source,
+    Format,
+    Skip,
 };
 
 /// Where a pattern is used; decides path or text mode and the field set.
@@ -29,8 +42,20 @@ enum class PatternContext {
 /// The fields a placeholder can stand for; `NoField` is a placeholder the context
 /// does not know (in the tag editor: the first tag of a kind it does not name).
 enum class PatternField {
-    Artist, AlbumArtist, Album, Title, TrackNumber, DiscNumber, Year, Date, Genre, Comment, Station, Source,
-    Format, NoField,
+    Artist,
+    AlbumArtist,
+    Album,
+    Title,
+    TrackNumber,
+    DiscNumber,
+    Year,
+    Date,
+    Genre,
+    Comment,
+    Station,
+    Source,
+    Format,
+    NoField,
 };
 
 struct LiteralPiece {
@@ -79,7 +104,8 @@ std::string clean_path_segment(std::string_view segment);
 using RenderedPattern = std::variant<std::string, std::filesystem::path>;
 
 /// Renders a parsed pattern. Path contexts need `safe_file_stem`.
-base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern, const PatternValues& values,
-                                             PatternContext context, const SafeFileStem& safe_file_stem = {});
+base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern,
+                                             const PatternValues& values, PatternContext context,
+                                             const SafeFileStem& safe_file_stem = {});
 
 }  // namespace zyv::i18n

@@ -9,18 +9,19 @@ namespace zyv::i18n {
 
 std::string_view message_id(RenameBlock reason) {
     switch (reason) {
-    case RenameBlock::Cue: return "tags-rename-blocked-cue";
-    case RenameBlock::OutsideRoots: return "tags-rename-blocked-outside-roots";
-    case RenameBlock::Unresolved: return "tags-rename-blocked-unresolved";
-    case RenameBlock::Duplicate: return "tags-rename-blocked-duplicate";
-    case RenameBlock::Occupied: return "tags-rename-blocked-occupied";
+        case RenameBlock::Cue: return "tags-rename-blocked-cue";
+        case RenameBlock::OutsideRoots: return "tags-rename-blocked-outside-roots";
+        case RenameBlock::Unresolved: return "tags-rename-blocked-unresolved";
+        case RenameBlock::Duplicate: return "tags-rename-blocked-duplicate";
+        case RenameBlock::Occupied: return "tags-rename-blocked-occupied";
     }
     return {};
 }
 
 namespace {
 
-RenamePreviewEntry preview_one(const RenameSource& src, const ParsedPattern& pattern, const SafeFileStem& safe) {
+RenamePreviewEntry preview_one(const RenameSource& src, const ParsedPattern& pattern,
+                               const SafeFileStem& safe) {
     RenamePreviewEntry e{src.path, RenameBlock::Cue};
     if (src.cue) return e;
     if (!src.root) {
@@ -42,7 +43,8 @@ RenamePreviewEntry preview_one(const RenameSource& src, const ParsedPattern& pat
     if (src.path.has_extension()) target += src.path.extension();
     RenameMove move{target};
     move.unchanged = target == src.path;
-    if (!move.unchanged) move.case_only = icu::lowercase(target.string()) == icu::lowercase(src.path.string());
+    if (!move.unchanged)
+        move.case_only = icu::lowercase(target.string()) == icu::lowercase(src.path.string());
     e.outcome = std::move(move);
     return e;
 }

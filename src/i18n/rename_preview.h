@@ -18,7 +18,7 @@ struct RenameSource {
     std::filesystem::path path;
     std::optional<std::filesystem::path> root;  // the library root holding the file
     std::optional<PatternValues> tags;          // absent when not in the catalogue
-    bool cue = false;                            // a sub-track without a file of its own
+    bool cue = false;                           // a sub-track without a file of its own
 };
 
 struct RenameMove {

@@ -29,7 +29,7 @@ struct Unit {
 };
 constexpr Unit kUnits[] = {
     {31'536'000, "span-years"}, {604'800, "span-weeks"}, {86'400, "span-days"},
-    {3'600, "span-hours"},      {60, "span-minutes"},   {1, "span-seconds"},
+    {3'600, "span-hours"},      {60, "span-minutes"},    {1, "span-seconds"},
 };
 
 // Proleptic Gregorian year of a day count from 1970-01-01.
@@ -52,7 +52,9 @@ std::string format_clock_width(std::uint16_t width, double x) {
     return fmt::format("{:0{}}:{:02}", minutes, unsigned(width), seconds);
 }
 
-std::string format_clock(double seconds) { return format_clock_width(1, seconds); }
+std::string format_clock(double seconds) {
+    return format_clock_width(1, seconds);
+}
 
 std::string format_clock_ms(std::uint32_t ms) {
     return fmt::format("{}:{:02}", ms / 60'000, (ms / 1'000) % 60);
@@ -92,7 +94,9 @@ std::string format_bytes(std::uint64_t n) {
     return format_decimal_unit(1, "TB", x / 1'000.0);
 }
 
-std::string nonzero_text(std::uint16_t n) { return n == 0 ? std::string() : std::to_string(n); }
+std::string nonzero_text(std::uint16_t n) {
+    return n == 0 ? std::string() : std::to_string(n);
+}
 
 std::string format_local_timestamp(std::int64_t t) {
     if (t <= 0 || t > 185'480'451'503'999) return {};
@@ -107,15 +111,16 @@ std::string format_local_date(std::int64_t t) {
     std::int64_t day = t / 86'400 - (t % 86'400 < 0 ? 1 : 0);
     // Days counted from 0001-01-01 must fit 32 bits, and the year the calendar's range.
     std::int64_t from_ce = day + 719'163;
-    if (from_ce < std::numeric_limits<std::int32_t>::min() || from_ce > std::numeric_limits<std::int32_t>::max())
+    if (from_ce < std::numeric_limits<std::int32_t>::min() ||
+        from_ce > std::numeric_limits<std::int32_t>::max())
         return {};
     std::int64_t year = year_of_day(day);
     if (year < -262'143 || year > 262'142) return {};
     std::time_t tt = std::time_t(t);
     std::tm local{};
     if (!localtime_r(&tt, &local)) return {};
-    return format_date(std::int32_t(std::int64_t(local.tm_year) + 1900), std::uint8_t(local.tm_mon + 1),
-                       std::uint8_t(local.tm_mday));
+    return format_date(std::int32_t(std::int64_t(local.tm_year) + 1900),
+                       std::uint8_t(local.tm_mon + 1), std::uint8_t(local.tm_mday));
 }
 
 }  // namespace zyv::i18n

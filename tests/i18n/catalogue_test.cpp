@@ -37,9 +37,9 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
     EXPECT_EQ(listed.size(), ids.size());
     for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;
     for (const auto& id : defined) EXPECT_TRUE(listed.contains(id)) << "unlisted " << id;
-    std::map<std::string, int> counts = {{"description", 572}, {"keywords", 8}, {"example", 6},
-                                         {"description-default", 1}, {"description-linux", 1},
-                                         {"description-other", 1}};
+    std::map<std::string, int> counts = {{"description", 572},     {"keywords", 8},
+                                         {"example", 6},           {"description-default", 1},
+                                         {"description-linux", 1}, {"description-other", 1}};
     EXPECT_EQ(attributes, counts);
 }
 
@@ -56,7 +56,8 @@ TEST(Catalogue, OtherLocalesDefineNothingTheSourceLacks) {
         for (const auto& m : r.entries) {
             EXPECT_TRUE(keys.contains(m.id)) << LOCALES[i].code << ": " << m.id;
             for (const auto& a : m.attributes)
-                EXPECT_TRUE(keys.contains(m.id + "." + a.id)) << LOCALES[i].code << ": " << m.id << "." << a.id;
+                EXPECT_TRUE(keys.contains(m.id + "." + a.id))
+                    << LOCALES[i].code << ": " << m.id << "." << a.id;
         }
     }
 }
@@ -69,8 +70,10 @@ TEST(Catalogue, TextsTheProgramQuotes) {
         const char* text;
     } cases[] = {
         {"signal-flush", {}, "Flush"},
-        {"signal-flush.description", {},
-         "Send it back to zero now. It drains over a moment rather than snapping, so nothing following it jumps"},
+        {"signal-flush.description",
+         {},
+         "Send it back to zero now. It drains over a moment rather than snapping, so nothing "
+         "following it jumps"},
         {"settings-language.keywords", {}, "translation locale language"},
         {"tags-guess-unknown-placeholder", {{"name", std::string("x")}}, "unknown placeholder %x%"},
         {"span-pair", {{"first", std::string("a")}, {"second", std::string("b")}}, "a, b"},
@@ -81,11 +84,14 @@ TEST(Catalogue, TextsTheProgramQuotes) {
         {"pace-half-hours", {{"value", 2.5}}, "about 2.50 hours"},
         {"workspace-shipped-default", {}, "(Default)"},
         {"quick-play-syntax-year.example", {}, "year:199"},
-        {"settings-audio-output-device.description-default", {}, "The system default follows whatever the desktop is set to"},
+        {"settings-audio-output-device.description-default",
+         {},
+         "The system default follows whatever the desktop is set to"},
     };
     for (const auto& c : cases) EXPECT_EQ(tr(c.key, c.args), c.text) << c.key;
     EXPECT_TRUE(try_tr("dictionary-summary-ipadic"));
-    for (const char* name : {"default", "vinylux", "critters", "diffuse", "dentreck", "llama-klangor", "metro", "phosphor"})
+    for (const char* name : {"default", "vinylux", "critters", "diffuse", "dentreck",
+                             "llama-klangor", "metro", "phosphor"})
         EXPECT_TRUE(try_tr(std::string("workspace-shipped-") + name + "-blurb")) << name;
 }
 

@@ -6,7 +6,9 @@
 namespace zyv::i18n::fluent {
 namespace {
 
-std::string plural_en(double x) { return x == 1.0 ? "one" : "other"; }
+std::string plural_en(double x) {
+    return x == 1.0 ? "one" : "other";
+}
 
 struct Fixture {
     Bundle bundle{nullptr, plural_en};
@@ -16,11 +18,13 @@ struct Fixture {
         errors = r.errors;
         bundle.add_resource(std::move(r));
     }
-    std::string text(std::string_view key, const Args& args = {}, std::vector<std::string>* errs = nullptr) {
+    std::string text(std::string_view key, const Args& args = {},
+                     std::vector<std::string>* errs = nullptr) {
         auto dot = key.find('.');
         const Message* m = bundle.message(key.substr(0, dot));
         if (!m) return "<absent>";
-        const Pattern* p = find_pattern(*m, dot == std::string_view::npos ? "" : key.substr(dot + 1));
+        const Pattern* p =
+            find_pattern(*m, dot == std::string_view::npos ? "" : key.substr(dot + 1));
         if (!p) return "<no pattern>";
         std::vector<std::string> local;
         return bundle.format(*p, &args, errs ? *errs : local);
@@ -105,7 +109,8 @@ TEST(FluentPatterns, ResolverProblemsLeavePlaceholders) {
 TEST(FluentPatterns, ExponentialReferencesAreCapped) {
     std::string src = "m0 = x\n";
     for (int i = 1; i < 30; ++i)
-        src += "m" + std::to_string(i) + " = { m" + std::to_string(i - 1) + " }{ m" + std::to_string(i - 1) + " }\n";
+        src += "m" + std::to_string(i) + " = { m" + std::to_string(i - 1) + " }{ m" +
+               std::to_string(i - 1) + " }\n";
     Fixture f(src);
     std::vector<std::string> errs;
     std::string out = f.text("m29", {}, &errs);
@@ -144,7 +149,8 @@ TEST(FluentSyntax, ErrorsHavePositionsAndGoodEntriesStay) {
 }
 
 TEST(FluentSyntax, DeepNestingIsRefused) {
-    std::string src = "a = " + std::string(5000, '{') + "\"x\"" + std::string(5000, '}') + "\nb = B\n";
+    std::string src =
+        "a = " + std::string(5000, '{') + "\"x\"" + std::string(5000, '}') + "\nb = B\n";
     auto r = parse(src);
     EXPECT_EQ(r.errors.size(), 1u);
     ASSERT_EQ(r.entries.size(), 1u);

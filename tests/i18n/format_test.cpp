@@ -23,12 +23,15 @@ TEST_F(Format, DecimalRoundingHalfToEvenFromShortestText) {
         double x;
         const char* text;
     } cases[] = {
-        {1, 1.25, "1.2"},   {1, 1.35, "1.4"},    {2, 1.5, "1.50"},     {0, 2.5, "2"},     {0, 3.5, "4"},
-        {2, 0.125, "0.12"}, {2, 0.135, "0.14"},  {2, 9.995, "10.00"},  {0, 0.4, "0"},     {3, -1.0005, "-1.000"},
-        {1, -2.25, "-2.2"}, {0, 1e21, "1000000000000000000000"},        {4, 1e-7, "0.0000"},
-        {2, 0.0051, "0.01"}, {0, 999.999, "1000"}, {1, -0.0, "0.0"},
+        {1, 1.25, "1.2"},       {1, 1.35, "1.4"},    {2, 1.5, "1.50"},
+        {0, 2.5, "2"},          {0, 3.5, "4"},       {2, 0.125, "0.12"},
+        {2, 0.135, "0.14"},     {2, 9.995, "10.00"}, {0, 0.4, "0"},
+        {3, -1.0005, "-1.000"}, {1, -2.25, "-2.2"},  {0, 1e21, "1000000000000000000000"},
+        {4, 1e-7, "0.0000"},    {2, 0.0051, "0.01"}, {0, 999.999, "1000"},
+        {1, -0.0, "0.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(decimal_text(c.x, c.digits), c.text) << c.x << " " << c.digits;
+    for (const auto& c : cases)
+        EXPECT_EQ(decimal_text(c.x, c.digits), c.text) << c.x << " " << c.digits;
     EXPECT_EQ(decimal_text(std::nan(""), 3), "0");
 }
 
@@ -73,7 +76,9 @@ TEST_F(Format, UnparseableCodeFallsBackToRootAndLogs) {
     set_formatting_locale("not a locale");
     base::set_log_sink({});
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "zyv_i18n::format i18n: not a locale is not a parseable locale, formatting from root data");
+    EXPECT_EQ(
+        lines[0],
+        "zyv_i18n::format i18n: not a locale is not a parseable locale, formatting from root data");
     // Root data writes dates year first.
     EXPECT_EQ(format_date(2024, 2, 29), "2024 M02 29");
 }
@@ -101,8 +106,8 @@ TEST_F(Format, DateTexts) {
     EXPECT_EQ(format_date_text("2024-2-5"), "Feb 5, 2024");
     EXPECT_EQ(format_date_text("+2024-+2-05"), "Feb 5, 2024");
     EXPECT_EQ(format_date_text("2024-02-30"), "2024-02-30");
-    for (const char* same : {"2024-01", "soon", " 2024-01 ", "2024-01-02-03", "2024-1x-02", "2024--02",
-                             "2024-256-01", "99999999999-01-01", "2024- 1-02"})
+    for (const char* same : {"2024-01", "soon", " 2024-01 ", "2024-01-02-03", "2024-1x-02",
+                             "2024--02", "2024-256-01", "99999999999-01-01", "2024- 1-02"})
         EXPECT_EQ(format_date_text(same), same);
 }
 

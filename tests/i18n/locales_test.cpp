@@ -35,12 +35,13 @@ TEST(LocaleChain, FromSetting) {
         const char* setting;
         Chain chain;
     } cases[] = {
-        {"de", {1, 0}},     {"DE", {1, 0}},      {"de_AT", {1, 0}},   {"pt", {5, 0}},
-        {"pt-PT", {5, 0}},  {"zh-CN", {9, 0}},   {"zh-TW", {9, 0}},   {"zh-Hant-TW", {0}},
-        {"en-US", {0}},     {"xx", {0}},         {"not a tag", {0}},  {"uk", {7, 0}},
-        {"ja-JP", {8, 0}},  {"fr-CA", {2, 0}},   {"en", {0}},         {"ru_RU.UTF-8", {0}},
+        {"de", {1, 0}},    {"DE", {1, 0}},    {"de_AT", {1, 0}},  {"pt", {5, 0}},
+        {"pt-PT", {5, 0}}, {"zh-CN", {9, 0}}, {"zh-TW", {9, 0}},  {"zh-Hant-TW", {0}},
+        {"en-US", {0}},    {"xx", {0}},       {"not a tag", {0}}, {"uk", {7, 0}},
+        {"ja-JP", {8, 0}}, {"fr-CA", {2, 0}}, {"en", {0}},        {"ru_RU.UTF-8", {0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(resolve_locale_chain(std::string(c.setting)), c.chain) << c.setting;
+    for (const auto& c : cases)
+        EXPECT_EQ(resolve_locale_chain(std::string(c.setting)), c.chain) << c.setting;
 }
 
 struct EnvGuard {

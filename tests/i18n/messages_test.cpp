@@ -18,8 +18,8 @@ struct LogCapture {
     LogCapture() {
         base::set_log_sink([this](const base::LogRecord& r) {
             std::lock_guard lock(m);
-            lines.push_back(std::string(base::level_name(r.level)) + " " + std::string(r.target) + " " +
-                            std::string(r.text));
+            lines.push_back(std::string(base::level_name(r.level)) + " " + std::string(r.target) +
+                            " " + std::string(r.text));
         });
     }
     ~LogCapture() { base::set_log_sink({}); }
@@ -32,7 +32,8 @@ struct LogCapture {
 };
 
 fluent::Bundle bundle_of(std::string_view src) {
-    fluent::Bundle b(nullptr, [](double x) { return x == 1 ? std::string("one") : std::string("other"); });
+    fluent::Bundle b(nullptr,
+                     [](double x) { return x == 1 ? std::string("one") : std::string("other"); });
     b.add_resource(fluent::parse(src));
     return b;
 }
@@ -47,10 +48,8 @@ TEST(Messages, FallbackIsPerKey) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {"align-row", "Ausrichtung"},
-        {"align-row.description", "Where the row sits"},
-        {"only-attrs", "Own value"},
-        {"only-attrs.description", "nur"},
+        {"align-row", "Ausrichtung"},   {"align-row.description", "Where the row sits"},
+        {"only-attrs", "Own value"},    {"only-attrs.description", "nur"},
         {"settings-title", "Settings"},
     };
     for (const auto& c : cases) {
@@ -118,7 +117,8 @@ TEST(Messages, ConcurrentLookups) {
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 500; ++i)
-                if (tr("ago-minutes", {{"count", std::int64_t{i}}}) != std::to_string(i) + "m ago") ++wrong;
+                if (tr("ago-minutes", {{"count", std::int64_t{i}}}) != std::to_string(i) + "m ago")
+                    ++wrong;
         });
     }
     for (auto& th : threads) th.join();
@@ -129,7 +129,11 @@ TEST(Pseudolocale, TildesPerStartedGroupOfThree) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"", "⟦⟧"}, {"OK", "⟦OK~⟧"}, {"Play", "⟦Play~~⟧"}, {"abcdef", "⟦abcdef~~⟧"}, {"日本語x", "⟦日本語x~~⟧"}};
+    } cases[] = {{"", "⟦⟧"},
+                 {"OK", "⟦OK~⟧"},
+                 {"Play", "⟦Play~~⟧"},
+                 {"abcdef", "⟦abcdef~~⟧"},
+                 {"日本語x", "⟦日本語x~~⟧"}};
     for (const auto& c : cases) EXPECT_EQ(pseudolocalized(c.in), c.out) << c.in;
 }
 

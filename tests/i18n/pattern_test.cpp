@@ -62,7 +62,9 @@ TEST_F(Patterns, ParsedPieces) {
     EXPECT_EQ(text->size(), 1u);
     auto capture = parse_pattern("%album%%date%%track%", C::Capture);
     ASSERT_TRUE(capture);
-    EXPECT_EQ(*capture, (ParsedPattern{{FieldPiece{F::Station}, FieldPiece{F::Date}, FieldPiece{F::NoField}}}));
+    EXPECT_EQ(
+        *capture,
+        (ParsedPattern{{FieldPiece{F::Station}, FieldPiece{F::Date}, FieldPiece{F::NoField}}}));
     EXPECT_TRUE(parse_pattern("%station%", C::TagEditor));
     EXPECT_TRUE(parse_pattern("", C::Presence));
 }
@@ -107,7 +109,8 @@ TEST_F(Patterns, RenderPresenceLines) {
         {"%date% %comment%!", {{F::Year, "1999"}, {F::Comment, "ignored"}}, "1999"},
         {" %title% ", {{F::Title, " T "}, {F::Title, "second"}}, "T"},
     };
-    for (const auto& c : cases) EXPECT_EQ(render_text(c.pattern, c.values, C::Presence), c.text) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(render_text(c.pattern, c.values, C::Presence), c.text) << c.pattern;
 }
 
 TEST_F(Patterns, RenderPaths) {
@@ -124,15 +127,20 @@ TEST_F(Patterns, RenderPaths) {
         {"%station%/%date%", C::Capture, {}, "Unknown Station/Unknown Date"},
         {"%track% %title%", C::TagEditor, {{F::TrackNumber, "7/10"}, {F::Title, "x"}}, "07 x"},
         {"%track% %title%", C::TagEditor, {{F::TrackNumber, "B2"}, {F::Title, "x"}}, "B2 x"},
-        {"%disc%-%track%", C::TagEditor, {{F::DiscNumber, "+1"}, {F::TrackNumber, "123"}}, "01-123"},
+        {"%disc%-%track%",
+         C::TagEditor,
+         {{F::DiscNumber, "+1"}, {F::TrackNumber, "123"}},
+         "01-123"},
         {"%track%", C::TagEditor, {}, "00"},
         {"%source%", C::TagEditor, {{F::NoField, "Bandcamp"}}, "Bandcamp"},
         {"%album%/%year%", C::TagEditor, {{F::Album, "..Hidden.."}}, "Hidden/Unknown Year"},
     };
-    for (const auto& c : cases) EXPECT_EQ(render_text(c.pattern, c.values, c.context), c.path) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(render_text(c.pattern, c.values, c.context), c.path) << c.pattern;
     EXPECT_EQ(render_text("%artist%//%title%", {}, C::TagEditor),
               "render error: pattern renders an empty folder or file name");
-    EXPECT_EQ(render_text("%title% %skip%", {}, C::TagEditor), "render error: %skip% has nothing to render");
+    EXPECT_EQ(render_text("%title% %skip%", {}, C::TagEditor),
+              "render error: %skip% has nothing to render");
     EXPECT_EQ(render_text("%source%", {}, C::TagEditor),
               "render error: pattern renders an empty folder or file name");
     EXPECT_EQ(render_text("../%title%", {{F::Title, "x"}}, C::TagEditor),

@@ -24,11 +24,16 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     RenameSource track(const fs::path& rel, std::string artist, std::string title) {
-        return {root / rel, root, PatternValues{{F::Artist, std::move(artist)}, {F::Title, std::move(title)}}, false};
+        return {root / rel, root,
+                PatternValues{{F::Artist, std::move(artist)}, {F::Title, std::move(title)}}, false};
     }
     void touch(const fs::path& rel) { std::ofstream(root / rel) << "x"; }
-    static const RenameMove& move(const RenamePreviewEntry& e) { return std::get<RenameMove>(e.outcome); }
-    static RenameBlock block(const RenamePreviewEntry& e) { return std::get<RenameBlock>(e.outcome); }
+    static const RenameMove& move(const RenamePreviewEntry& e) {
+        return std::get<RenameMove>(e.outcome);
+    }
+    static RenameBlock block(const RenamePreviewEntry& e) {
+        return std::get<RenameBlock>(e.outcome);
+    }
 
     fs::path root;
 };
@@ -69,7 +74,8 @@ TEST_F(RenamePreview, BlockedInRuleOrder) {
     w.sources = {slash};
     w.pattern = "/%title%";
     recompute_rename_preview(w, testing::safe_file_stem);
-    EXPECT_EQ(std::get<std::string>(w.preview[0].outcome), "pattern renders an empty folder or file name");
+    EXPECT_EQ(std::get<std::string>(w.preview[0].outcome),
+              "pattern renders an empty folder or file name");
 }
 
 TEST_F(RenamePreview, DuplicatesOccupiedUnchangedAndCase) {
@@ -79,8 +85,9 @@ TEST_F(RenamePreview, DuplicatesOccupiedUnchangedAndCase) {
     RenameWindow w;
     w.pattern = "%title%";
     w.sources = {
-        track("A/one.flac", "a", "Same"),  track("A/two.flac", "a", "Same"),  track("A/keep.flac", "a", "keep"),
-        track("A/x.flac", "a", "taken"),   track("A/song.flac", "a", "Song"),
+        track("A/one.flac", "a", "Same"),  track("A/two.flac", "a", "Same"),
+        track("A/keep.flac", "a", "keep"), track("A/x.flac", "a", "taken"),
+        track("A/song.flac", "a", "Song"),
     };
     recompute_rename_preview(w, testing::safe_file_stem);
     ASSERT_EQ(w.preview.size(), 5u);

@@ -13,8 +13,8 @@ inline std::string safe_file_stem(std::string_view value, std::string_view fallb
     std::string replaced;
     for (std::size_t i = 0; i < value.size();) {
         char32_t c = text::next_code_point(value, i);
-        bool bad = c == U'"' || c == U'*' || c == U'/' || c == U':' || c == U'<' || c == U'>' || c == U'?' ||
-                   c == U'\\' || c == U'|' || c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+        bool bad = c == U'"' || c == U'*' || c == U'/' || c == U':' || c == U'<' || c == U'>' ||
+                   c == U'?' || c == U'\\' || c == U'|' || c <= 0x1F || (c >= 0x7F && c <= 0x9F);
         text::append_utf8(replaced, bad ? U' ' : c);
     }
     std::string_view s = text::trim(replaced);

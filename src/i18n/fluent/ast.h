@@ -13,7 +13,7 @@ struct Expression;
 
 /// A run of text or one placeable.
 struct PatternElement {
-    std::string text;                 // used when `expr` is null
+    std::string text;                  // used when `expr` is null
     std::unique_ptr<Expression> expr;  // a placeable
 };
 

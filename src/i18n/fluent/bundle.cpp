@@ -28,8 +28,9 @@ std::vector<std::string> Bundle::add_resource(Resource resource) {
         auto& map = m.is_term ? terms_ : messages_;
         std::string key = m.id;
         if (map.contains(key)) {
-            errors.push_back(fmt::format("{}{} is defined more than once; the first definition is kept",
-                                         m.is_term ? "-" : "", key));
+            errors.push_back(
+                fmt::format("{}{} is defined more than once; the first definition is kept",
+                            m.is_term ? "-" : "", key));
             continue;
         }
         map.emplace(std::move(key), std::move(m));
@@ -38,12 +39,12 @@ std::vector<std::string> Bundle::add_resource(Resource resource) {
 }
 
 const Message* Bundle::message(std::string_view id) const {
-    auto it = messages_.find(std::string(id));
+    auto it = messages_.find(id);
     return it == messages_.end() ? nullptr : &it->second;
 }
 
 const Message* Bundle::term(std::string_view id) const {
-    auto it = terms_.find(std::string(id));
+    auto it = terms_.find(id);
     return it == terms_.end() ? nullptr : &it->second;
 }
 
@@ -75,7 +76,8 @@ public:
             }
             if (++placeables_ > kMaxPlaceables) {
                 if (placeables_ == kMaxPlaceables + 1)
-                    errors_.push_back(fmt::format("more than {} placeables in one lookup", kMaxPlaceables));
+                    errors_.push_back(
+                        fmt::format("more than {} placeables in one lookup", kMaxPlaceables));
                 out += "{???}";
                 continue;
             }
@@ -88,18 +90,18 @@ private:
     // The value of an expression used as a selector; nothing when it has none.
     std::optional<Value> value_of(const Expression& e) {
         switch (e.kind) {
-        case Expression::Kind::String: return Value{e.name};
-        case Expression::Kind::Number: return Value{e.number};
-        case Expression::Kind::Variable: {
-            if (const Value* v = argument(e.name)) return *v;
-            errors_.push_back(fmt::format("unknown variable: ${}", e.name));
-            return std::nullopt;
-        }
-        default: {
-            std::string text;
-            expression(e, text);
-            return Value{text};
-        }
+            case Expression::Kind::String: return Value{e.name};
+            case Expression::Kind::Number: return Value{e.number};
+            case Expression::Kind::Variable: {
+                if (const Value* v = argument(e.name)) return *v;
+                errors_.push_back(fmt::format("unknown variable: ${}", e.name));
+                return std::nullopt;
+            }
+            default: {
+                std::string text;
+                expression(e, text);
+                return Value{text};
+            }
         }
     }
 
@@ -121,37 +123,44 @@ private:
                 return;
             }
         }
-        if (const auto* i = std::get_if<std::int64_t>(&v)) out += std::to_string(*i);
-        else out += default_number(std::get<double>(v));
+        if (const auto* i = std::get_if<std::int64_t>(&v))
+            out += std::to_string(*i);
+        else
+            out += default_number(std::get<double>(v));
     }
 
     void expression(const Expression& e, std::string& out) {
         switch (e.kind) {
-        case Expression::Kind::String: out += e.name; return;
-        case Expression::Kind::Number: write_value(Value{e.number}, out); return;
-        case Expression::Kind::Variable: {
-            if (const Value* v = argument(e.name)) write_value(*v, out);
-            else {
-                errors_.push_back(fmt::format("unknown variable: ${}", e.name));
-                out += "{$" + e.name + "}";
+            case Expression::Kind::String: out += e.name; return;
+            case Expression::Kind::Number: write_value(Value{e.number}, out); return;
+            case Expression::Kind::Variable: {
+                if (const Value* v = argument(e.name))
+                    write_value(*v, out);
+                else {
+                    errors_.push_back(fmt::format("unknown variable: ${}", e.name));
+                    out += "{$" + e.name + "}";
+                }
+                return;
             }
-            return;
-        }
-        case Expression::Kind::MessageRef:
-        case Expression::Kind::TermRef: reference(e, out); return;
-        case Expression::Kind::Select: select(e, out); return;
+            case Expression::Kind::MessageRef:
+            case Expression::Kind::TermRef: reference(e, out); return;
+            case Expression::Kind::Select: select(e, out); return;
         }
     }
 
     void reference(const Expression& e, std::string& out) {
         bool term = e.kind == Expression::Kind::TermRef;
-        std::string shown = (term ? "-" : "") + e.name + (e.attribute.empty() ? "" : "." + e.attribute);
+        std::string shown =
+            (term ? "-" : "") + e.name + (e.attribute.empty() ? "" : "." + e.attribute);
         const Message* m = term ? b_.term(e.name) : b_.message(e.name);
         const Pattern* p = m ? find_pattern(*m, e.attribute) : nullptr;
         if (!p) {
-            if (!m) errors_.push_back(fmt::format("unknown {}: {}", term ? "term" : "message", shown));
-            else if (!e.attribute.empty()) errors_.push_back(fmt::format("unknown attribute: {}", shown));
-            else errors_.push_back(fmt::format("the message {} has no value", shown));
+            if (!m)
+                errors_.push_back(fmt::format("unknown {}: {}", term ? "term" : "message", shown));
+            else if (!e.attribute.empty())
+                errors_.push_back(fmt::format("unknown attribute: {}", shown));
+            else
+                errors_.push_back(fmt::format("the message {} has no value", shown));
             out += "{" + shown + "}";
             return;
         }
@@ -167,15 +176,20 @@ private:
         const Variant* chosen = nullptr;
         if (v) {
             std::optional<double> num;
-            if (const auto* i = std::get_if<std::int64_t>(&*v)) num = double(*i);
-            else if (const auto* d = std::get_if<double>(&*v)) num = *d;
+            if (const auto* i = std::get_if<std::int64_t>(&*v))
+                num = double(*i);
+            else if (const auto* d = std::get_if<double>(&*v))
+                num = *d;
             std::string category;
             if (num && b_.plurals_) category = b_.plurals_(*num);
             for (const auto& var : e.variants) {
                 bool match = false;
-                if (var.numeric) match = num && *num == var.number;
-                else if (num) match = !category.empty() && var.key == category;
-                else match = std::get<std::string>(*v) == var.key;
+                if (var.numeric)
+                    match = num && *num == var.number;
+                else if (num)
+                    match = !category.empty() && var.key == category;
+                else
+                    match = std::get<std::string>(*v) == var.key;
                 if (match) {
                     chosen = &var;
                     break;
@@ -197,7 +211,8 @@ private:
     int placeables_ = 0;
 };
 
-std::string Bundle::format(const Pattern& pattern, const Args* args, std::vector<std::string>& errors) const {
+std::string Bundle::format(const Pattern& pattern, const Args* args,
+                           std::vector<std::string>& errors) const {
     std::string out;
     Resolver(*this, args, errors).pattern(pattern, out);
     return out;

@@ -40,14 +40,23 @@ public:
     /// Resolves a pattern of this bundle. Never fails: each problem is appended
     /// to `errors` and a placeholder ("{$name}", "{id}", "{???}") stands in.
     /// Thread-safe (the bundle is read only).
-    std::string format(const Pattern& pattern, const Args* args, std::vector<std::string>& errors) const;
+    std::string format(const Pattern& pattern, const Args* args,
+                       std::vector<std::string>& errors) const;
 
 private:
     friend class Resolver;
     NumberFormatter numbers_;
     PluralSelector plurals_;
-    std::unordered_map<std::string, Message> messages_;
-    std::unordered_map<std::string, Message> terms_;
+    // Transparent hashing: a lookup by string_view allocates nothing.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using Map = std::unordered_map<std::string, Message, Hash, std::equal_to<>>;
+    Map messages_;
+    Map terms_;
 };
 
 /// The pattern of a message (no attribute) or of one of its attributes, or null.

@@ -18,9 +18,15 @@ namespace {
 // Deeper nesting than this is refused, so hostile input cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
 
-bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_id_char(char c) { return is_alpha(c) || is_digit(c) || c == '_' || c == '-'; }
+bool is_alpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_id_char(char c) {
+    return is_alpha(c) || is_digit(c) || c == '_' || c == '-';
+}
 
 struct Failure {
     std::size_t offset;
@@ -30,7 +36,7 @@ struct Failure {
 // One piece of a pattern before indentation is settled.
 struct RawElement {
     enum class Kind { Text, Indent, Placeable } kind;
-    std::string text;      // Text; for Indent the newlines and blanks
+    std::string text;       // Text; for Indent the newlines and blanks
     std::size_t width = 0;  // Indent: blanks after the last newline
     std::unique_ptr<Expression> expr;
 };
@@ -47,7 +53,8 @@ public:
             if (c == ' ') {
                 skip_blank_inline();
                 if (at_end() || at_newline()) continue;
-                res.errors.push_back(error_at(pos_, "an entry must start at the beginning of a line"));
+                res.errors.push_back(
+                    error_at(pos_, "an entry must start at the beginning of a line"));
                 skip_to_next_line();
                 continue;
             }
@@ -82,8 +89,10 @@ private:
     // Blanks and newlines.
     void skip_blank() {
         while (peek() == ' ' || at_newline()) {
-            if (peek() == ' ') ++pos_;
-            else skip_newline();
+            if (peek() == ' ')
+                ++pos_;
+            else
+                skip_newline();
         }
     }
 
@@ -134,7 +143,8 @@ private:
     }
 
     std::string identifier() {
-        if (!is_alpha(peek())) fail("expected an identifier (a letter, then letters, digits, \"-\" or \"_\")");
+        if (!is_alpha(peek()))
+            fail("expected an identifier (a letter, then letters, digits, \"-\" or \"_\")");
         std::size_t start = pos_;
         while (is_id_char(peek())) ++pos_;
         return std::string(s_.substr(start, pos_ - start));
@@ -227,7 +237,8 @@ private:
             ++pos_;
         }
         if (pos_ > start)
-            out.push_back({RawElement::Kind::Text, std::string(s_.substr(start, pos_ - start)), 0, nullptr});
+            out.push_back(
+                {RawElement::Kind::Text, std::string(s_.substr(start, pos_ - start)), 0, nullptr});
     }
 
     std::optional<Pattern> pattern(int depth) {
@@ -267,7 +278,8 @@ private:
         }
         if (!raw.empty() && raw.back().kind != RawElement::Kind::Placeable) {
             auto& last = raw.back().text;
-            while (!last.empty() && (last.back() == ' ' || last.back() == '\n' || last.back() == '\r'))
+            while (!last.empty() &&
+                   (last.back() == ' ' || last.back() == '\n' || last.back() == '\r'))
                 last.pop_back();
         }
         Pattern p;
@@ -277,10 +289,13 @@ private:
                 continue;
             }
             std::string text = std::move(e.text);
-            if (e.kind == RawElement::Kind::Indent) text.resize(text.size() - std::min(common, e.width));
+            if (e.kind == RawElement::Kind::Indent)
+                text.resize(text.size() - std::min(common, e.width));
             if (text.empty()) continue;
-            if (!p.elements.empty() && !p.elements.back().expr) p.elements.back().text += text;
-            else p.elements.push_back({std::move(text), nullptr});
+            if (!p.elements.empty() && !p.elements.back().expr)
+                p.elements.back().text += text;
+            else
+                p.elements.push_back({std::move(text), nullptr});
         }
         return p;
     }
@@ -321,7 +336,8 @@ private:
                 if (is_default) fail("expected \"[\" after \"*\"");
                 break;
             }
-            if (is_default && has_default) fail("a select expression has more than one default variant");
+            if (is_default && has_default)
+                fail("a select expression has more than one default variant");
             has_default |= is_default;
             ++pos_;
             skip_blank();
@@ -396,10 +412,14 @@ private:
         for (int i = 0; i < digits; ++i) {
             char c = peek();
             unsigned d;
-            if (is_digit(c)) d = unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') d = unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') d = unsigned(c - 'A' + 10);
-            else fail("invalid unicode escape sequence");
+            if (is_digit(c))
+                d = unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                d = unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                d = unsigned(c - 'A' + 10);
+            else
+                fail("invalid unicode escape sequence");
             value = value * 16 + d;
             ++pos_;
         }
@@ -467,6 +487,8 @@ private:
 
 }  // namespace
 
-Resource parse(std::string_view source) { return Parser(source).run(); }
+Resource parse(std::string_view source) {
+    return Parser(source).run();
+}
 
 }  // namespace zyv::i18n::fluent

@@ -20,7 +20,8 @@ namespace {
 ::icu::Locale locale_of(std::string_view code) {
     if (code.empty()) return ::icu::Locale::getRoot();
     UErrorCode status = U_ZERO_ERROR;
-    auto loc = ::icu::Locale::forLanguageTag(::icu::StringPiece(code.data(), int32_t(code.size())), status);
+    auto loc = ::icu::Locale::forLanguageTag(::icu::StringPiece(code.data(), int32_t(code.size())),
+                                             status);
     if (U_FAILURE(status) || loc.isBogus()) return ::icu::Locale::getRoot();
     return loc;
 }
@@ -43,7 +44,8 @@ struct PluralRules::Impl {
 
 PluralRules::PluralRules(std::string_view code) : impl_(std::make_unique<Impl>()) {
     UErrorCode status = U_ZERO_ERROR;
-    impl_->rules.reset(::icu::PluralRules::forLocale(locale_of(code), UPLURAL_TYPE_CARDINAL, status));
+    impl_->rules.reset(
+        ::icu::PluralRules::forLocale(locale_of(code), UPLURAL_TYPE_CARDINAL, status));
     if (U_FAILURE(status)) impl_->rules.reset();
 }
 PluralRules::~PluralRules() = default;
@@ -98,12 +100,14 @@ DateWriter& DateWriter::operator=(DateWriter&&) noexcept = default;
 base::Result<DateWriter> DateWriter::create(std::string_view code, bool with_time) {
     DateWriter w;
     auto loc = locale_of(code);
-    w.impl_->format.reset(with_time ? ::icu::DateFormat::createDateTimeInstance(
-                                          ::icu::DateFormat::kMedium, ::icu::DateFormat::kShort, loc)
-                                    : ::icu::DateFormat::createDateInstance(::icu::DateFormat::kMedium, loc));
+    w.impl_->format.reset(
+        with_time ? ::icu::DateFormat::createDateTimeInstance(::icu::DateFormat::kMedium,
+                                                              ::icu::DateFormat::kShort, loc)
+                  : ::icu::DateFormat::createDateInstance(::icu::DateFormat::kMedium, loc));
     if (!w.impl_->format) return base::fail("no date format");
     UErrorCode status = U_ZERO_ERROR;
-    auto cal = std::make_unique<::icu::GregorianCalendar>(::icu::TimeZone::getGMT()->clone(), loc, status);
+    auto cal =
+        std::make_unique<::icu::GregorianCalendar>(::icu::TimeZone::getGMT()->clone(), loc, status);
     if (U_FAILURE(status)) return base::fail(u_errorName(status));
     // Proleptic Gregorian: no switch to the Julian calendar in 1582.
     cal->setGregorianChange(-DBL_MAX, status);
@@ -135,6 +139,8 @@ std::string decompose(std::string_view text) {
     return utf8(out);
 }
 
-bool is_nonspacing_mark(char32_t c) { return u_charType(UChar32(c)) == U_NON_SPACING_MARK; }
+bool is_nonspacing_mark(char32_t c) {
+    return u_charType(UChar32(c)) == U_NON_SPACING_MARK;
+}
 
 }  // namespace zyv::i18n::icu
