@@ -210,14 +210,20 @@ std::optional<fs::path> music_dir_from_user_dirs(std::string_view text, const fs
         if (!line.starts_with(kKey)) continue;
         line.remove_prefix(kKey.size());
         if (line.size() < 2 || line.front() != '"') continue;
-        std::size_t close = line.find('"', 1);
-        if (close == std::string_view::npos) continue;
+        // The value is shell-quoted: a backslash escapes the next character.
         std::string value;
-        std::string_view raw = line.substr(1, close - 1);
-        for (std::size_t k = 0; k < raw.size(); ++k) {
-            if (raw[k] == '\\' && k + 1 < raw.size()) ++k;
-            value.push_back(raw[k]);
+        bool closed = false;
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            if (line[k] == '\\' && k + 1 < line.size()) {
+                value.push_back(line[++k]);
+            } else if (line[k] == '"') {
+                closed = true;
+                break;
+            } else {
+                value.push_back(line[k]);
+            }
         }
+        if (!closed) continue;
         fs::path p;
         if (value == "$HOME" || value.starts_with("$HOME/")) {
             p = home / value.substr(std::min<std::size_t>(value.size(), 6));

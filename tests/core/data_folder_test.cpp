@@ -1,0 +1,169 @@
+// The data folder's resolution and the small file helpers beside it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "core/log_capture.h"
+#include "core/settings/paths.h"
+#include "core/temp_home.h"
+
+namespace zyv::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sandbox {
+    fs::path root;
+    Sandbox() {
+        char pattern[] = "/tmp/zyv-core-dirs-XXXXXX";
+        root = mkdtemp(pattern);
+    }
+    ~Sandbox() {
+        std::error_code ec;
+        fs::permissions(root / "ro", fs::perms::owner_all, ec);
+        fs::remove_all(root, ec);
+    }
+};
+
+DataDirInputs inputs(std::vector<std::string> args, std::optional<fs::path> exe,
+                     std::map<std::string, std::string> env, std::optional<std::string> passwd = std::nullopt) {
+    DataDirInputs in;
+    in.args = std::move(args);
+    in.executable_dir = std::move(exe);
+    in.env = [env](const char* name) -> std::optional<std::string> {
+        auto it = env.find(name);
+        if (it == env.end()) return std::nullopt;
+        return it->second;
+    };
+    in.passwd_home = std::move(passwd);
+    return in;
+}
+
+TEST(DataFolder, Resolution) {
+    Sandbox box;
+    fs::path exe = box.root / "bin";
+    fs::path ro = box.root / "ro";
+    fs::path marked = box.root / "marked";
+    fs::create_directories(exe);
+    fs::create_directories(ro);
+    fs::create_directories(marked / "portable");  // a folder counts as the marker
+    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+    bool root_user = geteuid() == 0;
+
+    struct Case {
+        const char* name;
+        DataDirInputs in;
+        fs::path path;
+        bool portable;
+    };
+    const Case cases[] = {
+        {"--portable beside a writable program", inputs({"--portable"}, exe, {{"HOME", "/h"}}), exe / "zyv-data", true},
+        {"a portable folder beside the program", inputs({}, marked, {{"HOME", "/h"}}), marked / "zyv-data", true},
+        {"an argument that is not text asks nothing", inputs({"--portable\xff"}, exe, {{"HOME", "/h"}}),
+         "/h/.local/share/zyv", false},
+        {"absolute XDG_DATA_HOME", inputs({}, exe, {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}), "/x/zyv", false},
+        {"relative XDG_DATA_HOME is ignored", inputs({}, exe, {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}),
+         "/h/.local/share/zyv", false},
+        {"empty HOME falls back to the user database", inputs({}, exe, {{"HOME", ""}}, "/db"),
+         "/db/.local/share/zyv", false},
+        {"no home at all", inputs({}, std::nullopt, {}), "zyv", false},
+        {"--portable with the program folder unknown", inputs({"--portable"}, std::nullopt, {{"HOME", "/h"}}),
+         "/h/.local/share/zyv", false},
+    };
+    for (const auto& c : cases) {
+        auto got = resolve_data_dir(c.in);
+        EXPECT_EQ(got.path, c.path) << c.name;
+        EXPECT_EQ(got.portable, c.portable) << c.name;
+    }
+    if (!root_user) {
+        testing::LenientLog quiet;  // keeps the warning off standard error
+        auto got = resolve_data_dir(inputs({"--portable"}, ro, {{"HOME", "/h"}}));
+        EXPECT_EQ(got.path, "/h/.local/share/zyv");
+        EXPECT_FALSE(got.portable);
+        EXPECT_FALSE(dir_is_writable(ro));
+    }
+    EXPECT_TRUE(dir_is_writable(exe));
+    EXPECT_FALSE(fs::exists(exe / ".zyv-write-probe"));
+}
+
+TEST(DataFolder, FixedNamesLiveUnderTheDataFolder) {
+    fs::path data = testing::temp_home() / "data" / "zyv";
+    EXPECT_EQ(data_dir(), data);
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_EQ(settings_path(), data / "settings.json");
+    EXPECT_EQ(workspace_file_path(), data / "workspace.json");
+    EXPECT_EQ(plugin_data_dir("radio"), data / "plugin-data" / "radio");
+    EXPECT_EQ(eq_presets_dir(), data / "eq" / "presets");
+    EXPECT_EQ(log_file_path(), data / "logs" / "zyv.log");
+    EXPECT_EQ(milkdrop_preset_folders({"/p"}), (std::vector<fs::path>{data / "milkdrop" / "presets", "/p"}));
+    EXPECT_FALSE(fs::exists(workspaces_dir()));
+    EXPECT_EQ(captures_dir(), data / "captures");
+    EXPECT_FALSE(is_portable());
+}
+
+TEST(DataFolder, MusicFolderFromUserDirs) {
+    const std::pair<const char*, std::optional<fs::path>> cases[] = {
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", fs::path("/home/u/Music")},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_MUSIC_DIR=\"/srv/music\"\n", fs::path("/srv/music")},
+        {"XDG_MUSIC_DIR=\"$HOME/\"\n", std::nullopt},  // the home folder itself means disabled
+        {"XDG_MUSIC_DIR=\"Music\"\n", std::nullopt},
+        {"XDG_VIDEOS_DIR=\"$HOME/Videos\"\n", std::nullopt},
+        {"XDG_MUSIC_DIR=\"$HOME/My \\\"Tunes\\\"\"", fs::path("/home/u/My \"Tunes\"")},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(music_dir_from_user_dirs(text, "/home/u"), want) << text;
+}
+
+TEST(DataFolder, FileStamp) {
+    Sandbox box;
+    EXPECT_FALSE(file_stamp(box.root));
+    EXPECT_FALSE(file_stamp(box.root / "missing"));
+    std::ofstream(box.root / "empty").close();
+    auto stamp = file_stamp(box.root / "empty");
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->size, 0u);
+    EXPECT_GT(stamp->mtime_secs, 0u);
+    std::ofstream(box.root / "five") << "12345";
+    fs::create_symlink(box.root / "five", box.root / "link");
+    EXPECT_EQ(file_stamp(box.root / "link")->size, 5u);
+}
+
+TEST(FileNames, SafeCharsAndStems) {
+    const std::pair<std::string, std::string> chars[] = {
+        {"", ""},
+        {"AC/DC", "AC DC"},
+        {"a:b", "a b"},
+        {"a<>b", "a  b"},
+        {"t\tl\nd\x7f" "x\xc2\x85y", "t l d x y"},
+        {"nb\xc2\xa0sp\xe2\x80\xa8", "nb\xc2\xa0sp\xe2\x80\xa8"},
+        {" .x. ", " .x. "},
+        {"\xf0\x9f\x8e\xb5 \"q\" *|?\\", "\xf0\x9f\x8e\xb5  q      "},
+    };
+    for (const auto& [in, want] : chars) {
+        std::string out = "<";
+        safe_file_chars(in, out);
+        EXPECT_EQ(out, "<" + want) << in;
+    }
+    EXPECT_EQ(safe_file_stem("  My: Mix? . ", "fallback"), "My  Mix");
+    EXPECT_EQ(safe_file_stem(" . .. ", "fallback"), "fallback");
+    EXPECT_EQ(safe_file_stem("\xc2\xa0" "Name\xe3\x80\x80", "f"), "Name");
+    EXPECT_EQ(shader_file_name("/b", "", ""), fs::path("/b/_local/shader.wgsl"));
+    EXPECT_EQ(shader_file_name("/b", "Pack/1", "Glow"), fs::path("/b/Pack 1/Glow.wgsl"));
+}
+
+TEST(DataFolder, FirstRunFollowsTheSettingsFile) {
+    std::error_code ec;
+    fs::remove(settings_path(), ec);
+    detect_first_run();
+    EXPECT_TRUE(is_first_run());
+    std::ofstream(settings_path()) << "{}";
+    detect_first_run();
+    EXPECT_FALSE(is_first_run());
+    fs::remove(settings_path(), ec);
+}
+
+}  // namespace
+}  // namespace zyv::core
