@@ -1,0 +1,37 @@
+#include "library/projection/playable_label.h"
+
+#include <vector>
+
+#include "library/projection/text_helpers.h"
+
+namespace zyv::library {
+
+std::string stream_label(std::string_view address) {
+    address = address.substr(0, address.find_first_of("?#"));
+    if (const auto scheme = address.find("://"); scheme != std::string_view::npos)
+        address.remove_prefix(scheme + 3);
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= address.size(); ++i) {
+        if (i == address.size() || address[i] == '/') {
+            if (i > start) pieces.push_back(address.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (pieces.empty()) return {};
+    return std::string(pieces.back());  // the last piece after the host, else the host
+}
+
+std::string playable_label(const PlayableLocation& location) {
+    if (const auto* file = std::get_if<PlayableFile>(&location)) {
+        const auto name = file->path.filename();
+        if (name.empty() || name == "." || name == "..") return {};
+        return lossy_utf8(name.native());
+    }
+    if (const auto* stream = std::get_if<PlayableStream>(&location))
+        return stream_label(stream->address);
+    if (const auto* item = std::get_if<PlayableItem>(&location)) return item->display;
+    return {};
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,134 @@
+#include "library/projection/projection_merge.h"
+
+#include <oneapi/tbb/parallel_invoke.h>
+
+namespace zyv::library {
+namespace {
+
+template <class T>
+void append(std::vector<T>& to, const std::vector<T>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+void append_mapped(std::vector<PoolId>& to, const std::vector<PoolId>& from,
+                   const std::vector<PoolId>& map) {
+    to.reserve(to.size() + from.size());
+    for (PoolId id : from) to.push_back(map.at(id));
+}
+
+std::vector<PoolId> absorb(StringPoolBuilder& merged, const StringPoolBuilder& part) {
+    return merged.fold ? absorb_folding_pool(merged, part) : absorb_pool(merged, part);
+}
+
+void reserve_all(ProjectionBuilder& m, std::size_t n) {
+    m.ids.reserve(n);
+    for (auto* v : {&m.artist, &m.album_artist, &m.album, &m.genre, &m.codec, &m.folder, &m.source,
+                    &m.comment})
+        v->reserve(n);
+    for (auto* v : {&m.year, &m.disc_no, &m.track_no, &m.bitrate, &m.bpm, &m.sub}) v->reserve(n);
+    for (auto* v : {&m.duration_ms, &m.sample_rate}) v->reserve(n);
+    for (auto* v : {&m.bit_depth, &m.rating, &m.bpm_source}) v->reserve(n);
+    m.added.reserve(n);
+    m.track_gain.reserve(n);
+    m.album_gain.reserve(n);
+}
+
+bool part_fits(const ProjectionBuilder& m, const ProjectionBuilder& part) {
+    return arena_fits(m.titles.byte_size(), part.titles.byte_size()) &&
+           arena_fits(m.folded_titles.byte_size(), part.folded_titles.byte_size()) &&
+           arena_fits(m.title_sorts.byte_size(), part.title_sorts.byte_size()) &&
+           arena_fits(m.folded_title_sorts.byte_size(), part.folded_title_sorts.byte_size());
+}
+
+void merge_part(ProjectionBuilder& m, const ProjectionBuilder& part) {
+    append_mapped(m.artist, part.artist, absorb(m.artist_pool, part.artist_pool));
+    append_mapped(m.album_artist, part.album_artist,
+                  absorb(m.album_artist_pool, part.album_artist_pool));
+    append_mapped(m.album, part.album, absorb(m.album_pool, part.album_pool));
+    append_mapped(m.genre, part.genre, absorb(m.genre_pool, part.genre_pool));
+    append_mapped(m.codec, part.codec, absorb(m.codec_pool, part.codec_pool));
+    append_mapped(m.folder, part.folder, absorb(m.folder_pool, part.folder_pool));
+    append_mapped(m.source, part.source, absorb(m.source_pool, part.source_pool));
+    append_mapped(m.comment, part.comment, absorb(m.comment_pool, part.comment_pool));
+    append(m.ids, part.ids);
+    arena_append(m.titles, part.titles);
+    arena_append(m.folded_titles, part.folded_titles);
+    arena_append(m.title_sorts, part.title_sorts);
+    arena_append(m.folded_title_sorts, part.folded_title_sorts);
+    append(m.year, part.year);
+    append(m.disc_no, part.disc_no);
+    append(m.track_no, part.track_no);
+    append(m.duration_ms, part.duration_ms);
+    append(m.bitrate, part.bitrate);
+    append(m.sample_rate, part.sample_rate);
+    append(m.bit_depth, part.bit_depth);
+    append(m.rating, part.rating);
+    append(m.added, part.added);
+    append(m.track_gain, part.track_gain);
+    append(m.album_gain, part.album_gain);
+    append(m.bpm, part.bpm);
+    append(m.bpm_source, part.bpm_source);
+    append(m.sub, part.sub);
+}
+
+}  // namespace
+
+bool is_library_source(std::string_view source) noexcept {
+    return source != "radio" && source != "unknown";
+}
+
+std::vector<std::uint8_t> library_source_flags(const std::vector<std::string>& source_names) {
+    std::vector<std::uint8_t> flags;
+    flags.reserve(source_names.size());
+    for (const auto& name : source_names) flags.push_back(is_library_source(name) ? 1 : 0);
+    return flags;
+}
+
+Projection merge_projection_parts(std::vector<ProjectionBuilder> parts, bool fold_case) {
+    ProjectionBuilder m = new_projection_builder(fold_case);
+    std::size_t total = 0;
+    for (const auto& part : parts) total += part.row_count();
+    reserve_all(m, total);
+    for (auto& part : parts) {
+        if (!part_fits(m, part)) {
+            warn_arena_ceiling();
+            continue;
+        }
+        merge_part(m, part);
+        part = ProjectionBuilder{};  // release the part's memory early
+    }
+
+    Projection p;
+    static_cast<RowColumns&>(p) = std::move(static_cast<RowColumns&>(m));
+    const std::size_t rows = p.row_count();
+    p.plays.assign(rows, 0);
+    p.rating = RelaxedColumn<std::uint8_t>(std::move(m.rating));
+    tbb::parallel_invoke(
+        [&] { p.artist_pool = freeze_pool(std::move(m.artist_pool)); },
+        [&] { p.album_artist_pool = freeze_pool(std::move(m.album_artist_pool)); },
+        [&] { p.album_pool = freeze_pool(std::move(m.album_pool)); },
+        [&] { p.genre_pool = freeze_pool(std::move(m.genre_pool)); },
+        [&] { p.codec_pool = freeze_pool(std::move(m.codec_pool)); },
+        [&] { p.folder_pool = freeze_pool(std::move(m.folder_pool)); },
+        [&] { p.source_pool = freeze_pool(std::move(m.source_pool)); },
+        [&] { p.comment_pool = freeze_pool(std::move(m.comment_pool)); });
+    if (!m.title_sorts.bytes.empty())
+        p.title_sorts = TitleSorts{std::move(m.title_sorts), std::move(m.folded_title_sorts)};
+    bool any_comment = false;
+    for (const auto& name : p.comment_pool.names) any_comment |= !name.empty();
+    if (any_comment) {
+        p.comment = std::move(m.comment);
+    } else {
+        p.comment_pool = StringPool{};
+        p.comment_pool.names.emplace_back();
+        p.comment_pool.folded_names.emplace_back();
+    }
+    const auto source_flags = library_source_flags(p.source_pool.names);
+    p.in_library.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r) p.in_library[r] = source_flags[p.source[r]];
+    p.removed.assign(rows, 0);
+    p.folds_case = fold_case;
+    return p;
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,310 @@
+#include "library/projection/search.h"
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include <oneapi/tbb/parallel_for.h>
+
+#include "library/fold_text.h"
+#include "library/projection/row_lists.h"
+#include "library/projection/row_view.h"
+#include "library/projection/source_labels.h"
+#include "library/projection/text_helpers.h"
+
+namespace zyv::library {
+namespace {
+
+bool contains(std::string_view hay, std::string_view needle) {
+    if (needle.empty()) return true;
+    if (needle.size() > hay.size()) return false;
+    return memmem(hay.data(), hay.size(), needle.data(), needle.size()) != nullptr;
+}
+
+// One flag per pool entry: folded name, or folded sort name when `sorts`,
+// contains the needle.
+std::vector<std::uint8_t> pool_contains(const StringPool& pool, std::string_view needle,
+                                        bool sorts) {
+    std::vector<std::uint8_t> flags(pool.size(), 0);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, pool.size(), 4096),
+                      [&](const tbb::blocked_range<std::size_t>& r) {
+                          for (std::size_t i = r.begin(); i < r.end(); ++i) {
+                              flags[i] = contains(pool.folded_names[i], needle) ||
+                                         (sorts && contains(pool_folded_sort_name(
+                                                                pool, static_cast<PoolId>(i)),
+                                                            needle));
+                          }
+                      });
+    return flags;
+}
+
+std::vector<std::uint8_t> pool_empty_names(const StringPool& pool) {
+    std::vector<std::uint8_t> flags(pool.size(), 0);
+    for (std::size_t i = 0; i < pool.size(); ++i) flags[i] = pool.names[i].empty();
+    return flags;
+}
+
+const StringPool* field_pool(const Projection& p, TermField f) {
+    switch (f) {
+        case TermField::Artist: return &p.artist_pool;
+        case TermField::AlbumArtist: return &p.album_artist_pool;
+        case TermField::Album: return &p.album_pool;
+        case TermField::Genre: return &p.genre_pool;
+        case TermField::Folder: return &p.folder_pool;
+        case TermField::Codec: return &p.codec_pool;
+        case TermField::Source: return &p.source_pool;
+        case TermField::Comment: return &p.comment_pool;
+        default: return nullptr;
+    }
+}
+
+PoolId field_id(const Projection& p, TermField f, RowIndex r) {
+    switch (f) {
+        case TermField::Artist: return p.artist[r];
+        case TermField::AlbumArtist: return p.album_artist[r];
+        case TermField::Album: return p.album[r];
+        case TermField::Genre: return p.genre[r];
+        case TermField::Folder: return p.folder[r];
+        case TermField::Codec: return p.codec[r];
+        case TermField::Source: return p.source[r];
+        case TermField::Comment: return row_comment_id(p, r);
+        default: return 0;
+    }
+}
+
+bool compare(std::int64_t left, Comparison c, std::int64_t right) {
+    switch (c) {
+        case Comparison::Equal: return left == right;
+        case Comparison::Less: return left < right;
+        case Comparison::LessOrEqual: return left <= right;
+        case Comparison::Greater: return left > right;
+        case Comparison::GreaterOrEqual: return left >= right;
+    }
+    return false;
+}
+
+std::int64_t stars(std::uint8_t rating) {
+    if (rating == 0) return 0;
+    const auto s = static_cast<std::uint8_t>(rating + 10) / 20;
+    return std::clamp<std::int64_t>(s, 1, 5);
+}
+
+bool title_contains(const Projection& p, RowIndex r, std::string_view needle) {
+    if (contains(arena_str(p.folded_titles, r), needle)) return true;
+    return p.title_sorts && contains(arena_str(p.title_sorts->folded, r), needle);
+}
+
+bool matcher_matches(const Projection& p, const TermMatcher& m, RowIndex r, std::int64_t now) {
+    const QueryTerm& t = m.term;
+    if (!t.field) {
+        return m.artist[p.artist[r]] || m.album_artist[p.album_artist[r]] || m.album[p.album[r]] ||
+               m.genre[p.genre[r]] || title_contains(p, r, t.text);
+    }
+    const TermField f = *t.field;
+    if (t.mode == TermMode::Empty) {
+        switch (f) {
+            case TermField::Title: return arena_str(p.titles, r).empty();
+            case TermField::Year: return p.year[r] == 0;
+            case TermField::Rating: return p.rating.load(r) == 0;
+            case TermField::Plays: return p.plays.load(r) == 0;
+            default: return m.flags[field_id(p, f, r)] != 0;
+        }
+    }
+    switch (f) {
+        case TermField::Title: return title_contains(p, r, t.text);
+        case TermField::Year: return m.flags[p.year[r]] != 0;
+        case TermField::Rating: return compare(stars(p.rating.load(r)), *t.comparison, t.number);
+        case TermField::Plays: return compare(p.plays.load(r), *t.comparison, t.number);
+        case TermField::Added: return compare((now - p.added[r]) / 86400, *t.comparison, t.number);
+        default: return m.flags[field_id(p, f, r)] != 0;
+    }
+}
+
+TermMatcher compile_term(const Projection& p, const QueryTerm& t) {
+    TermMatcher m{t, {}, {}, {}, {}, {}};
+    if (!t.field) {
+        m.artist = pool_contains(p.artist_pool, t.text, true);
+        m.album_artist = pool_contains(p.album_artist_pool, t.text, true);
+        m.album = pool_contains(p.album_pool, t.text, true);
+        m.genre = pool_contains(p.genre_pool, t.text, true);
+        return m;
+    }
+    const TermField f = *t.field;
+    const StringPool* pool = field_pool(p, f);
+    if (t.mode == TermMode::Empty) {
+        if (pool) m.flags = pool_empty_names(*pool);
+        return m;
+    }
+    if (f == TermField::Year) {
+        m.flags.assign(65536, 0);
+        for (std::uint32_t y = 0; y < 65536; ++y)
+            m.flags[y] = contains(number_text(static_cast<std::uint16_t>(y)), t.text);
+    } else if (f == TermField::Source) {
+        m.flags.assign(pool->size(), 0);
+        for (std::size_t i = 0; i < pool->size(); ++i)
+            m.flags[i] = source_matches(pool->names[i], t.text);
+    } else if (pool) {
+        m.flags = pool_contains(*pool, t.text, f != TermField::Comment);
+    }
+    return m;
+}
+
+template <class Eligible>
+std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
+                           std::int64_t now, Eligible eligible) {
+    const std::size_t n = p.row_count();
+    const std::size_t blocks = (n + row_block - 1) / row_block;
+    std::vector<std::vector<RowIndex>> parts(blocks);
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
+        const auto begin = static_cast<RowIndex>(b * row_block);
+        const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * row_block));
+        auto& part = parts[b];
+        for (RowIndex r = begin; r < end; ++r)
+            if (eligible(r) && row_matches(p, matchers, r, now)) part.push_back(r);
+    });
+    std::size_t total = 0;
+    for (const auto& part : parts) total += part.size();
+    std::vector<RowIndex> out;
+    out.reserve(total);
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+}  // namespace
+
+std::int64_t now_unix_seconds() noexcept {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    return s < 0 ? 0 : s;
+}
+
+std::vector<TermMatcher> compile_terms(const Projection& p, const std::vector<QueryTerm>& terms) {
+    std::vector<TermMatcher> out;
+    out.reserve(terms.size());
+    for (const auto& t : terms) out.push_back(compile_term(p, t));
+    return out;
+}
+
+bool row_matches(const Projection& p, const std::vector<TermMatcher>& matchers, RowIndex row,
+                 std::int64_t now) {
+    for (const auto& m : matchers) {
+        const bool hit = matcher_matches(p, m, row, now);
+        if (hit == (m.term.mode == TermMode::Exclude)) return false;
+    }
+    return true;
+}
+
+std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text,
+                                     std::int64_t now) {
+    const auto terms = tokenize_query(text);
+    const auto n = static_cast<std::uint32_t>(p.row_count());
+    if (terms.empty()) return library_rows_between(p, 0, n);
+    const auto matchers = compile_terms(p, terms);
+    return scan(p, matchers, now, [&](RowIndex r) { return is_library_row(p, r); });
+}
+
+std::vector<RowIndex> search_rows(const Projection& p, std::string_view text) {
+    return search_rows_at(p, text, now_unix_seconds());
+}
+
+std::vector<RowIndex> search_row_set_at(const Projection& p, std::string_view text,
+                                        std::int64_t now) {
+    const auto terms = tokenize_query(text);
+    const auto n = static_cast<std::uint32_t>(p.row_count());
+    std::vector<RowIndex> rows;
+    if (terms.empty()) {
+        rows = all_source_rows_between(p, 0, n);
+    } else {
+        const auto matchers = compile_terms(p, terms);
+        rows = scan(p, matchers, now, [&](RowIndex r) { return is_playable_row(p, r); });
+    }
+    std::stable_partition(rows.begin(), rows.end(),
+                          [&](RowIndex r) { return is_library_row(p, r); });
+    return rows;
+}
+
+std::vector<RowIndex> search_row_set(const Projection& p, std::string_view text) {
+    return search_row_set_at(p, text, now_unix_seconds());
+}
+
+std::string entry_folder(std::string_view path) {
+    const std::filesystem::path fp{std::string(path)};
+    if (!fp.has_relative_path()) return {};
+    return lossy_utf8(fp.parent_path().native());
+}
+
+bool entry_matches_query(const std::vector<QueryTerm>& terms, const EntryFields& e) {
+    for (const auto& t : terms) {
+        bool hit = false;
+        if (!t.field) {
+            hit = contains(fold_text(e.title), t.text) || contains(fold_text(e.artist), t.text) ||
+                  contains(fold_text(e.album_artist), t.text) ||
+                  contains(fold_text(e.album), t.text) || contains(fold_text(e.genre), t.text);
+        } else {
+            const TermField f = *t.field;
+            std::string_view text;
+            switch (f) {
+                case TermField::Title: text = e.title; break;
+                case TermField::Artist: text = e.artist; break;
+                case TermField::AlbumArtist: text = e.album_artist; break;
+                case TermField::Album: text = e.album; break;
+                case TermField::Genre: text = e.genre; break;
+                case TermField::Codec: text = e.codec; break;
+                default: break;
+            }
+            if (f == TermField::Comment || is_numeric_field(f)) return false;
+            if (t.mode == TermMode::Empty) {
+                hit = f == TermField::Year ? e.year == 0 : text.empty();
+            } else if (f == TermField::Year) {
+                hit = contains(number_text(e.year), t.text);
+            } else if (f == TermField::Source) {
+                hit = source_matches(e.source, t.text);
+            } else if (f == TermField::Folder) {
+                hit = contains(fold_text(entry_folder(e.path)), t.text);
+            } else {
+                hit = contains(fold_text(text), t.text);
+            }
+        }
+        if (hit == (t.mode == TermMode::Exclude)) return false;
+    }
+    return true;
+}
+
+std::vector<std::optional<RowIndex>> match_local_tracks(
+    const Projection& p, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<std::optional<RowIndex>> answers(pairs.size());
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> keys;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        auto artist = fold_text(trim_white_space(pairs[i].first));
+        auto title = fold_text(trim_white_space(pairs[i].second));
+        if (artist.empty() || title.empty()) continue;
+        keys[{std::move(artist), std::move(title)}].push_back(i);
+    }
+    if (keys.empty()) return answers;
+    std::optional<PoolId> local;
+    for (PoolId s = 0; s < p.source_pool.size(); ++s) {
+        if (p.source_pool.names[s] == "local") {
+            local = s;
+            break;
+        }
+    }
+    if (!local) return answers;
+    std::vector<std::uint8_t> marked(p.artist_pool.size(), 0);
+    for (PoolId a = 0; a < p.artist_pool.size(); ++a)
+        marked[a] = keys.lower_bound({p.artist_pool.folded_names[a], ""}) != keys.end() &&
+                    keys.lower_bound({p.artist_pool.folded_names[a], ""})->first.first ==
+                        p.artist_pool.folded_names[a];
+    for (RowIndex r = 0; r < p.row_count(); ++r) {
+        if (p.source[r] != *local || flag_at(p.removed, r) || !marked[p.artist[r]]) continue;
+        auto it = keys.find({p.artist_pool.folded_names[p.artist[r]],
+                             std::string(arena_str(p.folded_titles, r))});
+        if (it == keys.end()) continue;
+        for (std::size_t i : it->second)
+            if (!answers[i]) answers[i] = r;
+    }
+    return answers;
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,187 @@
+#include "library/projection/sort_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include <oneapi/tbb/parallel_sort.h>
+
+#include "library/projection/row_lists.h"
+#include "library/projection/source_labels.h"
+
+namespace zyv::library {
+namespace {
+
+constexpr std::array<std::string_view, sort_column_count> column_names = {
+    "Title",  "TitleSort", "Artist",     "ArtistSort", "AlbumArtist", "AlbumArtistSort",
+    "Album",  "AlbumSort", "Genre",      "Year",       "TrackNo",     "Duration",
+    "Codec",  "Bitrate",   "SampleRate", "BitDepth",   "Rating",      "Plays",
+    "Added",  "TrackGain", "AlbumGain",  "Bpm",        "Source",      "Comment",
+};
+
+template <class T>
+int three_way(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+std::string_view folded_title_sort(const Projection& p, RowIndex r) {
+    return p.title_sorts ? arena_str(p.title_sorts->folded, r) : std::string_view();
+}
+
+// (class, value) comparison for the columns whose rows may miss a key: a row
+// with a key has class = descending, one without has the opposite, so after
+// the reversal rows without a key end last both ways.
+int missing_last_cmp(bool has_a, std::uint32_t va, bool has_b, std::uint32_t vb, bool desc) {
+    const int ca = has_a ? desc : !desc;
+    const int cb = has_b ? desc : !desc;
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (!has_a) return 0;
+    return three_way(va, vb);
+}
+
+int sort_name_cmp(const SortContext& ctx, const StringPool& pool,
+                  const std::vector<PoolId>& column, RowIndex a, RowIndex b) {
+    const PoolId ia = column[a];
+    const PoolId ib = column[b];
+    const bool ha = !pool_folded_sort_name(pool, ia).empty();
+    const bool hb = !pool_folded_sort_name(pool, ib).empty();
+    return missing_last_cmp(ha, ha ? (*ctx.ranks)[ia] : 0, hb, hb ? (*ctx.ranks)[ib] : 0,
+                            ctx.descending);
+}
+
+std::int16_t gain_or(std::int16_t first, std::int16_t second) {
+    return first == no_gain ? second : first;
+}
+
+// The primary key comparison before the direction is applied.
+int primary_cmp(const SortContext& ctx, RowIndex a, RowIndex b) {
+    const Projection& p = *ctx.projection;
+    const RankArray& rk = ctx.ranks ? *ctx.ranks : ctx.source_ranks;
+    switch (ctx.column) {
+        case SortColumn::Title: {
+            auto key = [&](RowIndex r) {
+                const auto ts = folded_title_sort(p, r);
+                return ts.empty() ? arena_str(p.folded_titles, r) : ts;
+            };
+            return key(a).compare(key(b));
+        }
+        case SortColumn::TitleSort: {
+            const auto ka = folded_title_sort(p, a);
+            const auto kb = folded_title_sort(p, b);
+            const int ca = !ka.empty() ? ctx.descending : !ctx.descending;
+            const int cb = !kb.empty() ? ctx.descending : !ctx.descending;
+            if (ca != cb) return ca < cb ? -1 : 1;
+            if (ka.empty()) return 0;
+            return ka.compare(kb);
+        }
+        case SortColumn::Artist: return three_way(rk[p.artist[a]], rk[p.artist[b]]);
+        case SortColumn::ArtistSort: return sort_name_cmp(ctx, p.artist_pool, p.artist, a, b);
+        case SortColumn::AlbumArtist:
+            return three_way(rk[p.album_artist[a]], rk[p.album_artist[b]]);
+        case SortColumn::AlbumArtistSort:
+            return sort_name_cmp(ctx, p.album_artist_pool, p.album_artist, a, b);
+        case SortColumn::Album: return three_way(rk[p.album[a]], rk[p.album[b]]);
+        case SortColumn::AlbumSort: return sort_name_cmp(ctx, p.album_pool, p.album, a, b);
+        case SortColumn::Genre: return three_way(rk[p.genre[a]], rk[p.genre[b]]);
+        case SortColumn::Year: return three_way(p.year[a], p.year[b]);
+        case SortColumn::TrackNo: return three_way(p.track_no[a], p.track_no[b]);
+        case SortColumn::Duration: return three_way(p.duration_ms[a], p.duration_ms[b]);
+        case SortColumn::Codec: return three_way(rk[p.codec[a]], rk[p.codec[b]]);
+        case SortColumn::Bitrate: return three_way(p.bitrate[a], p.bitrate[b]);
+        case SortColumn::SampleRate: return three_way(p.sample_rate[a], p.sample_rate[b]);
+        case SortColumn::BitDepth: return three_way(p.bit_depth[a], p.bit_depth[b]);
+        case SortColumn::Rating: return three_way(ctx.rating[a], ctx.rating[b]);
+        case SortColumn::Plays: return three_way(ctx.plays[a], ctx.plays[b]);
+        case SortColumn::Added: return three_way(p.added[a], p.added[b]);
+        case SortColumn::TrackGain:
+            return three_way(gain_or(p.track_gain[a], p.album_gain[a]),
+                             gain_or(p.track_gain[b], p.album_gain[b]));
+        case SortColumn::AlbumGain:
+            return three_way(gain_or(p.album_gain[a], p.track_gain[a]),
+                             gain_or(p.album_gain[b], p.track_gain[b]));
+        case SortColumn::Bpm: return three_way(p.bpm[a], p.bpm[b]);
+        case SortColumn::Source: return three_way(rk[p.source[a]], rk[p.source[b]]);
+        case SortColumn::Comment:
+            if (!p.comment) return 0;
+            return three_way(rk[(*p.comment)[a]], rk[(*p.comment)[b]]);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string_view sort_column_name(SortColumn column) noexcept {
+    return column_names[static_cast<std::size_t>(column)];
+}
+
+std::optional<SortColumn> sort_column_by_name(std::string_view name) noexcept {
+    for (std::size_t i = 0; i < column_names.size(); ++i)
+        if (column_names[i] == name) return static_cast<SortColumn>(i);
+    return std::nullopt;
+}
+
+RankArray source_label_ranks(const Projection& p) {
+    const auto labels = folded_source_labels(p.source_pool.names);
+    std::vector<PoolId> ids(labels.size());
+    std::iota(ids.begin(), ids.end(), PoolId{0});
+    std::stable_sort(ids.begin(), ids.end(),
+                     [&](PoolId a, PoolId b) { return labels[a] < labels[b]; });
+    RankArray ranks(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) ranks[ids[i]] = static_cast<std::uint32_t>(i);
+    return ranks;
+}
+
+SortContext make_sort_context(const Projection& p, SortColumn column, bool descending) {
+    SortContext ctx;
+    ctx.projection = &p;
+    ctx.column = column;
+    ctx.descending = descending;
+    ctx.album = album_order_context(p);
+    switch (column) {
+        case SortColumn::Artist: ctx.ranks = &name_ranks(p, NamePool::Artist); break;
+        case SortColumn::AlbumArtist: ctx.ranks = ctx.album.album_artist_ranks; break;
+        case SortColumn::Album: ctx.ranks = ctx.album.album_ranks; break;
+        case SortColumn::Genre: ctx.ranks = &name_ranks(p, NamePool::Genre); break;
+        case SortColumn::Codec: ctx.ranks = &name_ranks(p, NamePool::Codec); break;
+        case SortColumn::Comment: ctx.ranks = &name_ranks(p, NamePool::Comment); break;
+        case SortColumn::ArtistSort:
+            ctx.ranks = &cached_sort_name_ranks(p, SortNamePool::Artist);
+            break;
+        case SortColumn::AlbumArtistSort:
+            ctx.ranks = &cached_sort_name_ranks(p, SortNamePool::AlbumArtist);
+            break;
+        case SortColumn::AlbumSort:
+            ctx.ranks = &cached_sort_name_ranks(p, SortNamePool::Album);
+            break;
+        case SortColumn::Source: ctx.source_ranks = source_label_ranks(p); break;
+        case SortColumn::Rating: ctx.rating = p.rating.snapshot(); break;
+        case SortColumn::Plays: ctx.plays = p.plays.snapshot(); break;
+        default: break;
+    }
+    return ctx;
+}
+
+int column_key_cmp(const SortContext& ctx, RowIndex a, RowIndex b) {
+    const int c = primary_cmp(ctx, a, b);
+    return ctx.descending ? -c : c;
+}
+
+bool column_order_cmp(const SortContext& ctx, RowIndex a, RowIndex b) {
+    const int c = column_key_cmp(ctx, a, b);
+    if (c != 0) return c < 0;
+    return album_order_key(ctx.album, a) < album_order_key(ctx.album, b);
+}
+
+std::vector<RowIndex> sort_rows(const Projection& p, const std::vector<RowIndex>& rows,
+                                SortColumn column, bool descending) {
+    const SortContext ctx = make_sort_context(p, column, descending);
+    std::vector<RowIndex> out = p.removed_count > 0 ? live_rows(rows, p) : rows;
+    const std::size_t n = p.row_count();
+    for (RowIndex r : out)
+        if (r >= n) std::abort();  // broken invariant: a row of another projection
+    tbb::parallel_sort(out.begin(), out.end(),
+                       [&](RowIndex a, RowIndex b) { return column_order_cmp(ctx, a, b); });
+    return out;
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,51 @@
+#pragma once
+// Small text conversions of the library: ASCII lower-casing, nonspacing-mark
+// removal, Latin-1 decoding, leading digits, quote stripping, full Unicode
+// lower-casing and white space.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zyv::library {
+
+/// Whether every byte is below 0x80.
+bool is_ascii(std::string_view text) noexcept;
+
+/// Appends `ascii` to `out` with A-Z turned into a-z; other bytes unchanged.
+void append_ascii_lowercase(std::string& out, std::string_view ascii);
+
+/// The text without characters of General_Category Mn (Mc and Me stay).
+/// Invalid UTF-8 sequences are kept as they are.
+std::string strip_nonspacing_marks(std::string_view text);
+
+/// Each byte as the character of the same code point (ISO-8859-1).
+std::string latin1_to_text(std::string_view bytes);
+
+/// The run of ASCII digits at the start of `text`, possibly empty.
+std::string_view leading_digits(std::string_view text) noexcept;
+
+/// A copy of `text` without any '"'.
+std::string strip_quotes(std::string_view text);
+
+/// Full Unicode lower-case mapping (root locale); invalid bytes become U+FFFD.
+/// Pure ASCII takes a table-free path.
+std::string lower_text(std::string_view text);
+
+/// Unicode White_Space.
+bool is_white_space(char32_t c) noexcept;
+
+/// `text` without White_Space at either end.
+std::string_view trim_white_space(std::string_view text) noexcept;
+
+/// Decodes one UTF-8 character at `pos` and advances `pos`; an invalid byte
+/// gives U+FFFD and advances by one.
+char32_t next_code_point(std::string_view text, std::size_t& pos) noexcept;
+
+/// Decimal text of `value` (0 gives "0"), from a table built once per process.
+std::string_view number_text(std::uint16_t value);
+
+/// Text converted lossily: invalid UTF-8 sequences become U+FFFD.
+std::string lossy_utf8(std::string_view bytes);
+
+}  // namespace zyv::library

@@ -1,0 +1,197 @@
+#include "library/projection/visibility.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "library/projection/projection_merge.h"
+#include "library/projection/query_terms.h"
+#include "library/projection/row_lists.h"
+#include "library/projection/source_labels.h"
+
+namespace zyv::library {
+namespace {
+
+bool visible(const Projection& p, RowIndex r) { return is_library_row(p, r); }
+
+bool contains(std::string_view hay, std::string_view needle) {
+    return hay.find(needle) != std::string_view::npos;
+}
+
+bool in_pool(const StringPool& pool, PoolId id, std::string_view needle) {
+    return contains(pool.folded_names.at(id), needle) ||
+           contains(pool_folded_sort_name(pool, id), needle);
+}
+
+// Whether a term holds for an album (album >= 0) or an album artist alone.
+bool term_holds(const Projection& p, const QueryTerm& t, PoolId album_artist,
+                std::optional<PoolId> album) {
+    if (t.mode == TermMode::Empty) return false;
+    bool hit = false;
+    if (!t.field) {
+        hit = in_pool(p.album_artist_pool, album_artist, t.text) ||
+              (album && in_pool(p.album_pool, *album, t.text));
+    } else if (*t.field == TermField::Artist || *t.field == TermField::AlbumArtist) {
+        hit = in_pool(p.album_artist_pool, album_artist, t.text);
+    } else if (*t.field == TermField::Album && album) {
+        hit = in_pool(p.album_pool, *album, t.text);
+    } else {
+        return false;
+    }
+    return t.mode == TermMode::Exclude ? !hit : hit;
+}
+
+}  // namespace
+
+void apply_hidden_sources(Projection& p, const std::unordered_set<std::string>& available) {
+    std::vector<std::uint8_t> hidden(p.source_pool.size(), 0);
+    bool any = false;
+    for (PoolId s = 0; s < p.source_pool.size(); ++s) {
+        hidden[s] = is_source_hidden(available, p.source_pool.names[s]);
+        any |= hidden[s] != 0;
+    }
+    p.hidden_sources = any ? std::move(hidden) : std::vector<std::uint8_t>{};
+    const auto library = library_source_flags(p.source_pool.names);
+    p.in_library.resize(p.row_count());
+    for (RowIndex r = 0; r < p.row_count(); ++r) {
+        const PoolId s = p.source[r];
+        p.in_library[r] = library[s] && !flag_at(p.hidden_sources, s);
+    }
+}
+
+void mark_unlisted_rows(Projection& p, const std::vector<TrackId>& ids,
+                        const std::unordered_map<TrackId, RowIndex>& row_of) {
+    p.unlisted.clear();
+    if (row_of.empty()) return;
+    for (TrackId id : ids) {
+        auto it = row_of.find(id);
+        if (it == row_of.end() || it->second >= p.in_library.size()) continue;
+        if (p.unlisted.empty()) p.unlisted.assign(p.in_library.size(), 0);
+        p.unlisted[it->second] = 1;
+        p.in_library[it->second] = 0;
+    }
+}
+
+void fill_saved_rows(Projection& p, const std::vector<TrackId>& ids,
+                     const std::unordered_map<TrackId, RowIndex>& row_of) {
+    p.saved_rows.clear();
+    for (TrackId id : ids)
+        if (auto it = row_of.find(id); it != row_of.end()) p.saved_rows.insert(it->second);
+}
+
+std::uint64_t visible_row_count(const Projection& p) {
+    std::uint64_t n = 0;
+    const auto rows = static_cast<std::uint32_t>(p.row_count());
+    for (RowIndex r = 0; r < rows; ++r) n += visible(p, r);
+    return n;
+}
+
+std::vector<std::uint16_t> distinct_years(const Projection& p) {
+    std::vector<std::uint8_t> seen(65536, 0);
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (visible(p, r) && p.year[r] != 0) seen[p.year[r]] = 1;
+    std::vector<std::uint16_t> out;
+    for (std::uint32_t y = 65535; y > 0; --y)
+        if (seen[y]) out.push_back(static_cast<std::uint16_t>(y));
+    return out;
+}
+
+std::optional<CueRange> cue_range(const Projection& p, RowIndex row) {
+    if (auto it = p.cue_ranges.find(row); it != p.cue_ranges.end()) return it->second;
+    return std::nullopt;
+}
+
+std::vector<std::string> split_list_text(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ',' || text[i] == ';') {
+            out.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::vector<AlbumListEntry> build_album_list(const Projection& p) {
+    std::vector<AlbumListEntry> out;
+    std::unordered_set<std::uint64_t> seen;
+    for (RowIndex r = 0; r < p.row_count(); ++r) {
+        if (!visible(p, r)) continue;
+        const std::uint64_t key = (std::uint64_t{p.album_artist[r]} << 32) | p.album[r];
+        if (seen.insert(key).second) out.push_back({p.album_artist[r], p.album[r], r});
+    }
+    return out;
+}
+
+std::vector<AlbumArtistListEntry> build_album_artist_list(const Projection& p) {
+    std::vector<AlbumArtistListEntry> out;
+    std::unordered_set<PoolId> seen;
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (visible(p, r) && seen.insert(p.album_artist[r]).second)
+            out.push_back({p.album_artist[r], r});
+    return out;
+}
+
+const std::vector<AlbumListEntry>& album_list(const Projection& p) {
+    return p.album_list_cache.get([&] { return build_album_list(p); });
+}
+
+const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p) {
+    return p.album_artist_list_cache.get([&] { return build_album_artist_list(p); });
+}
+
+void order_album_hits(const Projection& p, std::vector<AlbumListEntry>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
+        const std::string& aa = p.album_artist_pool.names.at(a.album_artist);
+        const std::string& ba = p.album_artist_pool.names.at(b.album_artist);
+        if (aa != ba) return aa < ba;
+        return p.album_pool.names.at(a.album) < p.album_pool.names.at(b.album);
+    });
+}
+
+void order_album_artist_hits(const Projection& p, std::vector<AlbumArtistListEntry>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
+        return p.album_artist_pool.names.at(a.album_artist) <
+               p.album_artist_pool.names.at(b.album_artist);
+    });
+}
+
+std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view query) {
+    const auto terms = tokenize_query(query);
+    if (terms.empty()) return {};
+    std::vector<AlbumListEntry> hits;
+    for (const auto& e : album_list(p)) {
+        if (p.album_pool.names.at(e.album).empty()) continue;
+        if (std::all_of(terms.begin(), terms.end(),
+                        [&](const QueryTerm& t) { return term_holds(p, t, e.album_artist, e.album); }))
+            hits.push_back(e);
+    }
+    order_album_hits(p, hits);
+    return hits;
+}
+
+std::vector<AlbumArtistListEntry> search_album_artists(const Projection& p,
+                                                       std::string_view query) {
+    const auto terms = tokenize_query(query);
+    if (terms.empty()) return {};
+    std::vector<AlbumArtistListEntry> hits;
+    for (const auto& e : album_artist_list(p)) {
+        if (p.album_artist_pool.names.at(e.album_artist).empty()) continue;
+        if (std::all_of(terms.begin(), terms.end(), [&](const QueryTerm& t) {
+                return term_holds(p, t, e.album_artist, std::nullopt);
+            }))
+            hits.push_back(e);
+    }
+    order_album_artist_hits(p, hits);
+    return hits;
+}
+
+std::vector<std::uint8_t> gather_row_bytes(const std::vector<RowIndex>& rows,
+                                           const std::vector<std::uint8_t>& column) {
+    std::vector<std::uint8_t> out;
+    out.reserve(rows.size());
+    for (RowIndex r : rows) out.push_back(column.at(r));
+    return out;
+}
+
+}  // namespace zyv::library
