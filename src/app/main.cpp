@@ -1,12 +1,52 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 
-#include "app/app_scene.h"
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/startup/allocator.h"
+#include "app/startup/gpu_restart.h"
+#include "app/startup/later_services.h"
+#include "app/startup/launch_args.h"
+#include "app/startup/single_instance.h"
+#include "app/startup/socket_path.h"
+#include "app/startup/startup_routine.h"
+#include "core/settings/paths.h"
+
+namespace startup = zyv::startup;
 
 int main(int argc, char** argv) {
+    startup::tune_allocator();
+    const auto launched = std::chrono::steady_clock::now();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    startup::install_gpu_loss_handler(startup::GpuLossRestart(launched, args));
+    startup::later::register_workspace_writer();
+    startup::later::install_app_callbacks();
+
+    startup::Launch launch = startup::parse_launch_args(args);
+    startup::ListenerState listener;
+    if (!startup::wants_new_instance(args)) {
+        const auto socket = startup::instance_socket_path(zyv::core::data_dir());
+        auto handed = startup::hand_off(socket, launch);
+        if (handed.outcome == startup::HandOffOutcome::HandedOff) return 0;
+        if (handed.outcome == startup::HandOffOutcome::Unencodable) {
+            // The running instance would get nothing it could read; say which
+            // file stopped the hand-off rather than exit as if it went through.
+            std::fprintf(stderr, "zyv: cannot hand off %s: not valid UTF-8\n", handed.offending_path.c_str());
+            return 1;
+        }
+        listener = startup::become_instance(socket);
+    }
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zyv");
     QQmlApplicationEngine engine;
-    if (!zyv::load_main_scene(engine)) return 1;
+    startup::StartupRoutine routine(engine, std::move(listener), std::move(launch));
+    QTimer::singleShot(0, &app, [&routine] {
+        if (!routine.run()) QCoreApplication::exit(1);
+    });
     return QGuiApplication::exec();
 }

@@ -1,8 +1,34 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
 #include "app/startup/later_services.h"
 
 #include "base/log.h"
 
 namespace zyv::startup::later {
+
+// Each of these waits for the subsystem named beside its declaration; start-up
+// already calls it at its place in the order.
+void register_workspace_writer() {}
+core::Settings load_settings() { return core::default_settings(); }
+void install_app_callbacks() {}
+void fill_builtin_shader_digests() {}
+void install_backdrop_hooks() {}
+void init_widget_package() {}
+void init_panel_kit() {}
+void init_dock() {}
+void register_app_action_handlers() {}
+void bind_keys() {}
+void install_palettes(const core::Settings&) {}
+void track_os_appearance() {}
+void push_live_settings(const core::Settings&) {}
+void select_acoustic_model(const core::Settings&) {}
+void start_tray() {}
+void push_provider_switches(const core::Settings&) {}
+void open_saved_sources(const core::Settings&) {}
+void updater_startup_pass() {}
+void startup_update_check(const core::Settings&, bool) {}
+void start_kwin_integration() {}
 
 std::optional<SavedWindowGeometry> saved_main_window_geometry() { return std::nullopt; }
 

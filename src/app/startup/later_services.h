@@ -7,12 +7,53 @@
 #include <string>
 #include <vector>
 
-#include <QQuickWindow>
-
 #include "app/startup/launch.h"
 #include "app/startup/window_bounds.h"
 
+class QQuickWindow;
+
+namespace zyv::core {
+struct Settings;
+}
+
 namespace zyv::startup::later {
+
+// Settings store: the workspace-package writer its one-time migration uses,
+// installed before anything loads; and the load itself, which gives the
+// defaults until the store reads the state files.
+void register_workspace_writer();
+core::Settings load_settings();
+
+// Panel framework: the table of application openers (tag editor, dialogs, tool
+// windows, the add-panel menu, the built-in presets) it calls back into.
+void install_app_callbacks();
+
+// Shader approval: the digests of the shaders the built-in workspaces carry.
+void fill_builtin_shader_digests();
+// Now-playing backdrop painter: the two application hooks it calls.
+void install_backdrop_hooks();
+// Widget package, panel widget kit and dock: their one-time set-up.
+void init_widget_package();
+void init_panel_kit();
+void init_dock();
+// Workspace and keymap: the application-wide action handlers, then the keys.
+void register_app_action_handlers();
+void bind_keys();
+// Design palette and live settings: palettes of the live workspace, the
+// desktop's light or dark look, then every live setting in its fixed order.
+void install_palettes(const core::Settings& settings);
+void track_os_appearance();
+void push_live_settings(const core::Settings& settings);
+// Background services that need no window.
+void select_acoustic_model(const core::Settings& settings);
+void start_tray();
+void push_provider_switches(const core::Settings& settings);
+void open_saved_sources(const core::Settings& settings);
+// Self-updater and update check (never on the first run, once a day at most).
+void updater_startup_pass();
+void startup_update_check(const core::Settings& settings, bool first_run);
+// Desktop integration on Wayland outside Flatpak.
+void start_kwin_integration();
 
 // Settings store: the saved main-window geometry and a named layout's size.
 // Nothing is saved yet, so every window opens at the default.

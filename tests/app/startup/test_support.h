@@ -3,6 +3,7 @@
 // outside programs (socat, python3, desktop-file-validate) with an argument vector.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,10 +81,23 @@ inline pid_t spawn_program(const std::vector<std::string>& argv, const std::file
     return rc == 0 ? pid : -1;
 }
 
-inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch, const std::string& tag) {
+/// Waits for the child, killing it once `limit_ms` have passed, so a program
+/// that hangs fails the test instead of stalling it.
+inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch, const std::string& tag,
+                              int limit_ms = 20000) {
     RunResult r;
     int st = 0;
-    if (pid > 0 && ::waitpid(pid, &st, 0) == pid && WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    pid_t done = 0;
+    for (int waited = 0; pid > 0 && done == 0; waited += 10) {
+        done = ::waitpid(pid, &st, WNOHANG);
+        if (done == 0 && waited >= limit_ms) {
+            ::kill(pid, SIGKILL);
+            done = ::waitpid(pid, &st, 0);
+        } else if (done == 0) {
+            ::usleep(10000);
+        }
+    }
+    if (done == pid && WIFEXITED(st)) r.status = WEXITSTATUS(st);
     r.out = slurp(scratch / (tag + ".out"));
     r.err = slurp(scratch / (tag + ".err"));
     return r;

@@ -1,0 +1,113 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include "app/startup/startup_routine.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QObject>
+
+#include <cstdio>
+#include <mutex>
+
+#include "app/startup/backdrop_quit.h"
+#include "app/startup/desktop_integration.h"
+#include "app/startup/display_session.h"
+#include "app/startup/later_services.h"
+#include "app/startup/main_window.h"
+#include "app/startup/packaging.h"
+#include "app/startup/socket_path.h"
+#include "core/logging/logger.h"
+#include "core/settings/paths.h"
+
+namespace zyv::startup {
+
+// Where the listener thread posts records: a QObject on the UI thread, cleared
+// under the lock before it goes so the thread learns the receiver is gone.
+struct StartupRoutine::Inbox {
+    std::mutex mutex;
+    QObject* target = nullptr;
+};
+
+namespace {
+
+// The program's built-in files, embedded as Qt resources under :/zyv/.
+std::optional<std::string> embedded_asset(std::string_view path) {
+    QFile file(QStringLiteral(":/zyv/") + QString::fromUtf8(path.data(), qsizetype(path.size())));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+}  // namespace
+
+StartupRoutine::StartupRoutine(QQmlApplicationEngine& engine, ListenerState listener, Launch launch)
+    : engine_(engine), listener_state_(std::move(listener)), launch_(std::move(launch)),
+      inbox_(std::make_shared<Inbox>()) {}
+
+StartupRoutine::~StartupRoutine() {
+    {
+        std::lock_guard lock(inbox_->mutex);
+        delete inbox_->target;
+        inbox_->target = nullptr;
+    }
+    listener_.stop();
+}
+
+void StartupRoutine::start_instance_listener() {
+    if (!listener_state_.socket) return;
+    auto inode = listener_state_.inode;
+    inbox_->target = new QObject();
+    QQmlApplicationEngine* engine = &engine_;
+    auto inbox = inbox_;
+    listener_.start(std::move(listener_state_), [inbox, engine](Launch launch) {
+        std::lock_guard lock(inbox->mutex);
+        if (!inbox->target) return false;
+        QMetaObject::invokeMethod(
+            inbox->target, [engine, launch = std::move(launch)] { deliver_launch(*engine, launch); },
+            Qt::QueuedConnection);
+        return true;
+    });
+    // First of the quit handlers: the socket file goes only while it is ours.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                     [inode] { remove_socket_if_ours(instance_socket_path(core::data_dir()), inode); });
+}
+
+bool StartupRoutine::run() {
+    core::install_logger();
+    start_instance_listener();
+    core::detect_first_run();
+    later::fill_builtin_shader_digests();
+    later::install_backdrop_hooks();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { stop_backdrop_engine(shutdown_backdrop()); });
+    later::init_widget_package();
+    later::init_panel_kit();
+    later::init_dock();
+    later::register_app_action_handlers();
+    later::bind_keys();
+
+    const core::Settings settings = later::load_settings();
+    later::install_palettes(settings);
+    later::track_os_appearance();
+    later::push_live_settings(settings);
+    later::select_acoustic_model(settings);
+    later::start_tray();
+    later::push_provider_switches(settings);
+    later::open_saved_sources(settings);
+    refresh_desktop_entry(appimage_path(), user_data_home(), embedded_asset);
+    later::updater_startup_pass();
+    later::startup_update_check(settings, core::is_first_run());
+    if (display_session_kind() == 1) later::start_kwin_integration();
+
+    std::optional<Launch> launch;
+    if (!launch_.files.empty()) launch = std::move(launch_);
+    QQuickWindow* window = open_main_window(engine_, std::nullopt, std::nullopt, launch);
+    if (!window) {
+        std::fprintf(stderr, "failed to open the main window\n");
+        return false;
+    }
+    window->requestActivate();
+    return true;
+}
+
+}  // namespace zyv::startup
