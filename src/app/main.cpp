@@ -14,12 +14,16 @@
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
 #include "app/startup/startup_routine.h"
+#include "base/log.h"
 #include "core/settings/paths.h"
 
 namespace startup = zyv::startup;
 
 int main(int argc, char** argv) {
     startup::tune_allocator();
+    // Until the logger is installed on the UI thread nothing is recorded, so a
+    // start that only hands off leaves no trace on standard error or in a log.
+    zyv::base::set_log_sink([](const zyv::base::LogRecord&) {});
     const auto launched = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     startup::install_gpu_loss_handler(startup::GpuLossRestart(launched, args));

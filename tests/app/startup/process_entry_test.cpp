@@ -71,6 +71,7 @@ TEST_F(ProcessEntry, HandsItsCommandLineToTheRunningInstance) {
     for (const auto& c : cases) {
         auto run = zyv(c.args);
         EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "") << "a start that hands off leaves no record";
         auto [status, got] = rx_.recv_for(3000ms);
         ASSERT_TRUE(got) << "nothing handed off";
         EXPECT_EQ(*got, c.expected);
