@@ -48,6 +48,20 @@ std::string alnum_only(std::string_view text) {
     return out;
 }
 
+std::string_view trim_start_unicode(std::string_view text) noexcept {
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const auto n = static_cast<int32_t>(text.size());
+    int32_t begin = 0;
+    while (begin < n) {
+        int32_t i = begin;
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        begin = i;
+    }
+    return text.substr(static_cast<std::size_t>(begin));
+}
+
 std::string_view trim_end_unicode(std::string_view text) noexcept {
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     int32_t end = static_cast<int32_t>(text.size());

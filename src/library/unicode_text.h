@@ -16,6 +16,9 @@ bool is_alnum_cp(char32_t c) noexcept;
 /// The text with every character that is not alphanumeric removed.
 std::string alnum_only(std::string_view text);
 
+/// The text without leading Unicode white space.
+std::string_view trim_start_unicode(std::string_view text) noexcept;
+
 /// The text without trailing Unicode white space.
 std::string_view trim_end_unicode(std::string_view text) noexcept;
 
