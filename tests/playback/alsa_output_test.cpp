@@ -1,0 +1,104 @@
+// ALSA outputs on a machine without a sound card: the "null" PCM opens and
+// takes writes (unpaced), which is enough for opening, parameters and the
+// writer thread.
+
+#include "playback/output/open_output.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "playback/output/alsa/alsa_pcm.h"
+#include "playback/rt/realtime.h"
+
+namespace zyv::playback {
+namespace {
+
+bool has_card() { return !list_alsa_devices().empty(); }
+
+TEST(AlsaOutput, SharedModeOnTheNullDeviceRunsItsWriter) {
+    auto shared = engine_shared_new(0);
+    OutputRequest req;
+    req.device = "null";
+    auto out = open_shared_output(req, shared);
+    ASSERT_TRUE(out) << out.error().message;
+    EXPECT_EQ(out->device_name, "null");
+    EXPECT_FALSE(out->exclusive);
+    EXPECT_EQ(out->sample_format, "f32");
+    EXPECT_EQ(out->rate, 48000u);
+    EXPECT_EQ(out->engine_rate, out->rate);
+    EXPECT_EQ(out->capacity_frames, 24000u);
+    EXPECT_TRUE(find_task_by_name("/proc/self/task", kSharedOutputThread));
+    std::vector<float> block(2000, 0.1f);
+    ASSERT_EQ(out->producer.push(block.data(), block.size()), block.size());
+    for (int i = 0; i < 2000 && shared->frames_played.load() < 1000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(shared->frames_played.load(), 1000u);
+    EXPECT_FALSE(shared->device_lost.load());
+    // Dropping the stream stops the writer thread.
+    out->stream.reset();
+    EXPECT_FALSE(find_task_by_name("/proc/self/task", kSharedOutputThread));
+}
+
+TEST(AlsaOutput, ExclusiveWithoutACardFallsBackToShared) {
+    if (has_card()) GTEST_SKIP() << "this machine has a sound card";
+    auto shared = engine_shared_new(0);
+    OutputRequest req;
+    req.exclusive = true;
+    req.device = "null";
+    auto direct = open_exclusive_output(req, shared);
+    ASSERT_FALSE(direct);
+    EXPECT_EQ(direct.error().message, "no ALSA playback device");
+    auto out = open_output(req, shared);
+    ASSERT_TRUE(out) << out.error().message;
+    EXPECT_FALSE(out->exclusive);
+    EXPECT_EQ(out->fallback_reason, "no ALSA playback device");
+}
+
+TEST(AlsaOutput, DeviceLists) {
+    auto shared_devices = list_output_devices(false);
+    EXPECT_TRUE(std::any_of(shared_devices.begin(), shared_devices.end(),
+                            [](const OutputDevice& d) { return d.id == "null" && d.label == "null"; }));
+    for (const auto& d : list_output_devices(true)) EXPECT_EQ(d.id.rfind("hw:CARD=", 0), 0u) << d.id;
+}
+
+TEST(AlsaOutput, ParametersFollowTheWish) {
+    struct Case {
+        std::optional<std::string> format;
+        double period_secs;
+        std::uint32_t rate;
+        alsa::Format chosen;
+        std::uint64_t period, buffer;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0.01, 48000, alsa::Format::F32, 480, 1920},
+        {"s16", 0.01, 48000, alsa::Format::S16, 480, 1920},
+        {"s24", 0.02, 44100, alsa::Format::F32, 882, 3528},
+        {"s32", 0.1, 96000, alsa::Format::S32, 9600, 38400},
+    };
+    for (const Case& c : cases) {
+        auto pcm = alsa::open_playback("null");
+        ASSERT_TRUE(pcm) << pcm.error().message;
+        alsa::PcmWish wish;
+        wish.format = c.format;
+        wish.period_secs = c.period_secs;
+        wish.rate = c.rate;
+        wish.disable_resampling = true;
+        auto cfg = alsa::configure(pcm->get(), wish);
+        ASSERT_TRUE(cfg) << cfg.error().message;
+        EXPECT_EQ(cfg->format, c.chosen);
+        EXPECT_EQ(cfg->rate, c.rate);
+        EXPECT_EQ(cfg->channels, 2u);
+        EXPECT_EQ(cfg->period_frames, c.period);
+        EXPECT_EQ(cfg->buffer_frames, c.buffer);
+    }
+}
+
+TEST(AlsaOutput, UnopenableDeviceNamesTheCall) {
+    auto pcm = alsa::open_playback("hw:CARD=nosuchcard,DEV=0");
+    ASSERT_FALSE(pcm);
+    EXPECT_NE(pcm.error().message.find("snd_pcm_open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zyv::playback
