@@ -1,0 +1,84 @@
+// The whole start-up of an instance inside one process on Qt's offscreen
+// platform: the logger, the listener and its delivery to the UI thread, the
+// main window, and the quit handlers.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "app/startup/main_window.h"
+#include "app/startup/single_instance.h"
+#include "app/startup/socket_path.h"
+#include "app/startup/startup_routine.h"
+#include "app/startup/test_support.h"
+#include "core/logging/logger.h"
+
+namespace zyv::startup {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_root;
+
+TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
+    const fs::path data_dir = g_root / "share" / "zyv";
+    const fs::path socket = instance_socket_path(data_dir);
+    ASSERT_EQ(socket.parent_path(), g_root);
+    auto state = become_instance(socket);
+    ASSERT_TRUE(state.socket);
+
+    QQmlApplicationEngine engine;
+    std::string log_at_quit;
+    bool socket_at_quit = false;
+    {
+        StartupRoutine routine(engine, std::move(state), Launch{false, {"/own/first.flac"}});
+        ASSERT_TRUE(routine.run());
+        QQuickWindow* window = find_open_window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), QSize(1280, 720));
+
+        // Another start hands off while the event loop runs; the record reaches
+        // the UI thread, where the window is brought forward and fed.
+        std::jthread other([&] { EXPECT_EQ(hand_off(socket, Launch{true, {"/x/a.flac", "/x/b.flac"}}).outcome,
+                                           HandOffOutcome::HandedOff); });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (const auto& line : core::log_lines())
+                if (line.text == "queue 2 file(s); no player to take them yet") QCoreApplication::quit();
+        });
+        poll.start(20);
+        QTimer::singleShot(10000, [] { QCoreApplication::quit(); });
+        // Runs after the quit handlers the routine registered.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] {
+            socket_at_quit = fs::exists(socket);
+            log_at_quit = test::slurp(data_dir / "logs" / "zyv.log");
+        });
+        QCoreApplication::exec();
+    }
+    EXPECT_FALSE(socket_at_quit) << "the socket file outlived the quit";
+    EXPECT_EQ(engine.rootObjects().size(), 1) << "a hand-off with a window open opened another";
+    auto own = log_at_quit.find("play 1 file(s)");
+    auto handed = log_at_quit.find("queue 2 file(s)");
+    EXPECT_NE(own, std::string::npos) << log_at_quit;
+    EXPECT_NE(handed, std::string::npos) << log_at_quit;
+    EXPECT_LT(own, handed);
+}
+
+}  // namespace
+}  // namespace zyv::startup
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::TempFolder root;
+    zyv::startup::g_root = root.path();
+    // The data folder and the socket folder are fixed for the process on first
+    // use, so they are set before anything asks.
+    ::setenv("XDG_DATA_HOME", (root.path() / "share").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", root.path().c_str(), 1);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
