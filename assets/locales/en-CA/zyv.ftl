@@ -18,7 +18,7 @@ about-update-failed = The update failed: { $error }
 about-version = Version { $version }
 about-version-available = Version { $version } is available
 about-version-ready = Version { $version } is ready
-about-window-title = Window
+about-window-title = zyv - About
 about-copyright = Copyright
 
 ## ago-
@@ -133,7 +133,7 @@ autoeq-import-untitled = Custom
 
 ## bake-
 
-bake-window-title = Window
+bake-window-title = zyv - Bake
 bake-title = Embed Stored Metadata
 bake-intro = Writes stored metadata into the files themselves, so another player reads it too. Nothing is recalculated.
 bake-formats = MP3 and FLAC only; other formats and CUE tracks are skipped
@@ -454,7 +454,7 @@ console-follow = Follow
 console-line-count = { $count } line
 console-open-button = Open Console
 console-reveal = Reveal
-console-window-title = Window
+console-window-title = zyv - Console
 
 ## content-
 
@@ -531,6 +531,7 @@ cover-disc-cd = CD
 cover-disc-vinyl = Vinyl
     .description = The panel's vinyl setting
 cover-editor-choose-image = Choose Image
+    .description = The panel's choose image setting
 cover-editor-multiple = Multiple
 cover-editor-none = None
 cover-editor-not-an-image = That file is not an image zyv can embed
@@ -547,7 +548,7 @@ cover-editor-slot-back = Back Cover
 cover-editor-slot-front = Front Cover
 cover-editor-slot-media = Media
 cover-editor-will-remove = Will remove
-cover-editor-window-title = Window
+cover-editor-window-title = zyv - Cover Editor
 cover-matcher-blocked-fetching = Fetching the full image...
 cover-matcher-blocked-no-cover = No cover to set
 cover-matcher-blocked-pick = Pick a cover to set it
@@ -559,7 +560,7 @@ cover-matcher-set-cover = Set Cover
 cover-matcher-setting = Setting...
 cover-matcher-tile-info = { $provider }  { $width }px
 cover-matcher-unsupported-format = Unsupported image format
-cover-matcher-window-title = Matcher window
+cover-matcher-window-title = zyv - Cover Matcher
 cover-spin = Spin
 cover-spin-disc = Spin Disc
 cover-spin-ramp = Spin Ramp
@@ -721,7 +722,7 @@ eq-status-on = Equalizer on
 eq-title = EQ Widget
 eq-widget-section = Widget
 eq-width-label = Width
-eq-window-title = Window
+eq-window-title = zyv - EQ
 
 ## filter-
 
@@ -1710,7 +1711,7 @@ panel-padding = Padding
 panel-rounding = Rounding
 panel-border = Border
 panel-font = Font
-    .description = The panel's font setting
+    .description = The panel's typeface; default follows the app font
 panel-font-size = Font size
     .description = The panel's font size setting
 panel-slider-rounding = Slider rounding
@@ -2241,8 +2242,7 @@ seek-preset-pill = Pill
 settings-language = Language
     .description = How zyv handles language
     .keywords = translation locale language
-settings-language-system = Language system
-    .description = How zyv handles language system
+settings-language-system = (System Language)
 settings-language-search = Search languages
     .description = How zyv handles search languages
 settings-search-no-matches = Nothing matches "{ $text }"
@@ -3258,7 +3258,7 @@ shader-panel-run-shader = Run Shader
     .description = The panel's run shader setting
 shader-panel-section-routes = Routes
 shader-edit-here = Edit
-shader-editor-window-title = Window
+shader-editor-window-title = zyv - Shader Editor
 shader-editor-target-screen = Target screen
 shader-editor-target-backdrop = Target backdrop
 shader-editor-origin-pool = Origin pool
@@ -3658,7 +3658,7 @@ tag-genres-skip = Skip
 tag-genres-thinking = Reading the neighbourhood...
 tag-genres-undo = Undo
 tag-genres-unwritable = This track lives inside a shared cue image, so its genre can't be written. Skip it.
-tag-genres-window-title = Genres window
+tag-genres-window-title = zyv - Tag Genres
 tag-genres-looking-up = Asking Last.fm...
 tag-genres-lookup = Look up on Last.fm
 tag-genres-auto-lookup = Automatically
@@ -3879,7 +3879,7 @@ tasks-time-left = , { $left } left
 tasks-failed-suffix = ({ $count } failed)
 tasks-file-suffix = - { $file }
 tasks-no-beat-suffix = No beat suffix: { $count }
-tasks-estimate-at-workers = ({"{"} tasks-estimate-at {"}"})
+tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 ## theme-
 
@@ -3901,7 +3901,7 @@ toast-copied = Copied to clipboard
 
 track-title-not-savable = Give the track a title to save it
 track-title-saving = Saving the title...
-track-title-window-title = Title window
+track-title-window-title = zyv - Track Title
 track-info-color-output-chip = Color Output Chip
 track-info-cycle-every = Cycle every
     .description = The panel's cycle every setting
@@ -4129,7 +4129,7 @@ welcome-step-hint-after = Step hint after
 welcome-step-hint-before = Step hint before
 welcome-tile-by = by { $author }
 welcome-tour-intro = A quick tour of where music comes in and where the look is set. It ends at the shelf of shipped workspaces, one click each.
-welcome-window-title = Window
+welcome-window-title = zyv - Welcome
 
 ## window-
 
