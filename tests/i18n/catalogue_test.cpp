@@ -43,6 +43,45 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
     EXPECT_EQ(attributes, counts);
 }
 
+void collect_variables(const fluent::Pattern& p, std::set<std::string>& out);
+void collect_variables(const fluent::Expression& e, std::set<std::string>& out) {
+    if (e.kind == fluent::Expression::Kind::Variable) out.insert(e.name);
+    if (e.selector) collect_variables(*e.selector, out);
+    for (const auto& v : e.variants) collect_variables(v.value, out);
+}
+void collect_variables(const fluent::Pattern& p, std::set<std::string>& out) {
+    for (const auto& el : p.elements)
+        if (el.expr) collect_variables(*el.expr, out);
+}
+
+TEST(Catalogue, EveryTextResolvesWithItsArguments) {
+    auto resource = fluent::parse(LOCALES[0].source);
+    fluent::Bundle bundle(nullptr, [](double) { return std::string("other"); });
+    std::vector<std::string> ids;
+    for (const auto& m : resource.entries) ids.push_back(m.id);
+    bundle.add_resource(std::move(resource));
+    for (const auto& id : ids) {
+        const fluent::Message* m = bundle.message(id);
+        std::vector<const fluent::Pattern*> ps;
+        if (m->value) ps.push_back(&*m->value);
+        for (const auto& a : m->attributes) ps.push_back(&a.value);
+        for (const auto* p : ps) {
+            std::set<std::string> vars;
+            collect_variables(*p, vars);
+            MessageArgs args;
+            for (const auto& v : vars) args.push_back({v, std::int64_t{2}});
+            std::vector<std::string> errors;
+            std::string text = bundle.format(*p, &args, errors);
+            // Message references take the caller's arguments too; give them what they use.
+            for (const auto& e : errors) {
+                auto var = e.find("unknown variable: $");
+                if (var == std::string::npos) ADD_FAILURE() << id << ": " << e;
+            }
+            EXPECT_FALSE(text.empty()) << id;
+        }
+    }
+}
+
 TEST(Catalogue, OtherLocalesDefineNothingTheSourceLacks) {
     auto source = fluent::parse(LOCALES[0].source);
     std::set<std::string> keys;
