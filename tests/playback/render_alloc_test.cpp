@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "playback/dsp/convolver.h"
+#include "playback/dsp/eq.h"
 #include "playback/output/audio_output.h"
 #include "playback/output/render.h"
 
@@ -50,6 +52,30 @@ TEST(RenderAllocations, RenderStepAllocatesNothing) {
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_GT(shared->frames_played.load(), 0u);
+}
+
+// The convolver's block (the largest profile, seven speakers) and the
+// equaliser run on the decode thread for every block: neither may allocate.
+TEST(RenderAllocations, ConvolverAndEqualiserBlocksAllocateNothing) {
+    auto shared = new_convolver_shared(true, ConvolverMode::Surround71, {}, builtin_profile_ir(BuiltinHesuviProfile::DolbyHeadphone),
+                                       0.8f, -3, 1.4f, 0.5f);
+    ConvolverStage stage(shared);
+    stage.set_rate(48000);
+    ASSERT_TRUE(stage.has_state());
+    auto eq = std::make_shared<EqShared>();
+    eq->set_enabled(true);
+    EqStage eq_stage(eq);
+    eq_stage.set_rate(48000);
+    std::vector<float> block(2 * 1000, 0.1f);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 40; ++i) {
+        eq->set_gain(std::size_t(i % 10), float(i % 7));
+        eq_stage.process(block.data(), block.size());
+        stage.process(block.data(), block.size());
+    }
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
 }
 
 }  // namespace
