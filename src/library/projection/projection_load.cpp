@@ -1,0 +1,199 @@
+#include "library/projection/projection_load.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <thread>
+
+#include "base/thread.h"
+#include "library/projection/enrichment_reads.h"
+#include "library/projection/projection_builder.h"
+#include "library/projection/projection_merge.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
+#include "library/store/track_rows.h"
+#include "library/track_meta/title_sort.h"
+
+namespace zyv::library {
+namespace {
+
+// New title-sort arenas: each row's own text first, then the map's, else
+// empty. None when a push hits the ceiling (the old arenas stay).
+template <class OwnText>
+std::optional<std::pair<StringArena, StringArena>> rebuild_title_sorts(
+    const std::vector<TrackId>& ids, const std::unordered_map<std::int64_t, std::string>& map,
+    OwnText own) {
+    StringArena raw;
+    StringArena folded;
+    for (std::size_t r = 0; r < ids.size(); ++r) {
+        std::string_view text = own(r);
+        if (text.empty()) {
+            if (auto it = map.find(ids[r]); it != map.end()) text = it->second;
+        }
+        if (!arena_push(raw, text) || !arena_push_folded(folded, text)) return std::nullopt;
+    }
+    return std::pair{std::move(raw), std::move(folded)};
+}
+
+}  // namespace
+
+base::Result<> load_track_rows(sqlite::Connection& conn, const std::vector<TrackId>& ids,
+                               ProjectionBuilder& builder) {
+    for (TrackId id : ids) {
+        auto r = for_each_track_row(conn, id - 1, id,
+                                    [&](const TrackRow& row) { push_track_row(builder, row); });
+        if (!r) return r;
+    }
+    return {};
+}
+
+base::Result<ProjectionBuilder> load_track_rows_range(const std::filesystem::path& db, TrackId lo,
+                                                      TrackId hi, bool fold_case) {
+    auto conn = open_library_connection(db);
+    if (!conn) return base::fail(conn.error());
+    ProjectionBuilder builder = new_projection_builder(fold_case);
+    auto r = for_each_track_row(*conn, lo, hi,
+                                [&](const TrackRow& row) { push_track_row(builder, row); });
+    if (!r) return base::fail(r.error());
+    return builder;
+}
+
+std::vector<std::pair<TrackId, TrackId>> load_ranges(TrackId max_id, unsigned threads) {
+    if (threads == 0) std::abort();  // broken precondition
+    const TrackId chunk = (max_id + threads - 1) / static_cast<TrackId>(threads);
+    std::vector<std::pair<TrackId, TrackId>> ranges;
+    for (unsigned k = 0; k < threads; ++k) {
+        const TrackId lo = static_cast<TrackId>(k) * chunk;
+        ranges.emplace_back(lo, std::min(lo + chunk, max_id));
+    }
+    return ranges;
+}
+
+base::Result<Projection> load_projection_parallel(const std::filesystem::path& db,
+                                                  unsigned threads, bool fold_case) {
+    TrackId max_id = 0;
+    {
+        auto conn = open_library_connection(db);
+        if (!conn) return base::fail(conn.error());
+        auto m = max_track_id(*conn);
+        if (!m) return base::fail(m.error());
+        max_id = *m;
+    }
+    const auto ranges = load_ranges(max_id, threads);
+    std::vector<std::optional<base::Result<ProjectionBuilder>>> results(ranges.size());
+    try {
+        std::vector<std::jthread> loaders;
+        loaders.reserve(ranges.size());
+        for (std::size_t k = 0; k < ranges.size(); ++k) {
+            loaders.push_back(base::spawn_named("zyv-proj-load", [&, k] {
+                try {
+                    results[k] = load_track_rows_range(db, ranges[k].first, ranges[k].second,
+                                                       fold_case);
+                } catch (const std::exception& e) {
+                    results[k] = base::fail(std::string("projection loader failed: ") + e.what());
+                }
+            }));
+        }
+    } catch (const std::system_error& e) {
+        // The threads already started are joined by the jthreads' destructors.
+        return base::fail(std::string("projection loader could not start: ") + e.what());
+    }
+    std::vector<ProjectionBuilder> parts;
+    parts.reserve(results.size());
+    for (auto& result : results) {
+        if (!result) return base::fail("projection loader ended without a result");
+        if (!*result) return base::fail(result->error());
+        parts.push_back(std::move(**result));
+    }
+    results.clear();
+    Projection p = merge_projection_parts(std::move(parts), fold_case);
+    auto conn = open_library_connection(db);
+    if (!conn) return base::fail(conn.error());
+    for (auto step : {apply_artist_sort_names, apply_album_sort_names, apply_title_sorts,
+                      apply_play_counts, apply_cue_ranges}) {
+        auto r = step(p, *conn);
+        if (!r) return base::fail(r.error());
+    }
+    return p;
+}
+
+base::Result<> apply_artist_sort_names(Projection& p, sqlite::Connection& conn) {
+    auto map = artist_sort_names(conn);
+    if (!map) return base::fail(map.error());
+    if (map->empty()) return {};
+    pool_apply_sort_names(p.artist_pool, *map);
+    pool_apply_sort_names(p.album_artist_pool, *map);
+    return {};
+}
+
+base::Result<> apply_album_sort_names(Projection& p, sqlite::Connection& conn) {
+    auto map = album_sort_names(conn);
+    if (!map) return base::fail(map.error());
+    if (!map->empty()) pool_apply_sort_names(p.album_pool, *map);
+    return {};
+}
+
+base::Result<> apply_title_sorts(Projection& p, sqlite::Connection& conn) {
+    auto map = load_title_sorts(conn);
+    if (!map) return base::fail(map.error());
+    if (map->empty()) return {};
+    auto rebuilt = rebuild_title_sorts(p.ids, *map, [&](std::size_t r) {
+        return p.title_sorts ? arena_str(p.title_sorts->raw, r) : std::string_view();
+    });
+    if (rebuilt) p.title_sorts = TitleSorts{std::move(rebuilt->first), std::move(rebuilt->second)};
+    return {};
+}
+
+base::Result<> apply_play_counts(Projection& p, sqlite::Connection& conn) {
+    auto map = play_counts(conn);
+    if (!map) return base::fail(map.error());
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (auto it = map->find(p.ids[r]); it != map->end()) p.plays.set_exclusive(r, it->second);
+    return {};
+}
+
+base::Result<> apply_cue_ranges(Projection& p, sqlite::Connection& conn) {
+    auto map = cue_ranges_by_track(conn);
+    if (!map) return base::fail(map.error());
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (auto it = map->find(p.ids[r]); it != map->end()) p.cue_ranges[r] = it->second;
+    return {};
+}
+
+base::Result<ProjectionBuilder> build_projection(sqlite::Connection& conn,
+                                                 std::vector<TrackId> ids, bool fold_case) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    ProjectionBuilder b = new_projection_builder(fold_case);
+    if (auto r = load_track_rows(conn, ids, b); !r) return base::fail(r.error());
+    if (b.row_count() == 0) return b;
+    auto artists = artist_sort_names(conn);
+    if (!artists) return base::fail(artists.error());
+    builder_apply_sort_names(b.artist_pool, *artists);
+    builder_apply_sort_names(b.album_artist_pool, *artists);
+    auto albums = album_sort_names(conn);
+    if (!albums) return base::fail(albums.error());
+    builder_apply_sort_names(b.album_pool, *albums);
+
+    std::unordered_map<std::int64_t, std::string> meta;
+    for (TrackId id : b.ids) {
+        auto st = conn.cached("SELECT title_sort FROM track_meta WHERE track_id = ?1");
+        if (!st) return base::fail(st.error());
+        if (auto r = (*st)->bind(1, id); !r) return base::fail(r.error());
+        auto row = (*st)->step();
+        if (!row) return base::fail(row.error());
+        if (*row && !(*st)->text(0).empty()) meta.emplace(id, std::string((*st)->text(0)));
+    }
+    if (!meta.empty()) {
+        auto rebuilt = rebuild_title_sorts(
+            b.ids, meta, [&](std::size_t r) { return arena_str(b.title_sorts, r); });
+        if (rebuilt) {
+            b.title_sorts = std::move(rebuilt->first);
+            b.folded_title_sorts = std::move(rebuilt->second);
+        }
+    }
+    return b;
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,141 @@
+#include "library/projection/projection_load.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "library/projection/projection_builder.h"
+#include "library/projection/projection_merge.h"
+#include "library/store/library_db.h"
+
+namespace zyv::library {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               fmt::format("zyv-projection-load-{}-{}", ::getpid(),
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        db_ = dir_ / "library.db";
+        auto conn = open_library_connection(db_);
+        ASSERT_TRUE(conn) << conn.error().message;
+        ASSERT_TRUE(migrate_library_db(*conn));
+        conn_.emplace(std::move(*conn));
+    }
+    void TearDown() override {
+        conn_.reset();
+        fs::remove_all(dir_);
+    }
+
+    void track(TrackId id, std::string_view title, std::string_view artist = "A",
+               std::string_view source = "local", std::string_view title_sort = "",
+               std::string_view comment = "") {
+        auto st = conn_->prepare(
+            "INSERT INTO tracks (id, source, path, title, artist, album, genre, year, track_no, "
+            "duration_ms, size, mtime, title_sort, comment) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, 'Al', 'G', 2000, 1, 1000, 1, 1, ?6, ?7)");
+        ASSERT_TRUE(st);
+        ASSERT_TRUE(st->bind_all(id, source, fmt::format("/m/{}.flac", id), title, artist,
+                                 title_sort, comment));
+        ASSERT_TRUE(st->run()) << id;
+    }
+    void exec(const std::string& sql) { ASSERT_TRUE(conn_->exec(sql)) << sql; }
+
+    fs::path dir_;
+    fs::path db_;
+    std::optional<sqlite::Connection> conn_;
+};
+
+TEST_F(LoadTest, RangesSplitTheIds) {
+    using R = std::vector<std::pair<TrackId, TrackId>>;
+    EXPECT_EQ(load_ranges(10, 4), (R{{0, 3}, {3, 6}, {6, 9}, {9, 10}}));
+    EXPECT_EQ(load_ranges(2, 4), (R{{0, 1}, {1, 2}, {2, 2}, {3, 2}}));
+    EXPECT_EQ(load_ranges(0, 2), (R{{0, 0}, {0, 0}}));
+    EXPECT_DEATH(load_ranges(5, 0), "");
+}
+
+TEST_F(LoadTest, ParallelLoadGivesTheSameProjectionForAnyThreadCount) {
+    track(1, "One");
+    track(2, "Two", "B");
+    track(5, "Five", "a");
+    track(9, "Nine", "A", "radio");
+    track(12, "Stub", "A", "unknown");
+    for (unsigned threads : {1u, 2u, 3u, 8u}) {
+        auto p = load_projection_parallel(db_, threads, true);
+        ASSERT_TRUE(p) << p.error().message;
+        EXPECT_EQ(p->ids, (std::vector<TrackId>{1, 2, 5, 9})) << threads;
+        EXPECT_EQ(p->artist_pool.size(), 2u);
+        EXPECT_EQ(p->in_library, (std::vector<std::uint8_t>{1, 1, 1, 0}));
+        EXPECT_FALSE(p->comment);
+        EXPECT_FALSE(p->title_sorts);
+    }
+}
+
+TEST_F(LoadTest, EmptyLibraryLoadsEmpty) {
+    auto p = load_projection_parallel(db_, 4, false);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->row_count(), 0u);
+    EXPECT_EQ(p->titles.ends, std::vector<std::uint32_t>{0});
+}
+
+TEST_F(LoadTest, EnrichmentFillsSortNamesPlaysCuesAndTitleSorts) {
+    track(1, "The One", "The Band", "local", "One, The");
+    track(2, "Second", "The Band", "local", "", "a comment");
+    track(3, "Third", "Solo");
+    exec("INSERT INTO artist_meta (name, sort_name, source, fetched) VALUES "
+         "('The Band', 'Band, The', 'x', 0)");
+    exec("INSERT INTO track_meta (track_id, title_sort, source, fetched) VALUES "
+         "(1, 'ignored', 'x', 0), (2, 'Second, meta', 'x', 0)");
+    exec("INSERT INTO listens (track_id, played_at, title, artist, album, genre) VALUES "
+         "(2, 1, '', '', '', ''), (2, 2, '', '', '', ''), (3, 3, '', '', '', '')");
+    exec("INSERT INTO cue_tracks (track_id, cue_path, start_ms, end_ms) VALUES "
+         "(3, '/m/x.cue', 4294967396, NULL)");
+    auto p = load_projection_parallel(db_, 2, false);
+    ASSERT_TRUE(p) << p.error().message;
+    EXPECT_EQ(p->artist_pool.sort_names[p->artist[0]], "Band, The");
+    ASSERT_TRUE(p->title_sorts);
+    EXPECT_EQ(arena_str(p->title_sorts->raw, 0), "One, The");
+    EXPECT_EQ(arena_str(p->title_sorts->raw, 1), "Second, meta");
+    EXPECT_EQ(arena_str(p->title_sorts->folded, 1), "second, meta");
+    EXPECT_EQ(p->plays.load(1), 2u);
+    EXPECT_EQ(p->plays.load(2), 1u);
+    EXPECT_EQ(p->cue_ranges.at(2), (CueRange{100, std::nullopt}));
+    ASSERT_TRUE(p->comment);
+}
+
+TEST_F(LoadTest, LoadErrorsAreReturned) {
+    exec("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, duration_ms, "
+         "size, mtime) VALUES (3, '/x', 't', 'a', 'b', 'g', 'not a year', 1, 1, 1, 1)");
+    auto p = load_projection_parallel(db_, 2, false);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(load_projection_parallel(dir_ / "missing" / "library.db", 1, false));
+}
+
+TEST_F(LoadTest, BuildProjectionReadsListedTracksOnce) {
+    track(3, "Three", "The Band");
+    track(5, "Five");
+    track(7, "Seven");
+    track(9, "Stub", "A", "unknown");
+    exec("INSERT INTO artist_meta (name, sort_name, source, fetched) VALUES "
+         "('The Band', 'Band, The', 'x', 0)");
+    exec("INSERT INTO track_meta (track_id, title_sort, source, fetched) VALUES "
+         "(7, 'Seven, meta', 'x', 0)");
+    auto b = build_projection(*conn_, {7, 3, 7, 9, 42}, false);
+    ASSERT_TRUE(b) << b.error().message;
+    EXPECT_EQ(b->ids, (std::vector<TrackId>{3, 7}));
+    EXPECT_EQ(arena_str(b->title_sorts, 1), "Seven, meta");
+    auto built = std::move(*b);
+    EXPECT_EQ(most_frequent(built.artist_pool.sort_counts[built.artist[0]]), "Band, The");
+    ProjectionBuilder only_five = new_projection_builder(false);
+    ASSERT_TRUE(load_track_rows(*conn_, {5, 9}, only_five));
+    EXPECT_EQ(only_five.ids, std::vector<TrackId>{5});
+}
+
+}  // namespace
+}  // namespace zyv::library
