@@ -1,0 +1,198 @@
+// Loading: six state files into one record, with the one-time split of an
+// old single settings.json.
+#include <atomic>
+#include <mutex>
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "base/log.h"
+#include "core/json/text_tree.h"
+#include "core/settings/paths.h"
+#include "core/store/broken_file.h"
+#include "core/store/normalise.h"
+#include "core/store/settings_store.h"
+
+namespace zyv::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& writer_mutex() {
+    static std::mutex m;
+    return m;
+}
+WorkspaceWriter& writer_slot() {
+    static WorkspaceWriter w;
+    return w;
+}
+WorkspaceWriter registered_writer() {
+    std::lock_guard lock(writer_mutex());
+    return writer_slot();
+}
+
+std::atomic<bool> split_done{false};
+
+bool path_exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+// The label a warning names a part by.
+std::string_view label(SettingsPart part) { return kSettingsPartLabels[std::size_t(part)]; }
+
+// A state file that read but did not decode: warn without any value, and
+// keep a copy before the next save of the part replaces it.
+template <class T>
+void reset_part(SettingsPart part, const fs::path& path, std::string_view text, const base::Error& error) {
+    auto key = failing_key_of_text<T>(text);
+    base::log_warn(kSettingsTarget, "{}: resetting {}: {}", label(part), path.string(), redacted_error(error, key));
+    keep_broken_copy(path, text);
+}
+
+// One of the five files beside settings.json: its record, or none when the
+// file cannot be read (the caller then falls back to the old single file).
+template <class T>
+std::optional<T> read_part(SettingsPart part, const T& defaults) {
+    fs::path path = settings_part_path(part);
+    auto text = base::read_file(path);
+    if (!text) return std::nullopt;
+    auto record = from_text<T>(*text);
+    if (record) return std::move(*record);
+    reset_part<T>(part, path, *text, record.error());
+    return defaults;
+}
+
+// windows, session and accounts: from their file, else from the whole old
+// top-level object.
+template <class T>
+void load_split_part(SettingsPart part, T& into, const Json& old) {
+    if (auto r = read_part<T>(part, into)) {
+        into = std::move(*r);
+        return;
+    }
+    if (old.is_null()) return;
+    auto r = from_value<T>(old);
+    if (r) {
+        into = std::move(*r);
+    } else {
+        base::log_warn(kSettingsTarget, "settings: reading the old file's contents: {}",
+                       redacted_error(r.error(), failing_key<T>(old)));
+    }
+}
+
+// The look when workspace.json cannot be read: the old single file held the
+// bundle, its appearance and the layout keys side by side at its top level.
+LookState look_from_old(const Json& old, LookState look) {
+    if (auto b = from_value<WorkspaceBundle>(old)) look.bundle = std::move(*b);
+    if (auto a = from_value<AppearanceBundle>(old)) look.bundle.appearance = std::move(*a);
+    if (!old.is_object()) return look;
+    if (auto it = old.find("layout"); it != old.end() && !it->is_null()) look.layout = *it;
+    if (auto it = old.find("active_layout"); it != old.end() && it->is_string())
+        look.active_layout = it->get<std::string>();
+    if (auto it = old.find("layout_edits"); it != old.end() && it->is_object()) {
+        if (auto edits = read_layout_edit_map(*it)) look.layout_edits = std::move(*edits);
+    }
+    return look;
+}
+
+void write_presplit_backup(const fs::path& settings, std::string_view text) {
+    fs::path backup = settings;
+    backup.replace_extension("json.bak-presplit");
+    if (path_exists(backup)) return;
+    fs::path temp = backup;
+    temp += ".tmp";
+    // It is a copy of the old file, secrets and all: private like the original.
+    auto r = base::write_file_atomic(backup, temp, text, base::FileMode::Private);
+    if (!r) base::log_warn(kSettingsTarget, "settings: backing up to {}: {}", backup.string(), r.error().message);
+}
+
+void move_old_workspaces(const Json& old, const WorkspaceWriter& writer) {
+    if (!old.is_object()) return;
+    auto it = old.find("workspaces");
+    if (it == old.end() || !it->is_array()) return;
+    auto list = from_value<std::vector<WorkspaceBundle>>(*it);
+    if (!list || list->empty()) return;
+    base::log_info(kSettingsTarget, "settings: moving {} workspaces to files", list->size());
+    for (auto& bundle : *list) writer(std::move(bundle));
+}
+
+// Steps 1 to 3: the preferences, and the parsed old value (null when absent
+// or unreadable).
+Settings load_preferences(const std::optional<std::string>& text, Json& old) {
+    old = nullptr;
+    if (!text) return default_settings();
+    fs::path path = settings_path();
+    auto parsed = parse_json(*text);
+    if (!parsed) {
+        base::log_warn(kSettingsTarget, "settings: resetting {}: {}", path.string(), parsed.error().message);
+        keep_broken_copy(path, *text);
+        return default_settings();
+    }
+    old = std::move(*parsed);
+    if (old.is_null()) return default_settings();
+    auto prefs = from_value<Settings>(old);
+    if (prefs) return std::move(*prefs);
+    base::log_warn(kSettingsTarget, "settings: resetting {}: {}", path.string(),
+                   redacted_error(prefs.error(), failing_key<Settings>(old)));
+    keep_broken_copy(path, *text);
+    return default_settings();
+}
+
+}  // namespace
+
+fs::path settings_part_path(SettingsPart part) {
+    switch (part) {
+        case SettingsPart::preferences: return settings_path();
+        case SettingsPart::look: return workspace_file_path();
+        case SettingsPart::windows: return windows_path();
+        case SettingsPart::session: return session_path();
+        case SettingsPart::accounts: return accounts_path();
+        case SettingsPart::presets: return presets_path();
+    }
+    return settings_path();
+}
+
+void register_workspace_writer(WorkspaceWriter writer) {
+    std::lock_guard lock(writer_mutex());
+    if (!writer_slot()) writer_slot() = std::move(writer);
+}
+
+Settings load_settings() {
+    std::optional<std::string> text;
+    if (auto t = base::read_file(settings_path()); t && is_valid_utf8(*t)) text = std::move(*t);
+    Json old;
+    Settings s = load_preferences(text, old);
+
+    if (text) {
+        data_dir();
+        s.pending_split = !path_exists(workspace_file_path()) || !path_exists(windows_path()) || !path_exists(session_path()) ||
+                          !path_exists(accounts_path());
+        if (s.pending_split) {
+            WorkspaceWriter writer = registered_writer();
+            if (writer && !split_done.exchange(true)) {
+                write_presplit_backup(settings_path(), *text);
+                move_old_workspaces(old, writer);
+            }
+        }
+    }
+
+    if (auto look = read_part<LookState>(SettingsPart::look, s.look)) {
+        s.look = std::move(*look);
+    } else if (!old.is_null()) {
+        s.look = look_from_old(old, std::move(s.look));
+    }
+    load_split_part(SettingsPart::windows, s.windows, old);
+    load_split_part(SettingsPart::session, s.session, old);
+    load_split_part(SettingsPart::accounts, s.accounts, old);
+    if (auto presets = read_part<PresetsState>(SettingsPart::presets, PresetsState{})) {
+        s.presets = std::move(*presets);
+    } else {
+        s.presets = PresetsState{};
+    }
+
+    normalise_loaded(s, old);
+    return s;
+}
+
+}  // namespace zyv::core

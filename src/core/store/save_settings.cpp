@@ -1,0 +1,87 @@
+// Change-only saving: compare each part's compact text with the text taken
+// before the change and replace only the files that differ or are missing.
+#include <sys/stat.h>
+
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+
+namespace zyv::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class F>
+void for_each_part(const Settings& s, F&& f) {
+    f(SettingsPart::preferences, s);
+    f(SettingsPart::look, s.look);
+    f(SettingsPart::windows, s.windows);
+    f(SettingsPart::session, s.session);
+    f(SettingsPart::accounts, s.accounts);
+    f(SettingsPart::presets, s.presets);
+}
+
+// settings.json and accounts.json hold passwords, keys and tokens.
+bool is_private(const fs::path& path) { return path == settings_path() || path == accounts_path(); }
+
+bool file_exists(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+SettingsFingerprint settings_fingerprint(const Settings& settings) {
+    SettingsFingerprint fp;
+    for_each_part(settings, [&](SettingsPart part, const auto& record) {
+        auto text = to_compact(record);
+        if (text) fp.parts[std::size_t(part)] = std::move(*text);
+    });
+    return fp;
+}
+
+bool write_state_text(std::string_view label, const fs::path& path, std::string_view text) {
+    fs::path folder = path.parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        base::log_warn(kSettingsTarget, "{}: creating {}: {}", label, folder.string(), ec.message());
+        return false;
+    }
+    fs::path temp = path;
+    temp.replace_extension("json.tmp");
+    auto mode = is_private(path) ? base::FileMode::Private : base::FileMode::Default;
+    auto r = base::write_file_atomic(path, temp, text, mode);
+    if (r) return true;
+    const std::string& m = r.error().message;
+    if (m.starts_with("cannot replace")) {
+        base::log_warn(kSettingsTarget, "{}: replacing {}: {}", label, path.string(), m);
+        return false;
+    }
+    if (m.starts_with("cannot sync folder") || m.starts_with("cannot open folder")) {
+        // The rename is done; only its durability is in doubt.
+        base::log_warn(kSettingsTarget, "{}: replacing {}: {}", label, path.string(), m);
+        return true;
+    }
+    base::log_warn(kSettingsTarget, "{}: writing {}: {}", label, temp.string(), m);
+    return false;
+}
+
+void save_settings(const Settings& settings, const SettingsFingerprint& before) {
+    const bool all = settings.pending_split;
+    for_each_part(settings, [&](SettingsPart part, const auto& record) {
+        std::size_t k = std::size_t(part);
+        std::string_view label = kSettingsPartLabels[k];
+        fs::path path = settings_part_path(part);
+        auto text = to_compact(record);
+        std::optional<std::string> now;
+        if (text) now = std::move(*text);
+        if (!all && now == before.parts[k] && file_exists(path)) return;
+        write_state_file(label, path, record);
+    });
+}
+
+}  // namespace zyv::core

@@ -1,0 +1,223 @@
+// Loading the six state files: defaults, broken files, normalisation and the
+// fields older versions stored elsewhere.
+#include <functional>
+#include <map>
+
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_fixture.h"
+
+namespace zyv::core {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_text;
+using testing::StoreLog;
+using testing::write_text;
+
+class Load : public testing::StoreTest {
+protected:
+    // Every split file present, so no migration is involved.
+    void write_split_files(std::map<std::string, std::string> overrides = {}) {
+        std::map<std::string, std::string> files = {{"settings.json", "{}"}, {"workspace.json", "{}"},
+                                                    {"windows.json", "{}"},  {"session.json", "{}"},
+                                                    {"accounts.json", "{}"}, {"presets.json", "{}"}};
+        for (auto& [name, text] : overrides) files[name] = text;
+        for (auto& [name, text] : files) write_text(dir / name, text);
+    }
+};
+
+TEST_F(Load, NoFilesGiveTheDefaultsSilently) {
+    StoreLog log;
+    Settings s = load_settings();
+    EXPECT_FALSE(s.pending_split);
+    EXPECT_EQ(to_pretty(s).value(), to_pretty(default_settings()).value());
+    EXPECT_EQ(s.session, default_session_state());
+    EXPECT_EQ(s.accounts.discord, default_discord_settings());
+    EXPECT_TRUE(log.all().empty());
+    EXPECT_FALSE(fs::exists(dir / "settings.json.bak-presplit"));
+}
+
+// A file that cannot be decoded resets only its own part, warns with its
+// label, and keeps a private copy the next save cannot overwrite.
+TEST_F(Load, BrokenFileResetsItsPartAndIsKept) {
+    struct Case {
+        const char* file;
+        const char* label;
+        std::function<void(const Settings&)> unaffected;
+    };
+    const std::vector<Case> cases = {
+        {"windows.json", "windows", [](const Settings& s) { EXPECT_FLOAT_EQ(s.session.volume, 0.25f); }},
+        {"session.json", "session", [](const Settings& s) { EXPECT_FLOAT_EQ(s.session.volume, 1.0f); }},
+        {"workspace.json", "look", [](const Settings& s) { EXPECT_EQ(s.look.bundle.name, ""); }},
+        {"accounts.json", "accounts", [](const Settings& s) { EXPECT_EQ(s.accounts.discord, default_discord_settings()); }},
+        {"presets.json", "presets", [](const Settings& s) { EXPECT_TRUE(s.presets.panel_presets.empty()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetUp();
+        write_split_files({{"session.json", R"({"volume": 0.25})"},
+                           {"windows.json", R"({"main": {"x": 1, "y": 2, "width": 300, "height": 200}})"},
+                           {"settings.json", R"({"fold_case": true})"}});
+        write_text(dir / c.file, "{");
+        StoreLog log;
+        Settings s = load_settings();
+        auto warnings = log.warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(warnings[0].starts_with(fmt::format("{}: resetting {}: EOF while parsing an object",
+                                                        c.label, (dir / c.file).string())))
+            << warnings[0];
+        EXPECT_TRUE(s.fold_case);
+        EXPECT_FALSE(s.pending_split);
+        if (std::string(c.file) != "windows.json") {
+            EXPECT_TRUE(s.windows.main);
+        }
+        c.unaffected(s);
+        fs::path copy = dir / (std::string(c.file) + ".broken");
+        EXPECT_EQ(read_text(copy), "{");
+        EXPECT_EQ(testing::file_mode(copy), 0600u);
+        EXPECT_EQ(read_text(dir / c.file), "{");  // the broken file itself stays
+    }
+}
+
+// Wrong-typed values: the warning names the key, never the value (the
+// values of some fields are passwords).
+TEST_F(Load, WrongTypedKeyIsNamedWithoutItsValue) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"accounts.json", R"({"subsonic_servers": [{"url": "http://h", "password": 4242, "last_sync": "hunter2"}]})",
+         "accounts: resetting {}: invalid type under `subsonic_servers` at line 1 column"},
+        {"session.json", R"({"volume": "hunter2"})", "session: resetting {}: invalid type under `volume` at line 1 column"},
+        {"settings.json", R"({"broadcast": {"password": 1234567}, "fold_case": true})",
+         "settings: resetting {}: invalid type under `broadcast`"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetUp();
+        write_split_files({{c.file, c.text}});
+        StoreLog log;
+        Settings s = load_settings();
+        auto warnings = log.warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        std::string expected = fmt::format(fmt::runtime(c.expected), (dir / c.file).string());
+        EXPECT_TRUE(warnings[0].starts_with(expected)) << warnings[0];
+        EXPECT_EQ(warnings[0].find("hunter2"), std::string::npos);
+        EXPECT_EQ(warnings[0].find("4242"), std::string::npos);
+        EXPECT_EQ(warnings[0].find("1234567"), std::string::npos);
+        EXPECT_FALSE(s.fold_case);  // settings.json: the whole preferences reset
+        EXPECT_EQ(read_text(dir / (std::string(c.file) + ".broken")), c.text);
+    }
+}
+
+TEST_F(Load, PreferencesSyntaxErrorWithEverySplitFile) {
+    write_split_files({{"settings.json", "{\"fold_case\": tru"}, {"session.json", R"({"volume": 0.5})"}});
+    StoreLog log;
+    Settings s = load_settings();
+    auto warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("settings: resetting " + (dir / "settings.json").string() + ": ")) << warnings[0];
+    EXPECT_FALSE(s.fold_case);
+    EXPECT_FLOAT_EQ(s.session.volume, 0.5f);
+    EXPECT_FALSE(s.pending_split);
+}
+
+TEST_F(Load, RangesAndOlderFields) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;
+        std::function<void(const Settings&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"threshold above the range", {{"settings.json", R"({"scrobble_threshold": 3.0})"}},
+         [](const Settings& s) { EXPECT_FLOAT_EQ(s.scrobble_threshold, 1.0f); }},
+        {"threshold below the range", {{"settings.json", R"({"scrobble_threshold": -1})"}},
+         [](const Settings& s) { EXPECT_FLOAT_EQ(s.scrobble_threshold, 0.1f); }},
+        {"fps 0", {{"settings.json", R"({"backdrop_visual": {"fps": 0}})"}},
+         [](const Settings& s) { EXPECT_EQ(s.backdrop_visual.fps, 30u); }},
+        {"fps 5", {{"settings.json", R"({"backdrop_visual": {"fps": 5}})"}},
+         [](const Settings& s) { EXPECT_EQ(s.backdrop_visual.fps, 10u); }},
+        {"fps 500", {{"settings.json", R"({"backdrop_visual": {"fps": 500}})"}},
+         [](const Settings& s) { EXPECT_EQ(s.backdrop_visual.fps, 240u); }},
+        {"backdrop ranges",
+         {{"settings.json", R"({"backdrop_visual": {"scale": 7, "duration_secs": 0.2, "fade_secs": 9, "beat_sensitivity": -2}})"}},
+         [](const Settings& s) {
+             EXPECT_FLOAT_EQ(s.backdrop_visual.scale, 1.0f);
+             EXPECT_DOUBLE_EQ(s.backdrop_visual.duration_secs, 1.0);
+             EXPECT_FLOAT_EQ(s.backdrop_visual.fade_secs, 5.0f);
+             EXPECT_FLOAT_EQ(s.backdrop_visual.beat_sensitivity, 0.0f);
+         }},
+        {"main window too small", {{"windows.json", R"({"main": {"x": 0, "y": 0, "width": 5, "height": 300}})"}},
+         [](const Settings& s) {
+             ASSERT_TRUE(s.windows.main);
+             EXPECT_FLOAT_EQ(s.windows.main->width, 20.0f);
+             EXPECT_FLOAT_EQ(s.windows.main->height, 300.0f);
+         }},
+        {"volume and look", {{"session.json", R"({"volume": 5})"},
+                             {"workspace.json", R"({"bundle": {"appearance": {"surface_opacity": 3, "frame": {"margin": 100, "border": 9, "rounding": -4},
+                                 "milkdrop": {"enabled": true, "strength": 4}}}})"}},
+         [](const Settings& s) {
+             EXPECT_FLOAT_EQ(s.session.volume, 2.0f);
+             const auto& a = s.look.bundle.appearance;
+             EXPECT_FLOAT_EQ(a.surface_opacity, 1.0f);
+             EXPECT_EQ(a.frame.margin, Sides::all(24.0f));
+             EXPECT_EQ(a.frame.border, Sides::all(6.0f));
+             EXPECT_FLOAT_EQ(a.frame.rounding, 0.0f);
+             EXPECT_FLOAT_EQ(a.milkdrop.strength, 4.0f);  // the stored look is kept
+             EXPECT_TRUE(s.backdrop_visual.look.enabled);
+             EXPECT_FLOAT_EQ(s.backdrop_visual.look.strength, 1.0f);
+         }},
+        {"older threshold in the accounts", {{"accounts.json", R"({"lastfm": {"threshold": 0.7}})"}},
+         [](const Settings& s) {
+             EXPECT_FLOAT_EQ(s.scrobble_threshold, 0.7f);
+             EXPECT_FALSE(s.accounts.lastfm.threshold);
+         }},
+        {"older threshold loses to the preference",
+         {{"accounts.json", R"({"lastfm": {"threshold": 0.7, "scrobbling": false}})"},
+          {"settings.json", R"({"scrobble_threshold": 0.4, "scrobbling": true})"}},
+         [](const Settings& s) {
+             EXPECT_FLOAT_EQ(s.scrobble_threshold, 0.4f);
+             EXPECT_TRUE(s.scrobbling);
+         }},
+        {"older Last.fm session", {{"accounts.json", R"({"lastfm": {"session_key": "k1", "username": "ann"}})"}},
+         [](const Settings& s) {
+             ASSERT_EQ(s.accounts.lastfm.sessions.count(""), 1u);
+             EXPECT_EQ(s.accounts.lastfm.sessions.at("").key, "k1");
+             EXPECT_EQ(s.accounts.lastfm.sessions.at("").username, "ann");
+             EXPECT_EQ(s.accounts.lastfm.session_key, "");
+         }},
+        {"older Subsonic account with a blank url", {{"accounts.json", R"({"subsonic": {"url": "   ", "user": "u"}})"}},
+         [](const Settings& s) {
+             EXPECT_TRUE(s.accounts.subsonic_servers.empty());
+             EXPECT_FALSE(s.accounts.subsonic);
+         }},
+        {"older Subsonic account", {{"accounts.json", R"({"subsonic": {"url": " http://h ", "user": "u"}})"}},
+         [](const Settings& s) {
+             ASSERT_EQ(s.accounts.subsonic_servers.size(), 1u);
+             EXPECT_EQ(s.accounts.subsonic_servers[0].user, "u");
+         }},
+        {"older single music folder", {{"settings.json", R"({"library_root": "/music"})"}},
+         [](const Settings& s) {
+             ASSERT_EQ(s.library_roots.size(), 1u);
+             EXPECT_EQ(s.library_roots[0], fs::path("/music"));
+             EXPECT_FALSE(s.library_root);
+         }},
+        {"older single music folder beside the list", {{"settings.json", R"({"library_root": "/old", "library_roots": ["/new"]})"}},
+         [](const Settings& s) {
+             ASSERT_EQ(s.library_roots.size(), 1u);
+             EXPECT_EQ(s.library_roots[0], fs::path("/new"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        write_split_files(c.files);
+        c.check(load_settings());
+    }
+}
+
+}  // namespace
+}  // namespace zyv::core
