@@ -1,0 +1,30 @@
+#pragma once
+// Cover pictures: which kind is wanted and what was found.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zyv::library {
+
+enum class CoverKind : std::uint8_t { Front = 0, Back = 1, Disc = 2, Artist = 3 };
+
+struct CoverImage {
+    std::vector<std::uint8_t> bytes;
+    std::string mime;  // "image/jpeg", …
+};
+
+/// A picture as the tag writer sees it.
+struct EmbeddedPicture {
+    std::vector<std::uint8_t> bytes;
+    std::string mime;  // may be empty
+    int picture_type = 0;  // ID3v2 APIC numbering (0..20, or another 8-bit value)
+};
+
+/// The largest picture or image file the library reads; larger ones are
+/// skipped (logged once per file) rather than read into memory.
+inline constexpr std::uint64_t kMaxCoverBytes = 32ull << 20;
+
+}  // namespace zyv::library
