@@ -136,12 +136,18 @@ std::optional<std::filesystem::path> user_data_home() {
     return std::nullopt;
 }
 
+std::optional<std::string> built_in_asset(std::string_view path) {
+    const design::EmbeddedAsset* asset = design::embedded_asset(path);
+    if (!asset) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size());
+}
+
 std::filesystem::path desktop_entry_path(const std::filesystem::path& data_home) {
-    return data_home / "applications" / (std::string(kAppId) + ".desktop");
+    return design::desktop_entry_path(data_home);
 }
 
 std::filesystem::path desktop_icon_path(const std::filesystem::path& data_home) {
-    return data_home / "icons" / "hicolor" / "scalable" / "apps" / (std::string(kAppId) + ".svg");
+    return design::desktop_icon_path(data_home);
 }
 
 std::string desktop_exec_value(const std::filesystem::path& appimage) {

@@ -9,15 +9,19 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "design/assets/assets.h"
 
 namespace zyv::startup {
 
 inline constexpr const char* kDesktopTarget = "zyv::startup::desktop_integration";
-inline constexpr std::string_view kAppId = "com.quellmarrow.zyv";
+inline constexpr std::string_view kAppId = design::kApplicationId;
 inline constexpr std::string_view kEntryVersion = "1.32.0";
 
 /// Loads a built-in file ("app/zyv-music.svg"); none when the build lacks it.
 using AssetLoader = std::function<std::optional<std::string>(std::string_view path)>;
+
+/// The files compiled into the program.
+std::optional<std::string> built_in_asset(std::string_view path);
 
 /// XDG_DATA_HOME when absolute, else .local/share in the home folder (HOME,
 /// else the user database); none without either.

@@ -3,7 +3,6 @@
 
 #include "app/startup/startup_routine.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QObject>
 
@@ -28,18 +27,6 @@ struct StartupRoutine::Inbox {
     std::mutex mutex;
     QObject* target = nullptr;
 };
-
-namespace {
-
-// The program's built-in files, embedded as Qt resources under :/zyv/.
-std::optional<std::string> embedded_asset(std::string_view path) {
-    QFile file(QStringLiteral(":/zyv/") + QString::fromUtf8(path.data(), qsizetype(path.size())));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
-}  // namespace
 
 StartupRoutine::StartupRoutine(QQmlApplicationEngine& engine, ListenerState listener, Launch launch)
     : engine_(engine), listener_state_(std::move(listener)), launch_(std::move(launch)),
@@ -94,7 +81,7 @@ bool StartupRoutine::run() {
     later::start_tray();
     later::push_provider_switches(settings);
     later::open_saved_sources(settings);
-    refresh_desktop_entry(appimage_path(), user_data_home(), embedded_asset);
+    refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
     later::updater_startup_pass();
     later::startup_update_check(settings, core::is_first_run());
     if (display_session_kind() == 1) later::start_kwin_integration();

@@ -141,13 +141,16 @@ TEST_F(DesktopFiles, InstalledEntryPassesDesktopFileValidate) {
     ASSERT_EQ(appimage_path(), appimage_);
     ASSERT_EQ(user_data_home(), home_);
 
-    auto r = install_desktop_entry(appimage_path(), user_data_home(), kLogo);
+    // The logo compiled into the program.
+    auto r = install_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
     ASSERT_TRUE(r) << r.error().message;
     auto check = test::run_program({"desktop-file-validate", desktop_entry_path(home_).string()}, folder_.path());
     EXPECT_EQ(check.status, 0) << check.out << check.err;
     EXPECT_EQ(check.out.find("error"), std::string::npos) << check.out;
     EXPECT_EQ(entry_program_path(entry()), appimage_);
-    EXPECT_EQ(test::slurp(desktop_icon_path(home_)), *kLogo("app/zyv-music.svg"));
+    auto icon = test::slurp(desktop_icon_path(home_));
+    EXPECT_EQ(icon, test::slurp(ZYV_SOURCE_DIR "/assets/images/zyv-music.svg"));
+    EXPECT_NE(icon.find("<svg"), std::string::npos);
     // update-desktop-database ran over the applications folder.
     EXPECT_TRUE(fs::exists(home_ / "applications" / "mimeinfo.cache"));
     EXPECT_FALSE(fs::exists(desktop_entry_path(home_).string() + ".tmp"));
