@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         if (handed.outcome == startup::HandOffOutcome::Unencodable) {
             // The running instance would get nothing it could read; say which
             // file stopped the hand-off rather than exit as if it went through.
-            std::fprintf(stderr, "zyv: cannot hand off %s: not valid UTF-8\n", handed.offending_path.c_str());
+            std::fprintf(stderr, "zyv: cannot hand off %s: not valid UTF-8\n",
+                         handed.offending_path.c_str());
             return 1;
         }
         listener = startup::become_instance(socket);

@@ -33,7 +33,8 @@ constexpr std::string_view kTemplate =
     "Icon=zyv\n"
     "Terminal=false\n"
     "Categories=Audio;AudioVideo;Player;\n"
-    "MimeType=audio/flac;audio/mpeg;audio/x-wav;audio/wav;audio/ogg;audio/x-vorbis+ogg;audio/mp4;audio/aac;"
+    "MimeType=audio/flac;audio/mpeg;audio/x-wav;audio/wav;audio/ogg;audio/x-vorbis+ogg;audio/"
+    "mp4;audio/aac;"
     "audio/aiff;audio/x-aiff;audio/x-matroska;audio/x-caf;\n"
     "StartupWMClass=zyv\n"
     "Actions=Enqueue;\n"
@@ -49,10 +50,14 @@ std::string lossy_text(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         std::size_t len = 1;
         auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0xF0) len = 4;
-        else if (b >= 0xE0) len = 3;
-        else if (b >= 0xC0) len = 2;
-        if (b >= 0x80 && (i + len > bytes.size() || !is_valid_utf8(std::string_view(bytes).substr(i, len)))) {
+        if (b >= 0xF0)
+            len = 4;
+        else if (b >= 0xE0)
+            len = 3;
+        else if (b >= 0xC0)
+            len = 2;
+        if (b >= 0x80 &&
+            (i + len > bytes.size() || !is_valid_utf8(std::string_view(bytes).substr(i, len)))) {
             out += "\xEF\xBF\xBD";
             ++i;
             continue;
@@ -87,7 +92,8 @@ void update_desktop_database(const std::filesystem::path& data_home) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int fd = 0; fd <= 2; ++fd)
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
+                                         0);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
@@ -109,8 +115,8 @@ std::optional<std::string> home_folder() {
     std::vector<char> buf(16384);
     passwd pw{};
     passwd* found = nullptr;
-    if (getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
-        *found->pw_dir)
+    if (getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found &&
+        found->pw_dir && *found->pw_dir)
         return std::string(found->pw_dir);
     return std::nullopt;
 }
@@ -131,7 +137,8 @@ std::optional<std::string_view> first_line_after(std::string_view text, std::str
 }  // namespace
 
 std::optional<std::filesystem::path> user_data_home() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::filesystem::path(xdg);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg);
     if (auto home = home_folder()) return std::filesystem::path(*home) / ".local" / "share";
     return std::nullopt;
 }
@@ -214,18 +221,21 @@ std::optional<std::filesystem::path> entry_program_path(std::string_view entry) 
     return std::filesystem::path(std::string(value->substr(0, value->find(' '))));
 }
 
-base::Result<> write_desktop_entry(const std::filesystem::path& data_home, const std::filesystem::path& appimage,
+base::Result<> write_desktop_entry(const std::filesystem::path& data_home,
+                                   const std::filesystem::path& appimage,
                                    const AssetLoader& assets) {
     auto icon = assets ? assets("app/zyv-music.svg") : std::nullopt;
     if (!icon) return base::fail("the logo is missing from the build");
     if (auto r = write_atomic(desktop_icon_path(data_home), *icon); !r) return r;
-    if (auto r = write_atomic(desktop_entry_path(data_home), desktop_entry_text(appimage)); !r) return r;
+    if (auto r = write_atomic(desktop_entry_path(data_home), desktop_entry_text(appimage)); !r)
+        return r;
     update_desktop_database(data_home);
     return {};
 }
 
 void refresh_desktop_entry(const std::optional<std::filesystem::path>& appimage,
-                           const std::optional<std::filesystem::path>& data_home, const AssetLoader& assets) {
+                           const std::optional<std::filesystem::path>& data_home,
+                           const AssetLoader& assets) {
     if (!appimage || !data_home) return;
     auto entry = read_text(desktop_entry_path(*data_home));
     if (!entry) return;
@@ -235,13 +245,14 @@ void refresh_desktop_entry(const std::optional<std::filesystem::path>& appimage,
     std::string previous;
     if (*program == *appimage) {
         if (version && *version == kEntryVersion) return;
-        previous = fmt::format("version {}", version ? std::string(*version) : std::string("unset"));
+        previous =
+            fmt::format("version {}", version ? std::string(*version) : std::string("unset"));
     } else {
         previous = lossy_text(program->native());
     }
     if (auto r = write_desktop_entry(*data_home, *appimage, assets)) {
-        base::log_info(kDesktopTarget, "desktop entry: rewritten for {} (was {})", lossy_text(appimage->native()),
-                       previous);
+        base::log_info(kDesktopTarget, "desktop entry: rewritten for {} (was {})",
+                       lossy_text(appimage->native()), previous);
     } else {
         base::log_warn(kDesktopTarget, "desktop entry: {}", r.error().message);
     }
@@ -268,10 +279,12 @@ base::Result<> remove_desktop_entry(const std::optional<std::filesystem::path>& 
 }
 
 DesktopEntryStatus desktop_entry_status(const std::optional<std::filesystem::path>& appimage,
-                                        const std::optional<std::filesystem::path>& data_home, bool declined) {
+                                        const std::optional<std::filesystem::path>& data_home,
+                                        bool declined) {
     if (!appimage || !data_home) return {};
     if (auto entry = read_text(desktop_entry_path(*data_home))) {
-        if (auto program = entry_program_path(*entry)) return {DesktopEntryState::Installed, *program};
+        if (auto program = entry_program_path(*entry))
+            return {DesktopEntryState::Installed, *program};
     }
     return {declined ? DesktopEntryState::Declined : DesktopEntryState::NotInstalled, {}};
 }

@@ -43,13 +43,15 @@ std::string desktop_entry_text(const std::filesystem::path& appimage);
 std::optional<std::filesystem::path> entry_program_path(std::string_view entry);
 
 /// Writes the icon and the entry atomically, then runs update-desktop-database.
-base::Result<> write_desktop_entry(const std::filesystem::path& data_home, const std::filesystem::path& appimage,
+base::Result<> write_desktop_entry(const std::filesystem::path& data_home,
+                                   const std::filesystem::path& appimage,
                                    const AssetLoader& assets);
 
 /// The start-up pass: rewrites an existing entry that names another file or
 /// version (logged at Info), never creates one. Failures are logged at Warn.
 void refresh_desktop_entry(const std::optional<std::filesystem::path>& appimage,
-                           const std::optional<std::filesystem::path>& data_home, const AssetLoader& assets);
+                           const std::optional<std::filesystem::path>& data_home,
+                           const AssetLoader& assets);
 
 /// The welcome window's and settings page's requests. Both fail with "not
 /// running from an AppImage" without an AppImage path.
@@ -67,6 +69,7 @@ struct DesktopEntryStatus {
 
 /// `declined`: the user turned the offer down (a session setting).
 DesktopEntryStatus desktop_entry_status(const std::optional<std::filesystem::path>& appimage,
-                                        const std::optional<std::filesystem::path>& data_home, bool declined);
+                                        const std::optional<std::filesystem::path>& data_home,
+                                        bool declined);
 
 }  // namespace zyv::startup

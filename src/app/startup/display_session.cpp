@@ -16,8 +16,8 @@ int display_session_kind() {
     std::string_view p = platform ? platform : "";
     bool headless = p.starts_with("offscreen") || p.starts_with("minimal");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return display_session_kind_from(headless, wayland ? std::optional<std::string>(wayland) : std::nullopt,
-                                     packaging_kind());
+    return display_session_kind_from(
+        headless, wayland ? std::optional<std::string>(wayland) : std::nullopt, packaging_kind());
 }
 
 }  // namespace zyv::startup

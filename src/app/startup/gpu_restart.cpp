@@ -25,11 +25,14 @@ std::atomic<bool> g_fired{false};
 
 }  // namespace
 
-bool gpu_loss_restarts(std::chrono::steady_clock::duration uptime) { return uptime >= kGpuRestartMinUptime; }
+bool gpu_loss_restarts(std::chrono::steady_clock::duration uptime) {
+    return uptime >= kGpuRestartMinUptime;
+}
 
 void GpuLossRestart::operator()() const {
     if (!gpu_loss_restarts(std::chrono::steady_clock::now() - launched_)) {
-        base::log_error(kTarget, "the GPU was lost right after launch, not restarting into it again");
+        base::log_error(kTarget,
+                        "the GPU was lost right after launch, not restarting into it again");
         return;
     }
     auto exe = running_executable();

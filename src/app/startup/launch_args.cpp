@@ -14,18 +14,21 @@ namespace fs = std::filesystem;
 // What the decoders open: MP3, AAC and ALAC in MP4, FLAC, Vorbis and Opus in
 // Ogg, PCM in RIFF and AIFF, Matroska and CAF.
 constexpr std::array<std::string_view, 15> kAudioExtensions = {
-    "aac", "aif", "aifc", "aiff", "caf", "flac", "m4a", "m4b", "mka", "mp3", "mp4", "oga", "ogg", "opus", "wav"};
+    "aac", "aif", "aifc", "aiff", "caf", "flac", "m4a", "m4b",
+    "mka", "mp3", "mp4",  "oga",  "ogg", "opus", "wav"};
 
 std::string lower_extension(const fs::path& p) {
     std::string ext = p.extension().string();
     if (!ext.empty()) ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return ext;
 }
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -40,7 +43,8 @@ bool is_audio_file_name(const fs::path& path) {
     std::string name = path.filename().string();
     if (name.starts_with("._") || name == ".DS_Store") return false;
     auto ext = lower_extension(path);
-    return std::find(kAudioExtensions.begin(), kAudioExtensions.end(), ext) != kAudioExtensions.end();
+    return std::find(kAudioExtensions.begin(), kAudioExtensions.end(), ext) !=
+           kAudioExtensions.end();
 }
 
 bool is_playlist_file_name(const fs::path& path) {
@@ -51,10 +55,12 @@ bool is_playlist_file_name(const fs::path& path) {
 std::vector<fs::path> audio_files_in_folder(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec),
+        end;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code type_ec;
-        if (it->is_regular_file(type_ec) && is_audio_file_name(it->path())) files.push_back(it->path());
+        if (it->is_regular_file(type_ec) && is_audio_file_name(it->path()))
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -23,7 +23,8 @@ std::string type_name(const Json& v) {
 }
 
 base::Result<bool> read_enqueue(const Json& v) {
-    if (!v.is_boolean()) return base::fail("invalid type: " + type_name(v) + ", expected a boolean");
+    if (!v.is_boolean())
+        return base::fail("invalid type: " + type_name(v) + ", expected a boolean");
     return v.get<bool>();
 }
 
@@ -32,7 +33,8 @@ base::Result<std::vector<std::filesystem::path>> read_files(const Json& v) {
     std::vector<std::filesystem::path> files;
     files.reserve(v.size());
     for (const Json& item : v) {
-        if (!item.is_string()) return base::fail("invalid type: " + type_name(item) + ", expected a string");
+        if (!item.is_string())
+            return base::fail("invalid type: " + type_name(item) + ", expected a string");
         files.emplace_back(item.get<std::string>());
     }
     return files;
@@ -62,7 +64,8 @@ base::Result<Launch> decode_launch(std::string_view text) {
         if (depth == 0 && event == Json::parse_event_t::object_start) outer_is_object = true;
         if (outer_is_object && depth == 1 && event == Json::parse_event_t::key) {
             const std::string& key = parsed.get_ref<const std::string&>();
-            if ((key == "enqueue" || key == "files") && !seen.insert(key).second && duplicate.empty())
+            if ((key == "enqueue" || key == "files") && !seen.insert(key).second &&
+                duplicate.empty())
                 duplicate = key;
         }
         return true;

@@ -32,12 +32,14 @@ WindowRect primary_screen_rect() {
 
 }  // namespace
 
-QQuickWindow* open_main_window(QQmlApplicationEngine& engine, const std::optional<std::string>& layout,
+QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
+                               const std::optional<std::string>& layout,
                                std::optional<KeptMainWindow>, const std::optional<Launch>& launch) {
     auto saved = later::saved_main_window_geometry();
     std::optional<WindowSize> layout_size;
     if (layout) layout_size = later::named_layout_size(*layout);
-    auto bounds = main_window_bounds(saved, layout_size, later::take_pending_window_size(), primary_screen_rect());
+    auto bounds = main_window_bounds(saved, layout_size, later::take_pending_window_size(),
+                                     primary_screen_rect());
 
     const auto before = engine.rootObjects().size();
     if (!load_main_scene(engine) || engine.rootObjects().size() == before) return nullptr;
@@ -46,9 +48,12 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, const std::optiona
 
     window->setTitle(QStringLiteral("zyv"));
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
-    window->setGeometry(QRect(int(bounds.rect.x), int(bounds.rect.y), int(bounds.rect.width), int(bounds.rect.height)));
-    if (bounds.maximized) window->showMaximized();
-    else window->show();
+    window->setGeometry(QRect(int(bounds.rect.x), int(bounds.rect.y), int(bounds.rect.width),
+                              int(bounds.rect.height)));
+    if (bounds.maximized)
+        window->showMaximized();
+    else
+        window->show();
     watch_gpu_loss(window);
     main_windows().emplace_back(window);
 
@@ -83,7 +88,8 @@ void deliver_launch(QQmlApplicationEngine& engine, const Launch& launch) {
 void watch_gpu_loss(QQuickWindow* window) {
     QObject::connect(window, &QQuickWindow::sceneGraphError, window,
                      [](QQuickWindow::SceneGraphError, const QString& message) {
-                         base::log_error("zyv", "the graphics device failed: {}", message.toStdString());
+                         base::log_error("zyv", "the graphics device failed: {}",
+                                         message.toStdString());
                          std::exit(report_gpu_lost());
                      });
 }

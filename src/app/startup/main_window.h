@@ -21,8 +21,10 @@ struct KeptMainWindow {};
 /// bounds by main_window_bounds from the saved geometry, the named layout's size
 /// and the pending size. A given `launch` (it names files) goes to the window's
 /// player. Returns the window, or nullptr when the scene could not be built.
-QQuickWindow* open_main_window(QQmlApplicationEngine& engine, const std::optional<std::string>& layout,
-                               std::optional<KeptMainWindow> kept, const std::optional<Launch>& launch);
+QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
+                               const std::optional<std::string>& layout,
+                               std::optional<KeptMainWindow> kept,
+                               const std::optional<Launch>& launch);
 
 /// Opens a main window from the kept state when there is one, else a fresh one.
 QQuickWindow* show_or_open_main_window(QQmlApplicationEngine& engine);

@@ -55,7 +55,8 @@ bool path_starts_with(const std::filesystem::path& path, const std::filesystem::
 
 PackagingKind packaging_kind_from(const PackagingInputs& in) {
     if (in.flatpak_info || in.flatpak_id) return PackagingKind::Flatpak;
-    if (in.appimage && in.appdir && path_starts_with(in.executable, *in.appdir)) return PackagingKind::AppImage;
+    if (in.appimage && in.appdir && path_starts_with(in.executable, *in.appdir))
+        return PackagingKind::AppImage;
     return PackagingKind::Plain;
 }
 
@@ -76,8 +77,12 @@ PackagingInputs packaging_inputs_from_process() {
     return in;
 }
 
-PackagingKind packaging_kind() { return cached().kind; }
+PackagingKind packaging_kind() {
+    return cached().kind;
+}
 
-std::optional<std::filesystem::path> appimage_path() { return cached().appimage; }
+std::optional<std::filesystem::path> appimage_path() {
+    return cached().appimage;
+}
 
 }  // namespace zyv::startup

@@ -13,8 +13,8 @@ enum class PackagingKind { Plain = 0, Flatpak = 1, AppImage = 2 };
 
 /// What the decision reads, gathered separately so tests can state it.
 struct PackagingInputs {
-    std::filesystem::path executable;  // empty when it cannot be located
-    bool flatpak_info = false;         // "/.flatpak-info" exists
+    std::filesystem::path executable;                         // empty when it cannot be located
+    bool flatpak_info = false;                                // "/.flatpak-info" exists
     std::optional<std::string> flatpak_id, appimage, appdir;  // environment, when set
 };
 

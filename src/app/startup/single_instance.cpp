@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "app/startup/socket_path.h"
-#include "ipc/socket_path.h"
 #include "app/startup/utf8.h"
 #include "base/log.h"
+#include "ipc/socket_path.h"
 
 namespace zyv::startup {
 

@@ -11,7 +11,8 @@ std::string instance_socket_name(const std::filesystem::path& data_dir) {
 }
 
 std::filesystem::path instance_socket_path(const std::filesystem::path& data_dir) {
-    return ipc::ipc_socket_path(data_dir, instance_socket_name(data_dir), ipc::SocketFolderEnv::from_process());
+    return ipc::ipc_socket_path(data_dir, instance_socket_name(data_dir),
+                                ipc::SocketFolderEnv::from_process());
 }
 
 std::filesystem::path temporary_socket_path(const std::filesystem::path& socket_path, pid_t pid) {

@@ -29,7 +29,9 @@ struct StartupRoutine::Inbox {
 };
 
 StartupRoutine::StartupRoutine(QQmlApplicationEngine& engine, ListenerState listener, Launch launch)
-    : engine_(engine), listener_state_(std::move(listener)), launch_(std::move(launch)),
+    : engine_(engine),
+      listener_state_(std::move(listener)),
+      launch_(std::move(launch)),
       inbox_(std::make_shared<Inbox>()) {}
 
 StartupRoutine::~StartupRoutine() {
@@ -51,13 +53,15 @@ void StartupRoutine::start_instance_listener() {
         std::lock_guard lock(inbox->mutex);
         if (!inbox->target) return false;
         QMetaObject::invokeMethod(
-            inbox->target, [engine, launch = std::move(launch)] { deliver_launch(*engine, launch); },
+            inbox->target,
+            [engine, launch = std::move(launch)] { deliver_launch(*engine, launch); },
             Qt::QueuedConnection);
         return true;
     });
     // First of the quit handlers: the socket file goes only while it is ours.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
-                     [inode] { remove_socket_if_ours(instance_socket_path(core::data_dir()), inode); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [inode] {
+        remove_socket_if_ours(instance_socket_path(core::data_dir()), inode);
+    });
 }
 
 bool StartupRoutine::run() {
@@ -66,7 +70,8 @@ bool StartupRoutine::run() {
     core::detect_first_run();
     later::fill_builtin_shader_digests();
     later::install_backdrop_hooks();
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { stop_backdrop_engine(shutdown_backdrop()); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                     [] { stop_backdrop_engine(shutdown_backdrop()); });
     later::init_widget_package();
     later::init_panel_kit();
     later::init_dock();

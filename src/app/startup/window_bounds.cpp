@@ -14,15 +14,16 @@ WindowSize at_least_min(WindowSize s) {
 
 WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
                                 const std::optional<WindowSize>& layout_size,
-                                const std::optional<WindowSize>& pending_size, const WindowRect& screen) {
+                                const std::optional<WindowSize>& pending_size,
+                                const WindowRect& screen) {
     WindowBounds b;
     if (saved) {
         b.rect = saved->rect;
         b.maximized = saved->maximized;
     } else {
         b.rect = {screen.x + (screen.width - kDefaultMainWindowSize.width) / 2,
-                  screen.y + (screen.height - kDefaultMainWindowSize.height) / 2, kDefaultMainWindowSize.width,
-                  kDefaultMainWindowSize.height};
+                  screen.y + (screen.height - kDefaultMainWindowSize.height) / 2,
+                  kDefaultMainWindowSize.width, kDefaultMainWindowSize.height};
     }
     for (const auto& size : {layout_size, pending_size}) {
         if (!size) continue;

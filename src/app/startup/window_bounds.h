@@ -42,6 +42,7 @@ inline constexpr double kMinWindowSide = 20;
 /// out of maximised.
 WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
                                 const std::optional<WindowSize>& layout_size,
-                                const std::optional<WindowSize>& pending_size, const WindowRect& screen);
+                                const std::optional<WindowSize>& pending_size,
+                                const WindowRect& screen);
 
 }  // namespace zyv::startup

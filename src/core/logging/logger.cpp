@@ -25,7 +25,9 @@ bool install_logger(const std::filesystem::path& data_dir) {
     return true;
 }
 
-bool install_logger() { return install_logger(data_dir()); }
+bool install_logger() {
+    return install_logger(data_dir());
+}
 
 std::optional<std::filesystem::path> installed_log_file_path() {
     if (LogSink* sink = g_sink.load(std::memory_order_acquire)) return sink->path();

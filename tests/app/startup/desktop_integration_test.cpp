@@ -14,10 +14,13 @@ namespace fs = std::filesystem;
 
 const AssetLoader kLogo = [](std::string_view path) -> std::optional<std::string> {
     if (path == "app/zyv-music.svg")
-        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle cx="4" cy="4" r="3"/></svg>)");
+        return std::string(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle cx="4" cy="4" r="3"/></svg>)");
     return std::nullopt;
 };
-const AssetLoader kNoLogo = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+const AssetLoader kNoLogo = [](std::string_view) -> std::optional<std::string> {
+    return std::nullopt;
+};
 
 class LogCapture {
 public:
@@ -46,18 +49,24 @@ TEST(PackagingKind, Decision) {
     };
     const std::vector<Case> cases = {
         {"plain", {"/usr/bin/zyv", false, {}, {}, {}}, PackagingKind::Plain},
-        {"flatpak info file, even with APPIMAGE", {"/tmp/.mount/usr/bin/zyv", true, {}, "/a.AppImage", "/tmp/.mount"},
+        {"flatpak info file, even with APPIMAGE",
+         {"/tmp/.mount/usr/bin/zyv", true, {}, "/a.AppImage", "/tmp/.mount"},
          PackagingKind::Flatpak},
         {"FLATPAK_ID, even empty", {"/app/bin/zyv", false, "", {}, {}}, PackagingKind::Flatpak},
-        {"AppImage", {"/tmp/.mount_x/usr/bin/zyv", false, {}, "/h/zyv.AppImage", "/tmp/.mount_x"},
+        {"AppImage",
+         {"/tmp/.mount_x/usr/bin/zyv", false, {}, "/h/zyv.AppImage", "/tmp/.mount_x"},
          PackagingKind::AppImage},
-        {"APPDIR with a trailing slash", {"/tmp/.mount_x/usr/bin/zyv", false, {}, "/h/z.AppImage", "/tmp/.mount_x/"},
+        {"APPDIR with a trailing slash",
+         {"/tmp/.mount_x/usr/bin/zyv", false, {}, "/h/z.AppImage", "/tmp/.mount_x/"},
          PackagingKind::AppImage},
-        {"executable outside APPDIR", {"/usr/bin/zyv", false, {}, "/h/z.AppImage", "/tmp/.mount_x"},
+        {"executable outside APPDIR",
+         {"/usr/bin/zyv", false, {}, "/h/z.AppImage", "/tmp/.mount_x"},
          PackagingKind::Plain},
-        {"APPDIR is only a text prefix", {"/tmp/.mount_xy/usr/bin/zyv", false, {}, "/h/z.AppImage", "/tmp/.mount_x"},
+        {"APPDIR is only a text prefix",
+         {"/tmp/.mount_xy/usr/bin/zyv", false, {}, "/h/z.AppImage", "/tmp/.mount_x"},
          PackagingKind::Plain},
-        {"APPIMAGE without APPDIR", {"/tmp/.mount_x/usr/bin/zyv", false, {}, "/h/z.AppImage", {}},
+        {"APPIMAGE without APPDIR",
+         {"/tmp/.mount_x/usr/bin/zyv", false, {}, "/h/z.AppImage", {}},
          PackagingKind::Plain},
     };
     for (const auto& c : cases) EXPECT_EQ(packaging_kind_from(c.in), c.expected) << c.what;
@@ -91,8 +100,10 @@ TEST(DesktopEntry, TextFollowsTheTemplate) {
                            (std::string("TryExec=").size() + app.native().size() + 1) +
                            (std::string("X-AppImage-Version=1.32.0").size() + 1);
     EXPECT_EQ(text.size(), expected);
-    EXPECT_NE(text.find("Type=Application\nTryExec=/opt/zyv.AppImage\nX-AppImage-Version=1.32.0\nName=zyv\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "Type=Application\nTryExec=/opt/zyv.AppImage\nX-AppImage-Version=1.32.0\nName=zyv\n"),
+        std::string::npos);
     EXPECT_NE(text.find("\nExec=\"/opt/zyv.AppImage\" %F\n"), std::string::npos);
     EXPECT_NE(text.find("\nExec=\"/opt/zyv.AppImage\" --enqueue %F\n"), std::string::npos);
     EXPECT_NE(text.find("\nIcon=com.quellmarrow.zyv\n"), std::string::npos);
@@ -144,7 +155,8 @@ TEST_F(DesktopFiles, InstalledEntryPassesDesktopFileValidate) {
     // The logo compiled into the program.
     auto r = install_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
     ASSERT_TRUE(r) << r.error().message;
-    auto check = test::run_program({"desktop-file-validate", desktop_entry_path(home_).string()}, folder_.path());
+    auto check = test::run_program({"desktop-file-validate", desktop_entry_path(home_).string()},
+                                   folder_.path());
     EXPECT_EQ(check.status, 0) << check.out << check.err;
     EXPECT_EQ(check.out.find("error"), std::string::npos) << check.out;
     EXPECT_EQ(entry_program_path(entry()), appimage_);
@@ -165,16 +177,20 @@ TEST_F(DesktopFiles, InstallWithoutTheDatabaseToolStillSucceeds) {
 }
 
 TEST_F(DesktopFiles, InstallAndRemoveRefusals) {
-    EXPECT_EQ(install_desktop_entry(std::nullopt, home_, kLogo).error().message, "not running from an AppImage");
-    EXPECT_EQ(remove_desktop_entry(std::nullopt, home_).error().message, "not running from an AppImage");
-    EXPECT_EQ(install_desktop_entry(appimage_, home_, kNoLogo).error().message, "the logo is missing from the build");
+    EXPECT_EQ(install_desktop_entry(std::nullopt, home_, kLogo).error().message,
+              "not running from an AppImage");
+    EXPECT_EQ(remove_desktop_entry(std::nullopt, home_).error().message,
+              "not running from an AppImage");
+    EXPECT_EQ(install_desktop_entry(appimage_, home_, kNoLogo).error().message,
+              "the logo is missing from the build");
     EXPECT_FALSE(fs::exists(desktop_entry_path(home_)));
     // The entry folder cannot be made: a file stands where it should be.
     fs::create_directories(home_);
     std::ofstream(home_ / "applications") << "x";
     auto r = install_desktop_entry(appimage_, home_, kLogo);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().message.rfind((home_ / "applications").string() + ": ", 0), 0u) << r.error().message;
+    EXPECT_EQ(r.error().message.rfind((home_ / "applications").string() + ": ", 0), 0u)
+        << r.error().message;
 }
 
 TEST_F(DesktopFiles, RemoveTakesBothFilesAndToleratesAbsence) {
@@ -190,7 +206,8 @@ TEST_F(DesktopFiles, StartUpPassRewritesOnlyStaleEntries) {
     std::string old_version = current;
     old_version.replace(old_version.find("1.32.0"), 6, "1.31.2");
     std::string no_version = current;
-    no_version.erase(no_version.find("X-AppImage-Version="), std::string("X-AppImage-Version=1.32.0\n").size());
+    no_version.erase(no_version.find("X-AppImage-Version="),
+                     std::string("X-AppImage-Version=1.32.0\n").size());
     struct Case {
         const char* what;
         std::optional<std::string> entry;  // none: no entry file
@@ -199,11 +216,13 @@ TEST_F(DesktopFiles, StartUpPassRewritesOnlyStaleEntries) {
     };
     const std::vector<Case> cases = {
         {"moved AppImage", desktop_entry_text("/old/place/zyv.AppImage"),
-         "INFO desktop entry: rewritten for " + appimage_.string() + " (was /old/place/zyv.AppImage)", true},
-        {"older version", old_version, "INFO desktop entry: rewritten for " + appimage_.string() + " (was version 1.31.2)",
+         "INFO desktop entry: rewritten for " + appimage_.string() +
+             " (was /old/place/zyv.AppImage)",
          true},
-        {"no version line", no_version, "INFO desktop entry: rewritten for " + appimage_.string() + " (was version unset)",
-         true},
+        {"older version", old_version,
+         "INFO desktop entry: rewritten for " + appimage_.string() + " (was version 1.31.2)", true},
+        {"no version line", no_version,
+         "INFO desktop entry: rewritten for " + appimage_.string() + " (was version unset)", true},
         {"up to date", current, std::nullopt, false},
         {"no Exec line", std::string("[Desktop Entry]\nName=zyv\n"), std::nullopt, false},
         {"no entry", std::nullopt, std::nullopt, false},
@@ -221,9 +240,12 @@ TEST_F(DesktopFiles, StartUpPassRewritesOnlyStaleEntries) {
         } else {
             EXPECT_TRUE(records.empty()) << c.what << ": " << (records.empty() ? "" : records[0]);
         }
-        if (c.rewritten) EXPECT_EQ(entry(), current) << c.what;
-        else if (c.entry) EXPECT_EQ(entry(), *c.entry) << c.what;
-        else EXPECT_FALSE(fs::exists(desktop_entry_path(home_))) << "created at start-up";
+        if (c.rewritten)
+            EXPECT_EQ(entry(), current) << c.what;
+        else if (c.entry)
+            EXPECT_EQ(entry(), *c.entry) << c.what;
+        else
+            EXPECT_FALSE(fs::exists(desktop_entry_path(home_))) << "created at start-up";
     }
     // Not an AppImage: nothing looked at.
     write_entry(desktop_entry_text("/old/zyv.AppImage"));
@@ -241,8 +263,10 @@ TEST_F(DesktopFiles, StartUpPassLogsAFailedRewrite) {
 }
 
 TEST_F(DesktopFiles, Status) {
-    EXPECT_EQ(desktop_entry_status(std::nullopt, home_, false).state, DesktopEntryState::NotApplicable);
-    EXPECT_EQ(desktop_entry_status(appimage_, std::nullopt, false).state, DesktopEntryState::NotApplicable);
+    EXPECT_EQ(desktop_entry_status(std::nullopt, home_, false).state,
+              DesktopEntryState::NotApplicable);
+    EXPECT_EQ(desktop_entry_status(appimage_, std::nullopt, false).state,
+              DesktopEntryState::NotApplicable);
     EXPECT_EQ(desktop_entry_status(appimage_, home_, false).state, DesktopEntryState::NotInstalled);
     EXPECT_EQ(desktop_entry_status(appimage_, home_, true).state, DesktopEntryState::Declined);
     ASSERT_TRUE(install_desktop_entry(appimage_, home_, kLogo));

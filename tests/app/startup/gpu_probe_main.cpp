@@ -2,12 +2,12 @@
 // arguments) in $ZYV_PROBE_LOG, and on its first run installs the restart
 // handler with a launch instant $ZYV_PROBE_AGE_S seconds in the past and
 // reports the loss. A restarted image finds the record and exits 0.
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/startup/gpu_restart.h"
 

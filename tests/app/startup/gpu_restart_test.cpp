@@ -15,8 +15,10 @@ TEST(GpuLossRestart, OnlyAfterAMinuteOfRunning) {
         std::chrono::steady_clock::duration uptime;
         bool restarts;
     };
-    const std::vector<Case> cases = {{0s, false}, {59s, false}, {59999ms, false}, {60s, true}, {3600s, true}};
-    for (const auto& c : cases) EXPECT_EQ(gpu_loss_restarts(c.uptime), c.restarts) << c.uptime.count();
+    const std::vector<Case> cases = {
+        {0s, false}, {59s, false}, {59999ms, false}, {60s, true}, {3600s, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(gpu_loss_restarts(c.uptime), c.restarts) << c.uptime.count();
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -32,7 +34,8 @@ TEST(GpuLossRestart, ReExecutesWithTheSameArgumentsAfterAMinute) {
     const std::vector<std::string> args = {"--enqueue", "/music/a b.flac", "", "M\xc3\xbcsik"};
     std::vector<std::string> argv = {ZYV_GPU_PROBE};
     argv.insert(argv.end(), args.begin(), args.end());
-    auto run = test::run_program(argv, folder.path(), {"ZYV_PROBE_LOG=" + log.string(), "ZYV_PROBE_AGE_S=61"});
+    auto run = test::run_program(argv, folder.path(),
+                                 {"ZYV_PROBE_LOG=" + log.string(), "ZYV_PROBE_AGE_S=61"});
     EXPECT_EQ(run.status, 0) << run.err;
     auto runs = lines_of(test::slurp(log));
     ASSERT_EQ(runs.size(), 2u) << "the program did not run again";
@@ -50,7 +53,8 @@ TEST(GpuLossRestart, RightAfterLaunchEndsWithStatusOne) {
                                  {"ZYV_PROBE_LOG=" + log.string(), "ZYV_PROBE_AGE_S=59"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(lines_of(test::slurp(log)).size(), 1u);
-    EXPECT_NE(run.err.find("the GPU was lost right after launch, not restarting into it again"), std::string::npos)
+    EXPECT_NE(run.err.find("the GPU was lost right after launch, not restarting into it again"),
+              std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("restarting to get"), std::string::npos);
 }
@@ -76,7 +80,7 @@ public:
 TEST(BackdropQuit, WaitsAtMost400Milliseconds) {
     struct Case {
         std::optional<std::chrono::milliseconds> engine_stops_after;  // none: no engine
-        std::string record;                                           // prefix, empty: nothing logged
+        std::string record;  // prefix, empty: nothing logged
     };
     const std::vector<Case> cases = {
         {std::nullopt, ""},

@@ -14,9 +14,9 @@
 
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
+#include "app/startup/test_support.h"
 #include "base/channel.h"
 #include "base/log.h"
-#include "app/startup/test_support.h"
 
 namespace zyv::startup {
 namespace {
@@ -51,8 +51,9 @@ protected:
         static int n = 0;
         auto file = folder_.path() / ("msg" + std::to_string(++n));
         std::ofstream(file, std::ios::binary) << message;
-        return test::run_program({"socat", "-u", "OPEN:" + file.string(), "UNIX-CONNECT:" + socket_.string()},
-                                 folder_.path());
+        return test::run_program(
+            {"socat", "-u", "OPEN:" + file.string(), "UNIX-CONNECT:" + socket_.string()},
+            folder_.path());
     }
 
     std::optional<Launch> next(std::chrono::milliseconds wait = 3000ms) {
@@ -126,14 +127,16 @@ TEST_F(InstanceSocket, SocatMessagesValidAndMalformed) {
 TEST_F(InstanceSocket, SilentClientIsDroppedAfterTwoSeconds) {
     listen();
     // socat keeps the connection open and silent for 6 s.
-    pid_t silent = test::spawn_program({"socat", "-u", "EXEC:sleep 6", "UNIX-CONNECT:" + socket_.string()},
-                                       folder_.path(), "silent");
+    pid_t silent =
+        test::spawn_program({"socat", "-u", "EXEC:sleep 6", "UNIX-CONNECT:" + socket_.string()},
+                            folder_.path(), "silent");
     ASSERT_GT(silent, 0);
     std::this_thread::sleep_for(300ms);
     auto file = folder_.path() / "late";
     std::ofstream(file) << R"({"enqueue":true,"files":["/late.flac"]})";
-    pid_t late = test::spawn_program({"socat", "-u", "OPEN:" + file.string(), "UNIX-CONNECT:" + socket_.string()},
-                                     folder_.path(), "late");
+    pid_t late = test::spawn_program(
+        {"socat", "-u", "OPEN:" + file.string(), "UNIX-CONNECT:" + socket_.string()},
+        folder_.path(), "late");
     auto got = next(5000ms);
     ASSERT_TRUE(got) << "the listener stayed stuck on the silent client";
     EXPECT_EQ(*got, (Launch{true, {"/late.flac"}}));
@@ -153,7 +156,9 @@ TEST_F(InstanceSocket, RacingLaunchesAllArriveWhole) {
         std::vector<std::jthread> clients;
         for (int i = 0; i < kClients; ++i)
             clients.emplace_back([&, i] {
-                Launch l{i % 2 == 1, {"/race/" + std::to_string(i) + "/a.flac", "/race/" + std::to_string(i) + "/b.flac"}};
+                Launch l{i % 2 == 1,
+                         {"/race/" + std::to_string(i) + "/a.flac",
+                          "/race/" + std::to_string(i) + "/b.flac"}};
                 outcomes[i] = hand_off(socket_, l).outcome;
             });
     }
@@ -161,10 +166,12 @@ TEST_F(InstanceSocket, RacingLaunchesAllArriveWhole) {
     auto f1 = folder_.path() / "s1", f2 = folder_.path() / "s2";
     std::ofstream(f1) << R"({"enqueue":false,"files":["/socat/1"]})";
     std::ofstream(f2) << R"({"enqueue":true,"files":["/socat/2"]})";
-    pid_t p1 = test::spawn_program({"socat", "-u", "OPEN:" + f1.string(), "UNIX-CONNECT:" + socket_.string()},
-                                   folder_.path(), "s1");
-    pid_t p2 = test::spawn_program({"socat", "-u", "OPEN:" + f2.string(), "UNIX-CONNECT:" + socket_.string()},
-                                   folder_.path(), "s2");
+    pid_t p1 = test::spawn_program(
+        {"socat", "-u", "OPEN:" + f1.string(), "UNIX-CONNECT:" + socket_.string()}, folder_.path(),
+        "s1");
+    pid_t p2 = test::spawn_program(
+        {"socat", "-u", "OPEN:" + f2.string(), "UNIX-CONNECT:" + socket_.string()}, folder_.path(),
+        "s2");
     EXPECT_EQ(test::wait_program(p1, folder_.path(), "s1").status, 0);
     EXPECT_EQ(test::wait_program(p2, folder_.path(), "s2").status, 0);
 
@@ -178,7 +185,8 @@ TEST_F(InstanceSocket, RacingLaunchesAllArriveWhole) {
         if (first.rfind("/race/", 0) == 0) {
             std::string i = first.substr(6, first.find('/', 6) - 6);
             EXPECT_EQ(got->enqueue, std::stoi(i) % 2 == 1);
-            EXPECT_EQ(got->files, (std::vector<std::filesystem::path>{"/race/" + i + "/a.flac", "/race/" + i + "/b.flac"}));
+            EXPECT_EQ(got->files, (std::vector<std::filesystem::path>{"/race/" + i + "/a.flac",
+                                                                      "/race/" + i + "/b.flac"}));
         } else {
             EXPECT_EQ(got->enqueue, first == "/socat/2");
         }
@@ -210,7 +218,8 @@ TEST_F(InstanceSocket, UnencodablePathSendsNothing) {
     ASSERT_EQ(socat_send(R"({"enqueue":false,"files":["/probe"]})").status, 0);
     auto got = next();
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->files, std::vector<std::filesystem::path>{"/probe"}) << "something else reached the instance";
+    EXPECT_EQ(got->files, std::vector<std::filesystem::path>{"/probe"})
+        << "something else reached the instance";
     EXPECT_TRUE(warnings().empty()) << "an empty message reached the listener";
 }
 
@@ -247,7 +256,8 @@ TEST_F(InstanceSocket, LaterBindingWinsAndEarlierQuitLeavesItAlone) {
     ASSERT_TRUE(first.inode && second.inode);
     ASSERT_NE(*first.inode, *second.inode);
     remove_socket_if_ours(socket_, first.inode);
-    ASSERT_TRUE(std::filesystem::exists(socket_)) << "the earlier instance removed the later one's socket";
+    ASSERT_TRUE(std::filesystem::exists(socket_))
+        << "the earlier instance removed the later one's socket";
     ASSERT_TRUE(listener_.start(std::move(second), sink_));
     EXPECT_EQ(hand_off(socket_, {true, {"/x"}}).outcome, HandOffOutcome::HandedOff);
     auto got = next();

@@ -13,9 +13,9 @@ class LaunchArgs : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = folder_.path();
-        for (const char* f : {"album/01 a.flac", "album/02 b.MP3", "album/cover.jpg", "album/._01 a.flac",
-                              "album/.DS_Store", "album/cd2/03 c.opus", "album/notes.txt", "single.ogg",
-                              "other.wav"})
+        for (const char* f : {"album/01 a.flac", "album/02 b.MP3", "album/cover.jpg",
+                              "album/._01 a.flac", "album/.DS_Store", "album/cd2/03 c.opus",
+                              "album/notes.txt", "single.ogg", "other.wav"})
             touch(root_ / f);
     }
     void touch(const fs::path& p) {
@@ -40,9 +40,14 @@ TEST_F(LaunchArgs, FoldersExpandToTheirAudioFilesSorted) {
 }
 
 TEST_F(LaunchArgs, OptionsAndOddArgumentsAddNothing) {
-    std::vector<std::string> a = {"--new-instance", (root_ / "single.ogg").string(), "--portable",
-                                  (root_ / "album/notes.txt").string(), (root_ / "missing.flac").string(), "-e",
-                                  std::string("\xff\xfe"), (root_ / "other.wav").string()};
+    std::vector<std::string> a = {"--new-instance",
+                                  (root_ / "single.ogg").string(),
+                                  "--portable",
+                                  (root_ / "album/notes.txt").string(),
+                                  (root_ / "missing.flac").string(),
+                                  "-e",
+                                  std::string("\xff\xfe"),
+                                  (root_ / "other.wav").string()};
     auto l = parse_launch_args(a);
     EXPECT_TRUE(l.enqueue);
     EXPECT_EQ(l.files, (std::vector<fs::path>{root_ / "single.ogg", root_ / "other.wav"}));
@@ -56,12 +61,13 @@ TEST_F(LaunchArgs, PlaylistsGiveTheirLocalAudioEntries) {
         m3u << "\xEF\xBB\xBF#EXTM3U\n#EXTINF:12,Title\nsingle.ogg\r\n\n  album/01 a.flac  \n"
             << (root_ / "other.wav").string() << "\nhttp://radio.example/stream.mp3\nnotes.txt\n";
         std::ofstream pls(root_ / "list.PLS");
-        pls << "[playlist]\nFile1=single.ogg\nTitle1=x\nFile2=" << (root_ / "album/cd2/03 c.opus").string()
-            << "\nNumberOfEntries=2\n";
+        pls << "[playlist]\nFile1=single.ogg\nTitle1=x\nFile2="
+            << (root_ / "album/cd2/03 c.opus").string() << "\nNumberOfEntries=2\n";
     }
     auto l = parse_launch_args(args({root_ / "list.m3u8", root_ / "list.PLS"}));
-    EXPECT_EQ(l.files, (std::vector<fs::path>{root_ / "single.ogg", root_ / "album/01 a.flac", root_ / "other.wav",
-                                              root_ / "single.ogg", root_ / "album/cd2/03 c.opus"}));
+    EXPECT_EQ(l.files, (std::vector<fs::path>{root_ / "single.ogg", root_ / "album/01 a.flac",
+                                              root_ / "other.wav", root_ / "single.ogg",
+                                              root_ / "album/cd2/03 c.opus"}));
 }
 
 TEST(LaunchArgsFlags, NewInstanceIsAnExactArgument) {
@@ -81,7 +87,8 @@ TEST(LaunchArgsFlags, NewInstanceIsAnExactArgument) {
 }
 
 TEST(AudioFileNames, ByExtension) {
-    for (const char* yes : {"a.flac", "a.FLAC", "b.mp3", "c.m4a", "d.opus", "e.ogg", "f.wav", "g.aiff", "h.mka", "i.caf"})
+    for (const char* yes : {"a.flac", "a.FLAC", "b.mp3", "c.m4a", "d.opus", "e.ogg", "f.wav",
+                            "g.aiff", "h.mka", "i.caf"})
         EXPECT_TRUE(is_audio_file_name(yes)) << yes;
     for (const char* no : {"a.txt", "flac", "._a.flac", ".DS_Store", "a.m3u", "a.flac.part"})
         EXPECT_FALSE(is_audio_file_name(no)) << no;
@@ -95,9 +102,12 @@ TEST(DisplaySessionKind, Rules) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {false, std::nullopt, PackagingKind::Plain, 0},  {false, "", PackagingKind::Plain, 0},
-        {true, "wayland-0", PackagingKind::Plain, 0},    {false, "wayland-0", PackagingKind::Plain, 1},
-        {false, "wayland-0", PackagingKind::AppImage, 1}, {false, "wayland-0", PackagingKind::Flatpak, 2},
+        {false, std::nullopt, PackagingKind::Plain, 0},
+        {false, "", PackagingKind::Plain, 0},
+        {true, "wayland-0", PackagingKind::Plain, 0},
+        {false, "wayland-0", PackagingKind::Plain, 1},
+        {false, "wayland-0", PackagingKind::AppImage, 1},
+        {false, "wayland-0", PackagingKind::Flatpak, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(display_session_kind_from(c.headless, c.wayland, c.packaging), c.expected)

@@ -12,9 +12,12 @@ TEST(EncodeLaunch, CompactObjectInKeyOrderWithEscapes) {
     };
     const std::vector<Case> cases = {
         {{false, {}}, R"({"enqueue":false,"files":[]})"},
-        {{true, {"/m/a.flac", "/m/b c.mp3"}}, R"({"enqueue":true,"files":["/m/a.flac","/m/b c.mp3"]})"},
-        {{false, {"/m/\"q\"\\x\n\t\x01.ogg"}}, R"({"enqueue":false,"files":["/m/\"q\"\\x\n\t\u0001.ogg"]})"},
-        {{false, {"/m/Caf\xc3\xa9 \xe2\x99\xab.opus"}}, "{\"enqueue\":false,\"files\":[\"/m/Caf\xc3\xa9 \xe2\x99\xab.opus\"]}"},
+        {{true, {"/m/a.flac", "/m/b c.mp3"}},
+         R"({"enqueue":true,"files":["/m/a.flac","/m/b c.mp3"]})"},
+        {{false, {"/m/\"q\"\\x\n\t\x01.ogg"}},
+         R"({"enqueue":false,"files":["/m/\"q\"\\x\n\t\u0001.ogg"]})"},
+        {{false, {"/m/Caf\xc3\xa9 \xe2\x99\xab.opus"}},
+         "{\"enqueue\":false,\"files\":[\"/m/Caf\xc3\xa9 \xe2\x99\xab.opus\"]}"},
     };
     for (const auto& c : cases) {
         auto text = encode_launch(c.launch);
@@ -27,7 +30,8 @@ TEST(EncodeLaunch, CompactObjectInKeyOrderWithEscapes) {
 }
 
 TEST(EncodeLaunch, RefusesPathsThatAreNotUtf8) {
-    for (std::string bad : {"/m/\xff.mp3", "/m/\xc3(.mp3", "/m/\xed\xa0\x80.mp3", "/m/\xc0\xaf.mp3", "/m/\xe2\x82"}) {
+    for (std::string bad :
+         {"/m/\xff.mp3", "/m/\xc3(.mp3", "/m/\xed\xa0\x80.mp3", "/m/\xc0\xaf.mp3", "/m/\xe2\x82"}) {
         auto text = encode_launch({false, {"/fine.mp3", bad}});
         ASSERT_FALSE(text) << "accepted " << bad;
         EXPECT_EQ(text.error().message, "path contains invalid UTF-8 characters");
@@ -44,7 +48,8 @@ TEST(DecodeLaunch, AcceptedForms) {
         {R"( { "enqueue" : false , "files" : [ "/a" , "/b" ] } )", {false, {"/a", "/b"}}},
         {R"({"enqueue":true,"extra":{"enqueue":1,"files":[{}]},"files":[],"x":[1,2]})", {true, {}}},
         {R"([true,["/q.flac"]])", {true, {"/q.flac"}}},
-        {R"({"enqueue":false,"files":["\u00e9\ud83c\udfb5"]})", {false, {"\xc3\xa9\xf0\x9f\x8e\xb5"}}},
+        {R"({"enqueue":false,"files":["\u00e9\ud83c\udfb5"]})",
+         {false, {"\xc3\xa9\xf0\x9f\x8e\xb5"}}},
     };
     for (const auto& c : cases) {
         auto got = decode_launch(c.text);
@@ -77,8 +82,10 @@ TEST(DecodeLaunch, RefusedForms) {
     for (const auto& c : cases) {
         auto got = decode_launch(c.text);
         ASSERT_FALSE(got) << "accepted: " << c.text;
-        if (*c.error) EXPECT_EQ(got.error().message, c.error) << c.text;
-        else EXPECT_FALSE(got.error().message.empty()) << c.text;
+        if (*c.error)
+            EXPECT_EQ(got.error().message, c.error) << c.text;
+        else
+            EXPECT_FALSE(got.error().message.empty()) << c.text;
     }
 }
 

@@ -24,13 +24,15 @@ protected:
     void SetUp() override {
         data_home_ = folder_.path() / "share";
         data_dir_ = data_home_ / "zyv";
-        env_ = {"XDG_RUNTIME_DIR=" + folder_.path().string(), "XDG_DATA_HOME=" + data_home_.string(),
-                "QT_QPA_PLATFORM=offscreen", "WAYLAND_DISPLAY="};
+        env_ = {"XDG_RUNTIME_DIR=" + folder_.path().string(),
+                "XDG_DATA_HOME=" + data_home_.string(), "QT_QPA_PLATFORM=offscreen",
+                "WAYLAND_DISPLAY="};
         runtime_ = std::make_unique<test::ScopedEnv>("XDG_RUNTIME_DIR", folder_.path().string());
         socket_ = instance_socket_path(data_dir_);
         music_ = folder_.path() / "music";
         fs::create_directories(music_ / "album");
-        for (const char* f : {"album/1.flac", "album/2.flac", "one.mp3"}) std::ofstream(music_ / f) << "x";
+        for (const char* f : {"album/1.flac", "album/2.flac", "one.mp3"})
+            std::ofstream(music_ / f) << "x";
     }
 
     void listen() {
@@ -64,7 +66,8 @@ TEST_F(ProcessEntry, HandsItsCommandLineToTheRunningInstance) {
     };
     const std::vector<Case> cases = {
         {{(music_ / "one.mp3").string()}, {false, {music_ / "one.mp3"}}},
-        {{"-e", (music_ / "album").string(), "--no-such-option"}, {true, {music_ / "album/1.flac", music_ / "album/2.flac"}}},
+        {{"-e", (music_ / "album").string(), "--no-such-option"},
+         {true, {music_ / "album/1.flac", music_ / "album/2.flac"}}},
         {{"--enqueue"}, {true, {}}},
         {{}, {false, {}}},
     };
@@ -96,8 +99,8 @@ TEST_F(ProcessEntry, NewInstanceRunsBesideTheFirstAndLeavesItsSocketAlone) {
     listen();
     struct stat before;
     ASSERT_EQ(::stat(socket_.c_str(), &before), 0);
-    pid_t pid = test::spawn_program({ZYV_PROGRAM, "--new-instance", (music_ / "one.mp3").string()}, folder_.path(),
-                                    "second", env_);
+    pid_t pid = test::spawn_program({ZYV_PROGRAM, "--new-instance", (music_ / "one.mp3").string()},
+                                    folder_.path(), "second", env_);
     ASSERT_GT(pid, 0);
     // It starts fully: its log file appears, and it keeps running.
     auto log = data_dir_ / "logs" / "zyv.log";

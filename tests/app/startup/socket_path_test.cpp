@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/startup/socket_path.h"
-#include "ipc/socket_path.h"
-#include "base/hash.h"
 #include "app/startup/test_support.h"
+#include "base/hash.h"
+#include "ipc/socket_path.h"
 
 namespace zyv::startup {
 namespace {
@@ -49,9 +49,7 @@ TEST(InstanceSocketName, HashMatchesCPythonSipHashOverTheComponentStream) {
     };
     test::TempFolder scratch;
     auto script = scratch.path() / "oracle.py";
-    {
-        std::ofstream(script) << kOracle;
-    }
+    { std::ofstream(script) << kOracle; }
     std::vector<std::string> argv = {"python3", script.string()};
     for (const auto& p : paths) argv.push_back(hex_of(p));
     auto run = test::run_program(argv, scratch.path(), {"PYTHONHASHSEED=0"});
@@ -74,17 +72,20 @@ TEST(InstanceSocketName, SpellingsOfOneFolderAgreeAndSplitsDiffer) {
     EXPECT_EQ(instance_socket_name("/a/b/c/"), instance_socket_name("/a/b/c"));
     EXPECT_NE(instance_socket_name("/a/b"), instance_socket_name("/ab"));
     EXPECT_NE(instance_socket_name("/a/.b"), instance_socket_name("/a/b"));
-    EXPECT_NE(instance_socket_name("/a/b"), ipc::ipc_socket_name("/a/b")) << "shares the control socket's name";
+    EXPECT_NE(instance_socket_name("/a/b"), ipc::ipc_socket_name("/a/b"))
+        << "shares the control socket's name";
 }
 
 TEST(InstanceSocketName, IsZeroPaddedLowerHex) {
     // A folder whose hash has a leading zero nibble shows the padding.
     std::string name;
-    for (int i = 0; i < 4096 && name.substr(0, 5) != "zyv-0"; ++i) name = instance_socket_name(fmt::format("/data/{}", i));
+    for (int i = 0; i < 4096 && name.substr(0, 5) != "zyv-0"; ++i)
+        name = instance_socket_name(fmt::format("/data/{}", i));
     ASSERT_EQ(name.substr(0, 5), "zyv-0");
     EXPECT_EQ(name.size(), 4u + 16u + 5u);
     EXPECT_TRUE(name.ends_with(".sock"));
-    for (char c : name.substr(4, 16)) EXPECT_TRUE(std::isdigit(c) || (c >= 'a' && c <= 'f')) << name;
+    for (char c : name.substr(4, 16))
+        EXPECT_TRUE(std::isdigit(c) || (c >= 'a' && c <= 'f')) << name;
 }
 
 TEST(InstanceSocketPath, LivesInTheRuntimeFolder) {
@@ -94,7 +95,8 @@ TEST(InstanceSocketPath, LivesInTheRuntimeFolder) {
 }
 
 TEST(TemporarySocketPath, ReplacesTheExtensionWithPidAndTmp) {
-    EXPECT_EQ(temporary_socket_path("/run/user/1/zyv-00ff.sock", 4242), "/run/user/1/zyv-00ff.4242.tmp");
+    EXPECT_EQ(temporary_socket_path("/run/user/1/zyv-00ff.sock", 4242),
+              "/run/user/1/zyv-00ff.4242.tmp");
 }
 
 }  // namespace

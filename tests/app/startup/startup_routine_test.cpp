@@ -43,12 +43,15 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
 
         // Another start hands off while the event loop runs; the record reaches
         // the UI thread, where the window is brought forward and fed.
-        std::jthread other([&] { EXPECT_EQ(hand_off(socket, Launch{true, {"/x/a.flac", "/x/b.flac"}}).outcome,
-                                           HandOffOutcome::HandedOff); });
+        std::jthread other([&] {
+            EXPECT_EQ(hand_off(socket, Launch{true, {"/x/a.flac", "/x/b.flac"}}).outcome,
+                      HandOffOutcome::HandedOff);
+        });
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (const auto& line : core::log_lines())
-                if (line.text == "queue 2 file(s); no player to take them yet") QCoreApplication::quit();
+                if (line.text == "queue 2 file(s); no player to take them yet")
+                    QCoreApplication::quit();
         });
         poll.start(20);
         QTimer::singleShot(10000, [] { QCoreApplication::quit(); });

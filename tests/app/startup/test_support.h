@@ -57,8 +57,9 @@ inline std::string slurp(const std::filesystem::path& p) {
 
 /// Starts `argv` (argv[0] looked up in PATH) with its output in two files of
 /// `scratch`; returns the child's pid, or -1.
-inline pid_t spawn_program(const std::vector<std::string>& argv, const std::filesystem::path& scratch,
-                           const std::string& tag, const std::vector<std::string>& env = {}) {
+inline pid_t spawn_program(const std::vector<std::string>& argv,
+                           const std::filesystem::path& scratch, const std::string& tag,
+                           const std::vector<std::string>& env = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -83,8 +84,8 @@ inline pid_t spawn_program(const std::vector<std::string>& argv, const std::file
 
 /// Waits for the child, killing it once `limit_ms` have passed, so a program
 /// that hangs fails the test instead of stalling it.
-inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch, const std::string& tag,
-                              int limit_ms = 20000) {
+inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch,
+                              const std::string& tag, int limit_ms = 20000) {
     RunResult r;
     int st = 0;
     pid_t done = 0;
@@ -105,7 +106,8 @@ inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch, c
 
 /// Runs `argv` to its end. Later entries of `env` ("NAME=value") override
 /// the inherited ones.
-inline RunResult run_program(const std::vector<std::string>& argv, const std::filesystem::path& scratch,
+inline RunResult run_program(const std::vector<std::string>& argv,
+                             const std::filesystem::path& scratch,
                              const std::vector<std::string>& env = {}) {
     static int counter = 0;
     std::string tag = "run" + std::to_string(++counter);
@@ -120,8 +122,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~ScopedEnv() {
-        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-        else ::unsetenv(name_.c_str());
+        if (old_)
+            ::setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;

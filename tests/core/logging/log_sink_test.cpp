@@ -123,7 +123,8 @@ TEST(LogSink, OpeningCreatesTheFolderAndCountsWhatIsThere) {
     EXPECT_EQ(sink->written(), 1500u);
     CapturedStderr err(dir.path() / "stderr");
     log(*sink, base::LogLevel::Info, "abc");
-    EXPECT_EQ(sink->written(), 1500u + format_log_line(base::LogLevel::Info, "00:00:00", "abc").size());
+    EXPECT_EQ(sink->written(),
+              1500u + format_log_line(base::LogLevel::Info, "00:00:00", "abc").size());
     EXPECT_EQ(fs::file_size(dir.path() / "logs" / "zyv.log"), sink->written());
 }
 
@@ -180,7 +181,8 @@ TEST(LogSink, RotatesAtTwoMebibytes) {
     int crossing = 0;
     for (int i = 1; i <= 3; ++i) {
         log(*sink, base::LogLevel::Info, text + std::to_string(i));
-        if (!crossing && fs::exists(logs / "zyv.log.1") && read(logs / "zyv.log.1").size() > 100) crossing = i;
+        if (!crossing && fs::exists(logs / "zyv.log.1") && read(logs / "zyv.log.1").size() > 100)
+            crossing = i;
     }
     // 2,097,001 + 3 lines of 77 bytes passes 2,097,151 on the second line.
     ASSERT_EQ(crossing, 2);
@@ -201,14 +203,16 @@ TEST(LogSink, FileAndRingKeepOneOrderAcrossThreads) {
         std::vector<std::jthread> threads;
         for (int t = 0; t < 8; ++t)
             threads.emplace_back([&, t] {
-                for (int i = 0; i < 600; ++i) log(*sink, base::LogLevel::Info, fmt::format("t{} n{}", t, i));
+                for (int i = 0; i < 600; ++i)
+                    log(*sink, base::LogLevel::Info, fmt::format("t{} n{}", t, i));
             });
     }
     auto file = split_lines(read(dir.path() / "logs" / "zyv.log"));
     ASSERT_EQ(file.size(), 4800u);
     auto ring = sink->lines();
     ASSERT_EQ(ring.size(), 4000u);
-    for (std::size_t i = 0; i < ring.size(); ++i) ASSERT_EQ(file[800 + i].substr(15), ring[i].text) << i;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        ASSERT_EQ(file[800 + i].substr(15), ring[i].text) << i;
     // Each thread's own lines stay in its order.
     std::vector<int> next(8, 0);
     for (const auto& l : file) {
