@@ -41,6 +41,23 @@ void widen(float& l, float& r, float width) {
     r = mid - side;
 }
 
+void to_split(const Bins& b, SplitBins& out) {
+    for (std::size_t k = 0; k < fftw::kBins; ++k) {
+        out.re[k] = b[k].real();
+        out.im[k] = b[k].imag();
+    }
+    for (std::size_t k = fftw::kBins; k < kPaddedBins; ++k) out.re[k] = out.im[k] = 0;
+}
+
+void inverse_tail(ConvolutionState& s, const SplitBins& acc, std::array<float, kConvBlock>& tail) {
+    for (std::size_t k = 0; k < fftw::kBins; ++k) s.spectrum_scratch[k] = {acc.re[k], acc.im[k]};
+    s.fft->inverse(s.spectrum_scratch.data(), s.inverse_out.data());
+    for (std::size_t n = 0; n < kConvBlock; ++n) tail[n] = s.inverse_out[kConvBlock + n] / 256.0f;
+}
+
+std::size_t slot(std::size_t head, std::size_t age, std::size_t size) { return (head + age) % size; }
+std::size_t ch_head(const ConvolutionState& s, const ConvolutionPath& path) { return s.channels[path.speaker].fdl_head; }
+
 void block_step(ConvolutionState& s) {
     const std::size_t p_count = s.partition_count;
     if (p_count == 0) return;
@@ -48,31 +65,35 @@ void block_step(ConvolutionState& s) {
         std::copy(ch.previous.begin(), ch.previous.end(), s.time_scratch.begin());
         std::copy(ch.current.begin(), ch.current.end(), s.time_scratch.begin() + kConvBlock);
         ch.previous = ch.current;
-        // The oldest spectrum's storage becomes the newest: no allocation.
-        std::rotate(ch.fdl.rbegin(), ch.fdl.rbegin() + 1, ch.fdl.rend());
-        s.fft->forward(s.time_scratch.data(), ch.fdl[0].data());
+        // The delay line is a ring: the oldest entry's storage becomes the newest.
+        ch.fdl_head = (ch.fdl_head + ch.fdl.size() - 1) % ch.fdl.size();
+        s.fft->forward(s.time_scratch.data(), s.spectrum_scratch.data());
+        to_split(s.spectrum_scratch, ch.fdl[ch.fdl_head]);
     }
-    std::fill(s.acc_left.begin(), s.acc_left.end(), std::complex<float>{});
-    std::fill(s.acc_right.begin(), s.acc_right.end(), std::complex<float>{});
+    s.acc_left.clear();
+    s.acc_right.clear();
     for (const auto& path : s.paths) {
         const IrFilter& f = s.filters[path.filter];
         const auto& fdl = s.channels[path.speaker].fdl;
-        auto& acc = path.to_left ? s.acc_left : s.acc_right;
+        SplitBins& acc = path.to_left ? s.acc_left : s.acc_right;
         const std::size_t n = std::min(fdl.size(), f.partitions.size());
-        const bool scaled = std::abs(path.gain - 1.0f) >= 0.001f;
+        const float g = std::abs(path.gain - 1.0f) >= 0.001f ? path.gain : 1.0f;
+        float* __restrict ar = acc.re.data();
+        float* __restrict ai = acc.im.data();
         for (std::size_t p = 0; p < n; ++p) {
-            const auto* x = fdl[p].data();
-            const auto* h = f.partitions[p].data();
-            if (scaled)
-                for (std::size_t k = 0; k < fftw::kBins; ++k) acc[k] += x[k] * h[k] * path.gain;
-            else
-                for (std::size_t k = 0; k < fftw::kBins; ++k) acc[k] += x[k] * h[k];
+            const float* __restrict xr = fdl[slot(ch_head(s, path), p, fdl.size())].re.data();
+            const float* __restrict xi = fdl[slot(ch_head(s, path), p, fdl.size())].im.data();
+            const float* __restrict hr = f.partitions[p].re.data();
+            const float* __restrict hi = f.partitions[p].im.data();
+#pragma GCC ivdep
+            for (std::size_t k = 0; k < kPaddedBins; ++k) {
+                ar[k] += (xr[k] * hr[k] - xi[k] * hi[k]) * g;
+                ai[k] += (xr[k] * hi[k] + xi[k] * hr[k]) * g;
+            }
         }
     }
-    s.fft->inverse(s.acc_left.data(), s.inverse_out.data());
-    for (std::size_t n = 0; n < kConvBlock; ++n) s.tail_left[n] = s.inverse_out[kConvBlock + n] / 256.0f;
-    s.fft->inverse(s.acc_right.data(), s.inverse_out.data());
-    for (std::size_t n = 0; n < kConvBlock; ++n) s.tail_right[n] = s.inverse_out[kConvBlock + n] / 256.0f;
+    inverse_tail(s, s.acc_left, s.tail_left);
+    inverse_tail(s, s.acc_right, s.tail_right);
 }
 
 }  // namespace
@@ -96,7 +117,9 @@ ConvolutionState build_convolution_state(const ImpulseResponse& ir, bool surroun
                 std::copy(taps.begin() + std::ptrdiff_t(from), taps.begin() + std::ptrdiff_t(to), buf.begin());
                 Bins spectrum(fftw::kBins);
                 s.fft->forward(buf.data(), spectrum.data());
-                f.partitions.push_back(std::move(spectrum));
+                SplitBins split;
+                to_split(spectrum, split);
+                f.partitions.push_back(split);
             }
         }
         s.filters.push_back(std::move(f));
@@ -146,13 +169,15 @@ ConvolutionState build_convolution_state(const ImpulseResponse& ir, bool surroun
     if (g < 1.0f)
         for (auto& f : s.filters) {
             for (float& t : f.head) t *= g;
-            for (auto& part : f.partitions)
-                for (auto& b : part) b *= g;
+            for (auto& part : f.partitions) {
+                for (float& v : part.re) v *= g;
+                for (float& v : part.im) v *= g;
+            }
         }
     s.normalisation = g;
     for (const auto& f : s.filters) s.partition_count = std::max(s.partition_count, f.partitions.size());
     s.channels.resize(row.speakers);
-    for (auto& ch : s.channels) ch.fdl.assign(std::max<std::size_t>(s.partition_count, 1), Bins(fftw::kBins));
+    for (auto& ch : s.channels) ch.fdl.assign(std::max<std::size_t>(s.partition_count, 1), SplitBins{});
     return s;
 }
 
@@ -168,7 +193,8 @@ void reset_convolution_state(ConvolutionState& s) {
         ch.ring.fill(0);
         ch.current.fill(0);
         ch.previous.fill(0);
-        for (auto& b : ch.fdl) std::fill(b.begin(), b.end(), std::complex<float>{});
+        for (auto& b : ch.fdl) b.clear();
+        ch.fdl_head = 0;
     }
     s.tail_left.fill(0);
     s.tail_right.fill(0);
@@ -229,8 +255,10 @@ void render_block(ConvolutionState* state, CrossfeedState& cf, const Virtualizer
         for (const auto& path : s.paths) {
             const float* x = s.channels[path.speaker].ring.data() + i + 1;
             const float* h = s.filters[path.filter].head.data();
-            float y = 0;
-            for (std::size_t m = 0; m < kConvBlock; ++m) y += x[m] * h[m];
+            float acc[8] = {};
+            for (std::size_t m = 0; m < kConvBlock; m += 8)
+                for (std::size_t j = 0; j < 8; ++j) acc[j] += x[m + j] * h[m + j];
+            float y = ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
             y *= path.gain;
             (path.to_left ? out_l : out_r) += y;
         }

@@ -20,9 +20,20 @@ namespace zyv::playback {
 inline constexpr std::size_t kConvBlock = 128;
 using Bins = std::vector<std::complex<float>>;
 
+/// A spectrum with real and imaginary parts apart, padded with zero bins to a
+/// multiple of eight so the multiply-add loops vectorise without a remainder.
+inline constexpr std::size_t kPaddedBins = 136;
+struct SplitBins {
+    std::array<float, kPaddedBins> re{}, im{};
+    void clear() {
+        re.fill(0);
+        im.fill(0);
+    }
+};
+
 struct IrFilter {
     std::array<float, kConvBlock> head{};  // taps reversed: head[127 - j] = tap j
-    std::vector<Bins> partitions;
+    std::vector<SplitBins> partitions;
 };
 
 struct ConvolutionPath {
@@ -36,7 +47,8 @@ struct SpeakerChannel {
     std::array<float, 2 * kConvBlock> ring{};
     std::array<float, kConvBlock> current{};
     std::array<float, kConvBlock> previous{};
-    std::vector<Bins> fdl;  // entry 0 is the newest block
+    std::vector<SplitBins> fdl;  // a ring: the newest block's spectrum at fdl_head
+    std::size_t fdl_head = 0;
 };
 
 struct ConvolutionState {
@@ -48,7 +60,7 @@ struct ConvolutionState {
     std::array<float, kConvBlock> tail_left{}, tail_right{};
     std::vector<float> time_scratch = std::vector<float>(fftw::kFftSize);
     Bins spectrum_scratch = Bins(fftw::kBins);
-    Bins acc_left = Bins(fftw::kBins), acc_right = Bins(fftw::kBins);
+    SplitBins acc_left, acc_right;
     std::vector<float> inverse_out = std::vector<float>(fftw::kFftSize);
     std::shared_ptr<const fftw::RealFft> fft;
     std::size_t partition_count = 0;

@@ -58,7 +58,7 @@ private:
 };
 
 struct Resampler::Inner {
-    std::vector<float> coeffs = std::vector<float>(kTaps);
+    std::vector<float> coeffs = std::vector<float>(2 * kTaps);
     SincKernel kernel;
     // Interleaved history: frames of the delayed input from `base` on.
     std::vector<float> hist;
@@ -169,12 +169,21 @@ void Resampler::process_chunk(const float* frames, std::size_t n, std::vector<fl
         const float* r1 = s.kernel.row(i + 1);
         const float* r2 = s.kernel.row(i + 2);
         const float* r3 = s.kernel.row(i + 3);
-        for (std::size_t k = 0; k < kTaps; ++k) coeffs[k] = wm * r0[k] + w0 * r1[k] + w1 * r2[k] + w2 * r3[k];
-        const float* x = s.hist.data() + (n0 - std::int64_t(kHalf - 1) - s.base) * 2;
-        float l = 0, r = 0;
+        // Coefficients doubled for both channels, so that one vectorisable pass
+        // over the interleaved history makes both sums (even lanes left, odd right).
         for (std::size_t k = 0; k < kTaps; ++k) {
-            l += coeffs[k] * x[2 * k];
-            r += coeffs[k] * x[2 * k + 1];
+            float c = wm * r0[k] + w0 * r1[k] + w1 * r2[k] + w2 * r3[k];
+            coeffs[2 * k] = c;
+            coeffs[2 * k + 1] = c;
+        }
+        const float* x = s.hist.data() + (n0 - std::int64_t(kHalf - 1) - s.base) * 2;
+        float acc[16] = {};
+        for (std::size_t k = 0; k < 2 * kTaps; k += 16)
+            for (std::size_t j = 0; j < 16; ++j) acc[j] += coeffs[k + j] * x[k + j];
+        float l = 0, r = 0;
+        for (std::size_t j = 0; j < 16; j += 2) {
+            l += acc[j];
+            r += acc[j + 1];
         }
         s.scratch[produced * 2] = l;
         s.scratch[produced * 2 + 1] = r;
