@@ -163,5 +163,24 @@ TEST(CodecRules, LenientKeyTakesItsDefaultWithOneWarning) {
     EXPECT_EQ(lines[0], std::string(kDropped) + "unknown variant `spectrum`, expected one of `wave`, `bars`, `off`");
 }
 
+TEST(CodecRules, LenientListsAndMapsDropOnlyFailingEntries) {
+    LenientLog log;
+    auto layouts = lenient_list<NamedLayout>(parse_json(R"([{"name": "a", "dump": 1}, 5, {"name": "c", "dump": null}])").value());
+    ASSERT_TRUE(layouts);
+    ASSERT_EQ(layouts->size(), 2u);
+    EXPECT_EQ((*layouts)[1].name, "c");
+    EXPECT_EQ(lenient_list<NamedLayout>(Json::object()).error().message, "invalid type: map, expected a sequence");
+    auto edits = lenient_map<LayoutEdit>(parse_json(R"({"b": {"dump": 1}, "a": [], "b": {"dump": 2}})").value());
+    ASSERT_TRUE(edits);
+    ASSERT_EQ(edits->size(), 1u);
+    EXPECT_EQ(edits->at("b").dump, Json(2));
+    EXPECT_FALSE(lenient_parse<LayoutSize>(Json("wide")));
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(kDropped) + "invalid type: integer `5`, expected struct NamedLayout");
+    EXPECT_EQ(lines[1], std::string(kDropped) + "invalid length 0, expected struct LayoutEdit with 2 elements");
+    EXPECT_EQ(lines[2], std::string(kDropped) + "invalid type: string \"wide\", expected struct LayoutSize");
+}
+
 }  // namespace
 }  // namespace zyv::core

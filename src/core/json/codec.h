@@ -663,6 +663,32 @@ struct Codec<R> {
     static Json schema(SchemaGen& gen) { return gen.reference(R::kName, [](SchemaGen& g) { return record_schema<R>(g); }); }
 };
 
+// ------------------------------------------------------- lenient decoding
+
+/// `value` decoded as T, or none after the lenient warning.
+template <class T, class C = Codec<T>>
+std::optional<T> lenient_parse(const Json& value) {
+    auto v = C::read(JsonIn(value));
+    if (v) return std::move(*v);
+    warn_dropped(v.error());
+    return std::nullopt;
+}
+
+/// The elements of an array that decode as T, in order; each other element
+/// is dropped with the lenient warning. Anything but an array fails.
+template <class T, class C = Codec<T>>
+base::Result<std::vector<T>> lenient_list(const Json& value) {
+    return LenientListCodec<C, T>::read(JsonIn(value));
+}
+
+/// The entries of an object whose values decode as T, sorted by key; each
+/// other entry is dropped with the lenient warning. Anything but an object
+/// fails.
+template <class T, class C = Codec<T>>
+base::Result<std::map<std::string, T>> lenient_map(const Json& value) {
+    return LenientMapCodec<C, T>::read(JsonIn(value));
+}
+
 // ------------------------------------------------------------ entry points
 
 /// Reads T from a value tree (a repeated key in the parsed text has already

@@ -39,16 +39,12 @@ std::string with_fraction(std::string text) {
 
 }  // namespace
 
-std::string shortest_f32_text(float value) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return with_fraction(std::string(buf, r.ptr));
-}
-
 std::string shortest_f64_text(double value) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return with_fraction(std::string(buf, r.ptr));
+    std::string text(buf, r.ptr);
+    if (auto e = text.find("e+"); e != std::string::npos) text.erase(e + 1, 1);  // 1e300, as errors quote it
+    return with_fraction(std::move(text));
 }
 
 double f32_text_value(float value) {

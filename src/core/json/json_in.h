@@ -73,8 +73,7 @@ private:
 };
 
 /// The shortest decimal that reads back as `value`, always with a fraction or
-/// an exponent ("30.0", "0.35", "1e+20").
-std::string shortest_f32_text(float value);
+/// an exponent ("30.0", "0.35", "1e300"), as error texts quote numbers.
 std::string shortest_f64_text(double value);
 
 /// The 64-bit number a text sink writes for a 32-bit float: the double nearest

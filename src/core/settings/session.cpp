@@ -10,6 +10,8 @@ base::Result<Continuation> ContinuationCodec::read(JsonIn in) {
     return Continuation::continue_;
 }
 
+Continuation decode_continuation(const Json& value) { return ContinuationCodec::read(JsonIn(value)).value(); }
+
 const Fields<LastTrack>& LastTrack::fields() {
     using R = LastTrack;
     static const Fields<R> f = {field("id", &R::id), field("sub", &R::sub), field("position_secs", &R::position_secs)};

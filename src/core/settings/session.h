@@ -23,6 +23,9 @@ struct ContinuationCodec {
     static base::Result<Json> write(Continuation v, Sink sink) { return Codec<Continuation>::write(v, sink); }
 };
 
+/// `continuation` decoded from any value; never fails, never warns.
+Continuation decode_continuation(const Json& value);
+
 struct LastTrack {
     std::int64_t id = 0;  // the track's library row id
     std::uint16_t sub = 0;
