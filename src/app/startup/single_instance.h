@@ -68,6 +68,7 @@ public:
     ~InstanceListener() { stop(); }
 
     /// Starts the thread when `state` holds a socket; returns whether it did.
+    /// Throws std::system_error when no thread can be started.
     bool start(ListenerState state, LaunchSink sink);
     /// Wakes the thread out of accept, joins it and closes the socket. Safe to
     /// call twice and from the owning thread only.

@@ -7,6 +7,8 @@
 #include <QObject>
 
 #include <cstdio>
+#include <cstdlib>
+#include <system_error>
 #include <mutex>
 
 #include "app/startup/backdrop_quit.h"
@@ -49,7 +51,7 @@ void StartupRoutine::start_instance_listener() {
     inbox_->target = new QObject();
     QQmlApplicationEngine* engine = &engine_;
     auto inbox = inbox_;
-    listener_.start(std::move(listener_state_), [inbox, engine](Launch launch) {
+    auto sink = [inbox, engine](Launch launch) {
         std::lock_guard lock(inbox->mutex);
         if (!inbox->target) return false;
         QMetaObject::invokeMethod(
@@ -57,7 +59,14 @@ void StartupRoutine::start_instance_listener() {
             [engine, launch = std::move(launch)] { deliver_launch(*engine, launch); },
             Qt::QueuedConnection);
         return true;
-    });
+    };
+    try {
+        listener_.start(std::move(listener_state_), std::move(sink));
+    } catch (const std::system_error&) {
+        // Without its listener this copy would hold the socket and answer no one.
+        std::fprintf(stderr, "failed to spawn thread\n");
+        std::exit(1);
+    }
     // First of the quit handlers: the socket file goes only while it is ours.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [inode] {
         remove_socket_if_ours(instance_socket_path(core::data_dir()), inode);
