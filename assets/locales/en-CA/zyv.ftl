@@ -97,7 +97,14 @@ artist-grid-section-grouping = Grouping
 artist-grid-show-names = Show Names
     .description = The panel's show names setting
 artist-grid-smooth-description = Grid smooth description
-artist-grid-tally = Grid tally
+artist-grid-tally =
+    { $albums ->
+        [one] { $albums } album
+       *[other] { $albums } albums
+    }, { $tracks ->
+        [one] { $tracks } track
+       *[other] { $tracks } tracks
+    }
 artist-grid-track-artist = Track Artist
     .description = The panel's track artist setting
 artist-grid-preset-spotlight = Spotlight
@@ -392,7 +399,7 @@ button-editor-add = Add Button
 button-editor-empty = No buttons yet. Add one and pick what it does.
 button-editor-unnamed = No command
 button-editor-action = Command
-    .description = The panel's command setting
+    .description = What a click on this button does.
 button-editor-action-none = Choose a command
 button-editor-action-search = Search commands
 button-editor-action-empty = No matches
@@ -787,7 +794,14 @@ genre-grid-play-genres = Play { $count } Genres
 genre-grid-resume-description = Grid resume description
 genre-grid-show-names = Show Names
 genre-grid-smooth-description = Grid smooth description
-genre-grid-tally = Grid tally: { $albums }, { $tracks }
+genre-grid-tally =
+    { $albums ->
+        [one] { $albums } album
+       *[other] { $albums } albums
+    }, { $tracks ->
+        [one] { $tracks } track
+       *[other] { $tracks } tracks
+    }
 genre-grid-tile-face = Tile Face
 genre-grid-unmerge = Unmerge { $count } value
 genre-grid-preset-spotlight = Spotlight
@@ -1401,7 +1415,7 @@ menu-workspace-builtin-tag = Built-in
 ## menubar-
 
 menubar-button-tasks = Tasks button
-    .description = The panel's button tasks setting
+    .description = Show the background tasks button in the menubar
 menubar-button-sleep = Sleep timer button
 menubar-button-rescan = Rescan button
 
@@ -3639,11 +3653,27 @@ status-item-time = Time
 status-item-albums = Albums
 status-item-artists = Artists
 status-item-plays = Plays
-status-count-albums = Count albums: { $count }
-status-count-artists = Count artists
-status-count-plays = Count plays
+status-count-albums =
+    { $count ->
+        [one] { $count } album
+       *[other] { $count } albums
+    }
+status-count-artists =
+    { $count ->
+        [one] { $count } artist
+       *[other] { $count } artists
+    }
+status-count-plays =
+    { $count ->
+        [one] { $count } play
+       *[other] { $count } plays
+    }
 status-count-selected = { $count } selected
-status-count-tracks = { $count } track
+status-count-tracks =
+    { $count ->
+        [one] { $count } track
+       *[other] { $count } tracks
+    }
 status-readouts = Readouts
 status-scope-selection = Selection
 status-title = Status
