@@ -1,0 +1,75 @@
+#include "library/genre/genre_folds.h"
+
+#include <gtest/gtest.h>
+
+#include "library/genre/genre_split.h"
+#include "library/sort/natural_order.h"
+#include "library/support/library_fixture.h"
+
+namespace zyv::library {
+namespace {
+
+class GenreFoldsDb : public testing_support::LibraryDb {
+protected:
+    void TearDown() override { set_genre_aliases({}); }
+};
+
+TEST_F(GenreFoldsDb, ChainsStayFlat) {
+    ASSERT_TRUE(fold_genre(conn(), " Synthpop ", "Electronic"));
+    ASSERT_TRUE(fold_genre(conn(), "Electronic", "Music"));
+    EXPECT_EQ(text("SELECT fold_into FROM genre_meta WHERE name = 'synthpop'"), "Music");
+    set_genre_aliases(*load_genre_folds(conn()));
+    EXPECT_EQ(canonical_genre("SYNTHPOP"), "Music");
+    EXPECT_EQ(canonical_genre(" Jazz "), " Jazz ");
+    ASSERT_TRUE(fold_genre(conn(), "Music", "Synthpop"));  // resolves back to itself
+    EXPECT_EQ(text("SELECT fold_into FROM genre_meta WHERE name = 'electronic'"), "Music");
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM genre_meta WHERE name = 'music'"), 0);
+    ASSERT_TRUE(fold_genre(conn(), "  ", "Music"));
+    ASSERT_TRUE(fold_genre(conn(), "Rock", ""));
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM genre_meta"), 2);
+    EXPECT_EQ(*genre_fold_members(conn(), "MUSIC"), (std::vector<std::string>{"electronic", "synthpop"}));
+    EXPECT_EQ(*unfold_genre(conn(), "music"), 2);
+    EXPECT_TRUE(load_genre_folds(conn())->empty());
+}
+
+TEST_F(GenreFoldsDb, LoopsLoadWithoutHanging) {
+    sql("INSERT INTO genre_meta (name, fold_into) VALUES ('a', 'b'), ('b', 'a')");
+    auto folds = load_genre_folds(conn());
+    ASSERT_TRUE(folds);
+    EXPECT_EQ(folds->at("a"), "b");
+    EXPECT_EQ(folds->at("b"), "a");
+}
+
+TEST(GenreAliases, NoTableMapsToItself) {
+    set_genre_aliases({{"x", "Y"}});
+    EXPECT_EQ(canonical_genre("X"), "Y");
+    set_genre_aliases({});
+    EXPECT_EQ(canonical_genre("X"), "X");
+}
+
+TEST(GenreText, TitleCaseAndTidy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hip-hop", "Hip-Hop"}, {"drum and bass", "Drum And Bass"}, {"k-pop", "K-Pop"}, {"EDM", "EDM"},
+        {"dubStep", "dubStep"}, {"r&B", "r&B"},   {"r&b", "R&b"},  {"  a--b", "  A--B"}, {"ßpop", "SSpop"},
+        {"élan", "Élan"}, {"", ""}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(title_case_genre(in), out) << in;
+    set_split_genre_compounds(false);
+    EXPECT_EQ(tidy_genre_list("rock; hip-hop;; "), "Rock; Hip-Hop");
+    EXPECT_EQ(tidy_genre_list(" ; "), "");
+}
+
+TEST(NaturalCmp, Orders) {
+    const std::pair<const char*, const char*> less[] = {
+        {"Disc 2", "Disc 10"}, {"track9", "track10"}, {"a9z", "a10b"}, {"x9", "x09"}, {"0", "00"},
+        {"a1c", "a01b"},       {"B", "a"},            {"", "0"},       {"abc", "abcd"}, {"1.9", "1.10"},
+        {"99999999999999999999999", "100000000000000000000000"}, {"a\xc3\xa9", "a\xe4\xb8\x80"}};
+    for (const auto& [a, b] : less) {
+        EXPECT_LT(natural_cmp(a, b), 0) << a << " < " << b;
+        EXPECT_GT(natural_cmp(b, a), 0) << b << " > " << a;
+    }
+    EXPECT_EQ(natural_cmp("", ""), 0);
+    EXPECT_EQ(natural_cmp("a10", "a10"), 0);
+}
+
+}  // namespace
+}  // namespace zyv::library
