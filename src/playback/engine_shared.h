@@ -119,6 +119,13 @@ public:
     std::optional<std::uint64_t> newest_segment_entry() const;
     std::optional<std::shared_ptr<void>> entry_download(std::uint64_t entry) const;
 
+    // The player's names for some of the above.
+    std::optional<std::string> take_refused_reason() { return take_skip_notice(); }
+    std::optional<std::pair<double, double>> ab_section() const { return ab_loop_bounds(); }
+    std::optional<std::uint64_t> newest_segment_item() const { return newest_segment_entry(); }
+    /// The play-order id of the item holding `entry`, or of the current item.
+    std::optional<std::uint64_t> entry_index_of(std::optional<std::uint64_t> entry) const { return item_id_of(entry); }
+
     // ---- engine side ------------------------------------------------------
     void set_entry_state(std::uint64_t entry, std::uint8_t state);
     void set_entry_tags(std::uint64_t entry, HeaderTags tags);

@@ -69,7 +69,9 @@ TEST(EngineCommands, BatchesCollapseIntoOneAction) {
         EXPECT_EQ(seg->offset, c.offset) << c.name;
         // Only the entries that were opened have facts.
         for (std::uint64_t e = 1; e < 5; ++e)
-            if (e != c.entry) EXPECT_FALSE(rig.shared->entry_facts(e)) << c.name << " entry " << e;
+            if (e != c.entry) {
+                EXPECT_FALSE(rig.shared->entry_facts(e)) << c.name << " entry " << e;
+            }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "playback/engine/broadcast_tap.h"
 #include "playback/engine/engine_state.h"
 
 namespace zyv::playback {
@@ -366,6 +367,7 @@ void EngineState::feed() {
     apply_ab_loop(goes_on);
     mix_outgoing();
     for (auto& s : stages) s->process(pending.data(), pending.size());
+    broadcast_tap(pending.data(), pending.size(), output_rate);
     if (!goes_on) end_of_entry();
 }
 
