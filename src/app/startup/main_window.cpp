@@ -90,7 +90,9 @@ void watch_gpu_loss(QQuickWindow* window) {
                      [](QQuickWindow::SceneGraphError, const QString& message) {
                          base::log_error("zyv", "the graphics device failed: {}",
                                          message.toStdString());
-                         std::exit(report_gpu_lost());
+                         // Possibly on the render thread: end at once, running no destructors
+                         // that other threads still rely on.
+                         std::_Exit(report_gpu_lost());
                      });
 }
 

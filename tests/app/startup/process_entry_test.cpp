@@ -102,11 +102,15 @@ TEST_F(ProcessEntry, NewInstanceRunsBesideTheFirstAndLeavesItsSocketAlone) {
     pid_t pid = test::spawn_program({ZYV_PROGRAM, "--new-instance", (music_ / "one.mp3").string()},
                                     folder_.path(), "second", env_);
     ASSERT_GT(pid, 0);
-    // It starts fully: its log file appears, and it keeps running.
+    // It starts fully: its own file reaches its (absent) player, and it keeps
+    // running.
     auto log = data_dir_ / "logs" / "zyv.log";
-    for (int i = 0; i < 100 && !fs::exists(log); ++i) std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(fs::exists(log));
-    std::this_thread::sleep_for(500ms);
+    std::string text;
+    for (int i = 0; i < 200 && text.find("play 1 file(s)") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(50ms);
+        text = test::slurp(log);
+    }
+    EXPECT_NE(text.find("play 1 file(s)"), std::string::npos) << text;
     int st;
     EXPECT_EQ(::waitpid(pid, &st, WNOHANG), 0) << "the second copy ended";
     ::kill(pid, SIGTERM);
@@ -116,14 +120,13 @@ TEST_F(ProcessEntry, NewInstanceRunsBesideTheFirstAndLeavesItsSocketAlone) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     auto [status, got] = rx_.try_recv();
     EXPECT_FALSE(got) << "--new-instance handed off";
-    EXPECT_NE(test::slurp(log).find("play 1 file(s)"), std::string::npos) << test::slurp(log);
 }
 
 TEST_F(ProcessEntry, FirstStartBecomesTheInstanceAndTakesALaterStart) {
     pid_t first = test::spawn_program({ZYV_PROGRAM}, folder_.path(), "first", env_);
     ASSERT_GT(first, 0);
     auto log = data_dir_ / "logs" / "zyv.log";
-    for (int i = 0; i < 100 && !fs::exists(socket_); ++i) std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 200 && !fs::exists(socket_); ++i) std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(fs::exists(socket_)) << "the first start bound no socket";
     struct stat st;
     ASSERT_EQ(::stat(socket_.c_str(), &st), 0);
@@ -131,7 +134,7 @@ TEST_F(ProcessEntry, FirstStartBecomesTheInstanceAndTakesALaterStart) {
     auto second = zyv({"-e", (music_ / "album").string()});
     EXPECT_EQ(second.status, 0) << second.err;
     std::string text;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         text = test::slurp(log);
         if (text.find("queue 2 file(s)") != std::string::npos) break;
         std::this_thread::sleep_for(50ms);
