@@ -45,8 +45,17 @@ base::Result<ImpulseResponse> parse_wav_ir(std::istream& in, std::string name) {
         const std::uint32_t pad = size & 1;
         if (std::memcmp(ch, "fmt ", 4) == 0) {
             if (size < 16) return base::fail("fmt chunk too small");
-            std::vector<std::uint8_t> body(size);
-            if (!read_exact(in, body.data(), size)) return base::fail("Failed to read fmt chunk");
+            // Only the first 40 bytes matter; the rest is consumed in small
+            // pieces so a huge declared size costs no memory.
+            std::uint8_t body[40] = {};
+            const std::uint32_t keep = std::min<std::uint32_t>(size, 40);
+            if (!read_exact(in, body, keep)) return base::fail("Failed to read fmt chunk");
+            std::uint8_t sink[4096];
+            for (std::uint32_t left = size - keep; left > 0;) {
+                const std::uint32_t n = std::min<std::uint32_t>(left, sizeof sink);
+                if (!read_exact(in, sink, n)) return base::fail("Failed to read fmt chunk");
+                left -= n;
+            }
             tag = le16(&body[0]);
             channels = le16(&body[2]);
             rate = le32(&body[4]);

@@ -1,13 +1,18 @@
 #include "playback/ffmpeg/media_reader.h"
 
 #include <bit>
+#include <cstdarg>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 }
+
+#include "base/log.h"
 
 #include "playback/ffmpeg/opus_decoder.h"
 #include "playback/ffmpeg/sample_convert.h"
@@ -22,6 +27,21 @@ std::string av_text(int err) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(err, buf, sizeof buf);
     return buf;
+}
+
+// FFmpeg's own chatter about damaged input goes to our log at debug level.
+void log_cb(void*, int level, const char* format, va_list args) {
+    if (level > AV_LOG_WARNING || !base::log_enabled(base::LogLevel::Debug)) return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, args);
+    std::size_t n = std::strlen(line);
+    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+    base::log_debug("zyv_playback::engine", "ffmpeg: {}", line);
+}
+
+void route_library_log() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(log_cb); });
 }
 
 int read_cb(void* opaque, std::uint8_t* buf, int size) {
@@ -91,6 +111,7 @@ MediaReader::~MediaReader() = default;
 
 base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<ByteSource> source,
                                                              const std::optional<std::string>& hint) {
+    route_library_log();
     std::unique_ptr<MediaReader> r(new MediaReader());
     Impl& m = *r->impl_;
     m.source = std::move(source);
