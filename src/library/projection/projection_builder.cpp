@@ -56,6 +56,25 @@ std::uint16_t tempo_hundredths(std::optional<float> bpm) noexcept {
 
 std::string row_folder(std::string_view source, std::string_view path) {
     if (source != "local") return {};
+    if (auto fast = row_folder_view(source, path)) return std::string(*fast);
+    return slow_folder(path);
+}
+
+std::optional<std::string_view> row_folder_view(std::string_view source, std::string_view path) {
+    if (source != "local") return std::string_view();
+    // Plain paths (no doubled or trailing separator, no dot components) cut
+    // at their last '/' exactly as the path functions do; the rest take the
+    // slow road.
+    if (path.empty() || path.back() == '/' || path.find("//") != std::string_view::npos ||
+        path.find("/.") != std::string_view::npos || path.starts_with('.'))
+        return std::nullopt;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return std::string_view();
+    if (slash == 0) return path.substr(0, 1);
+    return path.substr(0, slash);
+}
+
+std::string slow_folder(std::string_view path) {
     const std::filesystem::path p{std::string(path)};
     if (!p.has_relative_path()) return {};
     return lossy_utf8(p.parent_path().native());
@@ -95,7 +114,10 @@ bool push_track_row(ProjectionBuilder& b, const TrackRow& row) {
     b.album.push_back(string_pool_intern(b.album_pool, row.album, row.album_sort, 1));
     b.genre.push_back(string_pool_intern(b.genre_pool, row.genre, {}, 1));
     b.codec.push_back(string_pool_intern(b.codec_pool, row.codec, {}, 1));
-    b.folder.push_back(string_pool_intern(b.folder_pool, row_folder(row.source, row.path), {}, 1));
+    if (auto folder = row_folder_view(row.source, row.path))
+        b.folder.push_back(string_pool_intern(b.folder_pool, *folder, {}, 1));
+    else
+        b.folder.push_back(string_pool_intern(b.folder_pool, slow_folder(row.path), {}, 1));
     b.source.push_back(string_pool_intern(b.source_pool, row.source, {}, 1));
     b.comment.push_back(string_pool_intern(b.comment_pool, row.comment, {}, 1));
     b.year.push_back(row.year);

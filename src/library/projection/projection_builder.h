@@ -26,5 +26,9 @@ std::uint16_t tempo_hundredths(std::optional<float> bpm) noexcept;
 /// The parent folder of a local track's path; the empty text for other
 /// sources, bare file names and the root.
 std::string row_folder(std::string_view source, std::string_view path);
+/// The same without copying, for the paths that need no path parsing; none
+/// for the others (then slow_folder gives the answer).
+std::optional<std::string_view> row_folder_view(std::string_view source, std::string_view path);
+std::string slow_folder(std::string_view path);
 
 }  // namespace zyv::library

@@ -87,8 +87,21 @@ std::vector<std::uint8_t> library_source_flags(const std::vector<std::string>& s
 Projection merge_projection_parts(std::vector<ProjectionBuilder> parts, bool fold_case) {
     ProjectionBuilder m = new_projection_builder(fold_case);
     std::size_t total = 0;
-    for (const auto& part : parts) total += part.row_count();
+    std::size_t title_bytes = 0, folded_bytes = 0, sort_bytes = 0, folded_sort_bytes = 0;
+    for (const auto& part : parts) {
+        total += part.row_count();
+        title_bytes += part.titles.byte_size();
+        folded_bytes += part.folded_titles.byte_size();
+        sort_bytes += part.title_sorts.byte_size();
+        folded_sort_bytes += part.folded_title_sorts.byte_size();
+    }
     reserve_all(m, total);
+    // Reserved up to the ceiling only; parts past it are dropped below.
+    auto cap = [](std::size_t n) { return std::min<std::size_t>(n, arena_ceiling - 1); };
+    arena_reserve(m.titles, total, cap(title_bytes));
+    arena_reserve(m.folded_titles, total, cap(folded_bytes));
+    arena_reserve(m.title_sorts, total, cap(sort_bytes));
+    arena_reserve(m.folded_title_sorts, total, cap(folded_sort_bytes));
     for (auto& part : parts) {
         if (!part_fits(m, part)) {
             warn_arena_ceiling();

@@ -1,5 +1,6 @@
 #include "library/projection/search.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -95,11 +96,14 @@ bool title_contains(const Projection& p, RowIndex r, std::string_view needle) {
     return p.title_sorts && contains(arena_str(p.title_sorts->folded, r), needle);
 }
 
-bool matcher_matches(const Projection& p, const TermMatcher& m, RowIndex r, std::int64_t now) {
+// `title_hit`: the row's title test answered in advance (-1: not known).
+bool matcher_matches(const Projection& p, const TermMatcher& m, RowIndex r, std::int64_t now,
+                     int title_hit = -1) {
     const QueryTerm& t = m.term;
+    auto title = [&] { return title_hit >= 0 ? title_hit != 0 : title_contains(p, r, t.text); };
     if (!t.field) {
         return m.artist[p.artist[r]] || m.album_artist[p.album_artist[r]] || m.album[p.album[r]] ||
-               m.genre[p.genre[r]] || title_contains(p, r, t.text);
+               m.genre[p.genre[r]] || title();
     }
     const TermField f = *t.field;
     if (t.mode == TermMode::Empty) {
@@ -112,7 +116,7 @@ bool matcher_matches(const Projection& p, const TermMatcher& m, RowIndex r, std:
         }
     }
     switch (f) {
-        case TermField::Title: return title_contains(p, r, t.text);
+        case TermField::Title: return title();
         case TermField::Year: return m.flags[p.year[r]] != 0;
         case TermField::Rating: return compare(stars(p.rating.load(r)), *t.comparison, t.number);
         case TermField::Plays: return compare(p.plays.load(r), *t.comparison, t.number);
@@ -150,6 +154,37 @@ TermMatcher compile_term(const Projection& p, const QueryTerm& t) {
     return m;
 }
 
+bool tests_title(const QueryTerm& t) {
+    return t.mode != TermMode::Empty && (!t.field || *t.field == TermField::Title);
+}
+
+// Marks the rows of [begin, end) whose text in `a` contains the needle, with
+// one pass of memmem over the block's bytes instead of one call per row.
+void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_view needle,
+               std::vector<std::uint8_t>& hits) {
+    if (needle.empty()) {
+        std::fill(hits.begin(), hits.end(), 1);
+        return;
+    }
+    const char* base = a.bytes.data();
+    std::size_t pos = a.ends[begin];
+    const std::size_t stop = a.ends[end];
+    RowIndex r = begin;
+    while (pos < stop) {
+        const void* found = memmem(base + pos, stop - pos, needle.data(), needle.size());
+        if (!found) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+        while (a.ends[r + 1] <= at) ++r;
+        if (at + needle.size() <= a.ends[r + 1]) {
+            hits[r - begin] = 1;
+            pos = a.ends[r + 1];
+            ++r;
+        } else {
+            pos = at + 1;  // the match runs into the next row's text
+        }
+    }
+}
+
 template <class Eligible>
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
                            std::int64_t now, Eligible eligible) {
@@ -160,8 +195,24 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
         const auto begin = static_cast<RowIndex>(b * row_block);
         const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * row_block));
         auto& part = parts[b];
-        for (RowIndex r = begin; r < end; ++r)
-            if (eligible(r) && row_matches(p, matchers, r, now)) part.push_back(r);
+        std::vector<std::vector<std::uint8_t>> hits(matchers.size());
+        for (std::size_t k = 0; k < matchers.size(); ++k) {
+            if (!tests_title(matchers[k].term)) continue;
+            hits[k].assign(end - begin, 0);
+            mark_hits(p.folded_titles, begin, end, matchers[k].term.text, hits[k]);
+            if (p.title_sorts)
+                mark_hits(p.title_sorts->folded, begin, end, matchers[k].term.text, hits[k]);
+        }
+        for (RowIndex r = begin; r < end; ++r) {
+            if (!eligible(r)) continue;
+            bool pass = true;
+            for (std::size_t k = 0; k < matchers.size() && pass; ++k) {
+                const int title = hits[k].empty() ? -1 : hits[k][r - begin];
+                const bool hit = matcher_matches(p, matchers[k], r, now, title);
+                pass = hit != (matchers[k].term.mode == TermMode::Exclude);
+            }
+            if (pass) part.push_back(r);
+        }
     });
     std::size_t total = 0;
     for (const auto& part : parts) total += part.size();

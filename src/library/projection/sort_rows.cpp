@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/parallel_sort.h>
 
 #include "library/projection/row_lists.h"
@@ -172,15 +173,113 @@ bool column_order_cmp(const SortContext& ctx, RowIndex a, RowIndex b) {
     return album_order_key(ctx.album, a) < album_order_key(ctx.album, b);
 }
 
+namespace {
+
+// One row of a sort with every key it is compared by read in advance: the
+// column key (already turned so that ascending integer order is the wanted
+// order), and the album order key packed into two integers. The comparator
+// then only compares integers, except text columns whose 8-byte prefixes tie.
+struct SortItem {
+    std::uint64_t key;
+    std::uint64_t album_hi;  // album-artist rank, album rank
+    std::uint32_t album_lo;  // disc, track
+    RowIndex row;
+};
+
+std::uint64_t text_prefix(std::string_view s) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        v = (v << 8) | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
+    return v;
+}
+
+bool is_text_column(SortColumn c) { return c == SortColumn::Title || c == SortColumn::TitleSort; }
+
+// The column key of a row as an unsigned number whose ascending order is the
+// column's order before the direction is applied.
+std::uint64_t column_key(const SortContext& ctx, RowIndex r) {
+    const Projection& p = *ctx.projection;
+    const RankArray& rk = ctx.ranks ? *ctx.ranks : ctx.source_ranks;
+    auto missing_last = [&](bool has, std::uint32_t value) {
+        const std::uint64_t cls = has ? ctx.descending : !ctx.descending;
+        return (cls << 32) | (has ? value : 0u);
+    };
+    auto sort_name = [&](const StringPool& pool, PoolId id) {
+        const bool has = !pool_folded_sort_name(pool, id).empty();
+        return missing_last(has, has ? rk[id] : 0u);
+    };
+    auto signed16 = [](std::int16_t v) { return std::uint64_t(std::uint16_t(v ^ 0x8000)); };
+    switch (ctx.column) {
+        case SortColumn::Title: {
+            const auto ts = folded_title_sort(p, r);
+            return text_prefix(ts.empty() ? arena_str(p.folded_titles, r) : ts);
+        }
+        case SortColumn::TitleSort: {
+            const auto ts = folded_title_sort(p, r);
+            // Class bit above a 63-bit prefix; ties fall to the full text.
+            const std::uint64_t cls = !ts.empty() ? ctx.descending : !ctx.descending;
+            return (cls << 63) | (ts.empty() ? 0 : text_prefix(ts) >> 1);
+        }
+        case SortColumn::Artist: return rk[p.artist[r]];
+        case SortColumn::ArtistSort: return sort_name(p.artist_pool, p.artist[r]);
+        case SortColumn::AlbumArtist: return rk[p.album_artist[r]];
+        case SortColumn::AlbumArtistSort: return sort_name(p.album_artist_pool, p.album_artist[r]);
+        case SortColumn::Album: return rk[p.album[r]];
+        case SortColumn::AlbumSort: return sort_name(p.album_pool, p.album[r]);
+        case SortColumn::Genre: return rk[p.genre[r]];
+        case SortColumn::Year: return p.year[r];
+        case SortColumn::TrackNo: return p.track_no[r];
+        case SortColumn::Duration: return p.duration_ms[r];
+        case SortColumn::Codec: return rk[p.codec[r]];
+        case SortColumn::Bitrate: return p.bitrate[r];
+        case SortColumn::SampleRate: return p.sample_rate[r];
+        case SortColumn::BitDepth: return p.bit_depth[r];
+        case SortColumn::Rating: return ctx.rating[r];
+        case SortColumn::Plays: return ctx.plays[r];
+        case SortColumn::Added:
+            return static_cast<std::uint64_t>(p.added[r]) ^ (std::uint64_t{1} << 63);
+        case SortColumn::TrackGain: return signed16(gain_or(p.track_gain[r], p.album_gain[r]));
+        case SortColumn::AlbumGain: return signed16(gain_or(p.album_gain[r], p.track_gain[r]));
+        case SortColumn::Bpm: return p.bpm[r];
+        case SortColumn::Source: return rk[p.source[r]];
+        case SortColumn::Comment: return p.comment ? rk[(*p.comment)[r]] : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::vector<RowIndex> sort_rows(const Projection& p, const std::vector<RowIndex>& rows,
                                 SortColumn column, bool descending) {
     const SortContext ctx = make_sort_context(p, column, descending);
     std::vector<RowIndex> out = p.removed_count > 0 ? live_rows(rows, p) : rows;
     const std::size_t n = p.row_count();
-    for (RowIndex r : out)
-        if (r >= n) std::abort();  // broken invariant: a row of another projection
-    tbb::parallel_sort(out.begin(), out.end(),
-                       [&](RowIndex a, RowIndex b) { return column_order_cmp(ctx, a, b); });
+    std::vector<SortItem> items(out.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, out.size(), 16384),
+                      [&](const tbb::blocked_range<std::size_t>& range) {
+                          for (std::size_t i = range.begin(); i < range.end(); ++i) {
+                              const RowIndex r = out[i];
+                              if (r >= n) std::abort();  // a row of another projection
+                              const AlbumOrderKey a = album_order_key(ctx.album, r);
+                              std::uint64_t key = column_key(ctx, r);
+                              if (descending) key = ~key;
+                              items[i] = SortItem{
+                                  key, (std::uint64_t{a.album_artist_rank} << 32) | a.album_rank,
+                                  (std::uint32_t{a.disc_no} << 16) | a.track_no, r};
+                          }
+                      });
+    const bool text = is_text_column(column);
+    tbb::parallel_sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (text) {
+            // Equal prefixes: the full comparison decides, or ties through.
+            const int c = column_key_cmp(ctx, a.row, b.row);
+            if (c != 0) return c < 0;
+        }
+        if (a.album_hi != b.album_hi) return a.album_hi < b.album_hi;
+        return a.album_lo < b.album_lo;
+    });
+    for (std::size_t i = 0; i < items.size(); ++i) out[i] = items[i].row;
     return out;
 }
 

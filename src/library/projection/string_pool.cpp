@@ -71,7 +71,7 @@ StringPoolBuilder new_string_pool_builder(bool fold) {
 
 PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::string_view sort,
                           std::int32_t count) {
-    std::string buf;
+    thread_local std::string buf;  // reused: interning runs once per row and pool
     const std::string_view key = name_key(name, pool.fold, buf);
     PoolId id = 0;
     if (auto it = pool.index.find(key); it != pool.index.end()) {

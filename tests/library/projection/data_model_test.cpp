@@ -91,6 +91,11 @@ TEST(ProjectionModel, FolderOfLocalRowsOnly) {
         {"local", "a.flac", ""},              {"local", "/", ""},
         {"local", "music/song.mp3", "music"}, {"radio", "/music/a.flac", ""},
         {"subsonic:x", "/x/y", ""},
+        {"local", "/music/", "/music"},
+        {"local", "/music//a.flac", "/music"},
+        {"local", "/music/./a.flac", "/music/."},
+        {"local", "./a.flac", "."},
+        {"local", "/m/.hidden/a.flac", "/m/.hidden"},
     };
     for (const auto& c : cases) EXPECT_EQ(row_folder(c.source, c.path), c.folder) << c.path;
 }
@@ -176,6 +181,24 @@ TEST(TextHelpers, Conversions) {
     std::string out = "x";
     append_ascii_lowercase(out, "AbC-1");
     EXPECT_EQ(out, "xabc-1");
+}
+
+}  // namespace
+}  // namespace zyv::library
+
+#include "library/genre/genre_split.h"
+#include "library/projection/genre_flags.h"
+
+namespace zyv::library {
+namespace {
+
+TEST(GenreFlags, GenrelessValuesFollowTheSplittingSetting) {
+    const std::vector<std::string> values{"", " ; ;", ", / ;", "Rock", "a/b"};
+    set_split_genre_compounds(false);
+    EXPECT_EQ(genreless_flags(values), (std::vector<std::uint8_t>{1, 1, 0, 0, 0}));
+    set_split_genre_compounds(true);
+    EXPECT_EQ(genreless_flags(values), (std::vector<std::uint8_t>{1, 1, 1, 0, 0}));
+    set_split_genre_compounds(false);
 }
 
 }  // namespace

@@ -145,3 +145,18 @@ TEST(RowView, ReadsEveryColumn) {
 
 }  // namespace
 }  // namespace zyv::library
+
+namespace zyv::library {
+namespace {
+
+TEST(Search, MatchesNeverSpanTwoTitles) {
+    const auto p = testing::make_projection({testing::Track{.id = 1, .title = "ab"},
+                                             testing::Track{.id = 2, .title = "cd"},
+                                             testing::Track{.id = 3, .title = "xbcx"}});
+    EXPECT_EQ(testing::ids_of(p, search_rows_at(p, "bc", 0)), std::vector<TrackId>{3});
+    EXPECT_EQ(testing::ids_of(p, search_rows_at(p, "-bc", 0)), std::vector<TrackId>{});
+    EXPECT_EQ(testing::ids_of(p, search_rows_at(p, "-title:bc", 0)), (std::vector<TrackId>{1, 2}));
+}
+
+}  // namespace
+}  // namespace zyv::library

@@ -169,3 +169,45 @@ TEST(NameOrders, AlbumOrderUsesNumbers) {
 
 }  // namespace
 }  // namespace zyv::library
+
+namespace zyv::library {
+namespace {
+
+// The sort's precomputed keys must give exactly the comparator's order.
+TEST(SortRows, AgreesWithTheComparatorOnEveryColumn) {
+    std::vector<testing::Track> tracks;
+    const char* titles[] = {"alpha", "Alpha", "alphabet soup", "alphabet soup 2", "b", "", "zeta"};
+    const char* sorts[] = {"", "", "soup, alphabet", "", "", "", ""};
+    for (int i = 0; i < 300; ++i) {
+        const int k = i % 7;
+        tracks.push_back(testing::Track{
+            .id = i + 1, .title = titles[k], .artist = "art" + std::to_string(i % 5),
+            .album = "alb" + std::to_string(i % 4), .album_artist = "aa" + std::to_string(i % 3),
+            .year = static_cast<std::uint16_t>(1990 + i % 9), .disc_no = static_cast<std::uint16_t>(i % 2),
+            .track_no = static_cast<std::uint16_t>(i % 11), .genre = i % 2 ? "g" : "h",
+            .title_sort = sorts[k], .artist_sort = i % 5 == 1 ? "zz" : "",
+            .album_sort = i % 4 == 2 ? "sorted" : "", .codec = i % 3 ? "MP3" : "FLAC",
+            .comment = i % 6 ? "" : "c", .duration_ms = static_cast<std::uint32_t>(i * 37 % 101),
+            .bitrate = static_cast<std::uint16_t>(i % 4 * 64), .rating = static_cast<std::uint8_t>(i % 6 * 20),
+            .added = (i % 13) - 6, .track_gain = i % 3 ? std::optional<float>(i % 7 - 3.0f) : std::nullopt,
+            .album_gain = i % 5 ? std::optional<float>(1.5f) : std::nullopt,
+            .bpm = i % 4 ? std::optional<float>(60.0f + i % 50) : std::nullopt});
+    }
+    const auto p = testing::make_projection(tracks, true, 3);
+    std::vector<RowIndex> rows(p.row_count());
+    std::iota(rows.begin(), rows.end(), RowIndex{0});
+    for (std::size_t c = 0; c < sort_column_count; ++c) {
+        for (bool desc : {false, true}) {
+            const auto column = static_cast<SortColumn>(c);
+            const auto sorted = sort_rows(p, rows, column, desc);
+            const auto ctx = make_sort_context(p, column, desc);
+            ASSERT_EQ(sorted.size(), rows.size());
+            for (std::size_t i = 1; i < sorted.size(); ++i)
+                ASSERT_FALSE(column_order_cmp(ctx, sorted[i], sorted[i - 1]))
+                    << sort_column_name(column) << (desc ? " desc" : " asc") << " at " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zyv::library
