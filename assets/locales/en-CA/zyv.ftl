@@ -9,8 +9,8 @@ about-checking = Checking...
 about-download = Download
 about-downloading = Downloading... { $percent }%
 about-get-it = Get It
-about-license-lead = License lead
-about-notice-lead = Notice lead
+about-license-lead = Licence:
+about-notice-lead = Third-party notices:
 about-release-notes = Release Notes
 about-restart-now = Restart Now
 about-up-to-date = You're on the latest version
@@ -38,9 +38,9 @@ align-row = Alignment
 ## arrange-
 
 arrange-shown = Shown
-    .description = The panel's shown setting
+    .description = The chips placed, in the order they show
 arrange-hidden = Hidden
-    .description = The panel's hidden setting
+    .description = The chips not placed; drag one up to show it
 arrange-add-row = Add Row
 
 ## art-
@@ -118,7 +118,7 @@ artist-grid-preset-portraits = Portraits
 autoeq-window-title = AutoEq
 autoeq-placeholder = Search headphone or IEM (e.g. HD 600, AirPods, Zero)...
 autoeq-search = Search AutoEq
-autoeq-searching = Searching
+autoeq-searching = Searching...
 autoeq-loading = Loading AutoEq database...
 autoeq-none = { $text }
 autoeq-failed = AutoEq error: { $reason }
@@ -127,7 +127,7 @@ autoeq-applied = Applied
 autoeq-import-file = Import preset file
 autoeq-save = Save
 autoeq-saved = Saved
-    .description = The panel's saved setting
+    .description = This profile is saved on this computer
 autoeq-saved-info = { $name }
 autoeq-save-failed = Could not write the preset file
 autoeq-applied-info = Applied: { $name } ({ $source })
@@ -166,7 +166,7 @@ bake-nothing-to-embed = Nothing to embed: the files already have everything zyv 
 bake-rewrites = { $count } file will be rewritten
 bake-hint-before = Press
 bake-hint-key = Enter
-bake-hint-after = Hint after
+bake-hint-after = to embed
 bake-embed = Embed
 bake-cancel = Cancel
 bake-summary-files = { $count } file
@@ -443,8 +443,8 @@ columns-title-sort = Title sort
 
 composite-add-panel = Add Panel
 composite-host-settings = { $host } Settings
-composite-move-left = Move left
-composite-move-right = Move right
+composite-move-left = Move Left
+composite-move-right = Move Right
 composite-remove = Remove
 composite-replace = Replace
 
@@ -584,17 +584,17 @@ cover-preset-preview = Preview
 
 cue-menu-insert = Insert Marker Here
 cue-menu-bookmark = Add Bookmark Here
-cue-menu-remove = Menu remove
+cue-menu-remove = Remove Marker
 
 ## directory-
 
 directory-window-title = Station Directory
-directory-placeholder = Placeholder
+directory-placeholder = Find stations on radio-browser.info
 directory-search = Search the directory
 directory-add = Add
 directory-add-play = Add and Play
 directory-added = In your stations
-directory-searching = Searching
+directory-searching = Searching radio-browser.info...
 directory-none = Nothing on the directory service matches "{ $text }"
 directory-failed = The directory service didn't answer: { $reason }
 directory-bitrate = { $kbps } kbps
@@ -602,8 +602,8 @@ directory-bitrate = { $kbps } kbps
 ## dock-
 
 dock-empty-tab = Empty Tab
-dock-unnamed = Unnamed
-dock-tiles = Tiles
+dock-unnamed = Untitled
+dock-tiles = Tile View
 dock-zoom-in = Zoom In
 dock-zoom-out = Zoom Out
 dock-collapse = Collapse
@@ -670,7 +670,7 @@ eq-analyzer-wave = Wave
 eq-band-badge = Band Badge
 eq-band-label = Band { $number }
 eq-click-nothing = Nothing
-    .description = The panel's nothing setting
+    .description = Clicking the widget does nothing
 eq-click-open = Open
 eq-click-section = Click
 eq-click-toggle = Toggle
@@ -690,7 +690,7 @@ eq-convolver-gain-label = Gain
 eq-convolver-speakers-title = Speaker Levels
 eq-convolver-reset = Reset
 eq-convolver-fl = Front L
-    .description = The panel's front L setting
+    .description = The front left speaker
 eq-convolver-fr = Front R
 eq-convolver-fc = Center
 eq-convolver-sl = Side L
@@ -721,7 +721,15 @@ eq-readout-curve = Curve
 eq-readout-icon = Icon
 eq-readout-section = Readout
 eq-reset-bands = Reset Bands
-eq-shape-active = Shape active: { $count }, { $peak }
+eq-shape-active =
+{ $count ->
+        [one] { $count } band shaped, peak { $peak } dB
+       *[other] { $count } bands shaped, peak { $peak } dB
+    }
+{ $count ->
+        [one] { $count } band shaped, peak { $peak } dB
+       *[other] { $count } bands shaped, peak { $peak } dB
+    }
 eq-shape-flat = Flat, every band at 0 dB
 eq-spatial-on = Spatial on
 eq-status-off = Equalizer off
@@ -739,10 +747,10 @@ filter-field-album = Album
 filter-field-genre = Genre
 filter-field-source = Source
 filter-field-year = Year
-filter-field-folder = Field folder
+filter-field-folder = Folder
 filter-field-comment = Comment
 filter-unknown = Unknown
-filter-clear = Clear
+filter-clear = Clear Filter
 filter-add-column = Add Column
 filter-add-column-tooltip = Add column
 filter-all = All
@@ -812,13 +820,13 @@ genre-grid-preset-cards = Cards
 
 ## goto-
 
-goto-placeholder = Placeholder
+goto-placeholder = 1:23, 83, or 1:02:03
 goto-nothing-playing = Nothing is playing
 goto-target = Go to { $time }
 goto-unreadable = Not a time
 goto-hint-before = Press
 goto-hint-key = Enter
-goto-hint-after = Hint after
+goto-hint-after = to go
 
 ## grid-
 
@@ -866,8 +874,8 @@ grid-preset-new-arrivals = New Arrivals
 ## group-
 
 group-panel-add-slot = Add Slot
-group-panel-move-down = Panel move down
-group-panel-move-up = Panel move up
+group-panel-move-down = Move Down
+group-panel-move-up = Move Up
 group-panel-remove-slot = Remove Slot
 group-panel-split-side-by-side = Split Side by Side
 group-panel-split-stacked = Split Stacked
@@ -877,7 +885,7 @@ group-panel-title = Group
 ## head-
 
 head-piece-artist = Artist
-    .description = The panel's artist setting
+    .description = The artist's name
 head-piece-album = Album
 head-piece-year = Year
 head-piece-genre = Genre
@@ -887,7 +895,7 @@ head-piece-time = Time
 head-piece-spacer = Spacer
 head-piece-divider = Divider
 head-piece-art = Art
-    .description = The panel's art setting
+    .description = The album's cover tile
 head-unknown = Unknown
 
 ## headers-
@@ -911,6 +919,14 @@ health-click-opens = Click Opens Library Health
 health-click-section = Click
 health-complete = Nothing missing
 health-count-groups =
+{ $count ->
+        [one] { $count } group
+       *[other] { $count } groups
+    }
+{ $count ->
+        [one] { $count } group
+       *[other] { $count } groups
+    }
 { $count ->
         [one] { $count } group
        *[other] { $count } groups
@@ -1078,7 +1094,7 @@ keymap-open-welcome = Open Welcome
 keymap-play-random = Play a Random Track
 keymap-play-similar = Play Similar Tracks
 keymap-previous-track = Previous Track
-keymap-quit = Quit
+keymap-quit = Quit zyv
 keymap-reset-font-size = Reset Font Size
 keymap-seek-backward = Seek Backward
 keymap-seek-forward = Seek Forward
@@ -1267,8 +1283,8 @@ library-preset-audiophile = Audiophile
 
 ## listens-
 
-listens-clear-body = Clear body: { $imported }, { $total }
-listens-clear-body-plain = Clear body plain: { $listens }
+listens-clear-body = { $imported } of the { $total } listens were imported. Clear only those, or the whole history?
+listens-clear-body-plain = This deletes { $listens } from the history. Play counts start again from zero.
 listens-clear-button = Clear History
 listens-clear-everything = Clear Everything
 listens-clear-imported = Clear Imported
@@ -1319,6 +1335,14 @@ lyrics-matcher-blocked-no-match = No match to apply
 lyrics-matcher-blocked-pick = Pick a match to apply
 lyrics-matcher-blocked-saving = Saving the words...
 lyrics-matcher-match-count =
+{ $count ->
+        [one] { $count } match
+       *[other] { $count } matches
+    }
+{ $count ->
+        [one] { $count } match
+       *[other] { $count } matches
+    }
 { $count ->
         [one] { $count } match
        *[other] { $count } matches
@@ -1519,7 +1543,7 @@ metadata-preset-overview = Overview
 
 milkdrop-presets = Presets
 milkdrop-tuning = Tuning
-milkdrop-roots = Roots
+milkdrop-roots = Preset Folders
 milkdrop-add-root = Add Folder
 milkdrop-remove-root = Remove Folder
 milkdrop-folder = Folder
@@ -1532,8 +1556,8 @@ milkdrop-duration = Duration
 milkdrop-beat-sensitivity = Beat Sensitivity
 milkdrop-hard-cuts = Hard Cuts
 milkdrop-fps = Fps
-milkdrop-scale = Scale
-milkdrop-tint = Tint
+milkdrop-scale = Render Scale
+milkdrop-tint = Tint Strength
 milkdrop-fade-duration = Fade Time
 milkdrop-idle = When Idle
 milkdrop-idle-hold = Hold
@@ -1602,8 +1626,8 @@ mini-tip-shrink = Shrink to the mini player
 
 ## model-
 
-model-summary-dsp-timbre-1 = Summary DSP timbre 1
-model-summary-panns-cnn10 = Summary panns cnn10
+model-summary-dsp-timbre-1 = A quick built-in extractor that describes timbre and loudness from the signal itself
+model-summary-panns-cnn10 = A neural network trained on everyday sounds; slower, but tells styles and instruments apart better
 
 ## oscilloscope-
 
@@ -1645,8 +1669,8 @@ output-no-output = No output
 output-nothing-playing = Nothing playing
 output-pick-another-device = Pick another device, or turn exclusive off
 output-headline-numbers = { $rate } Hz, { $channels } ch, { $format }
-output-headline = Headline: { $mode }, { $rate }, { $channels }, { $format }
-output-headline-device = Headline device: { $mode }, { $device }, { $rate }, { $channels }, { $format }
+output-headline = { $mode }, { output-headline-numbers }
+output-headline-device = { $mode } on { $device }, { output-headline-numbers }
 output-fell-back-to-shared = Exclusive fell back to shared: { $why }
 output-replaygain-levelling = ReplayGain is levelling this file by { $db } dB
 output-replaygain-short = ReplayGain { $db } dB
@@ -1663,7 +1687,7 @@ overlay-dim = Dim
     .description = How hard the main panel dims under the revealed overlay
 overlay-title = Overlay
 overlay-toggle = Toggle overlay
-    .description = The panel's toggle overlay setting
+    .description = Reveal or hide the overlay panel
 
 ## pace-
 
@@ -1982,7 +2006,7 @@ pass-workers = Workers
 ## picker-
 
 picker-no-matches = No matches
-    .description = The panel's no matches setting
+    .description = Shown when the search hides every entry
 
 ## playback-
 
@@ -2085,13 +2109,21 @@ playlists-export-tooltip = Export Playlist
 playlists-headings = Headings
 playlists-import-tooltip = Import Playlist
 playlists-import = Import Playlist...
-playlists-imported-fallback = Imported fallback
+playlists-imported-fallback = Imported
 playlists-new = New Playlist...
 playlists-new-smart = New Smart Playlist...
 playlists-refuse-drag-out = Tracks in a smart playlist can't be dragged out
 playlists-refuse-edit-query = Edit the query to change what a smart playlist holds
 playlists-refuse-smart-source = A smart playlist takes its tracks from its query
-playlists-remove = Remove: { $count }
+playlists-remove =
+{ $count ->
+        [one] Remove from Playlist
+       *[other] Remove { $count } from Playlist
+    }
+{ $count ->
+        [one] Remove from Playlist
+       *[other] Remove { $count } from Playlist
+    }
 playlists-rename = Rename...
 playlists-reverse-tooltip = Reverse Order
 playlists-title = Playlists
@@ -2143,12 +2175,12 @@ query-search = Search
 query-search-box = Search Box
     .description = Show the search box; the query only applies while it shows
 query-source = Search Source
-    .description = The panel's search source setting
+    .description = Which search this panel follows: the shared one, its own, or the selection
 query-source-shared = Shared
 query-source-own = Own
 query-source-selection = Selection
 query-show-search-box = Show Search Box
-    .description = The panel's show search box setting
+    .description = Show the panel's own search box
 query-own-query = Own Query
 query-shared-query = Shared Query
 
@@ -2157,9 +2189,9 @@ query-shared-query = Shared Query
 queue-clear = Clear Queue
 queue-empty = Queue is empty
 queue-headings = Headings
-    .description = The panel's headings setting
+    .description = How the queue's headings look
 queue-play-now = Play Now
-    .description = The panel's play now setting
+    .description = Play this entry now
 queue-remove = Remove { $count } from Queue
 queue-title = Queue
 queue-preset-albums = Albums
@@ -3295,6 +3327,14 @@ shader-pending-more-lines =
         [one] …and { $count } more line
        *[other] …and { $count } more lines
     }
+{ $count ->
+        [one] …and { $count } more line
+       *[other] …and { $count } more lines
+    }
+{ $count ->
+        [one] …and { $count } more line
+       *[other] …and { $count } more lines
+    }
     .description = The panel's pending more lines setting
 shader-eject-name-taken = There are too many numbered copies of { $name } already ({ $count }); rename one first
 shader-eject-not-in-pool = { $name } isn't in this workspace's shaders
@@ -3388,7 +3428,7 @@ signal-add = Add Signal
 ## signals-
 
 signals-about-toggle = About Signals
-signals-blurb-marked = Blurb marked
+signals-blurb-marked = Every knob that can follow a signal is marked; right-click one to bind it to a signal or make a new one.
 signals-blurb-shared = What's tuned here is shared: a change applies to every parameter routed to that signal, in every panel and window.
 signals-blurb-total = A Total is the fourth kind: it adds another signal up over time and wraps at 1, so it climbs while the music is loud and stalls while it isn't. Use it when a shader needs a phase that moves with the song rather than with the clock.
 signals-blurb-what = A signal turns what's playing into one number between 0 and 1: the energy in a frequency band, the level of the whole mix, or a pulse on every hit inside a band. Response sets how fast it follows, Threshold silences it under a level you pick.
@@ -3711,7 +3751,7 @@ status-title = Status
 tag-genres-empty = Every track has a genre. Play something to retag it.
 tag-genres-heading = Tag Genres
 tag-genres-input-placeholder = Type a genre
-tag-genres-keys-hint = Genres keys hint
+tag-genres-keys-hint = 1-8 pick a row, Shift+1-8 add it to the box, Ctrl+1-8 pick it for the whole album, Enter applies what you typed, L looks up on Last.fm, S skips, Ctrl+Z undoes
 tag-genres-library-loading = The library is still loading; try again shortly.
 tag-genres-no-file = The library has no file for this track.
 tag-genres-no-suggestions = Nothing to suggest; type a genre.
@@ -3940,7 +3980,15 @@ tasks-working-out-takes = , working them out takes { $estimate }
 tasks-time-left = , { $left } left
 tasks-failed-suffix = ({ $count } failed)
 tasks-file-suffix = - { $file }
-tasks-no-beat-suffix = No beat suffix: { $count }
+tasks-no-beat-suffix =
+{ $count ->
+        [one] ({ $count } with no clear beat)
+       *[other] ({ $count } with no clear beat)
+    }
+{ $count ->
+        [one] ({ $count } with no clear beat)
+       *[other] ({ $count } with no clear beat)
+    }
 tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 ## theme-
@@ -3997,11 +4045,11 @@ track-info-preset-rotating = Rotating
 
 tracking-title = Tracking
 tracking-follow = Follow Playing
-    .description = The panel's follow playing setting
+    .description = Scroll to the playing item whenever the track changes
 tracking-resume = Resume When Idle
-    .description = The panel's resume when idle setting
+    .description = Slide back to the playing item after you stop browsing
 tracking-smooth = Smooth Scrolling
-    .description = The panel's smooth scrolling setting
+    .description = Glide instead of jumping
 
 ## transport-
 
@@ -4044,9 +4092,9 @@ updater-size-mismatch = The server announced { $claimed } bytes, but the release
 ## valign-
 
 valign-row = Vertical Alignment
-    .description = The panel's vertical alignment setting
+    .description = Where the content sits when the panel is taller than it needs
 valign-top = Top
-    .description = The panel's top setting
+    .description = Put the content at the top
 valign-middle = Middle
 valign-bottom = Bottom
 
@@ -4057,20 +4105,20 @@ viz-section-color = Color
 viz-section-peaks = Peaks
 viz-section-playback = Playback
 viz-section-scale = Scale
-viz-section-signal = Section signal
+viz-section-signal = Signal
 
 ## volume-
 
 volume-item-icon = Icon
 volume-item-slider = Slider
 volume-item-percent = Percent
-    .description = The panel's percent setting
+    .description = The volume as a number
 volume-pieces = Pieces
 volume-readout = Readout
 volume-readout-decibels = Decibels
 volume-readout-percent = Percent
 volume-stretch = Stretch
-    .description = The panel's stretch setting
+    .description = Let the slider take up the room the other items leave
 volume-tip-mute = Mute
 volume-tip-mute-level = Mute, { $level }
 volume-tip-unmute = Unmute
@@ -4106,8 +4154,8 @@ vu-preset-mono-strip = Mono Strip
 
 ## wall-
 
-wall-dim-always = Dim always
-wall-dim-amount = Dim amount
+wall-dim-always = Always
+wall-dim-amount = Dim Amount
 wall-gap = Gap
 wall-name-alignment = Name Alignment
 wall-rounding = Rounding
@@ -4215,7 +4263,7 @@ window-controls-traffic-lights = Traffic Lights
 ## workspace-
 
 workspace-apply-body = This replaces the whole look: layouts, palette, appearance.
-workspace-apply-imported-body = Apply imported body
+workspace-apply-imported-body = It's saved to your workspaces. Applying it now replaces the whole look: layouts, palette, appearance.
 workspace-apply-imported-title = Imported "{ $name }"
 workspace-apply-screen-shader-named = Applies the { $name } overlay shader over the whole window.
 workspace-apply-screen-shader-plain = Applies an overlay shader over the whole window.
@@ -4229,7 +4277,7 @@ workspace-requires-missing =
             [one] Uses a plugin that isn't running: { $plugins }
            *[other] Uses { $count } plugins that aren't running: { $plugins }
         }
-workspace-apply-shaders-approve-body = Apply shaders approve body
+workspace-apply-shaders-approve-body = Approving lets them run on this machine. Applying without them leaves the look bare, with the shaders still in its pool.
 workspace-apply-shaders-plain-body = Applying without them leaves the look bare, with the shaders still in its pool.
 workspace-byline-author = by { $author }
 workspace-byline-version = version { $version }
@@ -4256,7 +4304,7 @@ workspace-drop-play-now = Play now
 workspace-hint-or = or
 workspace-hint-then = then
 workspace-import = Import
-workspace-launcher-hint = Launcher hint
+workspace-launcher-hint = Add your first panel to start building, or choose a preset under Workspace > Apply Workspace
 workspace-launcher-need-help = Need help?
 workspace-launcher-open-welcome = Open the welcome window
 workspace-launcher-title = An empty window
