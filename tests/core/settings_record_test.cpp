@@ -189,6 +189,13 @@ TEST(SettingsRecord, PathsThatAreNotUtf8FailTheWrite) {
     EXPECT_EQ(to_compact(s).error().message, "path contains invalid UTF-8 characters");
 }
 
+TEST(SettingsRecord, BroadcastPasswordStaysOutOfValueTrees) {
+    Settings s = default_settings();
+    s.broadcast.password = "hunter2";
+    EXPECT_EQ(written(s)["broadcast"]["password"], "hunter2");
+    EXPECT_EQ(to_value(s).value()["broadcast"]["password"], "");
+}
+
 TEST(SettingsRecord, ServiceRecords) {
     LenientLog log;
     auto providers = from_text<Providers>(R"({"lyrics_save": "disk"})");

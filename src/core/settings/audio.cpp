@@ -4,6 +4,18 @@
 
 namespace zyv::core {
 
+namespace {
+
+// A password: value trees (the settings' debug view) carry it empty, so it is
+// never shown; the state file keeps it.
+struct SecretTextCodec : Codec<std::string> {
+    static base::Result<Json> write(const std::string& v, Sink sink) {
+        return Json(sink == Sink::Tree ? std::string() : v);
+    }
+};
+
+}  // namespace
+
 const Fields<ConvolverSettings>& ConvolverSettings::fields() {
     using R = ConvolverSettings;
     static const Fields<R> f = {
@@ -67,7 +79,7 @@ const Fields<BroadcastSettings>& BroadcastSettings::fields() {
         field("port", &R::port),
         field("mount", &R::mount),
         field("user", &R::user),
-        field("password", &R::password),
+        field<SecretTextCodec>("password", &R::password),
         field("name", &R::name),
         field("bitrate", &R::bitrate),
     };

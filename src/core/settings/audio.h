@@ -73,7 +73,8 @@ struct OutputSettings {
 };
 
 /// Streaming the output to an Icecast server. `password` is held in clear:
-/// the server needs it; the store keeps settings.json private (0600).
+/// the server needs it; the store keeps settings.json private (0600), and a
+/// value tree of the record carries the password empty.
 struct BroadcastSettings {
     bool enabled = false;
     std::string host;

@@ -1,6 +1,7 @@
 #include "core/store/broken_file.h"
 
 #include <array>
+#include <mutex>
 
 #include "base/atomic_file.h"
 #include "base/log.h"
@@ -9,6 +10,9 @@
 namespace zyv::core {
 
 void keep_broken_copy(const std::filesystem::path& path, std::string_view text) {
+    // Loads on several threads may meet the same broken file.
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
     std::filesystem::path copy = path;
     copy += ".broken";
     if (auto old = base::read_file(copy); old && *old == text) return;

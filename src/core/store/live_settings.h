@@ -162,6 +162,15 @@ void approve_shader(const std::string& digest);
 /// Start-up: the digests of the built-in shaders.
 void set_builtin_shader_digests(std::set<std::string> digests);
 
+// ---- the seams button of one split
+
+/// A split's own seams setting; `inherit` follows the live seams flag.
+enum class SeamsSetting : std::uint8_t { inherit, on, off };
+/// The setting a press of a split's seams button stores: the opposite of the
+/// value the button showed, as `inherit` when that equals the live flag
+/// (read again now), else explicit. The live flag itself never changes.
+SeamsSetting seams_after_press(bool shown);
+
 // ---- helpers
 
 /// Trimmed, split at every ':', pieces trimmed, empty ones dropped.

@@ -170,6 +170,12 @@ bool similarity_available() { return acoustic_analysis() && g_embeddings_ready.g
 void set_embeddings_ready(bool ready) {
     if (g_embeddings_ready.exchange(ready) != ready) refresh();
 }
+SeamsSetting seams_after_press(bool shown) {
+    bool wanted = !shown;
+    if (wanted == seams()) return SeamsSetting::inherit;
+    return wanted ? SeamsSetting::on : SeamsSetting::off;
+}
+
 bool window_shader_on() { return g_window_shader_on.get(); }
 void set_window_shader_on(bool on) { g_window_shader_on.set(on); }
 

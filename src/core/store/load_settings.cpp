@@ -160,7 +160,16 @@ void register_workspace_writer(WorkspaceWriter writer) {
 
 Settings load_settings() {
     std::optional<std::string> text;
-    if (auto t = base::read_file(settings_path()); t && is_valid_utf8(*t)) text = std::move(*t);
+    if (auto t = base::read_file(settings_path())) {
+        if (is_valid_utf8(*t)) {
+            text = std::move(*t);
+        } else {
+            // Read as absent, so the next change of a preference replaces it.
+            base::log_warn(kSettingsTarget, "settings: resetting {}: stream did not contain valid UTF-8",
+                           settings_path().string());
+            keep_broken_copy(settings_path(), *t);
+        }
+    }
     Json old;
     Settings s = load_preferences(text, old);
 

@@ -215,6 +215,15 @@ TEST_F(Live, CapturePatternFallsBackToTheDefault) {
     EXPECT_NE(capture_pattern(own), fallback);
 }
 
+TEST_F(Live, SeamsButtonOfOneSplit) {
+    set_seams(true);
+    EXPECT_EQ(seams_after_press(true), SeamsSetting::off);      // inherits, shows on
+    EXPECT_EQ(seams_after_press(false), SeamsSetting::inherit);  // then shows off
+    set_seams(false);
+    EXPECT_EQ(seams_after_press(false), SeamsSetting::on);
+    EXPECT_FALSE(seams());
+}
+
 TEST_F(Live, LanguageSelectsTheLocaleAndRefreshes) {
     HookLog hooks;
     set_language(std::string("fr"));

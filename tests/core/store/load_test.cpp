@@ -113,6 +113,16 @@ TEST_F(Load, WrongTypedKeyIsNamedWithoutItsValue) {
     }
 }
 
+TEST_F(Load, PreferencesNotUtf8AreKept) {
+    write_split_files({{"settings.json", "{\"language\": \"\xff\"}"}});
+    StoreLog log;
+    Settings s = load_settings();
+    EXPECT_EQ(log.warnings().size(), 1u);
+    EXPECT_FALSE(s.language);
+    EXPECT_EQ(read_text(dir / "settings.json.broken"), "{\"language\": \"\xff\"}");
+    EXPECT_EQ(testing::file_mode(dir / "settings.json.broken"), 0600u);
+}
+
 TEST_F(Load, PreferencesSyntaxErrorWithEverySplitFile) {
     write_split_files({{"settings.json", "{\"fold_case\": tru"}, {"session.json", R"({"volume": 0.5})"}});
     StoreLog log;
