@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "base/log.h"
+#include "playback/decode/chunk_reader.h"
+#include "playback/engine_shared.h"
 
 namespace zyv::playback {
 
@@ -40,41 +42,9 @@ std::optional<std::string> mime_to_extension(std::string_view ct) {
     return std::nullopt;
 }
 
-namespace {
-
-class PluginSource final : public ffmpeg::ByteSource {
-public:
-    PluginSource(std::unique_ptr<PluginStreamHandle> h, std::optional<std::uint64_t> len, bool seekable)
-        : handle_(std::move(h)), length_(len), seekable_(seekable && len) {}
-    base::Result<std::size_t> read(std::uint8_t* dst, std::size_t n) override {
-        if (!handle_) return base::fail("the stream is closed");
-        auto got = handle_->read_at(position_, n);
-        if (!got) return base::fail(got.error());
-        std::size_t k = std::min(n, got->size());
-        std::memcpy(dst, got->data(), k);
-        position_ += k;
-        return k;
-    }
-    bool seekable() const override { return seekable_; }
-    base::Result<std::uint64_t> seek(std::uint64_t pos) override {
-        if (!seekable_) return base::fail("stream is not seekable");
-        position_ = pos;
-        return pos;
-    }
-    std::optional<std::uint64_t> size() const override { return length_; }
-
-private:
-    std::unique_ptr<PluginStreamHandle> handle_;
-    std::optional<std::uint64_t> length_;
-    bool seekable_;
-    std::uint64_t position_ = 0;
-};
-
-}  // namespace
-
 std::unique_ptr<ffmpeg::ByteSource> plugin_byte_source(std::unique_ptr<PluginStreamHandle> handle,
                                                        std::optional<std::uint64_t> length, bool seekable) {
-    return std::make_unique<PluginSource>(std::move(handle), length, seekable);
+    return std::make_unique<ChunkReader>(std::move(handle), length, seekable, std::nullopt);
 }
 
 base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t output_rate, Span span,
@@ -118,7 +88,13 @@ base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t outp
         hint = answer->hint;
         source_text = p->plugin_id + " " + p->item_id;
         if (answer->live || p->live) return base::fail(p->plugin_id + ": live plugin streams are not supported");
-        source = plugin_byte_source(std::move(answer->handle), answer->length, answer->seekable);
+        std::string plugin_id = p->plugin_id, item_id = p->item_id;
+        std::shared_ptr<PluginOpener> plugin_opener = context->plugin_opener;
+        ChunkReopen reopen{entry_label(context, entry),
+                           [plugin_opener, plugin_id, item_id] { return plugin_opener->stream_open(plugin_id, item_id); },
+                           hooks, interrupt, {}};
+        source = std::make_unique<ChunkReader>(std::move(answer->handle), answer->length, answer->seekable,
+                                               std::move(reopen));
         if (answer->duration_ms) duration_hint = *answer->duration_ms / 1000.0;
         else if (p->has_duration) duration_hint = p->duration_ms / 1000.0;
     }
