@@ -722,11 +722,7 @@ eq-readout-icon = Icon
 eq-readout-section = Readout
 eq-reset-bands = Reset Bands
 eq-shape-active =
-{ $count ->
-        [one] { $count } band shaped, peak { $peak } dB
-       *[other] { $count } bands shaped, peak { $peak } dB
-    }
-{ $count ->
+    { $count ->
         [one] { $count } band shaped, peak { $peak } dB
        *[other] { $count } bands shaped, peak { $peak } dB
     }
@@ -919,19 +915,7 @@ health-click-opens = Click Opens Library Health
 health-click-section = Click
 health-complete = Nothing missing
 health-count-groups =
-{ $count ->
-        [one] { $count } group
-       *[other] { $count } groups
-    }
-{ $count ->
-        [one] { $count } group
-       *[other] { $count } groups
-    }
-{ $count ->
-        [one] { $count } group
-       *[other] { $count } groups
-    }
-{ $count ->
+    { $count ->
         [one] { $count } group
        *[other] { $count } groups
     }
@@ -1335,15 +1319,7 @@ lyrics-matcher-blocked-no-match = No match to apply
 lyrics-matcher-blocked-pick = Pick a match to apply
 lyrics-matcher-blocked-saving = Saving the words...
 lyrics-matcher-match-count =
-{ $count ->
-        [one] { $count } match
-       *[other] { $count } matches
-    }
-{ $count ->
-        [one] { $count } match
-       *[other] { $count } matches
-    }
-{ $count ->
+    { $count ->
         [one] { $count } match
        *[other] { $count } matches
     }
@@ -2116,11 +2092,7 @@ playlists-refuse-drag-out = Tracks in a smart playlist can't be dragged out
 playlists-refuse-edit-query = Edit the query to change what a smart playlist holds
 playlists-refuse-smart-source = A smart playlist takes its tracks from its query
 playlists-remove =
-{ $count ->
-        [one] Remove from Playlist
-       *[other] Remove { $count } from Playlist
-    }
-{ $count ->
+    { $count ->
         [one] Remove from Playlist
        *[other] Remove { $count } from Playlist
     }
@@ -3311,31 +3283,11 @@ shader-panel-note-pending-title = This shader hasn't been read yet.
 shader-pending-origin-file = From { $path }
 shader-pending-origin-inline = Stored inside the layout
 shader-pending-more-lines =
-{ $count ->
+    { $count ->
         [one] …and { $count } more line
        *[other] …and { $count } more lines
     }
-{ $count ->
-        [one] …and { $count } more line
-       *[other] …and { $count } more lines
-    }
-{ $count ->
-        [one] …and { $count } more line
-       *[other] …and { $count } more lines
-    }
-{ $count ->
-        [one] …and { $count } more line
-       *[other] …and { $count } more lines
-    }
-{ $count ->
-        [one] …and { $count } more line
-       *[other] …and { $count } more lines
-    }
-{ $count ->
-        [one] …and { $count } more line
-       *[other] …and { $count } more lines
-    }
-    .description = The panel's pending more lines setting
+    .description = Shown when the source is longer than the lines on display
 shader-eject-name-taken = There are too many numbered copies of { $name } already ({ $count }); rename one first
 shader-eject-not-in-pool = { $name } isn't in this workspace's shaders
 shader-eject-failed = ejecting: { $error }
@@ -3980,15 +3932,7 @@ tasks-working-out-takes = , working them out takes { $estimate }
 tasks-time-left = , { $left } left
 tasks-failed-suffix = ({ $count } failed)
 tasks-file-suffix = - { $file }
-tasks-no-beat-suffix =
-{ $count ->
-        [one] ({ $count } with no clear beat)
-       *[other] ({ $count } with no clear beat)
-    }
-{ $count ->
-        [one] ({ $count } with no clear beat)
-       *[other] ({ $count } with no clear beat)
-    }
+tasks-no-beat-suffix = ({ $count } with no clear beat)
 tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 ## theme-
