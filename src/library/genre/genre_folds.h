@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "base/result.h"
+#include "library/genre/genre_aliases.h"
 #include "library/sqlite/connection.h"
 
 namespace zyv::library {
-
-using GenreFolds = std::unordered_map<std::string, std::string>;
 
 /// Folds `name` into `into` (the target's final fold), re-pointing genres
 /// folded into `name`. Blank names, or a fold into itself, change nothing.
@@ -21,11 +20,6 @@ base::Result<std::int64_t> unfold_genre(sqlite::Connection& conn, std::string_vi
 base::Result<std::vector<std::string>> genre_fold_members(sqlite::Connection& conn, std::string_view name);
 /// Name → final target; loops stop where they come back.
 base::Result<GenreFolds> load_genre_folds(sqlite::Connection& conn);
-
-/// Installs the table (empty: none). Any thread.
-void set_genre_aliases(GenreFolds folds);
-/// The name's fold target, or a copy of the name. Any thread; never fails.
-std::string canonical_genre(std::string_view name);
 
 /// Upper-cases the first character of each word without capitals.
 std::string title_case_genre(std::string_view text);
