@@ -315,3 +315,61 @@ TEST(ReplayGain, FactorRules) {
 
 }  // namespace
 }  // namespace zyv::playback
+
+namespace zyv::playback {
+namespace {
+
+TEST(EngineOutput, ReplacedOutputResumesWhereTheOldOneStopped) {
+    TempDir dir;
+    auto sig = testing::test_signal(kRate * 4);
+    testing::write_wav16(dir / "r.wav", sig, kRate, 2);
+    EngineRig rig(kRate, 1);
+    EngineInit init;
+    init.entries.push_back(LocalEntry{dir / "r.wav"});
+    rig.start(init);
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= kRate * 2; }));
+    auto before = rig.audio();
+    // The device is gone: a new output takes over under the running session.
+    MemoryOutput second(rig.shared, kRate);
+    second.keep_only_audio(true);
+    rig.send(cmd::ReplaceOutput{std::make_shared<AudioOutput>(second.take_output())});
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(rig.shared->queue_ended.load() && second.ring_readable() == 0) && std::chrono::steady_clock::now() < until)
+        if (second.pump(256) == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    auto after = second.take_rendered();
+    auto all = testing::to_float(sig);
+    ASSERT_EQ(before.size() + after.size(), all.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), all.begin()));
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), all.begin() + std::ptrdiff_t(before.size())));
+}
+
+TEST(EngineCommands, PlayAfterTheQueueEndedStartsItAgain) {
+    Library lib(1, 3000);
+    EngineRig rig(kRate, 1);
+    rig.start(lib.init());
+    ASSERT_TRUE(rig.pump_to_end());
+    auto first = rig.audio();
+    EXPECT_EQ(first.size(), 6000u);
+    rig.send(cmd::TogglePause{});
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= 6000u; }));
+    EXPECT_EQ(rig.audio(), first);
+}
+
+TEST(EngineCommands, SeekRightAfterAJumpSeeksTheNewEntry) {
+    Library lib(3, kRate * 10);
+    EngineRig rig(kRate, 3);
+    rig.shared->playing.store(false);
+    rig.start(lib.init());
+    rig.settle();
+    rig.send(cmd::JumpTo{2});
+    rig.settle();
+    rig.send(cmd::SeekTo{3.0});
+    rig.settle();
+    auto seg = newest(rig);
+    ASSERT_TRUE(seg);
+    EXPECT_EQ(seg->entry, 2u);
+    EXPECT_EQ(seg->offset, 3u * kRate);
+}
+
+}  // namespace
+}  // namespace zyv::playback
