@@ -10,9 +10,6 @@ namespace zyv::startup::later {
 // Each of these waits for the subsystem named beside its declaration; start-up
 // already calls it at its place in the order.
 void register_workspace_writer() {}
-core::Settings load_settings() {
-    return core::default_settings();
-}
 void install_app_callbacks() {}
 void fill_builtin_shader_digests() {}
 void install_backdrop_hooks() {}
@@ -31,14 +28,6 @@ void open_saved_sources(const core::Settings&) {}
 void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}
 void start_kwin_integration() {}
-
-std::optional<SavedWindowGeometry> saved_main_window_geometry() {
-    return std::nullopt;
-}
-
-std::optional<WindowSize> named_layout_size(const std::string&) {
-    return std::nullopt;
-}
 
 std::optional<WindowSize> take_pending_window_size() {
     return std::nullopt;

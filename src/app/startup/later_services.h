@@ -19,10 +19,8 @@ struct Settings;
 namespace zyv::startup::later {
 
 // Settings store: the workspace-package writer its one-time migration uses,
-// installed before anything loads; and the load itself, which gives the
-// defaults until the store reads the state files.
+// installed before anything loads. The writer belongs to the workspace window.
 void register_workspace_writer();
-core::Settings load_settings();
 
 // Panel framework: the table of application openers (tag editor, dialogs, tool
 // windows, the add-panel menu, the built-in presets) it calls back into.
@@ -54,11 +52,6 @@ void updater_startup_pass();
 void startup_update_check(const core::Settings& settings, bool first_run);
 // Desktop integration on Wayland outside Flatpak.
 void start_kwin_integration();
-
-// Settings store: the saved main-window geometry and a named layout's size.
-// Nothing is saved yet, so every window opens at the default.
-std::optional<SavedWindowGeometry> saved_main_window_geometry();
-std::optional<WindowSize> named_layout_size(const std::string& layout);
 
 // Workspace: the size a just-applied layout asks the next window for.
 std::optional<WindowSize> take_pending_window_size();

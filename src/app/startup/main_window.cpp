@@ -1,3 +1,7 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/settings_store.h"
+
 #include "app/startup/main_window.h"
 
 #include <QGuiApplication>
@@ -32,12 +36,30 @@ WindowRect primary_screen_rect() {
 
 }  // namespace
 
+std::optional<SavedWindowGeometry> saved_main_window_geometry() {
+    const auto settings = core::load_settings();
+    if (!settings.windows.main) return std::nullopt;
+    const core::WindowState& w = *settings.windows.main;
+    return SavedWindowGeometry{{w.x, w.y, w.width, w.height}, w.maximized, w.pinned};
+}
+
+std::optional<WindowSize> named_layout_size(const std::string& layout) {
+    // Loaded afresh: the layout list may have changed since the geometry was read.
+    const auto settings = core::load_settings();
+    for (const auto& named : settings.look.bundle.layouts) {
+        if (named.name != layout) continue;
+        if (!named.size) return std::nullopt;
+        return WindowSize{named.size->width, named.size->height};
+    }
+    return std::nullopt;
+}
+
 QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
                                const std::optional<std::string>& layout,
                                std::optional<KeptMainWindow>, const std::optional<Launch>& launch) {
-    auto saved = later::saved_main_window_geometry();
+    auto saved = saved_main_window_geometry();
     std::optional<WindowSize> layout_size;
-    if (layout) layout_size = later::named_layout_size(*layout);
+    if (layout) layout_size = named_layout_size(*layout);
     auto bounds = main_window_bounds(saved, layout_size, later::take_pending_window_size(),
                                      primary_screen_rect());
 

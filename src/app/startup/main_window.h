@@ -17,6 +17,11 @@ namespace zyv::startup {
 /// running (to the tray). The workspace defines what it holds; none exists yet.
 struct KeptMainWindow {};
 
+/// The main window's geometry saved in windows.json, if any.
+std::optional<SavedWindowGeometry> saved_main_window_geometry();
+/// The window size the named layout of the live workspace carries, if any.
+std::optional<WindowSize> named_layout_size(const std::string& layout);
+
 /// Opens one main window on `engine` (UI thread): title "zyv", minimum 20 x 20,
 /// bounds by main_window_bounds from the saved geometry, the named layout's size
 /// and the pending size. A given `launch` (it names files) goes to the window's

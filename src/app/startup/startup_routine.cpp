@@ -1,5 +1,6 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
+#include "core/store/settings_store.h"
 
 #include "app/startup/startup_routine.h"
 
@@ -8,8 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <mutex>
+#include <system_error>
 
 #include "app/startup/backdrop_quit.h"
 #include "app/startup/desktop_integration.h"
@@ -87,7 +88,7 @@ bool StartupRoutine::run() {
     later::register_app_action_handlers();
     later::bind_keys();
 
-    const core::Settings settings = later::load_settings();
+    const core::Settings settings = core::load_settings();
     later::install_palettes(settings);
     later::track_os_appearance();
     later::push_live_settings(settings);

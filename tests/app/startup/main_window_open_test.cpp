@@ -5,6 +5,8 @@
 #include <QScreen>
 
 #include "app/startup/main_window.h"
+#include "app/startup/test_support.h"
+#include "core/settings/paths.h"
 
 namespace zyv::startup {
 namespace {
@@ -40,11 +42,53 @@ TEST(MainWindowOpen, DefaultGeometryTitleAndHandOffDelivery) {
     EXPECT_TRUE(second->isVisible());
 }
 
+// Saved geometry and layouts come from the state files of the data folder.
+TEST(MainWindowOpen, SavedGeometryAndNamedLayoutSize) {
+    const auto dir = core::data_dir();
+    struct Case {
+        const char* what;
+        const char* windows_json;
+        std::optional<std::string> layout;
+        QSize size;
+        bool maximized;
+    };
+    const char* saved =
+        R"({"main":{"x":40,"y":30,"width":900,"height":600,"maximized":false,"pinned":false}})";
+    const char* saved_max =
+        R"({"main":{"x":40,"y":30,"width":900,"height":600,"maximized":true,"pinned":false}})";
+    {
+        std::ofstream(dir / "workspace.json")
+            << R"({"bundle":{"layouts":[{"name":"Tall","dump":null,"size":{"width":10,"height":500}},)"
+            << R"({"name":"Bare","dump":null,"size":null}]}})";
+    }
+    const std::vector<Case> cases = {
+        {"saved geometry", saved, std::nullopt, QSize(900, 600), false},
+        {"saved maximised", saved_max, std::nullopt, QSize(900, 600), true},
+        {"layout size raised to 20, windowed", saved_max, "Tall", QSize(20, 500), false},
+        {"layout without a size keeps the saved one", saved, "Bare", QSize(900, 600), false},
+        {"unknown layout", saved, "Nowhere", QSize(900, 600), false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / "windows.json", std::ios::trunc) << c.windows_json;
+        QQmlApplicationEngine engine;
+        QQuickWindow* w = open_main_window(engine, c.layout, std::nullopt, std::nullopt);
+        ASSERT_NE(w, nullptr) << c.what;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->windowStates().testFlag(Qt::WindowMaximized), c.maximized) << c.what;
+        if (!c.maximized) {
+            EXPECT_EQ(w->size(), c.size) << c.what;
+        }
+        w->close();
+    }
+}
+
 }  // namespace
 }  // namespace zyv::startup
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::TempFolder data_home;
+    ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
     QGuiApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
