@@ -136,7 +136,7 @@ TEST(WorkspaceBundle, Failures) {
         {R"({"appearance": {"milkdrop": {"enabled": "yes"}}})", "invalid type: string \"yes\", expected a boolean"},
         {R"({"appearance": {"milkdrop": {"color": "neon"}}})",
          "unknown variant `neon`, expected one of `preset`, `theme`, `palette`, `cover`"},
-        {R"({"appearance": {"frame": {"margin": "4"}}})", "data did not match any variant of untagged enum Sides"},
+        {R"({"appearance": {"frame": {"margin": "4"}}})", "data did not match any variant of untagged enum SidesIn"},
     };
     for (const auto& [json, error] : cases) {
         auto b = from_value<WorkspaceBundle>(parse_json(json).value());
@@ -201,7 +201,7 @@ TEST(AppearanceRecords, ReadsAndWrites) {
         EXPECT_EQ(written(*frame)["margin"].dump(), c.written) << c.json;
     }
     EXPECT_EQ(from_text<Frame>(R"({"margin": [1, 2, 3, 4, 5]})").error().message,
-              "data did not match any variant of untagged enum Sides at line 1 column 26");
+              "data did not match any variant of untagged enum SidesIn at line 1 column 26");
     Frame nan_frame;
     nan_frame.border = Sides::all(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(written(nan_frame)["border"].dump(), R"({"top":null,"right":null,"bottom":null,"left":null})");

@@ -4,8 +4,6 @@ namespace zyv::core {
 
 namespace {
 
-using SidesInCodec = OptionalCodec<SidesCodec<kSidesInName>, Sides>;
-
 // `border_edges`: an object or an array of up to four booleans, each missing
 // edge on; null, or all four on, is no edges at all.
 struct EdgesCodec {
@@ -36,10 +34,10 @@ const Fields<PanelTheme>& PanelTheme::fields() {
     static const Fields<R> f = {
         field("colors", &R::colors, {.omit = Omit::WhenEmpty}),
         field("surface_opacity", &R::surface_opacity, {.omit = Omit::WhenEmpty}),
-        field<SidesInCodec>("margin", &R::margin, {.omit = Omit::WhenEmpty}),
-        field<SidesInCodec>("padding", &R::padding, {.omit = Omit::WhenEmpty}),
+        field("margin", &R::margin, {.omit = Omit::WhenEmpty}),
+        field("padding", &R::padding, {.omit = Omit::WhenEmpty}),
         field("rounding", &R::rounding, {.omit = Omit::WhenEmpty}),
-        field<SidesInCodec>("border", &R::border, {.omit = Omit::WhenEmpty}),
+        field("border", &R::border, {.omit = Omit::WhenEmpty}),
         field<EdgesCodec>("border_edges", &R::border_edges, {.omit = Omit::WhenEmpty}),
         field("font", &R::font, {.omit = Omit::WhenEmpty}),
         field("font_scale", &R::font_scale, {.omit = Omit::WhenEmpty}),

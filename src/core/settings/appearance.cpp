@@ -25,8 +25,7 @@ bool is_number(JsonIn in) {
 
 }  // namespace
 
-template <const char* Name>
-base::Result<Sides> SidesCodec<Name>::read(JsonIn in) {
+base::Result<Sides> Codec<Sides>::read(JsonIn in) {
     if (is_number(in)) {
         auto v = Codec<float>::read(in);
         if (v) return Sides::all(*v);
@@ -34,11 +33,10 @@ base::Result<Sides> SidesCodec<Name>::read(JsonIn in) {
     if (in.kind() == JsonIn::Kind::Object || in.kind() == JsonIn::Kind::Array) {
         if (auto r = read_record<SidesRepr>(in)) return Sides{r->top, r->right, r->bottom, r->left};
     }
-    return base::fail(in.error(fmt::format("data did not match any variant of untagged enum {}", Name)));
+    return base::fail(in.error("data did not match any variant of untagged enum SidesIn"));
 }
 
-template <const char* Name>
-base::Result<Json> SidesCodec<Name>::write(const Sides& v, Sink sink) {
+base::Result<Json> Codec<Sides>::write(const Sides& v, Sink sink) {
     if (v.top == v.right && v.right == v.bottom && v.bottom == v.left) return f32_json(v.top, sink);
     return Json{{"top", f32_json(v.top, sink)},
                 {"right", f32_json(v.right, sink)},
@@ -46,9 +44,8 @@ base::Result<Json> SidesCodec<Name>::write(const Sides& v, Sink sink) {
                 {"left", f32_json(v.left, sink)}};
 }
 
-template <const char* Name>
-Json SidesCodec<Name>::schema(SchemaGen& gen) {
-    return gen.reference(Name, [](SchemaGen&) {
+Json Codec<Sides>::schema(SchemaGen& gen) {
+    return gen.reference("Sides", [](SchemaGen&) {
         Json number{{"type", "number"}};
         Json split{{"type", "object"},
                    {"properties", {{"top", number}, {"right", number}, {"bottom", number}, {"left", number}}}};
@@ -56,9 +53,6 @@ Json SidesCodec<Name>::schema(SchemaGen& gen) {
                     {"anyOf", Json::array({number, split})}};
     });
 }
-
-template struct SidesCodec<kSidesName>;
-template struct SidesCodec<kSidesInName>;
 
 const Fields<Frame>& Frame::fields() {
     using R = Frame;

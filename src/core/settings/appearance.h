@@ -20,19 +20,15 @@ struct Sides {
     static Sides all(float v) { return {v, v, v, v}; }
 };
 
-/// The untagged codec of a sides value; `Name` names it in the one error
-/// ("data did not match any variant of untagged enum <Name>").
-template <const char* Name>
-struct SidesCodec {
+/// The untagged codec of a sides value: a number for all four sides, else
+/// the object (or array) form; anything else fails with
+/// "data did not match any variant of untagged enum SidesIn".
+template <>
+struct Codec<Sides> {
     static base::Result<Sides> read(JsonIn in);
     static base::Result<Json> write(const Sides& v, Sink sink);
     static Json schema(SchemaGen& gen);
 };
-
-inline constexpr char kSidesName[] = "Sides";
-inline constexpr char kSidesInName[] = "SidesIn";
-template <>
-struct Codec<Sides> : SidesCodec<kSidesName> {};
 
 struct Frame {
     Sides margin;
