@@ -99,11 +99,8 @@ artist-grid-show-names = Show Names
 artist-grid-smooth-description = Glide to the artist instead of jumping
 artist-grid-tally =
     { $albums ->
-        [one] { $albums } album
-       *[other] { $albums } albums
-    }, { $tracks ->
-        [one] { $tracks } track
-       *[other] { $tracks } tracks
+        [one] { $albums } album, { $tracks } track(s)
+       *[other] { $albums } albums, { $tracks } track(s)
     }
 artist-grid-track-artist = Track Artist
     .description = One tile for every track artist
@@ -791,8 +788,8 @@ genre-grid-desaturate = Desaturate While Playing
 genre-grid-dim-while-playing = Dim While Playing
     .description = Fade every genre but the playing one
 genre-grid-follow-description = Scroll to the playing genre whenever the track changes
-genre-grid-merge-many = Merge { $count } Genres into { $target }
-genre-grid-merge-one = Merge { $source } into { $target }
+genre-grid-merge-many = Merge { $count } Genres into "{ $target }"
+genre-grid-merge-one = Merge "{ $source }" into "{ $target }"
 genre-grid-pick-filters = Pick Filters the Library
 genre-grid-play-genres = Play { $count } Genres
 genre-grid-resume-description = Slide back to the playing genre after you stop browsing
@@ -800,11 +797,8 @@ genre-grid-show-names = Show Names
 genre-grid-smooth-description = Glide to the genre instead of jumping
 genre-grid-tally =
     { $albums ->
-        [one] { $albums } album
-       *[other] { $albums } albums
-    }, { $tracks ->
-        [one] { $tracks } track
-       *[other] { $tracks } tracks
+        [one] { $albums } album, { $tracks } track(s)
+       *[other] { $albums } albums, { $tracks } track(s)
     }
 genre-grid-tile-face = Tile Face
 genre-grid-unmerge = Unmerge { $count } value
@@ -3288,7 +3282,7 @@ shader-pending-more-lines =
        *[other] …and { $count } more lines
     }
     .description = Shown when the source is longer than the lines on display
-shader-eject-name-taken = There are too many numbered copies of { $name } already ({ $count }); rename one first
+shader-eject-name-taken = { $name } already has { $count } numbered copies in this workspace's shaders
 shader-eject-not-in-pool = { $name } isn't in this workspace's shaders
 shader-eject-failed = ejecting: { $error }
 shader-panel-pick = Pick a Shader
@@ -4126,7 +4120,7 @@ waveform-live-trace = Trace
 waveform-live-motion = Motion
 waveform-live-window = Live Window
 waveform-live-expression = Motion Expression
-waveform-live-expression-error = The live expression doesn't work: { $reason }
+waveform-live-expression-error = { $reason }, so the strip is drawing the default shape
 waveform-section-live = Live
 waveform-streaming = Streaming
 waveform-unavailable = No waveform for this track
