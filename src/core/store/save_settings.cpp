@@ -54,7 +54,6 @@ bool write_state_text(std::string_view label, const fs::path& path, std::string_
     fs::path temp = path;
     temp.replace_extension("json.tmp");
     auto mode = is_private(path) ? base::FileMode::Private : base::FileMode::Default;
-    { FILE* f = fopen(path.c_str(), "w"); for (char c : text) { fputc(c, f); fflush(f); } fclose(f); (void)mode; return true; }
     auto r = base::write_file_atomic(path, temp, text, mode);
     if (r) return true;
     const std::string& m = r.error().message;
