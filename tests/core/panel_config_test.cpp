@@ -189,6 +189,9 @@ TEST(DockRecords, Failures) {
     auto placement = dock::read_dock<dock::DockState>(parse(std::string("[") + kLeaf + ", {\"left\": null}, 5, false]"));
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->placement, DockPlacement::left);
+    EXPECT_EQ(dock::dock_placement_deserialize(parse(R"("middle")")).error().message,
+              "unknown variant `middle`, expected one of `center`, `left`, `bottom`, `right`");
+    EXPECT_EQ(dock::panel_state_serialize(placement->panel).value(), parse(kLeaf));
 }
 
 }  // namespace

@@ -143,5 +143,11 @@ const Fields<DockAreaState>& DockAreaState::fields() {
     return f;
 }
 
+base::Result<Json> dock_area_state_serialize(const DockAreaState& state) { return to_value(state); }
+
+base::Result<Json> panel_state_serialize(const PanelState& state) { return to_value(state); }
+
+base::Result<DockPlacement> dock_placement_deserialize(const Json& value) { return read_dock<DockPlacement>(value); }
+
 }  // namespace dock
 }  // namespace zyv::core

@@ -98,6 +98,14 @@ base::Result<T> read_dock(const Json& value) {
     return from_value<T>(value, Dialect::Panel);
 }
 
+/// The object form of a window's dock, as a layout's dump stores it. Fails
+/// only when a nested value cannot be written.
+base::Result<Json> dock_area_state_serialize(const DockAreaState& state);
+/// The object form of one node, as every panel kind's state dump writes it.
+base::Result<Json> panel_state_serialize(const PanelState& state);
+/// A dock placement from its name or a one-key object.
+base::Result<DockPlacement> dock_placement_deserialize(const Json& value);
+
 }  // namespace zyv::core::dock
 
 namespace zyv::core {
