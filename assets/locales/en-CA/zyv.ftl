@@ -455,7 +455,11 @@ console-filter-error = Error
 console-filter-info = Info
 console-filter-warn = Warn
 console-follow = Follow
-console-line-count = { $count } line
+console-line-count =
+    { $count ->
+        [one] { $count } line
+       *[other] { $count } lines
+    }
 console-open-button = Open Console
 console-reveal = Reveal
 console-window-title = zyv - Console
@@ -511,7 +515,11 @@ convert-preset-wav = WAV
 convert-skip-duplicate = two tracks map to this name
 convert-skip-exists = already there
 convert-summary-failed = , { $count } failed
-convert-summary-files = { $count } file
+convert-summary-files =
+    { $count ->
+        [one] { $count } file
+       *[other] { $count } files
+    }
 convert-summary-line = { $files } to { $dest }
 convert-summary-skipped = , { $count } skipped
 convert-summary-stopped = Stopped after { $files } to { $dest }
@@ -556,7 +564,11 @@ cover-editor-window-title = zyv - Cover Editor
 cover-matcher-blocked-fetching = Fetching the full image...
 cover-matcher-blocked-no-cover = No cover to set
 cover-matcher-blocked-pick = Pick a cover to set it
-cover-matcher-cover-count = { $count } cover
+cover-matcher-cover-count =
+    { $count ->
+        [one] { $count } cover
+       *[other] { $count } covers
+    }
 cover-matcher-editor-closed = The cover editor was closed
 cover-matcher-no-covers = No covers found
 cover-matcher-search-failed = Search failed: { $error }
@@ -653,7 +665,11 @@ duplicates-select-none = Select none
 duplicates-selected-count = { $count } selected
 duplicates-trash-button = Trash ({ $count })
 duplicates-trash-error = { $name }: { $error }
-duplicates-trash-result = Moved 1 file to trash
+duplicates-trash-result =
+    { $count ->
+        [one] Moved 1 file to trash
+       *[other] Moved { $count } files to trash
+    }
 duplicates-trash-result-failed = Moved { $count } to trash, { $failed } failed
 duplicates-trashing = Trashing { $done }/{ $total }...
 duplicates-window-title = zyv - Duplicates
@@ -801,7 +817,11 @@ genre-grid-tally =
        *[other] { $albums } albums, { $tracks } track(s)
     }
 genre-grid-tile-face = Tile Face
-genre-grid-unmerge = Unmerge { $count } value
+genre-grid-unmerge =
+    { $count ->
+        [one] Unmerge { $count } value
+       *[other] Unmerge { $count } values
+    }
 genre-grid-preset-spotlight = Spotlight
 genre-grid-preset-compact = Compact
 genre-grid-preset-browse = Browse
@@ -1752,7 +1772,11 @@ panel-reveal-in-browser = Reveal in File Browser
 panel-play-next = Play Next
 panel-add-to-queue = Add to Queue
 panel-add-to-playlist = Add to Playlist
-panel-remove-bookmarks = Remove Bookmark
+panel-remove-bookmarks =
+    { $count ->
+        [one] Remove Bookmark
+       *[other] Remove { $count } Bookmarks
+    }
 panel-favourite-add = Add to Favourites
 panel-favourite-remove = Remove from Favourites
     .description = Unmark the chosen tracks as favourites
@@ -2158,7 +2182,11 @@ queue-headings = Headings
     .description = How the queue's headings look
 queue-play-now = Play Now
     .description = Play this entry now
-queue-remove = Remove { $count } from Queue
+queue-remove =
+    { $count ->
+        [one] Remove from Queue
+       *[other] Remove { $count } from Queue
+    }
 queue-title = Queue
 queue-preset-albums = Albums
 queue-preset-detailed = Detailed
@@ -2654,7 +2682,11 @@ settings-integrations-subsonic-server = Server
     .description = The address of the Subsonic server, such as https://music.example.com
 settings-integrations-subsonic-status-failed = Couldn't reach the server: { $error }
 settings-integrations-subsonic-status-ok = Connected to { $server }
-settings-integrations-subsonic-sync-count = { $n } track, last synced { $date }
+settings-integrations-subsonic-sync-count =
+    { $n ->
+        [one] { $n } track, last synced { $date }
+       *[other] { $n } tracks, last synced { $date }
+    }
 settings-integrations-subsonic-sync-failed = Sync failed: { $error }
 settings-integrations-subsonic-sync-never = Never synced
     .description = This server's library has not been read yet
@@ -3200,7 +3232,11 @@ settings-common-stopping = Stopping...
     .description = Shown while the running pass winds down
 settings-common-tags = Tags
     .description = Write it into the files' own tags
-settings-common-tracks-count = { $count } track
+settings-common-tracks-count =
+    { $count ->
+        [one] { $count } track
+       *[other] { $count } tracks
+    }
 settings-common-use = Use
     .description = Make this the one in use
 settings-confirm-apply-body = This replaces your layouts, palette, and appearance with the workspace's.
@@ -3395,7 +3431,11 @@ smart-playlist-descending = Descending
 smart-playlist-edit-title = Edit Smart Playlist
 smart-playlist-limit-label = Limit
 smart-playlist-limit-placeholder = No limit
-smart-playlist-match-count = { $count } track matches
+smart-playlist-match-count =
+    { $count ->
+        [one] { $count } track matches
+       *[other] { $count } tracks match
+    }
 smart-playlist-matched-tracks = Matched Tracks
 smart-playlist-new-title = New Smart Playlist
 smart-playlist-no-matches = No tracks match
@@ -3468,7 +3508,11 @@ source-browser-track-save = Add to the library
     .description = Add this track to the library
 source-browser-track-saved = In the library. Click to take it out
 source-browser-track-kept = In the library as part of a kept collection
-source-browser-members = { $count } track
+source-browser-members =
+    { $count ->
+        [one] { $count } track
+       *[other] { $count } tracks
+    }
 source-browser-play = Play
     .description = Play the chosen track
 source-browser-play-count = Play { $count } Tracks
@@ -3886,7 +3930,11 @@ tasks-rg-all-gain =
            *[other] All { $count } tracks have a gain to play at
         }
 tasks-rg-partial = { $missing } of { $total } tracks have no gain
-tasks-scan-folder-count = { $count } folder
+tasks-scan-folder-count =
+    { $count ->
+        [one] { $count } folder
+       *[other] { $count } folders
+    }
 tasks-scan-last-scanned = { $folders }, last scanned { $ago } ago
 tasks-scan-never-scanned = { $folders }, never scanned
 tasks-scan-no-folders = No folders added yet. Add one in Settings, under Library
@@ -3895,22 +3943,42 @@ tasks-start-measure-missing = Measure Missing
 tasks-start-rescan = Rescan
 tasks-stop = Stop
 tasks-stopping = Stopping...
-tasks-tempo-all = The one track has a tempo
-tasks-tempo-counted = The one track has a tempo
+tasks-tempo-all =
+    { $count ->
+        [one] The one track has a tempo
+       *[other] All { $count } tracks have a tempo
+    }
+tasks-tempo-counted =
+    { $count ->
+        [one] The one track has a tempo
+       *[other] { $count } tracks have a tempo
+    }
 tasks-tempo-off = Working out how fast tracks run is switched off in Settings, under Library
 tasks-tempo-partial = { $missing } of { $total } tracks have no tempo
-tasks-tempo-refused = One track has no beat zyv could count
+tasks-tempo-refused =
+    { $count ->
+        [one] One track has no beat zyv could count
+       *[other] { $count } tracks have no beat zyv could count
+    }
 tasks-timing = Timing { $progress }
 tasks-filling = Filling { $progress }
 tasks-job-sortnames = Sort Names
-tasks-sortnames-all = The one artist has a sort name
+tasks-sortnames-all =
+    { $count ->
+        [one] The one artist has a sort name
+       *[other] All { $count } artists have a sort name
+    }
 tasks-sortnames-non-latin = , { $count } of them not in Latin letters, { $estimate }
 tasks-sortnames-nothing = Nothing scanned to look up yet
 tasks-sortnames-partial = { $missing } of { $total } artists have no sort name
 tasks-start-fill-missing = Fill Missing
 tasks-job-romanize = Romanize
 tasks-reading-takes = , reading them takes { $estimate }
-tasks-romanize-all = The one title, album or artist has a sort name
+tasks-romanize-all =
+    { $count ->
+        [one] The one title, album or artist has a sort name
+       *[other] All { $count } titles, albums and artists have a sort name
+    }
 tasks-romanize-nothing = Nothing scanned to read yet
 tasks-romanize-partial = { $missing } of { $total } titles, albums and artists have no sort name
 tasks-romanizing = Reading { $progress }
