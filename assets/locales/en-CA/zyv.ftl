@@ -653,7 +653,11 @@ duplicates-copy-count =
         }
 duplicates-different-albums = different albums
 duplicates-filter-placeholder = Filter by title, artist, or folder
-duplicates-groups-summary = { $groups } group, { $extras } extra copies
+duplicates-groups-summary =
+    { $groups ->
+        [one] { $groups } group, { $extras } extra copies
+       *[other] { $groups } groups, { $extras } extra copies
+    }
 duplicates-library-loading = The library is still loading; try again shortly.
 duplicates-no-duplicates = No duplicates found.
 duplicates-no-filter-matches = No groups match the filter.
@@ -663,7 +667,11 @@ duplicates-policy-quality = Keep best quality
 duplicates-scan-hint = Scan the library for tracks that appear more than once.
 duplicates-select-none = Select none
 duplicates-selected-count = { $count } selected
-duplicates-trash-button = Trash ({ $count })
+duplicates-trash-button =
+    { $count ->
+        [0] Trash
+       *[other] Trash ({ $count })
+    }
 duplicates-trash-error = { $name }: { $error }
 duplicates-trash-result =
     { $count ->
@@ -3650,7 +3658,11 @@ stats-bars-days = { $days }-day bars, click one to open them
 stats-bars-hourly = Hourly bars, the closest view
 stats-bars-hours = { $hours }-hour bars, click one to open its day
 stats-bars-weekly = Weekly bars, click one to open it
-stats-bucket-listens = { $count } listens, { $ago } ({ $date })
+stats-bucket-listens =
+    { $count ->
+        [one] { $count } listen, { $ago } ({ $date })
+       *[other] { $count } listens, { $ago } ({ $date })
+    }
 stats-chart-end-day = Midnight
 stats-chart-start-all = First listen
 stats-chart-start-month = 30 days ago
@@ -3771,7 +3783,11 @@ tag-genres-current-genre = Genre: { $genre }
 tag-genres-idle = Nothing is playing. Begin the queue to work through the untagged tracks, or play something to retag it.
 tag-genres-no-genre = No genre yet
 tag-genres-stop = Stop queue
-tag-genres-untagged-count = { $count } untagged track
+tag-genres-untagged-count =
+    { $count ->
+        [one] { $count } untagged track
+       *[other] { $count } untagged tracks
+    }
 tag-genres-write-error = { $name }: { $error }
 tag-genres-writing = Writing { $done } of { $total }...
 
