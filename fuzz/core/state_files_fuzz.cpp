@@ -36,7 +36,8 @@ void check_round_trip(const T& value) {
     auto second = to_compact(*again);
     if (!second || *second != *text) fail("round trip changed the record", *text);
     auto pretty = to_pretty(value);
-    if (!pretty || parse_json(*pretty).value() != parse_json(*text).value()) fail("pretty and compact differ", *text);
+    if (!pretty || parse_json(*pretty).value() != parse_json(*text).value())
+        fail("pretty and compact differ", *text);
 }
 
 template <class T>
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             auto written = config_to_json(*config);
             if (written) {
                 auto again = config_from_json<StationsConfig>(*written);
-                if (!again || !(*again == *config)) fail("panel config round trip", written->dump());
+                if (!again || !(*again == *config))
+                    fail("panel config round trip", written->dump());
             }
         }
     }

@@ -30,7 +30,8 @@ struct Sandbox {
 };
 
 DataDirInputs inputs(std::vector<std::string> args, std::optional<fs::path> exe,
-                     std::map<std::string, std::string> env, std::optional<std::string> passwd = std::nullopt) {
+                     std::map<std::string, std::string> env,
+                     std::optional<std::string> passwd = std::nullopt) {
     DataDirInputs in;
     in.args = std::move(args);
     in.executable_dir = std::move(exe);
@@ -61,18 +62,21 @@ TEST(DataFolder, Resolution) {
         bool portable;
     };
     const Case cases[] = {
-        {"--portable beside a writable program", inputs({"--portable"}, exe, {{"HOME", "/h"}}), exe / "zyv-data", true},
-        {"a portable folder beside the program", inputs({}, marked, {{"HOME", "/h"}}), marked / "zyv-data", true},
-        {"an argument that is not text asks nothing", inputs({"--portable\xff"}, exe, {{"HOME", "/h"}}),
-         "/h/.local/share/zyv", false},
-        {"absolute XDG_DATA_HOME", inputs({}, exe, {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}), "/x/zyv", false},
-        {"relative XDG_DATA_HOME is ignored", inputs({}, exe, {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}),
-         "/h/.local/share/zyv", false},
+        {"--portable beside a writable program", inputs({"--portable"}, exe, {{"HOME", "/h"}}),
+         exe / "zyv-data", true},
+        {"a portable folder beside the program", inputs({}, marked, {{"HOME", "/h"}}),
+         marked / "zyv-data", true},
+        {"an argument that is not text asks nothing",
+         inputs({"--portable\xff"}, exe, {{"HOME", "/h"}}), "/h/.local/share/zyv", false},
+        {"absolute XDG_DATA_HOME", inputs({}, exe, {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}),
+         "/x/zyv", false},
+        {"relative XDG_DATA_HOME is ignored",
+         inputs({}, exe, {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}), "/h/.local/share/zyv", false},
         {"empty HOME falls back to the user database", inputs({}, exe, {{"HOME", ""}}, "/db"),
          "/db/.local/share/zyv", false},
         {"no home at all", inputs({}, std::nullopt, {}), "zyv", false},
-        {"--portable with the program folder unknown", inputs({"--portable"}, std::nullopt, {{"HOME", "/h"}}),
-         "/h/.local/share/zyv", false},
+        {"--portable with the program folder unknown",
+         inputs({"--portable"}, std::nullopt, {{"HOME", "/h"}}), "/h/.local/share/zyv", false},
     };
     for (const auto& c : cases) {
         auto got = resolve_data_dir(c.in);
@@ -99,7 +103,8 @@ TEST(DataFolder, FixedNamesLiveUnderTheDataFolder) {
     EXPECT_EQ(plugin_data_dir("radio"), data / "plugin-data" / "radio");
     EXPECT_EQ(eq_presets_dir(), data / "eq" / "presets");
     EXPECT_EQ(log_file_path(), data / "logs" / "zyv.log");
-    EXPECT_EQ(milkdrop_preset_folders({"/p"}), (std::vector<fs::path>{data / "milkdrop" / "presets", "/p"}));
+    EXPECT_EQ(milkdrop_preset_folders({"/p"}),
+              (std::vector<fs::path>{data / "milkdrop" / "presets", "/p"}));
     EXPECT_FALSE(fs::exists(workspaces_dir()));
     EXPECT_EQ(captures_dir(), data / "captures");
     EXPECT_FALSE(is_portable());
@@ -108,13 +113,15 @@ TEST(DataFolder, FixedNamesLiveUnderTheDataFolder) {
 TEST(DataFolder, MusicFolderFromUserDirs) {
     const std::pair<const char*, std::optional<fs::path>> cases[] = {
         {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", fs::path("/home/u/Music")},
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_MUSIC_DIR=\"/srv/music\"\n", fs::path("/srv/music")},
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_MUSIC_DIR=\"/srv/music\"\n",
+         fs::path("/srv/music")},
         {"XDG_MUSIC_DIR=\"$HOME/\"\n", std::nullopt},  // the home folder itself means disabled
         {"XDG_MUSIC_DIR=\"Music\"\n", std::nullopt},
         {"XDG_VIDEOS_DIR=\"$HOME/Videos\"\n", std::nullopt},
         {"XDG_MUSIC_DIR=\"$HOME/My \\\"Tunes\\\"\"", fs::path("/home/u/My \"Tunes\"")},
     };
-    for (const auto& [text, want] : cases) EXPECT_EQ(music_dir_from_user_dirs(text, "/home/u"), want) << text;
+    for (const auto& [text, want] : cases)
+        EXPECT_EQ(music_dir_from_user_dirs(text, "/home/u"), want) << text;
 }
 
 TEST(DataFolder, FileStamp) {
@@ -137,7 +144,9 @@ TEST(FileNames, SafeCharsAndStems) {
         {"AC/DC", "AC DC"},
         {"a:b", "a b"},
         {"a<>b", "a  b"},
-        {"t\tl\nd\x7f" "x\xc2\x85y", "t l d x y"},
+        {"t\tl\nd\x7f"
+         "x\xc2\x85y",
+         "t l d x y"},
         {"nb\xc2\xa0sp\xe2\x80\xa8", "nb\xc2\xa0sp\xe2\x80\xa8"},
         {" .x. ", " .x. "},
         {"\xf0\x9f\x8e\xb5 \"q\" *|?\\", "\xf0\x9f\x8e\xb5  q      "},
@@ -149,7 +158,10 @@ TEST(FileNames, SafeCharsAndStems) {
     }
     EXPECT_EQ(safe_file_stem("  My: Mix? . ", "fallback"), "My  Mix");
     EXPECT_EQ(safe_file_stem(" . .. ", "fallback"), "fallback");
-    EXPECT_EQ(safe_file_stem("\xc2\xa0" "Name\xe3\x80\x80", "f"), "Name");
+    EXPECT_EQ(safe_file_stem("\xc2\xa0"
+                             "Name\xe3\x80\x80",
+                             "f"),
+              "Name");
     EXPECT_EQ(shader_file_name("/b", "", ""), fs::path("/b/_local/shader.wgsl"));
     EXPECT_EQ(shader_file_name("/b", "Pack/1", "Glow"), fs::path("/b/Pack 1/Glow.wgsl"));
 }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/json/text_tree.h"
+#include "core/log_capture.h"
 #include "core/settings/appearance.h"
 #include "core/settings/audio.h"
 #include "core/settings/session.h"
 #include "core/settings/workspace.h"
-#include "core/log_capture.h"
 
 namespace zyv::core {
 namespace {
@@ -53,8 +53,10 @@ TEST(CodecRules, StrictFailuresCarryTheExactTexts) {
          "invalid length 2, expected struct QueuedTrack with 3 elements"},
         {"long array from a tree", tree_error<LayoutSize>, "[1, 2, 3]",
          "invalid length 3, expected fewer elements in array"},
-        {"long array from text", text_error<LayoutSize>, "[1, 2, 3]", "trailing characters at line 1 column 8"},
-        {"null for a float", tree_error<LayoutSize>, R"({"width": null})", "invalid type: null, expected f32"},
+        {"long array from text", text_error<LayoutSize>, "[1, 2, 3]",
+         "trailing characters at line 1 column 8"},
+        {"null for a float", tree_error<LayoutSize>, R"({"width": null})",
+         "invalid type: null, expected f32"},
         {"negative for unsigned", tree_error<BroadcastSettings>, R"({"bitrate": -1})",
          "invalid value: integer `-1`, expected u32"},
         {"float for unsigned", tree_error<BroadcastSettings>, R"({"bitrate": 2.0})",
@@ -65,10 +67,12 @@ TEST(CodecRules, StrictFailuresCarryTheExactTexts) {
          "invalid type: floating point `8192.0`, expected usize"},
         {"string for a flag, text", text_error<MenubarButtons>, R"({"tasks": "yes"})",
          "invalid type: string \"yes\", expected a boolean at line 1 column 15"},
-        {"record given a number", tree_error<Frame>, "5", "invalid type: integer `5`, expected struct Frame"},
+        {"record given a number", tree_error<Frame>, "5",
+         "invalid type: integer `5`, expected struct Frame"},
         {"path given a number", tree_error<CaptureSettings>, R"({"folder": 3})",
          "invalid type: integer `3`, expected path string"},
-        {"list given null", tree_error<EqSettings>, R"({"gains": null})", "invalid type: null, expected a sequence"},
+        {"list given null", tree_error<EqSettings>, R"({"gains": null})",
+         "invalid type: null, expected a sequence"},
         {"trailing text", text_error<LayoutSize>, "{} x", "trailing characters at line 1 column 4"},
         {"i64 too large", tree_error<LastTrack>, R"({"id": 9223372036854775808})",
          "invalid value: integer `9223372036854775808`, expected i64"},
@@ -79,7 +83,9 @@ TEST(CodecRules, StrictFailuresCarryTheExactTexts) {
 }
 
 TEST(CodecRules, RecursionLimitIs127Levels) {
-    auto nested = [](int depth) { return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']'); };
+    auto nested = [](int depth) {
+        return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+    };
     EXPECT_TRUE(parse_text_tree(nested(127)));
     auto deep = parse_text_tree(nested(128));
     ASSERT_FALSE(deep);
@@ -148,8 +154,9 @@ TEST(CodecRules, OptionalNullReadsAsAbsentAndIsWrittenBackAsNull) {
     auto out = from_text<OutputSettings>(R"({"rate": null, "device": "hw:0"})");
     ASSERT_TRUE(out);
     EXPECT_FALSE(out->rate);
-    EXPECT_EQ(to_compact(*out).value(),
-              R"({"exclusive":false,"device":"hw:0","exclusive_device":null,"rate":null,"format":null,"period_ms":null})");
+    EXPECT_EQ(
+        to_compact(*out).value(),
+        R"({"exclusive":false,"device":"hw:0","exclusive_device":null,"rate":null,"format":null,"period_ms":null})");
 }
 
 TEST(CodecRules, LenientKeyTakesItsDefaultWithOneWarning) {
@@ -160,26 +167,33 @@ TEST(CodecRules, LenientKeyTakesItsDefaultWithOneWarning) {
     EXPECT_EQ(eq->fft_size, 4096u);
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], std::string(kDropped) + "unknown variant `spectrum`, expected one of `wave`, `bars`, `off`");
+    EXPECT_EQ(lines[0], std::string(kDropped) +
+                            "unknown variant `spectrum`, expected one of `wave`, `bars`, `off`");
 }
 
 TEST(CodecRules, LenientListsAndMapsDropOnlyFailingEntries) {
     LenientLog log;
-    auto layouts = lenient_list<NamedLayout>(parse_json(R"([{"name": "a", "dump": 1}, 5, {"name": "c", "dump": null}])").value());
+    auto layouts = lenient_list<NamedLayout>(
+        parse_json(R"([{"name": "a", "dump": 1}, 5, {"name": "c", "dump": null}])").value());
     ASSERT_TRUE(layouts);
     ASSERT_EQ(layouts->size(), 2u);
     EXPECT_EQ((*layouts)[1].name, "c");
-    EXPECT_EQ(lenient_list<NamedLayout>(Json::object()).error().message, "invalid type: map, expected a sequence");
-    auto edits = lenient_map<LayoutEdit>(parse_json(R"({"b": {"dump": 1}, "a": [], "b": {"dump": 2}})").value());
+    EXPECT_EQ(lenient_list<NamedLayout>(Json::object()).error().message,
+              "invalid type: map, expected a sequence");
+    auto edits = lenient_map<LayoutEdit>(
+        parse_json(R"({"b": {"dump": 1}, "a": [], "b": {"dump": 2}})").value());
     ASSERT_TRUE(edits);
     ASSERT_EQ(edits->size(), 1u);
     EXPECT_EQ(edits->at("b").dump, Json(2));
     EXPECT_FALSE(lenient_parse<LayoutSize>(Json("wide")));
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string(kDropped) + "invalid type: integer `5`, expected struct NamedLayout");
-    EXPECT_EQ(lines[1], std::string(kDropped) + "invalid length 0, expected struct LayoutEdit with 2 elements");
-    EXPECT_EQ(lines[2], std::string(kDropped) + "invalid type: string \"wide\", expected struct LayoutSize");
+    EXPECT_EQ(lines[0],
+              std::string(kDropped) + "invalid type: integer `5`, expected struct NamedLayout");
+    EXPECT_EQ(lines[1], std::string(kDropped) +
+                            "invalid length 0, expected struct LayoutEdit with 2 elements");
+    EXPECT_EQ(lines[2],
+              std::string(kDropped) + "invalid type: string \"wide\", expected struct LayoutSize");
 }
 
 }  // namespace

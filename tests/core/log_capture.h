@@ -13,7 +13,8 @@ class LenientLog {
 public:
     LenientLog() {
         base::set_log_sink([this](const base::LogRecord& r) {
-            if (r.target != "zyv_core::settings::lenient" || r.level != base::LogLevel::Warn) return;
+            if (r.target != "zyv_core::settings::lenient" || r.level != base::LogLevel::Warn)
+                return;
             std::lock_guard lock(mutex_);
             lines_.emplace_back(r.text);
         });

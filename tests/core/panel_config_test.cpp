@@ -12,7 +12,9 @@
 namespace zyv::core {
 namespace {
 
-Json parse(std::string_view text) { return parse_json(text).value(); }
+Json parse(std::string_view text) {
+    return parse_json(text).value();
+}
 
 struct ChromeCase {
     const char* name;
@@ -24,12 +26,16 @@ struct ChromeCase {
 TEST(PanelChrome, ReadAndWriteBack) {
     const ChromeCase cases[] = {
         {"empty object", "{}", "{}", [](const PanelChrome& c) { EXPECT_EQ(c, PanelChrome{}); }},
-        {"unknown keys are dropped", R"({"title": "Now", "zoom": 3})", R"({"title":"Now"})", nullptr},
+        {"unknown keys are dropped", R"({"title": "Now", "zoom": 3})", R"({"title":"Now"})",
+         nullptr},
         {"null title is none, empty title is kept", R"({"title": ""})", R"({"title":""})", nullptr},
-        {"flags only when true", R"({"locked": false, "anchor": true})", R"({"anchor":true})", nullptr},
-        {"size limits", R"({"max_width": 300, "min_height": null})", R"({"max_width":300.0})", nullptr},
+        {"flags only when true", R"({"locked": false, "anchor": true})", R"({"anchor":true})",
+         nullptr},
+        {"size limits", R"({"max_width": 300, "min_height": null})", R"({"max_width":300.0})",
+         nullptr},
         {"margin linked and split", R"({"theme": {"margin": 4, "padding": {"top": 2}}})",
-         R"({"theme":{"margin":4.0,"padding":{"top":2.0,"right":0.0,"bottom":0.0,"left":0.0}}})", nullptr},
+         R"({"theme":{"margin":4.0,"padding":{"top":2.0,"right":0.0,"bottom":0.0,"left":0.0}}})",
+         nullptr},
         {"floats are exact in trees", R"({"theme": {"surface_opacity": 0.1}})",
          R"({"theme":{"surface_opacity":0.10000000149011612}})", nullptr},
         {"colours are sorted", R"({"theme": {"colors": {"text": "#fff", "accent": "red"}}})",
@@ -42,7 +48,8 @@ TEST(PanelChrome, ReadAndWriteBack) {
         {"edges all on are no edges", R"({"theme": {"border_edges": {}}})", "{}",
          [](const PanelChrome& c) { EXPECT_FALSE(c.theme.border_edges); }},
         {"an empty shader", R"({"shader": {}})",
-         R"({"shader":{"enabled":true,"source":"","path":null,"routes":[],"run_when_idle":false}})", nullptr},
+         R"({"shader":{"enabled":true,"source":"","path":null,"routes":[],"run_when_idle":false}})",
+         nullptr},
         {"shader with manual values and routes",
          R"({"shader": {"name": "glow", "routes": [[false, 2]], "manual": [[1, 0.5]]}, "owner": "plugin:x"})",
          R"({"shader":{"enabled":true,"source":"","name":"glow","path":null,"routes":[{"enabled":false,"signal":2,"target":"","from":0.0,"to":1.0}],"manual":[[1,0.5]],"run_when_idle":false},"owner":"plugin:x"})",
@@ -63,11 +70,13 @@ TEST(PanelChrome, Failures) {
         {R"({"locked": 1})", "invalid type: integer `1`, expected a boolean"},
         {R"({"theme": null})", "invalid type: unit value, expected struct PanelThemeRepr"},
         {R"({"owner": null})", "invalid type: unit value, expected a string"},
-        {R"({"theme": {"margin": "4"}})", "data did not match any variant of untagged enum SidesIn"},
+        {R"({"theme": {"margin": "4"}})",
+         "data did not match any variant of untagged enum SidesIn"},
         {R"({"theme": {"border_edges": [true, true, true, true, true]}})",
          "invalid length 5, expected 4 elements in sequence"},
         {R"({"shader": {"manual": [[256, 1]]}})", "invalid value: integer `256`, expected u8"},
-        {R"({"shader": {"routes": [[true, 0, "", 0, 1, 9]]}})", "invalid length 6, expected 5 elements in sequence"},
+        {R"({"shader": {"routes": [[true, 0, "", 0, 1, 9]]}})",
+         "invalid length 6, expected 5 elements in sequence"},
     };
     for (const auto& [json, error] : cases) {
         auto config = config_from_json<SpacerConfig>(parse(json));
@@ -89,7 +98,8 @@ TEST(PanelEnums, ReadRules) {
     };
     EXPECT_EQ(read_align(R"("center")"), "center");
     EXPECT_EQ(read_align(R"({"right": null})"), "right");
-    EXPECT_EQ(read_align(R"("Center")"), "unknown variant `Center`, expected one of `left`, `center`, `right`");
+    EXPECT_EQ(read_align(R"("Center")"),
+              "unknown variant `Center`, expected one of `left`, `center`, `right`");
     EXPECT_EQ(read_align(R"({"right": true})"), "invalid type: boolean `true`, expected unit");
     EXPECT_EQ(read_align("{}"), "invalid value: map, expected map with a single key");
     EXPECT_EQ(read_align("null"), "invalid type: unit value, expected string or map");
@@ -110,16 +120,20 @@ TEST(PanelEnums, ReadRules) {
     EXPECT_EQ(Gradient::read(JsonIn(parse("false"))).value(), GradientMode::off);
     EXPECT_EQ(Gradient::read(JsonIn(parse(R"("cover")"))).value(), GradientMode::cover);
     EXPECT_EQ(Gradient::read(JsonIn(parse(R"("rainbow")"))).value(), GradientMode::off);
-    EXPECT_EQ(Gradient::read(JsonIn(parse("3"))).error().message, "data did not match any variant of untagged enum Raw");
+    EXPECT_EQ(Gradient::read(JsonIn(parse("3"))).error().message,
+              "data did not match any variant of untagged enum Raw");
     EXPECT_EQ(BoolOrNameCodec<AxisLabels>::read(JsonIn(parse("true"))).value(), AxisLabels::pitch);
 }
 
-constexpr const char* kLeaf = R"({"panel_name": "spacer", "children": [], "info": {"panel": {"b": 1, "a": 2}}})";
+constexpr const char* kLeaf =
+    R"({"panel_name": "spacer", "children": [], "info": {"panel": {"b": 1, "a": 2}}})";
 
 TEST(DockRecords, ReadAndWrite) {
-    std::string area = std::string(R"({"version": 1, "center": {"panel_name": "StackPanel", "children": [)") + kLeaf +
-                       R"(], "info": {"stack": {"sizes": [1, 2.5], "axis": 7}}}, "bottom_dock": {"panel": )" + kLeaf +
-                       R"(, "placement": "bottom", "size": 300, "open": true}, "note": [1]})";
+    std::string area =
+        std::string(R"({"version": 1, "center": {"panel_name": "StackPanel", "children": [)") +
+        kLeaf +
+        R"(], "info": {"stack": {"sizes": [1, 2.5], "axis": 7}}}, "bottom_dock": {"panel": )" +
+        kLeaf + R"(, "placement": "bottom", "size": 300, "open": true}, "note": [1]})";
     auto a = dock::read_dock<dock::DockAreaState>(parse(area));
     ASSERT_TRUE(a) << a.error().message;
     EXPECT_EQ(a->bottom_dock->size, 300.0f);
@@ -133,7 +147,8 @@ TEST(DockRecords, ReadAndWrite) {
     EXPECT_EQ(j["center"]["children"][0]["info"].dump(), R"({"panel":{"b":1,"a":2}})");
     EXPECT_EQ(j["center"]["info"].dump(), R"({"stack":{"sizes":[1.0,2.5],"axis":7}})");
 
-    auto only_center = dock::read_dock<dock::DockAreaState>(parse(std::string(R"({"version": null, "left_dock": null, "center": )") + kLeaf + "}"));
+    auto only_center = dock::read_dock<dock::DockAreaState>(
+        parse(std::string(R"({"version": null, "left_dock": null, "center": )") + kLeaf + "}"));
     ASSERT_TRUE(only_center);
     EXPECT_FALSE(only_center->version);
     EXPECT_EQ(to_value(*only_center).value().size(), 2u);
@@ -150,13 +165,17 @@ TEST(DockRecords, Failures) {
         {"{}", "missing field `center`"},
         {R"({"Center": {}})", "missing field `center`"},
         {R"({"version": -1, "center": )" + leaf + "}", "invalid value: integer `-1`, expected u64"},
-        {R"({"version": 1.5, "center": )" + leaf + "}", "invalid type: floating point `1.5`, expected u64"},
+        {R"({"version": 1.5, "center": )" + leaf + "}",
+         "invalid type: floating point `1.5`, expected u64"},
         {R"({"center": null})", "invalid type: unit value, expected struct PanelState"},
         {R"({"center": "x"})", "invalid type: string \"x\", expected struct PanelState"},
-        {R"({"center": )" + leaf + R"(, "left_dock": {"panel": )" + leaf + R"(, "size": 1}})", "missing field `placement`"},
-        {R"({"center": )" + leaf + R"(, "left_dock": {"panel": )" + leaf + R"(, "placement": "left", "size": 1, "open": 1}})",
+        {R"({"center": )" + leaf + R"(, "left_dock": {"panel": )" + leaf + R"(, "size": 1}})",
+         "missing field `placement`"},
+        {R"({"center": )" + leaf + R"(, "left_dock": {"panel": )" + leaf +
+             R"(, "placement": "left", "size": 1, "open": 1}})",
          "invalid type: integer `1`, expected a boolean"},
-        {R"({"center": {"panel_name": "T", "children": [], "info": {"tabs": {}}}})", "missing field `active_index`"},
+        {R"({"center": {"panel_name": "T", "children": [], "info": {"tabs": {}}}})",
+         "missing field `active_index`"},
         {R"({"center": {"panel_name": "T", "children": [], "info": {"tabs": {"active_index": -1}}}})",
          "invalid value: integer `-1`, expected u64"},
         {R"({"center": {"panel_name": "T", "children": [], "info": {"tabs": [2]}}})",
@@ -169,24 +188,29 @@ TEST(DockRecords, Failures) {
          "invalid type: unit variant, expected newtype variant"},
         {R"({"center": {"panel_name": "T", "children": [], "info": {"dock": {}}}})",
          "unknown variant `dock`, expected one of `stack`, `tabs`, `panel`, `tiles`"},
-        {R"({"center": {"panel_name": "T", "children": [], "info": 4}})", "invalid type: integer `4`, expected string or map"},
+        {R"({"center": {"panel_name": "T", "children": [], "info": 4}})",
+         "invalid type: integer `4`, expected string or map"},
         {R"({"center": {"panel_name": "S", "children": [], "info": {"stack": {"sizes": "1", "axis": 0}}}})",
          "invalid type: string \"1\", expected a sequence"},
         {R"({"center": {"panel_name": "S", "children": [], "info": {"stack": {"sizes": [], "axis": 0, "seams": 1}}}})",
          "invalid type: integer `1`, expected a boolean"},
         {R"({"center": {"panel_name": "S", "children": [{"panel_name": 1}], "info": {"panel": null}}})",
          "invalid type: integer `1`, expected a string"},
-        {R"([null, )" + leaf + "]", "invalid length 2, expected struct DockAreaState with 5 elements"},
-        {R"([null, )" + leaf + ", null, null, null, 1]", "invalid length 6, expected 5 elements in sequence"},
+        {R"([null, )" + leaf + "]",
+         "invalid length 2, expected struct DockAreaState with 5 elements"},
+        {R"([null, )" + leaf + ", null, null, null, 1]",
+         "invalid length 6, expected 5 elements in sequence"},
     };
     for (const auto& [json, error] : cases) {
         auto a = dock::read_dock<dock::DockAreaState>(parse(json));
         ASSERT_FALSE(a) << json;
         EXPECT_EQ(a.error().message, error) << json;
     }
-    auto meta = dock::read_dock<dock::TileMeta>(parse(R"({"bounds": {"origin": {"x": 0, "y": 0}, "size": {"width": 1}}, "z_index": 0})"));
+    auto meta = dock::read_dock<dock::TileMeta>(
+        parse(R"({"bounds": {"origin": {"x": 0, "y": 0}, "size": {"width": 1}}, "z_index": 0})"));
     EXPECT_EQ(meta.error().message, "missing field `height`");
-    auto placement = dock::read_dock<dock::DockState>(parse(std::string("[") + kLeaf + ", {\"left\": null}, 5, false]"));
+    auto placement = dock::read_dock<dock::DockState>(
+        parse(std::string("[") + kLeaf + ", {\"left\": null}, 5, false]"));
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->placement, DockPlacement::left);
     EXPECT_EQ(dock::dock_placement_deserialize(parse(R"("middle")")).error().message,

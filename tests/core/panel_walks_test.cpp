@@ -7,7 +7,9 @@
 namespace zyv::core {
 namespace {
 
-Json parse(std::string_view text) { return parse_json(text).value(); }
+Json parse(std::string_view text) {
+    return parse_json(text).value();
+}
 
 TEST(PanelWalks, CountingShaderReferences) {
     const std::pair<const char*, bool> cases[] = {
@@ -38,7 +40,8 @@ TEST(PanelWalks, EditsAndCollections) {
     EXPECT_EQ(ids, (std::set<std::string>{"old", "radio", "tv"}));
     strip_panel_shader_paths(tree);
     EXPECT_EQ(tree["children"][0]["info"]["panel"].dump(), R"({"name":"a","source":"one"})");
-    EXPECT_EQ(tree["children"][1]["shader"].dump(), R"({"name":"b","source":"two","enabled":true})");
+    EXPECT_EQ(tree["children"][1]["shader"].dump(),
+              R"({"name":"b","source":"two","enabled":true})");
     disable_panel_shaders(tree);
     EXPECT_EQ(tree["children"][1]["shader"]["enabled"], false);
     EXPECT_EQ(tree["children"][0]["info"]["panel"]["enabled"], false);

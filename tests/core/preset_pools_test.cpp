@@ -8,7 +8,9 @@
 namespace zyv::core {
 namespace {
 
-Json parse(std::string_view text) { return parse_json(text).value(); }
+Json parse(std::string_view text) {
+    return parse_json(text).value();
+}
 
 TEST(PresetPools, LookUpsCompareExactBytes) {
     Settings s;
@@ -43,9 +45,12 @@ TEST(PresetPools, InliningShaderReferences) {
         "info": {"panel": {}}})");
     PanelPreset preset{"p", group};
     PanelPreset inlined = preset_with_inlined_shaders(preset, pool);
-    EXPECT_EQ(inlined.panel["children"][0]["info"]["panel"].dump(), R"x({"speed":2,"source":"fn glow()"})x");
-    EXPECT_EQ(inlined.panel["children"][1]["info"]["panel"]["shader"].dump(), R"({"enabled":true,"source":""})");
-    EXPECT_EQ(inlined.panel["children"][2]["info"]["panel"]["shader"].dump(), R"({"path":"/only/path.wgsl"})");
+    EXPECT_EQ(inlined.panel["children"][0]["info"]["panel"].dump(),
+              R"x({"speed":2,"source":"fn glow()"})x");
+    EXPECT_EQ(inlined.panel["children"][1]["info"]["panel"]["shader"].dump(),
+              R"({"enabled":true,"source":""})");
+    EXPECT_EQ(inlined.panel["children"][2]["info"]["panel"]["shader"].dump(),
+              R"({"path":"/only/path.wgsl"})");
     EXPECT_EQ(preset.panel, group);  // the original is untouched
     Json twice = inlined.panel;
     inline_shader_refs(twice, {{"glow", "other", std::nullopt, {}}});

@@ -35,20 +35,26 @@ TEST(SavedEnums, FormsAndErrors) {
     const Case cases[] = {
         {read_tree<Theme>, R"("light")", "light"},
         {read_tree<Theme>, R"({"light": null})", "light"},
-        {read_tree<Theme>, R"("Dark")", "error: unknown variant `Dark`, expected one of `dark`, `light`, `system`"},
-        {read_tree<ShuffleMode>, R"("x")", "error: unknown variant `x`, expected `random` or `similar`"},
-        {read_tree<ShuffleMode>, R"({"random": 1})", "error: invalid type: integer `1`, expected unit"},
+        {read_tree<Theme>, R"("Dark")",
+         "error: unknown variant `Dark`, expected one of `dark`, `light`, `system`"},
+        {read_tree<ShuffleMode>, R"("x")",
+         "error: unknown variant `x`, expected `random` or `similar`"},
+        {read_tree<ShuffleMode>, R"({"random": 1})",
+         "error: invalid type: integer `1`, expected unit"},
         {read_tree<ShuffleMode>, R"({"random": null, "similar": null})",
          "error: invalid value: map, expected map with a single key"},
         {read_tree<ShuffleMode>, "5", "error: invalid type: integer `5`, expected string or map"},
         {read_tree<ShuffleMode>, "null", "error: invalid type: null, expected string or map"},
         {read_text<ShuffleMode>, "[1]", "error: expected value at line 1 column 3"},
-        {read_text<ShuffleMode>, R"({"random": null, "similar": null})", "error: expected value at line 1 column 33"},
+        {read_text<ShuffleMode>, R"({"random": null, "similar": null})",
+         "error: expected value at line 1 column 33"},
         {read_text<ConvolverMode>, R"("surround_7_1")",
-         "error: unknown variant `surround_7_1`, expected `virtual_stereo` or `surround7_1` at line 1 column 14"},
+         "error: unknown variant `surround_7_1`, expected `virtual_stereo` or `surround7_1` at "
+         "line 1 column 14"},
         {read_tree<BuiltinHesuviProfile>, R"({"dolby_headphone": null})", "dolby_headphone"},
         {read_tree<BuiltinHesuviProfile>, R"("Atmos")",
-         "error: unknown variant `Atmos`, expected one of `none`, `atmos`, `gsx`, `dtshx`, `cmss_game`, `sbx67`, "
+         "error: unknown variant `Atmos`, expected one of `none`, `atmos`, `gsx`, `dtshx`, "
+         "`cmss_game`, `sbx67`, "
          "`razer`, `sonic`, `dolby_headphone`"},
         {read_tree<MilkdropColor>, "7", "error: invalid type: integer `7`, expected string or map"},
     };
@@ -86,9 +92,12 @@ TEST(SavedEnums, EveryVariantRoundTrips) {
 TEST(SavedEnums, ContinuationAcceptsAnythingAndNeverWarns) {
     LenientLog log;
     const std::pair<const char*, Continuation> cases[] = {
-        {R"("off")", Continuation::off},           {R"("weighted")", Continuation::weighted},
-        {R"("Weighted")", Continuation::continue_}, {"true", Continuation::continue_},
-        {"null", Continuation::continue_},          {R"({"off": null})", Continuation::continue_},
+        {R"("off")", Continuation::off},
+        {R"("weighted")", Continuation::weighted},
+        {R"("Weighted")", Continuation::continue_},
+        {"true", Continuation::continue_},
+        {"null", Continuation::continue_},
+        {R"({"off": null})", Continuation::continue_},
         {"[1, 2]", Continuation::continue_},
     };
     for (const auto& [json, want] : cases) {
@@ -106,7 +115,8 @@ TEST(SavedEnums, LenientKeysFallBackToTheirOwnDefaults) {
     ASSERT_TRUE(session);
     EXPECT_EQ(session->shuffle_mode, ShuffleMode::random);
     EXPECT_EQ(session->volume, 0.5f);
-    auto look = from_text<AppearanceBundle>(R"({"chrome_side": "middle", "chrome_style": true, "rating_style": 3})");
+    auto look = from_text<AppearanceBundle>(
+        R"({"chrome_side": "middle", "chrome_style": true, "rating_style": 3})");
     ASSERT_TRUE(look);
     EXPECT_EQ(look->chrome_side, ChromeSide::right);  // not the first variant
     EXPECT_EQ(look->chrome_style, ChromeStyle::icons);
@@ -114,7 +124,8 @@ TEST(SavedEnums, LenientKeysFallBackToTheirOwnDefaults) {
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], std::string(kDropped) + "invalid type: integer `1`, expected unit");
-    EXPECT_EQ(lines[1], std::string(kDropped) + "unknown variant `middle`, expected `left` or `right`");
+    EXPECT_EQ(lines[1],
+              std::string(kDropped) + "unknown variant `middle`, expected `left` or `right`");
 }
 
 }  // namespace

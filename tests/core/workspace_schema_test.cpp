@@ -26,19 +26,23 @@ std::vector<std::string> keys_of(const Json& object) {
 
 TEST(WorkspaceSchema, Shape) {
     Json s = workspace_schema();
-    EXPECT_EQ(keys_of(s), (std::vector<std::string>{"type", "properties", "description", "title", "$schema", "$defs",
-                                                     "required"}));
+    EXPECT_EQ(keys_of(s), (std::vector<std::string>{"type", "properties", "description", "title",
+                                                    "$schema", "$defs", "required"}));
     EXPECT_EQ(s["$schema"], "https://json-schema.org/draft/2020-12/schema");
     EXPECT_EQ(s["required"].dump(), R"(["version","name","appearance"])");
-    EXPECT_EQ(keys_of(s["$defs"]),
-              (std::vector<std::string>{"NamedLayout", "LayoutSize", "PanelPreset", "Signal", "Source", "NamedShader",
-                                        "ShaderAsset", "WorkspaceMeta", "PostShaderConfig", "Route", "AppearanceBundle",
-                                        "Frame", "Sides", "RatingStyle", "SliderLook", "QuickPlayConfig", "MilkdropLook",
-                                        "MilkdropColor", "MenubarButtons", "ChromeStyle", "ChromeSide"}));
+    EXPECT_EQ(
+        keys_of(s["$defs"]),
+        (std::vector<std::string>{
+            "NamedLayout",      "LayoutSize",   "PanelPreset",   "Signal",           "Source",
+            "NamedShader",      "ShaderAsset",  "WorkspaceMeta", "PostShaderConfig", "Route",
+            "AppearanceBundle", "Frame",        "Sides",         "RatingStyle",      "SliderLook",
+            "QuickPlayConfig",  "MilkdropLook", "MilkdropColor", "MenubarButtons",   "ChromeStyle",
+            "ChromeSide"}));
     const Json& p = s["properties"];
     EXPECT_EQ(p.size(), 15u);
-    EXPECT_EQ(p["version"].dump(),
-              R"({"type":"integer","format":"uint32","minimum":0,"description":"Format version; a reader refuses a bundle from a newer format.","default":1})");
+    EXPECT_EQ(
+        p["version"].dump(),
+        R"({"type":"integer","format":"uint32","minimum":0,"description":"Format version; a reader refuses a bundle from a newer format.","default":1})");
     EXPECT_EQ(p["post_shader"]["anyOf"][0]["$ref"], "#/$defs/PostShaderConfig");
     EXPECT_EQ(p["backdrop_shader"]["anyOf"][0]["$ref"], "#/$defs/PostShaderConfig");
     EXPECT_EQ(p["primary_layout"]["type"].dump(), R"(["string","null"])");
@@ -52,24 +56,31 @@ TEST(WorkspaceSchema, Shape) {
 
     const Json& defs = s["$defs"];
     EXPECT_EQ(defs["NamedLayout"]["properties"]["dump"].dump(), "true");
-    EXPECT_EQ(keys_of(defs["PanelPreset"]["properties"]["panel"]), std::vector<std::string>{"description"});
-    EXPECT_EQ(keys_of(defs["NamedLayout"]), (std::vector<std::string>{"type", "properties", "required", "description"}));
+    EXPECT_EQ(keys_of(defs["PanelPreset"]["properties"]["panel"]),
+              std::vector<std::string>{"description"});
+    EXPECT_EQ(keys_of(defs["NamedLayout"]),
+              (std::vector<std::string>{"type", "properties", "required", "description"}));
     for (const auto& [name, def] : defs.items()) {
         if (name == "NamedLayout" || name == "PanelPreset") continue;
         EXPECT_FALSE(def.contains("required")) << name;
         EXPECT_FALSE(def.contains("title")) << name;
     }
-    EXPECT_EQ(defs["MilkdropLook"]["properties"]["strength"]["default"].dump(), "0.3499999940395355");
+    EXPECT_EQ(defs["MilkdropLook"]["properties"]["strength"]["default"].dump(),
+              "0.3499999940395355");
     EXPECT_EQ(defs["Signal"]["properties"]["smooth"]["default"].dump(), "0.30000001192092896");
-    EXPECT_EQ(defs["Signal"]["properties"]["source"]["default"].dump(), R"({"kind":"band","lo":30.0,"hi":120.0})");
-    EXPECT_EQ(defs["Signal"]["properties"]["id"].dump(), R"({"type":"integer","format":"uint64","minimum":0,"default":0})");
+    EXPECT_EQ(defs["Signal"]["properties"]["source"]["default"].dump(),
+              R"({"kind":"band","lo":30.0,"hi":120.0})");
+    EXPECT_EQ(defs["Signal"]["properties"]["id"].dump(),
+              R"({"type":"integer","format":"uint64","minimum":0,"default":0})");
     EXPECT_EQ(defs["Source"]["oneOf"][4]["required"].dump(), R"(["kind","of","rate"])");
     EXPECT_EQ(keys_of(defs["Sides"]), (std::vector<std::string>{"description", "anyOf"}));
-    EXPECT_EQ(defs["Frame"]["properties"]["margin"].dump(), R"({"$ref":"#/$defs/Sides","default":0.0})");
+    EXPECT_EQ(defs["Frame"]["properties"]["margin"].dump(),
+              R"({"$ref":"#/$defs/Sides","default":0.0})");
     EXPECT_EQ(defs["RatingStyle"]["enum"].dump(), R"(["stars","numeric"])");
     EXPECT_EQ(defs["MilkdropColor"]["oneOf"][2]["const"], "palette");
-    EXPECT_EQ(defs["PostShaderConfig"]["properties"]["manual"]["items"].dump(),
-              R"({"type":"array","prefixItems":[{"type":"integer","format":"uint8","minimum":0,"maximum":255},{"type":"number","format":"float"}],"minItems":2,"maxItems":2})");
+    EXPECT_EQ(
+        defs["PostShaderConfig"]["properties"]["manual"]["items"].dump(),
+        R"({"type":"array","prefixItems":[{"type":"integer","format":"uint8","minimum":0,"maximum":255},{"type":"number","format":"float"}],"minItems":2,"maxItems":2})");
     for (const auto& [name, prop] : defs["WorkspaceMeta"]["properties"].items()) {
         EXPECT_FALSE(prop.contains("default")) << name;
     }
@@ -87,8 +98,8 @@ WorkspaceBundle full_bundle() {
     b.mini_layout = "bare";
     b.palette_dark = {{"accent", "#ff0000"}};
     b.palette_light = {{"accent", "#00ff00"}};
-    for (auto kind : {Source::Kind::band, Source::Kind::level, Source::Kind::onset, Source::Kind::trigger,
-                      Source::Kind::aggregate}) {
+    for (auto kind : {Source::Kind::band, Source::Kind::level, Source::Kind::onset,
+                      Source::Kind::trigger, Source::Kind::aggregate}) {
         Signal s;
         s.id = b.signals.size() + 1;
         s.source.kind = kind;
@@ -96,7 +107,9 @@ WorkspaceBundle full_bundle() {
         s.source.rate = 0.25f;
         b.signals.push_back(s);
     }
-    b.shaders.push_back({"glow", "fn fs_user(uv: vec2f) -> vec4f { return vec4f(1.0); }", "/tmp/glow.wgsl",
+    b.shaders.push_back({"glow",
+                         "fn fs_user(uv: vec2f) -> vec4f { return vec4f(1.0); }",
+                         "/tmp/glow.wgsl",
                          {ShaderAsset{"a.png", "iVBORw0KGgo="}}});
     b.meta = {"me", "bright", "https://example.org", "2", "CC0", "2026-01-01", "2026-02-01"};
     PostShaderConfig post;

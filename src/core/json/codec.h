@@ -75,7 +75,8 @@ struct UnsignedCodec {
     static base::Result<T> read(JsonIn in) {
         switch (in.kind()) {
             case JsonIn::Kind::Unsigned:
-                if (in.as_unsigned() > std::numeric_limits<T>::max()) return base::fail(in.invalid_value(Name));
+                if (in.as_unsigned() > std::numeric_limits<T>::max())
+                    return base::fail(in.invalid_value(Name));
                 return static_cast<T>(in.as_unsigned());
             case JsonIn::Kind::Signed: return base::fail(in.invalid_value(Name));
             default: return base::fail(in.invalid_type(Name));
@@ -84,7 +85,8 @@ struct UnsignedCodec {
     static base::Result<Json> write(T v, Sink) { return Json(static_cast<std::uint64_t>(v)); }
     static Json schema(SchemaGen&) {
         std::string_view n(Name);
-        Json s{{"type", "integer"}, {"format", fmt::format("uint{}", sizeof(T) * 8)}, {"minimum", 0}};
+        Json s{
+            {"type", "integer"}, {"format", fmt::format("uint{}", sizeof(T) * 8)}, {"minimum", 0}};
         if (n == "u8") s["maximum"] = 255;
         return s;
     }
@@ -238,7 +240,9 @@ struct ListCodec {
         }
         return out;
     }
-    static Json schema(SchemaGen& gen) { return Json{{"type", "array"}, {"items", schema_of<C>(gen)}}; }
+    static Json schema(SchemaGen& gen) {
+        return Json{{"type", "array"}, {"items", schema_of<C>(gen)}};
+    }
 };
 
 template <class T>
@@ -303,7 +307,8 @@ struct LenientMapCodec : MapCodec<C, T> {
     static base::Result<std::map<std::string, T>> read(JsonIn in) {
         if (in.kind() != JsonIn::Kind::Object) return base::fail(in.invalid_type("a map"));
         std::map<std::string, Json> raw;
-        for (std::size_t k = 0; k < in.size(); ++k) raw.insert_or_assign(in.key(k), in.item(k).to_json());
+        for (std::size_t k = 0; k < in.size(); ++k)
+            raw.insert_or_assign(in.key(k), in.item(k).to_json());
         std::map<std::string, T> out;
         for (const auto& [key, value] : raw) {
             auto v = C::read(JsonIn(value, in.dialect()));
@@ -334,7 +339,9 @@ struct Codec<std::set<std::string>> {
         for (const auto& e : v) out.push_back(e);
         return out;
     }
-    static Json schema(SchemaGen&) { return Json{{"type", "array"}, {"items", {{"type", "string"}}}}; }
+    static Json schema(SchemaGen&) {
+        return Json{{"type", "array"}, {"items", {{"type", "string"}}}};
+    }
 };
 
 /// A slot number and its value, stored as a two-element array.
@@ -343,10 +350,13 @@ using SlotValue = std::pair<std::uint8_t, float>;
 template <>
 struct Codec<SlotValue> {
     static base::Result<SlotValue> read(JsonIn in) {
-        if (in.kind() != JsonIn::Kind::Array) return base::fail(in.invalid_type("a tuple of size 2"));
+        if (in.kind() != JsonIn::Kind::Array)
+            return base::fail(in.invalid_type("a tuple of size 2"));
         if (in.size() != 2) {
-            if (in.from_text() && in.size() > 2) return base::fail(in.error_at_item_start(2, "trailing characters"));
-            return base::fail(in.error(fmt::format("invalid length {}, expected a tuple of size 2", in.size())));
+            if (in.from_text() && in.size() > 2)
+                return base::fail(in.error_at_item_start(2, "trailing characters"));
+            return base::fail(
+                in.error(fmt::format("invalid length {}, expected a tuple of size 2", in.size())));
         }
         auto slot = Codec<std::uint8_t>::read(in.item(0));
         if (!slot) return base::fail(slot.error());
@@ -359,7 +369,8 @@ struct Codec<SlotValue> {
     }
     static Json schema(SchemaGen& gen) {
         return Json{{"type", "array"},
-                    {"prefixItems", Json::array({Codec<std::uint8_t>::schema(gen), Codec<float>::schema(gen)})},
+                    {"prefixItems",
+                     Json::array({Codec<std::uint8_t>::schema(gen), Codec<float>::schema(gen)})},
                     {"minItems", 2},
                     {"maxItems", 2}};
     }
@@ -398,12 +409,16 @@ struct Codec<E> {
             case JsonIn::Kind::Object:
                 if (in.size() == 1) {
                     auto v = enum_from_text<E>(in.key(0));
-                    if (!v) return base::fail(in.error_at_key(0, unknown_variant_message(in.key(0), names)));
-                    if (in.item(0).kind() != JsonIn::Kind::Null) return base::fail(in.item(0).invalid_type("unit"));
+                    if (!v)
+                        return base::fail(
+                            in.error_at_key(0, unknown_variant_message(in.key(0), names)));
+                    if (in.item(0).kind() != JsonIn::Kind::Null)
+                        return base::fail(in.item(0).invalid_type("unit"));
                     return *v;
                 }
                 if (in.from_text()) return base::fail(in.error("expected value"));
-                return base::fail(base::Error("invalid value: map, expected map with a single key"));
+                return base::fail(
+                    base::Error("invalid value: map, expected map with a single key"));
             default:
                 if (in.from_text()) return base::fail(in.error("expected value"));
                 return base::fail(in.invalid_type("string or map"));
@@ -435,11 +450,6 @@ struct Codec<E> {
     }
 };
 
-/// An enumeration read leniently: a value that does not decode gives the
-/// field's default after the lenient warning.
-template <SavedEnum E>
-struct LenientEnumCodec : Codec<E> {};
-
 // ---------------------------------------------------------------- records
 
 template <class R>
@@ -455,7 +465,11 @@ struct Field {
     std::function<void(R&)> fill_missing;  // a default computed when the key is missing
     std::function<Json(SchemaGen&)> schema;
     std::string_view doc;
-    enum class SchemaDefault : std::uint8_t { Auto, Always, Never } schema_default = SchemaDefault::Auto;
+    enum class SchemaDefault : std::uint8_t {
+        Auto,
+        Always,
+        Never
+    } schema_default = SchemaDefault::Auto;
 };
 
 template <class R>
@@ -464,7 +478,8 @@ using Fields = std::vector<Field<R>>;
 /// When a writer leaves a key out.
 enum class Omit : std::uint8_t {
     Never,
-    WhenEmpty,  // an empty text, list or map, an absent optional, a value equal to its type's default
+    WhenEmpty,  // an empty text, list or map, an absent optional, a value equal to its type's
+                // default
     Always,     // an older field kept only for reading
 };
 
@@ -553,7 +568,9 @@ concept Record = requires {
 
 template <Record R>
 R record_base() {
-    if constexpr (requires { { R::read_base() } -> std::same_as<R>; }) {
+    if constexpr (requires {
+                      { R::read_base() } -> std::same_as<R>;
+                  }) {
         return R::read_base();
     } else {
         return R{};
@@ -584,14 +601,16 @@ base::Result<R> read_record(JsonIn in) {
             int idx = find_field(fields, in.key(m));
             if (idx < 0) continue;
             if (seen[std::size_t(idx)])
-                return base::fail(in.error_at_key(m, fmt::format("duplicate field `{}`", fields[std::size_t(idx)].key)));
+                return base::fail(in.error_at_key(
+                    m, fmt::format("duplicate field `{}`", fields[std::size_t(idx)].key)));
             seen[std::size_t(idx)] = true;
             auto r = fields[std::size_t(idx)].read(out, in.item(m));
             if (!r) return base::fail(r.error());
         }
         for (std::size_t k = 0; k < fields.size(); ++k) {
             if (seen[k]) continue;
-            if (fields[k].required) return base::fail(in.error(fmt::format("missing field `{}`", fields[k].key)));
+            if (fields[k].required)
+                return base::fail(in.error(fmt::format("missing field `{}`", fields[k].key)));
             if (fields[k].fill_missing) fields[k].fill_missing(out);
         }
         return out;
@@ -605,8 +624,9 @@ base::Result<R> read_record(JsonIn in) {
         }
         for (std::size_t k = n; k < fields.size(); ++k) {
             if (fields[k].array_required)
-                return base::fail(in.error(fmt::format("invalid length {}, expected struct {} with {} elements", k,
-                                                       R::kName, fields.size())));
+                return base::fail(
+                    in.error(fmt::format("invalid length {}, expected struct {} with {} elements",
+                                         k, R::kName, fields.size())));
             if (fields[k].fill_missing) fields[k].fill_missing(out);
         }
         return out;
@@ -639,7 +659,8 @@ Json record_schema(SchemaGen& gen) {
         schema_set_text(s, "description", f.doc);
         bool with_default = !f.required;
         if (f.schema_default == Field<R>::SchemaDefault::Never) with_default = false;
-        if (f.schema_default == Field<R>::SchemaDefault::Auto && f.omit && f.omit(base)) with_default = false;
+        if (f.schema_default == Field<R>::SchemaDefault::Auto && f.omit && f.omit(base))
+            with_default = false;
         if (with_default) {
             auto d = f.write(base, Sink::Tree);
             if (d) {
@@ -660,7 +681,9 @@ template <Record R>
 struct Codec<R> {
     static base::Result<R> read(JsonIn in) { return read_record<R>(in); }
     static base::Result<Json> write(const R& v, Sink sink) { return write_record(v, sink); }
-    static Json schema(SchemaGen& gen) { return gen.reference(R::kName, [](SchemaGen& g) { return record_schema<R>(g); }); }
+    static Json schema(SchemaGen& gen) {
+        return gen.reference(R::kName, [](SchemaGen& g) { return record_schema<R>(g); });
+    }
 };
 
 // ------------------------------------------------------- lenient decoding

@@ -9,7 +9,9 @@ namespace zyv::core {
 
 namespace {
 
-const Json::object_t& object_of(const Json& j) { return j.get_ref<const Json::object_t&>(); }
+const Json::object_t& object_of(const Json& j) {
+    return j.get_ref<const Json::object_t&>();
+}
 
 std::string debug_quoted(std::string_view s) {
     std::string out = "\"";
@@ -43,7 +45,8 @@ std::string shortest_f64_text(double value) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     std::string text(buf, r.ptr);
-    if (auto e = text.find("e+"); e != std::string::npos) text.erase(e + 1, 1);  // 1e300, as errors quote it
+    if (auto e = text.find("e+"); e != std::string::npos)
+        text.erase(e + 1, 1);  // 1e300, as errors quote it
     return with_fraction(std::move(text));
 }
 
@@ -63,7 +66,10 @@ bool is_valid_utf8(std::string_view s) {
             ++i;
             continue;
         }
-        int extra = b0 >= 0xF0 && b0 <= 0xF4 ? 3 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+        int extra = b0 >= 0xF0 && b0 <= 0xF4  ? 3
+                    : b0 >= 0xE0 && b0 < 0xF0 ? 2
+                    : b0 >= 0xC2 && b0 < 0xE0 ? 1
+                                              : -1;
         if (extra < 0 || i + std::size_t(extra) >= s.size()) return false;
         std::uint32_t cp = b0 & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -93,7 +99,9 @@ JsonIn::Kind JsonIn::kind() const {
     }
 }
 
-bool JsonIn::as_bool() const { return node_ ? node_->boolean : json_->get<bool>(); }
+bool JsonIn::as_bool() const {
+    return node_ ? node_->boolean : json_->get<bool>();
+}
 
 std::uint64_t JsonIn::as_unsigned() const {
     if (node_) return node_->u;
@@ -101,7 +109,9 @@ std::uint64_t JsonIn::as_unsigned() const {
     return static_cast<std::uint64_t>(json_->get<std::int64_t>());
 }
 
-std::int64_t JsonIn::as_signed() const { return node_ ? node_->i : json_->get<std::int64_t>(); }
+std::int64_t JsonIn::as_signed() const {
+    return node_ ? node_->i : json_->get<std::int64_t>();
+}
 
 double JsonIn::as_double() const {
     switch (kind()) {
@@ -132,7 +142,9 @@ const std::string& JsonIn::key(std::size_t index) const {
     return (object_of(*json_).begin() + std::ptrdiff_t(index))->first;
 }
 
-Json JsonIn::to_json() const { return node_ ? core::to_json(*node_) : *json_; }
+Json JsonIn::to_json() const {
+    return node_ ? core::to_json(*node_) : *json_;
+}
 
 std::string JsonIn::found() const {
     switch (kind()) {

@@ -23,8 +23,10 @@ class JsonIn {
 public:
     using Kind = TextNode::Kind;
 
-    JsonIn(const Json& value, Dialect dialect = Dialect::State) : json_(&value), dialect_(dialect) {}
-    JsonIn(const TextNode& node, Dialect dialect = Dialect::State) : node_(&node), dialect_(dialect) {}
+    JsonIn(const Json& value, Dialect dialect = Dialect::State)
+        : json_(&value), dialect_(dialect) {}
+    JsonIn(const TextNode& node, Dialect dialect = Dialect::State)
+        : node_(&node), dialect_(dialect) {}
 
     Kind kind() const;
     bool from_text() const { return node_ != nullptr; }

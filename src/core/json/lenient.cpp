@@ -5,8 +5,8 @@
 namespace zyv::core {
 
 void warn_dropped(const base::Error& error) {
-    base::log_warn("zyv_core::settings::lenient", "settings: dropping a value that no longer parses: {}",
-                   error.message);
+    base::log_warn("zyv_core::settings::lenient",
+                   "settings: dropping a value that no longer parses: {}", error.message);
 }
 
 }  // namespace zyv::core

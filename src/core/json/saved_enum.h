@@ -19,7 +19,8 @@ std::vector<std::string_view> split_enum_names(std::string_view list);
 
 /// "unknown variant `{given}`, expected {list}" where the list is "`a`",
 /// "`a` or `b`" or "one of `a`, `b`, `c`".
-std::string unknown_variant_message(std::string_view given, const std::vector<std::string_view>& names);
+std::string unknown_variant_message(std::string_view given,
+                                    const std::vector<std::string_view>& names);
 
 template <class E>
 concept SavedEnum = requires(E e) {
@@ -34,10 +35,13 @@ std::string_view enum_text(E value) {
 
 }  // namespace zyv::core
 
-#define ZYV_SAVED_ENUM(Name, ...)                                                               \
-    enum class Name : std::uint8_t { __VA_ARGS__ };                                             \
-    inline const std::vector<std::string_view>& enum_names(Name) {                              \
-        static const std::vector<std::string_view> names = ::zyv::core::split_enum_names(#__VA_ARGS__); \
-        return names;                                                                           \
-    }                                                                                           \
-    inline std::string_view enum_type_name(Name) { return #Name; }
+#define ZYV_SAVED_ENUM(Name, ...)                                  \
+    enum class Name : std::uint8_t { __VA_ARGS__ };                \
+    inline const std::vector<std::string_view>& enum_names(Name) { \
+        static const std::vector<std::string_view> names =         \
+            ::zyv::core::split_enum_names(#__VA_ARGS__);           \
+        return names;                                              \
+    }                                                              \
+    inline std::string_view enum_type_name(Name) {                 \
+        return #Name;                                              \
+    }

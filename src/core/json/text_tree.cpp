@@ -57,7 +57,8 @@ private:
     }
 
     void skip_ws() {
-        while (!at_end() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')) advance();
+        while (!at_end() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r'))
+            advance();
     }
 
     bool literal(std::string_view word) {
@@ -74,10 +75,23 @@ private:
         out.begin = next_pos();
         bool ok = true;
         switch (peek()) {
-            case 'n': out.kind = TextNode::Kind::Null; ok = literal("null"); break;
-            case 't': out.kind = TextNode::Kind::Bool; out.boolean = true; ok = literal("true"); break;
-            case 'f': out.kind = TextNode::Kind::Bool; ok = literal("false"); break;
-            case '"': out.kind = TextNode::Kind::String; ok = string(out.text); break;
+            case 'n':
+                out.kind = TextNode::Kind::Null;
+                ok = literal("null");
+                break;
+            case 't':
+                out.kind = TextNode::Kind::Bool;
+                out.boolean = true;
+                ok = literal("true");
+                break;
+            case 'f':
+                out.kind = TextNode::Kind::Bool;
+                ok = literal("false");
+                break;
+            case '"':
+                out.kind = TextNode::Kind::String;
+                ok = string(out.text);
+                break;
             case '[': ok = array(out, depth + 1); break;
             case '{': ok = object(out, depth + 1); break;
             default:
@@ -179,10 +193,14 @@ private:
             char c = peek();
             advance();
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= std::uint32_t(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= std::uint32_t(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= std::uint32_t(c - 'A' + 10);
-            else return fail("invalid escape");
+            if (c >= '0' && c <= '9')
+                out |= std::uint32_t(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= std::uint32_t(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= std::uint32_t(c - 'A' + 10);
+            else
+                return fail("invalid escape");
         }
         return true;
     }
@@ -190,7 +208,10 @@ private:
     // Checks one UTF-8 sequence starting at the current byte and copies it.
     bool utf8_char(std::string& out) {
         auto b0 = static_cast<unsigned char>(peek());
-        int extra = b0 >= 0xF0 && b0 <= 0xF4 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+        int extra = b0 >= 0xF0 && b0 <= 0xF4  ? 3
+                    : b0 >= 0xE0              ? 2
+                    : b0 >= 0xC2 && b0 < 0xE0 ? 1
+                                              : -1;
         if (extra < 0) return fail_next("invalid unicode code point");
         if (i_ + std::size_t(extra) >= s_.size()) return fail("EOF while parsing a string");
         std::uint32_t cp = b0 & (0x3F >> extra);
@@ -218,7 +239,8 @@ private:
                 return true;
             }
             if (static_cast<unsigned char>(c) < 0x20) {
-                return fail_next("control character (\\u0000-\\u001F) found while parsing a string");
+                return fail_next(
+                    "control character (\\u0000-\\u001F) found while parsing a string");
             }
             if (c == '\\') {
                 advance();
@@ -244,7 +266,8 @@ private:
                             advance();
                             std::uint32_t lo = 0;
                             if (!hex4(lo)) return false;
-                            if (lo < 0xDC00 || lo > 0xDFFF) return fail("lone leading surrogate in hex escape");
+                            if (lo < 0xDC00 || lo > 0xDFFF)
+                                return fail("lone leading surrogate in hex escape");
                             cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                             return fail("lone leading surrogate in hex escape");
@@ -332,9 +355,13 @@ private:
 
 }  // namespace
 
-std::string position_suffix(TextPos pos) { return fmt::format(" at line {} column {}", pos.line, pos.column); }
+std::string position_suffix(TextPos pos) {
+    return fmt::format(" at line {} column {}", pos.line, pos.column);
+}
 
-base::Result<TextNode> parse_text_tree(std::string_view text) { return Parser(text).run(); }
+base::Result<TextNode> parse_text_tree(std::string_view text) {
+    return Parser(text).run();
+}
 
 Json to_json(const TextNode& node) {
     switch (node.kind) {

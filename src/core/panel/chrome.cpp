@@ -22,8 +22,8 @@ struct EdgesCodec {
 
 const Fields<BorderEdges>& BorderEdges::fields() {
     using R = BorderEdges;
-    static const Fields<R> f = {field("top", &R::top), field("right", &R::right), field("bottom", &R::bottom),
-                                field("left", &R::left)};
+    static const Fields<R> f = {field("top", &R::top), field("right", &R::right),
+                                field("bottom", &R::bottom), field("left", &R::left)};
     return f;
 }
 

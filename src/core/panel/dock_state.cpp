@@ -23,13 +23,15 @@ base::Result<dock::PanelInfo> Codec<dock::PanelInfo>::read(JsonIn in) {
     const auto& forms = info_forms();
     if (in.kind() == JsonIn::Kind::String) {
         const std::string& name = in.as_string();
-        if (name == "panel") return base::fail(in.error("invalid type: unit variant, expected newtype variant"));
+        if (name == "panel")
+            return base::fail(in.error("invalid type: unit variant, expected newtype variant"));
         if (name == "stack" || name == "tabs" || name == "tiles")
             return base::fail(in.error("invalid type: unit variant, expected struct variant"));
         return base::fail(in.error(unknown_variant_message(name, forms)));
     }
     if (in.kind() != JsonIn::Kind::Object) return base::fail(in.invalid_type("string or map"));
-    if (in.size() != 1) return base::fail(in.error("invalid value: map, expected map with a single key"));
+    if (in.size() != 1)
+        return base::fail(in.error("invalid value: map, expected map with a single key"));
     const std::string& form = in.key(0);
     JsonIn content = in.item(0);
     if (form == "stack") return read_content<dock::StackInfo>(content);
@@ -69,7 +71,8 @@ base::Result<Json> Codec<dock::PanelInfo>::write(const dock::PanelInfo& v, Sink 
 namespace dock {
 
 const Fields<Point>& Point::fields() {
-    static const Fields<Point> f = {field("x", &Point::x, {.required = true}), field("y", &Point::y, {.required = true})};
+    static const Fields<Point> f = {field("x", &Point::x, {.required = true}),
+                                    field("y", &Point::y, {.required = true})};
     return f;
 }
 
@@ -101,7 +104,8 @@ const Fields<StackInfo>& StackInfo::fields() {
 }
 
 const Fields<TabsInfo>& TabsInfo::fields() {
-    static const Fields<TabsInfo> f = {field("active_index", &TabsInfo::active_index, {.required = true})};
+    static const Fields<TabsInfo> f = {
+        field("active_index", &TabsInfo::active_index, {.required = true})};
     return f;
 }
 
@@ -143,11 +147,17 @@ const Fields<DockAreaState>& DockAreaState::fields() {
     return f;
 }
 
-base::Result<Json> dock_area_state_serialize(const DockAreaState& state) { return to_value(state); }
+base::Result<Json> dock_area_state_serialize(const DockAreaState& state) {
+    return to_value(state);
+}
 
-base::Result<Json> panel_state_serialize(const PanelState& state) { return to_value(state); }
+base::Result<Json> panel_state_serialize(const PanelState& state) {
+    return to_value(state);
+}
 
-base::Result<DockPlacement> dock_placement_deserialize(const Json& value) { return read_dock<DockPlacement>(value); }
+base::Result<DockPlacement> dock_placement_deserialize(const Json& value) {
+    return read_dock<DockPlacement>(value);
+}
 
 }  // namespace dock
 }  // namespace zyv::core

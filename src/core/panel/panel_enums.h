@@ -53,13 +53,14 @@ ZYV_SAVED_ENUM(Channels, stereo, mono)
 ZYV_SAVED_ENUM(Ballistics, vu, peak)
 ZYV_SAVED_ENUM(ScopeChannels, mono, overlay, split)
 ZYV_SAVED_ENUM(MarqueeMode, off, scroll, loop)
-ZYV_SAVED_ENUM(InfoPiece, trackno, title, duration, artist, album, year, genre, quality, next, queued, output,
-               favourite, rating, art, spacer, divider, break_)
+ZYV_SAVED_ENUM(InfoPiece, trackno, title, duration, artist, album, year, genre, quality, next,
+               queued, output, favourite, rating, art, spacer, divider, break_)
 ZYV_SAVED_ENUM(SeekItem, elapsed, strip, ending, duration, spacer, divider, break_)
 ZYV_SAVED_ENUM(LeadIn, dashed, faint, hidden)
 ZYV_SAVED_ENUM(VolumeItem, icon, slider, percent, spacer)
-ZYV_SAVED_ENUM(PlaybackItem, prev, seekback, play, seekforward, next, stop, volume, repeat, shuffle, continue_,
-               crossfade, random, stopafter, abrepeat, favourite, rating, spacer, divider)
+ZYV_SAVED_ENUM(PlaybackItem, prev, seekback, play, seekforward, next, stop, volume, repeat, shuffle,
+               continue_, crossfade, random, stopafter, abrepeat, favourite, rating, spacer,
+               divider)
 ZYV_SAVED_ENUM(PlayHighlight, circle, square, none)
 ZYV_SAVED_ENUM(RandomMode, random, similar)
 ZYV_SAVED_ENUM(WindowControl, pin, mini, minimize, maximize, close, spacer)
@@ -85,7 +86,9 @@ ZYV_SAVED_ENUM(Trigger, continuous, burst)
 ZYV_SAVED_ENUM(LiveMode, off, trace, motion)
 struct LiveModeCodec {
     static base::Result<LiveMode> read(JsonIn in);
-    static base::Result<Json> write(LiveMode v, Sink sink) { return Codec<LiveMode>::write(v, sink); }
+    static base::Result<Json> write(LiveMode v, Sink sink) {
+        return Codec<LiveMode>::write(v, sink);
+    }
 };
 
 /// Choices that older versions stored as a boolean: true gives the first
@@ -98,7 +101,8 @@ template <SavedEnum E>
 struct BoolOrNameCodec {
     static base::Result<E> read(JsonIn in) {
         if (in.kind() == JsonIn::Kind::Bool) return static_cast<E>(in.as_bool() ? 1 : 0);
-        if (in.kind() == JsonIn::Kind::String) return enum_from_text<E>(in.as_string()).value_or(static_cast<E>(0));
+        if (in.kind() == JsonIn::Kind::String)
+            return enum_from_text<E>(in.as_string()).value_or(static_cast<E>(0));
         return base::fail(in.error("data did not match any variant of untagged enum Raw"));
     }
     static base::Result<Json> write(E v, Sink sink) { return Codec<E>::write(v, sink); }

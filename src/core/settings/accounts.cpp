@@ -32,22 +32,24 @@ const Fields<ListenBrainz>& ListenBrainz::fields() {
 
 const Fields<LibreFm>& LibreFm::fields() {
     using R = LibreFm;
-    static const Fields<R> f = {field("session_key", &R::session_key), field("username", &R::username)};
+    static const Fields<R> f = {field("session_key", &R::session_key),
+                                field("username", &R::username)};
     return f;
 }
 
 const Fields<SubsonicAccount>& SubsonicAccount::fields() {
     using R = SubsonicAccount;
-    static const Fields<R> f = {field("enabled", &R::enabled), field("name", &R::name),
-                                field("url", &R::url),         field("user", &R::user),
+    static const Fields<R> f = {field("enabled", &R::enabled),   field("name", &R::name),
+                                field("url", &R::url),           field("user", &R::user),
                                 field("password", &R::password), field("last_sync", &R::last_sync)};
     return f;
 }
 
 const Fields<SyncedCollection>& SyncedCollection::fields() {
     using R = SyncedCollection;
-    static const Fields<R> f = {field("id", &R::id),     field("title", &R::title), field("subtitle", &R::subtitle),
-                                field("kind", &R::kind), field("art", &R::art),     field("token", &R::token)};
+    static const Fields<R> f = {
+        field("id", &R::id),     field("title", &R::title), field("subtitle", &R::subtitle),
+        field("kind", &R::kind), field("art", &R::art),     field("token", &R::token)};
     return f;
 }
 

@@ -88,7 +88,7 @@ struct AccountsState {
     Providers providers;
     DiscordSettings discord;
     std::vector<SubsonicAccount> subsonic_servers;
-    std::vector<PluginRecord> plugins;       // read entry by entry
+    std::vector<PluginRecord> plugins;        // read entry by entry
     std::optional<SubsonicAccount> subsonic;  // older single server: read only
     ZYV_RECORD(AccountsState)
 };

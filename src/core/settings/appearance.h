@@ -47,7 +47,8 @@ struct SliderLook {
     bool knob = true;
     bool operator==(const SliderLook&) const = default;
     static constexpr std::string_view kName = "SliderLook";
-    static constexpr std::string_view kDoc = "How every value slider draws: the volume strips and the settings sliders.";
+    static constexpr std::string_view kDoc =
+        "How every value slider draws: the volume strips and the settings sliders.";
     static const Fields<SliderLook>& fields();
 };
 
@@ -110,7 +111,8 @@ struct AppearanceBundle {
     bool operator==(const AppearanceBundle&) const = default;
     static constexpr std::string_view kName = "AppearanceBundle";
     static constexpr std::string_view kDoc =
-        "The appearance knobs a workspace carries. The theme pick and font size\nstay out: they're the user's own choices.";
+        "The appearance knobs a workspace carries. The theme pick and font size\nstay out: they're "
+        "the user's own choices.";
     static const Fields<AppearanceBundle>& fields();
 };
 

@@ -74,14 +74,10 @@ const Fields<OutputSettings>& OutputSettings::fields() {
 const Fields<BroadcastSettings>& BroadcastSettings::fields() {
     using R = BroadcastSettings;
     static const Fields<R> f = {
-        field("enabled", &R::enabled),
-        field("host", &R::host),
-        field("port", &R::port),
-        field("mount", &R::mount),
-        field("user", &R::user),
-        field<SecretTextCodec>("password", &R::password),
-        field("name", &R::name),
-        field("bitrate", &R::bitrate),
+        field("enabled", &R::enabled), field("host", &R::host),
+        field("port", &R::port),       field("mount", &R::mount),
+        field("user", &R::user),       field<SecretTextCodec>("password", &R::password),
+        field("name", &R::name),       field("bitrate", &R::bitrate),
     };
     return f;
 }
@@ -97,7 +93,9 @@ const Fields<CaptureSettings>& CaptureSettings::fields() {
     return f;
 }
 
-ConvolverSettings default_convolver_settings() { return ConvolverSettings{}; }
+ConvolverSettings default_convolver_settings() {
+    return ConvolverSettings{};
+}
 
 EqSettings default_eq_settings() {
     EqSettings eq;
@@ -106,7 +104,9 @@ EqSettings default_eq_settings() {
     return eq;
 }
 
-BroadcastSettings default_broadcast_settings() { return BroadcastSettings{}; }
+BroadcastSettings default_broadcast_settings() {
+    return BroadcastSettings{};
+}
 
 CaptureSettings default_capture_settings() {
     CaptureSettings c;

@@ -11,7 +11,8 @@ ZYV_SAVED_ENUM(ReplayGainSave, database, tags)
 ZYV_SAVED_ENUM(GainModeSetting, off, track, album)
 ZYV_SAVED_ENUM(AnalyzerStyle, wave, bars, off)
 ZYV_SAVED_ENUM(ConvolverMode, virtual_stereo, surround7_1)
-ZYV_SAVED_ENUM(BuiltinHesuviProfile, none, atmos, gsx, dtshx, cmss_game, sbx67, razer, sonic, dolby_headphone)
+ZYV_SAVED_ENUM(BuiltinHesuviProfile, none, atmos, gsx, dtshx, cmss_game, sbx67, razer, sonic,
+               dolby_headphone)
 ZYV_SAVED_ENUM(LyricsSave, tag, sidecar, store)
 ZYV_SAVED_ENUM(DiscordStatusLine, app, first, second)
 ZYV_SAVED_ENUM(RatingStyle, stars, numeric)
@@ -28,7 +29,9 @@ inline std::string_view enum_doc(RatingStyle) {
 inline std::string_view enum_doc(ChromeStyle) {
     return "Zyv's own window buttons: flat icons or macOS traffic lights.";
 }
-inline std::string_view enum_doc(ChromeSide) { return "Which end of the fallback titlebar the buttons sit at."; }
+inline std::string_view enum_doc(ChromeSide) {
+    return "Which end of the fallback titlebar the buttons sit at.";
+}
 inline std::string_view enum_doc(MilkdropColor) {
     return "How a Milkdrop frame's colours are treated before they reach the screen.";
 }

@@ -62,7 +62,9 @@ bool is_off(const Json& object) {
     return it != object.end() && it->is_boolean() && !it->get<bool>();
 }
 
-bool is_white(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+bool is_white(unsigned char c) {
+    return c == ' ' || (c >= 0x09 && c <= 0x0D);
+}
 
 }  // namespace
 
@@ -79,8 +81,9 @@ bool has_text(const Json& object, std::string_view key) {
         auto c = static_cast<unsigned char>(s[i]);
         len = 1;
         if (is_white(c)) return true;
-        static constexpr std::string_view kWide[] = {"\xc2\x85", "\xc2\xa0", "\xe1\x9a\x80", "\xe2\x80\xa8",
-                                                     "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80"};
+        static constexpr std::string_view kWide[] = {"\xc2\x85",     "\xc2\xa0",     "\xe1\x9a\x80",
+                                                     "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf",
+                                                     "\xe2\x81\x9f", "\xe3\x80\x80"};
         for (auto w : kWide) {
             if (s.compare(i, w.size(), w) == 0) {
                 len = w.size();
@@ -120,13 +123,15 @@ void strip_panel_shader_paths(Json& value) {
 bool panels_use_shaders(const Json& value) {
     return walk(value, [](const Json& object) {
         if (const Json* shader = shader_object(object)) {
-            if (!is_off(*shader) && (has_text(*shader, "name") || has_text(*shader, "source"))) return true;
+            if (!is_off(*shader) && (has_text(*shader, "name") || has_text(*shader, "source")))
+                return true;
         }
         auto name = object.find("panel_name");
         if (name != object.end() && *name == "shader") {
             const Json* config = shader_panel_config(object);
             if (!config) return true;
-            bool empty = !has_text(*config, "name") && config->contains("source") && !has_text(*config, "source");
+            bool empty = !has_text(*config, "name") && config->contains("source") &&
+                         !has_text(*config, "source");
             if (!empty && !is_off(*config)) return true;
         }
         return false;
@@ -146,7 +151,8 @@ std::vector<std::string> panel_shader_sources(const Json& value) {
         for (const Json* holder : {shader_object(object), shader_panel_config(object)}) {
             if (!holder) continue;
             auto source = holder->find("source");
-            if (source != holder->end() && source->is_string()) out.push_back(source->get<std::string>());
+            if (source != holder->end() && source->is_string())
+                out.push_back(source->get<std::string>());
         }
         return false;
     });
@@ -159,7 +165,8 @@ void plugin_owner_ids(const Json& value, std::set<std::string>& ids) {
         auto owner = object.find("owner");
         if (owner != object.end() && owner->is_string()) {
             const std::string& text = owner->get_ref<const std::string&>();
-            if (text.size() > kPrefix.size() && text.starts_with(kPrefix)) ids.insert(text.substr(kPrefix.size()));
+            if (text.size() > kPrefix.size() && text.starts_with(kPrefix))
+                ids.insert(text.substr(kPrefix.size()));
         }
         return false;
     });

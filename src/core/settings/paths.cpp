@@ -72,14 +72,16 @@ const ResolvedDataDir& resolved() {
     return dir;
 }
 
-fs::path under_data(std::string_view name) { return data_dir() / std::string(name); }
+fs::path under_data(std::string_view name) {
+    return data_dir() / std::string(name);
+}
 
 std::atomic<bool> g_first_run{false};
 
 bool is_white_space(char32_t c) {
     return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 // Decodes the code point at `i` of valid-or-not UTF-8; bad bytes count as one
@@ -115,7 +117,9 @@ std::string_view trim_white(std::string_view s) {
     // From the back: find the start of the last character.
     while (!s.empty()) {
         std::size_t start = s.size() - 1;
-        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && s.size() - start < 4) --start;
+        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 &&
+               s.size() - start < 4)
+            --start;
         std::size_t len = 1;
         char32_t c = decode_at(s, start, len);
         if (start + len != s.size() || !is_white_space(c)) break;
@@ -140,10 +144,13 @@ ResolvedDataDir resolve_data_dir(const DataDirInputs& in) {
             return {*in.executable_dir / "zyv-data", true};
         }
         if (in.executable_dir) {
-            base::log_warn(kTarget, "portable mode requested, but {} takes no writes; using the OS data dir",
+            base::log_warn(kTarget,
+                           "portable mode requested, but {} takes no writes; using the OS data dir",
                            in.executable_dir->string());
         } else {
-            base::log_warn(kTarget, "portable mode requested, but the executable's folder is unknown; using the OS data dir");
+            base::log_warn(kTarget,
+                           "portable mode requested, but the executable's folder is unknown; using "
+                           "the OS data dir");
         }
     }
     fs::path base;
@@ -157,7 +164,8 @@ ResolvedDataDir resolve_data_dir(const DataDirInputs& in) {
 }
 
 std::optional<fs::path> executable_dir() {
-    if (auto appimage = get_env("APPIMAGE"); appimage && !appimage->empty() && (*appimage)[0] == '/') {
+    if (auto appimage = get_env("APPIMAGE");
+        appimage && !appimage->empty() && (*appimage)[0] == '/') {
         return fs::path(*appimage).parent_path();
     }
     std::error_code ec;
@@ -173,23 +181,55 @@ fs::path data_dir() {
     return dir.path;
 }
 
-bool is_portable() { return resolved().portable; }
+bool is_portable() {
+    return resolved().portable;
+}
 
-fs::path settings_path() { return under_data("settings.json"); }
-fs::path workspace_file_path() { return under_data("workspace.json"); }
-fs::path windows_path() { return under_data("windows.json"); }
-fs::path session_path() { return under_data("session.json"); }
-fs::path accounts_path() { return under_data("accounts.json"); }
-fs::path presets_path() { return under_data("presets.json"); }
-fs::path workspaces_dir() { return under_data("workspaces"); }
-fs::path lyrics_dir() { return under_data("lyrics"); }
-fs::path artists_dir() { return under_data("artists"); }
-fs::path plugins_dir() { return under_data("plugins"); }
-fs::path plugin_data_dir(std::string_view plugin_id) { return under_data("plugin-data") / std::string(plugin_id); }
-fs::path shaders_dir() { return under_data("shaders"); }
-fs::path milkdrop_dir() { return under_data("milkdrop"); }
-fs::path eq_presets_dir() { return under_data("eq") / "presets"; }
-fs::path log_file_path() { return under_data("logs") / "zyv.log"; }
+fs::path settings_path() {
+    return under_data("settings.json");
+}
+fs::path workspace_file_path() {
+    return under_data("workspace.json");
+}
+fs::path windows_path() {
+    return under_data("windows.json");
+}
+fs::path session_path() {
+    return under_data("session.json");
+}
+fs::path accounts_path() {
+    return under_data("accounts.json");
+}
+fs::path presets_path() {
+    return under_data("presets.json");
+}
+fs::path workspaces_dir() {
+    return under_data("workspaces");
+}
+fs::path lyrics_dir() {
+    return under_data("lyrics");
+}
+fs::path artists_dir() {
+    return under_data("artists");
+}
+fs::path plugins_dir() {
+    return under_data("plugins");
+}
+fs::path plugin_data_dir(std::string_view plugin_id) {
+    return under_data("plugin-data") / std::string(plugin_id);
+}
+fs::path shaders_dir() {
+    return under_data("shaders");
+}
+fs::path milkdrop_dir() {
+    return under_data("milkdrop");
+}
+fs::path eq_presets_dir() {
+    return under_data("eq") / "presets";
+}
+fs::path log_file_path() {
+    return under_data("logs") / "zyv.log";
+}
 
 std::vector<fs::path> milkdrop_preset_folders(const std::vector<fs::path>& roots) {
     std::vector<fs::path> out{milkdrop_dir() / "presets"};
@@ -205,7 +245,8 @@ std::optional<fs::path> music_dir_from_user_dirs(std::string_view text, const fs
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
         constexpr std::string_view kKey = "XDG_MUSIC_DIR=";
         if (!line.starts_with(kKey)) continue;
         line.remove_prefix(kKey.size());
@@ -302,8 +343,8 @@ void safe_file_chars(std::string_view name, std::string& out) {
     while (i < name.size()) {
         std::size_t len = 1;
         char32_t c = decode_at(name, i, len);
-        bool bad = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == '"' || c == '*' || c == '/' || c == ':' ||
-                   c == '<' || c == '>' || c == '?' || c == '\\' || c == '|';
+        bool bad = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == '"' || c == '*' || c == '/' ||
+                   c == ':' || c == '<' || c == '>' || c == '?' || c == '\\' || c == '|';
         if (bad) {
             out.push_back(' ');
         } else {
@@ -333,6 +374,8 @@ void detect_first_run() {
     g_first_run.store(::stat(settings_path().c_str(), &st) != 0);
 }
 
-bool is_first_run() { return g_first_run.load(); }
+bool is_first_run() {
+    return g_first_run.load();
+}
 
 }  // namespace zyv::core

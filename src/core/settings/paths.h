@@ -56,7 +56,8 @@ std::filesystem::path plugin_data_dir(std::string_view plugin_id);
 std::filesystem::path shaders_dir();
 std::filesystem::path milkdrop_dir();
 /// data folder / milkdrop / presets, then each of `roots` in order.
-std::vector<std::filesystem::path> milkdrop_preset_folders(const std::vector<std::filesystem::path>& roots);
+std::vector<std::filesystem::path> milkdrop_preset_folders(
+    const std::vector<std::filesystem::path>& roots);
 std::filesystem::path eq_presets_dir();
 std::filesystem::path log_file_path();
 

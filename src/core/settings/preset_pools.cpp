@@ -4,7 +4,8 @@ namespace zyv::core {
 
 namespace {
 
-std::optional<PanelPreset> first_named(const std::vector<PanelPreset>& pool, std::string_view name) {
+std::optional<PanelPreset> first_named(const std::vector<PanelPreset>& pool,
+                                       std::string_view name) {
     for (const auto& p : pool) {
         if (p.name == name) return p;
     }
@@ -20,15 +21,19 @@ std::optional<NamedLayout> find_layout(const Settings& settings, std::string_vie
     return std::nullopt;
 }
 
-std::optional<PanelPreset> find_panel_preset(const Settings& settings, bool global, std::string_view name) {
-    return first_named(global ? settings.presets.panel_presets : settings.look.bundle.panel_presets, name);
+std::optional<PanelPreset> find_panel_preset(const Settings& settings, bool global,
+                                             std::string_view name) {
+    return first_named(global ? settings.presets.panel_presets : settings.look.bundle.panel_presets,
+                       name);
 }
 
 std::vector<PanelPreset> workspace_panel_presets(const Settings& settings) {
     return settings.look.bundle.panel_presets;
 }
 
-std::vector<PanelPreset> global_panel_presets(const Settings& settings) { return settings.presets.panel_presets; }
+std::vector<PanelPreset> global_panel_presets(const Settings& settings) {
+    return settings.presets.panel_presets;
+}
 
 void upsert_panel_preset(std::vector<PanelPreset>& presets, std::string_view name, Json panel) {
     for (auto& p : presets) {
@@ -63,7 +68,8 @@ void inline_shader_refs(Json& value, const std::vector<NamedShader>& shaders) {
         return;
     }
     if (!value.is_object()) return;
-    if (auto it = value.find("shader"); it != value.end() && it->is_object()) inline_shader_source(*it, shaders);
+    if (auto it = value.find("shader"); it != value.end() && it->is_object())
+        inline_shader_source(*it, shaders);
     auto kind = value.find("panel_name");
     auto info = value.find("info");
     if (kind != value.end() && *kind == "shader" && info != value.end() && info->is_object()) {
@@ -74,7 +80,8 @@ void inline_shader_refs(Json& value, const std::vector<NamedShader>& shaders) {
     for (auto& [key, child] : value.items()) inline_shader_refs(child, shaders);
 }
 
-PanelPreset preset_with_inlined_shaders(const PanelPreset& preset, const std::vector<NamedShader>& shaders) {
+PanelPreset preset_with_inlined_shaders(const PanelPreset& preset,
+                                        const std::vector<NamedShader>& shaders) {
     PanelPreset copy = preset;
     inline_shader_refs(copy.panel, shaders);
     return copy;

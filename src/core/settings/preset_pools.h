@@ -15,7 +15,8 @@ namespace zyv::core {
 std::optional<NamedLayout> find_layout(const Settings& settings, std::string_view name);
 /// A copy of the first preset called `name` of the global pool (`global`) or
 /// of the workspace pool.
-std::optional<PanelPreset> find_panel_preset(const Settings& settings, bool global, std::string_view name);
+std::optional<PanelPreset> find_panel_preset(const Settings& settings, bool global,
+                                             std::string_view name);
 std::vector<PanelPreset> workspace_panel_presets(const Settings& settings);
 std::vector<PanelPreset> global_panel_presets(const Settings& settings);
 
@@ -31,6 +32,7 @@ void inline_shader_refs(Json& value, const std::vector<NamedShader>& shaders);
 /// The same for one shader object.
 void inline_shader_source(Json& object, const std::vector<NamedShader>& shaders);
 /// A copy of `preset` whose panel went through inline_shader_refs.
-PanelPreset preset_with_inlined_shaders(const PanelPreset& preset, const std::vector<NamedShader>& shaders);
+PanelPreset preset_with_inlined_shaders(const PanelPreset& preset,
+                                        const std::vector<NamedShader>& shaders);
 
 }  // namespace zyv::core

@@ -74,6 +74,8 @@ const Fields<UpdateCache>& UpdateCache::fields() {
     return f;
 }
 
-DiscordSettings default_discord_settings() { return DiscordSettings{}; }
+DiscordSettings default_discord_settings() {
+    return DiscordSettings{};
+}
 
 }  // namespace zyv::core

@@ -10,11 +10,14 @@ base::Result<Continuation> ContinuationCodec::read(JsonIn in) {
     return Continuation::continue_;
 }
 
-Continuation decode_continuation(const Json& value) { return ContinuationCodec::read(JsonIn(value)).value(); }
+Continuation decode_continuation(const Json& value) {
+    return ContinuationCodec::read(JsonIn(value)).value();
+}
 
 const Fields<LastTrack>& LastTrack::fields() {
     using R = LastTrack;
-    static const Fields<R> f = {field("id", &R::id), field("sub", &R::sub), field("position_secs", &R::position_secs)};
+    static const Fields<R> f = {field("id", &R::id), field("sub", &R::sub),
+                                field("position_secs", &R::position_secs)};
     return f;
 }
 
@@ -71,7 +74,7 @@ const Fields<LookState>& LookState::fields() {
         field("layout", &R::layout),
         field("active_layout", &R::active_layout),
         field<LenientMapCodec<Codec<LayoutEdit>, LayoutEdit>>("layout_edits", &R::layout_edits,
-                                                               {.omit = Omit::WhenEmpty}),
+                                                              {.omit = Omit::WhenEmpty}),
     };
     return f;
 }
@@ -80,11 +83,13 @@ const Fields<PresetsState>& PresetsState::fields() {
     using R = PresetsState;
     static const Fields<R> f = {
         field<LenientListCodec<Codec<PanelPreset>, PanelPreset>>("panel_presets", &R::panel_presets,
-                                                                  {.omit = Omit::WhenEmpty}),
+                                                                 {.omit = Omit::WhenEmpty}),
     };
     return f;
 }
 
-SessionState default_session_state() { return SessionState{}; }
+SessionState default_session_state() {
+    return SessionState{};
+}
 
 }  // namespace zyv::core

@@ -20,7 +20,9 @@ namespace zyv::core {
 /// everything else reads as continue; it never fails and never warns.
 struct ContinuationCodec {
     static base::Result<Continuation> read(JsonIn in);
-    static base::Result<Json> write(Continuation v, Sink sink) { return Codec<Continuation>::write(v, sink); }
+    static base::Result<Json> write(Continuation v, Sink sink) {
+        return Codec<Continuation>::write(v, sink);
+    }
 };
 
 /// `continuation` decoded from any value; never fails, never warns.

@@ -65,7 +65,9 @@ const Fields<Settings>& Settings::fields() {
     return f;
 }
 
-Settings Settings::read_base() { return default_settings(); }
+Settings Settings::read_base() {
+    return default_settings();
+}
 
 Settings default_settings() {
     Settings s;
@@ -81,8 +83,8 @@ namespace {
 
 bool is_white(char32_t c) {
     return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 // Length and code point of the character at `i` (a stray byte counts alone).
@@ -94,7 +96,8 @@ std::size_t char_at(std::string_view s, std::size_t i, char32_t& cp) {
         return 1;
     }
     cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
+    for (int k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
     return std::size_t(extra) + 1;
 }
 
@@ -123,7 +126,8 @@ std::vector<std::string> split_program_folders(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         std::size_t colon = text.find(':', start);
-        std::string_view piece = text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+        std::string_view piece = text.substr(
+            start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
         piece = strip(piece);
         if (!piece.empty()) out.emplace_back(piece);
         if (colon == std::string_view::npos) break;

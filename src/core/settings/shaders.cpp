@@ -5,7 +5,8 @@ namespace zyv::core {
 namespace {
 
 const std::vector<std::string_view>& source_kinds() {
-    static const std::vector<std::string_view> names = {"band", "level", "onset", "trigger", "aggregate"};
+    static const std::vector<std::string_view> names = {"band", "level", "onset", "trigger",
+                                                        "aggregate"};
     return names;
 }
 
@@ -74,7 +75,9 @@ base::Result<Source> Codec<Source>::read(JsonIn in) {
         for (std::size_t m = 0; m < in.size(); ++m) {
             for (std::size_t s = 0; s < keys.size(); ++s) {
                 if (in.key(m) != keys[s]) continue;
-                if (seen[s]) return base::fail(in.error_at_key(m, fmt::format("duplicate field `{}`", keys[s])));
+                if (seen[s])
+                    return base::fail(
+                        in.error_at_key(m, fmt::format("duplicate field `{}`", keys[s])));
                 seen[s] = true;
                 auto r = read_variant_value(out, s, in.item(m));
                 if (!r) return base::fail(r.error());
@@ -93,14 +96,16 @@ base::Result<Source> Codec<Source>::read(JsonIn in) {
         auto keys = variant_keys(out.kind);
         std::size_t given = in.size() - 1;
         if (given > keys.size())
-            return base::fail(in.error(fmt::format("invalid length {}, expected {} elements in sequence", given, keys.size())));
+            return base::fail(in.error(fmt::format(
+                "invalid length {}, expected {} elements in sequence", given, keys.size())));
         for (std::size_t s = 0; s < given; ++s) {
             auto r = read_variant_value(out, s, in.item(s + 1));
             if (!r) return base::fail(r.error());
         }
         if (given < keys.size())
-            return base::fail(in.error(fmt::format("invalid length {}, expected struct variant Source::{} with {} elements",
-                                                   given, variant_title(out.kind), keys.size())));
+            return base::fail(in.error(fmt::format(
+                "invalid length {}, expected struct variant Source::{} with {} elements", given,
+                variant_title(out.kind), keys.size())));
         return out;
     }
     return base::fail(in.invalid_type("internally tagged enum Source"));
@@ -127,12 +132,16 @@ Json Codec<Source>::schema(SchemaGen& gen) {
         static const Variant variants[] = {
             {Source::Kind::band, "Peak magnitude across a band, normalized into the dB window."},
             {Source::Kind::level, "The whole spectrum's peak."},
-            {Source::Kind::onset, "A pulse when the band jumps past its own recent average: a hit, where Band is a swell."},
+            {Source::Kind::onset,
+             "A pulse when the band jumps past its own recent average: a hit, where Band is a "
+             "swell."},
             {Source::Kind::trigger,
-             "A pulse when the band crosses the threshold, re-armed once it falls back\nunder. Fires on a kick over "
+             "A pulse when the band crosses the threshold, re-armed once it falls back\nunder. "
+             "Fires on a kick over "
              "sustained sub, where Onset arms once and goes quiet."},
             {Source::Kind::aggregate,
-             "A running total of another signal, wrapping at 1: a phase a shader reads\nas music-driven time, keeping "
+             "A running total of another signal, wrapping at 1: a phase a shader reads\nas "
+             "music-driven time, keeping "
              "its precision however long the app runs."},
         };
         Json one_of = Json::array();
@@ -140,10 +149,12 @@ Json Codec<Source>::schema(SchemaGen& gen) {
             Json properties = Json::object();
             Json required = Json::array({"kind"});
             for (auto key : variant_keys(v.kind)) {
-                properties[std::string(key)] = key == "of" ? Codec<std::uint64_t>::schema(g) : Codec<float>::schema(g);
+                properties[std::string(key)] =
+                    key == "of" ? Codec<std::uint64_t>::schema(g) : Codec<float>::schema(g);
                 required.push_back(std::string(key));
             }
-            properties["kind"] = Json{{"type", "string"}, {"const", std::string(source_kinds()[std::size_t(v.kind)])}};
+            properties["kind"] = Json{{"type", "string"},
+                                      {"const", std::string(source_kinds()[std::size_t(v.kind)])}};
             one_of.push_back(Json{{"type", "object"},
                                   {"properties", std::move(properties)},
                                   {"required", std::move(required)},
@@ -156,7 +167,8 @@ Json Codec<Source>::schema(SchemaGen& gen) {
 const Fields<ShaderAsset>& ShaderAsset::fields() {
     using R = ShaderAsset;
     static const Fields<R> f = {
-        field("file", &R::file, {.doc = "The flat filename the shader declares it under, also used by eject."}),
+        field("file", &R::file,
+              {.doc = "The flat filename the shader declares it under, also used by eject."}),
         field("data", &R::data, {.doc = "The encoded image file in base64."}),
     };
     return f;
@@ -169,9 +181,11 @@ const Fields<NamedShader>& NamedShader::fields() {
         field("source", &R::source,
               {.doc = "The fragment stage: a `fs_user(uv)` definition and whatever it calls."}),
         field("path", &R::path,
-              {.omit = Omit::WhenEmpty, .doc = "The ejected working copy, for hot reload. None in exported bundles."}),
+              {.omit = Omit::WhenEmpty,
+               .doc = "The ejected working copy, for hot reload. None in exported bundles."}),
         field<LenientListCodec<Codec<ShaderAsset>, ShaderAsset>>(
-            "assets", &R::assets, {.omit = Omit::WhenEmpty, .doc = "The images the source declares with `// @asset`."}),
+            "assets", &R::assets,
+            {.omit = Omit::WhenEmpty, .doc = "The images the source declares with `// @asset`."}),
     };
     return f;
 }
@@ -181,9 +195,11 @@ const Fields<Route>& Route::fields() {
     static const Fields<R> f = {
         field("enabled", &R::enabled, {.doc = "Off keeps it in place, tuned, silent."}),
         field("signal", &R::signal, {.doc = "The pool signal this route reads."}),
-        field("target", &R::target, {.doc = "The parameter this drives, an id the host panel defines."}),
+        field("target", &R::target,
+              {.doc = "The parameter this drives, an id the host panel defines."}),
         field("from", &R::from,
-              {.doc = "The span, as fractions of the target's range: value at silence, value at\nfull signal. "
+              {.doc = "The span, as fractions of the target's range: value at silence, value "
+                      "at\nfull signal. "
                       "Inverted modulates downward."}),
         field("to", &R::to),
     };
@@ -194,14 +210,18 @@ const Fields<Signal>& Signal::fields() {
     using R = Signal;
     static const Fields<R> f = {
         field("id", &R::id),
-        field("name", &R::name, {.doc = "The user's name for it. Empty uses the label derived from the source."}),
+        field("name", &R::name,
+              {.doc = "The user's name for it. Empty uses the label derived from the source."}),
         field("source", &R::source),
         field("smooth", &R::smooth,
-              {.doc = "Smoothing, 0 snaps to the music and 1 drifts. On onset and trigger, the pulse decay."}),
+              {.doc = "Smoothing, 0 snaps to the music and 1 drifts. On onset and trigger, the "
+                      "pulse decay."}),
         field("threshold", &R::threshold,
-              {.doc = "The gate, 0 to 1 (0 is off): output under it is nothing, and above it\neases in through a "
+              {.doc = "The gate, 0 to 1 (0 is off): output under it is nothing, and above "
+                      "it\neases in through a "
                       "smoothstep. On a trigger, the fire level instead."}),
-        field("reset_on_track", &R::reset_on_track, {.doc = "Aggregates only: drain to zero on a track change."}),
+        field("reset_on_track", &R::reset_on_track,
+              {.doc = "Aggregates only: drain to zero on a track change."}),
     };
     return f;
 }
@@ -210,27 +230,34 @@ const Fields<PostShaderConfig>& PostShaderConfig::fields() {
     using R = PostShaderConfig;
     static const Fields<R> f = {
         field("enabled", &R::enabled, {.doc = "Whether the pass runs at all."}),
-        field("path", &R::path, {.omit = Omit::WhenEmpty, .doc = "The WGSL fragment source file, absolute."}),
+        field("path", &R::path,
+              {.omit = Omit::WhenEmpty, .doc = "The WGSL fragment source file, absolute."}),
         field("source", &R::source,
               {.omit = Omit::WhenEmpty,
-               .doc = "The fragment stage inline, so it travels in a bundle. Empty falls back\nto reading `path` at "
+               .doc = "The fragment stage inline, so it travels in a bundle. Empty falls back\nto "
+                      "reading `path` at "
                       "startup."}),
         field("name", &R::name,
               {.omit = Omit::WhenEmpty,
-               .doc = "A pool entry by name, which wins over the inline source. A name that\nresolves to nothing runs "
+               .doc = "A pool entry by name, which wins over the inline source. A name "
+                      "that\nresolves to nothing runs "
                       "nothing."}),
         field("all_windows", &R::all_windows,
-              {.doc = "Whether child windows get the shader too. The confirm dialog stays\nbare either way, so a "
+              {.doc = "Whether child windows get the shader too. The confirm dialog stays\nbare "
+                      "either way, so a "
                       "hostile shader can't hide the way out."}),
         field("routes", &R::routes,
               {.omit = Omit::WhenEmpty,
-               .doc = "Signal routes into the sixteen slots. Empty fills signal i into slot\ni; any route replaces "
+               .doc = "Signal routes into the sixteen slots. Empty fills signal i into slot\ni; "
+                      "any route replaces "
                       "that fill, so unrouted slots read zero."}),
         field("manual", &R::manual,
               {.omit = Omit::WhenEmpty,
-               .doc = "Hand-set slot values, read where nothing is routed. A route on the\nsame slot wins."}),
+               .doc = "Hand-set slot values, read where nothing is routed. A route on the\nsame "
+                      "slot wins."}),
         field("run_when_idle", &R::run_when_idle,
-              {.doc = "Keep drawing while the audio is silent. The clock only advances with\nthe signal feed either "
+              {.doc = "Keep drawing while the audio is silent. The clock only advances with\nthe "
+                      "signal feed either "
                       "way."}),
     };
     return f;

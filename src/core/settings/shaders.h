@@ -18,8 +18,10 @@ struct ShaderAsset {
     bool operator==(const ShaderAsset&) const = default;
     static constexpr std::string_view kName = "ShaderAsset";
     static constexpr std::string_view kDoc =
-        "One image a shader samples via `// @asset name: file`, stored in the\nbundle as the encoded file in "
-        "base64.\n\nAssets never gate: approval is over code, and an image can't run anything\n(ADR 23).";
+        "One image a shader samples via `// @asset name: file`, stored in the\nbundle as the "
+        "encoded file in "
+        "base64.\n\nAssets never gate: approval is over code, and an image can't run "
+        "anything\n(ADR 23).";
     static const Fields<ShaderAsset>& fields();
 };
 
@@ -31,7 +33,8 @@ struct NamedShader {
     bool operator==(const NamedShader&) const = default;
     static constexpr std::string_view kName = "NamedShader";
     static constexpr std::string_view kDoc =
-        "One shader in a workspace's pool. The inline source is canonical; the\npath is a local hot-reload bookmark "
+        "One shader in a workspace's pool. The inline source is canonical; the\npath is a local "
+        "hot-reload bookmark "
         "that export scrubs.";
     static const Fields<NamedShader>& fields();
 };
@@ -55,8 +58,8 @@ struct Route {
 struct Source {
     enum class Kind : std::uint8_t { band, level, onset, trigger, aggregate };
     Kind kind = Kind::band;
-    float lo = 30.0f;   // band, onset, trigger
-    float hi = 120.0f;  // band, onset, trigger
+    float lo = 30.0f;      // band, onset, trigger
+    float hi = 120.0f;     // band, onset, trigger
     std::uint64_t of = 0;  // aggregate
     float rate = 0.0f;     // aggregate
     bool operator==(const Source&) const = default;

@@ -4,9 +4,12 @@ namespace zyv::core {
 
 const Fields<WindowState>& WindowState::fields() {
     using R = WindowState;
-    static const Fields<R> f = {field("x", &R::x),           field("y", &R::y),
-                                field("width", &R::width),   field("height", &R::height),
-                                field("maximized", &R::maximized), field("pinned", &R::pinned)};
+    static const Fields<R> f = {field("x", &R::x),
+                                field("y", &R::y),
+                                field("width", &R::width),
+                                field("height", &R::height),
+                                field("maximized", &R::maximized),
+                                field("pinned", &R::pinned)};
     return f;
 }
 
@@ -48,7 +51,8 @@ const Fields<RenameDialogState>& RenameDialogState::fields() {
 
 const Fields<StatsWindowState>& StatsWindowState::fields() {
     using R = StatsWindowState;
-    static const Fields<R> f = {field("width", &R::width), field("height", &R::height), field("range", &R::range)};
+    static const Fields<R> f = {field("width", &R::width), field("height", &R::height),
+                                field("range", &R::range)};
     return f;
 }
 
@@ -66,14 +70,16 @@ const Fields<SearchWindowState>& SearchWindowState::fields() {
 
 const Fields<SignalsWindowState>& SignalsWindowState::fields() {
     using R = SignalsWindowState;
-    static const Fields<R> f = {field("width", &R::width), field("height", &R::height), field("about", &R::about)};
+    static const Fields<R> f = {field("width", &R::width), field("height", &R::height),
+                                field("about", &R::about)};
     return f;
 }
 
 const Fields<MilkdropPickerWindowState>& MilkdropPickerWindowState::fields() {
     using R = MilkdropPickerWindowState;
     static const Fields<R> f = {field("width", &R::width), field("height", &R::height),
-                                field("favorites_only", &R::favorites_only), field("nested", &R::nested)};
+                                field("favorites_only", &R::favorites_only),
+                                field("nested", &R::nested)};
     return f;
 }
 
@@ -95,10 +101,11 @@ const Fields<WindowsState>& WindowsState::fields() {
         field("eq", &R::eq, {.lenient = kLenient, .older = {"eq_window"}}),
         field("milkdrop_picker", &R::milkdrop_picker, {.lenient = kLenient}),
         field("signals", &R::signals, {.lenient = kLenient}),
-        field("panel_settings", &R::panel_settings, {.lenient = kLenient, .older = {"panel_settings_window"}}),
+        field("panel_settings", &R::panel_settings,
+              {.lenient = kLenient, .older = {"panel_settings_window"}}),
         field("queue_view", &R::queue_view),
-        field<LenientMapCodec<Codec<LayoutPlacement>, LayoutPlacement>>("placements", &R::placements,
-                                                                         {.omit = Omit::WhenEmpty}),
+        field<LenientMapCodec<Codec<LayoutPlacement>, LayoutPlacement>>(
+            "placements", &R::placements, {.omit = Omit::WhenEmpty}),
     };
     return f;
 }

@@ -18,7 +18,8 @@ const Fields<NamedLayout>& NamedLayout::fields() {
         field("name", &R::name, {.required = true}),
         field("dump", &R::dump, {.required = true}),
         field("size", &R::size,
-              {.omit = Omit::WhenEmpty, .doc = "The window size the preset restores to. None keeps the current size."}),
+              {.omit = Omit::WhenEmpty,
+               .doc = "The window size the preset restores to. None keeps the current size."}),
     };
     return f;
 }
@@ -45,14 +46,18 @@ const Fields<WorkspaceMeta>& WorkspaceMeta::fields() {
     using R = WorkspaceMeta;
     static const Fields<R> f = {
         field("author", &R::author, {.omit = Omit::WhenEmpty, .doc = "Who made it."}),
-        field("description", &R::description, {.omit = Omit::WhenEmpty, .doc = "What the look is going for."}),
+        field("description", &R::description,
+              {.omit = Omit::WhenEmpty, .doc = "What the look is going for."}),
         field("website", &R::website, {.omit = Omit::WhenEmpty, .doc = "Where to find it."}),
         field("version", &R::version,
-              {.omit = Omit::WhenEmpty, .doc = "The author's own version string, unrelated to the file format's."}),
-        field("license", &R::license, {.omit = Omit::WhenEmpty, .doc = "The terms it's shared under."}),
+              {.omit = Omit::WhenEmpty,
+               .doc = "The author's own version string, unrelated to the file format's."}),
+        field("license", &R::license,
+              {.omit = Omit::WhenEmpty, .doc = "The terms it's shared under."}),
         field("created", &R::created,
               {.omit = Omit::WhenEmpty, .doc = "When it was first exported, ISO `YYYY-MM-DD`."}),
-        field("updated", &R::updated, {.omit = Omit::WhenEmpty, .doc = "When it was last exported, same shape."}),
+        field("updated", &R::updated,
+              {.omit = Omit::WhenEmpty, .doc = "When it was last exported, same shape."}),
     };
     return f;
 }
@@ -62,7 +67,8 @@ const Fields<WorkspaceBundle>& WorkspaceBundle::fields() {
     // The pools and palettes are left out when empty but the schema still
     // shows their empty default, as a new bundle holds them.
     static const Fields<R> f = {
-        field("version", &R::version, {.doc = "Format version; a reader refuses a bundle from a newer format."}),
+        field("version", &R::version,
+              {.doc = "Format version; a reader refuses a bundle from a newer format."}),
         field("name", &R::name, {.doc = "The bundle's name. Empty falls back to the file stem."}),
         field<LenientListCodec<Codec<NamedLayout>, NamedLayout>>(
             "layouts", &R::layouts,
@@ -75,13 +81,15 @@ const Fields<WorkspaceBundle>& WorkspaceBundle::fields() {
              .doc = "The panel presets. In the bundle because they can name pool shaders.",
              .schema_default = AlwaysDefault::Always}),
         field("primary_layout", &R::primary_layout,
-              {.omit = Omit::WhenEmpty, .doc = "The mini-player button's primary layout, by preset name."}),
+              {.omit = Omit::WhenEmpty,
+               .doc = "The mini-player button's primary layout, by preset name."}),
         field("mini_layout", &R::mini_layout, {.omit = Omit::WhenEmpty}),
         field("palette_dark", &R::palette_dark,
               {.omit = Omit::WhenEmpty,
                .doc = "Role name to `#rrggbb`. Empty means the designed defaults.",
                .schema_default = AlwaysDefault::Always}),
-        field("palette_light", &R::palette_light, {.omit = Omit::WhenEmpty, .schema_default = AlwaysDefault::Always}),
+        field("palette_light", &R::palette_light,
+              {.omit = Omit::WhenEmpty, .schema_default = AlwaysDefault::Always}),
         field<LenientListCodec<Codec<Signal>, Signal>>(
             "signals", &R::signals,
             {.omit = Omit::WhenEmpty,
@@ -98,15 +106,18 @@ const Fields<WorkspaceBundle>& WorkspaceBundle::fields() {
                .schema_default = AlwaysDefault::Always}),
         field("post_shader", &R::post_shader,
               {.omit = Omit::WhenEmpty,
-               .doc = "The whole-window shader. None applies as disabled, never as \"leave\nwhat's there\"."}),
+               .doc = "The whole-window shader. None applies as disabled, never as \"leave\nwhat's "
+                      "there\"."}),
         field("backdrop_shader", &R::backdrop_shader,
               {.omit = Omit::WhenEmpty,
-               .doc = "The shader over the backdrop and under the panels. None means a bare\nbackdrop."}),
+               .doc = "The shader over the backdrop and under the panels. None means a "
+                      "bare\nbackdrop."}),
         field("appearance", &R::appearance, {.doc = "The appearance knobs."}),
         field<LenientListCodec<Codec<std::string>, std::string>>(
             "requires", &R::requires_,
             {.omit = Omit::WhenEmpty,
-             .doc = "The ids of the plugins whose panels the layouts and panel presets\nhold, worked out on save. "
+             .doc = "The ids of the plugins whose panels the layouts and panel presets\nhold, "
+                    "worked out on save. "
                     "Applying names the ones not running; the\npanels still restore without them.",
              .schema_default = AlwaysDefault::Always}),
     };

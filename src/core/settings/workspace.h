@@ -34,7 +34,8 @@ struct NamedLayout {
     bool operator==(const NamedLayout&) const = default;
     static constexpr std::string_view kName = "NamedLayout";
     static constexpr std::string_view kDoc =
-        "A named dock layout preset. The dump stays raw JSON so the file loads\nwhen the layout schema moves.";
+        "A named dock layout preset. The dump stays raw JSON so the file loads\nwhen the layout "
+        "schema moves.";
     static const Fields<NamedLayout>& fields();
 };
 
@@ -45,7 +46,8 @@ struct PanelPreset {
     bool operator==(const PanelPreset&) const = default;
     static constexpr std::string_view kName = "PanelPreset";
     static constexpr std::string_view kDoc =
-        "A single configured panel saved under a name. Raw JSON keeps the settings\nlibrary independent of the "
+        "A single configured panel saved under a name. Raw JSON keeps the settings\nlibrary "
+        "independent of the "
         "docking library.";
     static const Fields<PanelPreset>& fields();
 };
@@ -70,7 +72,8 @@ struct WorkspaceMeta {
     std::string updated;
     bool operator==(const WorkspaceMeta&) const = default;
     static constexpr std::string_view kName = "WorkspaceMeta";
-    static constexpr std::string_view kDoc = "The card on a workspace. Free text throughout; empty means unset.";
+    static constexpr std::string_view kDoc =
+        "The card on a workspace. Free text throughout; empty means unset.";
     static const Fields<WorkspaceMeta>& fields();
 };
 
@@ -93,7 +96,8 @@ struct WorkspaceBundle {
     bool operator==(const WorkspaceBundle&) const = default;
     static constexpr std::string_view kName = "WorkspaceBundle";
     static constexpr std::string_view kDoc =
-        "A shareable workspace: layouts, palettes, pools, and appearance. Machine\nand account state stays out, so a "
+        "A shareable workspace: layouts, palettes, pools, and appearance. Machine\nand account "
+        "state stays out, so a "
         "bundle travels as pure look.";
     static const Fields<WorkspaceBundle>& fields();
 };

@@ -4,7 +4,9 @@
 
 namespace zyv::core {
 
-Json workspace_bundle_schema(SchemaGen& gen) { return record_schema<WorkspaceBundle>(gen); }
+Json workspace_bundle_schema(SchemaGen& gen) {
+    return record_schema<WorkspaceBundle>(gen);
+}
 
 Json workspace_schema() {
     SchemaGen gen;
