@@ -373,3 +373,74 @@ TEST(EngineCommands, SeekRightAfterAJumpSeeksTheNewEntry) {
 
 }  // namespace
 }  // namespace zyv::playback
+
+namespace zyv::playback {
+namespace {
+
+// A station whose stream is a WAV file; counts how often it is connected.
+struct FakeStation {
+    std::filesystem::path file;
+    std::shared_ptr<int> connects = std::make_shared<int>(0);
+    StationOpener opener() {
+        return [f = file, c = connects](const RemoteEntry&, const EntryHooks&, std::shared_ptr<std::atomic<bool>>,
+                                        std::uint32_t) -> base::Result<StationStream> {
+            ++*c;
+            auto src = ffmpeg::open_file_source(f);
+            if (!src) return base::fail(src.error());
+            StationStream s;
+            s.source = std::move(*src);
+            s.content_type = "audio/wav";
+            s.header_tags.name = "Test FM";
+            return s;
+        };
+    }
+};
+
+TEST(EngineLive, StartsPausedWithoutConnectingAndIgnoresSeeks) {
+    TempDir dir;
+    auto sig = testing::test_signal(kRate * 2);
+    testing::write_wav16(dir / "live.wav", sig, kRate, 2);
+    FakeStation station{dir / "live.wav"};
+    EngineInit init;
+    init.entries.push_back(RemoteEntry{"http://127.0.0.1:9/stream", {}, "", true});
+    init.opener = std::make_shared<OpenerContext>();
+    init.opener->station_opener = station.opener();
+    EngineRig rig(kRate, 1);
+    rig.shared->playing.store(false);
+    rig.start(init);
+    rig.settle();
+    EXPECT_EQ(*station.connects, 0);
+    EXPECT_EQ(rig.shared->entry_state(0), kStateUnknown);
+    rig.send(cmd::TogglePause{});
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= kRate; }));
+    EXPECT_EQ(*station.connects, 1);
+    EXPECT_TRUE(rig.shared->playing.load());
+    EXPECT_EQ(rig.shared->entry_state(0), kStateRunning);
+    EXPECT_EQ(rig.shared->entry_tags(0)->name, "Test FM");
+    const auto segment_start_before = rig.shared->timeline().back().start;
+    rig.send(cmd::SeekTo{1.0});
+    rig.settle();
+    EXPECT_EQ(rig.shared->timeline().back().start, segment_start_before);
+    EXPECT_EQ(*station.connects, 1);
+}
+
+TEST(EngineLive, AStationThatCannotConnectIsMarkedGone) {
+    Library lib(1, 2000);
+    EngineInit init;
+    init.entries.push_back(RemoteEntry{"http://127.0.0.1:9/down", {}, "", true});
+    init.entries.push_back(LocalEntry{lib.files[0]});
+    init.opener = std::make_shared<OpenerContext>();
+    init.opener->station_opener = [](const RemoteEntry&, const EntryHooks&, std::shared_ptr<std::atomic<bool>>,
+                                     std::uint32_t) -> base::Result<StationStream> {
+        return base::fail("connection refused");
+    };
+    EngineRig rig(kRate, 2);
+    rig.start(init);
+    ASSERT_TRUE(rig.pump_to_end());
+    EXPECT_EQ(rig.shared->entry_state(0), kStateGone);
+    EXPECT_EQ(rig.shared->take_skip_notice(), "connection refused");
+    EXPECT_EQ(rig.audio().size(), 4000u);
+}
+
+}  // namespace
+}  // namespace zyv::playback
