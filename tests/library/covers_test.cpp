@@ -160,8 +160,7 @@ class GeneralPath : public testing::Test {
 protected:
     void SetUp() override {
         mp3 = dir / "a.mp3";
-        ASSERT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.2", "-c:a", "libmp3lame",
-                              mp3.string()}));
+        ASSERT_TRUE(make_audio(mp3));
         jpeg = make_image(8, 8, "JPG");
         write_bytes(dir / "cover.jpg", jpeg);
     }
@@ -221,7 +220,7 @@ TEST_F(GeneralPath, SkipsAPictureAboveTheCapForTheNextBest) {
 
 TEST_F(GeneralPath, FlacPicturesAndTheDefaultLookup) {
     const auto flac = dir / "b.flac";
-    ASSERT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.2", flac.string()}));
+    ASSERT_TRUE(make_audio(flac));
     EXPECT_FALSE(embedded_cover(flac, CoverKind::Front));
     auto folder = cover_art_default(flac);  // cover.jpg beside it
     ASSERT_TRUE(folder && folder->file);

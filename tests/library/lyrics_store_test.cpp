@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         audio = dir / "m" / "a.flac";
         std::filesystem::create_directories(audio.parent_path());
-        ASSERT_TRUE(testing_support::run_tool(
-            {"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.2", audio.string()}));
+        ASSERT_TRUE(testing_support::make_audio(audio));
         key = {LyricsKeyKind::File, audio.string()};
     }
     void put(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }

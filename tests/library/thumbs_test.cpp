@@ -34,7 +34,7 @@ protected:
     // A FLAC file with `art` as its front cover.
     std::filesystem::path flac_with(const std::string& name, const Bytes& art) {
         const auto p = dir / "album" / name;
-        EXPECT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.1", p.string()}));
+        EXPECT_TRUE(make_audio(p));
         write_bytes(dir / "art.bin", art);
         EXPECT_TRUE(run_tool({"metaflac", "--import-picture-from=3||||" + (dir / "art.bin").string(), p.string()}));
         return p;
@@ -62,7 +62,7 @@ TEST_F(Thumbs, OneImageForAnAlbumSharingItsPicture) {
 
 TEST_F(Thumbs, FolderArtIsRecheckedByItsStamp) {
     const auto track = dir / "album" / "a.flac";
-    ASSERT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.1", track.string()}));
+    ASSERT_TRUE(make_audio(track));
     write_bytes(dir / "album" / "cover.jpg", make_image(10, 10, "JPG", 0xff0000));
     age(dir / "album" / "cover.jpg");
     auto a = thumb_get_or_make(store, track.string());
@@ -78,7 +78,7 @@ TEST_F(Thumbs, FolderArtIsRecheckedByItsStamp) {
 
 TEST_F(Thumbs, NoArtIsRememberedUntilTheFolderChanges) {
     const auto track = dir / "album" / "a.flac";
-    ASSERT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.1", track.string()}));
+    ASSERT_TRUE(make_audio(track));
     age(dir / "album");
     EXPECT_FALSE(thumb_get_or_make(store, track.string()));
     EXPECT_EQ(count("SELECT COUNT(*) FROM thumbs WHERE art_hash = 0"), 1);
@@ -89,7 +89,7 @@ TEST_F(Thumbs, NoArtIsRememberedUntilTheFolderChanges) {
 
 TEST_F(Thumbs, UnreadableFolderArtIsNotRememberedAsNoArt) {
     const auto track = dir / "album" / "a.flac";
-    ASSERT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.1", track.string()}));
+    ASSERT_TRUE(make_audio(track));
     write_bytes(dir / "album" / "cover.jpg", Bytes{'n', 'o', 't'});
     age(dir / "album" / "cover.jpg");
     age(dir / "album");
@@ -103,7 +103,7 @@ TEST_F(Thumbs, UnreadableFolderArtIsNotRememberedAsNoArt) {
 
 TEST_F(Thumbs, TruncatedArtIsNeitherStoredNorRemembered) {
     const auto track = dir / "album" / "a.flac";
-    ASSERT_TRUE(run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=0.1", track.string()}));
+    ASSERT_TRUE(make_audio(track));
     Bytes jpeg = make_image(64, 64, "JPG");
     jpeg.resize(jpeg.size() - 40);
     write_bytes(dir / "album" / "cover.jpg", jpeg);

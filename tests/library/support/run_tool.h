@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,23 @@ inline bool run_tool(std::vector<std::string> args) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace zyv::library::testing_support
+
+namespace zyv::library::testing_support {
+
+/// A short sine tone at `path`: FLAC or WAV straight from sox, MP3 through lame.
+inline bool make_audio(const std::filesystem::path& path) {
+    if (path.extension() == ".mp3") {
+        const std::string wav = path.string() + ".wav";
+        const bool ok = run_tool({"sox", "-n", "-r", "44100", "-c", "1", "-b", "16", wav, "synth", "0.2", "sine", "440"}) &&
+                        run_tool({"lame", "--quiet", wav, path.string()});
+        std::error_code ec;
+        std::filesystem::remove(wav, ec);
+        return ok;
+    }
+    return run_tool({"sox", "-n", "-r", "44100", "-c", "1", "-b", "16", path.string(), "synth", "0.2", "sine", "440"});
 }
 
 }  // namespace zyv::library::testing_support
