@@ -177,3 +177,41 @@ TEST(EngineCrossfade, FadeIsAtMostHalfTheTrack) {
 
 }  // namespace
 }  // namespace zyv::playback
+
+namespace zyv::playback {
+namespace {
+
+// Next during playback: what was audible fades out from exactly where it
+// was, the new entry fades in.
+TEST(EngineCrossfade, NextFadesFromWhatWasAudible) {
+    testing::TempDir dir;
+    const std::uint32_t rate = 8000;
+    auto a = testing::test_signal(rate * 6, 0, rate);
+    auto b = testing::test_signal(rate * 6, 777777, rate);
+    testing::write_wav16(dir / "a.wav", a, rate, 2);
+    testing::write_wav16(dir / "b.wav", b, rate, 2);
+    testing::EngineRig rig(rate);
+    rig.send(cmd::SetCrossfade{1.0f, false});
+    rig.send(play({dir / "a.wav", dir / "b.wav"}));
+    rig.start();
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= rate * 2 * 2; }));
+    rig.send(cmd::Next{});
+    ASSERT_TRUE(rig.pump_until([&] { return rig.shared->crossfade_frames.load() > 0; }));
+    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= rate * 2 * 5; }));
+    const std::uint64_t q = rig.shared->crossfade_start.load();
+    const std::uint64_t fade = rig.shared->crossfade_frames.load();
+    EXPECT_EQ(fade, rate);
+    EXPECT_FALSE(rig.shared->crossfade_from_previous.load());
+    auto got = rig.audio();
+    auto fa = testing::to_float(a), fb = testing::to_float(b);
+    ASSERT_GE(got.size(), (q + fade) * 2);
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + std::ptrdiff_t(q * 2), fa.begin()));
+    for (std::uint64_t k = 0; k < fade; ++k) {
+        float t = float(double(k) / double(fade)) * 1.5707964f;
+        float want = fb[2 * k] * std::sin(t) + fa[2 * (q + k)] * std::cos(t);
+        ASSERT_NEAR(got[2 * (q + k)], want, 1e-6) << k;
+    }
+}
+
+}  // namespace
+}  // namespace zyv::playback
