@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/atomic_file.h"
+#include "core/settings/panel_walks.h"
 #include "core/store/record_helpers.h"
 
 namespace zyv::core {
@@ -35,36 +36,6 @@ void inline_source(std::optional<PostShaderConfig>& shader) {
     if (auto text = base::read_file(*shader->path)) shader->source = std::move(*text);
 }
 
-// Removes the shader file paths a panel dump may carry, at any depth.
-void strip_dump(Json& value) {
-    if (value.is_array()) {
-        for (auto& e : value) strip_dump(e);
-        return;
-    }
-    if (!value.is_object()) return;
-    if (auto it = value.find("shader"); it != value.end() && it->is_object()) it->erase("path");
-    if (auto it = value.find("panel_name"); it != value.end() && *it == "shader") {
-        if (auto info = value.find("info"); info != value.end() && info->is_object()) {
-            if (auto panel = info->find("panel"); panel != info->end() && panel->is_object()) panel->erase("path");
-        }
-    }
-    for (auto& [key, member] : value.items()) strip_dump(member);
-}
-
-void collect_owners(const Json& value, std::set<std::string>& out) {
-    if (value.is_array()) {
-        for (const auto& e : value) collect_owners(e, out);
-        return;
-    }
-    if (!value.is_object()) return;
-    if (auto it = value.find("owner"); it != value.end() && it->is_string()) {
-        const std::string& owner = it->get_ref<const std::string&>();
-        constexpr std::string_view kPrefix = "plugin:";
-        if (owner.size() > kPrefix.size() && owner.starts_with(kPrefix)) out.insert(owner.substr(kPrefix.size()));
-    }
-    for (const auto& [key, member] : value.items()) collect_owners(member, out);
-}
-
 std::string today() {
     time_t now = ::time(nullptr);
     struct tm local {};
@@ -85,13 +56,13 @@ void strip_local_paths(WorkspaceBundle& bundle) {
     for (auto& shader : bundle.shaders) shader.path.reset();
     if (bundle.post_shader) bundle.post_shader->path.reset();
     if (bundle.backdrop_shader) bundle.backdrop_shader->path.reset();
-    for (auto& layout : bundle.layouts) strip_dump(layout.dump);
+    for (auto& layout : bundle.layouts) strip_panel_shader_paths(layout.dump);
 }
 
 std::vector<std::string> collect_requires(const WorkspaceBundle& bundle) {
     std::set<std::string> ids;
-    for (const auto& layout : bundle.layouts) collect_owners(layout.dump, ids);
-    for (const auto& preset : bundle.panel_presets) collect_owners(preset.panel, ids);
+    for (const auto& layout : bundle.layouts) plugin_owner_ids(layout.dump, ids);
+    for (const auto& preset : bundle.panel_presets) plugin_owner_ids(preset.panel, ids);
     return {ids.begin(), ids.end()};
 }
 
