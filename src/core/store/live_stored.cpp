@@ -13,15 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Pins = std::map<std::string, bool>;
+// The window placements of the named layouts, as windows.json holds them.
+using Pins = std::map<std::string, LayoutPlacement>;
 using Paths = std::vector<fs::path>;
 
 LiveSeeded<Pins>& g_pins() {
-    static LiveSeeded<Pins> v([](const Settings& s) {
-        Pins pins;
-        for (const auto& [name, placement] : s.windows.placements) pins[name] = placement.pinned;
-        return pins;
-    });
+    static LiveSeeded<Pins> v([](const Settings& s) { return s.windows.placements; });
     return v;
 }
 LiveSeeded<std::vector<NamedShader>>& g_shader_pool() {
@@ -68,17 +65,17 @@ LiveShared<std::set<std::string>>& g_builtin_digests() {
 bool layout_pinned(const std::string& layout) {
     return g_pins().value().read([&](const Pins& p) {
         auto it = p.find(layout);
-        return it != p.end() && it->second;
+        return it != p.end() && it->second.pinned;
     });
 }
 
 void set_layout_pinned(const std::string& layout, bool pinned) {
-    g_pins().value().write([&](Pins& p) { p[layout] = pinned; });
+    g_pins().value().write([&](Pins& p) { p[layout].pinned = pinned; });
     update_settings([&](Settings& s) { s.windows.placements[layout].pinned = pinned; });
 }
 
 void store_layout_placement(const std::string& layout, const LayoutPlacement& placement) {
-    g_pins().value().write([&](Pins& p) { p[layout] = placement.pinned; });
+    g_pins().value().write([&](Pins& p) { p.insert_or_assign(layout, placement); });
     update_settings([&](Settings& s) { s.windows.placements.insert_or_assign(layout, placement); });
 }
 
