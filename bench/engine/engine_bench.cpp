@@ -113,11 +113,17 @@ int main() {
     run({"flac", "-s", "-f", "-o", flac.string(), wav.string()});
     run({"lame", "--quiet", "-b", "192", wav.string(), mp3.string()});
     for (auto& [label, file] : {std::pair{"flac", flac}, std::pair{"mp3", mp3}}) {
+        bool reference_ok = true;
         double ffmpeg = best_of(3, [&] {
             auto t = Clock::now();
-            run({"ffmpeg", "-v", "quiet", "-threads", "1", "-i", file.string(), "-f", "null", "-"});
+            reference_ok = run({"ffmpeg", "-v", "quiet", "-threads", "1", "-i", file.string(), "-f", "null", "-"}) &&
+                           reference_ok;
             return seconds_since(t);
         });
+        if (!reference_ok) {
+            std::fprintf(stderr, "engine/decode: the ffmpeg reference failed on %s\n", label);
+            continue;
+        }
         double engine = best_of(3, [&] { return engine_seconds(file); });
         std::printf("engine/decode: %s %.3f s ratio %.2f vs ffmpeg-null\n", label, engine, engine / ffmpeg);
     }
