@@ -37,7 +37,9 @@ std::filesystem::path settings_part_path(SettingsPart part);
 Settings load_settings();
 
 /// The application's workspace-package writer, used by the one-time split of
-/// an old single settings.json. The first registration wins; any thread.
+/// an old single settings.json. The first registration wins; any thread. The
+/// writer runs inside a load, which may itself run inside update_settings: it
+/// may write files (write_state_file) but must not call update_settings.
 using WorkspaceWriter = std::function<void(WorkspaceBundle)>;
 void register_workspace_writer(WorkspaceWriter writer);
 

@@ -224,6 +224,67 @@ TEST_F(Live, SeamsButtonOfOneSplit) {
     EXPECT_FALSE(seams());
 }
 
+// Start-up hands every value of the loaded record to its live copy.
+TEST_F(Live, SeedingTakesEveryLoadedValue) {
+    Settings s = default_settings();
+    AppearanceBundle& a = s.look.bundle.appearance;
+    a.chrome_side = ChromeSide::left;
+    a.chrome_style = ChromeStyle::traffic;
+    a.rating_style = RatingStyle::numeric;
+    a.rating_dots = true;
+    a.hide_menubar = true;
+    a.menubar_buttons = MenubarButtons{false, true, false};
+    a.os_decorations = false;
+    a.bare_child_windows = true;
+    a.child_titlebar = false;
+    a.resize_border = false;
+    a.seams = false;
+    a.frame.rounding = 50;
+    a.app_font = "Inter";
+    s.theme = Theme::light;
+    s.fold_case = true;
+    s.show_readings = false;
+    s.quit_to_tray = true;
+    s.design_mode = false;
+    s.resize_lock = true;
+    s.experimental = true;
+    s.plugins_enabled = true;
+    s.plugin_favourites = true;
+    s.acoustic_analysis = true;
+    s.tempo_analysis = true;
+    s.replay_gain.mode = GainModeSetting::album;
+    s.unknown_plugin = "p";
+    HookLog hooks;
+    seed_live_settings(s);
+    EXPECT_EQ(chrome_side(), ChromeSide::left);
+    EXPECT_TRUE(chrome_style());
+    EXPECT_EQ(rating_style(), RatingStyle::numeric);
+    EXPECT_TRUE(rating_dots());
+    EXPECT_TRUE(hide_menubar());
+    EXPECT_EQ(menubar_buttons(), (MenubarButtons{false, true, false}));
+    EXPECT_FALSE(os_decorations());
+    EXPECT_TRUE(bare_child_windows());
+    EXPECT_FALSE(child_titlebar());
+    EXPECT_FALSE(resize_border());
+    EXPECT_FALSE(seams());
+    EXPECT_FLOAT_EQ(frame_defaults().rounding, 24.0f);
+    EXPECT_EQ(app_font(), std::optional<std::string>("Inter"));
+    EXPECT_EQ(theme(), Theme::light);
+    EXPECT_TRUE(fold_case());
+    EXPECT_FALSE(show_readings());
+    EXPECT_TRUE(quit_to_tray());
+    EXPECT_FALSE(design_mode());
+    EXPECT_TRUE(resize_lock());
+    EXPECT_TRUE(experimental());
+    EXPECT_TRUE(plugins_enabled());
+    EXPECT_TRUE(plugin_favourites());
+    EXPECT_TRUE(acoustic_analysis());
+    EXPECT_TRUE(tempo_analysis());
+    EXPECT_EQ(live_replaygain_mode(), GainModeSetting::album);
+    EXPECT_EQ(unknown_plugin(), std::optional<std::string>("p"));
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"light"});
+}
+
 TEST_F(Live, LanguageSelectsTheLocaleAndRefreshes) {
     HookLog hooks;
     set_language(std::string("fr"));
