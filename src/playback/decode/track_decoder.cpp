@@ -118,6 +118,7 @@ base::Result<OpenedTrack> open_decoder(std::unique_ptr<ffmpeg::ByteSource> sourc
     d.span_start_frame = span.kind == Span::Whole ? 0 : start_frame;
     d.source_text = source_text;
     d.label = label;
+    d.format_hint = hint;
     if (remote) d.open_began = open_began;
     d.reader = std::move(*reader);
     d.tb_num = facts->tb_num;

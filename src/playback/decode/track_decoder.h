@@ -15,16 +15,40 @@
 #include "playback/dsp/resampler.h"
 #include "playback/ffmpeg/byte_source.h"
 #include "playback/ffmpeg/media_reader.h"
+#include "playback/engine_shared.h"
 #include "playback/queue_entry.h"
 
 namespace zyv::playback {
 
-/// A station's time-shift tape as the decoder uses it: told how much audio each
-/// pull produced. The tape itself lives with the stream code.
+/// What a station's time-shift tape tells the engine.
+struct TapeStatus {
+    std::optional<double> title_elapsed_secs, title_length_secs;
+    double behind_secs = 0, window_secs = 0, cap_secs = 0, byte_rate = 0;
+};
+
+/// A station's time-shift tape as the engine uses it. The tape itself, its
+/// feeder and its locking live with the stream code; the decode thread calls
+/// these, the feeder fills the tape on its own thread.
 class DecoderTape {
 public:
     virtual ~DecoderTape() = default;
+    /// Seconds of audio the last pull produced.
     virtual void produced_secs(double secs) = 0;
+    /// How far the reader's audio still is from being heard (ring + block).
+    virtual void set_unheard_secs(double) {}
+    virtual TapeStatus status() const { return {}; }
+    /// Changes whenever the titles or reconnect marks change.
+    virtual std::uint64_t tags_identity() const { return 0; }
+    virtual std::vector<TitleMark> title_marks() const { return {}; }
+    virtual std::vector<ReconnectMark> reconnect_marks() const { return {}; }
+    /// The in-band title of the segment being read, if any.
+    virtual std::optional<std::pair<std::string, std::string>> segment_tags() const { return std::nullopt; }
+    /// The pause lasted so long that the reader fell off the back of the tape.
+    virtual bool pause_outlasted() const { return false; }
+    virtual void set_capacity_secs(std::uint32_t) {}
+    /// A new reader `secs` behind the live edge; the current reader stays
+    /// where it is until the engine takes the new one.
+    virtual base::Result<std::unique_ptr<ffmpeg::ByteSource>> reader_behind(double secs) = 0;
 };
 
 struct TrackDecoder {
@@ -34,6 +58,7 @@ struct TrackDecoder {
     std::uint64_t span_start_frame = 0;  // source-rate frames
     std::string source_text;
     std::string label;
+    std::optional<std::string> format_hint;  // the hint the probe used
     std::vector<float> scratch;
     std::optional<std::chrono::steady_clock::time_point> open_began;
     std::unique_ptr<ffmpeg::MediaReader> reader;

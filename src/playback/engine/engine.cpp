@@ -76,6 +76,7 @@ EngineState::EngineState(EngineInit init, std::shared_ptr<EngineShared> sh, std:
     start_position = n == 0 ? 0 : std::min(init.start_position, n - 1);
     live_buffer_secs = std::max<std::uint32_t>(init.live_buffer_secs, 30);
     stage_rate = output_rate;
+    last_tags_publish = clock->now();
 }
 
 void EngineState::run() {
@@ -120,8 +121,8 @@ bool EngineState::turn() {
         acted = true;
     } else if (seek) {
         resume_pending.reset();
-        // A live seek needs a time-shift tape; decoders without one stay put.
-        if (!seek->live) seek_position(seek->seconds);
+        if (seek->live) live_seek(seek->seconds);
+        else seek_position(seek->seconds);
         acted = true;
     }
     if (play_requested) shared->playing.store(true);
@@ -295,6 +296,7 @@ bool EngineState::handle(EngineCommand& command) {
             },
             [&](cmd::SetLiveBuffer& c) {
                 live_buffer_secs = std::max<std::uint32_t>(c.seconds, 30);
+                if (current_ && current_->tape) current_->tape->set_capacity_secs(live_buffer_secs);
                 return true;
             },
             [&](cmd::SetReplayGain& c) {
@@ -347,10 +349,9 @@ bool EngineState::write_pending() {
 }
 
 void EngineState::feed() {
-    // Time-shift housekeeping needs a tape; decoders here carry none.
-    if (shared->tape_entry.load() >= 0 || !shared->tape_title_marks().empty()) shared->clear_tape_status();
+    tape_housekeeping();
     if (!write_pending()) {
-        wait_for(output_wait(false));
+        wait_for(output_wait(current_ && current_->tape));
         return;
     }
     written_clock += pending.size() / 2;

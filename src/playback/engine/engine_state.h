@@ -104,6 +104,9 @@ public:
     void apply_ab_loop(bool& goes_on);
     void replace_output(std::shared_ptr<AudioOutput> output);
     void resume_live();
+    void live_seek(double seconds_behind);
+    void tape_housekeeping();
+    double unheard_secs() const;
 
     // ---- state -------------------------------------------------------------
     std::shared_ptr<EngineShared> shared;
@@ -141,6 +144,8 @@ public:
     std::optional<std::uint64_t> resume_pending;
     std::optional<std::uint64_t> just_started;
     std::optional<EngineClock::Instant> paused_since;
+    EngineClock::Instant last_tags_publish{};
+    std::optional<std::uint64_t> last_tags_identity;
 
     std::optional<TrackDecoder> current_;
 
