@@ -19,7 +19,9 @@ void keep_broken_copy(const std::filesystem::path& path, std::string_view text) 
     std::filesystem::path temp = copy;
     temp += ".tmp";
     auto r = base::write_file_atomic(copy, temp, text, base::FileMode::Private);
-    if (!r) base::log_warn(kSettingsTarget, "settings: keeping a copy of {}: {}", path.string(), r.error().message);
+    if (!r)
+        base::log_warn(kSettingsTarget, "settings: keeping a copy of {}: {}", path.string(),
+                       r.error().message);
 }
 
 std::string redacted_error(const base::Error& error, const std::optional<std::string>& key) {
@@ -27,8 +29,8 @@ std::string redacted_error(const base::Error& error, const std::optional<std::st
     // Texts of the codec that quote the value they found; everything else the
     // codec and the parser say (syntax faults, missing or repeated keys)
     // names no value.
-    static constexpr std::array<std::string_view, 5> kQuoting = {"invalid type", "invalid value", "unknown variant",
-                                                                 "invalid length", "unknown field"};
+    static constexpr std::array<std::string_view, 5> kQuoting = {
+        "invalid type", "invalid value", "unknown variant", "invalid length", "unknown field"};
     std::string out;
     for (auto kind : kQuoting) {
         if (m.starts_with(kind)) {

@@ -4,7 +4,9 @@
 
 namespace zyv::core {
 
-std::vector<NamedLayout> named_layouts(const Settings& settings) { return settings.look.bundle.layouts; }
+std::vector<NamedLayout> named_layouts(const Settings& settings) {
+    return settings.look.bundle.layouts;
+}
 
 bool in_document_portal(const std::filesystem::path& path) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -25,7 +27,8 @@ bool in_document_portal(const std::filesystem::path& path) {
 std::vector<ListedPreset> all_panel_presets(const Settings& settings) {
     std::vector<ListedPreset> out;
     for (const auto& p : settings.presets.panel_presets) out.push_back({PresetPool::global, p});
-    for (const auto& p : settings.look.bundle.panel_presets) out.push_back({PresetPool::workspace, p});
+    for (const auto& p : settings.look.bundle.panel_presets)
+        out.push_back({PresetPool::workspace, p});
     return out;
 }
 

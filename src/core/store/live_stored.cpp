@@ -22,20 +22,23 @@ LiveSeeded<Pins>& g_pins() {
     return v;
 }
 LiveSeeded<std::vector<NamedShader>>& g_shader_pool() {
-    static LiveSeeded<std::vector<NamedShader>> v([](const Settings& s) { return s.look.bundle.shaders; });
+    static LiveSeeded<std::vector<NamedShader>> v(
+        [](const Settings& s) { return s.look.bundle.shaders; });
     return v;
 }
 std::atomic<std::uint64_t> g_shader_pool_revision{0};
 LiveSeeded<std::optional<PostShaderConfig>>& g_shader_pass() {
-    static LiveSeeded<std::optional<PostShaderConfig>> v([](const Settings& s) -> std::optional<PostShaderConfig> {
-        if (!s.look.bundle.backdrop_shader) return std::nullopt;
-        return clone_post_shader_config(*s.look.bundle.backdrop_shader);
-    });
+    static LiveSeeded<std::optional<PostShaderConfig>> v(
+        [](const Settings& s) -> std::optional<PostShaderConfig> {
+            if (!s.look.bundle.backdrop_shader) return std::nullopt;
+            return clone_post_shader_config(*s.look.bundle.backdrop_shader);
+        });
     return v;
 }
 LiveSeeded<BackdropVisualConfig>& g_backdrop() {
     // The load already carries the live workspace's MilkDrop look, clamped.
-    static LiveSeeded<BackdropVisualConfig> v([](const Settings& s) { return clamp_backdrop_visual(s.backdrop_visual); });
+    static LiveSeeded<BackdropVisualConfig> v(
+        [](const Settings& s) { return clamp_backdrop_visual(s.backdrop_visual); });
     return v;
 }
 LiveSeeded<Paths>& g_roots() {
@@ -48,11 +51,13 @@ LiveSeeded<Paths>& g_favorites() {
 }
 std::atomic<std::uint64_t> g_milkdrop_revision{0};
 LiveSeeded<std::map<std::string, std::string>>& g_plugins() {
-    static LiveSeeded<std::map<std::string, std::string>> v([](const Settings& s) { return s.session.approved_plugins; });
+    static LiveSeeded<std::map<std::string, std::string>> v(
+        [](const Settings& s) { return s.session.approved_plugins; });
     return v;
 }
 LiveSeeded<std::set<std::string>>& g_shaders() {
-    static LiveSeeded<std::set<std::string>> v([](const Settings& s) { return s.session.approved_shaders; });
+    static LiveSeeded<std::set<std::string>> v(
+        [](const Settings& s) { return s.session.approved_shaders; });
     return v;
 }
 LiveShared<std::set<std::string>>& g_builtin_digests() {
@@ -79,15 +84,21 @@ void store_layout_placement(const std::string& layout, const LayoutPlacement& pl
     update_settings([&](Settings& s) { s.windows.placements.insert_or_assign(layout, placement); });
 }
 
-std::vector<NamedShader> shader_pool() { return g_shader_pool().value().get(); }
-std::optional<NamedShader> shader_by_name(std::string_view name) {
-    return g_shader_pool().value().read([&](const std::vector<NamedShader>& pool) -> std::optional<NamedShader> {
-        auto it = std::find_if(pool.begin(), pool.end(), [&](const NamedShader& s) { return s.name == name; });
-        if (it == pool.end()) return std::nullopt;
-        return *it;
-    });
+std::vector<NamedShader> shader_pool() {
+    return g_shader_pool().value().get();
 }
-std::uint64_t shader_pool_revision() { return g_shader_pool_revision.load(std::memory_order_relaxed); }
+std::optional<NamedShader> shader_by_name(std::string_view name) {
+    return g_shader_pool().value().read(
+        [&](const std::vector<NamedShader>& pool) -> std::optional<NamedShader> {
+            auto it = std::find_if(pool.begin(), pool.end(),
+                                   [&](const NamedShader& s) { return s.name == name; });
+            if (it == pool.end()) return std::nullopt;
+            return *it;
+        });
+}
+std::uint64_t shader_pool_revision() {
+    return g_shader_pool_revision.load(std::memory_order_relaxed);
+}
 void set_shader_pool(std::vector<NamedShader> pool) {
     g_shader_pool().value().set(std::move(pool));
     g_shader_pool_revision.fetch_add(1, std::memory_order_relaxed);
@@ -97,13 +108,20 @@ void store_shader_pool(std::vector<NamedShader> pool) {
     update_settings([&](Settings& s) { s.look.bundle.shaders = std::move(pool); });
 }
 
-std::optional<PostShaderConfig> shader_pass_config() { return g_shader_pass().value().get(); }
-bool shader_pass_active() {
-    return g_shader_pass().value().read([](const std::optional<PostShaderConfig>& c) { return c && c->enabled; });
+std::optional<PostShaderConfig> shader_pass_config() {
+    return g_shader_pass().value().get();
 }
-void set_shader_pass_config(std::optional<PostShaderConfig> config) { g_shader_pass().value().set(std::move(config)); }
+bool shader_pass_active() {
+    return g_shader_pass().value().read(
+        [](const std::optional<PostShaderConfig>& c) { return c && c->enabled; });
+}
+void set_shader_pass_config(std::optional<PostShaderConfig> config) {
+    g_shader_pass().value().set(std::move(config));
+}
 
-BackdropVisualConfig backdrop_visual_config() { return g_backdrop().value().get(); }
+BackdropVisualConfig backdrop_visual_config() {
+    return g_backdrop().value().get();
+}
 void set_backdrop_visual_config(BackdropVisualConfig config) {
     g_backdrop().value().set(clamp_backdrop_visual(std::move(config)));
 }
@@ -114,7 +132,9 @@ void apply_milkdrop_look(const MilkdropLook& look) {
     });
 }
 
-std::vector<fs::path> milkdrop_roots() { return g_roots().value().get(); }
+std::vector<fs::path> milkdrop_roots() {
+    return g_roots().value().get();
+}
 void set_milkdrop_roots(std::vector<fs::path> roots) {
     bool changed = g_roots().value().write([&](Paths& live) {
         if (live == roots) return false;
@@ -126,30 +146,36 @@ void set_milkdrop_roots(std::vector<fs::path> roots) {
     update_settings([&](Settings& s) { s.milkdrop.roots = std::move(roots); });
 }
 
-std::vector<fs::path> milkdrop_favorites() { return g_favorites().value().get(); }
+std::vector<fs::path> milkdrop_favorites() {
+    return g_favorites().value().get();
+}
 bool is_milkdrop_favorite(const fs::path& preset) {
-    return g_favorites().value().read(
-        [&](const Paths& list) { return std::find(list.begin(), list.end(), preset) != list.end(); });
+    return g_favorites().value().read([&](const Paths& list) {
+        return std::find(list.begin(), list.end(), preset) != list.end();
+    });
 }
 bool set_milkdrop_favorite(const fs::path& preset, bool on) {
-    std::optional<Paths> changed = g_favorites().value().write([&](Paths& list) -> std::optional<Paths> {
-        // path equality compares component by component
-        auto it = std::find(list.begin(), list.end(), preset);
-        if (it != list.end() && !on) {
-            list.erase(it);
-        } else if (it == list.end() && on) {
-            list.push_back(preset);
-        } else {
-            return std::nullopt;
-        }
-        return list;
-    });
+    std::optional<Paths> changed =
+        g_favorites().value().write([&](Paths& list) -> std::optional<Paths> {
+            // path equality compares component by component
+            auto it = std::find(list.begin(), list.end(), preset);
+            if (it != list.end() && !on) {
+                list.erase(it);
+            } else if (it == list.end() && on) {
+                list.push_back(preset);
+            } else {
+                return std::nullopt;
+            }
+            return list;
+        });
     if (!changed) return false;
     g_milkdrop_revision.fetch_add(1, std::memory_order_relaxed);
     update_settings([&](Settings& s) { s.milkdrop.favorites = std::move(*changed); });
     return true;
 }
-std::uint64_t milkdrop_revision() { return g_milkdrop_revision.load(std::memory_order_relaxed); }
+std::uint64_t milkdrop_revision() {
+    return g_milkdrop_revision.load(std::memory_order_relaxed);
+}
 
 bool is_plugin_approved(std::string_view id, std::string_view digest) {
     return g_plugins().value().read([&](const std::map<std::string, std::string>& m) {
@@ -158,23 +184,30 @@ bool is_plugin_approved(std::string_view id, std::string_view digest) {
     });
 }
 void approve_plugin(const std::string& id, const std::string& digest) {
-    g_plugins().value().write([&](std::map<std::string, std::string>& m) { m.insert_or_assign(id, digest); });
+    g_plugins().value().write(
+        [&](std::map<std::string, std::string>& m) { m.insert_or_assign(id, digest); });
     update_settings([&](Settings& s) { s.session.approved_plugins.insert_or_assign(id, digest); });
 }
 void revoke_plugin(const std::string& id) {
-    bool removed = g_plugins().value().write([&](std::map<std::string, std::string>& m) { return m.erase(id) > 0; });
+    bool removed = g_plugins().value().write(
+        [&](std::map<std::string, std::string>& m) { return m.erase(id) > 0; });
     if (removed) update_settings([&](Settings& s) { s.session.approved_plugins.erase(id); });
 }
 
 bool shader_is_approved(std::string_view digest) {
     std::string d(digest);
-    if (g_shaders().value().read([&](const std::set<std::string>& set) { return set.contains(d); })) return true;
-    return g_builtin_digests().read([&](const std::set<std::string>& set) { return set.contains(d); });
+    if (g_shaders().value().read([&](const std::set<std::string>& set) { return set.contains(d); }))
+        return true;
+    return g_builtin_digests().read(
+        [&](const std::set<std::string>& set) { return set.contains(d); });
 }
 void approve_shader(const std::string& digest) {
-    bool added = g_shaders().value().write([&](std::set<std::string>& set) { return set.insert(digest).second; });
+    bool added = g_shaders().value().write(
+        [&](std::set<std::string>& set) { return set.insert(digest).second; });
     if (added) update_settings([&](Settings& s) { s.session.approved_shaders.insert(digest); });
 }
-void set_builtin_shader_digests(std::set<std::string> digests) { g_builtin_digests().set(std::move(digests)); }
+void set_builtin_shader_digests(std::set<std::string> digests) {
+    g_builtin_digests().set(std::move(digests));
+}
 
 }  // namespace zyv::core

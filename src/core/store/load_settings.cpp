@@ -39,14 +39,18 @@ bool path_exists(const fs::path& p) {
 }
 
 // The label a warning names a part by.
-std::string_view label(SettingsPart part) { return kSettingsPartLabels[std::size_t(part)]; }
+std::string_view label(SettingsPart part) {
+    return kSettingsPartLabels[std::size_t(part)];
+}
 
 // A state file that read but did not decode: warn without any value, and
 // keep a copy before the next save of the part replaces it.
 template <class T>
-void reset_part(SettingsPart part, const fs::path& path, std::string_view text, const base::Error& error) {
+void reset_part(SettingsPart part, const fs::path& path, std::string_view text,
+                const base::Error& error) {
     auto key = failing_key_of_text<T>(text);
-    base::log_warn(kSettingsTarget, "{}: resetting {}: {}", label(part), path.string(), redacted_error(error, key));
+    base::log_warn(kSettingsTarget, "{}: resetting {}: {}", label(part), path.string(),
+                   redacted_error(error, key));
     keep_broken_copy(path, text);
 }
 
@@ -104,7 +108,9 @@ void write_presplit_backup(const fs::path& settings, std::string_view text) {
     temp += ".tmp";
     // It is a copy of the old file, secrets and all: private like the original.
     auto r = base::write_file_atomic(backup, temp, text, base::FileMode::Private);
-    if (!r) base::log_warn(kSettingsTarget, "settings: backing up to {}: {}", backup.string(), r.error().message);
+    if (!r)
+        base::log_warn(kSettingsTarget, "settings: backing up to {}: {}", backup.string(),
+                       r.error().message);
 }
 
 void move_old_workspaces(const Json& old, const WorkspaceWriter& writer) {
@@ -125,7 +131,8 @@ Settings load_preferences(const std::optional<std::string>& text, Json& old) {
     fs::path path = settings_path();
     auto parsed = parse_json(*text);
     if (!parsed) {
-        base::log_warn(kSettingsTarget, "settings: resetting {}: {}", path.string(), parsed.error().message);
+        base::log_warn(kSettingsTarget, "settings: resetting {}: {}", path.string(),
+                       parsed.error().message);
         keep_broken_copy(path, *text);
         return default_settings();
     }
@@ -165,7 +172,8 @@ Settings load_settings() {
             text = std::move(*t);
         } else {
             // Read as absent, so the next change of a preference replaces it.
-            base::log_warn(kSettingsTarget, "settings: resetting {}: stream did not contain valid UTF-8",
+            base::log_warn(kSettingsTarget,
+                           "settings: resetting {}: stream did not contain valid UTF-8",
                            settings_path().string());
             keep_broken_copy(settings_path(), *t);
         }
@@ -175,8 +183,8 @@ Settings load_settings() {
 
     if (text) {
         data_dir();
-        s.pending_split = !path_exists(workspace_file_path()) || !path_exists(windows_path()) || !path_exists(session_path()) ||
-                          !path_exists(accounts_path());
+        s.pending_split = !path_exists(workspace_file_path()) || !path_exists(windows_path()) ||
+                          !path_exists(session_path()) || !path_exists(accounts_path());
         if (s.pending_split) {
             WorkspaceWriter writer = registered_writer();
             if (writer && !split_done.exchange(true)) {

@@ -22,8 +22,9 @@ void apply_appearance(const WorkspaceBundle& bundle) {
     update_settings([&](Settings& s) { install_look_bundle(s, std::move(copy)); });
 
     const AppearanceBundle& a = bundle.appearance;
-    hooks::set_palettes(design::palette_from_overrides(bundle.palette_dark),
-                        design::apply_color_overrides(design::light_palette(), bundle.palette_light));
+    hooks::set_palettes(
+        design::palette_from_overrides(bundle.palette_dark),
+        design::apply_color_overrides(design::light_palette(), bundle.palette_light));
     hooks::set_surface_levels(a.surface_opacity, a.backdrop_strength);
     hooks::set_backdrop_all_windows(a.backdrop_all_windows);
     set_frame_defaults(a.frame);
@@ -47,9 +48,12 @@ void apply_appearance(const WorkspaceBundle& bundle) {
 }
 
 i18n::ParsedPattern capture_pattern(const CaptureSettings& capture) {
-    if (auto p = i18n::parse_pattern(capture.pattern, i18n::PatternContext::Capture)) return std::move(*p);
-    base::log_warn(kSettingsTarget, "capture: {} is not a pattern, using the default", capture.pattern);
-    auto fallback = i18n::parse_pattern("%station%/%artist% - %title%", i18n::PatternContext::Capture);
+    if (auto p = i18n::parse_pattern(capture.pattern, i18n::PatternContext::Capture))
+        return std::move(*p);
+    base::log_warn(kSettingsTarget, "capture: {} is not a pattern, using the default",
+                   capture.pattern);
+    auto fallback =
+        i18n::parse_pattern("%station%/%artist% - %title%", i18n::PatternContext::Capture);
     assert(fallback && "the default capture pattern parses");
     return std::move(*fallback);
 }

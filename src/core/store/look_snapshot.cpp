@@ -17,7 +17,8 @@ void put_live_layout(WorkspaceBundle& b, const Settings& s) {
     std::string name = s.look.active_layout.value_or("Untitled");
     std::optional<LayoutSize> size;
     if (s.windows.main) size = LayoutSize{s.windows.main->width, s.windows.main->height};
-    auto it = std::find_if(b.layouts.begin(), b.layouts.end(), [&](const NamedLayout& l) { return l.name == name; });
+    auto it = std::find_if(b.layouts.begin(), b.layouts.end(),
+                           [&](const NamedLayout& l) { return l.name == name; });
     if (it != b.layouts.end()) {
         it->dump = *s.look.layout;
         it->size = size;
@@ -84,7 +85,8 @@ WorkspaceBundle snapshot_look_bundle(const Settings& settings, std::string_view 
     b.version = 1;
     b.name = std::string(name);
     put_live_layout(b, settings);
-    if (window_shader_set(settings.post_shader)) b.post_shader = clone_post_shader_config(settings.post_shader);
+    if (window_shader_set(settings.post_shader))
+        b.post_shader = clone_post_shader_config(settings.post_shader);
     inline_window_shader_sources(b);
     strip_local_paths(b);
     b.requires_ = collect_requires(b);

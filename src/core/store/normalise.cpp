@@ -20,22 +20,25 @@ double clamp_or(double value, double lo, double hi, double fallback) {
 namespace {
 
 Sides clamp_sides(Sides s, float hi) {
-    return {clamp_or(s.top, 0.0f, hi, 0.0f), clamp_or(s.right, 0.0f, hi, 0.0f), clamp_or(s.bottom, 0.0f, hi, 0.0f),
-            clamp_or(s.left, 0.0f, hi, 0.0f)};
+    return {clamp_or(s.top, 0.0f, hi, 0.0f), clamp_or(s.right, 0.0f, hi, 0.0f),
+            clamp_or(s.bottom, 0.0f, hi, 0.0f), clamp_or(s.left, 0.0f, hi, 0.0f)};
 }
 
 void carry_legacy(Settings& s, const Json& old) {
     auto has_key = [&](const char* key) { return old.is_object() && old.contains(key); };
     Lastfm& fm = s.accounts.lastfm;
-    if (auto threshold = std::exchange(fm.threshold, std::nullopt); threshold && !has_key("scrobble_threshold"))
+    if (auto threshold = std::exchange(fm.threshold, std::nullopt);
+        threshold && !has_key("scrobble_threshold"))
         s.scrobble_threshold = *threshold;
-    if (auto scrobbling = std::exchange(fm.scrobbling, std::nullopt); scrobbling && !has_key("scrobbling"))
+    if (auto scrobbling = std::exchange(fm.scrobbling, std::nullopt);
+        scrobbling && !has_key("scrobbling"))
         s.scrobbling = *scrobbling;
     s.scrobble_threshold = clamp_or(s.scrobble_threshold, 0.1f, 1.0f, 0.5f);
 
     std::string key = std::exchange(fm.session_key, {});
     std::string user = std::exchange(fm.username, {});
-    if (!key.empty() && fm.sessions.empty()) fm.sessions.emplace("", LastfmSession{std::move(key), std::move(user)});
+    if (!key.empty() && fm.sessions.empty())
+        fm.sessions.emplace("", LastfmSession{std::move(key), std::move(user)});
 
     if (auto server = std::exchange(s.accounts.subsonic, std::nullopt)) {
         if (s.accounts.subsonic_servers.empty() && !trim_white(server->url).empty())

@@ -10,7 +10,8 @@ namespace {
 
 bool is_white(char32_t c) {
     return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 // Code point and length of the UTF-8 sequence at `i`; a stray byte is one
@@ -23,7 +24,8 @@ std::size_t decode_at(std::string_view s, std::size_t i, char32_t& cp) {
         return 1;
     }
     cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
+    for (int k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
     return std::size_t(extra) + 1;
 }
 
@@ -52,7 +54,8 @@ std::optional<LastfmSession> lastfm_session_for(const Lastfm& lastfm, std::strin
         if (it->second.key.empty()) return std::nullopt;
         return it->second;
     }
-    if (auto it = lastfm.sessions.find(""); it != lastfm.sessions.end() && !it->second.key.empty()) return it->second;
+    if (auto it = lastfm.sessions.find(""); it != lastfm.sessions.end() && !it->second.key.empty())
+        return it->second;
     return std::nullopt;
 }
 
@@ -61,8 +64,10 @@ std::string lastfm_username_for(const Lastfm& lastfm, std::string_view api_key) 
     return s ? s->username : std::string();
 }
 
-void store_lastfm_session(Lastfm& lastfm, std::string_view api_key, std::string session_key, std::string username) {
-    lastfm.sessions.insert_or_assign(std::string(api_key), LastfmSession{std::move(session_key), std::move(username)});
+void store_lastfm_session(Lastfm& lastfm, std::string_view api_key, std::string session_key,
+                          std::string username) {
+    lastfm.sessions.insert_or_assign(std::string(api_key),
+                                     LastfmSession{std::move(session_key), std::move(username)});
 }
 
 void clear_lastfm_session(Lastfm& lastfm, std::string_view api_key) {
@@ -90,7 +95,8 @@ std::optional<std::int64_t> imported_mark(const Lastfm& lastfm, std::string_view
 }
 
 std::int64_t raise_imported_mark(Lastfm& lastfm, std::string_view name, std::int64_t value) {
-    auto [it, inserted] = lastfm.imported.try_emplace(std::string(name), std::max<std::int64_t>(0, value));
+    auto [it, inserted] =
+        lastfm.imported.try_emplace(std::string(name), std::max<std::int64_t>(0, value));
     if (!inserted && value > it->second) it->second = value;
     return it->second;
 }
@@ -99,7 +105,8 @@ std::string subsonic_display_name(const SubsonicAccount& account) {
     std::string_view name = trim_white(account.name);
     if (!name.empty()) return std::string(name);
     std::string_view url = trim_white(account.url);
-    if (auto scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+    if (auto scheme = url.find("://"); scheme != std::string_view::npos)
+        url.remove_prefix(scheme + 3);
     return std::string(url.substr(0, url.find_first_of("/?#")));
 }
 
@@ -120,8 +127,9 @@ void install_look_bundle(Settings& settings, WorkspaceBundle bundle) {
 }
 
 void fill_meta_from(WorkspaceMeta& meta, const WorkspaceMeta& other) {
-    for (auto member : {&WorkspaceMeta::author, &WorkspaceMeta::description, &WorkspaceMeta::website,
-                        &WorkspaceMeta::version, &WorkspaceMeta::license}) {
+    for (auto member :
+         {&WorkspaceMeta::author, &WorkspaceMeta::description, &WorkspaceMeta::website,
+          &WorkspaceMeta::version, &WorkspaceMeta::license}) {
         if ((meta.*member).empty()) meta.*member = other.*member;
     }
     if (!other.created.empty()) meta.created = other.created;

@@ -24,7 +24,8 @@ std::string_view trim_white(std::string_view text);
 std::optional<LastfmSession> lastfm_session_for(const Lastfm& lastfm, std::string_view api_key);
 /// The user name of that session; empty text when there is none.
 std::string lastfm_username_for(const Lastfm& lastfm, std::string_view api_key);
-void store_lastfm_session(Lastfm& lastfm, std::string_view api_key, std::string session_key, std::string username);
+void store_lastfm_session(Lastfm& lastfm, std::string_view api_key, std::string session_key,
+                          std::string username);
 /// Signs out for one API key (an empty session under it, so "" no longer
 /// answers for it); nothing for an empty key.
 void clear_lastfm_session(Lastfm& lastfm, std::string_view api_key);

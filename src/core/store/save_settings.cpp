@@ -25,7 +25,9 @@ void for_each_part(const Settings& s, F&& f) {
 }
 
 // settings.json and accounts.json hold passwords, keys and tokens.
-bool is_private(const fs::path& path) { return path == settings_path() || path == accounts_path(); }
+bool is_private(const fs::path& path) {
+    return path == settings_path() || path == accounts_path();
+}
 
 bool file_exists(const fs::path& path) {
     struct stat st {};
@@ -48,7 +50,8 @@ bool write_state_text(std::string_view label, const fs::path& path, std::string_
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        base::log_warn(kSettingsTarget, "{}: creating {}: {}", label, folder.string(), ec.message());
+        base::log_warn(kSettingsTarget, "{}: creating {}: {}", label, folder.string(),
+                       ec.message());
         return false;
     }
     fs::path temp = path;

@@ -11,14 +11,16 @@ auto find_named(List& list, const Name& name) {
     return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.name == name; });
 }
 
-std::vector<std::string>& seeded(Settings& s, const std::string& action, const std::vector<std::string>& defaults) {
+std::vector<std::string>& seeded(Settings& s, const std::string& action,
+                                 const std::vector<std::string>& defaults) {
     auto [it, inserted] = s.keymap.try_emplace(action, defaults);
     return it->second;
 }
 
 }  // namespace
 
-void save_layout(LookState& look, std::string_view name, Json dump, std::optional<LayoutSize> size) {
+void save_layout(LookState& look, std::string_view name, Json dump,
+                 std::optional<LayoutSize> size) {
     look.layout_edits.erase(std::string(name));
     auto& layouts = look.bundle.layouts;
     if (auto it = find_named(layouts, name); it != layouts.end()) {
@@ -29,9 +31,12 @@ void save_layout(LookState& look, std::string_view name, Json dump, std::optiona
     }
 }
 
-void append_layout(LookState& look, NamedLayout layout) { look.bundle.layouts.push_back(std::move(layout)); }
+void append_layout(LookState& look, NamedLayout layout) {
+    look.bundle.layouts.push_back(std::move(layout));
+}
 
-void update_layout(LookState& look, std::string_view name, Json dump, std::optional<LayoutSize> size) {
+void update_layout(LookState& look, std::string_view name, Json dump,
+                   std::optional<LayoutSize> size) {
     auto& layouts = look.bundle.layouts;
     auto it = find_named(layouts, name);
     if (it == layouts.end()) return;
@@ -42,7 +47,8 @@ void update_layout(LookState& look, std::string_view name, Json dump, std::optio
 void delete_layout(LookState& look, std::string_view name) {
     look.layout_edits.erase(std::string(name));
     auto& layouts = look.bundle.layouts;
-    layouts.erase(std::remove_if(layouts.begin(), layouts.end(), [&](const NamedLayout& l) { return l.name == name; }),
+    layouts.erase(std::remove_if(layouts.begin(), layouts.end(),
+                                 [&](const NamedLayout& l) { return l.name == name; }),
                   layouts.end());
     if (look.bundle.primary_layout == name) look.bundle.primary_layout.reset();
     if (look.bundle.mini_layout == name) look.bundle.mini_layout.reset();
@@ -68,7 +74,8 @@ void store_panel_preset(Settings& s, PresetPool pool, PanelPreset preset) {
 
 void remove_panel_preset(Settings& s, PresetPool pool, std::string_view name) {
     auto& list = pool == PresetPool::global ? s.presets.panel_presets : s.look.bundle.panel_presets;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const PanelPreset& p) { return p.name == name; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const PanelPreset& p) { return p.name == name; }),
                list.end());
 }
 
@@ -84,19 +91,23 @@ void keymap_remove(Settings& s, const std::string& action, const std::string& ke
     list.erase(std::remove(list.begin(), list.end(), keys), list.end());
 }
 
-void edit_subsonic_server(Settings& s, std::size_t index, const std::function<void(SubsonicAccount&)>& edit) {
+void edit_subsonic_server(Settings& s, std::size_t index,
+                          const std::function<void(SubsonicAccount&)>& edit) {
     if (index < s.accounts.subsonic_servers.size()) edit(s.accounts.subsonic_servers[index]);
 }
 
-void edit_plugin_record(Settings& s, std::string_view id, const std::function<void(PluginRecord&)>& edit) {
+void edit_plugin_record(Settings& s, std::string_view id,
+                        const std::function<void(PluginRecord&)>& edit) {
     auto& list = s.accounts.plugins;
-    auto it = std::find_if(list.begin(), list.end(), [&](const PluginRecord& r) { return r.id == id; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const PluginRecord& r) { return r.id == id; });
     if (it != list.end()) edit(*it);
 }
 
 void upsert_plugin_record(Settings& s, PluginRecord record) {
     auto& list = s.accounts.plugins;
-    auto it = std::find_if(list.begin(), list.end(), [&](const PluginRecord& r) { return r.id == record.id; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const PluginRecord& r) { return r.id == record.id; });
     if (it != list.end()) {
         *it = std::move(record);
     } else {
@@ -106,7 +117,9 @@ void upsert_plugin_record(Settings& s, PluginRecord record) {
 
 void remove_plugin_record(Settings& s, std::string_view id) {
     auto& list = s.accounts.plugins;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const PluginRecord& r) { return r.id == id; }), list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const PluginRecord& r) { return r.id == id; }),
+        list.end());
 }
 
 void store_lastfm(Settings& s, Lastfm account, bool scrobbling, float threshold) {
@@ -132,7 +145,8 @@ void set_shuffle_mode_on(Settings& s, ShuffleMode mode) {
 }
 
 void store_workspace_state(Settings& s, std::optional<Json> layout, std::optional<WindowState> main,
-                           std::optional<LastTrack> last_track, std::optional<QueueState> last_queue) {
+                           std::optional<LastTrack> last_track,
+                           std::optional<QueueState> last_queue) {
     if (layout) s.look.layout = std::move(layout);
     s.windows.main = std::move(main);
     s.session.last_track = std::move(last_track);
@@ -155,7 +169,8 @@ void store_look_choice(Settings& s, const LookChoice& c) {
     a.frame = c.frame;
     a.slider = c.slider;
     s.app_font_size = c.app_font_size;
-    if (c.palette) (c.light ? s.look.bundle.palette_light : s.look.bundle.palette_dark) = *c.palette;
+    if (c.palette)
+        (c.light ? s.look.bundle.palette_light : s.look.bundle.palette_dark) = *c.palette;
 }
 
 }  // namespace zyv::core

@@ -39,7 +39,8 @@ void set_window_size(std::optional<T>& slot, float width, float height) {
 void save_layout(LookState& look, std::string_view name, Json dump, std::optional<LayoutSize> size);
 void append_layout(LookState& look, NamedLayout layout);
 /// Gives the layout of `name` a new dump and size; nothing when there is none.
-void update_layout(LookState& look, std::string_view name, Json dump, std::optional<LayoutSize> size);
+void update_layout(LookState& look, std::string_view name, Json dump,
+                   std::optional<LayoutSize> size);
 /// Drops its edit, removes it, and clears the primary and mini layout where
 /// they name it.
 void delete_layout(LookState& look, std::string_view name);
@@ -68,9 +69,11 @@ void keymap_remove(Settings& s, const std::string& action, const std::string& ke
 // ---- accounts
 
 /// Calls `edit` on the Subsonic server at `index`; nothing when out of range.
-void edit_subsonic_server(Settings& s, std::size_t index, const std::function<void(SubsonicAccount&)>& edit);
+void edit_subsonic_server(Settings& s, std::size_t index,
+                          const std::function<void(SubsonicAccount&)>& edit);
 /// Calls `edit` on the plugin record of `id`; nothing when there is none.
-void edit_plugin_record(Settings& s, std::string_view id, const std::function<void(PluginRecord&)>& edit);
+void edit_plugin_record(Settings& s, std::string_view id,
+                        const std::function<void(PluginRecord&)>& edit);
 /// Replaces the record of the same id, else appends it.
 void upsert_plugin_record(Settings& s, PluginRecord record);
 void remove_plugin_record(Settings& s, std::string_view id);
@@ -98,7 +101,8 @@ void set_shuffle_mode_on(Settings& s, ShuffleMode mode);
 /// The workspace's state on the way out: the dock layout (when given), the
 /// main window, the last track and the last queue.
 void store_workspace_state(Settings& s, std::optional<Json> layout, std::optional<WindowState> main,
-                           std::optional<LastTrack> last_track, std::optional<QueueState> last_queue);
+                           std::optional<LastTrack> last_track,
+                           std::optional<QueueState> last_queue);
 
 /// Sets `pinned` of the placement of a layout, creating it with no origin.
 void set_placement_pinned(Settings& s, const std::string& layout, bool pinned);

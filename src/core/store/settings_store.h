@@ -61,7 +61,8 @@ void save_settings(const Settings& settings, const SettingsFingerprint& before);
 /// The pretty text of one part, written atomically through `<name>.json.tmp`
 /// (fsynced, then renamed); settings.json and accounts.json are written 0600.
 /// Logs its failures under `label`; returns whether the file was replaced.
-bool write_state_text(std::string_view label, const std::filesystem::path& path, std::string_view text);
+bool write_state_text(std::string_view label, const std::filesystem::path& path,
+                      std::string_view text);
 
 template <class T>
 bool write_state_file(std::string_view label, const std::filesystem::path& path, const T& record) {

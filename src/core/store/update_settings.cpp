@@ -36,12 +36,14 @@ public:
         auto path = data_dir() / "settings.lock";
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {
-            base::log_warn(kSettingsTarget, "settings: opening {}: {}", path.string(), std::strerror(errno));
+            base::log_warn(kSettingsTarget, "settings: opening {}: {}", path.string(),
+                           std::strerror(errno));
             return;
         }
         while (::flock(fd_, LOCK_EX) != 0) {
             if (errno == EINTR) continue;
-            base::log_warn(kSettingsTarget, "settings: locking {}: {}", path.string(), std::strerror(errno));
+            base::log_warn(kSettingsTarget, "settings: locking {}: {}", path.string(),
+                           std::strerror(errno));
             break;
         }
     }
@@ -59,9 +61,12 @@ private:
 // exception is on its way out.
 class Held {
 public:
-    explicit Held(WriteLock& lock) : lock_(lock), unwinding_(std::uncaught_exceptions()) { lock_.mutex.lock(); }
+    explicit Held(WriteLock& lock) : lock_(lock), unwinding_(std::uncaught_exceptions()) {
+        lock_.mutex.lock();
+    }
     ~Held() {
-        if (std::uncaught_exceptions() > unwinding_) lock_.poisoned.store(true, std::memory_order_relaxed);
+        if (std::uncaught_exceptions() > unwinding_)
+            lock_.poisoned.store(true, std::memory_order_relaxed);
         lock_.mutex.unlock();
     }
     Held(const Held&) = delete;
@@ -83,6 +88,8 @@ void update_settings(const std::function<void(Settings&)>& change) {
     save_settings(settings, before);
 }
 
-bool settings_write_lock_poisoned() { return settings_write_lock().poisoned.load(std::memory_order_relaxed); }
+bool settings_write_lock_poisoned() {
+    return settings_write_lock().poisoned.load(std::memory_order_relaxed);
+}
 
 }  // namespace zyv::core

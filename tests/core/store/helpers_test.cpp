@@ -28,7 +28,10 @@ TEST(LastfmSessions, Lookup) {
     const std::vector<Case> cases = {
         {"empty api key", {{"", {"old", "u"}}}, "", std::nullopt},
         {"own entry", {{"k", {"s1", "ann"}}, {"", {"old", "u"}}}, "k", "s1"},
-        {"own entry signed out: no fall-back", {{"k", {"", ""}}, {"", {"old", "u"}}}, "k", std::nullopt},
+        {"own entry signed out: no fall-back",
+         {{"k", {"", ""}}, {"", {"old", "u"}}},
+         "k",
+         std::nullopt},
         {"no entry: the older session", {{"", {"old", "u"}}}, "k", "old"},
         {"no entry, empty older session", {{"", {"", "u"}}}, "k", std::nullopt},
     };
@@ -92,7 +95,8 @@ TEST(RecordHelpers, SubsonicDisplayName) {
 }
 
 TEST(RecordHelpers, PanelNameAndAssetData) {
-    EXPECT_EQ(panel_name_of(PanelPreset{"p", Json{{"panel_name", "queue"}}}), std::optional<std::string>("queue"));
+    EXPECT_EQ(panel_name_of(PanelPreset{"p", Json{{"panel_name", "queue"}}}),
+              std::optional<std::string>("queue"));
     EXPECT_FALSE(panel_name_of(PanelPreset{"p", Json{{"panel_name", 3}}}));
     EXPECT_FALSE(panel_name_of(PanelPreset{"p", Json::array()}));
     auto ok = decode_asset_data(ShaderAsset{"a.png", "aGk="});
@@ -124,12 +128,15 @@ TEST(RecordHelpers, MetaDates) {
 
 Settings look_with_live_dump() {
     Settings s = default_settings();
-    s.look.layout = Json{{"root", Json{{"owner", "plugin:beta"}, {"shader", {{"path", "/home/u/a.wgsl"}, {"x", 1}}}}}};
+    s.look.layout = Json{{"root", Json{{"owner", "plugin:beta"},
+                                       {"shader", {{"path", "/home/u/a.wgsl"}, {"x", 1}}}}}};
     s.windows.main = WindowState{0, 0, 800, 600, false, false};
-    PanelPreset preset{"p", Json::array({Json{{"owner", "plugin:alpha"}}, Json{{"owner", "plugin:"}},
-                                         Json{{"kids", Json::array({Json{{"owner", "plugin:alpha"}}})}}})};
+    PanelPreset preset{
+        "p", Json::array({Json{{"owner", "plugin:alpha"}}, Json{{"owner", "plugin:"}},
+                          Json{{"kids", Json::array({Json{{"owner", "plugin:alpha"}}})}}})};
     s.look.bundle.panel_presets.push_back(preset);
-    s.look.bundle.shaders.push_back(NamedShader{"s", "src", std::filesystem::path("/home/u/s.wgsl"), {}});
+    s.look.bundle.shaders.push_back(
+        NamedShader{"s", "src", std::filesystem::path("/home/u/s.wgsl"), {}});
     return s;
 }
 
@@ -149,13 +156,15 @@ TEST(LookSnapshot, NewUntitledLayout) {
     EXPECT_EQ(b.requires_, (std::vector<std::string>{"alpha", "beta"}));
     EXPECT_FALSE(b.meta.created.empty());
     EXPECT_EQ(b.meta.created, b.meta.updated);
-    EXPECT_TRUE(s.look.layout->at("root").at("shader").contains("path"));  // the live look is untouched
+    EXPECT_TRUE(
+        s.look.layout->at("root").at("shader").contains("path"));  // the live look is untouched
 }
 
 TEST(LookSnapshot, ActiveLayoutUpdatedInPlaceAndWindowShader) {
     Settings s = look_with_live_dump();
     s.look.active_layout = "Main";
-    s.look.bundle.layouts = {NamedLayout{"Other", Json::object(), {}}, NamedLayout{"Main", Json{{"old", 1}}, {}}};
+    s.look.bundle.layouts = {NamedLayout{"Other", Json::object(), {}},
+                             NamedLayout{"Main", Json{{"old", 1}}, {}}};
     s.look.bundle.primary_layout = "Other";
     auto shader_file = testing::temp_home() / "window.wgsl";
     testing::write_text(shader_file, "fn main() {}");
@@ -278,7 +287,8 @@ TEST(CoreHelpers, DocumentPortal) {
         } else {
             unsetenv("XDG_RUNTIME_DIR");
         }
-        EXPECT_EQ(in_document_portal(c.path), c.inside) << (c.runtime ? c.runtime : "(unset)") << " " << c.path;
+        EXPECT_EQ(in_document_portal(c.path), c.inside)
+            << (c.runtime ? c.runtime : "(unset)") << " " << c.path;
     }
 }
 

@@ -30,12 +30,20 @@ struct HookLog {
             calls.push_back("palettes " + design::color_hex(dark.accent));
         };
         h.set_theme_light = [this](bool light) { calls.push_back(light ? "light" : "dark"); };
-        h.set_surface_levels = [this](float s, float b) { calls.push_back(fmt::format("surface {} {}", s, b)); };
-        h.set_backdrop_all_windows = [this](bool on) { calls.push_back(fmt::format("backdrop all {}", on)); };
+        h.set_surface_levels = [this](float s, float b) {
+            calls.push_back(fmt::format("surface {} {}", s, b));
+        };
+        h.set_backdrop_all_windows = [this](bool on) {
+            calls.push_back(fmt::format("backdrop all {}", on));
+        };
         h.set_keep_theme = [this](bool on) { calls.push_back(fmt::format("keep theme {}", on)); };
         h.set_art_theming = [this](bool on) { calls.push_back(fmt::format("art theming {}", on)); };
-        h.set_slider_look = [this](const SliderLook& l) { calls.push_back(fmt::format("slider {}", l.rounding)); };
-        h.set_app_font_size = [this](float px) { calls.push_back(fmt::format("font size {}", px)); };
+        h.set_slider_look = [this](const SliderLook& l) {
+            calls.push_back(fmt::format("slider {}", l.rounding));
+        };
+        h.set_app_font_size = [this](float px) {
+            calls.push_back(fmt::format("font size {}", px));
+        };
         h.refresh_windows = [this] { ++refreshes; };
         set_app_hooks(std::move(h));
     }
@@ -47,11 +55,16 @@ class Live : public testing::StoreTest {};
 // First in this file: the seeded values must meet the files before anything
 // else touches them in this process.
 TEST_F(Live, SeededFromTheFilesOnFirstUseAndWrittenThrough) {
-    write_text(dir / "settings.json", R"({"milkdrop": {"favorites": ["/p/a.milk"], "roots": ["/r1"]}, "backdrop_visual": {"fps": 1000}})");
-    write_text(dir / "session.json", R"({"approved_plugins": {"x": "d1"}, "approved_shaders": ["s1"]})");
-    write_text(dir / "windows.json", R"({"placements": {"Mini": {"origin": null, "pinned": true}}})");
-    write_text(dir / "workspace.json",
-               R"({"bundle": {"shaders": [{"name": "glow", "source": "src"}], "backdrop_shader": {"enabled": true}, "appearance": {"milkdrop": {"strength": 7}}}})");
+    write_text(
+        dir / "settings.json",
+        R"({"milkdrop": {"favorites": ["/p/a.milk"], "roots": ["/r1"]}, "backdrop_visual": {"fps": 1000}})");
+    write_text(dir / "session.json",
+               R"({"approved_plugins": {"x": "d1"}, "approved_shaders": ["s1"]})");
+    write_text(dir / "windows.json",
+               R"({"placements": {"Mini": {"origin": null, "pinned": true}}})");
+    write_text(
+        dir / "workspace.json",
+        R"({"bundle": {"shaders": [{"name": "glow", "source": "src"}], "backdrop_shader": {"enabled": true}, "appearance": {"milkdrop": {"strength": 7}}}})");
     for (const char* f : {"accounts.json", "presets.json"}) write_text(dir / f, "{}");
 
     EXPECT_EQ(milkdrop_favorites(), std::vector<fs::path>{"/p/a.milk"});
@@ -144,7 +157,8 @@ TEST_F(Live, Clamps) {
     EXPECT_EQ(got.border, Sides::all(0));
     EXPECT_FLOAT_EQ(got.rounding, 24);
 
-    for (auto [fps, stored] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 30}, {5, 10}, {1000, 240}, {60, 60}}) {
+    for (auto [fps, stored] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+             {0, 30}, {5, 10}, {1000, 240}, {60, 60}}) {
         BackdropVisualConfig c;
         c.fps = fps;
         set_backdrop_visual_config(c);
@@ -161,7 +175,8 @@ TEST_F(Live, Clamps) {
     EXPECT_EQ(clamp_live_buffer_secs(100000), 43200u);
     EXPECT_FLOAT_EQ(clamp_scrobble_threshold(std::nanf("")), 0.5f);
     EXPECT_FLOAT_EQ(clamp_scrobble_threshold(0.01f), 0.1f);
-    EXPECT_EQ(parse_program_folders(" /opt/a: :  /opt/b :"), (std::vector<fs::path>{"/opt/a", "/opt/b"}));
+    EXPECT_EQ(parse_program_folders(" /opt/a: :  /opt/b :"),
+              (std::vector<fs::path>{"/opt/a", "/opt/b"}));
 
     set_menubar_buttons(MenubarButtons{true, false, true});
     EXPECT_EQ(menubar_buttons(), (MenubarButtons{true, false, true}));
@@ -174,7 +189,9 @@ TEST_F(Live, Clamps) {
 }
 
 TEST_F(Live, ApplyAppearanceMakesTheBundleLive) {
-    update_settings([](Settings& s) { s.look.layout_edits["Main"] = LayoutEdit{Json::object(), {}}; });
+    update_settings([](Settings& s) {
+        s.look.layout_edits["Main"] = LayoutEdit{Json::object(), {}};
+    });
     WorkspaceBundle b;
     b.name = "Sunset";
     b.palette_dark["accent"] = "#ff0000";
@@ -189,8 +206,9 @@ TEST_F(Live, ApplyAppearanceMakesTheBundleLive) {
     Settings s = load_settings();
     EXPECT_EQ(s.look.bundle.name, "Sunset");
     EXPECT_TRUE(s.look.layout_edits.empty());
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"palettes #ff0000", "surface 0.5 1", "backdrop all true",
-                                                     "keep theme false", "art theming false", "slider 6"}));
+    EXPECT_EQ(hooks.calls,
+              (std::vector<std::string>{"palettes #ff0000", "surface 0.5 1", "backdrop all true",
+                                        "keep theme false", "art theming false", "slider 6"}));
     EXPECT_GE(hooks.refreshes, 1);
     EXPECT_EQ(rating_style(), RatingStyle::numeric);
     EXPECT_EQ(chrome_side(), ChromeSide::left);
@@ -202,13 +220,15 @@ TEST_F(Live, ApplyAppearanceMakesTheBundleLive) {
 }
 
 TEST_F(Live, CapturePatternFallsBackToTheDefault) {
-    auto fallback = i18n::parse_pattern("%station%/%artist% - %title%", i18n::PatternContext::Capture).value();
+    auto fallback =
+        i18n::parse_pattern("%station%/%artist% - %title%", i18n::PatternContext::Capture).value();
     for (const char* stored : {"%station", "no placeholders"}) {
         StoreLog log;
         CaptureSettings c;
         c.pattern = stored;
         EXPECT_EQ(capture_pattern(c), fallback);
-        EXPECT_EQ(log.warnings(), std::vector<std::string>{fmt::format("capture: {} is not a pattern, using the default", stored)});
+        EXPECT_EQ(log.warnings(), std::vector<std::string>{fmt::format(
+                                      "capture: {} is not a pattern, using the default", stored)});
     }
     CaptureSettings own;
     own.pattern = "%artist%";
@@ -217,7 +237,7 @@ TEST_F(Live, CapturePatternFallsBackToTheDefault) {
 
 TEST_F(Live, SeamsButtonOfOneSplit) {
     set_seams(true);
-    EXPECT_EQ(seams_after_press(true), SeamsSetting::off);      // inherits, shows on
+    EXPECT_EQ(seams_after_press(true), SeamsSetting::off);       // inherits, shows on
     EXPECT_EQ(seams_after_press(false), SeamsSetting::inherit);  // then shows off
     set_seams(false);
     EXPECT_EQ(seams_after_press(false), SeamsSetting::on);

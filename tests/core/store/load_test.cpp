@@ -19,9 +19,9 @@ class Load : public testing::StoreTest {
 protected:
     // Every split file present, so no migration is involved.
     void write_split_files(std::map<std::string, std::string> overrides = {}) {
-        std::map<std::string, std::string> files = {{"settings.json", "{}"}, {"workspace.json", "{}"},
-                                                    {"windows.json", "{}"},  {"session.json", "{}"},
-                                                    {"accounts.json", "{}"}, {"presets.json", "{}"}};
+        std::map<std::string, std::string> files = {
+            {"settings.json", "{}"}, {"workspace.json", "{}"}, {"windows.json", "{}"},
+            {"session.json", "{}"},  {"accounts.json", "{}"},  {"presets.json", "{}"}};
         for (auto& [name, text] : overrides) files[name] = text;
         for (auto& [name, text] : files) write_text(dir / name, text);
     }
@@ -47,25 +47,30 @@ TEST_F(Load, BrokenFileResetsItsPartAndIsKept) {
         std::function<void(const Settings&)> unaffected;
     };
     const std::vector<Case> cases = {
-        {"windows.json", "windows", [](const Settings& s) { EXPECT_FLOAT_EQ(s.session.volume, 0.25f); }},
-        {"session.json", "session", [](const Settings& s) { EXPECT_FLOAT_EQ(s.session.volume, 1.0f); }},
+        {"windows.json", "windows",
+         [](const Settings& s) { EXPECT_FLOAT_EQ(s.session.volume, 0.25f); }},
+        {"session.json", "session",
+         [](const Settings& s) { EXPECT_FLOAT_EQ(s.session.volume, 1.0f); }},
         {"workspace.json", "look", [](const Settings& s) { EXPECT_EQ(s.look.bundle.name, ""); }},
-        {"accounts.json", "accounts", [](const Settings& s) { EXPECT_EQ(s.accounts.discord, default_discord_settings()); }},
-        {"presets.json", "presets", [](const Settings& s) { EXPECT_TRUE(s.presets.panel_presets.empty()); }},
+        {"accounts.json", "accounts",
+         [](const Settings& s) { EXPECT_EQ(s.accounts.discord, default_discord_settings()); }},
+        {"presets.json", "presets",
+         [](const Settings& s) { EXPECT_TRUE(s.presets.panel_presets.empty()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         SetUp();
-        write_split_files({{"session.json", R"({"volume": 0.25})"},
-                           {"windows.json", R"({"main": {"x": 1, "y": 2, "width": 300, "height": 200}})"},
-                           {"settings.json", R"({"fold_case": true})"}});
+        write_split_files(
+            {{"session.json", R"({"volume": 0.25})"},
+             {"windows.json", R"({"main": {"x": 1, "y": 2, "width": 300, "height": 200}})"},
+             {"settings.json", R"({"fold_case": true})"}});
         write_text(dir / c.file, "{");
         StoreLog log;
         Settings s = load_settings();
         auto warnings = log.warnings();
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_TRUE(warnings[0].starts_with(fmt::format("{}: resetting {}: EOF while parsing an object",
-                                                        c.label, (dir / c.file).string())))
+        EXPECT_TRUE(warnings[0].starts_with(fmt::format(
+            "{}: resetting {}: EOF while parsing an object", c.label, (dir / c.file).string())))
             << warnings[0];
         EXPECT_TRUE(s.fold_case);
         EXPECT_FALSE(s.pending_split);
@@ -89,9 +94,11 @@ TEST_F(Load, WrongTypedKeyIsNamedWithoutItsValue) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"accounts.json", R"({"subsonic_servers": [{"url": "http://h", "password": 4242, "last_sync": "hunter2"}]})",
+        {"accounts.json",
+         R"({"subsonic_servers": [{"url": "http://h", "password": 4242, "last_sync": "hunter2"}]})",
          "accounts: resetting {}: invalid type under `subsonic_servers` at line 1 column"},
-        {"session.json", R"({"volume": "hunter2"})", "session: resetting {}: invalid type under `volume` at line 1 column"},
+        {"session.json", R"({"volume": "hunter2"})",
+         "session: resetting {}: invalid type under `volume` at line 1 column"},
         {"settings.json", R"({"broadcast": {"password": 1234567}, "fold_case": true})",
          "settings: resetting {}: invalid type under `broadcast`"},
     };
@@ -124,12 +131,15 @@ TEST_F(Load, PreferencesNotUtf8AreKept) {
 }
 
 TEST_F(Load, PreferencesSyntaxErrorWithEverySplitFile) {
-    write_split_files({{"settings.json", "{\"fold_case\": tru"}, {"session.json", R"({"volume": 0.5})"}});
+    write_split_files(
+        {{"settings.json", "{\"fold_case\": tru"}, {"session.json", R"({"volume": 0.5})"}});
     StoreLog log;
     Settings s = load_settings();
     auto warnings = log.warnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("settings: resetting " + (dir / "settings.json").string() + ": ")) << warnings[0];
+    EXPECT_TRUE(
+        warnings[0].starts_with("settings: resetting " + (dir / "settings.json").string() + ": "))
+        << warnings[0];
     EXPECT_FALSE(s.fold_case);
     EXPECT_FLOAT_EQ(s.session.volume, 0.5f);
     EXPECT_FALSE(s.pending_split);
@@ -142,32 +152,41 @@ TEST_F(Load, RangesAndOlderFields) {
         std::function<void(const Settings&)> check;
     };
     const std::vector<Case> cases = {
-        {"threshold above the range", {{"settings.json", R"({"scrobble_threshold": 3.0})"}},
+        {"threshold above the range",
+         {{"settings.json", R"({"scrobble_threshold": 3.0})"}},
          [](const Settings& s) { EXPECT_FLOAT_EQ(s.scrobble_threshold, 1.0f); }},
-        {"threshold below the range", {{"settings.json", R"({"scrobble_threshold": -1})"}},
+        {"threshold below the range",
+         {{"settings.json", R"({"scrobble_threshold": -1})"}},
          [](const Settings& s) { EXPECT_FLOAT_EQ(s.scrobble_threshold, 0.1f); }},
-        {"fps 0", {{"settings.json", R"({"backdrop_visual": {"fps": 0}})"}},
+        {"fps 0",
+         {{"settings.json", R"({"backdrop_visual": {"fps": 0}})"}},
          [](const Settings& s) { EXPECT_EQ(s.backdrop_visual.fps, 30u); }},
-        {"fps 5", {{"settings.json", R"({"backdrop_visual": {"fps": 5}})"}},
+        {"fps 5",
+         {{"settings.json", R"({"backdrop_visual": {"fps": 5}})"}},
          [](const Settings& s) { EXPECT_EQ(s.backdrop_visual.fps, 10u); }},
-        {"fps 500", {{"settings.json", R"({"backdrop_visual": {"fps": 500}})"}},
+        {"fps 500",
+         {{"settings.json", R"({"backdrop_visual": {"fps": 500}})"}},
          [](const Settings& s) { EXPECT_EQ(s.backdrop_visual.fps, 240u); }},
         {"backdrop ranges",
-         {{"settings.json", R"({"backdrop_visual": {"scale": 7, "duration_secs": 0.2, "fade_secs": 9, "beat_sensitivity": -2}})"}},
+         {{"settings.json",
+           R"({"backdrop_visual": {"scale": 7, "duration_secs": 0.2, "fade_secs": 9, "beat_sensitivity": -2}})"}},
          [](const Settings& s) {
              EXPECT_FLOAT_EQ(s.backdrop_visual.scale, 1.0f);
              EXPECT_DOUBLE_EQ(s.backdrop_visual.duration_secs, 1.0);
              EXPECT_FLOAT_EQ(s.backdrop_visual.fade_secs, 5.0f);
              EXPECT_FLOAT_EQ(s.backdrop_visual.beat_sensitivity, 0.0f);
          }},
-        {"main window too small", {{"windows.json", R"({"main": {"x": 0, "y": 0, "width": 5, "height": 300}})"}},
+        {"main window too small",
+         {{"windows.json", R"({"main": {"x": 0, "y": 0, "width": 5, "height": 300}})"}},
          [](const Settings& s) {
              ASSERT_TRUE(s.windows.main);
              EXPECT_FLOAT_EQ(s.windows.main->width, 20.0f);
              EXPECT_FLOAT_EQ(s.windows.main->height, 300.0f);
          }},
-        {"volume and look", {{"session.json", R"({"volume": 5})"},
-                             {"workspace.json", R"({"bundle": {"appearance": {"surface_opacity": 3, "frame": {"margin": 100, "border": 9, "rounding": -4},
+        {"volume and look",
+         {{"session.json", R"({"volume": 5})"},
+          {"workspace.json",
+           R"({"bundle": {"appearance": {"surface_opacity": 3, "frame": {"margin": 100, "border": 9, "rounding": -4},
                                  "milkdrop": {"enabled": true, "strength": 4}}}})"}},
          [](const Settings& s) {
              EXPECT_FLOAT_EQ(s.session.volume, 2.0f);
@@ -180,7 +199,8 @@ TEST_F(Load, RangesAndOlderFields) {
              EXPECT_TRUE(s.backdrop_visual.look.enabled);
              EXPECT_FLOAT_EQ(s.backdrop_visual.look.strength, 1.0f);
          }},
-        {"older threshold in the accounts", {{"accounts.json", R"({"lastfm": {"threshold": 0.7}})"}},
+        {"older threshold in the accounts",
+         {{"accounts.json", R"({"lastfm": {"threshold": 0.7}})"}},
          [](const Settings& s) {
              EXPECT_FLOAT_EQ(s.scrobble_threshold, 0.7f);
              EXPECT_FALSE(s.accounts.lastfm.threshold);
@@ -192,30 +212,35 @@ TEST_F(Load, RangesAndOlderFields) {
              EXPECT_FLOAT_EQ(s.scrobble_threshold, 0.4f);
              EXPECT_TRUE(s.scrobbling);
          }},
-        {"older Last.fm session", {{"accounts.json", R"({"lastfm": {"session_key": "k1", "username": "ann"}})"}},
+        {"older Last.fm session",
+         {{"accounts.json", R"({"lastfm": {"session_key": "k1", "username": "ann"}})"}},
          [](const Settings& s) {
              ASSERT_EQ(s.accounts.lastfm.sessions.count(""), 1u);
              EXPECT_EQ(s.accounts.lastfm.sessions.at("").key, "k1");
              EXPECT_EQ(s.accounts.lastfm.sessions.at("").username, "ann");
              EXPECT_EQ(s.accounts.lastfm.session_key, "");
          }},
-        {"older Subsonic account with a blank url", {{"accounts.json", R"({"subsonic": {"url": "   ", "user": "u"}})"}},
+        {"older Subsonic account with a blank url",
+         {{"accounts.json", R"({"subsonic": {"url": "   ", "user": "u"}})"}},
          [](const Settings& s) {
              EXPECT_TRUE(s.accounts.subsonic_servers.empty());
              EXPECT_FALSE(s.accounts.subsonic);
          }},
-        {"older Subsonic account", {{"accounts.json", R"({"subsonic": {"url": " http://h ", "user": "u"}})"}},
+        {"older Subsonic account",
+         {{"accounts.json", R"({"subsonic": {"url": " http://h ", "user": "u"}})"}},
          [](const Settings& s) {
              ASSERT_EQ(s.accounts.subsonic_servers.size(), 1u);
              EXPECT_EQ(s.accounts.subsonic_servers[0].user, "u");
          }},
-        {"older single music folder", {{"settings.json", R"({"library_root": "/music"})"}},
+        {"older single music folder",
+         {{"settings.json", R"({"library_root": "/music"})"}},
          [](const Settings& s) {
              ASSERT_EQ(s.library_roots.size(), 1u);
              EXPECT_EQ(s.library_roots[0], fs::path("/music"));
              EXPECT_FALSE(s.library_root);
          }},
-        {"older single music folder beside the list", {{"settings.json", R"({"library_root": "/old", "library_roots": ["/new"]})"}},
+        {"older single music folder beside the list",
+         {{"settings.json", R"({"library_root": "/old", "library_roots": ["/new"]})"}},
          [](const Settings& s) {
              ASSERT_EQ(s.library_roots.size(), 1u);
              EXPECT_EQ(s.library_roots[0], fs::path("/new"));

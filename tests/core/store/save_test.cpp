@@ -21,7 +21,9 @@ const std::vector<std::string> kFiles = {"settings.json", "workspace.json", "win
 class Save : public testing::StoreTest {
 protected:
     // Creates all six files through a first save.
-    void create_all() { update_settings([](Settings&) {}); }
+    void create_all() {
+        update_settings([](Settings&) {});
+    }
 
     std::map<std::string, ino_t> inodes() {
         std::map<std::string, ino_t> out;
@@ -35,7 +37,9 @@ protected:
             if (inode_of(dir / f) != before.at(f)) out.push_back(f);
         return out;
     }
-    static void change_volume(Settings& s) { s.session.volume = s.session.volume == 0.5f ? 0.6f : 0.5f; }
+    static void change_volume(Settings& s) {
+        s.session.volume = s.session.volume == 0.5f ? 0.6f : 0.5f;
+    }
 };
 
 TEST_F(Save, FirstChangeCreatesEveryFile) {
@@ -128,7 +132,8 @@ TEST_F(Save, FailedWriteLeavesTheFileAndWarns) {
     EXPECT_EQ(read_text(dir / "session.json"), old);
     auto warnings = log.warnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("session: writing " + (dir / "session.json.tmp").string() + ": "))
+    EXPECT_TRUE(
+        warnings[0].starts_with("session: writing " + (dir / "session.json.tmp").string() + ": "))
         << warnings[0];
     // Once the obstacle is gone the next save goes through.
     fs::remove(dir / "session.json.tmp");

@@ -53,7 +53,8 @@ TEST_F(Split, OldSingleFileIsSplitOnce) {
     EXPECT_EQ(read_text(dir / "settings.json.bak-presplit"), kOldFile);
     EXPECT_EQ(testing::file_mode(dir / "settings.json.bak-presplit"), 0600u);
     EXPECT_EQ(handed(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(log.texts(base::LogLevel::Info), std::vector<std::string>{"settings: moving 2 workspaces to files"});
+    EXPECT_EQ(log.texts(base::LogLevel::Info),
+              std::vector<std::string>{"settings: moving 2 workspaces to files"});
     EXPECT_TRUE(log.warnings().empty());
     EXPECT_TRUE(s.pending_split);
     EXPECT_TRUE(s.fold_case);

@@ -84,7 +84,8 @@ protected:
         ASSERT_TRUE(kTempHomeReady);
         dir = data_dir();
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove_all(entry, ec);
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            std::filesystem::remove_all(entry, ec);
     }
     std::filesystem::path dir;
 };

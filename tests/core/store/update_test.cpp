@@ -23,10 +23,12 @@ class Update : public testing::StoreTest {};
 TEST_F(Update, ThreadsChangingDifferentSettingsKeepEveryChange) {
     constexpr int kRounds = 40;
     std::thread a([] {
-        for (int k = 0; k < kRounds; ++k) update_settings([](Settings& s) { s.session.last_scan += 1; });
+        for (int k = 0; k < kRounds; ++k)
+            update_settings([](Settings& s) { s.session.last_scan += 1; });
     });
     std::thread b([] {
-        for (int k = 0; k < kRounds; ++k) update_settings([](Settings& s) { s.acoustic_workers += 1; });
+        for (int k = 0; k < kRounds; ++k)
+            update_settings([](Settings& s) { s.acoustic_workers += 1; });
     });
     a.join();
     b.join();
@@ -45,7 +47,8 @@ TEST_F(Update, TwoProcessesOnOneFolderKeepEveryChange) {
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            for (int k = 0; k < kRounds; ++k) update_settings([](Settings& s) { s.session.last_scan += 1; });
+            for (int k = 0; k < kRounds; ++k)
+                update_settings([](Settings& s) { s.session.last_scan += 1; });
             ::_exit(0);
         }
         children.push_back(pid);
