@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/store/record_helpers.h"
 
@@ -46,8 +47,12 @@ void carry_legacy(Settings& s, const Json& old) {
     }
 
     if (auto& main = s.windows.main) {
-        if (!std::isfinite(main->x) || !std::isfinite(main->y) || !std::isfinite(main->width) ||
-            !std::isfinite(main->height)) {
+        // The reader turns a number past the 32-bit range into the largest
+        // finite float; such a geometry was not finite as saved.
+        auto beyond = [](float v) {
+            return !std::isfinite(v) || std::fabs(v) >= std::numeric_limits<float>::max();
+        };
+        if (beyond(main->x) || beyond(main->y) || beyond(main->width) || beyond(main->height)) {
             main.reset();
         } else {
             main->width = std::max(main->width, 20.0f);

@@ -183,6 +183,9 @@ TEST_F(Load, RangesAndOlderFields) {
              EXPECT_FLOAT_EQ(s.windows.main->width, 20.0f);
              EXPECT_FLOAT_EQ(s.windows.main->height, 300.0f);
          }},
+        {"main window beyond the 32-bit range",
+         {{"windows.json", R"({"main": {"x": 1e300, "y": 0, "width": 500, "height": 300}})"}},
+         [](const Settings& s) { EXPECT_FALSE(s.windows.main); }},
         {"volume and look",
          {{"session.json", R"({"volume": 5})"},
           {"workspace.json",
