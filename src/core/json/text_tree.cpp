@@ -209,7 +209,7 @@ private:
     bool utf8_char(std::string& out) {
         auto b0 = static_cast<unsigned char>(peek());
         int extra = b0 >= 0xF0 && b0 <= 0xF4  ? 3
-                    : b0 >= 0xE0              ? 2
+                    : b0 >= 0xE0 && b0 < 0xF0 ? 2
                     : b0 >= 0xC2 && b0 < 0xE0 ? 1
                                               : -1;
         if (extra < 0) return fail_next("invalid unicode code point");
