@@ -1,0 +1,56 @@
+#pragma once
+// The plugin host: starts the plugin on its first call, performs the hello
+// handshake, serves calls, restarts after crashes with growing delays and
+// gives up after five crashes in ten minutes. Any thread may call it; the
+// host lock is never held while sleeping, spawning or waiting.
+
+#include <memory>
+#include <string>
+
+#include "base/result.h"
+#include "plugins/host/host_types.h"
+
+namespace zyv::plugins {
+
+/// The host speaks this plugin interface version.
+inline constexpr std::uint32_t kHostApi = 1;
+inline constexpr std::size_t kCrashLimit = 5;
+inline constexpr auto kCrashWindow = std::chrono::seconds(600);
+inline constexpr std::string_view kRepeatedCrashes = "Stopped after repeated crashes";
+
+struct Hello {
+    std::string name;
+    std::string version;
+    std::uint32_t api = 0;
+    ZYV_RECORD(Hello)
+};
+
+enum class HostStatusKind { Idle, Running, Stopped };
+struct HostStatus {
+    HostStatusKind kind = HostStatusKind::Idle;
+    std::string message;  // the stop message when Stopped
+};
+
+/// A host in phase Idle; starts nothing.
+std::shared_ptr<PluginHost> host_new(HostConfig config);
+/// The running process, starting it when needed; or the failure text.
+base::Result<std::shared_ptr<PluginProcess>> host_start(const std::shared_ptr<PluginHost>& host);
+base::Result<> host_ensure_started(const std::shared_ptr<PluginHost>& host);
+/// One request and its answer within `timeout`.
+Answer plugin_call(const std::shared_ptr<PluginHost>& host, std::string_view method, const core::Json& params,
+                   Duration timeout);
+HostStatus host_state(PluginHost& host);
+/// Stops at once: waiting calls get "the plugin stopped", the group is killed.
+void host_stop(PluginHost& host, const std::string& message);
+/// Asks the plugin to shut down (within shutdown_timeout), then stops it
+/// with a 200 ms grace.
+void host_shutdown(PluginHost& host, const std::string& message);
+
+/// Under the host lock: counts a crash and moves the phase to Idle or, at
+/// the fifth crash within the window, to Stopped.
+void record_crash(PluginHost& host);
+
+/// The params of hello as the host sends them.
+core::Json hello_params(const HostConfig& config);
+
+}  // namespace zyv::plugins

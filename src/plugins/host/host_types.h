@@ -1,0 +1,104 @@
+#pragma once
+// The shared state of a plugin host and of its running process. The
+// operations live in host.h (starting, stopping, calls) and transport.h
+// (requests, answers, the pipe threads).
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+
+#include "base/channel.h"
+#include "base/result.h"
+#include "core/json/json.h"
+#include "plugins/manifest/manifest.h"
+#include "plugins/process/child.h"
+
+namespace zyv::plugins {
+
+using Duration = std::chrono::steady_clock::duration;
+using Instant = std::chrono::steady_clock::time_point;
+
+/// The monotonic time of the crash window and the restart delays; tests
+/// replace it so the ten-minute window needs no waiting.
+class HostClock {
+public:
+    virtual ~HostClock() = default;
+    virtual Instant now() = 0;
+    virtual void sleep_for(Duration d) = 0;
+};
+
+/// The steady clock and a real sleep.
+std::shared_ptr<HostClock> steady_host_clock();
+
+struct HostConfig {
+    std::filesystem::path folder;
+    Manifest manifest;
+    std::filesystem::path data_dir;
+    std::string locale;
+    core::Json config;
+    std::array<Duration, 4> restart_delays{std::chrono::seconds(0), std::chrono::seconds(1), std::chrono::seconds(2),
+                                           std::chrono::seconds(4)};
+    Duration hello_timeout = std::chrono::seconds(30);
+    Duration call_timeout = std::chrono::seconds(15);
+    Duration long_call_timeout = std::chrono::seconds(60);
+    Duration open_timeout = std::chrono::seconds(20);
+    Duration read_timeout = std::chrono::seconds(10);
+    Duration cover_timeout = std::chrono::seconds(10);
+    Duration shutdown_timeout = std::chrono::seconds(2);
+    std::shared_ptr<HostClock> clock = steady_host_clock();
+};
+
+/// What travels to a waiting call: the result value or an error text.
+using Answer = base::Result<core::Json>;
+
+/// One running plugin process. Shared by the host (while Running), its
+/// reader thread and a caller that is sending; dropping the last handle
+/// kills the process group and reaps the child.
+struct PluginProcess {
+    std::string plugin_id;
+    base::Sender<std::string> frames;
+    std::mutex pending_mutex;
+    std::map<std::uint64_t, base::Sender<Answer>> pending;
+    std::mutex child_mutex;
+    ChildHandle child;
+    std::atomic<bool> dead{false};
+
+    ~PluginProcess();
+};
+
+struct PhaseIdle {};
+struct PhaseStarting {};
+struct PhaseRunning {
+    std::shared_ptr<PluginProcess> process;
+};
+struct PhaseStopped {
+    std::string message;
+};
+using HostPhase = std::variant<PhaseIdle, PhaseStarting, PhaseRunning, PhaseStopped>;
+
+/// One loaded plugin's host. Owns at most one process at a time.
+struct PluginHost : std::enable_shared_from_this<PluginHost> {
+    explicit PluginHost(HostConfig c) : config(std::move(c)) {}
+    /// A host dropped while its plugin runs takes the process with it.
+    ~PluginHost();
+
+    const HostConfig config;
+    std::mutex mutex;  // guards recent_crashes and phase
+    std::deque<Instant> recent_crashes;
+    HostPhase phase = PhaseIdle{};
+    std::condition_variable phase_changed;
+    std::atomic<std::uint64_t> next_request_id{1};
+
+    const std::string& id() const { return config.manifest.id; }
+};
+
+}  // namespace zyv::plugins

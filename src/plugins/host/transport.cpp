@@ -1,0 +1,235 @@
+#include "plugins/host/transport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "base/thread.h"
+#include "core/json/json_in.h"
+#include "plugins/host/host.h"
+#include "plugins/wire/frames.h"
+
+namespace zyv::plugins {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv_plugins::host";
+
+bool write_all(int fd, std::string_view bytes, int& error) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+void writer_loop(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd) {
+    while (auto line = frames.recv()) {
+        int error = 0;
+        if (!write_all(stdin_fd.get(), *line, error)) {
+            base::log_debug(kTarget, "plugin {}: stdin closed: {}", plugin_id, std::strerror(error));
+            break;
+        }
+    }
+    stdin_fd.reset();
+    frames.close();
+}
+
+void end_of_output(const std::weak_ptr<PluginHost>& weak_host, const std::shared_ptr<PluginProcess>& process) {
+    if (!process->dead.load()) {
+        if (auto host = weak_host.lock()) {
+            std::lock_guard lock(host->mutex);
+            auto* running = std::get_if<PhaseRunning>(&host->phase);
+            if (running != nullptr && running->process == process) {
+                base::log_warn(kTarget, "plugin {}: exited unexpectedly", process->plugin_id);
+                record_crash(*host);
+            }
+        }
+        if (auto host = weak_host.lock()) host->phase_changed.notify_all();
+    }
+    process->dead.store(true);
+    fail_pending(*process, "the plugin exited");
+    std::lock_guard lock(process->child_mutex);
+    if (wait_exit_until(process->child, std::chrono::milliseconds(500)) && base::log_enabled(base::LogLevel::Debug))
+        base::log_debug(kTarget, "plugin {}: exit status {}", process->plugin_id, process->child.status().value_or(0));
+    kill_process_group(process->child);
+}
+
+void reader_loop(std::weak_ptr<PluginHost> weak_host, std::shared_ptr<PluginProcess> process, Fd stdout_fd) {
+    FrameLineReader reader(stdout_fd.get(), kMaxFrameLine);
+    std::string line;
+    while (true) {
+        auto kind = reader.next(line);
+        if (kind == FrameLineReader::Kind::End) break;
+        if (kind == FrameLineReader::Kind::TooLong) {
+            base::log_warn(kTarget, "plugin {}: dropped a frame over {} bytes", process->plugin_id, kMaxFrameLine);
+            continue;
+        }
+        if (line.empty()) continue;
+        AnswerFrame frame = parse_answer_frame(line);
+        if (auto* dropped = std::get_if<UnroutableAnswer>(&frame)) {
+            base::log_warn(kTarget, "plugin {}: {}", process->plugin_id, dropped->text);
+            continue;
+        }
+        auto& routed = std::get<RoutedAnswer>(frame);
+        std::optional<base::Sender<Answer>> waiting;
+        {
+            std::lock_guard lock(process->pending_mutex);
+            auto it = process->pending.find(routed.id);
+            if (it != process->pending.end()) {
+                waiting = std::move(it->second);
+                process->pending.erase(it);
+            }
+        }
+        if (waiting) {
+            waiting->try_send(std::move(routed.outcome));
+        } else {
+            base::log_debug(kTarget, "plugin {}: late or unknown answer to {}", process->plugin_id, routed.id);
+        }
+    }
+    end_of_output(weak_host, process);
+    stdout_fd.reset();
+}
+
+}  // namespace
+
+PluginProcess::~PluginProcess() {
+    frames.close();
+    {
+        std::lock_guard lock(pending_mutex);
+        pending.clear();
+    }
+    std::lock_guard lock(child_mutex);
+    kill_process_group(child);
+}
+
+FrameLineReader::Kind FrameLineReader::next(std::string& line) {
+    line.clear();
+    bool too_long = false;
+    bool any = false;
+    while (true) {
+        if (pos_ == len_) {
+            if (eof_) break;
+            ssize_t n = ::read(fd_, buf_, sizeof buf_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                eof_ = true;
+                break;
+            }
+            pos_ = 0;
+            len_ = std::size_t(n);
+        }
+        any = true;
+        const char* start = buf_ + pos_;
+        const void* nl = std::memchr(start, '\n', len_ - pos_);
+        std::size_t take = nl ? std::size_t(static_cast<const char*>(nl) - start) : len_ - pos_;
+        if (!too_long) {
+            if (line.size() + take > limit_) {
+                too_long = true;
+                line.clear();
+            } else {
+                line.append(start, take);
+            }
+        }
+        pos_ += take;
+        if (nl) {
+            ++pos_;
+            return too_long ? Kind::TooLong : Kind::Line;
+        }
+    }
+    if (!any) return Kind::End;
+    return too_long ? Kind::TooLong : Kind::Line;
+}
+
+std::string no_answer_text(std::string_view method, Duration timeout) {
+    float secs = std::chrono::duration<float>(timeout).count();
+    return fmt::format("{} got no answer within {}s", method, secs);
+}
+
+base::Result<PendingCall> send_request(PluginHost& host, const std::shared_ptr<PluginProcess>& process,
+                                       std::string_view method, const core::Json& params, Duration timeout) {
+    if (process->dead.load()) return base::fail("the plugin exited");
+    std::uint64_t id = host.next_request_id.fetch_add(1);
+    auto [tx, rx] = base::make_channel<Answer>(1);
+    {
+        std::lock_guard lock(process->pending_mutex);
+        process->pending.insert_or_assign(id, std::move(tx));
+    }
+    if (!process->frames.send(encode_request(id, method, params))) {
+        forget_pending(*process, id);
+        return base::fail("the plugin exited");
+    }
+    return PendingCall{std::move(rx), std::chrono::steady_clock::now(), timeout, std::string(method), process, id};
+}
+
+Answer await_answer(PendingCall call) {
+    auto [status, answer] = call.answer.try_recv();
+    if (status == base::RecvStatus::Ok) return std::move(*answer);
+    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    auto spent = std::chrono::steady_clock::now() - call.sent_at;
+    Duration left = spent < call.timeout ? call.timeout - spent : Duration::zero();
+    std::tie(status, answer) = call.answer.recv_for(left);
+    if (status == base::RecvStatus::Ok) return std::move(*answer);
+    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    if (auto process = call.process.lock()) forget_pending(*process, call.id);
+    return base::fail(no_answer_text(call.method, call.timeout));
+}
+
+void forget_pending(PluginProcess& process, std::uint64_t id) {
+    std::lock_guard lock(process.pending_mutex);
+    process.pending.erase(id);
+}
+
+void fail_pending(PluginProcess& process, const std::string& text) {
+    std::map<std::uint64_t, base::Sender<Answer>> taken;
+    {
+        std::lock_guard lock(process.pending_mutex);
+        taken.swap(process.pending);
+    }
+    for (auto& [id, tx] : taken) tx.try_send(base::fail(text));
+}
+
+void stop_process(PluginProcess& process, Duration grace) {
+    process.dead.store(true);
+    fail_pending(process, "the plugin stopped");
+    std::lock_guard lock(process.child_mutex);
+    if (grace > Duration::zero())
+        wait_exit_until(process.child, std::chrono::duration_cast<std::chrono::milliseconds>(grace));
+    kill_process_group(process.child);
+}
+
+base::Result<> start_writer(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd) {
+    try {
+        std::thread([plugin_id, frames = std::move(frames), fd = std::move(stdin_fd)]() mutable {
+            base::set_current_thread_name("plugin-" + plugin_id + "-in");
+            writer_loop(plugin_id, std::move(frames), std::move(fd));
+        }).detach();
+    } catch (const std::system_error& e) {
+        return base::fail(fmt::format("could not start the writer: {}", e.what()));
+    }
+    return {};
+}
+
+base::Result<> start_reader(const std::string& plugin_id, std::weak_ptr<PluginHost> host,
+                            std::shared_ptr<PluginProcess> process, Fd stdout_fd) {
+    try {
+        std::thread([plugin_id, host = std::move(host), process = std::move(process), fd = std::move(stdout_fd)]() mutable {
+            base::set_current_thread_name("plugin-" + plugin_id + "-out");
+            reader_loop(std::move(host), std::move(process), std::move(fd));
+        }).detach();
+    } catch (const std::system_error& e) {
+        return base::fail(fmt::format("could not start the reader: {}", e.what()));
+    }
+    return {};
+}
+
+}  // namespace zyv::plugins
