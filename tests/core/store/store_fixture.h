@@ -83,6 +83,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(kTempHomeReady);
         dir = data_dir();
+        // Emptying a folder is only ever done inside this process's own
+        // temporary home.
+        ASSERT_EQ(dir.string().rfind(temp_home().string() + "/", 0), 0u) << dir;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
             std::filesystem::remove_all(entry, ec);
