@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "audio_fixtures.h"
 
 namespace zyv::playback {
@@ -150,6 +152,25 @@ TEST(Decoder, SeekClampsBeforeTheEndAndReportsTheLanding) {
     ASSERT_GE(out.size(), 2u);
     EXPECT_TRUE(std::equal(out.begin(), out.end(), all.begin() + std::ptrdiff_t(from)));
     EXPECT_EQ(t->decoder.frames_out, std::uint64_t(std::llround(*at * 44100)) + out.size() / 2);
+}
+
+TEST(Decoder, UnusableSeekTargetsGoToTheStart) {
+    TempDir dir;
+    auto sig = testing::test_signal(8000);
+    testing::write_wav16(dir / "z.wav", sig, 8000, 2);
+    auto t = open_local(dir / "z.wav", 8000);
+    ASSERT_TRUE(t);
+    for (double x : {-3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        std::vector<float> skip;
+        decode_more(t->decoder, 8000, skip);
+        auto at = seek_source(t->decoder, x);
+        ASSERT_TRUE(at) << x;
+        EXPECT_EQ(*at, 0.0) << x;
+        std::vector<float> out;
+        decode_more(t->decoder, 8000, out);
+        auto all = testing::to_float(sig);
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), all.begin())) << x;
+    }
 }
 
 TEST(Decoder, GainScalesOnlyTheNewSamples) {

@@ -93,6 +93,19 @@ TEST(EngineCommands, NextOnTheLastPosition) {
     }
 }
 
+TEST(EngineCommands, JumpsOnAnEmptyQueueChangeNothing) {
+    EngineRig rig(kRate);
+    rig.send(cmd::SetLoopMode{1});
+    rig.send(cmd::Previous{});
+    rig.send(cmd::Next{});
+    rig.send(cmd::JumpTo{0});
+    rig.start();
+    rig.settle();
+    EXPECT_TRUE(rig.shared->timeline().empty());
+    EXPECT_TRUE(rig.shared->queue_snapshot().first.empty());
+    EXPECT_FALSE(rig.has_ended());
+}
+
 TEST(EngineCommands, ShutdownEndsTheThreadAtOnce) {
     Library lib(1);
     EngineRig rig(kRate, 1);
