@@ -249,37 +249,84 @@ std::uint64_t column_key(const SortContext& ctx, RowIndex r) {
 
 }  // namespace
 
+namespace {
+
+// Title sorts carry the key text itself, so a tie of the 8-byte prefixes is
+// settled by one memcmp of the rest, without going back to the columns.
+struct TextSortItem {
+    SortItem base;
+    const char* text;
+    std::uint32_t size;
+    std::uint32_t has_text;  // TitleSort: 0 for rows without a sort text
+};
+
+std::string_view title_key(const SortContext& ctx, RowIndex r) {
+    const Projection& p = *ctx.projection;
+    const auto ts = folded_title_sort(p, r);
+    if (ctx.column == SortColumn::TitleSort || !ts.empty()) return ts;
+    return arena_str(p.folded_titles, r);
+}
+
+template <class Item, class Make>
+std::vector<Item> make_items(const std::vector<RowIndex>& rows, std::size_t n, Make make) {
+    std::vector<Item> items(rows.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), 16384),
+                      [&](const tbb::blocked_range<std::size_t>& range) {
+                          for (std::size_t i = range.begin(); i < range.end(); ++i) {
+                              if (rows[i] >= n) std::abort();  // a row of another projection
+                              items[i] = make(rows[i]);
+                          }
+                      });
+    return items;
+}
+
+bool album_less(const SortItem& a, const SortItem& b) {
+    if (a.album_hi != b.album_hi) return a.album_hi < b.album_hi;
+    return a.album_lo < b.album_lo;
+}
+
+}  // namespace
+
 std::vector<RowIndex> sort_rows(const Projection& p, const std::vector<RowIndex>& rows,
                                 SortColumn column, bool descending) {
     const SortContext ctx = make_sort_context(p, column, descending);
     std::vector<RowIndex> out = p.removed_count > 0 ? live_rows(rows, p) : rows;
     const std::size_t n = p.row_count();
-    std::vector<SortItem> items(out.size());
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, out.size(), 16384),
-                      [&](const tbb::blocked_range<std::size_t>& range) {
-                          for (std::size_t i = range.begin(); i < range.end(); ++i) {
-                              const RowIndex r = out[i];
-                              if (r >= n) std::abort();  // a row of another projection
-                              const AlbumOrderKey a = album_order_key(ctx.album, r);
-                              std::uint64_t key = column_key(ctx, r);
-                              if (descending) key = ~key;
-                              items[i] = SortItem{
-                                  key, (std::uint64_t{a.album_artist_rank} << 32) | a.album_rank,
-                                  (std::uint32_t{a.disc_no} << 16) | a.track_no, r};
-                          }
-                      });
-    const bool text = is_text_column(column);
-    tbb::parallel_sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
-        if (a.key != b.key) return a.key < b.key;
-        if (text) {
-            // Equal prefixes: the full comparison decides, or ties through.
-            const int c = column_key_cmp(ctx, a.row, b.row);
-            if (c != 0) return c < 0;
-        }
-        if (a.album_hi != b.album_hi) return a.album_hi < b.album_hi;
-        return a.album_lo < b.album_lo;
+    auto base_item = [&](RowIndex r) {
+        const AlbumOrderKey a = album_order_key(ctx.album, r);
+        std::uint64_t key = column_key(ctx, r);
+        if (descending) key = ~key;
+        return SortItem{key, (std::uint64_t{a.album_artist_rank} << 32) | a.album_rank,
+                        (std::uint32_t{a.disc_no} << 16) | a.track_no, r};
+    };
+    if (!is_text_column(column)) {
+        auto items = make_items<SortItem>(out, n, base_item);
+        tbb::parallel_sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+            if (a.key != b.key) return a.key < b.key;
+            return album_less(a, b);
+        });
+        for (std::size_t i = 0; i < items.size(); ++i) out[i] = items[i].row;
+        return out;
+    }
+    auto items = make_items<TextSortItem>(out, n, [&](RowIndex r) {
+        const std::string_view t = title_key(ctx, r);
+        return TextSortItem{base_item(r), t.data(), static_cast<std::uint32_t>(t.size()),
+                            !t.empty()};
     });
-    for (std::size_t i = 0; i < items.size(); ++i) out[i] = items[i].row;
+    tbb::parallel_sort(items.begin(), items.end(), [&](const TextSortItem& a,
+                                                       const TextSortItem& b) {
+        if (a.base.key != b.base.key) return a.base.key < b.base.key;
+        // Equal keys: equal classes and prefixes, so the texts decide (rows
+        // without a sort text tie), reversed when descending.
+        if (a.has_text || column == SortColumn::Title) {
+            const std::string_view ta(a.text, a.size);
+            const std::string_view tb(b.text, b.size);
+            const int c = ta.compare(tb);
+            if (c != 0) return descending ? c > 0 : c < 0;
+        }
+        return album_less(a.base, b.base);
+    });
+    for (std::size_t i = 0; i < items.size(); ++i) out[i] = items[i].base.row;
     return out;
 }
 
