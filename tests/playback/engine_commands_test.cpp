@@ -62,6 +62,10 @@ TEST(EngineCommands, BatchesCollapseIntoOneAction) {
         rig.shared->playing.store(false);
         for (auto& command : c.commands) rig.send(std::move(command));
         rig.start(lib.init());
+        rig.settle_until([&] {
+            auto s = newest(rig);
+            return s && s->entry == c.entry && s->offset == c.offset && rig.commands_drained();
+        });
         rig.settle();
         auto seg = newest(rig);
         ASSERT_TRUE(seg) << c.name;
@@ -84,6 +88,7 @@ TEST(EngineCommands, NextOnTheLastPosition) {
         rig.send(cmd::SeekTo{0.5});
         rig.send(cmd::Next{});
         rig.start(lib.init(2));
+        rig.settle_until([&] { return rig.commands_drained(); });
         rig.settle();
         auto seg = newest(rig);
         ASSERT_TRUE(seg);
@@ -193,7 +198,7 @@ TEST(EngineCommands, AddingToAnIdleEngine) {
     cmd::AddEntries add;
     for (auto& f : lib.files) add.entries.push_back(LocalEntry{f});
     rig.send(add);
-    rig.settle();
+    rig.settle_until([&] { return newest(rig).has_value(); });
     auto seg = newest(rig);
     ASSERT_TRUE(seg);
     EXPECT_EQ(seg->entry, 0u);
@@ -205,7 +210,10 @@ TEST(EngineCommands, AddingToAnIdleEngine) {
     more.play = true;
     more.start_at = 1.5;
     rig.send(more);
-    rig.settle();
+    rig.settle_until([&] {
+        auto s = newest(rig);
+        return s && s->entry == 3;
+    });
     seg = newest(rig);
     ASSERT_TRUE(seg);
     EXPECT_EQ(seg->entry, 3u);
@@ -249,7 +257,7 @@ TEST(EngineCommands, QueueEdits) {
         rig.shared->playing.store(false);
         for (auto& command : c.commands) rig.send(std::move(command));
         rig.start(lib.init());
-        rig.settle();
+        rig.settle_until([&] { return ids_of(rig) == c.ids; });
         EXPECT_EQ(ids_of(rig), c.ids) << c.name;
     }
 }
@@ -375,9 +383,15 @@ TEST(EngineCommands, SeekRightAfterAJumpSeeksTheNewEntry) {
     rig.start(lib.init());
     rig.settle();
     rig.send(cmd::JumpTo{2});
-    rig.settle();
+    rig.settle_until([&] {
+        auto s = newest(rig);
+        return s && s->entry == 2;
+    });
     rig.send(cmd::SeekTo{3.0});
-    rig.settle();
+    rig.settle_until([&] {
+        auto s = newest(rig);
+        return s && s->offset > 0;
+    });
     auto seg = newest(rig);
     ASSERT_TRUE(seg);
     EXPECT_EQ(seg->entry, 2u);

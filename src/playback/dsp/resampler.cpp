@@ -139,7 +139,7 @@ void Resampler::process_chunk(const float* frames, std::size_t n, std::vector<fl
     // Append the chunk (silence beyond n) to the history.
     std::size_t old = s.hist.size();
     s.hist.resize(old + kChunk * 2, 0.0f);
-    std::memcpy(s.hist.data() + old, frames, n * 2 * sizeof(float));
+    if (n > 0) std::memcpy(s.hist.data() + old, frames, n * 2 * sizeof(float));
     const std::int64_t end = s.base + std::int64_t(s.hist.size() / 2);  // exclusive
     const std::uint64_t from = from_rate_, to = to_rate_;
 
