@@ -82,7 +82,7 @@ protected:
     void TearDown() override { fs::remove_all(tmp_); }
 
     std::shared_ptr<PluginHost> make(const std::string& plugin, core::Json config = core::Json(),
-                                     std::string locale = "") {
+                                     std::string locale = "", const std::function<void(HostConfig&)>& tweak = {}) {
         HostConfig c;
         c.folder = kFixtures / plugin;
         auto m = read_manifest(c.folder);
@@ -92,6 +92,7 @@ protected:
         c.config = std::move(config);
         c.locale = std::move(locale);
         c.clock = clock_;
+        if (tweak) tweak(c);
         return host_new(std::move(c));
     }
     std::string call_text(const std::shared_ptr<PluginHost>& host, const std::string& method,
@@ -141,6 +142,23 @@ TEST_F(Host, PythonPluginStartsOnFirstCallAndAnswers) {
     host_shutdown(*host, "done");
     EXPECT_EQ(host_state(*host).kind, HostStatusKind::Stopped);
     EXPECT_EQ(call_text(host, "echo"), "error: done");
+    for (const auto& l : log.lines) EXPECT_EQ(l.find("shutdown:"), std::string::npos) << l;
+}
+
+TEST_F(Host, ShutdownOfAPluginThatDoesNotAnswerIsForced) {
+    LogCapture log;
+    auto host = make("echo-py", core::Json(), "", [](HostConfig& c) { c.shutdown_timeout = 300ms; });
+    auto process = host_start(host);
+    ASSERT_TRUE(process);
+    auto busy = send_request(*host, *process, "hang", core::Json(), 10s);
+    process->reset();
+    ASSERT_TRUE(busy);
+    auto start = std::chrono::steady_clock::now();
+    host_shutdown(*host, "quit");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(log.has("INFO zyv_plugins::host plugin echo-py: shutdown: shutdown got no answer within 0.3s"));
+    EXPECT_EQ(await_answer(std::move(*busy)).error().message, "the plugin stopped");
+    EXPECT_EQ(host_state(*host).message, "quit");
 }
 
 TEST_F(Host, NodePluginBrowses) {
@@ -213,8 +231,7 @@ TEST_F(Host, HelloFailuresCountAsCrashes) {
 }
 
 TEST_F(Host, HelloTimeOut) {
-    auto host = make("echo-py", {{"hello", "hang"}});
-    const_cast<HostConfig&>(host->config).hello_timeout = 500ms;
+    auto host = make("echo-py", {{"hello", "hang"}}, "", [](HostConfig& c) { c.hello_timeout = 500ms; });
     EXPECT_EQ(call_text(host, "echo"), "error: hello: hello got no answer within 0.5s");
 }
 
@@ -232,8 +249,7 @@ TEST_F(Host, TwoCallersShareOneStart) {
 }
 
 TEST_F(Host, StopWhileStarting) {
-    auto host = make("echo-py", {{"hello", "hang"}});
-    const_cast<HostConfig&>(host->config).hello_timeout = 1s;
+    auto host = make("echo-py", {{"hello", "hang"}}, "", [](HostConfig& c) { c.hello_timeout = 1s; });
     std::string outcome;
     std::thread starter([&] { outcome = call_text(host, "echo"); });
     std::this_thread::sleep_for(300ms);

@@ -209,6 +209,25 @@ TEST(SearchPath, OrderAndColons) {
     EXPECT_EQ(find_in_search_path("sh", "::/bin"), std::filesystem::path("/bin/sh"));
 }
 
+TEST_F(Loader, PluginBinComesFirstAndWaitingForExitPolls) {
+    auto p = plugin("ab", "ab");
+    write(p / "bin/sh", "#!/bin/sh\n", true);
+    EXPECT_EQ(find_program("sh", p), p / "bin/sh");
+    EXPECT_EQ(find_program("sh", std::nullopt), fs::path("/usr/bin/sh"));
+
+    const int fds[3] = {-1, -1, -1};
+    auto quick = spawn_child({"/bin/sh", "-c", "sleep 0.1"}, {}, nullptr, fds, true);
+    ASSERT_TRUE(quick) << quick.error().message;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(wait_exit_until(*quick, std::chrono::milliseconds(500)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    auto slow = spawn_child({"/bin/sh", "-c", "sleep 5"}, {}, nullptr, fds, true);
+    ASSERT_TRUE(slow);
+    EXPECT_FALSE(wait_exit_until(*slow, std::chrono::milliseconds(100)));
+    kill_process_group(*slow);
+    EXPECT_TRUE(slow->reaped());
+}
+
 class FakeDebouncer final : public Debouncer {
 public:
     explicit FakeDebouncer(std::vector<std::string>* log) : log_(log) {}

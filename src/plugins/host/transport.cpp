@@ -1,6 +1,8 @@
 #include "plugins/host/transport.h"
 
 #include <cerrno>
+#include <csignal>
+#include <pthread.h>
 #include <cstring>
 #include <thread>
 #include <unistd.h>
@@ -33,6 +35,12 @@ bool write_all(int fd, std::string_view bytes, int& error) {
 }
 
 void writer_loop(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd) {
+    // A plugin that has gone makes the write fail with EPIPE; the signal
+    // must not end the whole program.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
     while (auto line = frames.recv()) {
         int error = 0;
         if (!write_all(stdin_fd.get(), *line, error)) {
