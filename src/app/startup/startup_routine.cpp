@@ -16,6 +16,7 @@
 #include "app/startup/desktop_integration.h"
 #include "app/startup/display_session.h"
 #include "app/startup/later_services.h"
+#include "app/startup/live_push.h"
 #include "app/startup/main_window.h"
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
@@ -90,8 +91,8 @@ bool StartupRoutine::run() {
 
     const core::Settings settings = core::load_settings();
     later::install_palettes(settings);
-    later::track_os_appearance();
-    later::push_live_settings(settings);
+    record_os_appearance();
+    push_live_settings(settings);
     later::select_acoustic_model(settings);
     later::start_tray();
     later::push_provider_switches(settings);
