@@ -471,3 +471,44 @@ TEST(EngineLive, AStationThatCannotConnectIsMarkedGone) {
 
 }  // namespace
 }  // namespace zyv::playback
+
+namespace zyv::playback {
+namespace {
+
+// The entry after a finished one is already being written behind the ring
+// when it is removed: what is buffered of it still sounds, then the entry
+// after it follows.
+TEST(EngineCommands, RemovingTheEntryWrittenAheadReopensTheNext) {
+    TempDir dir;
+    std::vector<std::vector<std::int16_t>> sig;
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 3; ++i) {
+        sig.push_back(testing::test_signal(i == 0 ? 1000 : 8000, std::size_t(i) * 50000, kRate));
+        files.push_back(dir / ("w" + std::to_string(i) + ".wav"));
+        testing::write_wav16(files.back(), sig.back(), kRate, 2);
+    }
+    EngineInit init;
+    for (auto& f : files) init.entries.push_back(LocalEntry{f});
+    EngineRig rig(kRate, 3);
+    rig.start(init);
+    // Nothing is pumped: the ring (4000 frames) takes all of the first entry
+    // and the start of the second.
+    ASSERT_TRUE(rig.settle_until([&] { return rig.memory.ring_readable() >= 2 * 4000 - 2 * 1024; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    rig.send(cmd::RemoveEntries{{1}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(rig.pump_to_end());
+    auto got = rig.audio();
+    auto a = testing::to_float(sig[0]), b = testing::to_float(sig[1]), c = testing::to_float(sig[2]);
+    ASSERT_GT(got.size(), a.size() + c.size());
+    const std::size_t b_part = got.size() - a.size() - c.size();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), got.begin()));
+    EXPECT_TRUE(std::equal(b.begin(), b.begin() + std::ptrdiff_t(b_part), got.begin() + std::ptrdiff_t(a.size())));
+    EXPECT_TRUE(std::equal(c.begin(), c.end(), got.begin() + std::ptrdiff_t(a.size() + b_part)));
+    std::vector<std::uint64_t> ids;
+    for (auto& item : rig.shared->queue_snapshot().first) ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{0, 2}));
+}
+
+}  // namespace
+}  // namespace zyv::playback
