@@ -79,7 +79,12 @@ protected:
         fs::remove_all(tmp_);
         fs::create_directories(tmp_);
     }
-    void TearDown() override { fs::remove_all(tmp_); }
+    void TearDown() override {
+        // Let the pipe threads of killed plugins finish their last log lines
+        // before the test program's statics go away.
+        std::this_thread::sleep_for(100ms);
+        fs::remove_all(tmp_);
+    }
 
     std::shared_ptr<PluginHost> make(const std::string& plugin, core::Json config = core::Json(),
                                      std::string locale = "", const std::function<void(HostConfig&)>& tweak = {}) {
