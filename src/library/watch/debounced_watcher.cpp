@@ -4,6 +4,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
@@ -84,7 +85,9 @@ void DebouncedWatcher::State::run() {
             raw.clear();
             {
                 std::lock_guard lock(mutex);
-                tree.expire_moves(now, tick, raw);
+                // The two ends of a rename come in one kernel call; the floor only
+                // covers a read that split them under a very short tick.
+                tree.expire_moves(now, std::max(tick, std::chrono::milliseconds(50)), raw);
             }
             for (auto& event : raw) queue.add(std::move(event), now);
             batch.events = queue.take_ready(now);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "base/result.h"
+#include "library/watch/watch_budget.h"
 #include "library/watch/watch_event.h"
 
 namespace zyv::library {
@@ -20,8 +21,8 @@ struct WatcherOptions {
     std::chrono::milliseconds debounce{1000};
     /// How often the worker looks for quiet paths.
     std::chrono::milliseconds tick{250};
-    /// Most folders this watcher holds kernel watches for; see watch_budget().
-    std::uint64_t budget = 32768;
+    /// Most folders this watcher holds kernel watches for.
+    std::uint64_t budget = watch_budget();
 };
 
 class DebouncedWatcher {

@@ -17,6 +17,8 @@ bool path_within(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
+bool same_path(const fs::path& a, const fs::path& b) { return path_within(a, b) && path_within(b, a); }
+
 namespace {
 
 bool is_real_folder(const fs::directory_entry& entry) {
@@ -38,7 +40,7 @@ base::Result<> WatchTree::add_root(const fs::path& root, bool recursive) {
     if (!fs::is_directory(root, ec)) return base::fail(root.string() + ": not a folder");
     auto added = add_folder(root, recursive, nullptr, true);
     if (!added) return added;
-    auto same = [&](const Root& r) { return r.path == root; };
+    auto same = [&](const Root& r) { return same_path(r.path, root); };
     auto it = std::find_if(roots_.begin(), roots_.end(), same);
     if (it == roots_.end()) {
         roots_.push_back({root, recursive});
@@ -49,15 +51,15 @@ base::Result<> WatchTree::add_root(const fs::path& root, bool recursive) {
 }
 
 base::Result<> WatchTree::remove_root(const fs::path& root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const Root& r) { return r.path == root; });
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const Root& r) { return same_path(r.path, root); });
     if (it == roots_.end()) return base::fail(root.string() + ": not watched");
     const bool recursive = it->recursive;
     roots_.erase(it);
     for (auto f = folders_.begin(); f != folders_.end();) {
-        bool covered = recursive ? path_within(f->second.path, root) : f->second.path == root;
+        bool covered = recursive ? path_within(f->second.path, root) : same_path(f->second.path, root);
         // A folder a remaining root still covers keeps its watch.
         bool kept = std::any_of(roots_.begin(), roots_.end(), [&](const Root& r) {
-            return r.recursive ? path_within(f->second.path, r.path) : f->second.path == r.path;
+            return r.recursive ? path_within(f->second.path, r.path) : same_path(f->second.path, r.path);
         });
         if (covered && !kept) {
             inotify::remove_watch(instance_, f->first);
@@ -155,7 +157,8 @@ void WatchTree::handle(const inotify_event& event, Clock::time_point now, std::v
     const Folder folder = it->second;
     if (event.mask & IN_MOVE_SELF) {
         // A moved root: its watches would report paths that no longer exist.
-        auto root = std::find_if(roots_.begin(), roots_.end(), [&](const Root& r) { return r.path == folder.path; });
+        auto root = std::find_if(roots_.begin(), roots_.end(),
+                                 [&](const Root& r) { return same_path(r.path, folder.path); });
         if (root != roots_.end()) {
             const fs::path gone = root->path;
             roots_.erase(root);

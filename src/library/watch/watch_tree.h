@@ -22,6 +22,9 @@ namespace zyv::library {
 /// True when `path` equals `folder` or lies below it, compared by components.
 bool path_within(const std::filesystem::path& path, const std::filesystem::path& folder);
 
+/// True when both paths have the same components ("/music/" is "/music").
+bool same_path(const std::filesystem::path& a, const std::filesystem::path& b);
+
 class WatchTree {
 public:
     using Clock = std::chrono::steady_clock;

@@ -305,7 +305,7 @@ TEST(FolderWatch, UnwatchedRootReportsNothing) {
     ASSERT_TRUE(rec.watcher);
     ASSERT_TRUE(rec.watcher->watch(tmp.path() / "gone", true));
     ASSERT_TRUE(rec.watcher->watch(tmp.path() / "kept", false));
-    ASSERT_TRUE(rec.watcher->unwatch(tmp.path() / "gone"));
+    ASSERT_TRUE(rec.watcher->unwatch(tmp.path() / "gone/"));  // the same root, spelled with a separator
     EXPECT_EQ(rec.watcher->watched_folders(), 1u);
     write_file(tmp.path() / "gone/sub/x.flac", "x");
     write_file(tmp.path() / "kept/sentinel", "s");

@@ -52,6 +52,8 @@ TEST(PathWithin, ComparesWholeComponents) {
         {"/music", "/music/jazz", false},
     };
     for (const auto& c : cases) EXPECT_EQ(path_within(c.path, c.folder), c.within) << c.path << " in " << c.folder;
+    EXPECT_TRUE(same_path("/music/", "/music"));
+    EXPECT_FALSE(same_path("/music/jazz", "/music"));
 }
 
 struct Step {
