@@ -44,7 +44,6 @@ public:
 
     std::uint64_t over_budget() const { return over_budget_; }
     std::uint64_t watched() const { return folders_.size(); }
-    std::uint64_t budget() const { return budget_; }
 
 private:
     struct Folder {

@@ -313,6 +313,64 @@ TEST(FolderWatch, UnwatchedRootReportsNothing) {
     EXPECT_FALSE(Recorder::mentions(rec.events, tmp.path() / "gone/sub/x.flac"));
 }
 
+TEST(FolderWatch, MovedRootStopsBeingWatched) {
+    TempFolder tmp;
+    fs::create_directories(tmp.path() / "root/sub");
+    Recorder rec(kDebounce, kTick);
+    ASSERT_TRUE(rec.watcher);
+    ASSERT_TRUE(rec.watcher->watch(tmp.path() / "root", true));
+    ASSERT_EQ(rec.watcher->watched_folders(), 2u);
+    fs::rename(tmp.path() / "root", tmp.path() / "elsewhere");
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (rec.watcher->watched_folders() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(rec.watcher->watched_folders(), 0u);
+    EXPECT_FALSE(rec.watcher->unwatch(tmp.path() / "root"));
+}
+
+TEST(FolderWatch, LostKernelEventsAreReportedAsErrors) {
+    std::ifstream limit_file("/proc/sys/fs/inotify/max_queued_events");
+    long limit = 16384;
+    limit_file >> limit;
+    TempFolder tmp;
+    std::mutex gate;
+    std::atomic<bool> first{true};
+    auto [tx, rx] = base::make_channel<WatchBatch>();
+    auto started = DebouncedWatcher::start({kDebounce, kTick, 1000}, [&, tx = std::move(tx)](WatchBatch b) mutable {
+        if (first.exchange(false)) std::lock_guard wait_for_test(gate);
+        tx.send(std::move(b));
+    });
+    ASSERT_TRUE(started);
+    auto watcher = std::move(*started);
+    ASSERT_TRUE(watcher->watch(tmp.path(), true));
+    // Held until the kernel queue has filled up; released before the watcher goes.
+    std::unique_lock hold(gate);
+    write_file(tmp.path() / "first", "x");
+    // Wait until the worker is held in the handler (it has taken the first batch).
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (first && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    ASSERT_FALSE(first);
+    {
+        // Alternating files, since the kernel folds repeats of one event.
+        std::ofstream a(tmp.path() / "a", std::ios::binary), b(tmp.path() / "b", std::ios::binary);
+        for (long i = 0; i < limit + 1000; ++i) {
+            (i % 2 ? a : b).write("x", 1);
+            (i % 2 ? a : b).flush();
+        }
+    }
+    hold.unlock();
+    bool saw_error = false;
+    while (!saw_error && std::chrono::steady_clock::now() < deadline + 5s) {
+        auto [status, batch] = rx.recv_for(100ms);
+        if (status == base::RecvStatus::Closed) break;
+        if (batch && !batch->errors.empty()) {
+            saw_error = true;
+            EXPECT_TRUE(batch->events.empty());
+        }
+    }
+    EXPECT_TRUE(saw_error);
+}
+
 TEST(FolderWatch, StopsPromptlyWhileBusy) {
     TempFolder tmp;
     std::atomic<int> batches{0};
