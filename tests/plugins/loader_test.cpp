@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "plugins/loader/entry.h"
+#include "plugins/loader/library_debouncer.h"
 #include "plugins/loader/scan.h"
 #include "plugins/loader/watcher.h"
 #include "plugins/process/search_path.h"
@@ -277,6 +278,22 @@ TEST_F(Loader, WatcherFiltersBatchesAndFollowsTheFolder) {
     rearm_plugins_watch(**watcher);
     EXPECT_FALSE((*watcher)->watching());
     EXPECT_EQ(calls.back(), "unwatch " + plugins().string());
+}
+
+TEST_F(Loader, RealWatchSeesThePluginsFolderAppearAndChange) {
+    fs::remove_all(plugins());
+    auto [tx, rx] = base::make_channel<PluginsFolderChanged>();
+    auto watcher = watch_plugins_folder(plugins(), tx, library_debouncer_factory());
+    ASSERT_TRUE(watcher) << watcher.error().message;
+    std::ofstream(root_ / "settings.json") << "{}";
+    fs::create_directories(plugins());
+    EXPECT_EQ(rx.recv_for(std::chrono::seconds(5)).first, base::RecvStatus::Ok);
+    rearm_plugins_watch(**watcher);
+    EXPECT_TRUE((*watcher)->watching());
+    while (rx.try_recv().first == base::RecvStatus::Ok) {
+    }
+    plugin("ab", "ab");
+    EXPECT_EQ(rx.recv_for(std::chrono::seconds(5)).first, base::RecvStatus::Ok);
 }
 
 }  // namespace
