@@ -17,10 +17,21 @@
 namespace zyv::library {
 namespace {
 
+// Short texts: memchr on the needle's first byte, then memcmp. Cheaper than
+// memmem, whose set-up cost dominates on texts of a few dozen bytes.
 bool contains(std::string_view hay, std::string_view needle) {
     if (needle.empty()) return true;
     if (needle.size() > hay.size()) return false;
-    return memmem(hay.data(), hay.size(), needle.data(), needle.size()) != nullptr;
+    const char* at = hay.data();
+    const char* last = hay.data() + (hay.size() - needle.size());
+    while (at <= last) {
+        at = static_cast<const char*>(
+            std::memchr(at, needle.front(), static_cast<std::size_t>(last - at) + 1));
+        if (!at) return false;
+        if (std::memcmp(at + 1, needle.data() + 1, needle.size() - 1) == 0) return true;
+        ++at;
+    }
+    return false;
 }
 
 // One flag per pool entry: folded name, or folded sort name when `sorts`,
@@ -154,10 +165,6 @@ TermMatcher compile_term(const Projection& p, const QueryTerm& t) {
     return m;
 }
 
-bool tests_title(const QueryTerm& t) {
-    return t.mode != TermMode::Empty && (!t.field || *t.field == TermField::Title);
-}
-
 // Marks the rows of [begin, end) whose text in `a` contains the needle, with
 // one pass of memmem over the block's bytes instead of one call per row.
 void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_view needle,
@@ -185,6 +192,80 @@ void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_v
     }
 }
 
+// The row column a pool field term indexes its flags with; none for fields
+// read another way (comment, numbers, title).
+const std::vector<PoolId>* pool_column(const Projection& p, TermField f) {
+    switch (f) {
+        case TermField::Artist: return &p.artist;
+        case TermField::AlbumArtist: return &p.album_artist;
+        case TermField::Album: return &p.album;
+        case TermField::Genre: return &p.genre;
+        case TermField::Folder: return &p.folder;
+        case TermField::Codec: return &p.codec;
+        case TermField::Source: return &p.source;
+        default: return nullptr;
+    }
+}
+
+// One term's answer for every row of [begin, end) still marked in `keep`,
+// written to `hit` (rows not kept may hold anything). Pool and year terms
+// are one table read per row; plain terms OR four pool flags and the title.
+void term_hits(const Projection& p, const TermMatcher& m, std::int64_t now, RowIndex begin,
+               RowIndex end, const std::vector<std::uint8_t>& keep,
+               std::vector<std::uint8_t>& hit) {
+    const QueryTerm& t = m.term;
+    const std::size_t len = end - begin;
+    if (!t.field || (t.mode != TermMode::Empty && *t.field == TermField::Title)) {
+        std::fill(hit.begin(), hit.begin() + len, 0);
+        if (!t.field) {
+            const std::uint8_t* a = m.artist.data();
+            const std::uint8_t* aa = m.album_artist.data();
+            const std::uint8_t* al = m.album.data();
+            const std::uint8_t* g = m.genre.data();
+            const PoolId* ca = p.artist.data() + begin;
+            const PoolId* caa = p.album_artist.data() + begin;
+            const PoolId* cal = p.album.data() + begin;
+            const PoolId* cg = p.genre.data() + begin;
+            for (std::size_t i = 0; i < len; ++i)
+                hit[i] = a[ca[i]] | aa[caa[i]] | al[cal[i]] | g[cg[i]];
+        }
+        // Titles are read only for kept rows no pool flag answered; when those
+        // are few, row by row, else in one pass over the block's bytes.
+        std::size_t open = 0;
+        for (std::size_t i = 0; i < len; ++i) open += keep[i] & !hit[i];
+        if (open * 4 < len) {
+            for (std::size_t i = 0; i < len; ++i)
+                if (keep[i] && !hit[i])
+                    hit[i] = title_contains(p, static_cast<RowIndex>(begin + i), t.text);
+        } else {
+            mark_hits(p.folded_titles, begin, end, t.text, hit);
+            if (p.title_sorts) mark_hits(p.title_sorts->folded, begin, end, t.text, hit);
+        }
+        return;
+    }
+    const TermField f = *t.field;
+    const std::vector<PoolId>* column = pool_column(p, f);
+    const bool by_pool = column && (t.mode == TermMode::Empty || f != TermField::Title);
+    if (by_pool) {
+        const std::uint8_t* flags = m.flags.data();
+        const PoolId* ids = column->data() + begin;
+        for (std::size_t i = 0; i < len; ++i) hit[i] = flags[ids[i]];
+        return;
+    }
+    if (f == TermField::Year) {
+        const std::uint16_t* years = p.year.data() + begin;
+        if (t.mode == TermMode::Empty) {
+            for (std::size_t i = 0; i < len; ++i) hit[i] = years[i] == 0;
+        } else {
+            const std::uint8_t* flags = m.flags.data();
+            for (std::size_t i = 0; i < len; ++i) hit[i] = flags[years[i]];
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < len; ++i)
+        if (keep[i]) hit[i] = matcher_matches(p, m, static_cast<RowIndex>(begin + i), now);
+}
+
 template <class Eligible>
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
                            std::int64_t now, Eligible eligible) {
@@ -194,25 +275,28 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         const auto begin = static_cast<RowIndex>(b * row_block);
         const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * row_block));
-        auto& part = parts[b];
-        std::vector<std::vector<std::uint8_t>> hits(matchers.size());
-        for (std::size_t k = 0; k < matchers.size(); ++k) {
-            if (!tests_title(matchers[k].term)) continue;
-            hits[k].assign(end - begin, 0);
-            mark_hits(p.folded_titles, begin, end, matchers[k].term.text, hits[k]);
-            if (p.title_sorts)
-                mark_hits(p.title_sorts->folded, begin, end, matchers[k].term.text, hits[k]);
+        const std::size_t len = end - begin;
+        // One verdict byte per row, narrowed term by term.
+        std::vector<std::uint8_t> keep(len), hit(len);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < len; ++i) {
+            keep[i] = eligible(static_cast<RowIndex>(begin + i)) ? 1 : 0;
+            kept += keep[i];
         }
-        for (RowIndex r = begin; r < end; ++r) {
-            if (!eligible(r)) continue;
-            bool pass = true;
-            for (std::size_t k = 0; k < matchers.size() && pass; ++k) {
-                const int title = hits[k].empty() ? -1 : hits[k][r - begin];
-                const bool hit = matcher_matches(p, matchers[k], r, now, title);
-                pass = hit != (matchers[k].term.mode == TermMode::Exclude);
+        for (const auto& m : matchers) {
+            if (kept == 0) break;
+            term_hits(p, m, now, begin, end, keep, hit);
+            const std::uint8_t want = m.term.mode == TermMode::Exclude ? 0 : 1;
+            kept = 0;
+            for (std::size_t i = 0; i < len; ++i) {
+                keep[i] &= static_cast<std::uint8_t>((hit[i] != 0) == (want != 0));
+                kept += keep[i];
             }
-            if (pass) part.push_back(r);
         }
+        auto& part = parts[b];
+        part.reserve(kept);
+        for (std::size_t i = 0; i < len; ++i)
+            if (keep[i]) part.push_back(static_cast<RowIndex>(begin + i));
     });
     std::size_t total = 0;
     for (const auto& part : parts) total += part.size();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/projection/fixture.h"
+#include "library/projection/row_lists.h"
 #include "library/projection/row_view.h"
 
 namespace zyv::library {
@@ -91,6 +92,43 @@ TEST(Search, ScanCoversManyBlocks) {
     ASSERT_EQ(rows.size(), 66667u);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     EXPECT_EQ(p.ids[rows.back()], 199999);
+}
+
+// The block scan answers titles either row by row or in one pass over a
+// block's bytes, depending on how many rows are still open; both must agree
+// with the row-at-a-time test on every query.
+TEST(Search, BlockScanAgreesWithTheRowTest) {
+    const char* words[] = {"love", "night", "blue", "rain", "über", "ça", "nine"};
+    const char* names[] = {"Kalo", "Mira", "Bjö", "Lonely Nights", ""};
+    std::vector<Track> tracks;
+    for (int i = 0; i < 70000; ++i) {
+        const int w = i % 7, v = (i / 7) % 7;
+        tracks.push_back(Track{
+            .id = i + 1,
+            .title = i % 97 == 0 ? std::string() : std::string(words[w]) + " " + words[v],
+            .artist = names[(i / 3) % 5],
+            .album = i % 11 == 0 ? "Night Songs" : "Other",
+            .year = static_cast<std::uint16_t>(i % 13 == 0 ? 0 : 1950 + i % 70),
+            .genre = i % 5 == 0 ? "Blues" : "Pop",
+            .source = i % 101 == 0 ? "radio" : "local",
+            .title_sort = i % 89 == 0 ? "zz sort" : "",
+            .rating = static_cast<std::uint8_t>((i % 6) * 20),
+        });
+    }
+    const auto p = make_projection(tracks, false, 2);
+    const char* queries[] = {
+        "l",          "night",        "love night",  "ni -love",      "zz",
+        "title:ue",   "-title:rain",  "artist:kalo", "-artist:bjö",   "-artist",
+        "year:196",   "-year",        "rating:>=3",  "blues nine",    "-title",
+        "ça -night",  "\"night s\"", "sort love",   "nomatchanywhere",
+    };
+    for (const char* q : queries) {
+        const auto matchers = compile_terms(p, tokenize_query(q));
+        std::vector<RowIndex> expected;
+        for (RowIndex r = 0; r < p.row_count(); ++r)
+            if (is_library_row(p, r) && row_matches(p, matchers, r, now)) expected.push_back(r);
+        EXPECT_EQ(search_rows_at(p, q, now), expected) << q;
+    }
 }
 
 TEST(Search, EntriesMatchOnTheirOwnFields) {
