@@ -8,9 +8,11 @@
 
 namespace zyv::base {
 
-void set_current_thread_name(const std::string& name) {
+void set_current_thread_name(const std::string& name) { set_thread_name(pthread_self(), name); }
+
+void set_thread_name(std::thread::native_handle_type thread, const std::string& name) {
     std::string cut = name.substr(0, 15);
-    pthread_setname_np(pthread_self(), cut.c_str());
+    pthread_setname_np(thread, cut.c_str());
 }
 
 unsigned cpu_quota_from_cgroup_v2(const std::string& cpu_max) {

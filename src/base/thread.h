@@ -12,10 +12,15 @@ namespace zyv::base {
 /// Sets the calling thread's name as tools show it (cut to the kernel's 15 bytes).
 void set_current_thread_name(const std::string& name);
 
-/// Starts a std::jthread named `name` running `f` (with its stop_token when `f` takes one).
+/// Sets the name of another thread of this process (cut to 15 bytes).
+void set_thread_name(std::thread::native_handle_type thread, const std::string& name);
+
+/// Starts a std::jthread named `name` running `f` (with its stop_token when `f`
+/// takes one). The name is already set when this returns, so code that looks a
+/// thread up by name right after starting it finds it.
 template <class F>
 std::jthread spawn_named(std::string name, F&& f) {
-    return std::jthread([name = std::move(name), f = std::forward<F>(f)](std::stop_token st) mutable {
+    std::jthread t([name, f = std::forward<F>(f)](std::stop_token st) mutable {
         set_current_thread_name(name);
         if constexpr (std::is_invocable_v<F&, std::stop_token>) {
             f(st);
@@ -24,6 +29,8 @@ std::jthread spawn_named(std::string name, F&& f) {
             f();
         }
     });
+    set_thread_name(t.native_handle(), name);
+    return t;
 }
 
 /// CPUs this process may use: the affinity mask, lowered by a cgroup CPU quota

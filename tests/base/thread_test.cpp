@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <array>
+#include <atomic>
 
 namespace zyv::base {
 namespace {
@@ -16,6 +17,18 @@ TEST(Thread, SpawnNamedSetsTheKernelThreadName) {
     });
     t.join();
     EXPECT_STREQ(name.data(), "zyv-test-worker");  // cut to 15 bytes
+}
+
+TEST(Thread, SpawnNamedHasTheNameWhenItReturns) {
+    std::atomic<bool> release{false};
+    auto t = spawn_named("zyv-early-name", [&] {
+        while (!release) std::this_thread::yield();
+    });
+    std::array<char, 32> name{};
+    pthread_getname_np(t.native_handle(), name.data(), name.size());
+    release = true;
+    t.join();
+    EXPECT_STREQ(name.data(), "zyv-early-name");
 }
 
 TEST(Thread, SpawnNamedPassesTheStopToken) {

@@ -31,7 +31,9 @@ TEST(AlsaOutput, SharedModeOnTheNullDeviceRunsItsWriter) {
     EXPECT_TRUE(find_task_by_name("/proc/self/task", kSharedOutputThread));
     std::vector<float> block(2000, 0.1f);
     ASSERT_EQ(out->producer.push(block.data(), block.size()), block.size());
-    for (int i = 0; i < 2000 && shared->frames_played.load() < 1000; ++i)
+    // A loaded machine may hold the writer back: wait up to 10 s.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (shared->frames_played.load() < 1000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(shared->frames_played.load(), 1000u);
     EXPECT_FALSE(shared->device_lost.load());

@@ -19,7 +19,6 @@ void init_dock() {}
 void register_app_action_handlers() {}
 void bind_keys() {}
 void install_palettes(const core::Settings&) {}
-void set_language(const std::optional<std::string>&) {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
 void select_acoustic_model(const core::Settings&) {}
 void start_tray() {}

@@ -41,9 +41,6 @@ void bind_keys();
 // Design palette and live settings: palettes of the live workspace, the
 // desktop's light or dark look, then every live setting in its fixed order.
 void install_palettes(const core::Settings& settings);
-// Live settings: the language (core's setter, once the core library links the
-// localisation it calls).
-void set_language(const std::optional<std::string>& language);
 // Plugin host: the folders searched for programs before PATH.
 void set_program_folders(const std::vector<std::filesystem::path>& folders);
 // Background services that need no window.

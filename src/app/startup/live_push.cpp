@@ -16,7 +16,7 @@ namespace zyv::startup {
 void push_live_settings(const core::Settings& s) {
     const core::AppearanceBundle& a = s.look.bundle.appearance;
     core::set_theme(s.theme);
-    later::set_language(s.language);
+    core::set_language(s.language);
     core::hooks::set_surface_levels(a.surface_opacity, a.backdrop_strength);
     core::hooks::set_backdrop_all_windows(a.backdrop_all_windows);
     core::set_frame_defaults(a.frame);
