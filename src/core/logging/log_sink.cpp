@@ -105,11 +105,14 @@ std::vector<LogLine> LogSink::lines() const {
 }
 
 void LogSink::clear_lines() {
-    std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < count_; ++i) ring_[(head_ + i) % kLogRingLines] = LogLine{};
-    head_ = 0;
-    count_ = 0;
-    revision_.fetch_add(1, std::memory_order_acq_rel);
+    {
+        std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < count_; ++i) ring_[(head_ + i) % kLogRingLines] = LogLine{};
+        head_ = 0;
+        count_ = 0;
+        revision_.fetch_add(1, std::memory_order_acq_rel);
+    }
+    clears_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::uint64_t LogSink::written() const {

@@ -61,6 +61,9 @@ public:
     /// Raised by one for every line appended and every clear; read without the
     /// lock so the console can tell whether it must take a new copy.
     std::uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
+    /// Raised by one for every clear only, after the lock is released, so the
+    /// console can tell that lines it copied earlier are gone.
+    std::uint64_t clears() const { return clears_.load(std::memory_order_acquire); }
 
     const std::filesystem::path& path() const { return path_; }
     /// Bytes of the current file as counted for rotation: its length when it was
@@ -79,6 +82,7 @@ private:
     int fd_ = -1;
     std::uint64_t written_ = 0;
     std::atomic<std::uint64_t> revision_{0};
+    std::atomic<std::uint64_t> clears_{0};
 };
 
 /// The text a record becomes: "HH:MM:SS LEVEL message\n" with the level name

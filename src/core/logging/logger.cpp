@@ -48,4 +48,9 @@ std::uint64_t log_revision() {
     return sink ? sink->revision() : 0;
 }
 
+std::uint64_t log_lines_generation() {
+    LogSink* sink = g_sink.load(std::memory_order_acquire);
+    return sink ? sink->clears() : 0;
+}
+
 }  // namespace zyv::core

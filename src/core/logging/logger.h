@@ -28,5 +28,7 @@ std::optional<std::filesystem::path> installed_log_file_path();
 std::vector<LogLine> log_lines();
 void clear_log_lines();
 std::uint64_t log_revision();
+/// How many times the console's lines were cleared (0 before installation).
+std::uint64_t log_lines_generation();
 
 }  // namespace zyv::core

@@ -229,6 +229,7 @@ TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     EXPECT_EQ(installed_log_file_path(), std::nullopt);
     clear_log_lines();  // nothing installed: nothing happens
     EXPECT_EQ(log_revision(), 0u);
+    EXPECT_EQ(log_lines_generation(), 0u);
 
     base::set_log_level(base::LogLevel::Trace);
     ASSERT_TRUE(install_logger(dir.path()));
@@ -250,9 +251,13 @@ TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     ASSERT_EQ(file.size(), 2u);
     EXPECT_EQ(file[0].substr(8), "  INFO hello 42");
     EXPECT_FALSE(fs::exists(other.path() / "logs"));
+    EXPECT_EQ(log_lines_generation(), 0u);  // appended lines are no clears
     clear_log_lines();
     EXPECT_TRUE(log_lines().empty());
     EXPECT_EQ(log_revision(), 3u);
+    EXPECT_EQ(log_lines_generation(), 1u);
+    clear_log_lines();  // an empty buffer still counts the clear
+    EXPECT_EQ(log_lines_generation(), 2u);
     base::set_log_sink({});
 }
 
