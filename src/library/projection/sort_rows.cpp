@@ -251,13 +251,11 @@ std::uint64_t column_key(const SortContext& ctx, RowIndex r) {
 
 namespace {
 
-// Title sorts carry the key text itself, so a tie of the 8-byte prefixes is
-// settled by one memcmp of the rest, without going back to the columns.
+// Title sorts carry the next eight bytes of the key text as a second word,
+// so only keys equal over their first 15 or 16 bytes go back to the texts.
 struct TextSortItem {
     SortItem base;
-    const char* text;
-    std::uint32_t size;
-    std::uint32_t has_text;  // TitleSort: 0 for rows without a sort text
+    std::uint64_t next;
 };
 
 std::string_view title_key(const SortContext& ctx, RowIndex r) {
@@ -308,22 +306,23 @@ std::vector<RowIndex> sort_rows(const Projection& p, const std::vector<RowIndex>
         for (std::size_t i = 0; i < items.size(); ++i) out[i] = items[i].row;
         return out;
     }
+    // The first word holds bytes 0..7 (Title) or the class bit and 63 bits of
+    // bytes 0..7 (TitleSort); the second word starts where those end.
+    const std::size_t covered = column == SortColumn::Title ? 8 : 7;
     auto items = make_items<TextSortItem>(out, n, [&](RowIndex r) {
         const std::string_view t = title_key(ctx, r);
-        return TextSortItem{base_item(r), t.data(), static_cast<std::uint32_t>(t.size()),
-                            !t.empty()};
+        std::uint64_t next = t.size() > covered ? text_prefix(t.substr(covered)) : 0;
+        if (descending) next = ~next;
+        return TextSortItem{base_item(r), next};
     });
     tbb::parallel_sort(items.begin(), items.end(), [&](const TextSortItem& a,
                                                        const TextSortItem& b) {
         if (a.base.key != b.base.key) return a.base.key < b.base.key;
-        // Equal keys: equal classes and prefixes, so the texts decide (rows
+        if (a.next != b.next) return a.next < b.next;
+        // Equal words: equal classes and prefixes, so the texts decide (rows
         // without a sort text tie), reversed when descending.
-        if (a.has_text || column == SortColumn::Title) {
-            const std::string_view ta(a.text, a.size);
-            const std::string_view tb(b.text, b.size);
-            const int c = ta.compare(tb);
-            if (c != 0) return descending ? c > 0 : c < 0;
-        }
+        const int c = title_key(ctx, a.base.row).compare(title_key(ctx, b.base.row));
+        if (c != 0) return descending ? c > 0 : c < 0;
         return album_less(a.base, b.base);
     });
     for (std::size_t i = 0; i < items.size(); ++i) out[i] = items[i].base.row;

@@ -176,10 +176,15 @@ namespace {
 // The sort's precomputed keys must give exactly the comparator's order.
 TEST(SortRows, AgreesWithTheComparatorOnEveryColumn) {
     std::vector<testing::Track> tracks;
-    const char* titles[] = {"alpha", "Alpha", "alphabet soup", "alphabet soup 2", "b", "", "zeta"};
-    const char* sorts[] = {"", "", "soup, alphabet", "", "", "", ""};
+    // Long titles share their first 8 and 16 bytes, so every word of the
+    // packed prefixes and the fallback to the full texts is reached.
+    const char* titles[] = {"alpha", "Alpha", "alphabet soup", "alphabet soup 2", "b", "",
+                            "zeta", "alphabet soup number 10", "alphabet soup number 1",
+                            "alphabet soup numbe"};
+    const char* sorts[] = {"", "", "soup, alphabet", "", "", "", "", "soup, alphabet and more",
+                           "soup, alphabet and more!", "soup, alphabet an"};
     for (int i = 0; i < 300; ++i) {
-        const int k = i % 7;
+        const int k = i % 10;
         tracks.push_back(testing::Track{
             .id = i + 1, .title = titles[k], .artist = "art" + std::to_string(i % 5),
             .album = "alb" + std::to_string(i % 4), .album_artist = "aa" + std::to_string(i % 3),
