@@ -10,8 +10,16 @@ namespace zyv::base {
 namespace {
 
 std::atomic<int> g_level{static_cast<int>(LogLevel::Info)};
-std::mutex g_sink_mutex;
-std::shared_ptr<const LogSink> g_sink;
+
+// Never destroyed: worker threads may still log while the process exits.
+struct SinkSlot {
+    std::mutex mutex;
+    std::shared_ptr<const LogSink> sink;
+};
+SinkSlot& slot() {
+    static SinkSlot* s = new SinkSlot;
+    return *s;
+}
 
 void stderr_sink(const LogRecord& r) {
     std::fprintf(stderr, "%.*s %.*s: %.*s\n", int(level_name(r.level).size()), level_name(r.level).data(),
@@ -34,8 +42,8 @@ std::string_view level_name(LogLevel level) {
 void set_log_sink(LogSink sink) {
     std::shared_ptr<const LogSink> next;
     if (sink) next = std::make_shared<const LogSink>(std::move(sink));
-    std::lock_guard lock(g_sink_mutex);
-    g_sink = std::move(next);
+    std::lock_guard lock(slot().mutex);
+    slot().sink = std::move(next);
 }
 
 void set_log_level(LogLevel max) { g_level.store(static_cast<int>(max), std::memory_order_relaxed); }
@@ -46,8 +54,8 @@ void log(LogLevel level, std::string_view target, std::string_view text) {
     if (!log_enabled(level)) return;
     std::shared_ptr<const LogSink> sink;
     {
-        std::lock_guard lock(g_sink_mutex);
-        sink = g_sink;
+        std::lock_guard lock(slot().mutex);
+        sink = slot().sink;
     }
     LogRecord record{level, target, text};
     if (sink)
