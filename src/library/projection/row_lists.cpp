@@ -27,10 +27,6 @@ std::vector<RowIndex> keep_library_rows(const Projection& p, const std::vector<R
     return out;
 }
 
-bool is_library_row(const Projection& p, RowIndex row) noexcept {
-    return row < p.removed.size() && p.removed[row] == 0 && flag_at(p.in_library, row);
-}
-
 bool is_playable_row(const Projection& p, RowIndex row) {
     if (row >= p.removed.size() || p.removed[row] != 0) return false;
     if (flag_at(p.unlisted, row)) return false;

@@ -44,7 +44,9 @@ inline std::vector<RowIndex> playable_rows(const Projection& p, std::uint32_t st
 }
 
 /// Whether a row may be returned in library mode / playable mode.
-bool is_library_row(const Projection& p, RowIndex row) noexcept;
+inline bool is_library_row(const Projection& p, RowIndex row) noexcept {
+    return row < p.removed.size() && p.removed[row] == 0 && flag_at(p.in_library, row);
+}
 bool is_playable_row(const Projection& p, RowIndex row);
 
 /// Ids in [start, end) that have a non-empty folded sort name.

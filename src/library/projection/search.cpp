@@ -207,27 +207,40 @@ const std::vector<PoolId>* pool_column(const Projection& p, TermField f) {
     }
 }
 
+// Which of a plain term's artist, album-artist, album and genre flag lists
+// (bits 0 to 3) hold a match.
+unsigned live_pools(const TermMatcher& m) {
+    auto any = [](const std::vector<std::uint8_t>& flags) {
+        return std::find(flags.begin(), flags.end(), std::uint8_t{1}) != flags.end();
+    };
+    return unsigned{any(m.artist)} | unsigned{any(m.album_artist)} << 1 |
+           unsigned{any(m.album)} << 2 | unsigned{any(m.genre)} << 3;
+}
+
 // One term's answer for every row of [begin, end) still marked in `keep`,
 // written to `hit` (rows not kept may hold anything). Pool and year terms
 // are one table read per row; plain terms OR four pool flags and the title.
 void term_hits(const Projection& p, const TermMatcher& m, std::int64_t now, RowIndex begin,
-               RowIndex end, const std::vector<std::uint8_t>& keep,
+               RowIndex end, unsigned live_pools, const std::vector<std::uint8_t>& keep,
                std::vector<std::uint8_t>& hit) {
     const QueryTerm& t = m.term;
     const std::size_t len = end - begin;
     if (!t.field || (t.mode != TermMode::Empty && *t.field == TermField::Title)) {
         std::fill(hit.begin(), hit.begin() + len, 0);
         if (!t.field) {
-            const std::uint8_t* a = m.artist.data();
-            const std::uint8_t* aa = m.album_artist.data();
-            const std::uint8_t* al = m.album.data();
-            const std::uint8_t* g = m.genre.data();
-            const PoolId* ca = p.artist.data() + begin;
-            const PoolId* caa = p.album_artist.data() + begin;
-            const PoolId* cal = p.album.data() + begin;
-            const PoolId* cg = p.genre.data() + begin;
-            for (std::size_t i = 0; i < len; ++i)
-                hit[i] = a[ca[i]] | aa[caa[i]] | al[cal[i]] | g[cg[i]];
+            // A pool without one matching entry cannot answer; its column
+            // is not read at all.
+            const std::pair<const std::vector<std::uint8_t>*, const std::vector<PoolId>*> pools[] = {
+                {&m.artist, &p.artist},
+                {&m.album_artist, &p.album_artist},
+                {&m.album, &p.album},
+                {&m.genre, &p.genre}};
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (!(live_pools & (1u << k))) continue;
+                const std::uint8_t* flags = pools[k].first->data();
+                const PoolId* ids = pools[k].second->data() + begin;
+                for (std::size_t i = 0; i < len; ++i) hit[i] |= flags[ids[i]];
+            }
         }
         // Titles are read only for kept rows no pool flag answered; when those
         // are few, row by row, else in one pass over the block's bytes.
@@ -272,6 +285,8 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + row_block - 1) / row_block;
     std::vector<std::vector<RowIndex>> parts(blocks);
+    std::vector<unsigned> live(matchers.size());
+    for (std::size_t k = 0; k < matchers.size(); ++k) live[k] = live_pools(matchers[k]);
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         const auto begin = static_cast<RowIndex>(b * row_block);
         const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * row_block));
@@ -283,9 +298,10 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
             keep[i] = eligible(static_cast<RowIndex>(begin + i)) ? 1 : 0;
             kept += keep[i];
         }
-        for (const auto& m : matchers) {
+        for (std::size_t k = 0; k < matchers.size(); ++k) {
             if (kept == 0) break;
-            term_hits(p, m, now, begin, end, keep, hit);
+            const TermMatcher& m = matchers[k];
+            term_hits(p, m, now, begin, end, live[k], keep, hit);
             const std::uint8_t want = m.term.mode == TermMode::Exclude ? 0 : 1;
             kept = 0;
             for (std::size_t i = 0; i < len; ++i) {
