@@ -1,4 +1,5 @@
 #include "core/settings/settings.h"
+#include "core/settings/white_space.h"
 
 namespace zyv::core {
 
@@ -79,48 +80,6 @@ Settings default_settings() {
     return s;
 }
 
-namespace {
-
-bool is_white(char32_t c) {
-    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
-// Length and code point of the character at `i` (a stray byte counts alone).
-std::size_t char_at(std::string_view s, std::size_t i, char32_t& cp) {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = b0 < 0x80 ? 0 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + std::size_t(extra) >= s.size()) {
-        cp = extra == 0 ? b0 : 0xFFFD;
-        return 1;
-    }
-    cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
-    return std::size_t(extra) + 1;
-}
-
-std::string_view strip(std::string_view s) {
-    std::size_t begin = 0;
-    while (begin < s.size()) {
-        char32_t cp = 0;
-        std::size_t len = char_at(s, begin, cp);
-        if (!is_white(cp)) break;
-        begin += len;
-    }
-    std::size_t end = begin;  // one past the last non-white character
-    for (std::size_t i = begin; i < s.size();) {
-        char32_t cp = 0;
-        std::size_t len = char_at(s, i, cp);
-        i += len;
-        if (!is_white(cp)) end = i;
-    }
-    return s.substr(begin, end - begin);
-}
-
-}  // namespace
-
 std::vector<std::string> split_program_folders(std::string_view text) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -128,7 +87,7 @@ std::vector<std::string> split_program_folders(std::string_view text) {
         std::size_t colon = text.find(':', start);
         std::string_view piece = text.substr(
             start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
-        piece = strip(piece);
+        piece = trim_white(piece);
         if (!piece.empty()) out.emplace_back(piece);
         if (colon == std::string_view::npos) break;
         start = colon + 1;

@@ -6,48 +6,6 @@
 
 namespace zyv::core {
 
-namespace {
-
-bool is_white(char32_t c) {
-    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
-// Code point and length of the UTF-8 sequence at `i`; a stray byte is one
-// character that is not white space.
-std::size_t decode_at(std::string_view s, std::size_t i, char32_t& cp) {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = b0 < 0x80 ? 0 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + std::size_t(extra) >= s.size()) {
-        cp = extra == 0 ? b0 : 0xFFFD;
-        return 1;
-    }
-    cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + std::size_t(k)]) & 0x3F);
-    return std::size_t(extra) + 1;
-}
-
-}  // namespace
-
-std::string_view trim_white(std::string_view s) {
-    std::size_t begin = 0;
-    while (begin < s.size()) {
-        char32_t cp = 0;
-        std::size_t len = decode_at(s, begin, cp);
-        if (!is_white(cp)) break;
-        begin += len;
-    }
-    std::size_t end = begin;
-    for (std::size_t i = begin; i < s.size();) {
-        char32_t cp = 0;
-        i += decode_at(s, i, cp);
-        if (!is_white(cp)) end = i;
-    }
-    return s.substr(begin, end - begin);
-}
-
 std::optional<LastfmSession> lastfm_session_for(const Lastfm& lastfm, std::string_view api_key) {
     if (api_key.empty()) return std::nullopt;
     if (auto it = lastfm.sessions.find(std::string(api_key)); it != lastfm.sessions.end()) {

@@ -12,10 +12,10 @@
 #include "base/result.h"
 #include "core/settings/settings.h"
 
+#include "core/settings/white_space.h"
+
 namespace zyv::core {
 
-/// `text` without Unicode white space at either end.
-std::string_view trim_white(std::string_view text);
 
 // ---- Last.fm sessions (one per API key; "" holds the older single session)
 
