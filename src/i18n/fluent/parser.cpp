@@ -1,5 +1,7 @@
 #include "i18n/fluent/parser.h"
 
+#include "i18n/text_util.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -424,26 +426,9 @@ private:
             ++pos_;
         }
         if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) value = 0xFFFD;
-        append_utf8(out, value);
+        text::append_utf8(out, char32_t(value));
     }
 
-    static void append_utf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
 
     std::unique_ptr<Expression> inline_expression(int depth) {
         char c = peek();
