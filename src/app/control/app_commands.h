@@ -1,0 +1,19 @@
+#pragma once
+// The command handler's methods over the application's services.
+
+#include "ipc/method_table.h"
+
+namespace zyv::control {
+
+/// Answers the method table on the UI thread. Methods of a service that is not
+/// running answer -32000 with a plain reason.
+class AppCommands final : public ipc::CommandHandler {
+public:
+    ipc::IpcAnswer call(ipc::Method method, const ipc::Json& params) override;
+};
+
+/// The settings as the state files hold them now, every password, session key,
+/// token and secret written as an empty text.
+ipc::IpcAnswer settings_without_secrets();
+
+}  // namespace zyv::control

@@ -1,0 +1,38 @@
+#pragma once
+// Requests from the control socket, handled on the UI thread: the entry answers
+// the library and plugin methods itself and passes the rest to the command
+// handler.
+
+#include <memory>
+
+#include "ipc/method_table.h"
+#include "ipc/server.h"
+
+namespace zyv::control {
+
+/// The service handles the request loop keeps for its whole life and lends to
+/// each request. A service that is not running is null.
+struct HandlerState {
+    std::shared_ptr<ipc::CommandHandler> commands;
+    std::shared_ptr<ipc::InterfaceDriver> driver;
+    /// The entry's own methods; null answers -32000 at once.
+    std::shared_ptr<class EntryMethods> entry;
+};
+
+/// What the entry answers itself ("library.search", "library.artwork",
+/// "plugins.browse", "plugins.search", "plugins.action"). Each takes the request
+/// and answers it now or later through its Replier.
+class EntryMethods {
+public:
+    virtual ~EntryMethods() = default;
+    virtual void library_search(ipc::AppRequest request) = 0;
+    virtual void library_artwork(ipc::AppRequest request) = 0;
+    virtual void plugins_browse(ipc::AppRequest request) = 0;
+    virtual void plugins_search(ipc::AppRequest request) = 0;
+    virtual void plugins_action(ipc::AppRequest request) = 0;
+};
+
+/// UI thread. Every request given is answered exactly once, now or later.
+void handle_ipc_request(HandlerState& state, ipc::AppRequest request);
+
+}  // namespace zyv::control
