@@ -15,6 +15,7 @@
 #include "library/projection/genre_index.h"
 #include "library/projection/once_cell.h"
 #include "library/projection/relaxed_column.h"
+#include "library/projection/search_index.h"
 #include "library/projection/string_arena.h"
 #include "library/projection/string_pool.h"
 #include "library/projection/types.h"
@@ -120,6 +121,8 @@ struct Projection : RowColumns {
     OnceCell<std::vector<AlbumArtistListEntry>> album_artist_list_cache;
     OnceCell<std::vector<AlbumListEntry>> album_list_cache;
     OnceCell<GenreIndex> genre_summary_cache;
+    // Dropped by every patch that adds rows; the loader fills it.
+    OnceCell<SearchIndex> search_index_cache;
 
     std::optional<PoolNameIndex> pool_name_index;
     bool folds_case = false;

@@ -115,6 +115,8 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
         auto r = step(p, *conn);
         if (!r) return base::fail(r.error());
     }
+    // The first keystroke should not wait for the search index.
+    (void)search_index(p);
     return p;
 }
 
@@ -122,6 +124,7 @@ base::Result<> apply_artist_sort_names(Projection& p, sqlite::Connection& conn) 
     auto map = artist_sort_names(conn);
     if (!map) return base::fail(map.error());
     if (map->empty()) return {};
+    p.search_index_cache.reset();
     pool_apply_sort_names(p.artist_pool, *map);
     pool_apply_sort_names(p.album_artist_pool, *map);
     return {};
@@ -130,7 +133,9 @@ base::Result<> apply_artist_sort_names(Projection& p, sqlite::Connection& conn) 
 base::Result<> apply_album_sort_names(Projection& p, sqlite::Connection& conn) {
     auto map = album_sort_names(conn);
     if (!map) return base::fail(map.error());
-    if (!map->empty()) pool_apply_sort_names(p.album_pool, *map);
+    if (map->empty()) return {};
+    p.search_index_cache.reset();
+    pool_apply_sort_names(p.album_pool, *map);
     return {};
 }
 
@@ -138,6 +143,7 @@ base::Result<> apply_title_sorts(Projection& p, sqlite::Connection& conn) {
     auto map = load_title_sorts(conn);
     if (!map) return base::fail(map.error());
     if (map->empty()) return {};
+    p.search_index_cache.reset();
     auto rebuilt = rebuild_title_sorts(p.ids, *map, [&](std::size_t r) {
         return p.title_sorts ? arena_str(p.title_sorts->raw, r) : std::string_view();
     });

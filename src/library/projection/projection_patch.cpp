@@ -134,6 +134,7 @@ std::optional<PatchOutcome> apply_projection_patch(
             mark_removed(p, cur->second, out, marked);
         out.added_rows.push_back(n);
     }
+    p.search_index_cache.reset();
     drop_derived_caches(p, changed);
     return out;
 }

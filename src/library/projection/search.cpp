@@ -1,6 +1,7 @@
 #include "library/projection/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "library/fold_text.h"
 #include "library/projection/row_lists.h"
 #include "library/projection/row_view.h"
+#include "library/projection/search_index.h"
 #include "library/projection/source_labels.h"
 #include "library/projection/text_helpers.h"
 
@@ -34,19 +36,26 @@ bool contains(std::string_view hay, std::string_view needle) {
     return false;
 }
 
+bool entry_contains(const StringPool& pool, std::size_t i, std::string_view needle, bool sorts) {
+    return contains(pool.folded_names[i], needle) ||
+           (sorts && contains(pool_folded_sort_name(pool, static_cast<PoolId>(i)), needle));
+}
+
 // One flag per pool entry: folded name, or folded sort name when `sorts`,
-// contains the needle.
+// contains the needle. With a gram index only its candidates are tested.
 std::vector<std::uint8_t> pool_contains(const StringPool& pool, std::string_view needle,
-                                        bool sorts) {
+                                        bool sorts, const GramIndex* grams = nullptr) {
     std::vector<std::uint8_t> flags(pool.size(), 0);
+    if (grams && needle.size() >= 3) {
+        const auto [begin, end] = gram_candidates(*grams, needle);
+        for (const std::uint32_t* it = begin; it != end; ++it)
+            flags[*it] = entry_contains(pool, *it, needle, sorts);
+        return flags;
+    }
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, pool.size(), 4096),
                       [&](const tbb::blocked_range<std::size_t>& r) {
-                          for (std::size_t i = r.begin(); i < r.end(); ++i) {
-                              flags[i] = contains(pool.folded_names[i], needle) ||
-                                         (sorts && contains(pool_folded_sort_name(
-                                                                pool, static_cast<PoolId>(i)),
-                                                            needle));
-                          }
+                          for (std::size_t i = r.begin(); i < r.end(); ++i)
+                              flags[i] = entry_contains(pool, i, needle, sorts);
                       });
     return flags;
 }
@@ -136,13 +145,31 @@ bool matcher_matches(const Projection& p, const TermMatcher& m, RowIndex r, std:
     }
 }
 
-TermMatcher compile_term(const Projection& p, const QueryTerm& t) {
+// The index slot of a pool field; none for fields without one.
+std::optional<IndexedPool> field_slot(TermField f) {
+    switch (f) {
+        case TermField::Artist: return IndexedPool::Artist;
+        case TermField::AlbumArtist: return IndexedPool::AlbumArtist;
+        case TermField::Album: return IndexedPool::Album;
+        case TermField::Genre: return IndexedPool::Genre;
+        case TermField::Folder: return IndexedPool::Folder;
+        case TermField::Comment: return IndexedPool::Comment;
+        default: return std::nullopt;
+    }
+}
+
+// `idx`: the projection's search index, or none to test every pool entry.
+TermMatcher compile_term(const Projection& p, const QueryTerm& t, const SearchIndex* idx) {
     TermMatcher m{t, {}, {}, {}, {}, {}};
+    auto grams = [&](IndexedPool slot) {
+        return idx ? &idx->pool_grams[static_cast<std::size_t>(slot)] : nullptr;
+    };
     if (!t.field) {
-        m.artist = pool_contains(p.artist_pool, t.text, true);
-        m.album_artist = pool_contains(p.album_artist_pool, t.text, true);
-        m.album = pool_contains(p.album_pool, t.text, true);
-        m.genre = pool_contains(p.genre_pool, t.text, true);
+        m.artist = pool_contains(p.artist_pool, t.text, true, grams(IndexedPool::Artist));
+        m.album_artist =
+            pool_contains(p.album_artist_pool, t.text, true, grams(IndexedPool::AlbumArtist));
+        m.album = pool_contains(p.album_pool, t.text, true, grams(IndexedPool::Album));
+        m.genre = pool_contains(p.genre_pool, t.text, true, grams(IndexedPool::Genre));
         return m;
     }
     const TermField f = *t.field;
@@ -160,9 +187,18 @@ TermMatcher compile_term(const Projection& p, const QueryTerm& t) {
         for (std::size_t i = 0; i < pool->size(); ++i)
             m.flags[i] = source_matches(pool->names[i], t.text);
     } else if (pool) {
-        m.flags = pool_contains(*pool, t.text, f != TermField::Comment);
+        const auto slot = field_slot(f);
+        m.flags = pool_contains(*pool, t.text, f != TermField::Comment,
+                                slot ? grams(*slot) : nullptr);
     }
     return m;
+}
+
+// The index when it covers the projection as it is now.
+const SearchIndex* usable_index(const Projection& p, bool build) {
+    if (!build && !p.search_index_cache.has_value()) return nullptr;
+    const SearchIndex& idx = search_index(p);
+    return idx.rows == p.row_count() ? &idx : nullptr;
 }
 
 // Marks the rows of [begin, end) whose text in `a` contains the needle, with
@@ -192,6 +228,85 @@ void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_v
     }
 }
 
+// What the search index can tell about one term: the postings whose union
+// holds every row the term matches. `exact`: every row listed matches (no
+// needle with a space). Unusable terms are answered by the block scan alone.
+struct TermIndex {
+    bool usable = false;
+    bool exact = true;
+    std::vector<std::pair<const RowPostings*, std::vector<std::uint32_t>>> sources;
+    const RowPostings* words = nullptr;  // the word source, when the title counts
+    std::vector<std::uint32_t> word_ids;
+    std::size_t estimate = 0;  // listed rows, repeats counted
+};
+
+// Ids whose flag is set, ascending; eight flags are skipped at a time.
+std::vector<std::uint32_t> set_ids(const std::vector<std::uint8_t>& flags) {
+    std::vector<std::uint32_t> out;
+    const std::size_t n = flags.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, flags.data() + i, 8);
+        if (word == 0) continue;
+        for (std::size_t k = 0; k < 8; ++k)
+            if (flags[i + k]) out.push_back(static_cast<std::uint32_t>(i + k));
+    }
+    for (; i < n; ++i)
+        if (flags[i]) out.push_back(static_cast<std::uint32_t>(i));
+    return out;
+}
+
+// The longest run of the needle without a space: a row's title holds the
+// needle only where one of its words holds this run.
+std::string_view longest_piece(std::string_view needle) {
+    std::string_view best;
+    std::size_t i = 0;
+    while (i < needle.size()) {
+        while (i < needle.size() && needle[i] == ' ') ++i;
+        const std::size_t start = i;
+        while (i < needle.size() && needle[i] != ' ') ++i;
+        if (i - start > best.size()) best = needle.substr(start, i - start);
+    }
+    return best;
+}
+
+TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m) {
+    TermIndex ti;
+    const QueryTerm& t = m.term;
+    if (t.mode == TermMode::Empty) return ti;
+    auto add_pool = [&](IndexedPool slot, const std::vector<std::uint8_t>& flags) {
+        const auto k = static_cast<std::size_t>(slot);
+        if (!idx.has_pool_rows[k]) return false;
+        auto keys = set_ids(flags);
+        if (keys.empty()) return true;
+        const RowPostings& rows = idx.pool_rows[k];
+        for (std::uint32_t key : keys) ti.estimate += rows.count(key);
+        ti.sources.emplace_back(&rows, std::move(keys));
+        return true;
+    };
+    auto add_words = [&] {
+        const std::string_view piece = longest_piece(t.text);
+        if (piece.empty()) return false;
+        ti.exact = piece.size() == t.text.size();
+        ti.words = &idx.word_rows;
+        ti.word_ids = words_containing(idx, piece);
+        for (std::uint32_t w : ti.word_ids) ti.estimate += idx.word_rows.count(w);
+        return true;
+    };
+    if (!t.field) {
+        ti.usable = add_pool(IndexedPool::Artist, m.artist) &&
+                    add_pool(IndexedPool::AlbumArtist, m.album_artist) &&
+                    add_pool(IndexedPool::Album, m.album) &&
+                    add_pool(IndexedPool::Genre, m.genre) && add_words();
+    } else if (*t.field == TermField::Title) {
+        ti.usable = add_words();
+    } else if (const auto slot = field_slot(*t.field)) {
+        ti.usable = add_pool(*slot, m.flags);
+    }
+    return ti;
+}
+
 // The row column a pool field term indexes its flags with; none for fields
 // read another way (comment, numbers, title).
 const std::vector<PoolId>* pool_column(const Projection& p, TermField f) {
@@ -217,12 +332,16 @@ unsigned live_pools(const TermMatcher& m) {
            unsigned{any(m.album)} << 2 | unsigned{any(m.genre)} << 3;
 }
 
+// Word lists longer than this are slower to walk per block than the titles.
+constexpr std::size_t max_block_words = 4096;
+
 // One term's answer for every row of [begin, end) still marked in `keep`,
 // written to `hit` (rows not kept may hold anything). Pool and year terms
 // are one table read per row; plain terms OR four pool flags and the title.
-void term_hits(const Projection& p, const TermMatcher& m, std::int64_t now, RowIndex begin,
-               RowIndex end, unsigned live_pools, const std::vector<std::uint8_t>& keep,
-               std::vector<std::uint8_t>& hit) {
+// `ti`, when given, lists the title's candidate rows through the word index.
+void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, std::int64_t now,
+               RowIndex begin, RowIndex end, unsigned live_pools,
+               const std::vector<std::uint8_t>& keep, std::vector<std::uint8_t>& hit) {
     const QueryTerm& t = m.term;
     const std::size_t len = end - begin;
     if (!t.field || (t.mode != TermMode::Empty && *t.field == TermField::Title)) {
@@ -241,6 +360,27 @@ void term_hits(const Projection& p, const TermMatcher& m, std::int64_t now, RowI
                 const PoolId* ids = pools[k].second->data() + begin;
                 for (std::size_t i = 0; i < len; ++i) hit[i] |= flags[ids[i]];
             }
+        }
+        if (ti && ti->words && ti->word_ids.size() <= max_block_words) {
+            // Rows of the matching words; 2 marks a row whose title must still
+            // be read (the needle holds a space).
+            const std::uint8_t mark = ti->exact ? 1 : 2;
+            const RowPostings& wr = *ti->words;
+            for (std::uint32_t w : ti->word_ids) {
+                const RowIndex* first = wr.rows.data() + wr.offsets[w];
+                const RowIndex* last = wr.rows.data() + wr.offsets[w + 1];
+                for (const RowIndex* r = std::lower_bound(first, last, begin);
+                     r != last && *r < end; ++r) {
+                    std::uint8_t& h = hit[*r - begin];
+                    if (h == 0) h = mark;
+                }
+            }
+            if (!ti->exact)
+                for (std::size_t i = 0; i < len; ++i)
+                    if (hit[i] == 2)
+                        hit[i] = keep[i] &&
+                                 title_contains(p, static_cast<RowIndex>(begin + i), t.text);
+            return;
         }
         // Titles are read only for kept rows no pool flag answered; when those
         // are few, row by row, else in one pass over the block's bytes.
@@ -279,9 +419,21 @@ void term_hits(const Projection& p, const TermMatcher& m, std::int64_t now, RowI
         if (keep[i]) hit[i] = matcher_matches(p, m, static_cast<RowIndex>(begin + i), now);
 }
 
+// Concatenates per-block row lists in block order, copying in parallel.
+std::vector<RowIndex> join_parts(const std::vector<std::vector<RowIndex>>& parts) {
+    std::vector<std::size_t> at(parts.size() + 1, 0);
+    for (std::size_t b = 0; b < parts.size(); ++b) at[b + 1] = at[b] + parts[b].size();
+    std::vector<RowIndex> out(at.back());
+    tbb::parallel_for(std::size_t{0}, parts.size(), [&](std::size_t b) {
+        std::copy(parts[b].begin(), parts[b].end(), out.begin() + static_cast<std::ptrdiff_t>(at[b]));
+    });
+    return out;
+}
+
 template <class Eligible>
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
-                           std::int64_t now, Eligible eligible) {
+                           const std::vector<TermIndex>* plans, std::int64_t now,
+                           Eligible eligible) {
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + row_block - 1) / row_block;
     std::vector<std::vector<RowIndex>> parts(blocks);
@@ -301,7 +453,8 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
         for (std::size_t k = 0; k < matchers.size(); ++k) {
             if (kept == 0) break;
             const TermMatcher& m = matchers[k];
-            term_hits(p, m, now, begin, end, live[k], keep, hit);
+            const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
+            term_hits(p, m, ti, now, begin, end, live[k], keep, hit);
             const std::uint8_t want = m.term.mode == TermMode::Exclude ? 0 : 1;
             kept = 0;
             for (std::size_t i = 0; i < len; ++i) {
@@ -314,12 +467,94 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
         for (std::size_t i = 0; i < len; ++i)
             if (keep[i]) part.push_back(static_cast<RowIndex>(begin + i));
     });
-    std::size_t total = 0;
-    for (const auto& part : parts) total += part.size();
+    return join_parts(parts);
+}
+
+// Every row listed by the postings of one term, ascending, once each.
+std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
+    auto each = [&](auto&& f) {
+        for (const auto& [rows, keys] : ti.sources)
+            for (std::uint32_t key : keys)
+                for (std::uint32_t i = rows->offsets[key]; i < rows->offsets[key + 1]; ++i)
+                    f(rows->rows[i]);
+        if (ti.words)
+            for (std::uint32_t w : ti.word_ids)
+                for (std::uint32_t i = ti.words->offsets[w]; i < ti.words->offsets[w + 1]; ++i)
+                    f(ti.words->rows[i]);
+    };
     std::vector<RowIndex> out;
-    out.reserve(total);
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    if (ti.estimate <= 1024) {
+        out.reserve(ti.estimate);
+        each([&](RowIndex r) { out.push_back(r); });
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+    // A bitmap over the rows' span, read back in order.
+    RowIndex lo = UINT32_MAX, hi = 0;
+    each([&](RowIndex r) {
+        lo = std::min(lo, r);
+        hi = std::max(hi, r);
+    });
+    lo &= ~RowIndex{63};
+    std::vector<std::uint64_t> bits((hi - lo) / 64 + 1, 0);
+    each([&](RowIndex r) { bits[(r - lo) >> 6] |= std::uint64_t{1} << ((r - lo) & 63); });
+    out.reserve(std::min(ti.estimate, n));
+    for (std::size_t w = 0; w < bits.size(); ++w) {
+        std::uint64_t v = bits[w];
+        while (v) {
+            out.push_back(static_cast<RowIndex>(lo + w * 64 + std::countr_zero(v)));
+            v &= v - 1;
+        }
+    }
     return out;
+}
+
+// Rows of the driving term's postings that are eligible and pass every term.
+template <class Eligible>
+std::vector<RowIndex> probe(const Projection& p, const std::vector<TermMatcher>& matchers,
+                            const TermIndex& driver, std::size_t d, std::int64_t now,
+                            Eligible eligible) {
+    std::vector<RowIndex> rows = listed_rows(driver, p.row_count());
+    std::vector<RowIndex> out;
+    out.reserve(rows.size());
+    for (RowIndex r : rows) {
+        if (!eligible(r)) continue;
+        bool pass = true;
+        for (std::size_t k = 0; k < matchers.size() && pass; ++k) {
+            if (k == d && driver.exact) continue;
+            pass = matcher_matches(p, matchers[k], r, now) !=
+                   (matchers[k].term.mode == TermMode::Exclude);
+        }
+        if (pass) out.push_back(r);
+    }
+    return out;
+}
+
+// Listed rows beyond this share of the projection are cheaper to scan.
+constexpr std::size_t probe_share = 16;
+
+template <class Eligible>
+std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTerm>& terms,
+                                 std::int64_t now, SearchPlan plan, Eligible eligible) {
+    const SearchIndex* idx = plan == SearchPlan::Scan ? nullptr : usable_index(p, true);
+    std::vector<TermMatcher> matchers;
+    matchers.reserve(terms.size());
+    for (const auto& t : terms) matchers.push_back(compile_term(p, t, idx));
+    if (!idx) return scan(p, matchers, nullptr, now, eligible);
+    std::vector<TermIndex> plans;
+    plans.reserve(matchers.size());
+    for (const auto& m : matchers) plans.push_back(plan_term(*idx, m));
+    std::optional<std::size_t> driver;
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+        if (!plans[k].usable || matchers[k].term.mode != TermMode::Include) continue;
+        if (!driver || plans[k].estimate < plans[*driver].estimate) driver = k;
+    }
+    const bool probing =
+        driver && plan != SearchPlan::Blocks &&
+        (plan == SearchPlan::Probe || plans[*driver].estimate * probe_share <= p.row_count());
+    if (probing) return probe(p, matchers, plans[*driver], *driver, now, eligible);
+    return scan(p, matchers, &plans, now, eligible);
 }
 
 }  // namespace
@@ -332,9 +567,10 @@ std::int64_t now_unix_seconds() noexcept {
 }
 
 std::vector<TermMatcher> compile_terms(const Projection& p, const std::vector<QueryTerm>& terms) {
+    const SearchIndex* idx = usable_index(p, false);
     std::vector<TermMatcher> out;
     out.reserve(terms.size());
-    for (const auto& t : terms) out.push_back(compile_term(p, t));
+    for (const auto& t : terms) out.push_back(compile_term(p, t, idx));
     return out;
 }
 
@@ -347,33 +583,41 @@ bool row_matches(const Projection& p, const std::vector<TermMatcher>& matchers, 
     return true;
 }
 
-std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text,
-                                     std::int64_t now) {
+std::vector<RowIndex> search_rows_planned(const Projection& p, std::string_view text,
+                                          std::int64_t now, SearchPlan plan) {
     const auto terms = tokenize_query(text);
     const auto n = static_cast<std::uint32_t>(p.row_count());
     if (terms.empty()) return library_rows_between(p, 0, n);
-    const auto matchers = compile_terms(p, terms);
-    return scan(p, matchers, now, [&](RowIndex r) { return is_library_row(p, r); });
+    return run_search(p, terms, now, plan, [&](RowIndex r) { return is_library_row(p, r); });
+}
+
+std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text,
+                                     std::int64_t now) {
+    return search_rows_planned(p, text, now, SearchPlan::Auto);
 }
 
 std::vector<RowIndex> search_rows(const Projection& p, std::string_view text) {
     return search_rows_at(p, text, now_unix_seconds());
 }
 
-std::vector<RowIndex> search_row_set_at(const Projection& p, std::string_view text,
-                                        std::int64_t now) {
+std::vector<RowIndex> search_row_set_planned(const Projection& p, std::string_view text,
+                                             std::int64_t now, SearchPlan plan) {
     const auto terms = tokenize_query(text);
     const auto n = static_cast<std::uint32_t>(p.row_count());
     std::vector<RowIndex> rows;
     if (terms.empty()) {
         rows = all_source_rows_between(p, 0, n);
     } else {
-        const auto matchers = compile_terms(p, terms);
-        rows = scan(p, matchers, now, [&](RowIndex r) { return is_playable_row(p, r); });
+        rows = run_search(p, terms, now, plan, [&](RowIndex r) { return is_playable_row(p, r); });
     }
     std::stable_partition(rows.begin(), rows.end(),
                           [&](RowIndex r) { return is_library_row(p, r); });
     return rows;
+}
+
+std::vector<RowIndex> search_row_set_at(const Projection& p, std::string_view text,
+                                        std::int64_t now) {
+    return search_row_set_planned(p, text, now, SearchPlan::Auto);
 }
 
 std::vector<RowIndex> search_row_set(const Projection& p, std::string_view text) {

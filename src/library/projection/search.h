@@ -39,6 +39,16 @@ std::vector<RowIndex> search_rows(const Projection& p, std::string_view text);
 std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text,
                                      std::int64_t now);
 
+/// How a search finds its rows; every plan gives the same rows. Auto picks
+/// per query: the postings of the most selective term when they list few
+/// rows (Probe), else the block scan with title words read from the index
+/// (Blocks). Scan reads every row without the index.
+enum class SearchPlan : std::uint8_t { Auto, Probe, Blocks, Scan };
+std::vector<RowIndex> search_rows_planned(const Projection& p, std::string_view text,
+                                          std::int64_t now, SearchPlan plan);
+std::vector<RowIndex> search_row_set_planned(const Projection& p, std::string_view text,
+                                             std::int64_t now, SearchPlan plan);
+
 /// Playable rows matching every term: library rows first (ascending), then the
 /// others (ascending).
 std::vector<RowIndex> search_row_set(const Projection& p, std::string_view text);

@@ -1,0 +1,293 @@
+#include "library/projection/search_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_group.h>
+
+#include "library/projection/projection.h"
+#include "library/projection/row_lists.h"
+#include "library/projection/row_view.h"
+
+namespace zyv::library {
+namespace {
+
+std::uint32_t gram_hash(const char* s) noexcept {
+    const auto* u = reinterpret_cast<const unsigned char*>(s);
+    const std::uint32_t v = std::uint32_t{u[0]} | std::uint32_t{u[1]} << 8 |
+                            std::uint32_t{u[2]} << 16;
+    return v * 0x9E3779B1u;
+}
+
+// `texts(id, emit)` calls emit(text) for every text of entry `id`.
+template <class Texts>
+GramIndex build_grams(std::size_t count, Texts texts) {
+    std::size_t positions = 0;
+    for (std::size_t id = 0; id < count; ++id)
+        texts(id, [&](std::string_view t) {
+            if (t.size() >= 3) positions += t.size() - 2;
+        });
+    GramIndex g;
+    if (positions == 0) return g;
+    const unsigned bits =
+        std::clamp(static_cast<unsigned>(std::bit_width(positions / 4)), 10u, 22u);
+    g.shift = 32 - bits;
+    const std::size_t buckets = std::size_t{1} << bits;
+    g.offsets.assign(buckets + 1, 0);
+    std::vector<std::uint32_t> last(buckets, UINT32_MAX);
+    // Counting pass, then filling pass; an id is listed once per bucket.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t id = 0; id < count; ++id) {
+            const auto tid = static_cast<std::uint32_t>(id);
+            texts(id, [&](std::string_view t) {
+                for (std::size_t i = 0; i + 3 <= t.size(); ++i) {
+                    const std::uint32_t b = gram_hash(t.data() + i) >> g.shift;
+                    if (last[b] == tid) continue;
+                    last[b] = tid;
+                    if (pass == 0)
+                        ++g.offsets[b + 1];
+                    else
+                        g.ids[g.offsets[b]++] = tid;
+                }
+            });
+        }
+        if (pass == 0) {
+            for (std::size_t b = 0; b < buckets; ++b) g.offsets[b + 1] += g.offsets[b];
+            g.ids.resize(g.offsets[buckets]);
+            std::fill(last.begin(), last.end(), UINT32_MAX);
+        } else {
+            // The filling pass moved each start to the next bucket's start.
+            for (std::size_t b = buckets; b > 0; --b) g.offsets[b] = g.offsets[b - 1];
+            g.offsets[0] = 0;
+        }
+    }
+    return g;
+}
+
+GramIndex pool_grams(const StringPool& pool) {
+    return build_grams(pool.size(), [&](std::size_t id, auto&& emit) {
+        emit(std::string_view(pool.folded_names[id]));
+        if (id < pool.folded_sort_names.size()) emit(std::string_view(pool.folded_sort_names[id]));
+    });
+}
+
+// Counting sort of the rows by their key.
+template <class Key>
+RowPostings postings_by_key(std::size_t rows, std::size_t keys, Key key) {
+    RowPostings out;
+    out.offsets.assign(keys + 1, 0);
+    for (std::size_t r = 0; r < rows; ++r) ++out.offsets[key(r) + 1];
+    for (std::size_t k = 0; k < keys; ++k) out.offsets[k + 1] += out.offsets[k];
+    out.rows.resize(rows);
+    std::vector<std::uint32_t> at(out.offsets.begin(), out.offsets.end() - 1);
+    for (std::size_t r = 0; r < rows; ++r) out.rows[at[key(r)]++] = static_cast<RowIndex>(r);
+    return out;
+}
+
+// Calls f(word) for every run of non-space bytes of `text`.
+template <class F>
+void for_each_word(std::string_view text, F&& f) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ') ++i;
+        if (i > start) f(text.substr(start, i - start));
+    }
+}
+
+struct BlockWords {
+    std::unordered_map<std::string_view, std::uint32_t> ids;
+    std::vector<std::string_view> words;           // by local id
+    std::vector<std::uint32_t> counts;             // rows per local id
+    std::vector<std::pair<std::uint32_t, RowIndex>> pairs;  // (local id, row), by row
+};
+
+void build_word_index(const Projection& p, SearchIndex& out) {
+    const std::size_t n = p.row_count();
+    const std::size_t blocks = (n + row_block - 1) / row_block;
+    std::vector<BlockWords> parts(blocks);
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
+        BlockWords& part = parts[b];
+        const std::size_t begin = b * row_block;
+        const std::size_t end = std::min(n, begin + row_block);
+        part.pairs.reserve((end - begin) * 4);
+        for (std::size_t r = begin; r < end; ++r) {
+            const std::size_t row_start = part.pairs.size();
+            auto add = [&](std::string_view w) {
+                auto [it, fresh] =
+                    part.ids.try_emplace(w, static_cast<std::uint32_t>(part.words.size()));
+                if (fresh) {
+                    part.words.push_back(w);
+                    part.counts.push_back(0);
+                }
+                const std::uint32_t id = it->second;
+                for (std::size_t k = row_start; k < part.pairs.size(); ++k)
+                    if (part.pairs[k].first == id) return;  // listed once per row
+                part.pairs.emplace_back(id, static_cast<RowIndex>(r));
+                ++part.counts[id];
+            };
+            for_each_word(arena_str(p.folded_titles, r), add);
+            if (p.title_sorts) for_each_word(arena_str(p.title_sorts->folded, r), add);
+        }
+    });
+    // One vocabulary, in order of first appearance.
+    std::unordered_map<std::string_view, std::uint32_t> global;
+    std::vector<std::vector<std::uint32_t>> to_global(blocks);
+    std::vector<std::uint32_t> totals;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        auto& map = to_global[b];
+        map.resize(parts[b].words.size());
+        for (std::size_t l = 0; l < parts[b].words.size(); ++l) {
+            const std::string_view w = parts[b].words[l];
+            auto [it, fresh] = global.try_emplace(w, static_cast<std::uint32_t>(totals.size()));
+            if (fresh) {
+                totals.push_back(0);
+                arena_push(out.words, w);
+            }
+            map[l] = it->second;
+            totals[it->second] += parts[b].counts[l];
+        }
+    }
+    global.clear();
+    RowPostings& wr = out.word_rows;
+    wr.offsets.assign(totals.size() + 1, 0);
+    for (std::size_t w = 0; w < totals.size(); ++w) wr.offsets[w + 1] = wr.offsets[w] + totals[w];
+    wr.rows.resize(wr.offsets.back());
+    // Each block writes its rows of a word after those of the earlier blocks,
+    // so every word's rows come out ascending.
+    std::vector<std::vector<std::uint32_t>> starts(blocks);
+    {
+        std::vector<std::uint32_t> running(wr.offsets.begin(), wr.offsets.end() - 1);
+        for (std::size_t b = 0; b < blocks; ++b) {
+            starts[b].resize(parts[b].words.size());
+            for (std::size_t l = 0; l < parts[b].words.size(); ++l) {
+                const std::uint32_t g = to_global[b][l];
+                starts[b][l] = running[g];
+                running[g] += parts[b].counts[l];
+            }
+        }
+    }
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
+        auto& at = starts[b];
+        for (const auto& [local, row] : parts[b].pairs) wr.rows[at[local]++] = row;
+        parts[b] = BlockWords{};
+    });
+    out.word_grams = build_grams(out.words.size(), [&](std::size_t id, auto&& emit) {
+        emit(arena_str(out.words, id));
+    });
+}
+
+const std::vector<PoolId>* slot_column(const Projection& p, IndexedPool slot) {
+    switch (slot) {
+        case IndexedPool::Artist: return &p.artist;
+        case IndexedPool::AlbumArtist: return &p.album_artist;
+        case IndexedPool::Album: return &p.album;
+        case IndexedPool::Genre: return &p.genre;
+        case IndexedPool::Folder: return &p.folder;
+        case IndexedPool::Comment: return p.comment ? &*p.comment : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::pair<const std::uint32_t*, const std::uint32_t*> gram_candidates(const GramIndex& index,
+                                                                      std::string_view needle) {
+    if (index.empty() || needle.size() < 3) return {nullptr, nullptr};
+    std::uint32_t best_begin = 0, best_end = 0;
+    bool first = true;
+    for (std::size_t i = 0; i + 3 <= needle.size(); ++i) {
+        const std::uint32_t b = gram_hash(needle.data() + i) >> index.shift;
+        const std::uint32_t lo = index.offsets[b], hi = index.offsets[b + 1];
+        if (first || hi - lo < best_end - best_begin) {
+            best_begin = lo;
+            best_end = hi;
+            first = false;
+        }
+        if (best_end == best_begin) break;
+    }
+    return {index.ids.data() + best_begin, index.ids.data() + best_end};
+}
+
+const StringPool& indexed_pool(const Projection& p, IndexedPool slot) {
+    switch (slot) {
+        case IndexedPool::Artist: return p.artist_pool;
+        case IndexedPool::AlbumArtist: return p.album_artist_pool;
+        case IndexedPool::Album: return p.album_pool;
+        case IndexedPool::Genre: return p.genre_pool;
+        case IndexedPool::Folder: return p.folder_pool;
+        case IndexedPool::Comment: return p.comment_pool;
+    }
+    return p.artist_pool;
+}
+
+SearchIndex build_search_index(const Projection& p) {
+    SearchIndex out;
+    out.rows = p.row_count();
+    tbb::task_group group;
+    for (std::size_t k = 0; k < indexed_pool_count; ++k) {
+        const auto slot = static_cast<IndexedPool>(k);
+        group.run([&, k, slot] {
+            const StringPool& pool = indexed_pool(p, slot);
+            out.pool_grams[k] = pool_grams(pool);
+            if (const auto* column = slot_column(p, slot)) {
+                const PoolId* ids = column->data();
+                out.pool_rows[k] = postings_by_key(out.rows, pool.size(),
+                                                   [ids](std::size_t r) { return ids[r]; });
+                out.has_pool_rows[k] = true;
+            }
+        });
+    }
+    group.run([&] { build_word_index(p, out); });
+    group.wait();
+    return out;
+}
+
+const SearchIndex& search_index(const Projection& p) {
+    return p.search_index_cache.get([&] { return build_search_index(p); });
+}
+
+std::vector<std::uint32_t> words_containing(const SearchIndex& index, std::string_view piece) {
+    std::vector<std::uint32_t> out;
+    if (piece.empty()) return out;
+    const StringArena& words = index.words;
+    auto holds = [&](std::uint32_t id) {
+        const std::string_view w = arena_str(words, id);
+        return w.size() >= piece.size() &&
+               (piece.size() == 1 ? std::memchr(w.data(), piece[0], w.size()) != nullptr
+                                  : memmem(w.data(), w.size(), piece.data(), piece.size()) !=
+                                        nullptr);
+    };
+    if (piece.size() >= 3) {
+        const auto [begin, end] = gram_candidates(index.word_grams, piece);
+        for (const std::uint32_t* it = begin; it != end; ++it)
+            if (holds(*it)) out.push_back(*it);
+        return out;
+    }
+    // Short pieces: one pass of memmem over the whole vocabulary.
+    const char* base = words.bytes.data();
+    std::size_t pos = 0;
+    const std::size_t stop = words.bytes.size();
+    std::uint32_t w = 0;
+    while (pos < stop) {
+        const void* found = memmem(base + pos, stop - pos, piece.data(), piece.size());
+        if (!found) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+        while (words.ends[w + 1] <= at) ++w;
+        if (at + piece.size() <= words.ends[w + 1]) {
+            out.push_back(w);
+            pos = words.ends[w + 1];
+            ++w;
+        } else {
+            pos = at + 1;
+        }
+    }
+    return out;
+}
+
+}  // namespace zyv::library

@@ -1,0 +1,79 @@
+#pragma once
+// Indexes that let a search find its candidate rows without reading every
+// row: the rows of each pool entry, the rows of each distinct title word, and
+// three-byte sequences over pool names and title words. Built once per
+// projection (the loader builds it eagerly; a patch that adds rows drops it).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "library/projection/string_arena.h"
+#include "library/projection/types.h"
+
+namespace zyv::library {
+
+struct Projection;
+struct StringPool;
+
+/// Rows of each key, ascending: rows of key k are
+/// rows[offsets[k] .. offsets[k + 1]).
+struct RowPostings {
+    std::vector<std::uint32_t> offsets{0};
+    std::vector<RowIndex> rows;
+
+    std::size_t keys() const noexcept { return offsets.size() - 1; }
+    std::size_t count(std::uint32_t key) const noexcept {
+        return offsets[key + 1] - offsets[key];
+    }
+};
+
+/// Text ids by the three-byte sequences their texts hold, hashed into
+/// buckets. A lookup gives a superset (ascending) of the ids whose texts hold
+/// a needle of three bytes or more; the caller confirms each.
+struct GramIndex {
+    unsigned shift = 32;                 // bucket = hash >> shift
+    std::vector<std::uint32_t> offsets;  // one more than the buckets
+    std::vector<std::uint32_t> ids;
+
+    bool empty() const noexcept { return offsets.empty(); }
+};
+
+/// The ids of a gram index that may hold `needle` (three bytes or more);
+/// an empty range when none can.
+std::pair<const std::uint32_t*, const std::uint32_t*> gram_candidates(const GramIndex& index,
+                                                                      std::string_view needle);
+
+/// Pools the index covers, in this slot order.
+enum class IndexedPool : std::uint8_t { Artist, AlbumArtist, Album, Genre, Folder, Comment };
+inline constexpr std::size_t indexed_pool_count = 6;
+
+struct SearchIndex {
+    std::size_t rows = 0;  // rows covered: the projection's row count when built
+    // Per indexed pool; a slot without postings (no comment column) is not
+    // answered by the index.
+    RowPostings pool_rows[indexed_pool_count];
+    bool has_pool_rows[indexed_pool_count] = {};
+    GramIndex pool_grams[indexed_pool_count];
+    // Distinct words (runs of bytes other than the space) of the folded titles
+    // and folded title sort texts, their grams, and the rows holding each.
+    StringArena words;
+    GramIndex word_grams;
+    RowPostings word_rows;
+};
+
+/// Builds every index of a projection, in parallel.
+SearchIndex build_search_index(const Projection& p);
+
+/// The projection's index, built on first use.
+const SearchIndex& search_index(const Projection& p);
+
+/// The pool of a slot.
+const StringPool& indexed_pool(const Projection& p, IndexedPool slot);
+
+/// Ids of the words that contain `piece` (which holds no space), ascending.
+std::vector<std::uint32_t> words_containing(const SearchIndex& index, std::string_view piece);
+
+}  // namespace zyv::library
