@@ -1,0 +1,574 @@
+#include "library/tags/taglib_bridge.h"
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/commentsframe.h>
+#include <taglib/id3v1genres.h>
+#include <taglib/popularimeterframe.h>
+#include <taglib/tdebuglistener.h>
+#include <taglib/textidentificationframe.h>
+#include <taglib/unsynchronizedlyricsframe.h>
+#include <taglib/urllinkframe.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "library/tags/ratings.h"
+#include "library/tags/text_parse.h"
+
+namespace zyv::library::tl {
+namespace {
+
+class Silent : public TagLib::DebugListener {
+public:
+    void printMessage(const TagLib::String&) override {}
+};
+
+bool is_frame_id(std::string_view k) {
+    if (k.size() != 4 && k.size() != 3) return false;
+    for (char c : k)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+std::uint32_t le32(const unsigned char* p) {
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+}
+
+// "n/t" into its two numbers' texts; a text without "/" is the number alone.
+void push_number_pair(GenericTag& tag, ItemKey number, ItemKey total, const std::string& text) {
+    const auto slash = text.find('/');
+    if (slash == std::string::npos) {
+        tag.push(number, text);
+        return;
+    }
+    if (slash > 0) tag.push(number, text.substr(0, slash));
+    if (slash + 1 < text.size()) tag.push(total, text.substr(slash + 1));
+}
+
+std::string genre_name(const std::string& v) {
+    std::string_view s = v;
+    if (s.size() > 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+    if (const auto n = parse_unsigned(s, 255); n && !s.empty() && s.front() != '+') {
+        const std::string name = utf8(TagLib::ID3v1::genre(static_cast<int>(*n)));
+        if (!name.empty()) return name;
+    }
+    return v;
+}
+
+GenericItem item_of(ItemKey key, std::string text, GenericItem::Value kind = GenericItem::Text,
+                    std::string description = {}) {
+    GenericItem it;
+    it.key = key;
+    it.text = std::move(text);
+    it.kind = kind;
+    it.description = std::move(description);
+    return it;
+}
+
+}  // namespace
+
+void quiet_parser() {
+    static std::once_flag once;
+    static Silent silent;
+    std::call_once(once, [] { TagLib::setDebugListener(&silent); });
+}
+
+std::string utf8(const TagLib::String& s) { return s.to8Bit(true); }
+TagLib::String string(std::string_view t) { return TagLib::String(std::string(t), TagLib::String::UTF8); }
+std::string bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
+TagLib::ByteVector byte_vector(std::string_view b) {
+    return TagLib::ByteVector(b.data(), static_cast<unsigned int>(b.size()));
+}
+
+std::unique_ptr<TagLib::IOStream> open_stream(const TagSource& source) {
+    quiet_parser();
+    if (source.in_memory) {
+        return std::make_unique<TagLib::ByteVectorStream>(TagLib::ByteVector(
+            reinterpret_cast<const char*>(source.bytes.data()), static_cast<unsigned int>(source.bytes.size())));
+    }
+    auto s = std::make_unique<TagLib::FileStream>(source.path.c_str(), true);
+    if (!s->isOpen()) return nullptr;
+    return s;
+}
+
+std::optional<FlacComments> read_flac_comments(TagLib::IOStream& stream) {
+    stream.seek(0);
+    TagLib::ByteVector head = stream.readBlock(10);
+    long pos = 0;
+    if (head.size() == 10 && head.startsWith("ID3")) {
+        std::uint32_t size = 0;
+        for (int i = 6; i < 10; ++i) size = (size << 7) | (static_cast<unsigned char>(head[i]) & 0x7f);
+        pos = 10 + static_cast<long>(size) + ((static_cast<unsigned char>(head[5]) & 0x10) ? 10 : 0);
+    }
+    stream.seek(pos);
+    if (stream.readBlock(4) != "fLaC") return std::nullopt;
+    pos += 4;
+    for (;;) {
+        stream.seek(pos);
+        const TagLib::ByteVector bh = stream.readBlock(4);
+        if (bh.size() != 4) return std::nullopt;
+        const auto* b = reinterpret_cast<const unsigned char*>(bh.data());
+        const bool last = b[0] & 0x80;
+        const std::uint32_t len = (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+        if ((b[0] & 0x7f) == 4) {
+            const TagLib::ByteVector body = stream.readBlock(len);
+            if (body.size() != len) return std::nullopt;
+            const auto* p = reinterpret_cast<const unsigned char*>(body.data());
+            std::size_t off = 0;
+            auto take = [&](std::string& out) {
+                if (len - off < 4) return false;
+                const std::uint32_t n = le32(p + off);
+                off += 4;
+                if (len - off < n) return false;
+                out.assign(reinterpret_cast<const char*>(p + off), n);
+                off += n;
+                return true;
+            };
+            FlacComments out;
+            if (!take(out.vendor) || len - off < 4) return std::nullopt;
+            const std::uint32_t count = le32(p + off);
+            off += 4;
+            for (std::uint32_t i = 0; i < count; ++i) {
+                std::string c;
+                if (!take(c)) break;
+                const auto eq = c.find('=');
+                if (eq == std::string::npos) continue;
+                out.comments.emplace_back(c.substr(0, eq), c.substr(eq + 1));
+            }
+            return out;
+        }
+        if (last) return FlacComments{};
+        pos += 4 + static_cast<long>(len);
+    }
+}
+
+VorbisComments xiph_comments(const TagLib::Ogg::XiphComment& x) {
+    VorbisComments out;
+    for (const auto& [key, values] : x.fieldListMap())
+        for (const auto& v : values) out.emplace_back(utf8(key), utf8(v));
+    return out;
+}
+
+void set_xiph_comments(TagLib::Ogg::XiphComment& x, const VorbisComments& comments) {
+    x.removeAllFields();
+    for (const auto& [key, value] : comments) x.addField(string(key), string(value), false);
+}
+
+std::vector<Id3v2FrameView> id3v2_frame_views(const TagLib::ID3v2::Tag& tag) {
+    std::vector<Id3v2FrameView> out;
+    for (const TagLib::ID3v2::Frame* f : tag.frameList()) {
+        Id3v2FrameView v;
+        v.id = bytes(f->frameID());
+        if (const auto* u = dynamic_cast<const TagLib::ID3v2::UserTextIdentificationFrame*>(f)) {
+            v.kind = Id3v2FrameView::UserText;
+            v.description = utf8(u->description());
+            const auto fields = u->fieldList();
+            if (fields.size() > 1) v.value = utf8(fields[1]);
+        } else if (const auto* p = dynamic_cast<const TagLib::ID3v2::PopularimeterFrame*>(f)) {
+            v.kind = Id3v2FrameView::Popularimeter;
+            v.rating = static_cast<std::uint8_t>(p->rating());
+        }
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+std::string id3v2_frame_key(const TagLib::ID3v2::Frame& frame) {
+    if (const auto* u = dynamic_cast<const TagLib::ID3v2::UserTextIdentificationFrame*>(&frame))
+        return utf8(u->description());
+    if (const auto* w = dynamic_cast<const TagLib::ID3v2::UserUrlLinkFrame*>(&frame))
+        return utf8(w->description());
+    const std::string id = bytes(frame.frameID());
+    if (id == "UFID" || id == "PRIV") {
+        // Owner text is the leading Latin-1 string of the frame's fields.
+        const TagLib::ByteVector data = frame.render().mid(10);
+        const int nul = data.find('\0');
+        const std::string owner = nul < 0 ? bytes(data) : std::string(data.data(), static_cast<std::size_t>(nul));
+        return id + ":" + latin1_to_utf8(owner);
+    }
+    return id;
+}
+
+GenericTag split_id3v2(TagLib::ID3v2::Tag& tag, bool take) {
+    GenericTag g;
+    g.format = TagFormat::Id3v2;
+    std::vector<TagLib::ID3v2::Frame*> taken;
+    bool popm_seen = false;
+    for (TagLib::ID3v2::Frame* f : tag.frameList()) {
+        const std::string id = bytes(f->frameID());
+        bool used = false;
+        if (auto* u = dynamic_cast<TagLib::ID3v2::UserTextIdentificationFrame*>(f)) {
+            const std::string desc = utf8(u->description());
+            const auto item = item_for_key(desc, TagFormat::Id3v2);
+            if (item && !is_frame_id(*native_key(*item, TagFormat::Id3v2))) {
+                const auto fields = u->fieldList();
+                for (unsigned i = 1; i < fields.size(); ++i) g.items.push_back(item_of(*item, utf8(fields[i])));
+                used = true;
+            }
+        } else if (auto* t = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(f)) {
+            if (const auto item = item_for_key(id, TagFormat::Id3v2)) {
+                for (const auto& v : t->fieldList()) {
+                    std::string text = utf8(v);
+                    if (*item == ItemKey::TrackNumber) {
+                        push_number_pair(g, ItemKey::TrackNumber, ItemKey::TrackTotal, text);
+                    } else if (*item == ItemKey::DiscNumber) {
+                        push_number_pair(g, ItemKey::DiscNumber, ItemKey::DiscTotal, text);
+                    } else if (*item == ItemKey::MovementNumber) {
+                        push_number_pair(g, ItemKey::MovementNumber, ItemKey::MovementTotal, text);
+                    } else {
+                        g.items.push_back(item_of(*item, *item == ItemKey::Genre ? genre_name(text) : text));
+                    }
+                }
+                used = true;
+            }
+        } else if (auto* c = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(f)) {
+            g.items.push_back(item_of(ItemKey::Comment, utf8(c->text()), GenericItem::Text, utf8(c->description())));
+            used = true;
+        } else if (auto* l = dynamic_cast<TagLib::ID3v2::UnsynchronizedLyricsFrame*>(f)) {
+            g.items.push_back(item_of(ItemKey::UnsyncLyrics, utf8(l->text()), GenericItem::Text, utf8(l->description())));
+            used = true;
+        } else if (auto* p = dynamic_cast<TagLib::ID3v2::PopularimeterFrame*>(f)) {
+            if (!popm_seen) {
+                popm_seen = true;
+                const int stars = popm_byte_rating(static_cast<std::uint8_t>(p->rating())) / 20;
+                g.items.push_back(item_of(ItemKey::Popularimeter, utf8(p->email()) + "|" + std::to_string(stars) +
+                                                                      "|" + std::to_string(p->counter())));
+                used = true;
+            }
+        } else if (auto* a = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(f)) {
+            GenericPicture pic;
+            pic.type = static_cast<std::uint8_t>(a->type());
+            pic.mime = utf8(a->mimeType());
+            pic.description = utf8(a->description());
+            pic.data = bytes(a->picture());
+            g.pictures.push_back(std::move(pic));
+            used = true;
+        } else if (auto* w = dynamic_cast<TagLib::ID3v2::UrlLinkFrame*>(f);
+                   w && !dynamic_cast<TagLib::ID3v2::UserUrlLinkFrame*>(f)) {
+            if (const auto item = item_for_key(id, TagFormat::Id3v2)) {
+                g.items.push_back(item_of(*item, utf8(w->url()), GenericItem::Locator));
+                used = true;
+            }
+        }
+        if (used) taken.push_back(f);
+    }
+    if (take)
+        for (auto* f : taken) tag.removeFrame(f, true);
+    return g;
+}
+
+void merge_id3v2(const GenericTag& g, TagLib::ID3v2::Tag& tag) {
+    using namespace TagLib::ID3v2;
+    struct Pending {
+        std::string key;
+        bool user = false;
+        TagLib::StringList values;
+    };
+    std::vector<Pending> text;
+    auto pending = [&text](const std::string& key, bool user) -> Pending& {
+        for (auto& p : text)
+            if (p.key == key && p.user == user) return p;
+        text.push_back(Pending{key, user, {}});
+        return text.back();
+    };
+    std::optional<std::string> number[3], total[3];
+    auto pair_slot = [](ItemKey k) -> int {
+        switch (k) {
+            case ItemKey::TrackNumber: case ItemKey::TrackTotal: return 0;
+            case ItemKey::DiscNumber: case ItemKey::DiscTotal: return 1;
+            case ItemKey::MovementNumber: case ItemKey::MovementTotal: return 2;
+            default: return -1;
+        }
+    };
+    for (const GenericItem& it : g.items) {
+        if (it.kind == GenericItem::Binary) continue;
+        if (const int s = pair_slot(it.key); s >= 0) {
+            const bool is_total = it.key == ItemKey::TrackTotal || it.key == ItemKey::DiscTotal || it.key == ItemKey::MovementTotal;
+            auto& slot = is_total ? total[s] : number[s];
+            if (!slot) slot = it.text;
+            if (!is_total && !total[s] && !number[s]) slot = it.text;
+            // The frame is placed where the first of its pair appears.
+            pending(std::string(*native_key(it.key, TagFormat::Id3v2)), false);
+            continue;
+        }
+        const auto key = native_key(it.key, TagFormat::Id3v2);
+        if (!key) continue;
+        const std::string k(*key);
+        if (it.key == ItemKey::Comment) {
+            auto* c = new CommentsFrame(TagLib::String::UTF8);
+            c->setLanguage("eng");
+            c->setDescription(string(it.description));
+            c->setText(string(it.text));
+            tag.addFrame(c);
+        } else if (it.key == ItemKey::UnsyncLyrics) {
+            auto* l = new UnsynchronizedLyricsFrame(TagLib::String::UTF8);
+            l->setLanguage("eng");
+            l->setDescription(string(it.description));
+            l->setText(string(it.text));
+            tag.addFrame(l);
+        } else if (it.key == ItemKey::Popularimeter) {
+            std::vector<std::string> pieces;
+            std::size_t from = 0;
+            for (;;) {
+                const auto bar = it.text.find('|', from);
+                pieces.push_back(it.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+                if (bar == std::string::npos) break;
+                from = bar + 1;
+            }
+            const auto rating = parse_rating_value(it.text);
+            if (!rating || *rating == 0) continue;
+            auto* p = new PopularimeterFrame();
+            p->setRating(popm_byte_for_stars((*rating + 10) / 20));
+            if (pieces.size() == 3) {
+                p->setEmail(string(pieces[0]));
+                p->setCounter(static_cast<unsigned>(parse_unsigned(trim_ascii(pieces[2]), 0xffffffffu).value_or(0)));
+            }
+            tag.addFrame(p);
+        } else if (it.kind == GenericItem::Locator && k.size() == 4 && k[0] == 'W') {
+            auto* w = new UrlLinkFrame(byte_vector(k));
+            w->setUrl(string(it.text));
+            tag.addFrame(w);
+        } else {
+            pending(k, !is_frame_id(k)).values.append(string(it.text));
+        }
+    }
+    for (Pending& p : text) {
+        if (p.key == "TRCK" || p.key == "TPOS" || p.key == "MVIN") {
+            const int s = p.key == "TRCK" ? 0 : p.key == "TPOS" ? 1 : 2;
+            if (!number[s] && !total[s]) continue;
+            std::string v = number[s].value_or("");
+            if (total[s]) v += "/" + *total[s];
+            p.values = TagLib::StringList(string(v));
+        }
+        if (p.values.isEmpty()) continue;
+        if (p.user) {
+            auto* u = new UserTextIdentificationFrame(TagLib::String::UTF8);
+            u->setDescription(string(p.key));
+            u->setText(p.values);
+            tag.addFrame(u);
+        } else {
+            auto* t = new TextIdentificationFrame(byte_vector(p.key), TagLib::String::UTF8);
+            t->setText(p.values);
+            tag.addFrame(t);
+        }
+    }
+    for (const GenericPicture& pic : g.pictures) {
+        auto* a = new AttachedPictureFrame();
+        a->setTextEncoding(TagLib::String::UTF8);
+        a->setType(static_cast<AttachedPictureFrame::Type>(pic.type));
+        a->setMimeType(string(pic.mime));
+        a->setDescription(string(pic.description));
+        a->setPicture(byte_vector(pic.data));
+        tag.addFrame(a);
+    }
+}
+
+namespace {
+
+enum class Mp4Class { Text, Pair, Bool, Int, UInt, LongLong, Byte, Cover };
+
+Mp4Class mp4_class(const std::string& key) {
+    static const char* bools[] = {"cpil", "pgap", "pcst", "hdvd", "shwm"};
+    static const char* ints[] = {"tmpo", "\xA9mvi", "\xA9mvc", "hdvd"};
+    static const char* uints[] = {"tvsn", "tves", "cnID", "sfID", "atID", "geID", "cmID"};
+    static const char* byte_keys[] = {"stik", "rtng", "akID"};
+    if (key == "trkn" || key == "disk") return Mp4Class::Pair;
+    if (key == "covr") return Mp4Class::Cover;
+    if (key == "plID") return Mp4Class::LongLong;
+    for (const char* k : bools) if (key == k) return Mp4Class::Bool;
+    for (const char* k : ints) if (key == k) return Mp4Class::Int;
+    for (const char* k : uints) if (key == k) return Mp4Class::UInt;
+    for (const char* k : byte_keys) if (key == k) return Mp4Class::Byte;
+    return Mp4Class::Text;
+}
+
+Mp4Ident ident_of(const TagLib::String& key) {
+    const std::string k = key.to8Bit(false);  // Latin-1 bytes
+    Mp4Ident id;
+    if (k.starts_with("----:")) {
+        // Freeform mean and name are UTF-8 in the file and in the key.
+        id.freeform = true;
+        const std::string u = utf8(key);
+        const auto colon = u.find(':', 5);
+        id.mean = u.substr(5, colon == std::string::npos ? std::string::npos : colon - 5);
+        id.name = colon == std::string::npos ? std::string() : u.substr(colon + 1);
+        return id;
+    }
+    id.code = k;
+    return id;
+}
+
+TagLib::String key_of(const Mp4Ident& id) {
+    if (id.freeform) return string("----:" + id.mean + ":" + id.name);
+    return TagLib::String(id.code, TagLib::String::Latin1);
+}
+
+Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
+    Mp4Atom a;
+    a.ident = ident_of(key);
+    const Mp4Class cls = a.ident.freeform ? Mp4Class::Text : mp4_class(a.ident.code);
+    auto push_num = [&a](Mp4Data::Type t, std::int64_t n) {
+        Mp4Data d;
+        d.type = t;
+        d.number = n;
+        a.data.push_back(d);
+    };
+    switch (cls) {
+        case Mp4Class::Pair: {
+            const auto p = item.toIntPair();
+            push_num(Mp4Data::Pair, (std::int64_t{p.first} & 0xffff) | ((std::int64_t{p.second} & 0xffff) << 16));
+            break;
+        }
+        case Mp4Class::Bool: push_num(Mp4Data::Bool, item.toBool() ? 1 : 0); break;
+        case Mp4Class::Int: push_num(Mp4Data::SignedInt, item.toInt()); break;
+        case Mp4Class::UInt: push_num(Mp4Data::UnsignedInt, item.toUInt()); break;
+        case Mp4Class::LongLong: push_num(Mp4Data::SignedInt, item.toLongLong()); break;
+        case Mp4Class::Byte: push_num(Mp4Data::UnsignedInt, item.toByte()); break;
+        case Mp4Class::Cover:
+            for (const auto& c : item.toCoverArtList()) {
+                Mp4Data d;
+                d.type = Mp4Data::Picture;
+                d.text = bytes(c.data());
+                d.number = static_cast<int>(c.format());
+                a.data.push_back(std::move(d));
+            }
+            break;
+        case Mp4Class::Text: {
+            const auto list = item.toStringList();
+            if (!list.isEmpty()) {
+                for (const auto& s : list) {
+                    Mp4Data d;
+                    d.type = item.atomDataType() == TagLib::MP4::TypeUTF16 ? Mp4Data::Utf16 : Mp4Data::Utf8;
+                    d.text = utf8(s);
+                    a.data.push_back(std::move(d));
+                }
+            } else {
+                for (const auto& b : item.toByteVectorList()) {
+                    Mp4Data d;
+                    d.type = Mp4Data::Other;
+                    d.text = bytes(b);
+                    a.data.push_back(std::move(d));
+                }
+            }
+            break;
+        }
+    }
+    return a;
+}
+
+bool same_data(const Mp4Atom& a, const Mp4Atom& b) {
+    if (a.data.size() != b.data.size()) return false;
+    for (std::size_t i = 0; i < a.data.size(); ++i)
+        if (a.data[i].type != b.data[i].type || a.data[i].text != b.data[i].text || a.data[i].number != b.data[i].number)
+            return false;
+    return true;
+}
+
+std::optional<TagLib::MP4::Item> item_from(const Mp4Atom& a) {
+    const Mp4Class cls = a.ident.freeform ? Mp4Class::Text : mp4_class(a.ident.code);
+    if (a.data.empty()) return std::nullopt;
+    const Mp4Data& d0 = a.data.front();
+    switch (cls) {
+        case Mp4Class::Pair:
+            return TagLib::MP4::Item(static_cast<int>(d0.number & 0xffff), static_cast<int>((d0.number >> 16) & 0xffff));
+        case Mp4Class::Bool: return TagLib::MP4::Item(d0.number != 0);
+        case Mp4Class::Int: return TagLib::MP4::Item(static_cast<int>(d0.number));
+        case Mp4Class::UInt: return TagLib::MP4::Item(static_cast<unsigned int>(d0.number));
+        case Mp4Class::LongLong: return TagLib::MP4::Item(static_cast<long long>(d0.number));
+        case Mp4Class::Byte: return TagLib::MP4::Item(static_cast<unsigned char>(d0.number));
+        case Mp4Class::Cover: {
+            TagLib::MP4::CoverArtList list;
+            for (const auto& d : a.data) {
+                const int f = d.number;
+                const auto fmt = f == 13 || f == 14 || f == 12 || f == 27 ? static_cast<TagLib::MP4::CoverArt::Format>(f)
+                                                                          : TagLib::MP4::CoverArt::Unknown;
+                list.append(TagLib::MP4::CoverArt(fmt, byte_vector(d.text)));
+            }
+            return TagLib::MP4::Item(list);
+        }
+        case Mp4Class::Text: {
+            TagLib::StringList list;
+            TagLib::ByteVectorList raw;
+            for (const auto& d : a.data) {
+                if (d.type == Mp4Data::Utf8 || d.type == Mp4Data::Utf16) list.append(string(d.text));
+                else if (d.type == Mp4Data::SignedInt || d.type == Mp4Data::UnsignedInt || d.type == Mp4Data::Bool)
+                    list.append(string(std::to_string(d.number)));
+                else raw.append(byte_vector(d.text));
+            }
+            if (!list.isEmpty()) return TagLib::MP4::Item(list);
+            if (!raw.isEmpty()) return TagLib::MP4::Item(raw);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Mp4Atom> mp4_atoms(const TagLib::MP4::Tag& tag) {
+    std::vector<Mp4Atom> out;
+    for (const auto& [key, item] : tag.itemMap()) out.push_back(atom_of(key, item));
+    return out;
+}
+
+void set_mp4_atoms(TagLib::MP4::Tag& tag, const std::vector<Mp4Atom>& atoms) {
+    const TagLib::MP4::ItemMap before = tag.itemMap();
+    std::vector<TagLib::String> gone;
+    for (const auto& [key, item] : before) gone.push_back(key);
+    for (const auto& k : gone) tag.removeItem(k);
+    for (const Mp4Atom& a : atoms) {
+        const TagLib::String key = key_of(a.ident);
+        const auto old = before.find(key);
+        if (old != before.end() && same_data(atom_of(key, old->second), a)) {
+            tag.setItem(key, old->second);
+            continue;
+        }
+        if (auto item = item_from(a)) tag.setItem(key, *item);
+    }
+}
+
+GenericTag ape_generic(const TagLib::APE::Tag& tag) {
+    GenericTag g;
+    g.format = TagFormat::Ape;
+    for (const auto& [key, item] : tag.itemListMap()) {
+        const auto k = item_for_key(utf8(key), TagFormat::Ape);
+        if (!k) continue;
+        if (item.type() == TagLib::APE::Item::Binary) {
+            g.items.push_back(item_of(*k, bytes(item.binaryData()), GenericItem::Binary));
+            continue;
+        }
+        const auto kind = item.type() == TagLib::APE::Item::Locator ? GenericItem::Locator : GenericItem::Text;
+        for (const auto& v : item.values()) {
+            if (*k == ItemKey::TrackNumber) push_number_pair(g, ItemKey::TrackNumber, ItemKey::TrackTotal, utf8(v));
+            else if (*k == ItemKey::DiscNumber) push_number_pair(g, ItemKey::DiscNumber, ItemKey::DiscTotal, utf8(v));
+            else g.items.push_back(item_of(*k, utf8(v), kind));
+        }
+    }
+    return g;
+}
+
+GenericTag riff_info_generic(const TagLib::RIFF::Info::Tag& tag) {
+    GenericTag g;
+    g.format = TagFormat::RiffInfo;
+    for (const auto& [id, value] : tag.fieldListMap())
+        if (const auto k = item_for_key(bytes(id), TagFormat::RiffInfo)) g.items.push_back(item_of(*k, utf8(value)));
+    return g;
+}
+
+GenericTag id3v1_generic(const TagLib::ID3v1::Tag& tag) {
+    GenericTag g;
+    g.format = TagFormat::Id3v1;
+    auto add = [&g](ItemKey k, const TagLib::String& s) {
+        if (!s.isEmpty()) g.push(k, utf8(s));
+    };
+    add(ItemKey::TrackTitle, tag.title());
+    add(ItemKey::TrackArtist, tag.artist());
+    add(ItemKey::AlbumTitle, tag.album());
+    if (tag.year() > 0) g.push(ItemKey::RecordingDate, std::to_string(tag.year()));
+    add(ItemKey::Comment, tag.comment());
+    if (tag.track() > 0) g.push(ItemKey::TrackNumber, std::to_string(tag.track()));
+    add(ItemKey::Genre, tag.genre());
+    return g;
+}
+
+}  // namespace zyv::library::tl
