@@ -1,0 +1,61 @@
+#include "services/catalogue/catalogue_types.h"
+
+#include <algorithm>
+
+#include "library/store/track_queries.h"
+
+namespace zyv::services {
+
+std::string_view job_status_text(const LibraryJob& job) noexcept {
+    struct Texts {
+        std::string_view operator()(const LoadJob&) const { return "loading library..."; }
+        std::string_view operator()(const ScanJob&) const { return "scanning..."; }
+        std::string_view operator()(const RemoveRootJob&) const { return "removing..."; }
+        std::string_view operator()(const RefreshJob&) const { return "refreshing..."; }
+        std::string_view operator()(const RemoveFilesJob&) const { return "removing..."; }
+        std::string_view operator()(const SyncJob&) const { return "syncing..."; }
+    };
+    return std::visit(Texts{}, job);
+}
+
+bool scan_progress_update(ScanProgress& progress, std::uint64_t done, std::uint64_t total,
+                          const std::filesystem::path& name) {
+    if (!progress.pace_started.exchange(true)) i18n::pace_start(progress.pace);
+    progress.done.store(done);
+    progress.total.store(total);
+    // u8string of a path with invalid bytes still gives bytes; keep the
+    // display text lossy rather than failing.
+    std::string text = library::path_text(name);
+    {
+        std::lock_guard lock(progress.lock);
+        progress.current = std::move(text);
+    }
+    return !progress.stop_requested.load();
+}
+
+ScanSnapshot scan_snapshot(ScanProgress& progress) {
+    ScanSnapshot s;
+    s.done = progress.done.load();
+    s.total = progress.total.load();
+    {
+        std::lock_guard lock(progress.lock);
+        s.current = progress.current;
+    }
+    if (auto rate = i18n::pace_rate(progress.pace, s.done)) {
+        const std::uint64_t left = s.total > s.done ? s.total - s.done : 0;
+        s.time_left = *rate * static_cast<double>(left);
+    }
+    s.stopping = progress.stop_requested.load();
+    return s;
+}
+
+std::string_view watching_text(Watching w) noexcept {
+    switch (w) {
+        case Watching::On: return "on";
+        case Watching::OverBudget: return "over_budget";
+        case Watching::Off: break;
+    }
+    return "off";
+}
+
+}  // namespace zyv::services

@@ -1,0 +1,280 @@
+#include "services/catalogue/job_body.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_set>
+
+#include "base/log.h"
+#include "library/listens/merge_unknown.h"
+#include "library/listens/track_merge.h"
+#include "library/projection/projection_load.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
+#include "services/catalogue/loading.h"
+
+namespace zyv::services {
+namespace {
+
+using library::sqlite::Connection;
+
+/// Patches of more ids than this end in a full load instead.
+constexpr std::size_t kPatchLimit = 5000;
+
+base::Result<> delete_orphan_cue_rows(Connection& conn) {
+    return conn.exec("DELETE FROM cue_tracks WHERE track_id NOT IN (SELECT id FROM tracks)");
+}
+
+base::Result<std::uint64_t> forget_range(Connection& conn, const std::filesystem::path& path,
+                                         bool include_self) {
+    const auto [lo, hi] = library::folder_prefix_bounds(path);
+    auto st = conn.prepare(include_self
+                               ? "DELETE FROM tracks WHERE source = 'local' AND (path = ?3 OR "
+                                 "(path >= ?1 AND path < ?2))"
+                               : "DELETE FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
+    if (!st) return base::fail(st.error());
+    if (auto b = st->bind(1, lo); !b) return base::fail(b.error());
+    if (auto b = st->bind(2, hi); !b) return base::fail(b.error());
+    if (include_self)
+        if (auto b = st->bind(3, library::path_text(path)); !b) return base::fail(b.error());
+    if (auto r = st->run(); !r) return base::fail(r.error());
+    const auto gone = static_cast<std::uint64_t>(conn.changes());
+    if (gone > 0)
+        if (auto r = delete_orphan_cue_rows(conn); !r) return base::fail(r.error());
+    return gone;
+}
+
+base::Result<> append_ids(Connection& conn, std::string_view sql, const std::string& key,
+                          std::vector<TrackId>& out) {
+    auto st = conn.cached(sql);
+    if (!st) return base::fail(st.error());
+    if (auto b = (*st)->bind(1, key); !b) return base::fail(b.error());
+    for (;;) {
+        auto more = (*st)->step();
+        if (!more) return base::fail(more.error());
+        if (!*more) return {};
+        auto id = (*st)->integer(0);
+        if (!id) return base::fail(id.error());
+        out.push_back(*id);
+    }
+}
+
+void sort_unique(std::vector<TrackId>& ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+/// The five calls of a refresh: ids before, the re-read, ids after.
+base::Result<std::uint64_t> refresh_and_touch(const JobOps& ops, Connection& conn,
+                                              const PathList& files, std::vector<TrackId>& touched) {
+    auto gather = [&]() -> base::Result<> {
+        auto at = track_ids_at_paths(conn, files);
+        if (!at) return base::fail(at.error());
+        touched.insert(touched.end(), at->begin(), at->end());
+        auto cue = cue_folder_track_ids(conn, files);
+        if (!cue) return base::fail(cue.error());
+        touched.insert(touched.end(), cue->begin(), cue->end());
+        return {};
+    };
+    if (auto r = gather(); !r) return base::fail(r.error());
+    if (!ops.refresh_files) return base::fail("refreshing files is not available");
+    auto updated = ops.refresh_files(conn, files);
+    if (!updated) return base::fail(updated.error());
+    if (auto r = gather(); !r) return base::fail(r.error());
+    return *updated;
+}
+
+base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const ScanJob& job,
+                                  const library::LibraryExclude& exclude, ScanProgress& progress) {
+    ScanReport report;
+    std::uint64_t finished = 0;
+    for (const auto& folder : job.folders) {
+        // Written by the scanner's workers, the same value for every file.
+        std::atomic<std::uint64_t> folder_total{0};
+        ScanCallback callback = [&](std::uint64_t handled, std::uint64_t total,
+                                    const std::filesystem::path& path) {
+            folder_total.store(total);
+            return scan_progress_update(progress, finished + handled, finished + total, path);
+        };
+        if (!ops.scan_folder) return base::fail("scanning is not available");
+        auto r = ops.scan_folder(conn, folder, exclude, callback);
+        if (!r) return base::fail(r.error());
+        report.indexed += r->indexed;
+        report.unchanged += r->unchanged;
+        report.untagged += r->untagged;
+        report.removed += r->removed;
+        report.unreachable += r->unreachable;
+        finished += folder_total.load();
+        if (r->stopped_early) {
+            report.stopped_early = true;
+            break;
+        }
+    }
+    return report;
+}
+
+base::Result<JobOutput> outcome(const JobRequest& request, std::vector<TrackId> touched,
+                                std::vector<TrackId> removed, JobOutput out) {
+    if (request.decision == kFullReload) {
+        auto loaded = load_library(request.db);
+        if (!loaded) return base::fail(loaded.error());
+        out.outcome = std::move(*loaded);
+        return out;
+    }
+    auto conn = library::open_library_connection(request.db);
+    if (!conn) return base::fail(conn.error());
+    std::unordered_set<TrackId> removed_set(removed.begin(), removed.end());
+    std::erase_if(touched, [&](TrackId id) { return removed_set.contains(id); });
+    if (touched.size() >= 2) sort_unique(touched);
+    if (removed_set.size() + touched.size() > kPatchLimit) {
+        auto loaded = load_library(request.db);
+        if (!loaded) return base::fail(loaded.error());
+        out.outcome = std::move(*loaded);
+        return out;
+    }
+    auto rows = library::build_projection(*conn, touched, request.decision == 1);
+    if (!rows) return base::fail(rows.error());
+    std::vector<TrackId> loaded(rows->ids.begin(), rows->ids.end());
+    std::unordered_set<TrackId> loaded_set(loaded.begin(), loaded.end());
+    std::vector<TrackId> vanished;
+    for (auto id : touched)
+        if (!loaded_set.contains(id)) vanished.push_back(id);
+    sort_unique(vanished);
+    removed.insert(removed.end(), vanished.begin(), vanished.end());
+    auto plays = play_counts_of(*conn, loaded);
+    if (!plays) return base::fail(plays.error());
+    auto cues = cue_ranges_of(*conn, loaded);
+    if (!cues) return base::fail(cues.error());
+    out.outcome = ProjectionPatch{std::move(removed), std::move(*rows), std::move(*plays),
+                                  std::move(*cues)};
+    return out;
+}
+
+}  // namespace
+
+base::Result<std::uint64_t> forget_folder(Connection& conn, const std::filesystem::path& folder) {
+    return forget_range(conn, folder, false);
+}
+
+base::Result<std::uint64_t> forget_path(Connection& conn, const std::filesystem::path& path) {
+    return forget_range(conn, path, true);
+}
+
+base::Result<std::vector<TrackId>> track_ids_at_paths(Connection& conn, const PathList& paths) {
+    std::vector<TrackId> ids;
+    for (const auto& p : paths) {
+        const auto key = library::path_text(p);
+        if (auto r = append_ids(conn, "SELECT id FROM tracks WHERE source = 'local' AND path = ?1", key, ids); !r)
+            return base::fail(r.error());
+        if (auto r = append_ids(conn, "SELECT track_id FROM cue_tracks WHERE cue_path = ?1", key, ids); !r)
+            return base::fail(r.error());
+    }
+    return ids;
+}
+
+base::Result<std::unordered_map<TrackId, library::CueRange>> cue_ranges_of(
+    Connection& conn, const std::vector<TrackId>& ids) {
+    std::unordered_map<TrackId, library::CueRange> out;
+    auto st = conn.prepare("SELECT start_ms, end_ms FROM cue_tracks WHERE track_id = ?1");
+    if (!st) return base::fail(st.error());
+    for (auto id : ids) {
+        st->reset();
+        if (auto b = st->bind(1, id); !b) return base::fail(b.error());
+        auto row = st->step();
+        if (!row) return base::fail(row.error());
+        if (!*row) continue;
+        auto start = st->integer(0);
+        if (!start) return base::fail(start.error());
+        auto end = st->opt_integer(1);
+        if (!end) return base::fail(end.error());
+        library::CueRange range{static_cast<std::uint32_t>(*start), std::nullopt};
+        if (*end) range.end_ms = static_cast<std::uint32_t>(**end);
+        out[id] = range;
+    }
+    return out;
+}
+
+base::Result<std::unordered_map<TrackId, std::uint32_t>> play_counts_of(
+    Connection& conn, const std::vector<TrackId>& ids) {
+    return library::listen_counts(conn, ids);
+}
+
+std::uint64_t move_unknown_hearts(Connection& conn) {
+    auto r = library::merge_unknown_hearts(conn);
+    if (!r) {
+        base::log_warn(kCatalogTarget, "library: moving unknown hearts onto plugin tracks: {}",
+                       r.error().message);
+        return 0;
+    }
+    return *r;
+}
+
+std::uint64_t move_unknown_tracks(Connection& conn) {
+    std::uint64_t moved = 0;
+    if (auto r = library::merge_unknown_listens(conn); r)
+        moved = *r;
+    else
+        base::log_warn(kCatalogTarget, "library: moving unknown listens onto local copies: {}",
+                       r.error().message);
+    return moved + move_unknown_hearts(conn);
+}
+
+std::pair<std::uint64_t, bool> run_repair_step(
+    Connection& conn, const std::function<std::uint64_t(Connection&)>& step) {
+    auto count_hearts = [&]() -> std::size_t {
+        auto rows = library::favourite_tracks_of_source(conn);
+        return rows ? rows->size() : 0;
+    };
+    const auto before = count_hearts();
+    const auto count = step(conn);
+    const auto after = count_hearts();
+    return {count, after < before};
+}
+
+base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& request) {
+    const bool is_load = std::holds_alternative<LoadJob>(request.job);
+    auto conn = library::open_library_connection(request.db);
+    if (!conn && !is_load) return base::fail(conn.error());
+    if (!is_load)
+        if (auto m = library::migrate_library_db(*conn); !m) return base::fail(m.error());
+
+    JobOutput out;
+    std::vector<TrackId> touched, removed;
+    auto repair = [&](auto step) {
+        auto [count, moved] = run_repair_step(*conn, step);
+        out.repaired = count;
+        out.favourites_moved = moved;
+    };
+    if (is_load) {
+        if (conn) repair(move_unknown_hearts);
+    } else if (const auto* scan = std::get_if<ScanJob>(&request.job)) {
+        auto report = run_scan(ops, *conn, *scan, *request.exclude, *request.progress);
+        if (!report) return base::fail(report.error());
+        out.scan_report = *report;
+        repair(move_unknown_tracks);
+    } else if (const auto* root = std::get_if<RemoveRootJob>(&request.job)) {
+        if (auto r = forget_folder(*conn, root->folder); !r) return base::fail(r.error());
+    } else if (const auto* refresh = std::get_if<RefreshJob>(&request.job)) {
+        if (auto r = refresh_and_touch(ops, *conn, refresh->files, touched); !r)
+            return base::fail(r.error());
+        repair(move_unknown_tracks);
+    } else if (const auto* files = std::get_if<RemoveFilesJob>(&request.job)) {
+        for (const auto& p : files->files)
+            if (auto r = forget_path(*conn, p); !r) return base::fail(r.error());
+    } else if (const auto* sync = std::get_if<SyncJob>(&request.job)) {
+        SyncOutput s;
+        if (auto r = run_sync_steps(ops, *conn, *sync, *request.exclude, s); !r)
+            return base::fail(r.error());
+        touched = std::move(s.touched);
+        removed = std::move(s.removed);
+        out.is_sync = true;
+        out.sync_report = s.report;
+        repair(move_unknown_tracks);
+    }
+    // Scans, loads and removals always reload in full.
+    JobRequest effective = request;
+    if (!std::holds_alternative<RefreshJob>(request.job) && !std::holds_alternative<SyncJob>(request.job))
+        effective.decision = kFullReload;
+    return outcome(effective, std::move(touched), std::move(removed), std::move(out));
+}
+
+}  // namespace zyv::services

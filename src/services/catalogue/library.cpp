@@ -1,0 +1,470 @@
+#include "services/catalogue/library.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "library/genre/genre_aliases.h"
+#include "library/genre/genre_folds.h"
+#include "library/playlists/favourites.h"
+#include "library/projection/name_orders.h"
+#include "library/projection/projection_patch.h"
+#include "library/projection/visibility.h"
+#include "library/store/library_db.h"
+#include "library/watch/watch_budget.h"
+#include "services/catalogue/folder_watch.h"
+#include "services/catalogue/library_internal.h"
+#include "services/catalogue/loading.h"
+#include "services/catalogue/neighbours.h"
+#include "services/catalogue/path_compare.h"
+#include "services/catalogue/report_text.h"
+
+namespace zyv::services {
+namespace {
+
+constexpr auto kEchoWindow = std::chrono::seconds(5);
+constexpr std::int64_t kScanAge = 86'400;
+constexpr auto kFirstReload = std::chrono::milliseconds(1000);
+constexpr auto kSecondReload = std::chrono::milliseconds(15'000);
+constexpr auto kLaterReload = std::chrono::milliseconds(30'000);
+
+void persist_library_roots(const std::vector<std::filesystem::path>& roots) {
+    core::update_settings([&](core::Settings& s) { s.library_roots = roots; });
+}
+
+bool same_paths(const PathList& a, const PathList& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!path_equal(a[i], b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::int64_t now_seconds() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(since).count());
+}
+
+struct Library::JobInputs {
+    std::optional<FolderChanges> sync_copies;
+    bool is_scan = false;
+    bool roots_equal = false;
+    bool is_sync = false;
+};
+
+Library::Library(CatalogueSetup setup, QObject* parent) : QObject(parent), ops_(std::move(setup.ops)) {
+    auto [tx, rx] = base::make_channel<std::function<void()>>();
+    mailbox_ = std::make_shared<Mailbox>();
+    mailbox_->target = this;
+    mailbox_->tx = std::move(tx);
+    mail_ = std::move(rx);
+    order_ = std::make_shared<const std::vector<RowIndex>>();
+
+    const auto dir = setup.data_dir.empty() ? core::data_dir() : setup.data_dir;
+    db_path_ = dir / "library.db";
+
+    if (auto conn = library::open_library_connection(db_path_); !conn) {
+        notice_ = "library db: " + conn.error().message;
+    } else if (auto m = library::migrate_library_db(*conn); !m) {
+        notice_ = "library db: " + m.error().message;
+    } else {
+        store_.emplace(std::move(*conn));
+    }
+    if (store_) {
+        // Start-up tidying; none of it may keep the library from opening.
+        remove_departed_sources(*store_);
+        (void)library::ensure_favourites_playlist(*store_, now_seconds());
+        (void)library::dedupe_favourites(*store_, now_seconds());
+        if (auto folds = library::load_genre_folds(*store_)) library::set_genre_aliases(std::move(*folds));
+    }
+
+    const auto settings = core::load_settings();
+    roots_ = outermost_roots(settings.library_roots);
+    if (roots_.size() < settings.library_roots.size()) persist_library_roots(roots_);
+    if (roots_.empty() && store_)
+        if (auto guess = library::local_common_folder(*store_); guess && *guess) roots_.push_back(**guess);
+
+    exclude_ = std::make_shared<const library::LibraryExclude>(
+        library::build_library_exclude(settings.library_exclude));
+    watch_library_ = settings.watch_library;
+
+    if (store_) {
+        if (watch_library_ && !roots_.empty()) {
+            const std::int64_t last = settings.session.last_scan;
+            const std::int64_t now = now_seconds();
+            std::int64_t elapsed = 0;
+            if (__builtin_sub_overflow(now, last, &elapsed))
+                elapsed = last < 0 ? std::numeric_limits<std::int64_t>::max()
+                                   : std::numeric_limits<std::int64_t>::min();
+            if (elapsed > kScanAge)
+                catalog_start_job(ScanJob{roots_});
+            else
+                catalog_start_job(LoadJob{});
+        } else {
+            catalog_start_job(LoadJob{});
+        }
+    }
+    if (watch_library_) catalog_restart_watch();
+}
+
+Library::~Library() {
+    {
+        std::lock_guard guard(mailbox_->lock);
+        mailbox_->target = nullptr;
+    }
+    // A running scan stops at its next file; its result is dropped.
+    if (progress_) progress_->stop_requested.store(true);
+    watcher_.reset();
+    workers_.clear();  // joins
+}
+
+void Library::drain_mail() {
+    for (;;) {
+        auto [status, fn] = mail_.try_recv();
+        if (status != base::RecvStatus::Ok) break;
+        (*fn)();
+    }
+    if (watcher_) {
+        for (;;) {
+            auto [status, batch] = watcher_->batches.try_recv();
+            if (status != base::RecvStatus::Ok) break;
+            catalog_folder_changes(std::move(*batch));
+            if (!watcher_) break;
+        }
+    }
+    std::erase_if(workers_, [](const Worker& w) { return w.finished->load(); });
+}
+
+void Library::emit_library(LibraryEvent e) { Q_EMIT library_event(e); }
+
+void Library::set_notice(std::string text) { notice_ = std::move(text); }
+
+Watching Library::watching() const {
+    if (watcher_) return Watching::On;
+    if (over_budget_) return Watching::OverBudget;
+    return Watching::Off;
+}
+
+// ---- job gate ---------------------------------------------------------------
+
+void Library::catalog_start_job(LibraryJob job) {
+    if (status_) return;
+    status_ = std::string(job_status_text(job));
+    auto progress = std::make_shared<ScanProgress>();
+    const bool is_scan = std::holds_alternative<ScanJob>(job);
+    const bool is_sync = std::holds_alternative<SyncJob>(job);
+    if (is_scan) {
+        progress_ = progress;
+        if (!scan_ticker_) {
+            scan_ticker_ = new QTimer(this);
+            scan_ticker_->setInterval(100);
+            connect(scan_ticker_, &QTimer::timeout, this, [this] { scan_tick(); });
+        }
+        scan_ticker_->start();
+        Q_EMIT scan_event(ScanEvent::Started);
+        start_periodic_reload(projection_ && projection_->row_count() > 0 ? kSecondReload : kFirstReload);
+    }
+
+    std::uint8_t decision = kFullReload;
+    if ((std::holds_alternative<RefreshJob>(job) || is_sync) && projection_ &&
+        projection_->row_count() > 0) {
+        const double dead = static_cast<double>(projection_->removed_count) /
+                            static_cast<double>(projection_->row_count());
+        if (dead < 0.1) decision = projection_->folds_case ? 1 : 0;
+    }
+
+    JobInputs inputs;
+    if (const auto* sync = std::get_if<SyncJob>(&job)) inputs.sync_copies = FolderChanges{sync->changed, sync->renames};
+    inputs.is_scan = is_scan;
+    inputs.is_sync = is_sync;
+    if (const auto* scan = std::get_if<ScanJob>(&job)) inputs.roots_equal = same_paths(scan->folders, roots_);
+
+    JobRequest request{db_path_, std::move(job), exclude_, progress, decision};
+    run_in_background<base::Result<JobOutput>>(
+        "library-job", [ops = ops_, request = std::move(request)] { return run_library_job(ops, request); },
+        [this, inputs = std::move(inputs)](base::Result<JobOutput> result) mutable {
+            finish_library_job(std::move(result), std::move(inputs));
+        });
+    emit_library(LibraryEvent::Changed);
+    notify();
+}
+
+void Library::catalog_refresh_or_defer() {
+    if (idle()) {
+        reload_pending_ = false;
+        catalog_start_job(LoadJob{});
+    } else {
+        reload_pending_ = true;
+    }
+}
+
+void Library::catalog_rescan() {
+    if (idle() && !roots_.empty()) catalog_start_job(ScanJob{roots_});
+}
+
+void Library::catalog_changed() {
+    emit_library(LibraryEvent::Changed);
+    notify();
+}
+
+std::optional<ScanSnapshot> Library::catalog_scan_progress() const {
+    if (!progress_) return std::nullopt;
+    return scan_snapshot(*progress_);
+}
+
+void Library::catalog_stop_scan() {
+    if (!progress_) return;
+    progress_->stop_requested.store(true);
+    status_ = "stopping...";
+    notify();
+}
+
+void Library::scan_tick() {
+    if (!status_) {
+        scan_ticker_->stop();
+        return;
+    }
+    if (!progress_) return;
+    const auto total = progress_->total.load();
+    if (total > 0 && !progress_->stop_requested.load()) {
+        status_ = fmt::format("scanning {}/{}", progress_->done.load(), total);
+        {
+            std::lock_guard lock(progress_->lock);
+            notice_ = progress_->current;
+        }
+        notify();
+    }
+}
+
+// ---- periodic reload during a scan -----------------------------------------
+
+void Library::start_periodic_reload(std::chrono::milliseconds interval) {
+    reload_interval_ = interval;
+    if (!reload_timer_) {
+        reload_timer_ = new QTimer(this);
+        reload_timer_->setSingleShot(true);
+        connect(reload_timer_, &QTimer::timeout, this, [this] { periodic_reload_step(); });
+    }
+    reload_timer_->start(reload_interval_);
+}
+
+void Library::periodic_reload_step() {
+    if (!progress_) return;
+    if (reload_running_) {
+        reload_timer_->start(reload_interval_);
+        return;
+    }
+    reload_running_ = true;
+    run_in_background<base::Result<LoadedLibrary>>(
+        "library-reload", [db = db_path_] { return load_library(db); },
+        [this](base::Result<LoadedLibrary> loaded) {
+            reload_running_ = false;
+            if (!loaded || (loaded->projection.row_count() == 0 && reload_interval_ == kFirstReload)) {
+                if (progress_) reload_timer_->start(reload_interval_);
+                return;
+            }
+            reload_interval_ = reload_interval_ == kFirstReload ? kSecondReload : kLaterReload;
+            if (!progress_) return;  // the scan ended; its own result wins
+            catalog_install_projection(std::move(*loaded));
+            emit_library(LibraryEvent::Changed);
+            notify();
+            reload_timer_->start(reload_interval_);
+        });
+}
+
+// ---- installing and patching ------------------------------------------------
+
+void Library::catalog_install_projection(LoadedLibrary loaded) {
+    row_of_ = std::move(loaded.row_of);
+    projection_ = std::make_shared<Projection>(std::move(loaded.projection));
+    order_ = std::make_shared<const std::vector<RowIndex>>(std::move(loaded.album_order));
+    ++generation_;
+}
+
+bool Library::catalog_apply_patch(ProjectionPatch patch) {
+    if (!projection_) return false;
+    if (projection_.use_count() > 1) {
+        base::log_debug(kCatalogTarget,
+                        "catalog: {} other holders of the projection, rebuilding instead of patching",
+                        projection_.use_count() - 1);
+        return false;
+    }
+    std::shared_ptr<Projection> held = std::move(projection_);
+    Projection& p = *held;
+    auto placed = library::apply_projection_patch(p, std::move(patch.rows), row_of_, patch.play_counts,
+                                                  patch.cue_ranges);
+    if (!placed) {
+        base::log_warn(kCatalogTarget, "catalog: the projection refused a patch, rebuilding instead");
+        projection_ = std::move(held);
+        return false;
+    }
+    auto dropped = library::remove_projection_ids(p, patch.removed_ids, row_of_);
+    library::PatchOutcome outcome = std::move(*placed);
+    outcome.removed_rows.insert(outcome.removed_rows.end(), dropped.removed_rows.begin(),
+                                dropped.removed_rows.end());
+    if (!outcome.added_rows.empty() || !outcome.removed_rows.empty() || outcome.sort_names_changed) {
+        std::vector<RowIndex> next = outcome.sort_names_changed
+                                         ? library::rows_in_album_order(p)
+                                         : library::update_album_order_rows(p, *order_, outcome);
+        order_ = std::make_shared<const std::vector<RowIndex>>(std::move(next));
+    }
+    for (RowIndex row : outcome.added_rows) row_of_[p.ids.at(row)] = row;
+    for (TrackId id : dropped.removed_ids) row_of_.erase(id);
+    projection_ = std::move(held);
+    return true;
+}
+
+// ---- end of a job -----------------------------------------------------------
+
+void Library::finish_library_job(base::Result<JobOutput> result, JobInputs inputs) {
+    status_.reset();
+    progress_.reset();
+    bool refused = false;
+    if (!result) {
+        notice_ = "library: " + result.error().message;
+        if (inputs.sync_copies) {
+            for (auto& p : inputs.sync_copies->changed) pending_changes_.insert(std::move(p));
+            for (auto& r : inputs.sync_copies->renames) pending_renames_.push_back(std::move(r));
+        }
+    } else if (auto* loaded = std::get_if<LoadedLibrary>(&result->outcome)) {
+        notice_ = library_report_text(library::visible_row_count(loaded->projection), result->scan_report,
+                                      result->is_sync ? std::optional(result->sync_report) : std::nullopt);
+        catalog_install_projection(std::move(*loaded));
+    } else {
+        refused = !catalog_apply_patch(std::move(std::get<ProjectionPatch>(result->outcome)));
+        notice_ = library_report_text(projection_ ? library::visible_row_count(*projection_) : 0,
+                                      result->scan_report,
+                                      result->is_sync ? std::optional(result->sync_report) : std::nullopt);
+    }
+    if (result && result->repaired > 0) catalog_reload_play_counts();
+    if (result && inputs.is_scan && result->scan_report && !result->scan_report->stopped_early) {
+        record_last_scan(now_seconds());
+        if (inputs.roots_equal) Q_EMIT scan_event(ScanEvent::Finished);
+    }
+    bool ready = false;
+    if (store_)
+        if (auto has = has_embeddings(*store_, active_acoustic_model().id)) ready = *has;
+    core::set_embeddings_ready(ready);
+    if (result && result->favourites_moved) emit_library(LibraryEvent::PlaylistsChanged);
+    emit_library(LibraryEvent::Changed);
+    notify();
+    if (refused) catalog_start_job(LoadJob{});
+    if (reload_pending_) {
+        reload_pending_ = false;
+        catalog_start_job(LoadJob{});
+    }
+    if (result) {
+        catalog_flush_changes();
+        if (inputs.is_sync && idle()) Q_EMIT scan_event(ScanEvent::Synced);
+    }
+}
+
+// ---- roots and watching -----------------------------------------------------
+
+void Library::catalog_add_root(std::filesystem::path path) {
+    if (!idle()) return;
+    const bool inside = std::any_of(roots_.begin(), roots_.end(),
+                                    [&](const auto& r) { return path_inside(path, r); });
+    if (!inside) {
+        std::erase_if(roots_, [&](const auto& r) { return path_inside(r, path); });
+        roots_.push_back(path);
+        persist_library_roots(roots_);
+        if (watch_library_) catalog_restart_watch();
+    }
+    catalog_start_job(ScanJob{{std::move(path)}});
+}
+
+void Library::catalog_remove_root(const std::filesystem::path& path) {
+    if (!idle() || roots_.empty()) return;
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return path_equal(r, path); });
+    if (it == roots_.end()) return;
+    roots_.erase(it);
+    persist_library_roots(roots_);
+    if (watch_library_) catalog_restart_watch();
+    catalog_start_job(RemoveRootJob{path});
+}
+
+void Library::catalog_restart_watch() {
+    watcher_.reset();
+    watch_task_ = 0;
+    if (roots_.empty()) return;
+    static std::uint64_t next_task = 0;
+    const std::uint64_t task = ++next_task;
+    watch_task_ = task;
+    auto box = mailbox_;
+    run_in_background<std::shared_ptr<WatchSetup>>(
+        "library-watch",
+        [db = db_path_, roots = roots_, box] {
+            return std::make_shared<WatchSetup>(
+                make_folder_watcher(db, roots, library::watch_budget(), [box] { box->wake(); }));
+        },
+        [this, task](std::shared_ptr<WatchSetup> setup) {
+            // A restart or a switch-off meanwhile cancelled this set-up.
+            if (watch_task_ != task || !watch_library_) return;
+            over_budget_ = setup->over_budget;
+            watcher_ = std::move(setup->watcher);
+            notify();
+            drain_mail();
+        });
+}
+
+void Library::catalog_set_watch_library(bool on) {
+    watch_library_ = on;
+    core::update_settings([on](core::Settings& s) { s.watch_library = on; });
+    if (on) {
+        catalog_restart_watch();
+    } else {
+        watcher_.reset();
+        watch_task_ = 0;
+        over_budget_ = false;
+        pending_changes_.clear();
+        pending_renames_.clear();
+    }
+    notify();
+}
+
+void Library::catalog_files_written(const PathList& paths) {
+    if (paths.empty()) {
+        emit_library(LibraryEvent::Changed);
+        notify();
+        return;
+    }
+    const auto now = Clock::now();
+    for (const auto& p : paths) write_echoes_[p] = now;
+    catalog_start_job(RefreshJob{paths});
+}
+
+void Library::catalog_remove_files(const PathList& paths) {
+    if (!paths.empty()) catalog_start_job(RemoveFilesJob{paths});
+}
+
+void Library::record_rename_echo(const std::filesystem::path& from, const std::filesystem::path& to) {
+    rename_echoes_[{from, to}] = Clock::now();
+}
+
+void Library::catalog_folder_changes(FolderChanges batch) {
+    const auto now = Clock::now();
+    auto stale = [&](Clock::time_point at) { return at < now && now - at >= kEchoWindow; };
+    std::erase_if(write_echoes_, [&](const auto& e) { return stale(e.second); });
+    std::erase_if(rename_echoes_, [&](const auto& e) { return stale(e.second); });
+    for (auto& p : batch.changed)
+        if (!write_echoes_.contains(p)) pending_changes_.insert(std::move(p));
+    for (auto& r : batch.renames)
+        if (!rename_echoes_.contains(r)) pending_renames_.push_back(std::move(r));
+    catalog_flush_changes();
+}
+
+void Library::catalog_flush_changes() {
+    if (!idle()) return;
+    if (pending_changes_.empty() && pending_renames_.empty()) return;
+    PathList changed(pending_changes_.begin(), pending_changes_.end());
+    pending_changes_.clear();
+    RenameList renames = std::move(pending_renames_);
+    pending_renames_.clear();
+    catalog_start_job(SyncJob{std::move(changed), std::move(renames), roots_});
+}
+
+}  // namespace zyv::services

@@ -1,0 +1,252 @@
+#pragma once
+// The catalogue service: the one object between library.db and every library
+// view. It lives on the UI thread, owns the current projection and the store
+// connection for quick reads, and runs long work (load, scan, removal,
+// refresh, sync) as one background job at a time whose result comes back to
+// the UI thread through a channel.
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/channel.h"
+#include "library/scanner/exclude.h"
+#include "library/sqlite/connection.h"
+#include "library/store/track_queries.h"
+#include "library/tag_field.h"
+#include "services/catalogue/catalogue_types.h"
+#include "services/catalogue/job_body.h"
+
+namespace zyv::services {
+
+class FolderWatcher;
+
+/// Hash of paths by their text, for the pending and echo sets.
+struct PathHash {
+    std::size_t operator()(const std::filesystem::path& p) const noexcept {
+        return std::filesystem::hash_value(p);
+    }
+};
+struct RenameHash {
+    std::size_t operator()(const std::pair<std::filesystem::path, std::filesystem::path>& r) const noexcept {
+        return std::filesystem::hash_value(r.first) * 31 + std::filesystem::hash_value(r.second);
+    }
+};
+
+struct TrackSummary {
+    std::string title;
+    std::string artist;
+    std::string album;
+    std::uint16_t track_no = 0;
+    std::string album_artist;
+    std::uint16_t year = 0;
+    std::string genre;
+    std::uint32_t duration_ms = 0;
+    std::string codec;
+    std::uint16_t bitrate = 0;
+    std::uint32_t sample_rate = 0;
+    std::uint8_t bit_depth = 0;
+    std::uint8_t rating = 0;
+    friend bool operator==(const TrackSummary&, const TrackSummary&) = default;
+};
+
+struct TempoCoverage {
+    std::uint64_t tagged = 0, measured = 0, refused = 0, missing = 0;
+};
+struct ReplayGainCoverage {
+    std::uint64_t tagged = 0, measured = 0, missing = 0;
+};
+struct EmbeddingCoverage {
+    std::uint64_t described = 0, playable = 0;
+};
+
+/// What the catalogue reads at opening; tests and the application fill it.
+struct CatalogueSetup {
+    std::filesystem::path data_dir;
+    JobOps ops = default_job_ops();
+};
+
+class Library : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Opens the store, settles the roots and starts the first job.
+    explicit Library(CatalogueSetup setup, QObject* parent = nullptr);
+    ~Library() override;
+
+    // State (read by views).
+    const std::string& notice() const { return notice_; }
+    const std::optional<std::string>& status() const { return status_; }
+    bool idle() const { return !status_.has_value(); }
+    Watching watching() const;
+    std::shared_ptr<Projection> projection() const { return projection_; }
+    std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
+    const std::unordered_map<TrackId, RowIndex>& row_of() const { return row_of_; }
+    std::uint64_t generation() const { return generation_; }
+    bool store_open() const { return store_.has_value(); }
+    bool watch_library() const { return watch_library_; }
+    const std::filesystem::path& db_path() const { return db_path_; }
+    bool reload_pending() const { return reload_pending_; }
+    const std::unordered_map<TrackId, std::uint8_t>& pending_ratings() const { return pending_ratings_; }
+    std::size_t pending_change_count() const { return pending_changes_.size() + pending_renames_.size(); }
+
+    // Job gate and status.
+    void catalog_start_job(LibraryJob job);
+    void catalog_refresh_or_defer();
+    void catalog_rescan();
+    void catalog_changed();
+    std::optional<ScanSnapshot> catalog_scan_progress() const;
+    void catalog_stop_scan();
+    /// The same stop under the name the library passes use.
+    void catalog_stop_pass() { catalog_stop_scan(); }
+
+    // Projection.
+    void catalog_install_projection(LoadedLibrary loaded);
+    bool catalog_apply_patch(ProjectionPatch patch);
+
+    // Roots and watching.
+    std::vector<std::filesystem::path> catalog_roots() const { return roots_; }
+    void catalog_add_root(std::filesystem::path path);
+    void catalog_remove_root(const std::filesystem::path& path);
+    void catalog_restart_watch();
+    void catalog_set_watch_library(bool on);
+    void catalog_files_written(const PathList& paths);
+    void catalog_remove_files(const PathList& paths);
+    void catalog_folder_changes(FolderChanges batch);
+    void catalog_flush_changes();
+
+    // Play counts and small reads.
+    void catalog_listen_recorded(TrackId track, bool flag);
+    void catalog_bump_plays(TrackId track);
+    void catalog_reload_play_counts();
+    std::unordered_map<TrackId, std::uint8_t> catalog_ratings_of(const std::vector<TrackId>& ids) const;
+    std::unordered_map<TrackId, std::uint32_t> catalog_play_counts_of(const std::vector<TrackId>& ids) const;
+
+    // Track queries and edits.
+    std::optional<std::pair<TrackId, TrackSummary>> catalog_read_track(const library::TrackLocation& at);
+    std::optional<TrackSummary> catalog_track(const library::TrackLocation& at);
+    std::optional<TrackId> lookup_entry_facts(const library::TrackLocation& at);
+    base::Result<std::vector<library::TrackLocation>> resolve_queue_items(
+        const std::vector<TrackId>& ids);
+    base::Result<std::vector<library::TrackLocation>> catalog_track_locations(
+        const std::vector<TrackId>& ids);
+    base::Result<std::vector<std::string>> catalog_track_paths(const std::vector<TrackId>& ids);
+    std::vector<TrackId> catalog_filter_ids(const std::vector<TrackId>& ids);
+    std::tuple<std::string, std::string, std::string> catalog_sort_names(TrackId id) const;
+    bool catalog_is_saved(TrackId id) const;
+    void catalog_edit_track(const library::TrackLocation& at, const std::vector<library::FieldEdit>& edits);
+    struct SavedFile {
+        std::filesystem::path path;
+        std::vector<library::FieldEdit> edits;
+    };
+    void catalog_edit_tracks(const std::vector<SavedFile>& files, const std::vector<std::uint16_t>& subs);
+    void catalog_set_rating(TrackId id, std::uint8_t rating);
+
+    // Outside references.
+    std::optional<TrackId> resolve_entry_text(std::string_view text, const std::filesystem::path& base);
+    std::vector<std::optional<std::pair<std::string, TrackId>>> catalog_match_artist_titles(
+        const std::vector<std::pair<std::string, std::string>>& pairs);
+
+    // Coverage and genre folds.
+    TempoCoverage catalog_tempo_coverage();
+    ReplayGainCoverage catalog_replaygain_coverage();
+    EmbeddingCoverage catalog_embedding_coverage(std::string_view model);
+    bool catalog_has_vectors(std::string_view model);
+    bool catalog_track_has_vector(TrackId id, std::string_view model);
+    void catalog_merge_genres(const std::vector<std::string>& names, const std::string& target);
+    void catalog_unmerge_genre(const std::string& name);
+
+    // Maintenance.
+    void catalog_clear_listens(bool everything);
+    void catalog_clear_vectors(std::string model);
+    void catalog_clear_tempos();
+
+    /// Records a file the program moved so the watcher's report of it is dropped.
+    void record_rename_echo(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    /// The store connection for the quick reads; none when opening failed.
+    library::sqlite::Connection* store() { return store_ ? &*store_ : nullptr; }
+
+Q_SIGNALS:
+    void library_event(zyv::services::LibraryEvent event);
+    void scan_event(zyv::services::ScanEvent event);
+    /// Observers re-read the fields (status, notice, projection).
+    void changed();
+
+private:
+    struct JobInputs;
+    void emit_library(LibraryEvent e);
+    void notify() { Q_EMIT changed(); }
+    void set_notice(std::string text);
+    void finish_library_job(base::Result<JobOutput> result, JobInputs inputs);
+    void scan_tick();
+    void start_periodic_reload(std::chrono::milliseconds interval);
+    void periodic_reload_step();
+    void rating_writer_step();
+    void start_maintenance(std::string status, std::function<base::Result<std::uint64_t>(library::sqlite::Connection&)> work,
+                           std::function<void(base::Result<std::uint64_t>)> done);
+    std::optional<RowIndex> strict_row(TrackId id) const;
+    std::optional<RowIndex> plain_row(TrackId id) const;
+
+    /// Runs `work` on a worker thread and `done` with its result on the UI
+    /// thread, unless the catalogue is gone by then.
+    template <class T>
+    void run_in_background(std::string name, std::function<T()> work, std::function<void(T)> done);
+    /// Runs every closure the workers sent.
+    void drain_mail();
+
+    std::string notice_;
+    std::optional<std::string> status_;
+    std::unique_ptr<FolderWatcher> watcher_;
+    std::filesystem::path db_path_;
+    std::vector<std::filesystem::path> roots_;
+    RenameList pending_renames_;
+    std::uint64_t watch_task_ = 0;  // generation of the set-up task; 0: none
+    std::optional<library::sqlite::Connection> store_;
+    std::shared_ptr<const std::vector<RowIndex>> order_;
+    std::unordered_map<TrackId, RowIndex> row_of_;
+    std::shared_ptr<const library::LibraryExclude> exclude_;
+    std::unordered_map<TrackId, std::uint8_t> pending_ratings_;
+    std::unordered_set<std::filesystem::path, PathHash> pending_changes_;
+    std::unordered_map<std::filesystem::path, Clock::time_point, PathHash> write_echoes_;
+    std::unordered_map<std::pair<std::filesystem::path, std::filesystem::path>, Clock::time_point,
+                       RenameHash>
+        rename_echoes_;
+    std::shared_ptr<Projection> projection_;
+    std::uint64_t generation_ = 0;
+    std::shared_ptr<ScanProgress> progress_;
+    bool reload_running_ = false;
+    bool reload_pending_ = false;
+    bool rating_writer_running_ = false;
+    bool watch_library_ = false;
+    bool over_budget_ = false;
+    JobOps ops_;
+
+    // Workers post closures here; the UI thread runs them.
+    struct Mailbox;
+    std::shared_ptr<Mailbox> mailbox_;
+    base::Receiver<std::function<void()>> mail_;
+    struct Worker {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Worker> workers_;
+    QTimer* scan_ticker_ = nullptr;
+    QTimer* reload_timer_ = nullptr;
+    std::chrono::milliseconds reload_interval_{0};
+};
+
+}  // namespace zyv::services

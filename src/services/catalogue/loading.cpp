@@ -1,0 +1,68 @@
+#include "services/catalogue/loading.h"
+
+#include "base/thread.h"
+#include "core/store/live_settings.h"
+#include "library/projection/name_orders.h"
+#include "library/projection/projection_load.h"
+#include "library/projection/visibility.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
+#include "services/catalogue/neighbours.h"
+
+namespace zyv::services {
+
+std::unordered_map<TrackId, RowIndex> build_row_of(const std::vector<TrackId>& ids) {
+    std::unordered_map<TrackId, RowIndex> map;
+    map.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) map[ids[i]] = static_cast<RowIndex>(i);
+    return map;
+}
+
+base::Result<std::vector<TrackId>> root_only_member_ids(library::sqlite::Connection& conn) {
+    auto st = conn.prepare(
+        "SELECT t.id FROM tracks t JOIN source_members m ON m.source = t.source AND m.path = t.path "
+        "WHERE m.collection = '' "
+        "AND NOT EXISTS (SELECT 1 FROM source_members o WHERE o.source = t.source "
+        "AND o.path = t.path AND o.collection <> '') "
+        "AND NOT EXISTS (SELECT 1 FROM source_saved s WHERE s.source = t.source AND s.path = t.path)");
+    if (!st) return base::fail(st.error());
+    std::vector<TrackId> ids;
+    for (;;) {
+        auto row = st->step();
+        if (!row) return base::fail(row.error());
+        if (!*row) break;
+        auto id = st->integer(0);
+        if (!id) return base::fail(id.error());
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+base::Result<LoadedLibrary> load_library(const std::filesystem::path& db) {
+    const unsigned threads = base::usable_cpu_count();
+    const bool fold = core::fold_case();
+    auto projection = library::load_projection_parallel(db, threads, fold);
+    if (!projection) return base::fail(projection.error());
+
+    refresh_source_labels();
+    const auto configured = configured_source_keys(load_accounts());
+    library::apply_hidden_sources(*projection, configured);
+
+    LoadedLibrary out;
+    out.row_of = build_row_of(projection->ids);
+
+    auto conn = library::open_library_connection(db);
+    if (!conn) return base::fail(conn.error());
+    auto root_only = root_only_member_ids(*conn);
+    if (!root_only) return base::fail(root_only.error());
+    auto saved = library::saved_plugin_track_ids(*conn);
+    if (!saved) return base::fail(saved.error());
+
+    library::mark_unlisted_rows(*projection, *root_only, out.row_of);
+    library::fill_saved_rows(*projection, *saved, out.row_of);
+    out.album_order = library::rows_in_album_order(*projection);
+    out.projection = std::move(*projection);
+    return out;
+}
+
+}  // namespace zyv::services
