@@ -1,0 +1,443 @@
+// The player's lifecycle: construction, engine start, restart and stop, the
+// command path and the 16 ms poll.
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "base/log.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
+#include "playback/decode/analysis.h"
+#include "playback/dsp/convolver.h"
+#include "playback/dsp/eq.h"
+#include "playback/engine/engine.h"
+#include "playback/output/open_output.h"
+#include "services/player/eq_control.h"
+#include "services/player/player_internal.h"
+#include "services/player/player_jobs.h"
+
+namespace zyv::services {
+
+namespace {
+constexpr std::size_t kRecentLimit = 1000;
+
+LibraryFacts default_facts(library::sqlite::Connection& conn, const ItemKey& item) {
+    LibraryFacts facts;
+    if (auto id = library::track_id_by_path(conn, item.source, item.path); id && *id) facts.track_id = **id;
+    return facts;
+}
+}  // namespace
+
+Player::EngineLink::~EngineLink() {
+    // Never joined: the decode thread ends on its own after Shutdown.
+    if (shared) shared->set_interrupt();
+    tx.send(playback::cmd::Shutdown{});
+}
+
+Player::Player(PlayerEnv env, QObject* parent) : QObject(parent), env_(std::move(env)) {
+    settings_ = core::load_settings();
+    feed_ = analysis_feed_new();
+    if (!env_.open_output) env_.open_output = [](const playback::OutputRequest& r, auto shared) {
+        return playback::open_output(r, std::move(shared));
+    };
+    if (!env_.lookup_facts) env_.lookup_facts = default_facts;
+    remembered_continuation_ = settings_.session.continuation == core::Continuation::weighted
+                                   ? core::Continuation::weighted
+                                   : core::Continuation::continue_;
+    tick_timer_.setInterval(16);
+    tick_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&tick_timer_, &QTimer::timeout, this, [this] {
+        if (!tick()) tick_timer_.stop();
+    });
+}
+
+Player::~Player() { stop_engine(); }
+
+std::shared_ptr<playback::EngineShared> Player::engine_shared() const {
+    return link_ ? link_->shared : nullptr;
+}
+
+std::filesystem::path Player::library_path() const {
+    return env_.library_db ? *env_.library_db : core::data_dir() / "library.db";
+}
+
+library::sqlite::Connection* Player::library_connection() {
+    if (!library_) {
+        // A failed open is not reported; the next call tries again.
+        auto conn = library::open_library_connection(library_path());
+        if (conn) library_.emplace(std::move(*conn));
+    }
+    return library_ ? &*library_ : nullptr;
+}
+
+std::vector<LibraryFacts> Player::queue_entry_facts(const std::vector<ItemKey>& items) {
+    std::vector<LibraryFacts> out(items.size());
+    auto* conn = library_connection();
+    if (!conn) return out;
+    for (std::size_t i = 0; i < items.size(); ++i) out[i] = env_.lookup_facts(*conn, items[i]);
+    return out;
+}
+
+playback::OutputRequest Player::output_request() const {
+    const auto& o = settings_.output;
+    playback::OutputRequest r;
+    r.exclusive = o.exclusive;
+    r.device = o.exclusive ? o.exclusive_device : o.device;
+    if (o.rate) r.rate = o.rate;
+    else if (rate_follow_) r.rate = rate_follow_;
+    r.format = o.format;
+    r.period_ms = o.period_ms;
+    return r;
+}
+
+std::uint32_t Player::live_buffer_secs() const { return core::clamp_live_buffer_secs(settings_.live_buffer_secs); }
+float Player::step_preview_ms() const { return clamp_preview_ms(settings_.step_preview_ms); }
+float Player::step_ms() const { return clamp_step_ms(settings_.step_ms); }
+
+std::optional<std::chrono::nanoseconds> Player::sleep_timer_remaining() const {
+    if (!sleep_deadline_) return std::nullopt;
+    auto left = *sleep_deadline_ - std::chrono::steady_clock::now();
+    return std::max<std::chrono::nanoseconds>(left, std::chrono::nanoseconds(0));
+}
+
+std::pair<bool, float> Player::eq_response_db(float hz) const {
+    auto eq = eq_shared();
+    if (!eq->enabled()) return {false, 0.0f};
+    return {true, eq->response_db(link_ ? link_->rate : 48000, hz)};
+}
+
+void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, bool paused,
+                          std::vector<std::uint8_t> queued_marks, bool keep_order, double start_seconds,
+                          std::vector<std::optional<std::uint64_t>> album_identities) {
+    if (items.empty()) return;
+    auto facts = queue_entry_facts(items);
+    for (std::size_t i = 0; i < album_identities.size() && i < facts.size(); ++i)
+        if (album_identities[i]) facts[i].album_identity = album_identities[i];
+    start_index = std::min(start_index, items.size() - 1);
+    start_seconds = std::max(start_seconds, 0.0);
+
+    // The old queue's tracks become the most recently queued ones.
+    for (TrackId id : queue_track_ids()) {
+        std::erase(recent_, id);
+        recent_.push_back(id);
+    }
+    while (recent_.size() > kRecentLimit) recent_.pop_front();
+
+    origin_.reset();
+    label_.reset();
+    last_audible_index_.reset();
+    pending_next_.reset();
+    handed_placeholders_.clear();
+    removed_placeholders_.clear();
+    resolved_.clear();
+    ++resolver_generation_;
+    fill_in_progress_ = false;
+    filled_once_ = false;
+    skip_mark_ = 2;
+    live_title_.reset();
+
+    stop_engine();
+
+    const std::uint8_t loop = loop_code(settings_.session.loop_mode);
+    auto shared = playback::engine_shared_new(items.size());
+    shared->volume.store(settings_.session.muted ? 0.0f : settings_.session.volume);
+    const auto request = output_request();
+
+    auto fail = [&](const std::string& reason) {
+        notice_ = "audio output: " + reason;
+        notify();
+    };
+    auto opened = env_.open_output(request, shared);
+    if (!opened) {
+        fail(opened.error().message);
+        return;
+    }
+    auto output = std::make_shared<playback::AudioOutput>(std::move(*opened));
+    const std::uint32_t rate = output->engine_rate ? output->engine_rate : output->rate;
+
+    auto [tx, rx] = base::make_channel<playback::EngineCommand>();
+    tx.send(playback::cmd::SetLoopMode{loop});
+    if (!keep_order) tx.send(playback::cmd::SetShuffle{settings_.session.shuffle});
+    if (stop_after_) tx.send(playback::cmd::SetStopAfter{true});
+    const bool start_live = item_is_live(items[start_index]);
+    if (paused) {
+        shared->playing.store(false);
+        if (!start_live) tx.send(playback::cmd::SeekTo{start_seconds});
+    }
+    tx.send(playback::cmd::SetCrossfade{settings_.crossfade_secs, settings_.crossfade_albums});
+    const auto& rg = settings_.replay_gain;
+    tx.send(playback::cmd::SetReplayGain{rg.preamp_db, rg.fallback_db, std::uint8_t(rg.mode)});
+    tx.send(playback::cmd::AddStage{std::make_shared<playback::EqStage>(eq_shared())});
+    tx.send(playback::cmd::AddStage{std::shared_ptr<playback::ProcessingStage>(
+        playback::new_convolver_stage(convolver_shared()))});
+
+    playback::EngineInit init;
+    init.start_position = start_index;
+    init.live_buffer_secs = live_buffer_secs();
+    auto opener = std::make_shared<playback::OpenerContext>();
+    opener->plugin_opener = plugin_stream_opener();
+    opener->station_opener = env_.station_opener;
+    init.opener = opener;
+    auto link = std::make_unique<EngineLink>();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        init.entries.push_back(queue_entry_of(items[i]));
+        init.album_identities.push_back(facts[i].album_identity);
+        init.replaygain.push_back(facts[i].gains);
+        init.hints.push_back(cue_hint(facts[i]));
+        link->items.push_back(ItemRow{items[i], facts[i].gains, item_is_live(items[i]), facts[i].track_id});
+        link->start_marks.push_back(i < queued_marks.size() ? queued_marks[i] : 0);
+    }
+    auto state = playback::engine_new(std::move(init), shared, output, rate, std::move(rx), env_.clock);
+    try {
+        std::jthread thread = base::spawn_named("decode", [s = std::move(state)]() mutable {
+            playback::engine_run(std::move(s));
+        });
+        thread.detach();
+    } catch (const std::system_error& e) {
+        fail(std::string("spawn decode thread: ") + e.what());
+        return;
+    }
+
+    link->tx = std::move(tx);
+    link->shared = shared;
+    link->output = output;
+    link->rate = rate;
+    link->requested_rate = request.rate;
+    link_ = std::move(link);
+    if (request.rate) rate_follow_ = request.rate;
+    feed_->set_sample_rate(rate);
+    notice_.reset();
+    start_tick();
+
+    if (paused && std::holds_alternative<playback::LocalEntry>(queue_entry_of(items[start_index]))) {
+        double at = start_seconds;
+        if (facts[start_index].cue) at += facts[start_index].cue->first / 1000.0;
+        start_decode_window(items[start_index].path, at);
+    }
+    if (!keep_order && settings_.session.shuffle && settings_.session.shuffle_mode == core::ShuffleMode::similar &&
+        similar_available())
+        request_similar_rerank(1, std::nullopt, false);
+    notify();
+}
+
+void Player::start_decode_window(const std::filesystem::path& file, double position) {
+    const std::uint64_t generation = feed_->generation();
+    run_job(
+        "zyv-decode-window",
+        [file, position, rate = link_ ? link_->rate : 48000u] {
+            return decode_window_job(playback::LocalEntry{file}, rate, position);
+        },
+        [generation](Player& p, base::Result<std::vector<float>> samples) {
+            if (!samples) return;
+            if (p.feed_->generation() != generation || p.is_playing()) return;
+            p.feed_->push(*samples);
+            p.notify();
+        });
+}
+
+void Player::stop_engine() { link_.reset(); }
+
+void Player::restore_queue(std::vector<ItemKey> items, std::vector<std::uint8_t> queued_marks,
+                           std::size_t start_index, double position) {
+    start_engine(std::move(items), start_index, true, std::move(queued_marks), true, std::max(position, 0.0));
+}
+
+void Player::play_item_at(ItemKey item, double position) {
+    start_engine({std::move(item)}, 0, true, {}, true, std::max(position, 0.0));
+}
+
+void Player::restore_queue_origin(const std::string& reference) {
+    if (!env_.parse_origin) return;
+    if (auto origin = env_.parse_origin(reference)) origin_ = std::move(origin);
+}
+
+bool Player::restart_engine() {
+    if (!link_) return false;
+    auto [entries, current] = link_->shared->queue_snapshot();
+    if (entries.empty()) return false;
+    std::vector<ItemKey> items;
+    std::vector<std::uint8_t> marks;
+    for (const auto& e : entries) {
+        auto item = item_of_entry(e);
+        items.push_back(item ? *item : ItemKey{});
+        marks.push_back(entry_queued(e) ? 1 : 0);
+    }
+    std::size_t index = current;
+    double position = 0;
+    if (auto a = audible()) {
+        position = a->second;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].entry_index == a->first) index = i;
+    }
+    const bool was_playing = is_playing();
+    auto origin = origin_;
+    auto label = label_;
+    auto resolved = resolved_;
+    start_engine(std::move(items), index, true, std::move(marks), true, position);
+    origin_ = std::move(origin);
+    label_ = std::move(label);
+    resolved_ = std::move(resolved);
+    if (was_playing && link_) send_engine_command(playback::cmd::TogglePause{});
+    return true;
+}
+
+void Player::send_engine_command(playback::EngineCommand command) {
+    if (!link_) return;
+    if (playback::command_is_urgent(command)) link_->shared->set_interrupt();
+    link_->tx.send(std::move(command));
+}
+
+// ---- polling ----------------------------------------------------------------
+
+std::optional<std::pair<std::uint64_t, double>> Player::audible() const {
+    if (!link_) return std::nullopt;
+    return link_->shared->audible_at_clock(link_->rate);
+}
+
+const Player::ItemRow* Player::item_row(std::uint64_t index) const {
+    if (!link_ || index >= link_->items.size()) return nullptr;
+    return &link_->items[index];
+}
+
+std::optional<Player::TickState::Paused> Player::paused_timeline() const {
+    auto a = audible();
+    if (!a) return std::nullopt;
+    TickState::Paused p;
+    p.index = a->first;
+    p.position_bits = std::bit_cast<std::uint64_t>(a->second);
+    if (auto t = link_->shared->entry_timing(a->first)) {
+        double v = (t->title_elapsed_secs.value_or(0) + t->title_length_secs.value_or(0)) * 30.0;
+        p.timing = v <= 0 || !std::isfinite(v) ? 0
+                   : v >= 1.8446744073709552e19 ? std::numeric_limits<std::uint64_t>::max()
+                                                : std::uint64_t(v);
+    }
+    return p;
+}
+
+void Player::start_tick() {
+    tick_state_ = TickState{};
+    tick_state_.was_playing = link_->shared->playing.load();
+    tick_state_.engine_seen = true;
+    tick_state_.revision = link_->shared->engine_queue_revision();
+    tick_state_.paused = paused_timeline();
+    tick_timer_.start();
+}
+
+bool Player::tick() {
+    if (!link_) return false;
+    auto& shared = *link_->shared;
+    if (shared.device_lost.load()) return reopen_output_after_loss();
+    if (follow_source_rate()) return false;
+
+    // What reached the device goes to the visualizers, oldest first.
+    if (auto& tap = link_->output->tap) {
+        if (tap.readable() > 0) {
+            const float *a, *b;
+            std::size_t na, nb;
+            tap.peek(a, na, b, nb);
+            feed_->push(std::span<const float>(a, na));
+            if (nb) feed_->push(std::span<const float>(b, nb));
+            tap.advance(na + nb);
+        }
+    }
+    feed_->set_audible_entry(now_playing_entry_key());
+
+    if (sleep_deadline_ && std::chrono::steady_clock::now() >= *sleep_deadline_) {
+        if (!stop_after_) {
+            stop_after_ = true;
+            send_engine_command(playback::cmd::SetStopAfter{true});
+            notify();
+        }
+        sleep_deadline_.reset();
+        notify();
+    }
+
+    continue_queue(false);
+    on_audible_item_change();
+    track_live_title();
+    stream_refused_notice();
+    if (!link_) return false;
+
+    const bool playing = link_->shared->playing.load();
+    const std::uint64_t revision = link_->shared->engine_queue_revision();
+    if (playing) {
+        notify();
+        tick_state_ = TickState{true, true, revision, std::nullopt};
+        return true;
+    }
+    auto paused = paused_timeline();
+    const bool changed = tick_state_.was_playing || !tick_state_.engine_seen || tick_state_.revision != revision ||
+                         tick_state_.paused != paused;
+    if (changed) notify();
+    tick_state_ = TickState{false, true, revision, paused};
+    return true;
+}
+
+bool Player::reopen_output_after_loss() {
+    if (!link_) return false;
+    const auto request = output_request();
+    link_->shared->device_lost.store(false);
+    const std::uint32_t old_rate = link_->rate;
+    link_->output->stream.reset();
+    auto opened = env_.open_output(request, link_->shared);
+    if (!opened) {
+        base::log_warn(kPlayerTarget, "audio output: reopen after device loss failed: {}", opened.error().message);
+    } else if ((opened->engine_rate ? opened->engine_rate : opened->rate) == old_rate) {
+        base::log_info(kPlayerTarget, "audio output reopened on {}, keeping the engine", opened->device_name);
+        auto output = std::make_shared<playback::AudioOutput>(std::move(*opened));
+        link_->output = output;
+        send_engine_command(playback::cmd::ReplaceOutput{output});
+        notice_.reset();
+        notify();
+        return true;
+    } else {
+        base::log_info(kPlayerTarget, "audio output came back at {} Hz, was {}; rebuilding the session",
+                       opened->rate, old_rate);
+        opened->stream.reset();
+    }
+    if (restart_engine()) return false;
+    stop();
+    notice_ = "audio output: device lost";
+    notify();
+    return false;
+}
+
+void Player::track_live_title() {
+    auto a = audible();
+    const ItemRow* row = a ? item_row(a->first) : nullptr;
+    if (!row || !row->live) {
+        live_title_.reset();
+        return;
+    }
+    const std::uint64_t revision = link_->shared->engine_tags_revision();
+    if (live_title_ && live_title_->index == a->first && live_title_->revision == revision) return;
+    auto tags = link_->shared->entry_live_tags(a->first);
+    if (!tags) {
+        live_title_.reset();
+        return;
+    }
+    if (live_title_ && live_title_->index == a->first && live_title_->tags == *tags) {
+        live_title_->revision = revision;
+        return;
+    }
+    const bool had = live_title_.has_value();
+    live_title_ = LiveTitle{*tags, a->first, revision, a->second, had};
+}
+
+// ---- persistence ------------------------------------------------------------
+
+void Player::save_at_once(const std::function<void(core::Settings&)>& change) { core::update_settings(change); }
+
+void Player::debounced_save() {
+    const std::uint64_t mine = ++save_counter_;
+    QTimer::singleShot(200, this, [this, mine] {
+        if (save_counter_ != mine) return;
+        save_player_settings(PlayerSettingsSnapshot::of(settings_));
+    });
+}
+
+}  // namespace zyv::services

@@ -1,0 +1,293 @@
+#pragma once
+// The player service: owns the link to the running engine and the bookkeeping
+// the engine does not keep, turns requests into engine commands, polls what
+// the engine publishes every 16 ms and tells observers through `changed`.
+// Lives on the UI thread; other threads reach it only through queued calls.
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/channel.h"
+#include "core/settings/settings.h"
+#include "library/sqlite/connection.h"
+#include "playback/engine/engine_command.h"
+#include "services/player/analysis_feed.h"
+#include "services/player/player_types.h"
+
+namespace zyv::services {
+
+class Player : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Player(PlayerEnv env = {}, QObject* parent = nullptr);
+    ~Player() override;
+
+    // ---- lifecycle --------------------------------------------------------
+    void start_engine(std::vector<ItemKey> items, std::size_t start_index, bool paused,
+                      std::vector<std::uint8_t> queued_marks, bool keep_order, double start_seconds,
+                      std::vector<std::optional<std::uint64_t>> album_identities = {});
+    void restore_queue(std::vector<ItemKey> items, std::vector<std::uint8_t> queued_marks, std::size_t start_index,
+                       double position);
+    void play_item_at(ItemKey item, double position);
+    void restore_queue_origin(const std::string& reference);
+    bool restart_engine();
+    std::uint32_t live_buffer_secs() const;
+    float step_preview_ms() const;
+    std::optional<std::chrono::nanoseconds> sleep_timer_remaining() const;
+    std::vector<LibraryFacts> queue_entry_facts(const std::vector<ItemKey>& items);
+    std::pair<bool, float> eq_response_db(float hz) const;
+    bool engine_running() const { return link_ != nullptr; }
+    const core::Settings& settings() const { return settings_; }
+    std::shared_ptr<AnalysisFeed> analysis_feed() const { return feed_; }
+    std::shared_ptr<playback::EngineShared> engine_shared() const;
+    std::optional<std::string> notice() const { return notice_; }
+
+    // ---- engine commands ---------------------------------------------------
+    void send_engine_command(playback::EngineCommand command);
+
+    // ---- polling -------------------------------------------------------------
+    bool tick();
+    bool reopen_output_after_loss();
+    void track_live_title();
+
+    // ---- transport ---------------------------------------------------------
+    void toggle_pause();
+    void stop();
+    void next_track();
+    void skip_next();
+    void previous_track();
+    void seek_to(double seconds);
+    void seek_by(double delta);
+    void seek_live(double seconds_behind);
+    void go_live();
+    void step(bool backward);
+    float step_ms() const;
+    void jump_to(std::uint64_t key);
+    void play_entry_now(std::uint64_t key);
+    bool is_playing() const;
+    bool queue_ended() const;
+    bool simulate_device_lost();
+
+    // ---- queue ---------------------------------------------------------------
+    void enqueue_end(std::vector<ItemKey> items);
+    void enqueue_next(std::vector<ItemKey> items);
+    void enqueue_now(std::vector<ItemKey> items);
+    void insert_items(std::optional<std::uint64_t> after, std::vector<ItemKey> items, bool play,
+                      std::optional<double> start_at = std::nullopt);
+    void play_items(std::vector<ItemKey> items, std::size_t start_index);
+    void play_item_from(ItemKey item, double seconds);
+    void remove_from_queue(std::vector<std::uint64_t> keys);
+    void move_in_queue(std::uint64_t key, std::optional<std::uint64_t> after);
+    void clear_upcoming();
+    std::vector<playback::QueueItem> upcoming() const;
+    std::size_t upcoming_count() const { return upcoming().size(); }
+    std::optional<std::pair<std::vector<QueueRow>, std::size_t>> queue_view() const;
+    std::vector<std::pair<std::uint64_t, ItemKey>> upcoming_rows(std::size_t limit) const;
+    std::optional<std::pair<std::optional<TrackId>, std::vector<QueueRow>>> upcoming_after(bool newest,
+                                                                                          std::uint64_t last_key) const;
+    std::optional<std::uint64_t> queue_revision() const;
+    std::optional<std::uint64_t> tags_revision() const;
+    std::optional<std::uint64_t> now_playing_entry_key() const;
+    std::optional<std::size_t> current_position(const std::vector<playback::QueueItem>& entries) const;
+    void set_queue_origin(std::shared_ptr<QueueOrigin> origin);
+    void set_queue_label(std::optional<std::string> label);
+    std::optional<std::string> queue_origin_text() const;
+    std::optional<std::string> queue_label() const { return label_; }
+    void play_similar_to_now_playing();
+    void play_similar_to(TrackId seed);
+    void play_random();
+    /// The track ids recorded for the items of the current queue.
+    std::vector<TrackId> queue_track_ids() const;
+    const std::deque<TrackId>& recent_tracks() const { return recent_; }
+
+    // ---- placeholders and refill ---------------------------------------------
+    struct ResolutionRequest {
+        ItemKey item;
+        std::optional<std::string> context;
+        std::uint64_t generation = 0;
+        std::uint64_t key = 0;
+    };
+    std::vector<ResolutionRequest> unresolved_upcoming();
+    void placeholder_resolved(std::uint64_t generation, std::uint64_t key, std::optional<ItemKey> found);
+    void continuation_refill(std::uint8_t mode, std::uint8_t code, bool force, std::vector<TrackId> ids);
+
+    // ---- modes -----------------------------------------------------------------
+    void set_volume(float volume);
+    void toggle_mute();
+    void set_shuffle(bool on);
+    void toggle_shuffle();
+    void set_shuffle_mode(core::ShuffleMode mode);
+    void apply_shuffle_mode();
+    bool similar_shuffle_active() const;
+    void cycle_loop_mode();
+    std::uint8_t loop_mode() const;
+    void set_crossfade(float seconds);
+    void toggle_crossfade();
+    void set_crossfade_albums(bool on);
+    void set_live_buffer(std::uint32_t seconds);
+    void set_step_ms(float ms);
+    void set_step_preview_ms(float ms);
+    void set_replaygain_mode(core::GainModeSetting mode);
+    void set_replaygain_preamp(float db);
+    void set_replaygain_fallback(float db);
+    void set_replaygain_auto(bool on);
+    void set_replaygain_save(core::ReplayGainSave target);
+    void set_continuation(core::Continuation mode);
+    void toggle_continuation();
+    void continue_queue(bool force);
+    bool queue_nearly_done() const;
+    void request_similar_rerank(std::uint64_t weight, std::optional<std::uint64_t> seed, bool skipped);
+    void on_audible_item_change();
+    void toggle_stop_after();
+    bool stop_after() const { return stop_after_; }
+    void set_sleep_timer(std::optional<std::chrono::nanoseconds> duration);
+    base::Result<> set_ab_loop(double a, double b);
+    void mark_ab_point();
+    void clear_ab_loop();
+    AbLoopState ab_loop_state() const;
+    std::uint8_t skip_mark() const { return skip_mark_; }
+    std::uint64_t save_counter() const { return save_counter_; }
+
+    // ---- now playing -------------------------------------------------------
+    std::optional<NowPlaying> now_playing() const;
+    TransportSnapshot transport_snapshot() const;
+    std::optional<ItemKey> playing_item_key() const;
+    std::optional<PlayerTrack> now_playing_track() const;
+    std::optional<PlayerTrack> apply_live_tags(std::optional<PlayerTrack> track) const;
+    std::optional<std::pair<std::string, std::string>> now_playing_live_tags() const;
+    std::vector<playback::TitleMark> live_title_history() const;
+    std::optional<double> live_title_elapsed() const;
+    std::uint8_t now_playing_state() const;
+    std::pair<std::uint8_t, std::uint8_t> span_progress_level() const;
+    std::optional<float> station_buffer_size() const;
+    void stream_refused_notice();
+
+    // ---- output ------------------------------------------------------------
+    void set_output_device(std::optional<std::string> device);
+    void set_output_format(std::optional<std::string> format);
+    void set_period_ms(std::optional<double> period);
+    void set_exclusive(bool on);
+    void set_output_rate(std::optional<std::uint32_t> rate);
+    std::optional<std::uint32_t> audible_source_rate() const;
+    bool follow_source_rate();
+    std::optional<OutputStatus> output_status() const;
+    const std::vector<std::uint32_t>& tried_rates() const { return tried_rates_; }
+
+Q_SIGNALS:
+    /// Something observers show may have changed; they ask again.
+    void changed();
+
+private:
+    struct ItemRow {
+        ItemKey key;
+        playback::ReplayGainInfo gains;
+        bool live = false;
+        std::optional<TrackId> track_id;
+    };
+    struct EngineLink {
+        base::Sender<playback::EngineCommand> tx;
+        std::shared_ptr<playback::EngineShared> shared;
+        std::shared_ptr<playback::AudioOutput> output;
+        std::uint32_t rate = 48000;
+        std::vector<ItemRow> items;
+        std::vector<std::uint8_t> start_marks;  // queued marks of the start entries, by key
+        std::optional<std::uint32_t> requested_rate;
+        ~EngineLink();
+    };
+    struct TickState {
+        bool was_playing = false;
+        bool engine_seen = false;
+        std::uint64_t revision = 0;
+        struct Paused {
+            std::uint64_t index = 0;
+            std::uint64_t position_bits = 0;
+            std::uint64_t timing = 0;
+            bool operator==(const Paused&) const = default;
+        };
+        std::optional<Paused> paused;
+    };
+    struct LiveTitle {
+        std::pair<std::string, std::string> tags;
+        std::uint64_t index = 0;
+        std::uint64_t revision = 0;
+        double position = 0;
+        bool changed = false;
+    };
+    struct PendingNext {
+        ItemKey item;
+        std::uint64_t key = 0;
+        std::optional<std::uint64_t> expected;
+    };
+    struct AbMarker {
+        ItemKey item;
+        double a = 0;
+    };
+
+    void notify() { Q_EMIT changed(); }
+    void stop_engine();
+    playback::OutputRequest output_request() const;
+    std::optional<TickState::Paused> paused_timeline() const;
+    void start_tick();
+    std::optional<std::pair<std::uint64_t, double>> audible() const;
+    const ItemRow* item_row(std::uint64_t index) const;
+    bool entry_queued(const playback::QueueItem& item) const;
+    std::optional<std::size_t> audible_entry_position(const std::vector<playback::QueueItem>& entries) const;
+    std::optional<ItemKey> item_of_entry(const playback::QueueItem& entry) const;
+    library::sqlite::Connection* library_connection();
+    std::filesystem::path library_path() const;
+    void append_items(const std::vector<ItemKey>& items, const std::vector<LibraryFacts>& facts);
+    playback::cmd::AddEntries add_command(const std::vector<ItemKey>& items, std::optional<std::uint64_t> after,
+                                          bool queued, bool play, std::optional<double> start_at);
+    void save_at_once(const std::function<void(core::Settings&)>& change);
+    void debounced_save();
+    std::uint8_t shuffle_code() const;
+    void start_decode_window(const std::filesystem::path& file, double position);
+    void wait_and_remove(std::uint64_t key, int waits);
+    template <class Job, class Apply>
+    void run_job(const char* name, Job job, Apply apply);
+
+    PlayerEnv env_;
+    core::Settings settings_;
+    std::shared_ptr<AnalysisFeed> feed_;
+    std::unique_ptr<EngineLink> link_;
+    QTimer tick_timer_;
+    TickState tick_state_;
+
+    std::deque<TrackId> recent_;
+    std::shared_ptr<QueueOrigin> origin_;
+    std::optional<std::string> label_;
+    std::optional<PendingNext> pending_next_;
+    std::set<std::uint64_t> handed_placeholders_;
+    std::set<std::uint64_t> removed_placeholders_;
+    std::vector<std::pair<ItemKey, ItemKey>> resolved_;
+    std::uint64_t resolver_generation_ = 0;
+    std::optional<std::uint64_t> last_audible_index_;
+    std::optional<LiveTitle> live_title_;
+    std::optional<library::sqlite::Connection> library_;
+    core::Continuation remembered_continuation_ = core::Continuation::continue_;
+    bool fill_in_progress_ = false;
+    bool filled_once_ = false;
+    std::uint64_t fill_revision_ = 0;
+    std::uint8_t skip_mark_ = 2;
+
+    bool stop_after_ = false;
+    std::optional<std::chrono::steady_clock::time_point> sleep_deadline_;
+    std::uint32_t skip_count_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> last_skip_at_;
+    std::optional<AbMarker> ab_marker_;
+    std::optional<std::string> notice_;
+    std::uint64_t save_counter_ = 0;
+    std::vector<std::uint32_t> tried_rates_;
+    std::optional<std::uint32_t> rate_follow_;
+};
+
+}  // namespace zyv::services

@@ -1,0 +1,62 @@
+#pragma once
+// Shared by the player's source files: background jobs that come back to the
+// UI thread, and small helpers.
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <utility>
+
+#include "base/thread.h"
+#include "services/player/player.h"
+
+namespace zyv::services {
+
+/// Runs `job` on a thread of its own and hands its result to `apply` on the
+/// UI thread, only while the player still exists.
+template <class Job, class Apply>
+void Player::run_job(const char* name, Job job, Apply apply) {
+    QPointer<Player> self(this);
+    auto* app = QCoreApplication::instance();
+    std::jthread t = base::spawn_named(name, [self, app, job = std::move(job), apply = std::move(apply)]() mutable {
+        auto result = job();
+        if (!app) return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, apply = std::move(apply), result = std::move(result)]() mutable {
+                if (self) apply(*self, std::move(result));
+            },
+            Qt::QueuedConnection);
+    });
+    t.detach();
+}
+
+inline std::uint8_t loop_code(const std::string& text) {
+    if (text == "all") return 1;
+    if (text == "one") return 2;
+    return 0;
+}
+
+inline float clamp_step_ms(float v) { return std::isfinite(v) ? std::clamp(v, 1.0f, 5000.0f) : 25.0f; }
+inline float clamp_preview_ms(float v) { return std::isfinite(v) ? std::clamp(v, 10.0f, 5000.0f) : 100.0f; }
+
+/// Whether similar ordering can be used (acoustic similarity or a plugin radio).
+bool similar_available();
+
+}  // namespace zyv::services
+
+namespace zyv::services {
+
+/// The part of the file a cue sub-track plays.
+inline std::optional<playback::OpeningHint> cue_hint(const LibraryFacts& facts) {
+    if (!facts.cue) return std::nullopt;
+    std::optional<playback::OpeningHint> hint(std::in_place);
+    hint->span = playback::Span{playback::Span::Between, facts.cue->second, facts.cue->first};
+    return hint;
+}
+
+}  // namespace zyv::services

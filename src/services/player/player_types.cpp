@@ -1,0 +1,83 @@
+#include "services/player/player_types.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+namespace zyv::services {
+
+SourceKind source_kind_of(std::string_view source) {
+    if (source == "radio") return SourceKind::radio;
+    if (source.starts_with("subsonic:")) return SourceKind::subsonic;
+    if (source.starts_with("plugin:")) return SourceKind::plugin;
+    if (source == "unknown") return SourceKind::unknown;
+    return SourceKind::local;
+}
+
+bool same_item(const ItemKey& a, const ItemKey& b) {
+    if (a.sub_track != b.sub_track || a.source != b.source) return false;
+    if (a.path == b.path) return true;
+    // Doubled and trailing separators and "." parts name the same file.
+    auto parts = [](const std::string& p) {
+        std::vector<std::string> out;
+        for (const auto& c : std::filesystem::path(p).lexically_normal()) {
+            std::string s = c.string();
+            if (!s.empty() && s != ".") out.push_back(std::move(s));
+        }
+        return out;
+    };
+    return parts(a.path) == parts(b.path) && a.path.starts_with('/') == b.path.starts_with('/');
+}
+
+bool same_item(const std::optional<ItemKey>& a, const std::optional<ItemKey>& b) {
+    if (!a || !b) return !a && !b;
+    return same_item(*a, *b);
+}
+
+playback::QueueEntry queue_entry_of(const ItemKey& item) {
+    switch (source_kind_of(item.source)) {
+        case SourceKind::unknown:
+            return playback::PlaceholderEntry{};
+        case SourceKind::radio:
+            return playback::RemoteEntry{item.path, {}, {}, true};
+        case SourceKind::subsonic:
+            return playback::RemoteEntry{item.path, {}, {}, false};
+        case SourceKind::plugin:
+            return playback::PluginEntry{item.source.substr(7), item.path, 0, 0, 0};
+        case SourceKind::local:
+            break;
+    }
+    return playback::LocalEntry{item.path};
+}
+
+bool item_is_live(const ItemKey& item) { return source_kind_of(item.source) == SourceKind::radio; }
+
+std::string track_key_text(const ItemKey& item) {
+    std::string out;
+    if (item.source != "local") out = item.source + "|";
+    out += item.path;
+    if (item.sub_track != 0) out += "#" + std::to_string(item.sub_track);
+    return out;
+}
+
+namespace {
+std::shared_mutex& opener_lock() {
+    static std::shared_mutex m;
+    return m;
+}
+std::shared_ptr<playback::PluginOpener>& opener_slot() {
+    static std::shared_ptr<playback::PluginOpener> slot;
+    return slot;
+}
+}  // namespace
+
+std::shared_ptr<playback::PluginOpener> plugin_stream_opener() {
+    std::shared_lock lock(opener_lock());
+    return opener_slot();
+}
+
+void set_plugin_stream_opener(std::shared_ptr<playback::PluginOpener> opener) {
+    std::unique_lock lock(opener_lock());
+    opener_slot() = std::move(opener);
+}
+
+}  // namespace zyv::services

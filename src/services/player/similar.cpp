@@ -1,0 +1,149 @@
+#include "services/player/similar.h"
+
+#include <algorithm>
+#include <bit>
+#include <random>
+
+#include "library/embeddings/vector_store.h"
+#include "library/store/library_db.h"
+#include "library/store/source_tracks.h"
+
+namespace zyv::services {
+
+namespace {
+constexpr std::size_t kNeighbourLimit = 128;
+constexpr std::size_t kArtistSurvivors = 8;
+constexpr std::size_t kSpreadWindow = 25;
+constexpr std::size_t kWindow = 1000;
+constexpr std::size_t kBefore = 500;
+
+std::mt19937_64& generator() {
+    thread_local std::mt19937_64 g{std::random_device{}()};
+    return g;
+}
+
+/// Scores sorted most similar first, equal scores by ascending id, cut to `limit`.
+std::vector<library::TrackScore> similar_tracks(library::sqlite::Connection& conn, TrackId seed,
+                                                const std::string& model, std::size_t limit, bool& ok) {
+    auto scores = library::track_bpm_and_neighbours(conn, seed, model);
+    ok = bool(scores);
+    if (!scores) return {};
+    auto list = std::move(*scores);
+    std::erase_if(list, [seed](const auto& s) { return s.first == seed; });
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        auto o = std::strong_order(b.second, a.second);
+        if (o != 0) return o < 0;
+        return a.first < b.first;
+    });
+    if (list.size() > limit) list.resize(limit);
+    return list;
+}
+}  // namespace
+
+std::size_t random_below(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(generator());
+}
+
+std::vector<TrackId> pick_distinct_artists(const std::vector<TrackId>& ids,
+                                           const std::unordered_map<TrackId, std::string>& artists,
+                                           const std::set<std::string>& blocked, std::size_t limit) {
+    std::vector<TrackId> out;
+    std::set<std::string> taken;
+    for (TrackId id : ids) {
+        if (out.size() >= limit) break;
+        auto it = artists.find(id);
+        if (it != artists.end()) {
+            if (blocked.contains(it->second) || taken.contains(it->second)) continue;
+            taken.insert(it->second);
+        }
+        out.push_back(id);
+    }
+    return out;
+}
+
+std::optional<TrackId> pick_similar_track(const SimilarPickRequest& request) {
+    auto conn = library::open_library_connection(request.library_db);
+    if (!conn) return std::nullopt;
+    bool ok = false;
+    auto ranked = similar_tracks(*conn, request.seed, request.model, kNeighbourLimit, ok);
+    if (!ok) return std::nullopt;
+    std::vector<TrackId> candidates;
+    for (const auto& [id, score] : ranked) candidates.push_back(id);
+
+    // Artist filter: neither the seed's nor an excluded track's artist, each
+    // artist once, at most eight; a failed lookup passes everything on.
+    std::vector<TrackId> lookup = candidates;
+    lookup.push_back(request.seed);
+    lookup.insert(lookup.end(), request.excluded.begin(), request.excluded.end());
+    if (auto artists = library::track_artist_title(*conn, lookup)) {
+        std::set<std::string> blocked;
+        if (auto it = artists->find(request.seed); it != artists->end()) blocked.insert(it->second);
+        for (TrackId id : request.excluded)
+            if (auto it = artists->find(id); it != artists->end()) blocked.insert(it->second);
+        std::unordered_map<TrackId, std::string> known;
+        for (TrackId id : candidates)
+            if (auto it = artists->find(id); it != artists->end()) known.emplace(id, it->second);
+        auto kept = pick_distinct_artists(candidates, known, blocked, kArtistSurvivors);
+        if (!kept.empty()) candidates = std::move(kept);
+    }
+    std::vector<TrackId> allowed;
+    for (TrackId id : candidates)
+        if (!request.excluded.contains(id)) allowed.push_back(id);
+    if (allowed.empty()) allowed = candidates;
+    if (allowed.empty()) return std::nullopt;
+    return allowed[random_below(allowed.size())];
+}
+
+std::optional<std::vector<std::uint64_t>> order_by_similarity(const SimilarOrderRequest& request) {
+    if (!request.seed) return std::nullopt;
+    auto conn = library::open_library_connection(request.library_db);
+    if (!conn) return std::nullopt;
+    auto scores = library::track_bpm_and_neighbours(*conn, *request.seed, request.model);
+    if (!scores) return std::nullopt;
+    std::unordered_map<TrackId, float> score_of(scores->begin(), scores->end());
+    std::vector<std::pair<std::pair<std::uint64_t, TrackId>, float>> candidates;
+    for (const auto& p : request.pool)
+        if (auto it = score_of.find(p.second); it != score_of.end()) candidates.push_back({p, it->second});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return std::strong_order(a.second, b.second) > 0; });
+
+    std::unordered_map<std::uint64_t, std::string> artists;
+    std::optional<std::string> seed_artist;
+    std::vector<TrackId> lookup{*request.seed};
+    for (const auto& c : candidates) lookup.push_back(c.first.second);
+    if (auto keys = library::track_artist_title(*conn, lookup)) {
+        if (auto it = keys->find(*request.seed); it != keys->end()) seed_artist = it->second;
+        for (const auto& c : candidates)
+            if (auto it = keys->find(c.first.second); it != keys->end()) artists.emplace(c.first.first, it->second);
+    }
+    std::vector<std::uint64_t> order;
+    for (const auto& c : candidates) order.push_back(c.first.first);
+    spread_artists(order, kSpreadWindow, seed_artist, artists);
+    const std::size_t k = std::size_t(std::min<std::uint64_t>(request.weight, order.size()));
+    if (k >= 2)
+        for (std::size_t i = k - 1; i > 0; --i) std::swap(order[i], order[random_below(i + 1)]);
+    return order;
+}
+
+std::optional<std::pair<std::vector<ItemKey>, std::size_t>> random_start_window(PlayerCatalog& catalog,
+                                                                                const std::vector<TrackId>& ids,
+                                                                                const std::set<TrackId>& excluded) {
+    if (ids.empty()) return std::nullopt;
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (!excluded.contains(ids[i])) candidates.push_back(i);
+    const std::size_t pick = candidates.empty() ? random_below(ids.size()) : candidates[random_below(candidates.size())];
+    auto picked = catalog.resolve_queue_items({ids[pick]});
+    if (!picked || picked->empty()) return std::nullopt;
+    const std::size_t length = ids.size();
+    const std::size_t start = std::min(length > kWindow ? length - kWindow : 0, pick > kBefore ? pick - kBefore : 0);
+    const std::size_t end = std::min(length, start + kWindow);
+    auto window = catalog.resolve_queue_items(std::vector<TrackId>(ids.begin() + std::ptrdiff_t(start),
+                                                                   ids.begin() + std::ptrdiff_t(end)));
+    if (!window) return std::nullopt;
+    for (std::size_t i = 0; i < window->size(); ++i)
+        if (same_item((*window)[i], picked->front())) return std::pair{std::move(*window), i};
+    return std::nullopt;
+}
+
+}  // namespace zyv::services
