@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -21,6 +22,27 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const fs::path kFixtures = fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins";
+
+// Threads of this program named after a plugin's pipes ("plugin-...").
+int plugin_threads() {
+    int count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "comm");
+        std::string name;
+        if (std::getline(in, name) && name.starts_with("plugin-")) ++count;
+    }
+    return count;
+}
+
+// A joined thread can linger in /proc for a moment after the join returns.
+int plugin_threads_after_settling() {
+    int count = plugin_threads();
+    for (int k = 0; k < 10 && count != 0; ++k) {
+        std::this_thread::sleep_for(10ms);
+        count = plugin_threads();
+    }
+    return count;
+}
 
 class FakeClock final : public HostClock {
 public:
@@ -79,12 +101,7 @@ protected:
         fs::remove_all(tmp_);
         fs::create_directories(tmp_);
     }
-    void TearDown() override {
-        // Let the pipe threads of killed plugins finish their last log lines
-        // before the test program's statics go away.
-        std::this_thread::sleep_for(100ms);
-        fs::remove_all(tmp_);
-    }
+    void TearDown() override { fs::remove_all(tmp_); }
 
     std::shared_ptr<PluginHost> make(const std::string& plugin, core::Json config = core::Json(),
                                      std::string locale = "", const std::function<void(HostConfig&)>& tweak = {}) {
@@ -355,6 +372,60 @@ TEST_F(Host, StandardErrorBecomesLogLines) {
     EXPECT_TRUE(log.has("INFO zyv_plugins::process plugin echo-py: " + std::string(4096, 'e')));
     EXPECT_FALSE(log.has("INFO zyv_plugins::process plugin echo-py: "));
     host_stop(*host, "done");
+}
+
+TEST_F(Host, EveryPipeThreadIsJoinedWhenTheProcessGoes) {
+    struct Case {
+        std::string name;
+        std::function<void(std::shared_ptr<PluginHost>&)> end;
+    };
+    const Case cases[] = {
+        {"stop", [](auto& host) { host_stop(*host, "done"); }},
+        {"shutdown", [](auto& host) { host_shutdown(*host, "done"); }},
+        {"host dropped", [](auto& host) { host.reset(); }},
+        {"crash, then stop", [this](auto& host) {
+             EXPECT_EQ(call_text(host, "crash"), "error: the plugin exited");
+             host_stop(*host, "done");
+         }},
+        {"crash, then host dropped", [this](auto& host) {
+             EXPECT_EQ(call_text(host, "crash"), "error: the plugin exited");
+             host.reset();
+         }},
+        {"crash, then restart", [this](auto& host) {
+             EXPECT_EQ(call_text(host, "crash"), "error: the plugin exited");
+             EXPECT_EQ(call_text(host, "echo", 1), "1");
+             EXPECT_EQ(plugin_threads(), 3);
+             host_stop(*host, "done");
+         }},
+    };
+    ASSERT_EQ(plugin_threads(), 0);
+    for (const auto& c : cases) {
+        auto host = make("echo-py");
+        EXPECT_EQ(call_text(host, "echo", 1), "1") << c.name;
+        // Writer, reader and standard error.
+        EXPECT_EQ(plugin_threads(), 3) << c.name;
+        c.end(host);
+        EXPECT_EQ(plugin_threads_after_settling(), 0) << c.name;
+    }
+}
+
+TEST_F(Host, AProcessLeftHoldingThePipesHoldsUpNoStop) {
+    // The plugin leaves behind a process outside its group that keeps all
+    // three pipes open, so no pipe reaches its end when the group is killed.
+    for (bool drop_host : {false, true}) {
+        auto host = make("echo-py");
+        auto pid = plugin_call(host, "spawn-escaped", core::Json(), 10s);
+        ASSERT_TRUE(pid) << pid.error().message;
+        pid_t escaped = pid_t(pid->get<int>());
+        if (drop_host) {
+            host.reset();
+        } else {
+            host_stop(*host, "done");
+        }
+        EXPECT_EQ(plugin_threads_after_settling(), 0) << drop_host;
+        EXPECT_EQ(::kill(escaped, 0), 0) << drop_host;
+        ::kill(escaped, SIGKILL);
+    }
 }
 
 }  // namespace

@@ -37,9 +37,6 @@ protected:
     }
     void TearDown() override {
         host_stop(*host_, "done");
-        // Let the pipe threads of the killed plugin finish their last log
-        // lines before the test program's statics go away.
-        std::this_thread::sleep_for(100ms);
         fs::remove_all(tmp_);
     }
     // The plugin's log of reads and closes, once it holds `count` lines.

@@ -72,11 +72,13 @@ base::Result<std::shared_ptr<PluginProcess>> launch(const std::shared_ptr<Plugin
     auto [tx, rx] = base::make_channel<std::string>();
     auto process = std::make_shared<PluginProcess>();
     process->plugin_id = host->id();
+    process->host_link = host->link;
     process->frames = std::move(tx);
     process->child = spawned->child;
-    auto writer = start_writer(host->id(), std::move(rx), std::move(spawned->stdin_fd));
+    process->threads = std::move(spawned->threads);
+    auto writer = start_writer(*process, std::move(rx), std::move(spawned->stdin_fd));
     if (!writer) return base::fail(writer.error());
-    auto reader = start_reader(host->id(), host, process, std::move(spawned->stdout_fd));
+    auto reader = start_reader(*process, std::move(spawned->stdout_fd));
     if (!reader) return base::fail(reader.error());
     auto hello = run_hello(*host, process, spawn_ms);
     if (!hello) return base::fail(hello.error());
@@ -98,7 +100,14 @@ const core::Fields<Hello>& Hello::fields() {
 }
 
 PluginHost::~PluginHost() {
-    if (auto* running = std::get_if<PhaseRunning>(&phase)) stop_process(*running->process, Duration::zero());
+    // A reader of this host's processes that is at its end now finds no
+    // host; one that is using the host is waited for here.
+    {
+        std::lock_guard lock(link->mutex);
+        link->host = nullptr;
+    }
+    if (auto* running = std::get_if<PhaseRunning>(&phase); running != nullptr && running->process)
+        stop_process(*running->process, Duration::zero());
 }
 
 core::Json hello_params(const HostConfig& config) {
@@ -130,19 +139,26 @@ std::shared_ptr<PluginHost> host_new(HostConfig config) { return std::make_share
 
 base::Result<std::shared_ptr<PluginProcess>> host_start(const std::shared_ptr<PluginHost>& host) {
     Duration delay = Duration::zero();
+    // Earlier processes are dropped only after the lock is let go: dropping
+    // one joins its pipe threads, and its reader may want the lock.
+    std::shared_ptr<PluginProcess> earlier, ended;
     {
         std::unique_lock lock(host->mutex);
         host->phase_changed.wait(lock, [&] { return !std::holds_alternative<PhaseStarting>(host->phase); });
         if (auto* stopped = std::get_if<PhaseStopped>(&host->phase)) return base::fail(stopped->message);
         if (auto* running = std::get_if<PhaseRunning>(&host->phase)) {
             if (!running->process->dead.load()) return running->process;
+            earlier = std::move(running->process);
         }
+        ended = std::move(host->ended);
         Instant now = host->config.clock->now();
         drop_old_crashes(*host, now);
         std::size_t n = host->recent_crashes.size();
         if (n > 0) delay = host->config.restart_delays[std::min<std::size_t>(n - 1, 3)];
         host->phase = PhaseStarting{};
     }
+    earlier.reset();
+    ended.reset();
     if (delay > Duration::zero()) {
         base::log_info(kTarget, "plugin {}: restarting in {}s", host->id(),
                        std::chrono::duration_cast<std::chrono::seconds>(delay).count());
@@ -206,11 +222,14 @@ HostStatus host_state(PluginHost& host) {
 
 namespace {
 
+// The running process, if any; the one whose output ended is dropped here,
+// off the lock, so its threads are joined before the stop returns.
 std::shared_ptr<PluginProcess> mark_stopped(PluginHost& host, const std::string& message) {
-    std::shared_ptr<PluginProcess> running;
+    std::shared_ptr<PluginProcess> running, ended;
     {
         std::lock_guard lock(host.mutex);
         if (auto* r = std::get_if<PhaseRunning>(&host.phase)) running = std::move(r->process);
+        ended = std::move(host.ended);
         host.phase = PhaseStopped{message};
     }
     host.phase_changed.notify_all();

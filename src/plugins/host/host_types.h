@@ -21,6 +21,7 @@
 #include "core/json/json.h"
 #include "plugins/manifest/manifest.h"
 #include "plugins/process/child.h"
+#include "plugins/process/pipe_threads.h"
 
 namespace zyv::plugins {
 
@@ -60,17 +61,31 @@ struct HostConfig {
 /// What travels to a waiting call: the result value or an error text.
 using Answer = base::Result<core::Json>;
 
-/// One running plugin process. Shared by the host (while Running), its
-/// reader thread and a caller that is sending; dropping the last handle
-/// kills the process group and reaps the child.
+struct PluginHost;
+
+/// How the pipe threads of a process reach its host without owning it: the
+/// host clears `host` under `mutex` as it goes, so a reader never keeps a
+/// host alive and never sees one that is gone.
+struct HostLink {
+    std::mutex mutex;
+    PluginHost* host = nullptr;
+};
+
+/// One running plugin process. Shared by the host (while Running) and by
+/// callers that are sending or reading a stream. Its pipe threads belong to
+/// it and hold no handle of it, so the last handle is never dropped on one
+/// of them: dropping it kills the process group, reaps the child and joins
+/// the threads.
 struct PluginProcess {
     std::string plugin_id;
+    std::shared_ptr<HostLink> host_link;
     base::Sender<std::string> frames;
     std::mutex pending_mutex;
     std::map<std::uint64_t, base::Sender<Answer>> pending;
     std::mutex child_mutex;
     ChildHandle child;
     std::atomic<bool> dead{false};
+    std::unique_ptr<PipeThreads> threads;
 
     ~PluginProcess();
 };
@@ -87,14 +102,18 @@ using HostPhase = std::variant<PhaseIdle, PhaseStarting, PhaseRunning, PhaseStop
 
 /// One loaded plugin's host. Owns at most one process at a time.
 struct PluginHost : std::enable_shared_from_this<PluginHost> {
-    explicit PluginHost(HostConfig c) : config(std::move(c)) {}
+    explicit PluginHost(HostConfig c) : config(std::move(c)), link(std::make_shared<HostLink>()) { link->host = this; }
     /// A host dropped while its plugin runs takes the process with it.
     ~PluginHost();
 
     const HostConfig config;
-    std::mutex mutex;  // guards recent_crashes and phase
+    const std::shared_ptr<HostLink> link;
+    std::mutex mutex;  // guards recent_crashes, phase and ended
     std::deque<Instant> recent_crashes;
     HostPhase phase = PhaseIdle{};
+    /// The process whose output ended while Running, kept off its own reader
+    /// thread until the next start, a stop or the host's end drops it there.
+    std::shared_ptr<PluginProcess> ended;
     std::condition_variable phase_changed;
     std::atomic<std::uint64_t> next_request_id{1};
 

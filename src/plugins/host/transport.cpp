@@ -4,13 +4,12 @@
 #include <csignal>
 #include <pthread.h>
 #include <cstring>
-#include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "base/thread.h"
 #include "core/json/json_in.h"
 #include "plugins/host/host.h"
 #include "plugins/wire/frames.h"
@@ -21,20 +20,7 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv_plugins::host";
 
-bool write_all(int fd, std::string_view bytes, int& error) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
-
-void writer_loop(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd) {
+void writer_loop(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd, int wake_fd) {
     // A plugin that has gone makes the write fail with EPIPE; the signal
     // must not end the whole program.
     sigset_t pipe_signal;
@@ -43,7 +29,7 @@ void writer_loop(const std::string& plugin_id, base::Receiver<std::string> frame
     pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
     while (auto line = frames.recv()) {
         int error = 0;
-        if (!write_all(stdin_fd.get(), *line, error)) {
+        if (!write_all_or_wake(stdin_fd.get(), *line, wake_fd, error)) {
             base::log_debug(kTarget, "plugin {}: stdin closed: {}", plugin_id, std::strerror(error));
             break;
         }
@@ -52,72 +38,88 @@ void writer_loop(const std::string& plugin_id, base::Receiver<std::string> frame
     frames.close();
 }
 
-void end_of_output(const std::weak_ptr<PluginHost>& weak_host, const std::shared_ptr<PluginProcess>& process) {
-    if (!process->dead.load()) {
-        if (auto host = weak_host.lock()) {
-            std::lock_guard lock(host->mutex);
-            auto* running = std::get_if<PhaseRunning>(&host->phase);
-            if (running != nullptr && running->process == process) {
-                base::log_warn(kTarget, "plugin {}: exited unexpectedly", process->plugin_id);
-                record_crash(*host);
+void end_of_output(PluginProcess& process) {
+    // Dropped only once the link is let go: it is an older process, and its
+    // threads are joined as it goes.
+    std::shared_ptr<PluginProcess> earlier;
+    if (!process.dead.load()) {
+        std::lock_guard link_lock(process.host_link->mutex);
+        if (PluginHost* host = process.host_link->host) {
+            {
+                std::lock_guard lock(host->mutex);
+                auto* running = std::get_if<PhaseRunning>(&host->phase);
+                if (running != nullptr && running->process.get() == &process) {
+                    base::log_warn(kTarget, "plugin {}: exited unexpectedly", process.plugin_id);
+                    // This thread must not drop the last handle of its own
+                    // process: the host keeps it until someone else does.
+                    earlier = std::exchange(host->ended, std::move(running->process));
+                    record_crash(*host);
+                }
             }
+            host->phase_changed.notify_all();
         }
-        if (auto host = weak_host.lock()) host->phase_changed.notify_all();
     }
-    process->dead.store(true);
-    fail_pending(*process, "the plugin exited");
-    std::lock_guard lock(process->child_mutex);
-    if (wait_exit_until(process->child, std::chrono::milliseconds(500)) && base::log_enabled(base::LogLevel::Debug))
-        base::log_debug(kTarget, "plugin {}: exit status {}", process->plugin_id, process->child.status().value_or(0));
-    kill_process_group(process->child);
+    process.dead.store(true);
+    fail_pending(process, "the plugin exited");
+    // Nothing more can be sent, so the writer ends now rather than when the
+    // process is dropped.
+    process.frames.close();
+    std::lock_guard lock(process.child_mutex);
+    if (wait_exit_until(process.child, std::chrono::milliseconds(500)) && base::log_enabled(base::LogLevel::Debug))
+        base::log_debug(kTarget, "plugin {}: exit status {}", process.plugin_id, process.child.status().value_or(0));
+    kill_process_group(process.child);
 }
 
-void reader_loop(std::weak_ptr<PluginHost> weak_host, std::shared_ptr<PluginProcess> process, Fd stdout_fd) {
-    FrameLineReader reader(stdout_fd.get(), kMaxFrameLine);
+void reader_loop(PluginProcess& process, Fd stdout_fd, int wake_fd) {
+    FrameLineReader reader(stdout_fd.get(), kMaxFrameLine, wake_fd);
     std::string line;
     while (true) {
         auto kind = reader.next(line);
         if (kind == FrameLineReader::Kind::End) break;
         if (kind == FrameLineReader::Kind::TooLong) {
-            base::log_warn(kTarget, "plugin {}: dropped a frame over {} bytes", process->plugin_id, kMaxFrameLine);
+            base::log_warn(kTarget, "plugin {}: dropped a frame over {} bytes", process.plugin_id, kMaxFrameLine);
             continue;
         }
         if (line.empty()) continue;
         AnswerFrame frame = parse_answer_frame(line);
         if (auto* dropped = std::get_if<UnroutableAnswer>(&frame)) {
-            base::log_warn(kTarget, "plugin {}: {}", process->plugin_id, dropped->text);
+            base::log_warn(kTarget, "plugin {}: {}", process.plugin_id, dropped->text);
             continue;
         }
         auto& routed = std::get<RoutedAnswer>(frame);
         std::optional<base::Sender<Answer>> waiting;
         {
-            std::lock_guard lock(process->pending_mutex);
-            auto it = process->pending.find(routed.id);
-            if (it != process->pending.end()) {
+            std::lock_guard lock(process.pending_mutex);
+            auto it = process.pending.find(routed.id);
+            if (it != process.pending.end()) {
                 waiting = std::move(it->second);
-                process->pending.erase(it);
+                process.pending.erase(it);
             }
         }
         if (waiting) {
             waiting->try_send(std::move(routed.outcome));
         } else {
-            base::log_debug(kTarget, "plugin {}: late or unknown answer to {}", process->plugin_id, routed.id);
+            base::log_debug(kTarget, "plugin {}: late or unknown answer to {}", process.plugin_id, routed.id);
         }
     }
-    end_of_output(weak_host, process);
+    end_of_output(process);
     stdout_fd.reset();
 }
 
 }  // namespace
 
 PluginProcess::~PluginProcess() {
+    dead.store(true);
     frames.close();
     {
         std::lock_guard lock(pending_mutex);
         pending.clear();
     }
-    std::lock_guard lock(child_mutex);
-    kill_process_group(child);
+    {
+        std::lock_guard lock(child_mutex);
+        kill_process_group(child);
+    }
+    if (threads) threads->stop_and_join();
 }
 
 FrameLineReader::Kind FrameLineReader::next(std::string& line) {
@@ -127,8 +129,7 @@ FrameLineReader::Kind FrameLineReader::next(std::string& line) {
     while (true) {
         if (pos_ == len_) {
             if (eof_) break;
-            ssize_t n = ::read(fd_, buf_, sizeof buf_);
-            if (n < 0 && errno == EINTR) continue;
+            ssize_t n = read_or_wake(fd_, buf_, sizeof buf_, wake_fd_);
             if (n <= 0) {
                 eof_ = true;
                 break;
@@ -209,31 +210,37 @@ void fail_pending(PluginProcess& process, const std::string& text) {
 void stop_process(PluginProcess& process, Duration grace) {
     process.dead.store(true);
     fail_pending(process, "the plugin stopped");
-    std::lock_guard lock(process.child_mutex);
-    if (grace > Duration::zero())
-        wait_exit_until(process.child, std::chrono::duration_cast<std::chrono::milliseconds>(grace));
-    kill_process_group(process.child);
+    process.frames.close();
+    {
+        std::lock_guard lock(process.child_mutex);
+        if (grace > Duration::zero())
+            wait_exit_until(process.child, std::chrono::duration_cast<std::chrono::milliseconds>(grace));
+        kill_process_group(process.child);
+    }
+    if (process.threads) process.threads->stop_and_join();
 }
 
-base::Result<> start_writer(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd) {
+base::Result<> start_writer(PluginProcess& process, base::Receiver<std::string> frames, Fd stdin_fd) {
+    auto fd = std::make_shared<Fd>(std::move(stdin_fd));
     try {
-        std::thread([plugin_id, frames = std::move(frames), fd = std::move(stdin_fd)]() mutable {
-            base::set_current_thread_name("plugin-" + plugin_id + "-in");
-            writer_loop(plugin_id, std::move(frames), std::move(fd));
-        }).detach();
+        process.threads->start("plugin-" + process.plugin_id + "-in",
+                               [id = process.plugin_id, frames = std::move(frames), fd,
+                                wake = process.threads->wake_fd()]() mutable {
+                                   writer_loop(id, std::move(frames), std::move(*fd), wake);
+                               });
     } catch (const std::system_error& e) {
         return base::fail(fmt::format("could not start the writer: {}", e.what()));
     }
     return {};
 }
 
-base::Result<> start_reader(const std::string& plugin_id, std::weak_ptr<PluginHost> host,
-                            std::shared_ptr<PluginProcess> process, Fd stdout_fd) {
+base::Result<> start_reader(PluginProcess& process, Fd stdout_fd) {
+    auto fd = std::make_shared<Fd>(std::move(stdout_fd));
     try {
-        std::thread([plugin_id, host = std::move(host), process = std::move(process), fd = std::move(stdout_fd)]() mutable {
-            base::set_current_thread_name("plugin-" + plugin_id + "-out");
-            reader_loop(std::move(host), std::move(process), std::move(fd));
-        }).detach();
+        process.threads->start("plugin-" + process.plugin_id + "-out",
+                               [&process, fd, wake = process.threads->wake_fd()] {
+                                   reader_loop(process, std::move(*fd), wake);
+                               });
     } catch (const std::system_error& e) {
         return base::fail(fmt::format("could not start the reader: {}", e.what()));
     }

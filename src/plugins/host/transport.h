@@ -32,7 +32,8 @@ Answer await_answer(PendingCall call);
 void forget_pending(PluginProcess& process, std::uint64_t id);
 void fail_pending(PluginProcess& process, const std::string& text);
 /// Marks the process dead, fails its calls with "the plugin stopped", waits
-/// up to `grace` for the child to exit, then kills the group.
+/// up to `grace` for the child to exit, kills the group and joins the pipe
+/// threads. Never with the host lock held.
 void stop_process(PluginProcess& process, Duration grace);
 
 /// "{method} got no answer within {seconds}s".
@@ -41,13 +42,15 @@ std::string no_answer_text(std::string_view method, Duration timeout);
 /// Reads lines of at most `limit` bytes from a file descriptor.
 class FrameLineReader {
 public:
-    FrameLineReader(int fd, std::size_t limit) : fd_(fd), limit_(limit) {}
+    /// `wake_fd` (-1: none) ends the reading as at end of stream once raised.
+    FrameLineReader(int fd, std::size_t limit, int wake_fd = -1) : fd_(fd), wake_fd_(wake_fd), limit_(limit) {}
     enum class Kind { Line, TooLong, End };
     /// The next line without its "\n"; a partial last line counts as a line.
     Kind next(std::string& line);
 
 private:
     int fd_;
+    int wake_fd_;
     std::size_t limit_;
     char buf_[8192];
     std::size_t pos_ = 0;
@@ -55,10 +58,11 @@ private:
     bool eof_ = false;
 };
 
-/// Starts "plugin-{id}-in" over the queue's receiving end and standard input.
-base::Result<> start_writer(const std::string& plugin_id, base::Receiver<std::string> frames, Fd stdin_fd);
-/// Starts "plugin-{id}-out" over standard output.
-base::Result<> start_reader(const std::string& plugin_id, std::weak_ptr<PluginHost> host,
-                            std::shared_ptr<PluginProcess> process, Fd stdout_fd);
+/// Starts "plugin-{id}-in" among the process's pipe threads, over the
+/// queue's receiving end and the (non-blocking) standard input.
+base::Result<> start_writer(PluginProcess& process, base::Receiver<std::string> frames, Fd stdin_fd);
+/// Starts "plugin-{id}-out" among the process's pipe threads, over standard
+/// output. It reaches the host through the process's link.
+base::Result<> start_reader(PluginProcess& process, Fd stdout_fd);
 
 }  // namespace zyv::plugins

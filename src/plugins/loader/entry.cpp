@@ -9,12 +9,12 @@
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "base/channel.h"
+#include "plugins/process/pipe_threads.h"
 #include "plugins/process/search_path.h"
 #include "plugins/wire/text_rules.h"
 
@@ -47,12 +47,11 @@ Checks& checks() {
 
 bool starts_python3(const std::string& text) { return lossy_utf8(text).starts_with("Python 3"); }
 
-std::string read_all(int fd) {
+std::string read_all(int fd, int wake_fd) {
     std::string out;
     char buf[4096];
     while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n = read_or_wake(fd, buf, sizeof buf, wake_fd);
         if (n <= 0) break;
         // The version line is short; a flood is not read without bound.
         if (out.size() < 65536) out.append(buf, std::size_t(n));
@@ -80,15 +79,22 @@ bool run_version_check(const fs::path& program, const std::vector<std::string>& 
     out_w.reset();
     err_w.reset();
 
+    auto threads = PipeThreads::create();
+    if (!threads) {
+        kill_process_group(*child);
+        return false;
+    }
     auto [tx, rx] = base::make_channel<std::pair<std::string, std::string>>(1);
+    auto o = std::make_shared<Fd>(std::move(out_r));
+    auto e = std::make_shared<Fd>(std::move(err_r));
     try {
-        std::thread([tx = std::move(tx), o = out_r.release(), e = err_r.release()]() mutable {
-            std::string so = read_all(o);
-            std::string se = read_all(e);
-            ::close(o);
-            ::close(e);
+        (*threads)->start("plugin-version", [tx = std::move(tx), o, e, wake = (*threads)->wake_fd()]() mutable {
+            std::string so = read_all(o->get(), wake);
+            std::string se = read_all(e->get(), wake);
+            o->reset();
+            e->reset();
             tx.send({std::move(so), std::move(se)});
-        }).detach();
+        });
     } catch (const std::system_error&) {
         kill_process_group(*child);
         return false;

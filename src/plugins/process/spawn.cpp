@@ -5,11 +5,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
-#include <thread>
 #include <unistd.h>
 
 #include "base/log.h"
-#include "base/thread.h"
 #include "plugins/process/search_path.h"
 #include "plugins/wire/text_rules.h"
 
@@ -79,7 +77,7 @@ base::Result<ChildHandle> spawn_child(const std::vector<std::string>& argv, cons
     return ChildHandle(pid);
 }
 
-void log_stderr_lines(const std::string& plugin_id, int fd) {
+void log_stderr_lines(const std::string& plugin_id, int fd, int wake_fd) {
     std::string line;
     bool overflow = false;
     auto flush = [&] {
@@ -93,8 +91,7 @@ void log_stderr_lines(const std::string& plugin_id, int fd) {
     };
     char buf[8192];
     while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n = read_or_wake(fd, buf, sizeof buf, wake_fd);
         if (n <= 0) break;
         for (ssize_t k = 0; k < n; ++k) {
             if (buf[k] == '\n') {
@@ -120,6 +117,8 @@ base::Result<SpawnedPlugin> spawn_plugin_process(const std::string& plugin_id, c
     Fd out_r(out[0]), out_w(out[1]);
     if (::pipe2(err, O_CLOEXEC) != 0) return base::fail(fmt::format("could not start: {}", std::strerror(errno)));
     Fd err_r(err[0]), err_w(err[1]);
+    auto threads = PipeThreads::create();
+    if (!threads) return base::fail(fmt::format("could not start: {}", threads.error().message));
 
     // A bare program name is looked up along the plugin's own search path,
     // the PATH the child gets.
@@ -138,16 +137,19 @@ base::Result<SpawnedPlugin> spawn_plugin_process(const std::string& plugin_id, c
     out_w.reset();
     err_w.reset();
 
-    SpawnedPlugin spawned{std::move(*child), std::move(in_w), std::move(out_r)};
-    int fd = err_r.release();
+    int flags = ::fcntl(in_w.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(in_w.get(), F_SETFL, flags | O_NONBLOCK);
+
+    SpawnedPlugin spawned{std::move(*child), std::move(in_w), std::move(out_r), std::move(*threads)};
+    auto err_fd = std::make_shared<Fd>(std::move(err_r));
     try {
-        std::thread([id = plugin_id, fd] {
-            base::set_current_thread_name("plugin-" + id + "-stderr");
-            log_stderr_lines(id, fd);
-            ::close(fd);
-        }).detach();
+        spawned.threads->start("plugin-" + plugin_id + "-stderr",
+                               [id = plugin_id, err_fd, wake = spawned.threads->wake_fd()] {
+                                   log_stderr_lines(id, err_fd->get(), wake);
+                                   err_fd->reset();
+                               });
     } catch (const std::system_error& e) {
-        ::close(fd);
+        err_fd->reset();
         base::log_warn(kTarget, "plugin {}: stderr goes unread: {}", plugin_id, e.what());
     }
     return spawned;

@@ -8,6 +8,7 @@
 
 #include "base/result.h"
 #include "plugins/process/child.h"
+#include "plugins/process/pipe_threads.h"
 
 namespace zyv::plugins {
 
@@ -19,11 +20,13 @@ struct Command {
 };
 
 /// A started plugin. Its standard error already belongs to the thread
-/// "plugin-{id}-stderr", which logs each line.
+/// "plugin-{id}-stderr" in `threads`, which logs each line; the owner of the
+/// child adds its other pipe threads there and joins them all.
 struct SpawnedPlugin {
     ChildHandle child;
-    Fd stdin_fd;
+    Fd stdin_fd;  // non-blocking: writes wait on the wake as well
     Fd stdout_fd;
+    std::unique_ptr<PipeThreads> threads;
 };
 
 /// Fails with "could not start: {}" or "could not attach to the plugin's pipes".
@@ -33,8 +36,9 @@ base::Result<SpawnedPlugin> spawn_plugin_process(const std::string& plugin_id, c
 /// Longest standard-error line that reaches the log, in bytes.
 inline constexpr std::size_t kMaxStderrLine = 4096;
 
-/// Reads `fd` to its end, logging each non-blank line as "plugin {id}: {line}".
-void log_stderr_lines(const std::string& plugin_id, int fd);
+/// Reads `fd` to its end (or until `wake_fd` is raised), logging each
+/// non-blank line as "plugin {id}: {line}".
+void log_stderr_lines(const std::string& plugin_id, int fd, int wake_fd = -1);
 
 /// posix_spawn of `argv` with the given environment, working folder and file
 /// actions: `fds[0..2]` become the child's standard input, output and error
