@@ -96,6 +96,86 @@ TEST(AlsaOutput, ParametersFollowTheWish) {
     }
 }
 
+TEST(AlsaOutput, TheWriterTakesOnlyTheFormatItWrites) {
+    // ALSA's numbers: S16_LE 2, U16_LE 4, S24_LE 6, S32_LE 10, FLOAT_LE 14.
+    struct Case {
+        alsa::Format writes;
+        int installed;
+        std::string error;  // empty: fits
+    };
+    const Case cases[] = {
+        {alsa::Format::F32, 14, ""},
+        {alsa::Format::S32, 10, ""},
+        {alsa::Format::S16, 2, ""},
+        {alsa::Format::U16, 4, ""},
+        {alsa::Format::F32, 10, "the device holds format S32_LE where FLOAT_LE (f32) is written"},
+        {alsa::Format::S16, 4, "the device holds format U16_LE where S16_LE (s16) is written"},
+        {alsa::Format::S32, 6, "the device holds format S24_LE where S32_LE (s32) is written"},
+        {alsa::Format::S16, -1, "the device holds format unknown where S16_LE (s16) is written"},
+        {alsa::Format::F32, 100000, "the device holds format unknown where FLOAT_LE (f32) is written"},
+    };
+    for (const Case& c : cases) {
+        auto fits = alsa::format_fits(c.writes, c.installed);
+        EXPECT_EQ(fits ? "" : fits.error().message, c.error) << c.installed;
+    }
+}
+
+// Runs the writer loop on the null PCM until it stops or fails; the failure
+// text, or empty when it ran and was stopped.
+std::string run_writer_on_null(bool configure_pcm, alsa::Format negotiated, alsa::Format written) {
+    auto pcm = alsa::open_playback("null");
+    EXPECT_TRUE(pcm) << pcm.error().message;
+    if (!pcm) return "no null PCM";
+    alsa::PcmConfig config;
+    if (configure_pcm) {
+        alsa::PcmWish wish;
+        wish.format = std::string(alsa::format_name(negotiated));
+        auto cfg = alsa::configure(pcm->get(), wish);
+        EXPECT_TRUE(cfg) << cfg.error().message;
+        if (!cfg) return "not configured";
+        EXPECT_EQ(cfg->format, negotiated);
+        auto installed = alsa::installed_format(pcm->get());
+        EXPECT_TRUE(installed && alsa::format_fits(negotiated, *installed)) << alsa::format_name(negotiated);
+        config = *cfg;
+    } else {
+        config.rate = 48000;
+        config.period_frames = 480;
+    }
+    config.format = written;
+    auto shared = engine_shared_new(0);
+    OutputRings rings = make_output_rings(config.rate);
+    std::vector<float> block(960, 0.1f);
+    rings.producer.push(block.data(), block.size());
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    std::string failure;
+    alsa::WriterState w;
+    w.pcm = std::move(*pcm);
+    w.config = config;
+    w.shared = shared;
+    w.ring = rings.consumer;
+    w.tap = rings.tap_producer;
+    w.stop = stop;
+    w.on_failure = [&](const std::string& text) { failure = text; };
+    std::thread writer([&] { alsa::writer_loop(std::move(w)); });
+    // A writer that got past its checks plays the queued block.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (failure.empty() && shared->frames_played.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stop->store(true);
+    writer.join();
+    return failure;
+}
+
+TEST(AlsaOutput, TheWriterChecksTheInstalledFormatBeforeWriting) {
+    EXPECT_EQ(run_writer_on_null(true, alsa::Format::S16, alsa::Format::S16), "");
+    EXPECT_EQ(run_writer_on_null(true, alsa::Format::S32, alsa::Format::S32), "");
+    EXPECT_EQ(run_writer_on_null(true, alsa::Format::S16, alsa::Format::F32),
+              "alsa io: the device holds format S16_LE where FLOAT_LE (f32) is written");
+    // Nothing installed at all: reading the parameters back fails.
+    std::string unset = run_writer_on_null(false, alsa::Format::F32, alsa::Format::F32);
+    EXPECT_TRUE(unset.starts_with("alsa io: snd_pcm_hw_params_current failed: ")) << unset;
+}
+
 TEST(AlsaOutput, UnopenableDeviceNamesTheCall) {
     auto pcm = alsa::open_playback("hw:CARD=nosuchcard,DEV=0");
     ASSERT_FALSE(pcm);

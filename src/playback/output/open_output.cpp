@@ -156,7 +156,7 @@ base::Result<AudioOutput> open_output(const OutputRequest& request, std::shared_
     if (request.exclusive) {
         auto out = open_exclusive_output(request, shared);
         if (out) return out;
-        base::log_warn("zyv_playback::output", "exclusive output failed, using shared mode: {}", out.error().message);
+        base::log_warn("zyv_playback::output", "exclusive output: {}; falling back to shared", out.error().message);
         auto fallback = open_shared_output(request, shared);
         if (fallback) fallback->fallback_reason = out.error().message;
         return fallback;

@@ -175,6 +175,28 @@ std::vector<CardDevice> card_devices() {
     return out;
 }
 
+base::Result<> format_fits(Format writes, int installed) {
+    const snd_pcm_format_t wanted = to_alsa(writes);
+    if (installed == int(wanted)) return {};
+    const char* held = installed >= 0 && installed <= int(SND_PCM_FORMAT_LAST)
+                           ? snd_pcm_format_name(snd_pcm_format_t(installed))
+                           : nullptr;
+    return base::fail(fmt::format("the device holds format {} where {} ({}) is written", held ? held : "unknown",
+                                  snd_pcm_format_name(wanted), format_name(writes)));
+}
+
+base::Result<int> installed_format(void* handle) {
+    auto* pcm = static_cast<snd_pcm_t*>(handle);
+    snd_pcm_hw_params_t* hw;
+    snd_pcm_hw_params_alloca(&hw);
+    int r = snd_pcm_hw_params_current(pcm, hw);
+    if (r < 0) return base::fail(err("snd_pcm_hw_params_current", r));
+    snd_pcm_format_t format = SND_PCM_FORMAT_UNKNOWN;
+    r = snd_pcm_hw_params_get_format(hw, &format);
+    if (r < 0) return base::fail(err("snd_pcm_hw_params_get_format", r));
+    return int(format);
+}
+
 namespace {
 
 template <class S>
@@ -183,6 +205,18 @@ void run_writer(WriterState& w) {
     const std::size_t period = std::size_t(w.config.period_frames);
     const std::size_t channels = w.config.channels;
     std::vector<S> buffer(period * channels);
+    // The samples are written raw, so a device that holds another format
+    // than the one negotiated would play noise.
+    std::string io_error;
+    if (auto installed = installed_format(pcm); !installed) {
+        io_error = installed.error().message;
+    } else if (auto fits = format_fits(w.config.format, *installed); !fits) {
+        io_error = fits.error().message;
+    }
+    if (!io_error.empty()) {
+        w.on_failure("alsa io: " + io_error);
+        return;
+    }
     int r = snd_pcm_prepare(pcm);
     if (r < 0) {
         w.on_failure("alsa prepare: " + err("snd_pcm_prepare", r));

@@ -61,6 +61,14 @@ struct CardDevice {
 /// Hardware playback devices, card by card.
 std::vector<CardDevice> card_devices();
 
+/// Whether a PCM whose installed sample format is `installed` (an ALSA
+/// snd_pcm_format_t value) takes the samples of `writes`; the error says
+/// which format the device holds instead.
+base::Result<> format_fits(Format writes, int installed);
+/// The sample format installed on a configured PCM (snd_pcm_format_t).
+/// Error: the failed libasound call.
+base::Result<int> installed_format(void* pcm);
+
 /// How a writer loop ends when the device fails.
 using FailureReport = std::function<void(const std::string&)>;
 
@@ -76,7 +84,8 @@ struct WriterState {
 };
 
 /// Renders a period at a time into the PCM until `stop` is set or the device
-/// fails beyond recovery. Allocates one period buffer up front.
+/// fails beyond recovery. Allocates one period buffer up front, and first
+/// checks that the device still holds the format it writes ("alsa io: {}").
 void writer_loop(WriterState state);
 
 /// Routes libasound's own diagnostics to the log instead of standard error.
