@@ -1,79 +1,259 @@
 #include "library/tag_writer/write_tags_atomic.h"
 
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <tuple>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "library/tag_writer/path_lock.h"
+#include "library/tags/field_mapping.h"
+#include "library/tags/picture_info.h"
+#include "library/tags/ratings.h"
+#include "library/tags/tag_files.h"
+#include "library/tags/verify.h"
 
 namespace zyv::library {
-
-std::filesystem::path temp_write_path(const std::filesystem::path& path) {
-    const std::filesystem::path name = path.filename();
-    return path.parent_path() / (name.string() + ".zyv-write");
-}
-
 namespace {
 
-using AudioShape = std::tuple<int, int, int>;
+std::string err() { return std::error_code(errno, std::generic_category()).message(); }
 
-std::optional<AudioShape> shape(TagLib::FileRef& ref) {
-    if (ref.isNull() || !ref.audioProperties()) return std::nullopt;
-    const auto* p = ref.audioProperties();
-    return AudioShape{p->lengthInMilliseconds(), p->sampleRate(), p->channels()};
+std::mutex& observer_mutex() {
+    static std::mutex m;
+    return m;
+}
+TagWriteObserver& observer() {
+    static TagWriteObserver o;
+    return o;
 }
 
-base::Result<> apply(const std::filesystem::path& copy, std::span<const FieldEdit> edits,
-                     const AudioShape& before) {
-    {
-        TagLib::FileRef ref(copy.c_str(), true, TagLib::AudioProperties::Average);
-        if (ref.isNull()) return base::fail("the copy cannot be opened as audio");
-        TagLib::PropertyMap props = ref.file()->properties();
-        for (const FieldEdit& e : edits) {
-            if (e.field.kind != TagFieldKind::Lyrics) return base::fail("this writer only edits the lyrics field");
-            if (e.value && !e.value->empty()) {
-                props.replace("LYRICS", TagLib::StringList(TagLib::String(*e.value, TagLib::String::UTF8)));
-            } else {
-                props.erase("LYRICS");
+// A Rating edit becomes the rating in tenths and, behind it, FMPS_Rating.
+std::vector<TagEdit> normalise(std::span<const TagEdit> edits) {
+    std::vector<TagEdit> out;
+    for (const TagEdit& e : edits) {
+        if (e.field.kind != TagFieldKind::Rating) {
+            out.push_back(e);
+            continue;
+        }
+        const std::uint8_t r = e.value ? rating_from_ten_scale(*e.value).value_or(0) : 0;
+        TagEdit rating = e;
+        TagEdit fmps;
+        fmps.field.kind = TagFieldKind::Custom;
+        fmps.field.key = "FMPS_Rating";
+        if (r == 0) {
+            rating.value.reset();
+        } else {
+            rating.value = tenths_to_string(r);
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(static_cast<float>(r) / 100.0f));
+            fmps.value = buf;
+        }
+        out.push_back(std::move(rating));
+        out.push_back(std::move(fmps));
+    }
+    return out;
+}
+
+base::Result<std::uint64_t> audio_digest(const std::filesystem::path& path, WritableFormat format) {
+    auto ranges = find_audio_ranges(path, format);
+    if (!ranges) return base::fail(ranges.error());
+    return digest_file_ranges(path, std::move(*ranges));
+}
+
+// Junk between the ID3v2 tag and the first frame becomes part of the tag,
+// which the save then replaces by the new tag and its padding.
+base::Result<> fold_junk(int fd) {
+    const MpegAudioStart start = mpeg_audio_start(fd);
+    if (start.status == MpegAudioStart::IoError) return base::fail("gap scan: " + start.error.message());
+    if (start.status != MpegAudioStart::Found || start.offset == 0) return {};
+    const std::uint64_t size = std::uint64_t{start.body_size} + start.offset;
+    if (size >= (1u << 28)) return {};
+    unsigned char b[4];
+    for (int i = 3; i >= 0; --i) b[i] = static_cast<unsigned char>((size >> (7 * (3 - i))) & 0x7f);
+    if (::pwrite(fd, b, 4, 6) != 4) return base::fail("fold junk: " + err());
+    return {};
+}
+
+// The copy's damaged leading ID3v2 tag repaired in place (same length), as
+// the tag source would repair it in memory.
+base::Result<> repair_copy_head(int fd, const std::filesystem::path& copy) {
+    const auto head = repaired_tag_head(copy);
+    if (!head) return {};
+    if (::pwrite(fd, head->data(), head->size(), 0) != static_cast<ssize_t>(head->size()))
+        return base::fail("write: " + err());
+    return {};
+}
+
+void flac_pictures(TagLib::FLAC::File& f, std::span<const PictureEdit> pictures) {
+    for (const PictureEdit& e : pictures) {
+        const auto types = slot_removes(e.slot);
+        std::vector<TagLib::FLAC::Picture*> gone;
+        for (auto* p : f.pictureList())
+            if (std::find(types.begin(), types.end(), static_cast<std::uint8_t>(p->type())) != types.end())
+                gone.push_back(p);
+        for (auto* p : gone) f.removePicture(p, true);
+        if (!e.data) continue;
+        auto* pic = new TagLib::FLAC::Picture();
+        pic->setType(static_cast<TagLib::FLAC::Picture::Type>(slot_new_type(e.slot)));
+        pic->setMimeType(tl::string(e.mime));
+        pic->setData(tl::byte_vector(*e.data));
+        const PictureInfo info = picture_info(*e.data).value_or(PictureInfo{});
+        pic->setWidth(static_cast<int>(info.width));
+        pic->setHeight(static_cast<int>(info.height));
+        pic->setColorDepth(static_cast<int>(info.depth));
+        pic->setNumColors(static_cast<int>(info.colors));
+        f.addPicture(pic);
+    }
+}
+
+base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat format, std::span<const TagEdit> edits,
+                               std::span<const PictureEdit> pictures,
+                               const std::optional<std::pair<std::string, std::string>>& cover) {
+    try {
+        switch (format) {
+            case WritableFormat::Flac: {
+                auto f = open_flac_rw(copy);
+                if (!f) return base::fail(f.error());
+                auto* x = f->file->xiphComment(true);
+                auto own = tl::read_flac_comments(*f->stream);
+                const VorbisComments before = own ? own->comments : tl::xiph_comments(*x);
+                tl::set_xiph_comments(*x, flac_apply(before, edits));
+                flac_pictures(*f->file, pictures);
+                f->stream->seek(0);
+                if (!f->file->save()) return base::fail("write: the FLAC file could not be saved");
+                return {};
+            }
+            case WritableFormat::Mpeg: {
+                auto f = open_mpeg_rw(copy);
+                if (!f) return base::fail(f.error());
+                mpeg_apply(*f->file->ID3v2Tag(true), edits, pictures, cover);
+                f->stream->seek(0);
+                if (!f->file->save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
+                                   TagLib::File::DoNotDuplicate))
+                    return base::fail("write: the MPEG file could not be saved");
+                return {};
+            }
+            case WritableFormat::Mp4: {
+                auto f = open_mp4_rw(copy);
+                if (!f) return base::fail(f.error());
+                auto* tag = f->file->tag();
+                if (!tag) return base::fail("write: the MP4 file has no item list");
+                tl::set_mp4_atoms(*tag, mp4_apply(tl::mp4_atoms(*tag), edits, pictures));
+                f->stream->seek(0);
+                if (!f->file->save()) return base::fail("write: the MP4 file could not be saved");
+                return {};
             }
         }
-        ref.file()->setProperties(props);
-        if (!ref.save()) return base::fail("the tags could not be saved");
+    } catch (const std::exception& e) {
+        return base::fail(std::string("write: ") + e.what());
     }
-    TagLib::FileRef check(copy.c_str(), true, TagLib::AudioProperties::Average);
-    if (shape(check) != before) return base::fail("the audio changed while writing tags");
     return {};
+}
+
+void sync_folder(const std::filesystem::path& file) {
+    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) (void)sync_and_close(fd);
 }
 
 }  // namespace
 
-base::Result<> write_tags_atomic(const std::filesystem::path& path, std::span<const FieldEdit> edits,
-                                 std::span<const FieldEdit> more_edits) {
-    std::vector<FieldEdit> all(edits.begin(), edits.end());
-    all.insert(all.end(), more_edits.begin(), more_edits.end());
-    std::optional<AudioShape> before;
-    try {
-        TagLib::FileRef ref(path.c_str(), true, TagLib::AudioProperties::Average);
-        before = shape(ref);
-    } catch (...) {
-    }
-    if (!before) return base::fail("cannot read " + path.string() + " as audio");
-    const auto temp = temp_write_path(path);
+base::Result<> write_through_copy(const std::filesystem::path& path, const std::filesystem::path& temp,
+                                  std::span<const TagEdit> in_edits, std::span<const PictureEdit> pictures) {
+    const std::vector<TagEdit> edits = normalise(in_edits);
+    const auto format = probe_writable(path);
+    if (!format) return base::fail(format.error());
+    const auto before = audio_digest(path, *format);
+    if (!before) return base::fail(before.error());
+
+    std::optional<std::pair<std::string, std::string>> cover;
+    if (*format == WritableFormat::Mpeg) cover = mp3_front_cover(path);
+    auto expected = expected_pictures(path, *format, cover, pictures);
+    if (!expected) return base::fail(expected.error());
+
     std::error_code ec;
     std::filesystem::copy_file(path, temp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return base::fail("copy " + path.string() + ": " + ec.message());
+    if (!ec) std::filesystem::permissions(temp, std::filesystem::status(path, ec).permissions(), ec);
+    if (ec) return base::fail("copy for write: " + ec.message());
+
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return base::fail("open for write: " + err());
+    base::Result<> step = *format == WritableFormat::Mpeg ? fold_junk(fd) : base::Result<>{};
+    if (step) step = repair_copy_head(fd, temp);
+    ::close(fd);
+    if (!step) return step;
+
+    if (auto r = write_tags_into(temp, *format, edits, pictures, cover); !r) return r;
+    if (auto r = verify_written_tags(temp, *format, edits); !r) return r;
+    if (*expected)
+        if (auto r = verify_pictures(temp, *format, std::move(**expected)); !r) return r;
+    const auto after = audio_digest(temp, *format);
+    if (!after) return base::fail(after.error());
+    if (*after != *before) return base::fail("audio stream changed across the write");
+
+    const int wfd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC);
+    if (wfd < 0) return base::fail("sync clone: " + err());
+    if (const auto sync = sync_and_close(wfd)) return base::fail("sync clone: " + sync.message());
+    std::filesystem::rename(temp, path, ec);
+    if (ec) return base::fail("rename over original: " + ec.message());
+    // The rename is durable only once the folder entry reaches the device.
+    sync_folder(path);
+    return {};
+}
+
+base::Result<> write_tags_atomic(const std::filesystem::path& path, std::span<const TagEdit> edits,
+                                 std::span<const PictureEdit> pictures) {
+    // A link is followed to its target, which is written in place of the
+    // link: renaming over the link would turn it into a regular file.
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::canonical(path, ec);
+    if (ec) target = path;
+    const PathLock lock(target);
+    const std::filesystem::path temp = temp_copy_path(target);
     base::Result<> r;
     try {
-        r = apply(temp, all, *before);
-    } catch (...) {
-        r = base::fail("the tag library failed on " + path.string());
+        r = write_through_copy(target, temp, edits, pictures);
+    } catch (const std::exception& e) {
+        r = base::fail(std::string("write: ") + e.what());
     }
-    if (r) {
-        std::filesystem::rename(temp, path, ec);
-        if (!ec) return {};
-        r = base::fail("rename " + temp.string() + ": " + ec.message());
+    if (!r) {
+        std::filesystem::remove(temp, ec);
+        return r;
     }
-    std::filesystem::remove(temp, ec);
+    TagWriteObserver notify;
+    {
+        std::lock_guard g(observer_mutex());
+        notify = observer();
+    }
+    if (notify) {
+        notify(path);
+        if (target != path) notify(target);
+    }
     return r;
+}
+
+base::Result<> write_tags(const std::filesystem::path& path, bool skip_a, bool skip_b, std::span<const TagEdit> edits,
+                          std::span<const PictureEdit> pictures) {
+    if (skip_a || skip_b) return {};
+    return write_tags_atomic(path, edits, pictures);
+}
+
+base::Result<> write_replaygain_tags(const std::filesystem::path& path, std::optional<float> track_gain,
+                                     std::optional<float> track_peak, std::optional<float> album_gain,
+                                     std::optional<float> album_peak) {
+    const auto edits = replaygain_edits(track_gain, track_peak, album_gain, album_peak);
+    return write_tags_atomic(path, edits, {});
+}
+
+base::Result<> write_tags_without_art(const std::filesystem::path& path, std::span<const TagEdit> edits) {
+    return write_tags_atomic(path, edits, {});
+}
+
+void set_tag_write_observer(TagWriteObserver o) {
+    std::lock_guard g(observer_mutex());
+    observer() = std::move(o);
 }
 
 }  // namespace zyv::library
