@@ -88,7 +88,7 @@ protected:
                 "', '/old/" + artist + "')");
         }
     }
-    std::vector<std::pair<std::string, std::int64_t>> names(const std::vector<TopListRow>& rows) {
+    std::vector<std::pair<std::string, std::int64_t>> names(const std::vector<NameCount>& rows) {
         std::vector<std::pair<std::string, std::int64_t>> out;
         for (const auto& r : rows) out.emplace_back(r.name, r.plays);
         return out;
@@ -100,11 +100,11 @@ TEST_F(TopLists, ArtistsWithAndWithoutFolding) {
     listen(901, "björk", "", 2);
     listen(902, "", "", 4);           // no name: not counted
     listen(903, "Late", "", 1, 500);  // outside the period
-    auto plain = top_list(conn(), TopListKind::Artist, 0, 100, 10, false);
+    auto plain = top_names(conn(), NameFacet::Artist, 0, 100, 10, false);
     ASSERT_TRUE(plain);
     EXPECT_EQ(names(*plain), (std::vector<std::pair<std::string, std::int64_t>>{{"Björk", 3}, {"björk", 2}}));
     EXPECT_EQ((*plain)[0].art, "/old/Björk");
-    auto folded = top_list(conn(), TopListKind::Artist, 0, 100, 10, true);
+    auto folded = top_names(conn(), NameFacet::Artist, 0, 100, 10, true);
     EXPECT_EQ(names(*folded), (std::vector<std::pair<std::string, std::int64_t>>{{"Björk", 5}}));
 }
 
@@ -112,27 +112,28 @@ TEST_F(TopLists, LibraryValuesWinAndAlbumsCarryTheirArtist) {
     const auto id = add({.path = "/m/a.flac", .artist = "Now", .album_artist = "AA", .album = "Real"});
     listen(id, "Then", "", 2);
     listen(999, "Gone", "", 1);
-    auto albums = top_list(conn(), TopListKind::Album, 0, 100, 10, false);
+    auto albums = top_names(conn(), NameFacet::Album, 0, 100, 10, false);
     ASSERT_TRUE(albums);
-    EXPECT_EQ((*albums)[0], (TopListRow{"Real", "AA", 2, "/m/a.flac"}));
-    EXPECT_EQ((*albums)[1], (TopListRow{"Alb", "Gone", 1, "/old/Gone"}));
-    EXPECT_EQ(names(*top_list(conn(), TopListKind::Artist, 0, 100, 1, false)),
+    EXPECT_EQ((*albums)[0], (NameCount{"Real", "AA", 2, "/m/a.flac"}));
+    EXPECT_EQ((*albums)[1], (NameCount{"Alb", "Gone", 1, "/old/Gone"}));
+    EXPECT_EQ(names(*top_names(conn(), NameFacet::Artist, 0, 100, 1, false)),
               (std::vector<std::pair<std::string, std::int64_t>>{{"Now", 2}}));
 }
 
-TEST_F(TopLists, GenresSplitFoldAndAliasBeforeTheLimit) {
+// Genre names are ranked as tagged: the alias table is not applied here.
+TEST_F(TopLists, GenresSplitAndFoldWithoutAliasesBeforeTheLimit) {
     set_split_genre_compounds(false);
     listen(900, "a", "Rock; Pop", 10);
     listen(901, "b", "Rock; rock", 3);
     listen(902, "c", "Synthpop", 1);
     listen(903, "d", "Electronic", 1);
     set_genre_aliases({{"synthpop", "Electronic"}});
-    auto folded = top_list(conn(), TopListKind::Genre, 0, 100, 2, true);
+    auto folded = top_names(conn(), NameFacet::Genre, 0, 100, 2, true);
     ASSERT_TRUE(folded);
     EXPECT_EQ(names(*folded), (std::vector<std::pair<std::string, std::int64_t>>{{"Rock", 13}, {"Pop", 10}}));
-    auto plain = top_list(conn(), TopListKind::Genre, 0, 100, 10, false);
+    auto plain = top_names(conn(), NameFacet::Genre, 0, 100, 10, false);
     EXPECT_EQ(names(*plain), (std::vector<std::pair<std::string, std::int64_t>>{
-                                 {"Rock", 13}, {"Pop", 10}, {"rock", 3}, {"Electronic", 2}}));
+                                 {"Rock", 13}, {"Pop", 10}, {"rock", 3}, {"Electronic", 1}, {"Synthpop", 1}}));
 }
 
 }  // namespace

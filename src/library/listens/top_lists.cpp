@@ -1,10 +1,9 @@
 #include "library/listens/top_lists.h"
 
 #include <algorithm>
-#include <set>
+#include <limits>
 #include <unordered_map>
 
-#include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
 #include "library/store/query_helpers.h"
 #include "library/unicode_text.h"
@@ -12,76 +11,88 @@
 namespace zyv::library {
 namespace {
 
-std::string statement(TopListKind kind) {
-    // Column and detail come from this fixed table, never from input.
-    const char* column = kind == TopListKind::Artist ? "artist" : kind == TopListKind::Album ? "album" : "genre";
-    const std::string detail = kind == TopListKind::Album ? "MAX(COALESCE(t.album_artist, l.artist))" : "''";
-    return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + detail +
-           ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(l.path)) "
+std::string statement(NameFacet facet) {
+    // Column and extra come from this fixed table, never from input.
+    const char* column = facet == NameFacet::Artist ? "artist" : facet == NameFacet::Album ? "album" : "genre";
+    const std::string extra = facet == NameFacet::Album ? "MAX(COALESCE(t.album_artist, l.artist))" : "''";
+    return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + extra +
+           ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(l.path)) AS art "
            "FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
-           "WHERE l.played_at >= ?1 AND l.played_at < ?2 AND COALESCE(t." + column + ", l." + column + ") <> '' "
+           "WHERE l.played_at >= ?1 AND l.played_at < ?2 AND name <> '' "
            "GROUP BY name ORDER BY plays DESC, name LIMIT ?3";
 }
 
 struct Line {
-    TopListRow shown;       // name, detail and art of the representative
-    std::int64_t best = 0;  // plays of the representative
+    NameCount shown;        // name, extra and art of the largest contribution
+    std::int64_t best = 0;  // plays of that contribution
     std::int64_t total = 0;
 };
 
-void accumulate_top(std::unordered_map<std::string, Line>& lines, const TopListRow& row, bool fold) {
-    const std::string key = fold ? lower_full(row.name) : row.name;
-    auto [it, fresh] = lines.try_emplace(key);
+void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, bool fold) {
+    std::string key = fold ? lower_full(row.name) : row.name;
+    auto [it, fresh] = lines.try_emplace(std::move(key));
     Line& line = it->second;
-    if (fresh) {
-        line.shown = row;
-        line.best = row.plays;
-    } else if (row.plays > line.best || (row.plays == line.best && row.name < line.shown.name)) {
-        line.shown = row;
-        line.best = row.plays;
-    }
     line.total += row.plays;
+    if (fresh || row.plays > line.best || (row.plays == line.best && row.name < line.shown.name)) {
+        line.best = row.plays;
+        line.shown = std::move(row);
+    }
+}
+
+// The distinct genre names of one value, sorted; with `fold` names equal in
+// lower case count once (the smallest spelling stays).
+std::vector<std::string> genre_names(const std::string& value, bool fold) {
+    std::vector<std::pair<std::string, std::string>> keyed;
+    GenreSplit split = split_genres(value);
+    while (auto part = next_genre(split)) {
+        keyed.emplace_back(fold ? lower_full(*part) : std::string(*part), std::string(*part));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    keyed.erase(std::unique(keyed.begin(), keyed.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                keyed.end());
+    std::vector<std::string> out;
+    out.reserve(keyed.size());
+    for (auto& [key, name] : keyed) out.push_back(std::move(name));
+    return out;
 }
 
 }  // namespace
 
-base::Result<std::vector<TopListRow>> top_list(sqlite::Connection& conn, TopListKind kind, std::int64_t from,
+base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet, std::int64_t from,
                                                std::int64_t to, std::uint64_t limit, bool fold) {
-    const bool regroup = kind == TopListKind::Genre || fold;
-    auto st = conn.cached(statement(kind));
+    const bool merge = facet == NameFacet::Genre || fold;
+    auto st = conn.cached(statement(facet));
     if (!st) return base::fail(st.error());
-    const auto sql_limit = regroup ? INT64_MAX : static_cast<std::int64_t>(std::min<std::uint64_t>(limit, INT64_MAX));
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    const auto sql_limit = static_cast<std::int64_t>(merge ? kMax : std::min(limit, kMax));
     ZYV_TRY((*st)->bind_all(from, to, sql_limit));
-    std::vector<TopListRow> rows;
+    std::vector<NameCount> rows;
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
         auto plays = s.integer(2);
         if (!plays) return base::fail(plays.error());
         rows.push_back({std::string(s.text(0)), std::string(s.text(1)), *plays, std::string(s.text(3))});
         return {};
     }));
-    if (!regroup) return rows;
+    if (!merge) return rows;
 
     std::unordered_map<std::string, Line> lines;
-    for (const TopListRow& row : rows) {
-        if (kind != TopListKind::Genre) {
-            accumulate_top(lines, row, fold);
+    for (NameCount& row : rows) {
+        if (facet != NameFacet::Genre) {
+            accumulate(lines, std::move(row), fold);
             continue;
         }
-        std::set<std::string> seen;
-        GenreSplit split = split_genres(row.name);
-        while (auto part = next_genre(split)) {
-            std::string genre = canonical_genre(*part);
-            if (!seen.insert(fold ? lower_full(genre) : genre).second) continue;
-            accumulate_top(lines, TopListRow{std::move(genre), {}, row.plays, row.art}, fold);
+        for (std::string& genre : genre_names(row.name, fold)) {
+            accumulate(lines, NameCount{std::move(genre), {}, row.plays, row.art}, fold);
         }
     }
-    std::vector<TopListRow> out;
+    std::vector<NameCount> out;
     out.reserve(lines.size());
     for (auto& [key, line] : lines) {
         line.shown.plays = line.total;
         out.push_back(std::move(line.shown));
     }
-    std::sort(out.begin(), out.end(), [](const TopListRow& a, const TopListRow& b) {
+    std::sort(out.begin(), out.end(), [](const NameCount& a, const NameCount& b) {
         return a.plays != b.plays ? a.plays > b.plays : a.name < b.name;
     });
     if (out.size() > limit) out.resize(static_cast<std::size_t>(limit));

@@ -10,20 +10,22 @@
 
 namespace zyv::library {
 
-enum class TopListKind : std::uint8_t { Artist = 0, Album = 1, Genre = 2 };
+/// Which name a list ranks: the "artist", "album" or "genre" column.
+enum class NameFacet : std::uint8_t { Artist = 0, Album = 1, Genre = 2 };
 
-struct TopListRow {
+struct NameCount {
     std::string name;
-    std::string detail;  // album artist for albums, else empty
+    std::string extra;  // the album's artist for albums, else empty
     std::int64_t plays = 0;
-    std::string art;  // a path to take art from
-    friend bool operator==(const TopListRow&, const TopListRow&) = default;
+    std::string art;  // a path to take cover art from
+    friend bool operator==(const NameCount&, const NameCount&) = default;
 };
 
-/// Listens with from <= played_at < to, grouped by the kind's name (the
-/// track's value, else the listen's). Genre texts are split and mapped
-/// through the alias table; `fold` merges names that differ in case.
-base::Result<std::vector<TopListRow>> top_list(sqlite::Connection& conn, TopListKind kind, std::int64_t from,
+/// Listens with from <= played_at < to, grouped by the facet's name (the
+/// track's value, else the listen's), most plays first, then name bytes.
+/// Genre values are split into their names (not mapped through aliases);
+/// `fold` merges names that differ only in case.
+base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet, std::int64_t from,
                                                std::int64_t to, std::uint64_t limit, bool fold);
 
 }  // namespace zyv::library

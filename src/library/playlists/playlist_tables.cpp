@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "library/store/migration.h"
 
 namespace zyv::library {
 namespace {
@@ -46,21 +45,26 @@ CREATE INDEX IF NOT EXISTS playlist_tracks_list ON playlist_tracks (playlist_id,
 
 }  // namespace
 
-base::Result<> init_playlist_tables(sqlite::Transaction& tx) {
-    sqlite::Connection& conn = tx.connection();
+base::Result<> create_playlist_tables(sqlite::Connection& conn) {
     if (auto r = conn.exec(kCreate); !r) return r;
-    auto st = conn.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'playlist_tracks'");
-    if (!st) return base::fail(st.error());
-    auto row = st->step();
-    if (!row) return base::fail(row.error());
-    const bool unique = *row && std::string(st->text(0)).find("UNIQUE") != std::string::npos;
-    st->reset();
+    bool unique = false;
+    {
+        // An unreadable definition is taken as one without the constraint.
+        auto st = conn.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'playlist_tracks'");
+        if (st) {
+            auto row = st->step();
+            unique = row && *row && std::string(st->text(0)).find("UNIQUE") != std::string::npos;
+        }
+    }
     if (unique) {
         if (auto r = conn.exec(kDropUnique); !r) return r;
     }
-    auto fav = has_column(conn, "playlists", "favourite");
+    auto fav = conn.prepare("SELECT 1 FROM pragma_table_info('playlists') WHERE name = 'favourite'");
     if (!fav) return base::fail(fav.error());
-    if (!*fav) return conn.exec("ALTER TABLE playlists ADD COLUMN favourite INTEGER NOT NULL DEFAULT 0;");
+    auto has = fav->step();
+    if (!has) return base::fail(has.error());
+    fav->reset();
+    if (!*has) return conn.exec("ALTER TABLE playlists ADD COLUMN favourite INTEGER NOT NULL DEFAULT 0;");
     return {};
 }
 

@@ -86,7 +86,7 @@ base::Result<> create_tracks_baseline(sqlite::Transaction& tx) {
         }
     }
     if (auto r = conn.exec(kListensFirstForm); !r) return r;
-    return init_playlist_tables(tx);
+    return create_playlist_tables(conn);
 }
 
 }  // namespace zyv::library

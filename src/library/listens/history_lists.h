@@ -1,0 +1,58 @@
+#pragma once
+// The lists of the history panel and the statistics window: recent plays,
+// most played tracks, never-played tracks, and the look-up of local tracks
+// by artist, album or genre name. Read-only.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "library/listens/top_lists.h"
+#include "library/sqlite/connection.h"
+
+namespace zyv::library {
+
+/// One listed track. A row whose track is gone shows the listen's copies.
+struct HistoryRow {
+    std::int64_t track_id = 0;
+    std::int64_t plays = 0;           // 1 for a single play, 0 for never-played rows
+    std::int64_t last_played_at = 0;  // 0 for never-played rows
+    std::string title, artist, album, album_artist;
+    std::uint16_t year = 0;
+    std::string genre;
+    std::uint32_t duration_ms = 0;
+    std::string codec;
+    std::uint16_t bitrate = 0;
+    std::uint32_t sample_rate = 0;
+    std::uint8_t bit_depth = 0;
+    std::uint8_t rating = 0;
+    std::string path;
+    bool remote_live = false;  // a station: its plays group by the song on air
+    std::string source;
+};
+
+/// Orders of never_played: 0 album order, else the column named.
+enum class NeverPlayedSort : std::uint8_t {
+    Album = 0, Title = 1, Artist = 2, AlbumName = 3, Year = 4, Duration = 5, Rating = 6, Added = 7,
+};
+
+/// Plays in [from, to), newest first (same second: newest row first).
+base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, std::int64_t from, std::int64_t to,
+                                                     std::int64_t limit);
+/// Tracks played at least twice in [from, to), most plays first.
+base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn, std::int64_t from,
+                                                         std::int64_t to, std::int64_t limit);
+/// All time, most plays first.
+base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit);
+/// Local tracks without a listen.
+base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, NeverPlayedSort sort, bool descending,
+                                                   std::int64_t limit);
+/// Ids of local tracks whose artist, album or genre is `name`, in album
+/// order, at most `limit` (a limit of 0 gives none).
+base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn, NameFacet facet,
+                                                                 std::string_view name, std::uint64_t limit,
+                                                                 bool fold);
+
+}  // namespace zyv::library
