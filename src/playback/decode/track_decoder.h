@@ -49,6 +49,9 @@ public:
     /// A new reader `secs` behind the live edge; the current reader stays
     /// where it is until the engine takes the new one.
     virtual base::Result<std::unique_ptr<ffmpeg::ByteSource>> reader_behind(double secs) = 0;
+    /// No decoder could be made over the last reader_behind: the tape goes
+    /// back to accounting for the reader still in use.
+    virtual void reader_behind_failed() {}
 };
 
 struct TrackDecoder {

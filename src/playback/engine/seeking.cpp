@@ -189,6 +189,7 @@ void EngineState::live_seek(double s) {
         opened = base::fail(source.error());
     }
     if (!opened) {
+        if (source) tape->reader_behind_failed();
         base::log_warn(kTarget, "live seek to {:.1f}s behind failed: {}", s, opened.error().message);
         return;
     }
