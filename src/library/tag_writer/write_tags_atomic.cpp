@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "library/scanner/acoustic_tag.h"
 #include "library/tag_writer/path_lock.h"
 #include "library/tags/field_mapping.h"
 #include "library/tags/picture_info.h"
@@ -238,6 +239,15 @@ base::Result<> write_tags(const std::filesystem::path& path, bool skip_a, bool s
                           std::span<const PictureEdit> pictures) {
     if (skip_a || skip_b) return {};
     return write_tags_atomic(path, edits, pictures);
+}
+
+base::Result<> write_acoustic_tag(const std::filesystem::path& path, std::string_view model,
+                                  std::span<const float> vector) {
+    TagEdit e;
+    e.field.kind = TagFieldKind::Custom;
+    e.field.key = acoustic_tag_key(model);
+    e.value = encode_acoustic_value(vector);
+    return write_tags_atomic(path, std::span(&e, 1), {});
 }
 
 base::Result<> write_replaygain_tags(const std::filesystem::path& path, std::optional<float> track_gain,

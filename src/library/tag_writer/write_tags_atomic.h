@@ -36,6 +36,10 @@ base::Result<> write_tags_atomic(const std::filesystem::path& path, std::span<co
 base::Result<> write_through_copy(const std::filesystem::path& path, const std::filesystem::path& temp,
                                   std::span<const TagEdit> edits, std::span<const PictureEdit> pictures);
 
+/// One Custom edit "ZYV_ACOUSTIC:<model>" holding the encoded vector.
+base::Result<> write_acoustic_tag(const std::filesystem::path& path, std::string_view model,
+                                  std::span<const float> vector);
+
 /// The four ReplayGain edits, no pictures.
 base::Result<> write_replaygain_tags(const std::filesystem::path& path, std::optional<float> track_gain,
                                      std::optional<float> track_peak, std::optional<float> album_gain,

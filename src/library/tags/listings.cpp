@@ -123,8 +123,6 @@ std::string shorten_mp4_key(std::string key) {
 
 }  // namespace
 
-bool is_acoustic_key(std::string_view key) { return key.size() > 13 && istarts_with_ascii(key, "zyv_acoustic:"); }
-
 base::Result<FieldListing> read_tag_fields(const std::filesystem::path& path) {
     try {
         return listing(path);

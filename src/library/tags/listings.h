@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "library/scanner/acoustic_tag.h"
 #include "library/tag_field.h"
 #include "library/tags/generic_tag.h"
 #include "library/tags/writable.h"
@@ -34,8 +35,5 @@ void collect_named_items(const std::vector<GenericItem>& items, TagFormat format
                          const std::optional<std::string>& vendor, NamedFields& list);
 void merge_named_value(NamedFields& list, std::string key, std::optional<std::string> value);
 bool is_reserved_key(std::string_view key);
-
-/// True for "ZYV_ACOUSTIC:" (any case) followed by at least one byte.
-bool is_acoustic_key(std::string_view key);
 
 }  // namespace zyv::library
