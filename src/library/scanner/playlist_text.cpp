@@ -46,6 +46,9 @@ struct XspfState {
     int depth_in_location = 0;  // > 0 while inside a location element
     std::string current;
     bool refused = false;
+    // Track mode: one flag per open track element, set once it has its location.
+    bool per_track = false;
+    std::vector<bool> tracks;
 };
 
 // Namespaced names arrive as "uri\x1flocal"; only the local part counts.
@@ -59,16 +62,29 @@ void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char**) {
     auto* s = static_cast<XspfState*>(data);
     if (s->depth_in_location > 0) {
         ++s->depth_in_location;
-    } else if (local_name(name) == "location") {
+    } else if (s->per_track && local_name(name) == "track") {
+        s->tracks.push_back(false);
+    } else if (local_name(name) == "location" &&
+               (!s->per_track || (!s->tracks.empty() && !s->tracks.back()))) {
         s->depth_in_location = 1;
         s->current.clear();
     }
 }
 
-void XMLCALL on_end(void* data, const XML_Char*) {
+void XMLCALL on_end(void* data, const XML_Char* name) {
     auto* s = static_cast<XspfState*>(data);
-    if (s->depth_in_location == 0) return;
-    if (--s->depth_in_location == 0) s->locations.emplace_back(trim_unicode(s->current));
+    if (s->depth_in_location == 0) {
+        if (s->per_track && local_name(name) == "track" && !s->tracks.empty()) s->tracks.pop_back();
+        return;
+    }
+    if (--s->depth_in_location > 0) return;
+    const std::string_view text = trim_unicode(s->current);
+    if (!s->per_track) {
+        s->locations.emplace_back(text);
+        return;
+    }
+    s->tracks.back() = true;  // the first location decides, even an empty one
+    if (!text.empty()) s->locations.emplace_back(text);
 }
 
 void XMLCALL on_text(void* data, const XML_Char* text, int len) {
@@ -84,13 +100,16 @@ void XMLCALL on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_
 
 }  // namespace
 
-std::vector<std::string> xspf_locations(std::string_view text) {
+namespace {
+
+std::vector<std::string> parse_xspf(std::string_view text, bool per_track) {
     text = skip_bom(text);
     std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(
         XML_ParserCreateNS("UTF-8", '\x1f'), &XML_ParserFree);
     if (!parser) return {};
     XspfState state;
     state.parser = parser.get();
+    state.per_track = per_track;
     XML_SetUserData(parser.get(), &state);
     XML_SetElementHandler(parser.get(), on_start, on_end);
     XML_SetCharacterDataHandler(parser.get(), on_text);
@@ -110,5 +129,11 @@ std::vector<std::string> xspf_locations(std::string_view text) {
     if (!ok || state.refused) return {};
     return std::move(state.locations);
 }
+
+}  // namespace
+
+std::vector<std::string> xspf_locations(std::string_view text) { return parse_xspf(text, false); }
+
+std::vector<std::string> xspf_track_locations(std::string_view text) { return parse_xspf(text, true); }
 
 }  // namespace zyv::library

@@ -19,6 +19,10 @@ PlaylistTextKind playlist_text_kind(std::string_view text);
 /// so no entity can be declared or fetched).
 std::vector<std::string> xspf_locations(std::string_view text);
 
+/// Per XSPF `track` element in document order, the trimmed text of its first
+/// `location` descendant when that is not empty. Refused documents as above.
+std::vector<std::string> xspf_track_locations(std::string_view text);
+
 /// The text without a leading UTF-8 byte-order mark.
 std::string_view skip_bom(std::string_view text) noexcept;
 

@@ -1,0 +1,32 @@
+#pragma once
+// Listing the audio files and cue sheets under a music folder.
+
+#include <filesystem>
+#include <vector>
+
+#include "library/scanner/exclude.h"
+
+namespace zyv::library {
+
+/// Paths in the order the walk met them (the listing order of the file system).
+struct WalkResult {
+    std::vector<std::filesystem::path> audio_files;
+    std::vector<std::filesystem::path> cue_sheets;
+};
+
+/// Walks `start` (the music folder itself, or a folder inside `root`) depth
+/// first, following symbolic links while entering each real folder once.
+/// Exclusions are matched against paths relative to `root`. Skips what it
+/// cannot list or read; never fails. Any thread.
+WalkResult walk_music_folder(const std::filesystem::path& root, const std::filesystem::path& start,
+                             const LibraryExclude& exclude);
+
+/// The walk's audio files only.
+std::vector<std::filesystem::path> list_audio_files(const std::filesystem::path& root,
+                                                    const std::filesystem::path& start,
+                                                    const LibraryExclude& exclude);
+/// list_audio_files with the folder as its own root.
+std::vector<std::filesystem::path> list_folder_audio(const std::filesystem::path& folder,
+                                                     const LibraryExclude& exclude);
+
+}  // namespace zyv::library

@@ -1,0 +1,224 @@
+#include "library/scanner/library_scan.h"
+
+#include <sys/stat.h>
+
+#include <oneapi/tbb/parallel_for.h>
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "library/scanner/cue_store.h"
+#include "library/scanner/file_kinds.h"
+#include "library/scanner/folder_walk.h"
+#include "library/scanner/reattach.h"
+#include "library/scanner/scan_writes.h"
+#include "library/store/query_helpers.h"
+#include "library/tags/read_track.h"
+
+namespace zyv::library {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kBatch = 512;
+
+struct Meta {
+    std::int64_t mtime = 0;
+    std::int64_t size = 0;
+};
+
+// Follows symbolic links; none when the file cannot be stat'ed.
+std::optional<Meta> file_meta(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Meta{st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec, static_cast<std::int64_t>(st.st_size)};
+}
+
+bool stamps_match(const StoredStamps& stamps, const std::string& key, const Meta& m) {
+    auto it = stamps.find(key);
+    return it != stamps.end() && it->second.mtime == m.mtime && it->second.size == m.size;
+}
+
+ScannedTrack read_or_name_row(const fs::path& path, bool& unreadable) {
+    if (auto row = read_track_tags(path)) {
+        unreadable = false;
+        return std::move(*row);
+    }
+    unreadable = true;
+    return file_name_row(path);
+}
+
+// The shared state of one phase's jobs.
+struct Jobs {
+    ScanProgress& progress;
+    std::uint64_t total = 0;
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<bool> stop{false};
+
+    void finished(std::string_view path) {
+        const std::uint64_t n = done.fetch_add(1, std::memory_order_relaxed) + 1;
+        progress.folder_total.store(total, std::memory_order_relaxed);
+        if (!progress.report_progress(n + progress.offset, total + progress.offset, path))
+            stop.store(true, std::memory_order_relaxed);
+    }
+};
+
+// Runs `job` on every item on the shared pool, keeping the items' order.
+template <class Item, class Out, class Job>
+std::vector<Out> parallel_map(const std::vector<Item>& items, Job&& job) {
+    std::vector<Out> out(items.size());
+    tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t i) { out[i] = job(items[i]); });
+    return out;
+}
+
+}  // namespace
+
+FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
+    const auto meta = file_meta(path);
+    if (!meta) return FileGone{};
+    std::string key = path_text(path);
+    if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
+    FileRead read;
+    read.row = read_or_name_row(path, read.unreadable);
+    read.row.path = std::move(key);
+    read.row.size = meta->size;
+    read.row.mtime = meta->mtime;
+    read.row.sub = 0;
+    read.row.cue.reset();
+    return read;
+}
+
+CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry, const StoredStamps& stamps,
+                          const StoredCueSubs& cue_subs) {
+    auto meta = file_meta(path);
+    if (!meta) return CueGone{};
+    meta->mtime = std::max(meta->mtime, entry.sheet_mtime);
+    const std::string key = path_text(path);
+    std::vector<std::uint16_t> subs;
+    subs.reserve(entry.tracks.size());
+    for (const auto& t : entry.tracks) subs.push_back(t.number);
+    if (stamps_match(stamps, key, *meta)) {
+        auto it = cue_subs.find(key);
+        if (it != cue_subs.end() && it->second == subs) return CueUnchanged{entry.tracks.size()};
+    }
+    bool unreadable = false;  // a cue file's base row is not counted as unreadable
+    const ScannedTrack base = read_or_name_row(path, unreadable);
+    return CueRead{cue_track_rows(base, entry, key, meta->size, meta->mtime)};
+}
+
+base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::path& folder,
+                                            const LibraryExclude& exclude, ScanProgress& progress) {
+    auto stamps = local_file_stamps(conn);
+    if (!stamps) return base::fail(stamps.error());
+    auto cue_subs = load_cue_subs(conn);
+    if (!cue_subs) return base::fail(cue_subs.error());
+
+    WalkResult walk = walk_music_folder(folder, folder, exclude);
+    std::vector<fs::path>& files = walk.audio_files;
+    {
+        std::vector<std::pair<std::string, fs::path>> keyed;
+        keyed.reserve(files.size());
+        for (auto& f : files) keyed.emplace_back(path_text(f), std::move(f));
+        std::sort(keyed.begin(), keyed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) files[i] = std::move(keyed[i].second);
+    }
+    const CueMap cue_map = build_cue_map(walk.cue_sheets, files);
+
+    // Stored sheets of this folder that are gone: their files are read whole
+    // again, and their sub-track rows pruned after phase 2. Sheets of other
+    // music folders are not this scan's to judge.
+    const auto [low, high] = folder_prefix_bounds(folder);
+    std::unordered_set<std::string> mapped;  // the cue map's keys as stored texts
+    for (const auto& e : cue_map) mapped.insert(path_text(fs::path(e.first)));
+    std::vector<std::string> sheets_gone;
+    for (const auto& [path, subs] : *cue_subs) {
+        if (path < low || path >= high || mapped.contains(path)) continue;
+        sheets_gone.push_back(path);
+        stamps->erase(path);
+    }
+
+    std::vector<fs::path> whole;
+    whole.reserve(files.size());
+    for (const auto& f : files)
+        if (!cue_map.contains(f.native())) whole.push_back(f);
+
+    ScanSummary summary;
+    Jobs jobs{progress};
+    jobs.total = whole.size() + cue_map.size();
+
+    // Phase 1: whole files.
+    for (std::size_t at = 0; at < whole.size() && !jobs.stop.load(); at += kBatch) {
+        const std::vector<fs::path> batch(whole.begin() + static_cast<std::ptrdiff_t>(at),
+                                          whole.begin() + static_cast<std::ptrdiff_t>(std::min(at + kBatch, whole.size())));
+        auto outcomes = parallel_map<fs::path, FileOutcome>(batch, [&](const fs::path& p) {
+            FileOutcome o = scan_file(p, *stamps);
+            jobs.finished(p.native());
+            return o;
+        });
+        std::vector<ScannedTrack> rows;
+        for (auto& o : outcomes) {
+            if (std::holds_alternative<FileUnchanged>(o)) {
+                ++summary.unchanged;
+            } else if (auto* r = std::get_if<FileRead>(&o)) {
+                ++summary.read;
+                if (r->unreadable) ++summary.unreadable;
+                rows.push_back(std::move(r->row));
+            }
+        }
+        if (!rows.empty()) ZYV_TRY(upsert_scanned_tracks(conn, rows));
+    }
+
+    // Phase 2: audio files with a cue sheet.
+    std::vector<const CueMap::value_type*> cue_items;
+    cue_items.reserve(cue_map.size());
+    for (const auto& e : cue_map) cue_items.push_back(&e);
+    for (std::size_t at = 0; at < cue_items.size() && !jobs.stop.load(); at += kBatch) {
+        const std::vector<const CueMap::value_type*> batch(
+            cue_items.begin() + static_cast<std::ptrdiff_t>(at),
+            cue_items.begin() + static_cast<std::ptrdiff_t>(std::min(at + kBatch, cue_items.size())));
+        auto outcomes = parallel_map<const CueMap::value_type*, CueOutcome>(batch, [&](const auto* e) {
+            CueOutcome o = scan_cue_audio(fs::path(e->first), e->second, *stamps, *cue_subs);
+            jobs.finished(e->first);
+            return o;
+        });
+        std::vector<ScannedTrack> rows;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (auto* u = std::get_if<CueUnchanged>(&outcomes[i])) {
+                summary.unchanged += u->tracks;
+            } else if (auto* r = std::get_if<CueRead>(&outcomes[i])) {
+                summary.read += r->rows.size();
+                for (auto& row : r->rows) rows.push_back(std::move(row));
+            }
+            std::vector<std::uint16_t> subs;
+            for (const auto& t : batch[i]->second.tracks) subs.push_back(t.number);
+            auto pruned = prune_sub_tracks(conn, path_text(fs::path(batch[i]->first)), subs);
+            if (!pruned) return base::fail(pruned.error());
+        }
+        if (!rows.empty()) ZYV_TRY(upsert_scanned_tracks(conn, rows));
+    }
+
+    summary.cancelled = jobs.stop.load();
+    if (!summary.cancelled) {
+        const std::uint16_t whole_only[] = {0};
+        for (const auto& path : sheets_gone) {
+            auto pruned = prune_sub_tracks(conn, path, whole_only);
+            if (!pruned) return base::fail(pruned.error());
+        }
+    }
+
+    if (!folder_listable(folder)) {
+        summary.folder_missing = 1;
+    } else if (!summary.cancelled) {
+        auto removed = remove_vanished_tracks(conn, folder, files);
+        if (!removed) return base::fail(removed.error());
+        summary.removed = static_cast<std::uint64_t>(*removed);
+    }
+
+    ZYV_TRY(reattach_track_references(conn));
+    return summary;
+}
+
+}  // namespace zyv::library

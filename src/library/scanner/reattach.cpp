@@ -1,0 +1,15 @@
+#include "library/scanner/reattach.h"
+
+#include "library/bookmarks/bookmark_keys.h"
+#include "library/listens/relink.h"
+#include "library/store/query_helpers.h"
+
+namespace zyv::library {
+
+base::Result<> reattach_track_references(sqlite::Connection& conn) {
+    ZYV_TRY(relink_listens(conn));
+    ZYV_TRY(refresh_bookmark_keys(conn));
+    return {};
+}
+
+}  // namespace zyv::library

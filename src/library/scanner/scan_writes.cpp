@@ -1,0 +1,243 @@
+#include "library/scanner/scan_writes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "library/store/query_helpers.h"
+#include "library/store/track_queries.h"
+
+namespace zyv::library {
+
+namespace {
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO tracks (path, sub, title, artist, album_artist, album, genre, year, disc_no, "
+    "track_no, duration_ms, codec, bitrate, sample_rate, bit_depth, rating, added, size, mtime, "
+    "rg_track_gain, rg_track_peak, rg_album_gain, rg_album_peak, rg_source, bpm, bpm_source, "
+    "title_sort, artist_sort, album_artist_sort, album_sort, comment) "
+    "VALUES (?1, ?23, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+    "?19, ?20, ?21, ?22, 0, ?24, 0, ?25, ?26, ?27, ?28, ?29) "
+    "ON CONFLICT (source, path, sub) DO UPDATE SET "
+    "title = excluded.title, artist = excluded.artist, album_artist = excluded.album_artist, "
+    "album = excluded.album, genre = excluded.genre, comment = excluded.comment, "
+    "title_sort = excluded.title_sort, artist_sort = excluded.artist_sort, "
+    "album_artist_sort = excluded.album_artist_sort, album_sort = excluded.album_sort, "
+    "year = excluded.year, disc_no = excluded.disc_no, track_no = excluded.track_no, "
+    "duration_ms = excluded.duration_ms, codec = excluded.codec, bitrate = excluded.bitrate, "
+    "sample_rate = excluded.sample_rate, bit_depth = excluded.bit_depth, "
+    "size = excluded.size, mtime = excluded.mtime, "
+    "rating = CASE WHEN excluded.rating = 0 THEN rating ELSE excluded.rating END, "
+    "rg_track_gain = CASE WHEN rg_source = 1 AND excluded.rg_track_gain IS NULL AND "
+    "excluded.rg_album_gain IS NULL THEN rg_track_gain ELSE excluded.rg_track_gain END, "
+    "rg_track_peak = CASE WHEN rg_source = 1 AND excluded.rg_track_gain IS NULL AND "
+    "excluded.rg_album_gain IS NULL THEN rg_track_peak ELSE excluded.rg_track_peak END, "
+    "rg_album_gain = CASE WHEN rg_source = 1 AND excluded.rg_track_gain IS NULL AND "
+    "excluded.rg_album_gain IS NULL THEN rg_album_gain ELSE excluded.rg_album_gain END, "
+    "rg_album_peak = CASE WHEN rg_source = 1 AND excluded.rg_track_gain IS NULL AND "
+    "excluded.rg_album_gain IS NULL THEN rg_album_peak ELSE excluded.rg_album_peak END, "
+    "rg_source = CASE WHEN rg_source = 1 AND excluded.rg_track_gain IS NULL AND "
+    "excluded.rg_album_gain IS NULL THEN rg_source ELSE 0 END, "
+    "bpm = CASE WHEN bpm_source IN (1, 2) AND excluded.bpm IS NULL THEN bpm ELSE excluded.bpm END, "
+    "bpm_source = CASE WHEN bpm_source IN (1, 2) AND excluded.bpm IS NULL THEN bpm_source ELSE 0 END";
+
+constexpr std::string_view kRowExists =
+    "SELECT EXISTS (SELECT 1 FROM tracks WHERE source = 'local' AND path = ?1 AND sub = ?2)";
+constexpr std::string_view kRowId =
+    "SELECT id FROM tracks WHERE source = 'local' AND path = ?1 AND sub = ?2";
+constexpr std::string_view kCueUpsert =
+    "INSERT INTO cue_tracks (track_id, cue_path, start_ms, end_ms) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT (track_id) DO UPDATE SET cue_path = excluded.cue_path, "
+    "start_ms = excluded.start_ms, end_ms = excluded.end_ms";
+constexpr std::string_view kCueDelete = "DELETE FROM cue_tracks WHERE track_id = ?1";
+constexpr std::string_view kCueOrphans =
+    "DELETE FROM cue_tracks WHERE track_id NOT IN (SELECT id FROM tracks)";
+
+constexpr std::size_t kPairsPerStatement = 256;
+
+std::int64_t now_seconds() {
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    return s < 0 ? 0 : s;
+}
+
+base::Result<bool> query_flag(sqlite::Statement& st) {
+    auto row = st.step();
+    if (!row) return base::fail(row.error());
+    if (!*row) return false;
+    auto v = st.integer(0);
+    if (!v) return base::fail(v.error());
+    return *v != 0;
+}
+
+base::Result<> bind_row(sqlite::Statement& st, const ScannedTrack& r, std::int64_t added) {
+    return st.bind_all(r.path, r.title, r.artist, r.album_artist, r.album, r.genre, r.year,
+                       r.disc_no, r.track_no, r.duration_ms, r.codec, r.bitrate, r.sample_rate,
+                       r.bit_depth, r.rating, added, r.size, r.mtime, r.rg_track_gain,
+                       r.rg_track_peak, r.rg_album_gain, r.rg_album_peak, r.sub, r.bpm,
+                       r.title_sort, r.artist_sort, r.album_artist_sort, r.album_sort, r.comment);
+}
+
+base::Result<> invalidate_albums(sqlite::Connection& conn,
+                                 std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    for (std::size_t at = 0; at < pairs.size(); at += kPairsPerStatement) {
+        const std::size_t n = std::min(kPairsPerStatement, pairs.size() - at);
+        std::string sql =
+            "UPDATE tracks SET rg_track_gain = NULL, rg_track_peak = NULL, rg_album_gain = NULL, "
+            "rg_album_peak = NULL, rg_source = 0 WHERE source = 'local' AND rg_source = 1 AND "
+            "(album_artist, album) IN (VALUES ";
+        for (std::size_t i = 0; i < n; ++i) sql += i == 0 ? "(?, ?)" : ", (?, ?)";
+        sql += ")";
+        auto st = conn.prepare(sql);
+        if (!st) return base::fail(st.error());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& [artist, album] = pairs[at + i];
+            ZYV_TRY(st->bind(static_cast<int>(2 * i + 1), artist));
+            ZYV_TRY(st->bind(static_cast<int>(2 * i + 2), album));
+        }
+        ZYV_TRY(st->run());
+    }
+    return {};
+}
+
+base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack> rows,
+                         bool cue_handling, bool measured_exists, std::int64_t added,
+                         std::vector<std::pair<std::string, std::string>>& pairs) {
+    auto upsert = conn.cached(kUpsert);
+    if (!upsert) return base::fail(upsert.error());
+    auto exists = conn.cached(kRowExists);
+    if (!exists) return base::fail(exists.error());
+    auto row_id = conn.cached(kRowId);
+    if (!row_id) return base::fail(row_id.error());
+    auto cue_upsert = conn.cached(kCueUpsert);
+    if (!cue_upsert) return base::fail(cue_upsert.error());
+    auto cue_delete = conn.cached(kCueDelete);
+    if (!cue_delete) return base::fail(cue_delete.error());
+
+    for (const auto& r : rows) {
+        if (measured_exists && r.sub == 0 && !r.album.empty() && !r.rg_track_gain) {
+            (*exists)->reset();
+            ZYV_TRY((*exists)->bind_all(r.path, r.sub));
+            auto known = query_flag(**exists);
+            if (!known) return base::fail(known.error());
+            if (!*known) pairs.emplace_back(r.album_artist, r.album);
+        }
+        (*upsert)->reset();
+        ZYV_TRY(bind_row(**upsert, r, added));
+        ZYV_TRY((*upsert)->run());
+        if (!cue_handling) continue;
+        (*row_id)->reset();
+        ZYV_TRY((*row_id)->bind_all(r.path, r.sub));
+        auto found = (*row_id)->step();
+        if (!found) return base::fail(found.error());
+        if (!*found) return base::fail("upserted row not found: " + r.path);
+        auto id = (*row_id)->integer(0);
+        if (!id) return base::fail(id.error());
+        if (r.cue) {
+            (*cue_upsert)->reset();
+            ZYV_TRY((*cue_upsert)->bind_all(*id, r.cue->sheet_path, r.cue->start_ms, r.cue->end_ms));
+            ZYV_TRY((*cue_upsert)->run());
+        } else {
+            (*cue_delete)->reset();
+            ZYV_TRY((*cue_delete)->bind_all(*id));
+            ZYV_TRY((*cue_delete)->run());
+        }
+    }
+    if (!pairs.empty()) ZYV_TRY(invalidate_albums(conn, pairs));
+    return {};
+}
+
+}  // namespace
+
+base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows) {
+    bool cue_handling = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.cue.has_value(); });
+    if (!cue_handling) {
+        auto any = conn.query_int("SELECT EXISTS (SELECT 1 FROM cue_tracks)");
+        if (!any) return base::fail(any.error());
+        cue_handling = *any != 0;
+    }
+    bool measured_exists = false;
+    {
+        auto st = conn.cached("SELECT EXISTS (SELECT 1 FROM tracks WHERE source = 'local' AND rg_source = ?1)");
+        if (!st) return base::fail(st.error());
+        ZYV_TRY((*st)->bind_all(1));
+        auto flag = query_flag(**st);
+        if (!flag) return base::fail(flag.error());
+        measured_exists = *flag;
+    }
+    const std::int64_t added = now_seconds();
+    auto tx = sqlite::Transaction::begin(conn);
+    if (!tx) return base::fail(tx.error());
+    std::vector<std::pair<std::string, std::string>> pairs;
+    ZYV_TRY(upsert_in(conn, rows, cue_handling, measured_exists, added, pairs));
+    return tx->commit();
+}
+
+base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
+                                                  const std::filesystem::path& folder,
+                                                  std::span<const std::filesystem::path> walked) {
+    const auto [low, high] = folder_prefix_bounds(folder);
+    std::vector<std::string> gone;
+    {
+        auto st = conn.prepare(
+            "SELECT DISTINCT path FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
+        if (!st) return base::fail(st.error());
+        ZYV_TRY(st->bind_all(low, high));
+        // The walked texts once, in their sorted order, for the binary search.
+        std::vector<std::string> texts;
+        texts.reserve(walked.size());
+        for (const auto& p : walked) texts.push_back(path_text(p));
+        ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
+            const std::string_view path = s.text(0);
+            if (!std::binary_search(texts.begin(), texts.end(), path, std::less<>{}))
+                gone.emplace_back(path);
+            return {};
+        }));
+    }
+    if (gone.empty()) return std::int64_t{0};
+    std::int64_t removed = 0;
+    {
+        auto tx = sqlite::Transaction::begin(conn);
+        if (!tx) return base::fail(tx.error());
+        auto del = conn.cached("DELETE FROM tracks WHERE source = 'local' AND path = ?1");
+        if (!del) return base::fail(del.error());
+        for (const auto& path : gone) {
+            (*del)->reset();
+            ZYV_TRY((*del)->bind_all(path));
+            ZYV_TRY((*del)->run());
+            removed += conn.changes();
+        }
+        ZYV_TRY(tx->commit());
+    }
+    ZYV_TRY(conn.exec(kCueOrphans));
+    return removed;
+}
+
+base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::string_view path,
+                                            std::span<const std::uint16_t> subs) {
+    std::string list;
+    for (auto s : subs) {
+        if (!list.empty()) list += ", ";
+        list += std::to_string(s);
+    }
+    if (list.empty()) list = "-1";
+    auto st = conn.prepare("DELETE FROM tracks WHERE source = 'local' AND path = ?1 AND sub NOT IN (" +
+                           list + ")");
+    if (!st) return base::fail(st.error());
+    ZYV_TRY(st->bind_all(path));
+    ZYV_TRY(st->run());
+    const std::int64_t deleted = conn.changes();
+    if (deleted > 0) ZYV_TRY(conn.exec(kCueOrphans));
+    return deleted;
+}
+
+bool path_text_less(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return path_text(a) < path_text(b);
+}
+
+}  // namespace zyv::library

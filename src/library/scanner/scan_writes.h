@@ -1,0 +1,39 @@
+#pragma once
+// The statements through which a scan changes `tracks` and `cue_tracks`.
+// All run on the caller's connection and thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "library/sqlite/connection.h"
+#include "library/tags/scanned_track.h"
+
+namespace zyv::library {
+
+/// Writes the rows in one transaction (all or nothing). Keeps measured gains
+/// and tempos while the file carries none, keeps a stored rating when the
+/// file has none, never changes `added` of an existing row; clears measured
+/// gains of every album that gains a new file without a track gain.
+base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows);
+
+/// Deletes the local rows under `folder` whose path is none of `walked`
+/// (sorted by path text, as the scan sorts them), in one transaction;
+/// returns the rows deleted.
+base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
+                                                  const std::filesystem::path& folder,
+                                                  std::span<const std::filesystem::path> walked);
+
+/// Deletes the local rows of `path` whose sub is none of `subs`; returns the
+/// rows deleted. Callers never pass an empty list.
+base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::string_view path,
+                                            std::span<const std::uint16_t> subs);
+
+/// Byte order of the path texts, shorter first on a common prefix: the
+/// order of the scan's file list.
+bool path_text_less(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace zyv::library

@@ -1,0 +1,241 @@
+#include "library/scanner/library_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <mutex>
+
+#include "library/scanner/audio_fixtures.h"
+#include "library/support/library_fixture.h"
+
+namespace zyv::library {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FixtureTags;
+using testing_support::make_tagged_audio;
+
+struct Recorder final : ScanProgress {
+    std::mutex m;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> calls;
+    std::uint64_t stop_after = UINT64_MAX;
+    bool report_progress(std::uint64_t done, std::uint64_t total, std::string_view) override {
+        std::lock_guard lock(m);
+        calls.emplace_back(done, total);
+        return calls.size() < stop_after;
+    }
+};
+
+class LibraryScan : public testing_support::LibraryDb {
+protected:
+    void SetUp() override {
+        LibraryDb::SetUp();
+        music_ = db_path().parent_path() / "music";
+        fs::create_directories(music_);
+    }
+    fs::path audio(const std::string& rel, FixtureTags tags = {}, double seconds = 1.0) {
+        const fs::path p = music_ / rel;
+        fs::create_directories(p.parent_path());
+        EXPECT_TRUE(make_tagged_audio(p, tags, seconds)) << rel;
+        return p;
+    }
+    fs::path write(const std::string& rel, const std::string& text) {
+        const fs::path p = music_ / rel;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+        return p;
+    }
+    // Moves the modification time, as an edit a second later would.
+    static void bump_mtime(const fs::path& p, int seconds = 10) {
+        fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(seconds));
+    }
+    ScanSummary scan(const LibraryExclude& exclude = {}) {
+        Recorder r;
+        auto s = scan_music_folder(conn(), music_, exclude, r);
+        EXPECT_TRUE(s) << s.error().message;
+        return s ? *s : ScanSummary{};
+    }
+    std::string rows() {
+        return text("SELECT group_concat(x, ' | ') FROM (SELECT substr(path, " +
+                    std::to_string(music_.string().size() + 2) +
+                    ") || '#' || sub || ':' || title || ':' || codec AS x FROM tracks ORDER BY path, sub)");
+    }
+    fs::path music_;
+};
+
+TEST_F(LibraryScan, RealFolderScansIntoTheLibrary) {
+    audio("A/01.flac", {"Flac Song", "Artist A", "Album A", 1}, 1.5);
+    audio("A/02.mp3", {"Mp3 Song", "Artist A", "Album A", 2});
+    audio("B/x.m4a", {"M4a Song", "Artist B", "Album B", 1});
+    audio("B/y.opus", {"Opus Song", "Artist B", "", 0});
+    audio("B/z.ogg", {"Ogg Song", "", "", 0});
+    audio("C/w.wav");
+    audio("C/v.aiff", {"Aiff Song", "", "", 0});
+    write("C/broken.mp3", "this is not audio");
+    write("C/notes.txt", "x");
+    audio("Skip/s.flac", {"Skipped", "", "", 0});
+
+    const auto s = scan(build_library_exclude({"Skip"}));
+    EXPECT_EQ(s.read, 8u);
+    EXPECT_EQ(s.unreadable, 1u);
+    EXPECT_EQ(s.unchanged, 0u);
+    EXPECT_EQ(s.removed, 0u);
+    EXPECT_FALSE(s.cancelled);
+    EXPECT_EQ(rows(),
+              "A/01.flac#0:Flac Song:flac | A/02.mp3#0:Mp3 Song:mp3 | B/x.m4a#0:M4a Song:m4a | "
+              "B/y.opus#0:Opus Song:opus | B/z.ogg#0:Ogg Song:vorbis | C/broken.mp3#0:broken:mp3 | "
+              "C/v.aiff#0:Aiff Song:aiff | C/w.wav#0:w:wav");
+    EXPECT_EQ(text("SELECT artist || '/' || album_artist || '/' || album || '/' || track_no FROM tracks "
+                   "WHERE path LIKE '%01.flac'"),
+              "Artist A/Artist A/Album A/1");
+    EXPECT_NEAR(integer("SELECT duration_ms FROM tracks WHERE path LIKE '%01.flac'"), 1500, 30);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE duration_ms = 0"), 1);  // only the broken one
+    EXPECT_EQ(integer("SELECT sample_rate FROM tracks WHERE path LIKE '%02.mp3'"), 44100);
+    EXPECT_GT(integer("SELECT bitrate FROM tracks WHERE path LIKE '%02.mp3'"), 0);
+    const fs::path flac = music_ / "A/01.flac";
+    struct stat st {};
+    ASSERT_EQ(::stat(flac.c_str(), &st), 0);
+    EXPECT_EQ(integer("SELECT size FROM tracks WHERE path LIKE '%01.flac'"), st.st_size);
+    EXPECT_EQ(integer("SELECT mtime FROM tracks WHERE path LIKE '%01.flac'"), st.st_mtim.tv_sec);
+}
+
+TEST_F(LibraryScan, RescanReadsOnlyChangedFilesAndRemovesVanishedOnes) {
+    const auto a = audio("a.flac", {"A", "", "", 0});
+    audio("b.mp3", {"B", "", "", 0});
+    const auto c = audio("sub/c.ogg", {"C", "", "", 0});
+    EXPECT_EQ(scan().read, 3u);
+    sql("UPDATE tracks SET rating = 80, rg_track_gain = -7, rg_source = 1, bpm = 101, bpm_source = 1, "
+        "added = 1");
+
+    auto again = scan();
+    EXPECT_EQ(again.read, 0u);
+    EXPECT_EQ(again.unchanged, 3u);
+
+    bump_mtime(a);
+    fs::remove(c);
+    again = scan();
+    EXPECT_EQ(again.read, 1u);
+    EXPECT_EQ(again.unchanged, 1u);
+    EXPECT_EQ(again.removed, 1u);
+    // The re-read file kept its measured values, rating and added time.
+    EXPECT_EQ(text("SELECT rating || ' ' || rg_track_gain || ' ' || rg_source || ' ' || bpm || ' ' || added "
+                   "FROM tracks WHERE path LIKE '%a.flac'"),
+              "80 -7.0 1 101.0 1");
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 2);
+
+    // Newly excluded: dropped from the walk and so removed.
+    EXPECT_EQ(scan(build_library_exclude({"*.mp3"})).removed, 1u);
+}
+
+TEST_F(LibraryScan, CueSheetsBecomeSubTrackRows) {
+    const auto flac = audio("Album/album.flac", {"Whole", "Artist", "File Album", 0}, 3.0);
+    const std::string sheet =
+        "PERFORMER \"Band\"\nTITLE \"Cue Album\"\nFILE \"Album.wav\" WAVE\n"
+        "TRACK 01 AUDIO\nTITLE \"One\"\nINDEX 01 00:00:00\n"
+        "TRACK 02 AUDIO\nTITLE \"Two\"\nINDEX 01 00:01:00\n"
+        "TRACK 03 AUDIO\nTITLE \"Three\"\nINDEX 01 00:02:00\n";
+    EXPECT_EQ(scan().read, 1u);  // the whole file first
+    sql("UPDATE tracks SET rating = 40");
+    const auto cue = write("Album/album.cue", sheet);
+    auto s = scan();
+    EXPECT_EQ(s.read, 3u);
+    EXPECT_EQ(rows(), "Album/album.flac#1:One:flac | Album/album.flac#2:Two:flac | Album/album.flac#3:Three:flac");
+    EXPECT_EQ(text("SELECT group_concat(start_ms || '-' || quote(end_ms), ',') FROM "
+                   "(SELECT c.start_ms, c.end_ms FROM cue_tracks c JOIN tracks t ON t.id = c.track_id ORDER BY t.sub)"),
+              "0-1000,1000-2000,2000-NULL");
+    EXPECT_EQ(text("SELECT album_artist || '/' || album FROM tracks WHERE sub = 2"), "Band/Cue Album");
+    EXPECT_NEAR(integer("SELECT duration_ms FROM tracks WHERE sub = 3"), 1000, 30);
+
+    s = scan();
+    EXPECT_EQ(s.read, 0u);
+    EXPECT_EQ(s.unchanged, 3u);
+
+    // Only the sheet changes: every cue track is read again.
+    write("Album/album.cue", sheet + "REM COMMENT x\n");
+    bump_mtime(cue, 20);
+    s = scan();
+    EXPECT_EQ(s.read, 3u);
+
+    // The sheet goes: one whole-file row again, read although its own stamps did not change.
+    fs::remove(cue);
+    s = scan();
+    EXPECT_EQ(s.read, 1u);
+    EXPECT_EQ(rows(), "Album/album.flac#0:Whole:flac");
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 0);
+    (void)flac;
+}
+
+TEST_F(LibraryScan, ProgressCountsOnFromTheOffsetAndAStopKeepsRows) {
+    for (int i = 0; i < 5; ++i) write("f" + std::to_string(i) + ".mp3", "not audio");
+    Recorder r;
+    r.offset = 100;
+    auto s = scan_music_folder(conn(), music_, {}, r);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(r.calls.size(), 5u);
+    std::sort(r.calls.begin(), r.calls.end());
+    EXPECT_EQ(r.calls.front(), (std::pair<std::uint64_t, std::uint64_t>{101, 105}));
+    EXPECT_EQ(r.calls.back(), (std::pair<std::uint64_t, std::uint64_t>{105, 105}));
+    EXPECT_EQ(r.folder_total.load(), 5u);
+
+    // A stop asked for mid-batch: the batch is finished and written, nothing is removed.
+    fs::remove(music_ / "f0.mp3");
+    for (int i = 5; i < 8; ++i) write("f" + std::to_string(i) + ".mp3", "not audio");
+    Recorder stopper;
+    stopper.stop_after = 1;
+    s = scan_music_folder(conn(), music_, {}, stopper);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->cancelled);
+    EXPECT_EQ(s->read, 3u);
+    EXPECT_EQ(s->removed, 0u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 8);
+}
+
+TEST_F(LibraryScan, BatchesOf512) {
+    for (int i = 0; i < 513; ++i) write("n/" + std::to_string(i) + ".wav", "");
+    const auto s = scan();
+    EXPECT_EQ(s.read, 513u);
+    EXPECT_EQ(s.unreadable, 513u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 513);
+}
+
+TEST_F(LibraryScan, MissingFolderRemovesNothing) {
+    add({.path = (music_ / "gone/x.flac").string()});
+    Recorder r;
+    auto s = scan_music_folder(conn(), music_ / "gone", {}, r);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->folder_missing, 1u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1);
+    // An empty folder that exists removes every row under it.
+    fs::create_directories(music_ / "gone");
+    s = scan_music_folder(conn(), music_ / "gone", {}, r);
+    EXPECT_EQ(s->removed, 1u);
+    EXPECT_EQ(s->folder_missing, 0u);
+}
+
+TEST_F(LibraryScan, RefreshReadsGivenFilesAndTheirCueSheets) {
+    const auto one = audio("R/one.flac", {"One", "", "", 0}, 2.0);
+    const auto two = audio("R/two.flac", {"Two", "", "", 0}, 2.0);
+    const auto cue = write("R/two.cue", "FILE two.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                                        "TRACK 02 AUDIO\nINDEX 01 00:01:00\n");
+    auto n = refresh_files(conn(), {one, one});
+    ASSERT_TRUE(n) << n.error().message;
+    EXPECT_EQ(*n, 3u);  // one.flac once, and the two tracks of two.flac
+    EXPECT_EQ(rows(), "R/one.flac#0:One:flac | R/two.flac#1:Two:flac | R/two.flac#2:Two:flac");
+
+    EXPECT_EQ(*refresh_files(conn(), {cue}), 2u);  // the sheet alone rewrites its tracks
+    fs::remove(cue);
+    EXPECT_EQ(*refresh_files(conn(), {two}), 1u);
+    EXPECT_EQ(rows(), "R/one.flac#0:One:flac | R/two.flac#0:Two:flac");
+    EXPECT_EQ(*refresh_files(conn(), {music_ / "R/none.flac", music_ / "R/x.txt"}), 0u);
+
+    auto row = read_one_file(one);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->title, "One");
+    EXPECT_EQ(row->path, one.string());
+    EXPECT_FALSE(read_one_file(music_ / "missing.flac"));
+}
+
+}  // namespace
+}  // namespace zyv::library

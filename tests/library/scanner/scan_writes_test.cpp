@@ -1,0 +1,128 @@
+#include "library/scanner/scan_writes.h"
+
+#include <gtest/gtest.h>
+
+#include "library/album_group_key.h"
+#include "library/support/library_fixture.h"
+
+namespace zyv::library {
+namespace {
+
+class ScanWrites : public testing_support::LibraryDb {
+protected:
+    static ScannedTrack row(std::string path, std::string album = "Album") {
+        ScannedTrack r;
+        r.path = std::move(path);
+        r.title = "T";
+        r.artist = "A";
+        r.album_artist = "A";
+        r.album = std::move(album);
+        r.codec = "flac";
+        r.size = 10;
+        r.mtime = 5;
+        r.duration_ms = 1000;
+        return r;
+    }
+    void upsert(std::vector<ScannedTrack> rows) {
+        auto r = upsert_scanned_tracks(conn(), rows);
+        ASSERT_TRUE(r) << r.error().message;
+    }
+};
+
+TEST_F(ScanWrites, RescanKeepsMeasuredGainsTemposRatingsAndAdded) {
+    auto r = row("/m/a.flac");
+    r.rating = 60;
+    upsert({r});
+    sql("UPDATE tracks SET rg_track_gain = -5, rg_album_gain = -6, rg_source = 1, bpm = 99, "
+        "bpm_source = 1, added = 42");
+    r.rating = 0;
+    r.title = "New";
+    r.size = 11;
+    upsert({r});
+    EXPECT_EQ(text("SELECT title || size || rating || added FROM tracks"), "New116042");
+    EXPECT_EQ(text("SELECT rg_track_gain || rg_album_gain || rg_source || bpm || bpm_source FROM tracks"),
+              "-5.0-6.0199.01");
+
+    r.rg_album_gain = -2.5f;  // the file now carries a gain: it wins
+    r.bpm = 128.5f;
+    upsert({r});
+    EXPECT_EQ(text("SELECT quote(rg_track_gain) || rg_album_gain || rg_source || bpm || bpm_source FROM tracks"),
+              "NULL-2.50128.50");
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1);
+}
+
+TEST_F(ScanWrites, NewUntaggedTrackClearsMeasuredGainsOfItsAlbum) {
+    upsert({row("/m/1.flac"), row("/m/2.flac"), row("/m/x.flac", "Other")});
+    sql("UPDATE tracks SET rg_track_gain = -5, rg_source = 1");
+    upsert({row("/m/1.flac")});  // rescanning an existing track changes nothing
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE rg_source = 1"), 3);
+    upsert({row("/m/3.flac")});
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE rg_source = 1"), 1);
+    EXPECT_EQ(text("SELECT path FROM tracks WHERE rg_source = 1"), "/m/x.flac");
+
+    // 300 new albums in one call: two invalidation statements of 256 and 44 pairs.
+    std::vector<ScannedTrack> rows;
+    for (int i = 0; i < 300; ++i) rows.push_back(row("/n/" + std::to_string(i) + ".flac", "Al" + std::to_string(i)));
+    upsert(rows);
+    sql("UPDATE tracks SET rg_track_gain = -1, rg_source = 1 WHERE path LIKE '/n/%'");
+    rows.clear();
+    for (int i = 0; i < 300; ++i) rows.push_back(row("/n/new" + std::to_string(i) + ".flac", "Al" + std::to_string(i)));
+    upsert(rows);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE rg_source = 1"), 1);
+}
+
+TEST_F(ScanWrites, CueRowsAndWholeFileRows) {
+    auto a = row("/m/a.flac");
+    a.sub = 1;
+    a.cue = CuePart{"/m/a.cue", 0, 1000};
+    auto b = a;
+    b.sub = 2;
+    b.cue = CuePart{"/m/a.cue", 1000, std::nullopt};
+    upsert({a, b});
+    EXPECT_EQ(text("SELECT group_concat(start_ms || ':' || quote(end_ms), ',') FROM cue_tracks"), "0:1000,1000:NULL");
+    a.cue.reset();  // written without a cue part: its cue row goes
+    upsert({a});
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 1);
+
+    upsert({row("/m/a.flac")});
+    auto pruned = prune_sub_tracks(conn(), "/m/a.flac", std::vector<std::uint16_t>{0});
+    ASSERT_TRUE(pruned);
+    EXPECT_EQ(*pruned, 2);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 0);
+    EXPECT_EQ(text("SELECT sub FROM tracks"), "0");
+}
+
+TEST_F(ScanWrites, FailedUpsertWritesNothing) {
+    auto bad = row("/m/b.flac");
+    upsert({row("/m/a.flac")});
+    sql("CREATE TRIGGER no_b BEFORE INSERT ON tracks WHEN NEW.path = '/m/b.flac' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const std::vector<ScannedTrack> rows = {row("/m/c.flac"), bad};
+    EXPECT_FALSE(upsert_scanned_tracks(conn(), rows));
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1);
+    EXPECT_FALSE(conn().in_transaction());
+}
+
+TEST_F(ScanWrites, RemoveVanishedLeavesNeighbourFoldersAlone) {
+    for (const char* p : {"/m/a/x.flac", "/m/a/y.flac", "/m/a/sub/z.flac", "/m/a b/1.flac",
+                          "/m/a.b/2.flac", "/m/ab/3.flac"})
+        add({.path = p});
+    add({.path = "/m/a/y.flac", .sub = 1});
+    sql("INSERT INTO cue_tracks VALUES ((SELECT id FROM tracks WHERE sub = 1), '/m/a/y.cue', 0, NULL)");
+    const std::vector<std::filesystem::path> walked = {"/m/a/x.flac"};
+    auto n = remove_vanished_tracks(conn(), "/m/a", walked);
+    ASSERT_TRUE(n) << n.error().message;
+    EXPECT_EQ(*n, 3);
+    EXPECT_EQ(text("SELECT group_concat(path, ',') FROM (SELECT path FROM tracks ORDER BY path)"),
+              "/m/a b/1.flac,/m/a.b/2.flac,/m/a/x.flac,/m/ab/3.flac");
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 0);
+    EXPECT_EQ(*remove_vanished_tracks(conn(), "/m/ab", {}), 1);
+}
+
+TEST(AlbumGroupKey, SeparatesTheTwoTexts) {
+    EXPECT_FALSE(album_group_key("anyone", ""));
+    EXPECT_NE(album_group_key("ab", "c"), album_group_key("a", "bc"));
+}
+
+}  // namespace
+}  // namespace zyv::library
