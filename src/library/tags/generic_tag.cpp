@@ -49,6 +49,14 @@ GenericTag split_vorbis(const VorbisComments& comments, VorbisComments& remainde
     remainder.clear();
     for (const auto& [key, value] : comments) {
         if (auto item = item_for_key(key, TagFormat::Vorbis)) {
+            // "7/12" in a number comment holds the total as well.
+            const auto slash = value.find('/');
+            if ((*item == ItemKey::TrackNumber || *item == ItemKey::DiscNumber) && slash != std::string::npos) {
+                const ItemKey total = *item == ItemKey::TrackNumber ? ItemKey::TrackTotal : ItemKey::DiscTotal;
+                if (slash > 0) tag.push(*item, value.substr(0, slash));
+                if (slash + 1 < value.size()) tag.push(total, value.substr(slash + 1));
+                continue;
+            }
             tag.push(*item, value);
         } else {
             remainder.emplace_back(key, value);

@@ -71,10 +71,18 @@ base::Result<ParsedFile<TagLib::FLAC::File>> open_flac_for_tags(const std::files
     return parse<TagLib::FLAC::File>(std::move(*s), make_flac, "FLAC");
 }
 
+// Without audio properties the parser accepts any bytes as MPEG; a file
+// with neither a tag nor a frame is no MPEG file.
+base::Result<ParsedFile<TagLib::MPEG::File>> checked_mpeg(base::Result<ParsedFile<TagLib::MPEG::File>> f) {
+    if (f && !f->file->hasID3v2Tag() && f->file->firstFrameOffset() < 0)
+        return base::fail("parse: no MPEG audio frames found");
+    return f;
+}
+
 base::Result<ParsedFile<TagLib::MPEG::File>> open_mpeg_for_tags(const std::filesystem::path& path) {
     auto s = source_stream(path);
     if (!s) return base::fail(s.error());
-    return parse<TagLib::MPEG::File>(std::move(*s), make_mpeg, "MPEG");
+    return checked_mpeg(parse<TagLib::MPEG::File>(std::move(*s), make_mpeg, "MPEG"));
 }
 
 base::Result<ParsedFile<TagLib::MP4::File>> open_mp4_for_tags(const std::filesystem::path& path) {
@@ -93,7 +101,7 @@ base::Result<ParsedFile<TagLib::FLAC::File>> open_flac_rw(const std::filesystem:
 base::Result<ParsedFile<TagLib::MPEG::File>> open_mpeg_rw(const std::filesystem::path& path) {
     auto s = rw_stream(path);
     if (!s) return base::fail(s.error());
-    return parse<TagLib::MPEG::File>(std::move(*s), make_mpeg, "MPEG");
+    return checked_mpeg(parse<TagLib::MPEG::File>(std::move(*s), make_mpeg, "MPEG"));
 }
 
 base::Result<ParsedFile<TagLib::MP4::File>> open_mp4_rw(const std::filesystem::path& path) {
