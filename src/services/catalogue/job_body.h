@@ -64,6 +64,10 @@ base::Result<std::unordered_map<TrackId, library::CueRange>> cue_ranges_of(
 base::Result<std::unordered_map<TrackId, std::uint32_t>> play_counts_of(
     library::sqlite::Connection& conn, const std::vector<TrackId>& ids);
 
+/// Deletes all listens, or only imported ones, then the placeholder tracks
+/// nothing refers to any more; returns the listens deleted.
+base::Result<std::uint64_t> clear_listens(library::sqlite::Connection& conn, bool everything);
+
 // Folder-change sync.
 bool is_excluded(const library::LibraryExclude& exclude, const std::filesystem::path& root,
                  const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "library/scanner/library_scan.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "services/catalogue/job_body.h"
 
@@ -13,10 +14,34 @@ std::string rating_text(std::uint8_t tenths) {
     return text;
 }
 
+/// Hands the scanner's reports of one folder to the job's callback.
+class FolderProgress final : public library::ScanProgress {
+public:
+    explicit FolderProgress(const ScanCallback& callback) : callback_(callback) {}
+    bool report_progress(std::uint64_t done, std::uint64_t total, std::string_view path) override {
+        return callback_(done, total, std::filesystem::path(std::string(path)));
+    }
+
+private:
+    const ScanCallback& callback_;
+};
+
 }  // namespace
 
 JobOps default_job_ops() {
     JobOps ops;
+    ops.scan_folder = [](library::sqlite::Connection& conn, const std::filesystem::path& folder,
+                         const library::LibraryExclude& exclude,
+                         const ScanCallback& callback) -> base::Result<ScanReport> {
+        FolderProgress progress(callback);  // offset 0: the job adds the folders before
+        auto summary = library::scan_music_folder(conn, folder, exclude, progress);
+        if (!summary) return base::fail(summary.error());
+        return ScanReport{summary->read, summary->unchanged, summary->unreadable, summary->removed,
+                          summary->folder_missing, summary->cancelled};
+    };
+    ops.refresh_files = [](library::sqlite::Connection& conn, const PathList& files) {
+        return library::refresh_files(conn, files);
+    };
     ops.write_rating = [](const std::filesystem::path& path, std::uint16_t sub,
                           std::uint8_t rating) -> base::Result<> {
         // A cue sub-track shares its file with the others; its rating stays in the library.

@@ -65,6 +65,8 @@ Library::Library(CatalogueSetup setup, QObject* parent) : QObject(parent), ops_(
 
     const auto dir = setup.data_dir.empty() ? core::data_dir() : setup.data_dir;
     db_path_ = dir / "library.db";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // opening reports what still fails
 
     if (auto conn = library::open_library_connection(db_path_); !conn) {
         notice_ = "library db: " + conn.error().message;

@@ -6,7 +6,6 @@
 #include "library/fold_text.h"
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_folds.h"
-#include "library/listens/listen_stats.h"
 #include "library/projection/row_view.h"
 #include "library/sqlite/statement.h"
 #include "library/store/measured_values.h"
@@ -75,6 +74,23 @@ base::Result<> set_track_rating(Connection& conn, TrackId id, std::uint8_t ratin
     return (*st)->run();
 }
 
+/// Listens per track, one grouped query.
+base::Result<std::unordered_map<TrackId, std::uint32_t>> listen_count_map(Connection& conn) {
+    auto st = conn.cached("SELECT track_id, COUNT(*) FROM listens GROUP BY track_id");
+    if (!st) return base::fail(st.error());
+    std::unordered_map<TrackId, std::uint32_t> counts;
+    for (;;) {
+        auto row = (*st)->step();
+        if (!row) return base::fail(row.error());
+        if (!*row) return counts;
+        auto id = (*st)->integer(0);
+        auto n = (*st)->integer(1);
+        if (!id) return base::fail(id.error());
+        if (!n) return base::fail(n.error());
+        counts[*id] = static_cast<std::uint32_t>(*n);
+    }
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
@@ -139,7 +155,7 @@ void Library::catalog_bump_plays(TrackId track) {
 
 void Library::catalog_reload_play_counts() {
     if (!projection_ || !store_) return;
-    auto counts = library::play_counts(*store_);
+    auto counts = listen_count_map(*store_);
     if (!counts) return;
     for (const auto& [id, row] : row_of_) {
         auto it = counts->find(id);

@@ -1,0 +1,365 @@
+// The catalogue object on a real library.db with a fake scanner: opening,
+// the job gate, installing and patching, the folder-change intake, track
+// queries, ratings and the clearing jobs.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "i18n/locales.h"
+#include "library/projection/visibility.h"
+#include "library/support/library_fixture.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+
+namespace zyv::services {
+namespace {
+
+namespace fs = std::filesystem;
+using library::testing_support::LibraryDb;
+using library::testing_support::TrackSeed;
+using testing::set_library_settings;
+using testing::wait_until;
+
+/// Stores one row per audio file found below the folder, titled by its name.
+base::Result<ScanReport> fake_scan(library::sqlite::Connection& c, const fs::path& folder,
+                                   const library::LibraryExclude&, const ScanCallback& progress) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (library::is_audio_file(it->path())) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    ScanReport report;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!progress(i + 1, files.size(), files[i])) {
+            report.stopped_early = true;
+            break;
+        }
+        auto st = c.prepare(
+            "INSERT OR IGNORE INTO tracks (source, path, sub, title, artist, album_artist, album, genre, year, "
+            "disc_no, track_no, duration_ms, size, mtime) VALUES ('local', ?1, 0, ?2, 'a', '', 'b', '', 0, 0, 0, "
+            "1000, 1, 1)");
+        if (!st) return base::fail(st.error());
+        if (auto b = st->bind_all(files[i].string(), files[i].stem().string()); !b) return base::fail(b.error());
+        if (auto r = st->run(); !r) return base::fail(r.error());
+        ++report.indexed;
+    }
+    return report;
+}
+
+class CatalogueJobs : public LibraryDb {
+protected:
+    void SetUp() override {
+        LibraryDb::SetUp();
+        testing::app();
+        i18n::select_locale(std::string("en-CA"));
+        music_ = db_path().parent_path() / "music";
+        fs::create_directories(music_);
+        ops_.scan_folder = fake_scan;
+        ops_.refresh_files = [this](library::sqlite::Connection& c, const PathList& files) -> base::Result<std::uint64_t> {
+            ++refreshes_;
+            std::uint64_t n = 0;
+            for (const auto& f : files) {
+                auto st = c.prepare("UPDATE tracks SET title = 'refreshed' WHERE path = ?1");
+                if (!st) return base::fail(st.error());
+                if (auto b = st->bind(1, f.string()); !b) return base::fail(b.error());
+                if (auto r = st->run(); !r) return base::fail(r.error());
+                n += static_cast<std::uint64_t>(c.changes());
+            }
+            return n;
+        };
+        ops_.write_rating = [this](const fs::path& p, std::uint16_t, std::uint8_t r) -> base::Result<> {
+            written_.emplace_back(p, r);
+            return {};
+        };
+    }
+
+    std::unique_ptr<Library> open(bool wait_idle = true) {
+        auto lib = std::make_unique<Library>(CatalogueSetup{db_path().parent_path(), ops_});
+        QObject::connect(lib.get(), &Library::library_event, [this](LibraryEvent e) { events_.push_back(e); });
+        QObject::connect(lib.get(), &Library::scan_event, [this](ScanEvent e) { scans_.push_back(e); });
+        if (wait_idle) {
+            EXPECT_TRUE(wait_until([&] { return lib->idle(); }));
+        }
+        return lib;
+    }
+    void touch(const fs::path& p) { std::ofstream(p) << "x"; }
+
+    fs::path music_;
+    JobOps ops_;
+    int refreshes_ = 0;
+    std::vector<std::pair<fs::path, std::uint8_t>> written_;
+    std::vector<LibraryEvent> events_;
+    std::vector<ScanEvent> scans_;
+};
+
+TEST_F(CatalogueJobs, OpeningAnEmptyStoreLoadsAnEmptyProjection) {
+    set_library_settings({}, false);
+    auto lib = open(false);
+    EXPECT_EQ(lib->status(), std::optional<std::string>("loading library..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    ASSERT_TRUE(lib->projection());
+    EXPECT_EQ(lib->projection()->row_count(), 0u);
+    EXPECT_EQ(lib->generation(), 1u);
+    EXPECT_TRUE(lib->order()->empty());
+    EXPECT_EQ(lib->watching(), Watching::Off);
+}
+
+TEST_F(CatalogueJobs, OpeningSettlesNestedRootsAndGuessesOneFromTheStore) {
+    set_library_settings({"/music", "/music/rock", "/other"}, false);
+    auto lib = open();
+    EXPECT_EQ(lib->catalog_roots(), (std::vector<fs::path>{"/music", "/other"}));
+    EXPECT_EQ(core::load_settings().library_roots, (std::vector<fs::path>{"/music", "/other"}));
+
+    set_library_settings({}, false);
+    add({.path = "/data/a/x.flac"});
+    add({.path = "/data/b/y.flac"});
+    auto guessed = open();
+    EXPECT_EQ(guessed->catalog_roots(), std::vector<fs::path>{"/data"});
+    EXPECT_TRUE(core::load_settings().library_roots.empty());
+}
+
+TEST_F(CatalogueJobs, AStaleLastScanStartsAScanOfTheRoots) {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    touch(music_ / "one.flac");
+    set_library_settings({music_}, true, now - 86'390);
+    {
+        auto lib = open(false);
+        EXPECT_EQ(lib->status(), std::optional<std::string>("loading library..."));
+        ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    }
+    set_library_settings({music_}, true, now - 86'410);
+    auto lib = open(false);
+    EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->projection()->row_count(), 1u);
+    EXPECT_NE(std::find(scans_.begin(), scans_.end(), ScanEvent::Finished), scans_.end());
+    EXPECT_GE(core::load_settings().session.last_scan, now);
+    EXPECT_EQ(lib->notice(), "1 track (1 indexed)");
+}
+
+TEST_F(CatalogueJobs, AnUnopenableStoreLeavesAnIdleCatalogueWithANotice) {
+    set_library_settings({}, false);
+    fs::create_directories(music_ / "library.db");  // a folder where the file should be
+    Library lib(CatalogueSetup{music_, ops_});
+    EXPECT_TRUE(lib.idle());
+    EXPECT_FALSE(lib.store_open());
+    EXPECT_TRUE(lib.notice().starts_with("library db: ")) << lib.notice();
+}
+
+TEST_F(CatalogueJobs, TheGateAdmitsOneJobAndDeferredReloadsFollow) {
+    set_library_settings({music_}, false);
+    auto lib = open();
+    ASSERT_TRUE(lib->idle());
+    lib->catalog_rescan();
+    EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    lib->catalog_start_job(LoadJob{});  // dropped
+    lib->catalog_refresh_or_defer();
+    EXPECT_TRUE(lib->reload_pending());
+    EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    const auto before = lib->generation();
+    ASSERT_TRUE(wait_until([&] { return lib->idle() && !lib->reload_pending() && lib->generation() >= before + 2; }));
+    EXPECT_EQ(lib->generation(), before + 2);  // the scan's reload and the deferred one
+}
+
+TEST_F(CatalogueJobs, RescanWithoutRootsStartsNothing) {
+    set_library_settings({}, false);
+    auto lib = open();
+    lib->catalog_rescan();
+    EXPECT_TRUE(lib->idle());
+    EXPECT_EQ(lib->catalog_scan_progress(), std::nullopt);
+}
+
+TEST_F(CatalogueJobs, ARefreshPatchesUntilOneTenthOfTheRowsIsDead) {
+    for (int i = 0; i < 10; ++i) add({.path = (music_ / ("t" + std::to_string(i) + ".flac")).string()});
+    set_library_settings({}, false);
+    auto lib = open();
+    ASSERT_EQ(lib->projection()->row_count(), 10u);
+    const auto generation = lib->generation();
+
+    lib->catalog_files_written({music_ / "t3.flac"});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->generation(), generation);  // patched in place
+    EXPECT_EQ(lib->projection()->row_count(), 11u);  // the new row appended, the old one dead
+    EXPECT_EQ(lib->projection()->removed_count, 1u);
+    const auto row = lib->row_of().at(4);
+    EXPECT_EQ(library::arena_str(lib->projection()->titles, row), "refreshed");
+    EXPECT_EQ(lib->order()->size(), 10u);
+
+    // 1 dead row of 11 is below a tenth; a second one reaches it.
+    lib->catalog_files_written({music_ / "t4.flac"});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->generation(), generation);
+    EXPECT_EQ(lib->projection()->removed_count, 2u);
+    // 2 dead rows of 12 reach it.
+    lib->catalog_files_written({music_ / "t5.flac"});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->generation(), generation + 1);  // full reload, no dead rows left
+    EXPECT_EQ(lib->projection()->removed_count, 0u);
+    EXPECT_EQ(lib->projection()->row_count(), 10u);
+}
+
+TEST_F(CatalogueJobs, AnotherHolderTurnsAPatchIntoARebuild) {
+    const auto id = add({.path = (music_ / "a.flac").string()});
+    set_library_settings({}, false);
+    auto lib = open();
+    auto held = lib->projection();
+    ProjectionPatch patch;
+    patch.removed_ids = {id};
+    EXPECT_FALSE(lib->catalog_apply_patch(std::move(patch)));
+    EXPECT_EQ(lib->projection(), held);
+    EXPECT_EQ(held->removed_count, 0u);
+    held.reset();
+
+    ProjectionPatch again;
+    again.removed_ids = {id, id};
+    const auto order = lib->order();
+    EXPECT_TRUE(lib->catalog_apply_patch(std::move(again)));
+    EXPECT_EQ(lib->projection()->removed_count, 1u);
+    EXPECT_FALSE(lib->row_of().contains(id));
+    EXPECT_NE(lib->order(), order);
+    EXPECT_TRUE(lib->order()->empty());
+
+    const auto unchanged = lib->order();
+    EXPECT_TRUE(lib->catalog_apply_patch(ProjectionPatch{}));
+    EXPECT_EQ(lib->order(), unchanged);
+}
+
+TEST_F(CatalogueJobs, WriteEchoesAreDroppedAndOtherChangesSync) {
+    const auto id = add({.path = (music_ / "a.flac").string()});
+    set_library_settings({music_}, false);
+    auto lib = open();
+    touch(music_ / "a.flac");
+    lib->catalog_edit_track({library::source_name("local"), (music_ / "a.flac").string(), 0},
+                            {library::FieldEdit{{library::TagFieldKind::Title}, "Edited"}});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE title = 'refreshed' AND id = " + std::to_string(id)), 1);
+    const int refreshes = refreshes_;
+
+    lib->catalog_folder_changes({{music_ / "a.flac"}, {}});
+    EXPECT_TRUE(lib->idle());
+    EXPECT_EQ(lib->pending_change_count(), 0u);
+
+    fs::remove(music_ / "a.flac");
+    lib->catalog_folder_changes({{music_ / "b.flac", music_ / "b.flac"}, {}});
+    EXPECT_EQ(lib->status(), std::optional<std::string>("syncing..."));
+    lib->catalog_folder_changes({{music_ / "c.flac"}, {{music_ / "x", music_ / "y"}, {music_ / "x", music_ / "y"}}});
+    EXPECT_EQ(lib->pending_change_count(), 3u);  // one path, the rename twice
+    scans_.clear();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(refreshes_, refreshes);  // gone files are forgotten, not read
+    // The first sync hands over straight to the second, so only the last is announced.
+    EXPECT_EQ(std::count(scans_.begin(), scans_.end(), ScanEvent::Synced), 1);
+}
+
+TEST_F(CatalogueJobs, AFailedSyncQueuesItsChangesAgain) {
+    set_library_settings({music_}, false);
+    auto lib = open();
+    fs::remove(db_path());
+    fs::create_directories(db_path());  // the job's connection cannot open
+    lib->catalog_folder_changes({{music_ / "a.flac"}, {}});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_TRUE(lib->notice().starts_with("library: ")) << lib->notice();
+    EXPECT_EQ(lib->pending_change_count(), 1u);
+    EXPECT_TRUE(scans_.empty());
+}
+
+TEST_F(CatalogueJobs, QueueItemsKeepOrderAndSkipPlaceholders) {
+    const auto a = add({.path = "/m/a.flac"});
+    const auto b = add({.path = "/m/b.flac"});
+    const auto unknown = add({.source = "unknown", .path = "u"});
+    const auto cue = add({.path = "/m/c.flac", .sub = 2});
+    set_library_settings({}, false);
+    auto lib = open();
+    auto items = lib->resolve_queue_items({a, b, a, 9999, unknown, cue});
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 4u);
+    EXPECT_EQ((*items)[0].path, "/m/a.flac");
+    EXPECT_EQ((*items)[1].path, "/m/b.flac");
+    EXPECT_EQ((*items)[2].path, "/m/a.flac");
+    EXPECT_EQ((*items)[3].sub, 2);
+    auto all = lib->catalog_track_locations({unknown});
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 1u);
+
+    EXPECT_EQ(lib->catalog_filter_ids({a, unknown, 4242}), (std::vector<TrackId>{a, 4242}));
+    auto read = lib->catalog_read_track({library::source_name("local"), "/m/a.flac", 0});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->first, a);
+    EXPECT_EQ(read->second.title, "t");
+    EXPECT_FALSE(lib->catalog_read_track({library::source_name("local"), "/m/c.flac", 3}));
+}
+
+TEST_F(CatalogueJobs, RatingsChangeTheProjectionAndAreWrittenOnce) {
+    const auto a = add({.path = (music_ / "a.flac").string()});
+    const auto unknown = add({.source = "unknown", .path = "u"});
+    set_library_settings({}, false);
+    auto lib = open();
+    events_.clear();
+    lib->catalog_set_rating(unknown, 5);
+    EXPECT_TRUE(events_.empty());
+    lib->catalog_set_rating(a, 30);
+    lib->catalog_set_rating(a, 45);
+    EXPECT_EQ(lib->pending_ratings().size(), 1u);
+    EXPECT_EQ(lib->catalog_ratings_of({a, unknown}), (std::unordered_map<TrackId, std::uint8_t>{{a, 45}}));
+    ASSERT_TRUE(wait_until([&] { return lib->pending_ratings().empty() && !written_.empty(); }));
+    EXPECT_EQ(written_, (std::vector<std::pair<fs::path, std::uint8_t>>{{music_ / "a.flac", 45}}));
+    EXPECT_EQ(integer("SELECT rating FROM tracks WHERE id = " + std::to_string(a)), 45);
+}
+
+TEST_F(CatalogueJobs, PlayCountsRiseInPlaceAndReloadFromTheStore) {
+    const auto a = add({.path = "/m/a.flac"});
+    set_library_settings({}, false);
+    auto lib = open();
+    events_.clear();
+    lib->catalog_listen_recorded(777, false);
+    EXPECT_TRUE(events_.empty());
+    lib->catalog_bump_plays(a);
+    EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 1u);
+    lib->catalog_listen_recorded(a, true);  // the store holds no listen: the reload sets 0
+    EXPECT_EQ(events_, (std::vector<LibraryEvent>{LibraryEvent::PlayCountBumped, LibraryEvent::PlayCountBumped,
+                                                  LibraryEvent::PlayCountsReloaded,
+                                                  LibraryEvent::PlaylistsChanged}));
+    EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 0u);
+}
+
+TEST_F(CatalogueJobs, ClearingTemposReloadsAndAClearWhileBusyIsIgnored) {
+    add({.path = "/m/a.flac", .extra = "bpm = 120, bpm_source = 1"});
+    add({.path = "/m/b.flac", .extra = "bpm = 90"});
+    set_library_settings({music_}, false);
+    auto lib = open();
+    lib->catalog_rescan();
+    lib->catalog_clear_tempos();
+    EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->catalog_tempo_coverage().measured, 1u);
+
+    const auto generation = lib->generation();
+    lib->catalog_clear_tempos();
+    EXPECT_EQ(lib->status(), std::optional<std::string>("clearing tempos..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle() && lib->generation() > generation; }));
+    EXPECT_EQ(lib->catalog_tempo_coverage().measured, 0u);
+    EXPECT_EQ(lib->catalog_tempo_coverage().tagged, 1u);
+}
+
+TEST_F(CatalogueJobs, RootsAddAndRemoveByComponents) {
+    set_library_settings({music_ / "jazz", music_ / "rock"}, false);
+    auto lib = open();
+    lib->catalog_add_root(music_);
+    EXPECT_EQ(lib->catalog_roots(), std::vector<fs::path>{music_});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    lib->catalog_add_root(music_ / "jazz");
+    EXPECT_EQ(lib->catalog_roots(), std::vector<fs::path>{music_});
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    lib->catalog_remove_root("/not/a/root");
+    EXPECT_TRUE(lib->idle());
+    lib->catalog_remove_root(music_.string() + "/");
+    EXPECT_EQ(lib->status(), std::optional<std::string>("removing..."));
+    EXPECT_TRUE(lib->catalog_roots().empty());
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_TRUE(core::load_settings().library_roots.empty());
+}
+
+}  // namespace
+}  // namespace zyv::services
