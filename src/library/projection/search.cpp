@@ -47,9 +47,12 @@ std::vector<std::uint8_t> pool_contains(const StringPool& pool, std::string_view
                                         bool sorts, const GramIndex* grams = nullptr) {
     std::vector<std::uint8_t> flags(pool.size(), 0);
     if (grams && needle.size() >= 3) {
-        const auto [begin, end] = gram_candidates(*grams, needle);
-        for (const std::uint32_t* it = begin; it != end; ++it)
-            flags[*it] = entry_contains(pool, *it, needle, sorts);
+        const auto [first, last] = gram_candidates(*grams, needle);
+        tbb::parallel_for(tbb::blocked_range<const std::uint32_t*>(first, last, 4096),
+                          [&](const tbb::blocked_range<const std::uint32_t*>& r) {
+                              for (const std::uint32_t* it = r.begin(); it != r.end(); ++it)
+                                  flags[*it] = entry_contains(pool, *it, needle, sorts);
+                          });
         return flags;
     }
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, pool.size(), 4096),
@@ -430,9 +433,47 @@ std::vector<RowIndex> join_parts(const std::vector<std::vector<RowIndex>>& parts
     return out;
 }
 
+constexpr std::uint64_t byte_ones = 0x0101010101010101u;
+std::uint64_t load8(const std::uint8_t* at) noexcept {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+}
+void store8(std::uint8_t* at, std::uint64_t v) noexcept { std::memcpy(at, &v, 8); }
+
+// Eligibility of the rows [begin, end) as 0/1 bytes; the library-mode test
+// is one loop over two flag columns.
+template <class Eligible>
+std::size_t fill_eligible(const Projection& p, bool library, Eligible eligible, RowIndex begin,
+                          RowIndex end, std::uint8_t* keep) {
+    const std::size_t len = end - begin;
+    std::size_t kept = 0;
+    if (library && end <= p.removed.size() && end <= p.in_library.size()) {
+        // Flags are 0 or 1 bytes: eight rows per step.
+        const std::uint8_t* removed = p.removed.data() + begin;
+        const std::uint8_t* in_library = p.in_library.data() + begin;
+        std::size_t i = 0;
+        for (; i + 8 <= len; i += 8) {
+            const std::uint64_t k = load8(in_library + i) & ~load8(removed + i) & byte_ones;
+            store8(keep + i, k);
+            kept += static_cast<std::size_t>(std::popcount(k));
+        }
+        for (; i < len; ++i) {
+            keep[i] = static_cast<std::uint8_t>((removed[i] == 0) & (in_library[i] != 0));
+            kept += keep[i];
+        }
+        return kept;
+    }
+    for (std::size_t i = 0; i < len; ++i) {
+        keep[i] = eligible(static_cast<RowIndex>(begin + i)) ? 1 : 0;
+        kept += keep[i];
+    }
+    return kept;
+}
+
 template <class Eligible>
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
-                           const std::vector<TermIndex>* plans, std::int64_t now,
+                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
                            Eligible eligible) {
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + row_block - 1) / row_block;
@@ -445,26 +486,39 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
         const std::size_t len = end - begin;
         // One verdict byte per row, narrowed term by term.
         std::vector<std::uint8_t> keep(len), hit(len);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < len; ++i) {
-            keep[i] = eligible(static_cast<RowIndex>(begin + i)) ? 1 : 0;
-            kept += keep[i];
-        }
+        std::size_t kept = fill_eligible(p, library, eligible, begin, end, keep.data());
         for (std::size_t k = 0; k < matchers.size(); ++k) {
             if (kept == 0) break;
             const TermMatcher& m = matchers[k];
             const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
             term_hits(p, m, ti, now, begin, end, live[k], keep, hit);
-            const std::uint8_t want = m.term.mode == TermMode::Exclude ? 0 : 1;
+            // Hits are 0 or 1 bytes; an excluding term keeps the rows it misses.
+            const std::uint64_t flip = m.term.mode == TermMode::Exclude ? byte_ones : 0;
+            std::uint8_t* kp = keep.data();
+            const std::uint8_t* hp = hit.data();
             kept = 0;
-            for (std::size_t i = 0; i < len; ++i) {
-                keep[i] &= static_cast<std::uint8_t>((hit[i] != 0) == (want != 0));
-                kept += keep[i];
+            std::size_t i = 0;
+            for (; i + 8 <= len; i += 8) {
+                const std::uint64_t k = load8(kp + i) & (load8(hp + i) ^ flip);
+                store8(kp + i, k);
+                kept += static_cast<std::size_t>(std::popcount(k));
+            }
+            for (; i < len; ++i) {
+                kp[i] &= static_cast<std::uint8_t>(hp[i] ^ (flip & 1));
+                kept += kp[i];
             }
         }
         auto& part = parts[b];
         part.reserve(kept);
-        for (std::size_t i = 0; i < len; ++i)
+        std::size_t i = 0;
+        for (; i + 8 <= len; i += 8) {
+            std::uint64_t k = load8(keep.data() + i);
+            while (k) {
+                part.push_back(static_cast<RowIndex>(begin + i + (std::countr_zero(k) >> 3)));
+                k &= k - 1;
+            }
+        }
+        for (; i < len; ++i)
             if (keep[i]) part.push_back(static_cast<RowIndex>(begin + i));
     });
     return join_parts(parts);
@@ -534,14 +588,17 @@ std::vector<RowIndex> probe(const Projection& p, const std::vector<TermMatcher>&
 // Listed rows beyond this share of the projection are cheaper to scan.
 constexpr std::size_t probe_share = 16;
 
-template <class Eligible>
+// `library`: library mode, else playable mode.
 std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTerm>& terms,
-                                 std::int64_t now, SearchPlan plan, Eligible eligible) {
+                                 std::int64_t now, SearchPlan plan, bool library) {
+    auto eligible = [&p, library](RowIndex r) {
+        return library ? is_library_row(p, r) : is_playable_row(p, r);
+    };
     const SearchIndex* idx = plan == SearchPlan::Scan ? nullptr : usable_index(p, true);
     std::vector<TermMatcher> matchers;
     matchers.reserve(terms.size());
     for (const auto& t : terms) matchers.push_back(compile_term(p, t, idx));
-    if (!idx) return scan(p, matchers, nullptr, now, eligible);
+    if (!idx) return scan(p, matchers, nullptr, now, library, eligible);
     std::vector<TermIndex> plans;
     plans.reserve(matchers.size());
     for (const auto& m : matchers) plans.push_back(plan_term(*idx, m));
@@ -554,7 +611,7 @@ std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTer
         driver && plan != SearchPlan::Blocks &&
         (plan == SearchPlan::Probe || plans[*driver].estimate * probe_share <= p.row_count());
     if (probing) return probe(p, matchers, plans[*driver], *driver, now, eligible);
-    return scan(p, matchers, &plans, now, eligible);
+    return scan(p, matchers, &plans, now, library, eligible);
 }
 
 }  // namespace
@@ -588,7 +645,7 @@ std::vector<RowIndex> search_rows_planned(const Projection& p, std::string_view 
     const auto terms = tokenize_query(text);
     const auto n = static_cast<std::uint32_t>(p.row_count());
     if (terms.empty()) return library_rows_between(p, 0, n);
-    return run_search(p, terms, now, plan, [&](RowIndex r) { return is_library_row(p, r); });
+    return run_search(p, terms, now, plan, true);
 }
 
 std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text,
@@ -608,7 +665,7 @@ std::vector<RowIndex> search_row_set_planned(const Projection& p, std::string_vi
     if (terms.empty()) {
         rows = all_source_rows_between(p, 0, n);
     } else {
-        rows = run_search(p, terms, now, plan, [&](RowIndex r) { return is_playable_row(p, r); });
+        rows = run_search(p, terms, now, plan, false);
     }
     std::stable_partition(rows.begin(), rows.end(),
                           [&](RowIndex r) { return is_library_row(p, r); });

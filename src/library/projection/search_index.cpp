@@ -33,8 +33,10 @@ GramIndex build_grams(std::size_t count, Texts texts) {
         });
     GramIndex g;
     if (positions == 0) return g;
+    // At most 2^16 buckets: the count and cursor tables stay in cache, and a
+    // needle's bucket rarely shares many texts with another sequence.
     const unsigned bits =
-        std::clamp(static_cast<unsigned>(std::bit_width(positions / 4)), 10u, 22u);
+        std::clamp(static_cast<unsigned>(std::bit_width(positions / 4)), 10u, 16u);
     g.shift = 32 - bits;
     const std::size_t buckets = std::size_t{1} << bits;
     g.offsets.assign(buckets + 1, 0);
@@ -100,11 +102,45 @@ void for_each_word(std::string_view text, F&& f) {
     }
 }
 
+std::uint64_t word_hash(std::string_view w) noexcept {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const char c : w) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return h;
+}
+
+// The words of one block of rows: an open-addressed table from word to
+// local id, and (local id, row) pairs in row order.
 struct BlockWords {
-    std::unordered_map<std::string_view, std::uint32_t> ids;
-    std::vector<std::string_view> words;           // by local id
-    std::vector<std::uint32_t> counts;             // rows per local id
-    std::vector<std::pair<std::uint32_t, RowIndex>> pairs;  // (local id, row), by row
+    std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(1024, 0);  // local id + 1
+    std::vector<std::string_view> words;  // by local id
+    std::vector<std::uint32_t> counts;    // rows per local id
+    std::vector<std::pair<std::uint32_t, RowIndex>> pairs;
+
+    std::uint32_t id_of(std::string_view w) {
+        std::size_t mask = slots.size() - 1;
+        for (std::size_t i = word_hash(w) & mask;; i = (i + 1) & mask) {
+            const std::uint32_t s = slots[i];
+            if (s == 0) {
+                slots[i] = static_cast<std::uint32_t>(words.size() + 1);
+                words.push_back(w);
+                counts.push_back(0);
+                if (words.size() * 2 > slots.size()) grow();
+                return static_cast<std::uint32_t>(words.size() - 1);
+            }
+            if (words[s - 1] == w) return s - 1;
+        }
+    }
+
+    void grow() {
+        std::vector<std::uint32_t> bigger(slots.size() * 2, 0);
+        const std::size_t mask = bigger.size() - 1;
+        for (std::size_t id = 0; id < words.size(); ++id) {
+            std::size_t i = word_hash(words[id]) & mask;
+            while (bigger[i] != 0) i = (i + 1) & mask;
+            bigger[i] = static_cast<std::uint32_t>(id + 1);
+        }
+        slots = std::move(bigger);
+    }
 };
 
 void build_word_index(const Projection& p, SearchIndex& out) {
@@ -119,13 +155,7 @@ void build_word_index(const Projection& p, SearchIndex& out) {
         for (std::size_t r = begin; r < end; ++r) {
             const std::size_t row_start = part.pairs.size();
             auto add = [&](std::string_view w) {
-                auto [it, fresh] =
-                    part.ids.try_emplace(w, static_cast<std::uint32_t>(part.words.size()));
-                if (fresh) {
-                    part.words.push_back(w);
-                    part.counts.push_back(0);
-                }
-                const std::uint32_t id = it->second;
+                const std::uint32_t id = part.id_of(w);
                 for (std::size_t k = row_start; k < part.pairs.size(); ++k)
                     if (part.pairs[k].first == id) return;  // listed once per row
                 part.pairs.emplace_back(id, static_cast<RowIndex>(r));
