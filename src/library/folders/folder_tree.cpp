@@ -77,6 +77,16 @@ std::vector<FolderNode> build_folder_tree(std::span<const std::string> paths) {
     return top;
 }
 
+void sort_folder_listing(std::vector<FolderNode>& entries) {
+    std::vector<std::pair<std::string, FolderNode>> keyed;
+    keyed.reserve(entries.size());
+    for (auto& n : entries) keyed.emplace_back(lower_full(label_of(n.path)), std::move(n));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return natural_cmp(a.first, b.first) < 0; });
+    entries.clear();
+    for (auto& [key, node] : keyed) entries.push_back(std::move(node));
+}
+
 const FolderNode* find_folder_node(const std::vector<FolderNode>& top, std::string_view path) {
     const std::vector<FolderNode>* level = &top;
     for (;;) {

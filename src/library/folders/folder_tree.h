@@ -18,6 +18,10 @@ struct FolderNode {
 /// folded at the top, siblings in natural order (case-blind first).
 std::vector<FolderNode> build_folder_tree(std::span<const std::string> paths);
 
+/// The folder tree panel's listing order: natural order of the lower-cased
+/// last path components alone; entries that compare equal keep their order.
+void sort_folder_listing(std::vector<FolderNode>& entries);
+
 /// The node whose path is exactly `path`, or null.
 const FolderNode* find_folder_node(const std::vector<FolderNode>& top, std::string_view path);
 

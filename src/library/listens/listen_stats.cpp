@@ -79,21 +79,6 @@ base::Result<std::vector<std::int64_t>> listen_histogram(sqlite::Connection& con
     return buckets;
 }
 
-base::Result<std::unordered_map<std::int64_t, std::uint32_t>> play_counts(sqlite::Connection& conn) {
-    auto st = conn.cached("SELECT track_id, COUNT(*) FROM listens GROUP BY track_id");
-    if (!st) return base::fail(st.error());
-    std::unordered_map<std::int64_t, std::uint32_t> out;
-    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        auto n = s.integer(1);
-        if (!n) return base::fail(n.error());
-        out[*id] = static_cast<std::uint32_t>(std::min<std::int64_t>(*n, std::numeric_limits<std::uint32_t>::max()));
-        return {};
-    }));
-    return out;
-}
-
 base::Result<std::unordered_map<std::int64_t, std::int64_t>> last_played(sqlite::Connection& conn) {
     auto st = conn.cached("SELECT track_id, MAX(played_at) FROM listens GROUP BY track_id");
     if (!st) return base::fail(st.error());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "library/projection/enrichment_reads.h"  // play_counts: listens per track
 #include "library/sqlite/connection.h"
 
 namespace zyv::library {
@@ -31,7 +32,6 @@ base::Result<std::optional<std::int64_t>> first_listen_at(sqlite::Connection& co
 /// Empty when the width is below 1.
 base::Result<std::vector<std::int64_t>> listen_histogram(sqlite::Connection& conn, std::int64_t from,
                                                          std::int64_t width, std::int64_t last, std::int64_t end);
-base::Result<std::unordered_map<std::int64_t, std::uint32_t>> play_counts(sqlite::Connection& conn);
 base::Result<std::unordered_map<std::int64_t, std::int64_t>> last_played(sqlite::Connection& conn);
 
 }  // namespace zyv::library
