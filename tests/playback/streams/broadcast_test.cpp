@@ -1,0 +1,217 @@
+// The Icecast source client against a scripted server on 127.0.0.1: request
+// bytes, handshake answers, and the broadcast thread's connect, title and
+// rate-change behaviour.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/log.h"
+#include "playback/broadcast/broadcast.h"
+#include "playback/broadcast/mp3_encoder.h"
+#include "playback/engine/broadcast_tap.h"
+#include "playback/streams/http_server.h"
+
+namespace zyv::playback::broadcast {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HttpConn;
+using testing::HttpRequest;
+using testing::HttpServer;
+
+core::BroadcastSettings settings_for(std::uint16_t port) {
+    core::BroadcastSettings s;
+    s.enabled = true;
+    s.host = "127.0.0.1";
+    s.port = port;
+    s.password = "pw";
+    return s;
+}
+
+TEST(BroadcastPieces, MountBitrateEncodingAndSamples) {
+    for (auto [in, out] : std::vector<std::pair<std::string, std::string>>{
+             {"", "/zyv"}, {"///", "/zyv"}, {"live", "/live"}, {"///live", "/live"}, {"/a/b", "/a/b"}})
+        EXPECT_EQ(normalise_mount(in), out) << in;
+    for (auto [in, out] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+             {0, 192}, {100, 96}, {104, 96}, {105, 112}, {300, 320}, {500, 320}, {1, 96}, {176, 160}})
+        EXPECT_EQ(snap_bitrate(in), out) << in;
+    EXPECT_EQ(percent_encode("Café - Bar"), "Caf%C3%A9%20-%20Bar");
+    EXPECT_EQ(percent_encode("a&b=c/d_e~f.g"), "a%26b%3Dc/d_e~f.g");
+    std::vector<std::int16_t> pcm;
+    to_pcm16({1.0f, -1.0f, 2.0f, -2.0f, 0.5f, -0.00001f}, pcm);
+    EXPECT_EQ(pcm, (std::vector<std::int16_t>{32767, -32767, 32767, -32767, 16383, 0}));
+}
+
+TEST(BroadcastPieces, StatusLinesWithAndWithoutReason) {
+    EXPECT_EQ(status_code("HTTP/1.0 200 OK\r\n"), 200);
+    EXPECT_EQ(status_code("HTTP/1.0 200\r\n"), 200);
+    EXPECT_EQ(status_code("HTTP/1.1 100 Continue\n"), 100);
+    EXPECT_EQ(status_code("HTTP/1.0 401 Unauthorized"), 401);
+    EXPECT_EQ(status_code("HTTP/1.0 2000"), std::nullopt);
+    EXPECT_EQ(status_code("ICY 200 OK"), std::nullopt);
+    EXPECT_EQ(status_code("garbage 200 x"), std::nullopt);
+}
+
+TEST(BroadcastPieces, TheSourceRequest) {
+    auto s = settings_for(8000);
+    s.host = "radio.example";
+    s.user = "source";
+    s.password = "hackme";
+    s.bitrate = 100;
+    s.name = "  My Stream ";
+    EXPECT_EQ(source_request(s, "/live"),
+              "PUT /live HTTP/1.1\r\nHost: radio.example:8000\r\nAuthorization: Basic c291cmNlOmhhY2ttZQ==\r\n"
+              "User-Agent: zyv/" ZYV_TEST_VERSION "\r\nAccept: */*\r\nContent-Type: audio/mpeg\r\nIce-Public: 0\r\n"
+              "Ice-Audio-Info: bitrate=100\r\nExpect: 100-continue\r\nIce-Name: My Stream\r\n\r\n");
+    s.name = " ";
+    EXPECT_EQ(source_request(s, "/live").find("Ice-Name"), std::string::npos);
+}
+
+TEST(BroadcastPieces, EncoderMakesMp3AndNamesItsErrors) {
+    auto enc = Mp3Encoder::create(44100, 128);
+    ASSERT_TRUE(enc);
+    std::vector<std::int16_t> pcm(44100 * 2);
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE((*enc)->encode(pcm, out));
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(setup_error_text(-12), "bad sample frequency");
+    EXPECT_EQ(encode_error_text(-1), "output buffer is insufficient for encoder output");
+    EXPECT_EQ(encode_error_text(-99), "error code=-99");
+}
+
+TEST(BroadcastHandshake, AnswersOfTheServer) {
+    struct Case {
+        std::string answer;
+        std::string error;  // empty: accepted
+    } cases[] = {
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\n", ""},
+        {"HTTP/1.0 200\r\n\r\n", ""},
+        {"HTTP/1.0 200 OK\nServer: x\n\n", ""},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n", "server never accepted the source"},
+        {"HTTP/1.0 401 Unauthorized\r\n\r\n", "server refused the source: HTTP/1.0 401 Unauthorized"},
+        {"", "server closed the connection mid-handshake"},
+        {"HTTP/1.0 2000 OK\r\n\r\n", "server refused the source: HTTP/1.0 2000 OK"},
+    };
+    for (const auto& c : cases) {
+        std::string seen_method, seen_path;
+        HttpServer server([&](const HttpRequest& req, HttpConn& conn) {
+            seen_method = req.method;
+            seen_path = req.path;
+            conn.write(c.answer);
+            if (c.error.empty()) std::this_thread::sleep_for(50ms);
+        });
+        auto fd = open_source(settings_for(server.port()), "/live");
+        if (c.error.empty()) {
+            ASSERT_TRUE(fd) << c.answer << ": " << fd.error().message;
+            ::close(*fd);
+        } else {
+            ASSERT_FALSE(fd) << c.answer;
+            EXPECT_EQ(fd.error().message, c.error);
+        }
+        EXPECT_EQ(seen_method, "PUT");
+        EXPECT_EQ(seen_path, "/live");
+    }
+    auto nobody = open_source(settings_for(9), "/live");
+    ASSERT_FALSE(nobody);
+    EXPECT_TRUE(nobody.error().message.starts_with("127.0.0.1: ")) << nobody.error().message;
+}
+
+struct LogCapture {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    LogCapture() {
+        base::set_log_sink([this](const base::LogRecord& r) {
+            if (r.target != "zyv_playback::broadcast") return;
+            std::lock_guard lock(mutex);
+            lines.emplace_back(r.text);
+        });
+    }
+    ~LogCapture() { base::set_log_sink({}); }
+    bool has(const std::string& text) {
+        std::lock_guard lock(mutex);
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+};
+
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return done();
+}
+
+TEST(BroadcastThread, ConnectsOnlyWhenAudioFlowsSendsTitlesAndReopensOnARateChange) {
+    LogCapture log;
+    std::atomic<int> sources{0};
+    std::atomic<std::size_t> audio_bytes{0};
+    std::mutex mutex;
+    std::vector<std::string> metadata;
+    HttpServer server([&](const HttpRequest& req, HttpConn& conn) {
+        if (req.method == "GET") {
+            std::lock_guard lock(mutex);
+            metadata.push_back(req.path);
+            conn.write("HTTP/1.0 200 OK\r\n\r\n");
+            return;
+        }
+        ++sources;
+        conn.write("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\n");
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::recv(conn.fd(), buf, sizeof buf, 0);
+            if (n <= 0) return;
+            audio_bytes += std::size_t(n);
+        }
+    });
+    auto s = settings_for(server.port());
+    s.mount = "radio";
+    broadcast_set_title("Café - Bar & Co");
+    broadcast_start(s);
+    EXPECT_TRUE(broadcast_active());
+    EXPECT_TRUE(broadcast_feeding().load());
+    std::this_thread::sleep_for(700ms);
+    EXPECT_EQ(server.requests(), 0);  // silent player: nothing connects
+    std::vector<float> block(4096 * 2, 0.25f);
+    auto feed = [&](std::uint32_t rate, int blocks) {
+        for (int i = 0; i < blocks; ++i) {
+            broadcast_tap(block.data(), block.size(), rate);
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    feed(44100, 30);
+    ASSERT_TRUE(wait_until([&] { return audio_bytes.load() > 0; }));
+    EXPECT_TRUE(log.has("broadcast: streaming to 127.0.0.1:" + std::to_string(server.port()) + "/radio at 192 kbps"));
+    ASSERT_TRUE(wait_until([&] {
+        std::lock_guard lock(mutex);
+        return !metadata.empty();
+    }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(metadata[0], "/admin/metadata?mode=updinfo&mount=/radio&song=Caf%C3%A9%20-%20Bar%20%26%20Co");
+    }
+    feed(48000, 3);
+    ASSERT_TRUE(wait_until([&] { return log.has("broadcast: device rate moved 44100 -> 48000, reopening the stream; retrying in 5s"); }));
+    // Switching off stops the thread during its wait: no new source follows.
+    broadcast_start(std::nullopt);
+    EXPECT_FALSE(broadcast_active());
+    EXPECT_FALSE(broadcast_feeding().load());
+    feed(48000, 3);
+    std::this_thread::sleep_for(6s);
+    EXPECT_EQ(sources.load(), 1);
+}
+
+TEST(BroadcastThread, ABlankHostStaysOffButReadsActive) {
+    LogCapture log;
+    auto s = settings_for(8000);
+    s.host = "  \t";
+    broadcast_start(s);
+    EXPECT_TRUE(broadcast_active());
+    EXPECT_FALSE(broadcast_feeding().load());
+    EXPECT_TRUE(log.has("broadcast: configured without a host, staying off"));
+    broadcast_start(std::nullopt);
+}
+
+}  // namespace
+}  // namespace zyv::playback::broadcast
