@@ -1,0 +1,140 @@
+// Every completed play lands in `listens`, once per play, through the listen
+// rule and the history service.
+
+#include <QObject>
+
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
+#include "services/player/history.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::services::testing {
+namespace {
+
+/// The catalogue as far as the player reads it, over the test's library.db.
+class DbCatalog final : public PlayerCatalog {
+public:
+    explicit DbCatalog(std::filesystem::path db) : db_(std::move(db)) {}
+    base::Result<std::vector<ItemKey>> resolve_queue_items(const std::vector<TrackId>&) override { return {}; }
+    std::vector<TrackId> projection_tracks() override { return {}; }
+    std::optional<PlayerTrack> catalog_read_track(const ItemKey& item) override {
+        auto conn = library::open_library_connection(db_);
+        if (!conn) return std::nullopt;
+        auto id = library::track_id_by_path(*conn, item.source, item.path);
+        if (!id || !*id) return PlayerTrack{std::nullopt, "t", "a", "", ""};
+        return PlayerTrack{**id, "title " + std::to_string(**id), "artist", "album", "genre"};
+    }
+
+private:
+    std::filesystem::path db_;
+};
+
+class PlayerHistory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        std::filesystem::remove(core::session_path());
+        // Nothing refills the queue from the library behind the test's back.
+        core::update_settings([](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        db = dir / "library.db";
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn);
+        ASSERT_TRUE(library::migrate_library_db(*conn));
+        a = make_tone(dir, "a.wav", 1.5, 440);
+        b = make_tone(dir, "b.wav", 1.5, 550);
+        for (const auto& path : {a, b})
+            ASSERT_TRUE(conn->exec("INSERT INTO tracks (path, title, artist, album, genre, year, track_no, "
+                                   "duration_ms, size, mtime) VALUES ('" +
+                                   path + "', 't', 'a', 'b', 'g', 2000, 1, 1500, 1, 1)"));
+    }
+
+    std::unique_ptr<Player> make_player() {
+        PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = db;
+        env.catalog = std::make_shared<DbCatalog>(db);
+        return std::make_unique<Player>(std::move(env));
+    }
+
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::string, std::string>> listens() {
+        std::vector<std::tuple<std::int64_t, std::int64_t, std::string, std::string>> out;
+        auto conn = library::open_library_connection(db);
+        auto stmt = conn->prepare("SELECT track_id, played_at, path, title FROM listens ORDER BY id");
+        while (*stmt->step())
+            out.emplace_back(*stmt->integer(0), *stmt->integer(1), std::string(stmt->text(2)),
+                             std::string(stmt->text(3)));
+        return out;
+    }
+
+    TempDir dir;
+    std::filesystem::path db;
+    MemoryDevices devices;
+    std::string a, b;
+};
+
+TEST_F(PlayerHistory, EachCompletedPlayLandsInListensOnce) {
+    auto p = make_player();
+    ListenFollower follower(*p, [] { return std::int64_t(1700000000); });
+    History history(db);
+    std::vector<TrackId> recorded;
+    QObject::connect(&follower, &ListenFollower::listened, &history, &History::record_play);
+    QObject::connect(&history, &History::listen_recorded, [&](TrackId id, bool moved) {
+        recorded.push_back(id);
+        EXPECT_FALSE(moved);
+    });
+    p->play_items({local(a), local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->queue_ended() && recorded.size() == 2; }));
+    spin(200ms);
+    auto rows = listens();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(recorded, (std::vector<TrackId>{1, 2}));
+    EXPECT_EQ(rows[0], std::make_tuple(std::int64_t(1), std::int64_t(1700000000), a, std::string("title 1")));
+    EXPECT_EQ(std::get<2>(rows[1]), b);
+}
+
+TEST_F(PlayerHistory, APlayStoppedBeforeHalfItsLengthIsNoListen) {
+    const auto longer = make_tone(dir, "long.wav", 10.0);
+    auto p = make_player();
+    ListenFollower follower(*p);
+    int events = 0;
+    QObject::connect(&follower, &ListenFollower::listened, [&] { ++events; });
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->position > 2.0;
+    }));
+    // A jump forward is not listening.
+    p->seek_to(8.0);
+    ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
+    spin(100ms);
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(PlayerHistory, ListensWithoutALibraryTrackAreNotRecordedAndABrokenDatabaseLosesTheListen) {
+    History history(db);
+    int emitted = 0;
+    QObject::connect(&history, &History::listen_recorded, [&] { ++emitted; });
+    ListenEvent event;
+    event.location = ItemKey{"http://x", "radio", 0};
+    history.record_play(event);
+    spin(100ms);
+    EXPECT_EQ(emitted, 0);
+    EXPECT_TRUE(listens().empty());
+
+    History broken(dir / "missing-folder" / "library.db");
+    QObject::connect(&broken, &History::listen_recorded, [&] { ++emitted; });
+    event.track = 1;
+    broken.record_play(event);
+    spin(100ms);
+    EXPECT_EQ(emitted, 0);
+
+    event.location = ItemKey{"/m/disc.flac", "local", 3};
+    history.record_play(event);
+    ASSERT_TRUE(wait_until([&] { return emitted == 1; }));
+    EXPECT_EQ(std::get<2>(listens().back()), "/m/disc.flac#3");
+}
+
+}  // namespace
+}  // namespace zyv::services::testing

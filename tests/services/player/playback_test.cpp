@@ -1,0 +1,417 @@
+// The player driving real engines: queues play through, transport and queue
+// edits behave, modes reach the engine, the session survives a restart.
+
+#include <QObject>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::services::testing {
+namespace {
+
+class PlayerPlayback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app();
+        std::filesystem::remove(core::session_path());
+        std::filesystem::remove(core::settings_path());
+        a = make_tone(dir, "a.wav", 1.5, 440);
+        b = make_tone(dir, "b.wav", 1.5, 550);
+        c = make_tone(dir, "c.wav", 1.5, 660);
+    }
+
+    std::unique_ptr<Player> make_player() {
+        PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = dir / "library.db";
+        auto p = std::make_unique<Player>(std::move(env));
+        QObject::connect(p.get(), &Player::changed, p.get(), [this, raw = p.get()] {
+            auto np = raw->now_playing();
+            if (np && (heard.empty() || heard.back() != np->item.path)) heard.push_back(np->item.path);
+        });
+        return p;
+    }
+
+    std::optional<std::string> audible_path(Player& p) {
+        auto np = p.now_playing();
+        if (!np) return std::nullopt;
+        return np->item.path;
+    }
+
+    std::vector<std::string> queue_paths(Player& p) {
+        std::vector<std::string> out;
+        if (auto view = p.queue_view())
+            for (const auto& row : view->first) out.push_back(row.item.path);
+        return out;
+    }
+
+    TempDir dir;
+    MemoryDevices devices;
+    std::string a, b, c;
+    std::vector<std::string> heard;
+};
+
+TEST_F(PlayerPlayback, CreatingThePlayerOpensNothingAndCommandsWithoutEngineAreDropped) {
+    auto p = make_player();
+    EXPECT_EQ(devices.opens.load(), 0);
+    EXPECT_FALSE(p->engine_running());
+    p->next_track();
+    p->seek_to(3);
+    p->set_volume(0.5f);
+    p->toggle_pause();
+    EXPECT_FALSE(p->engine_running());
+    EXPECT_EQ(devices.opens.load(), 0);
+    EXPECT_FLOAT_EQ(p->settings().session.volume, 0.5f);
+    EXPECT_FALSE(p->now_playing());
+    EXPECT_FALSE(p->queue_view());
+    EXPECT_TRUE(p->upcoming().empty());
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_FALSE(p->simulate_device_lost());
+    auto t = p->transport_snapshot();
+    EXPECT_FALSE(t.engine_running);
+    EXPECT_FALSE(t.item);
+}
+
+TEST_F(PlayerPlayback, AQueuePlaysThroughInOrder) {
+    auto p = make_player();
+    p->play_items({local(a), local(b), local(c)}, 0);
+    ASSERT_TRUE(p->engine_running());
+    EXPECT_EQ(devices.opens.load(), 1);
+    ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{a, b, c}));
+    EXPECT_FALSE(p->notice());
+}
+
+TEST_F(PlayerPlayback, EmptyStartLeavesTheRunningEngineAndAStartIndexPastTheEndPlaysTheLast) {
+    auto p = make_player();
+    p->play_items({local(a), local(b), local(c)}, 10);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p).has_value(); }));
+    EXPECT_EQ(*audible_path(*p), c);
+    auto shared = p->engine_shared();
+    p->start_engine({}, 0, false, {}, false, 0);
+    EXPECT_EQ(p->engine_shared(), shared);
+}
+
+TEST_F(PlayerPlayback, NextAndPreviousMoveThroughTheQueue) {
+    auto p = make_player();
+    p->play_items({local(a), local(b), local(c)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    p->next_track();
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == b; }));
+    p->previous_track();
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+}
+
+TEST_F(PlayerPlayback, SeekMovesThePositionAndSeekByNeverGoesBelowZero) {
+    const auto longer = make_tone(dir, "long.wav", 8.0);
+    auto p = make_player();
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->now_playing().has_value(); }));
+    p->seek_to(5.0);
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->position >= 5.0;
+    }));
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    p->seek_by(-100.0);
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->position < 0.5;
+    }));
+}
+
+TEST_F(PlayerPlayback, PausedStartShowsThePositionAndPauseTogglesPlayback) {
+    auto p = make_player();
+    p->restore_queue({local(a), local(b), local(c)}, {}, 1, 0.75);
+    ASSERT_TRUE(p->engine_running());
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{a, b, c}); }));
+    spin(200ms);
+    EXPECT_FALSE(p->is_playing());
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return p->is_playing() && audible_path(*p) == b; }));
+    auto np = p->now_playing();
+    ASSERT_TRUE(np);
+    EXPECT_GE(np->position, 0.7);
+}
+
+TEST_F(PlayerPlayback, ShuffleAppliesToPlayRequestsButNotToRestoredQueues) {
+    std::vector<ItemKey> items;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 8; ++i) {
+        paths.push_back(make_tone(dir, "s" + std::to_string(i) + ".wav", 0.3, 300 + 40 * i));
+        items.push_back(local(paths.back()));
+    }
+    auto p = make_player();
+    p->toggle_shuffle();
+    ASSERT_TRUE(p->settings().session.shuffle);
+
+    p->restore_queue(items, {}, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 8; }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == paths; }));
+
+    // A play request shuffles what follows the chosen entry.
+    bool differs = false;
+    for (int attempt = 0; attempt < 3 && !differs; ++attempt) {
+        p->play_items(items, 0);
+        ASSERT_TRUE(wait_until([&] {
+            auto q = queue_paths(*p);
+            return q.size() == 8;
+        }));
+        spin(100ms);
+        auto q = queue_paths(*p);
+        ASSERT_EQ(q.front(), paths.front());
+        EXPECT_EQ(std::set<std::string>(q.begin(), q.end()), std::set<std::string>(paths.begin(), paths.end()));
+        differs = q != paths;
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(PlayerPlayback, LoopOneRepeatsTheTrackAndLoopAllTheQueue) {
+    auto p = make_player();
+    p->cycle_loop_mode();
+    EXPECT_EQ(p->loop_mode(), 1);
+    p->play_items({local(a), local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return heard.size() >= 3; }));
+    EXPECT_EQ((std::vector<std::string>(heard.begin(), heard.begin() + 3)), (std::vector<std::string>{a, b, a}));
+    EXPECT_FALSE(p->queue_ended());
+
+    p->cycle_loop_mode();
+    EXPECT_EQ(p->loop_mode(), 2);
+    heard.clear();
+    p->play_items({local(a), local(b)}, 0);
+    // Two lengths of the track pass and only the first entry is heard.
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    double last = 0;
+    int wraps = 0;
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        if (np && np->position + 0.5 < last) ++wraps;
+        if (np) last = np->position;
+        return wraps >= 2;
+    }));
+    EXPECT_EQ(heard, std::vector<std::string>{a});
+}
+
+TEST_F(PlayerPlayback, StopAfterEndsPlaybackWithTheCurrentEntryAndReachesNewEngines) {
+    auto p = make_player();
+    p->toggle_stop_after();
+    EXPECT_TRUE(p->stop_after());
+    p->play_items({local(a), local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    spin(300ms);
+    EXPECT_FALSE(p->is_playing());
+    // The engine may hold the next entry ready at its start; none of it plays.
+    auto np = p->now_playing();
+    ASSERT_TRUE(!np || np->item.path == a || np->position < 0.05);
+    EXPECT_EQ(heard.front(), a);
+}
+
+TEST_F(PlayerPlayback, StopDropsTheEngineAndClearsTheNotice) {
+    auto p = make_player();
+    int notified = 0;
+    QObject::connect(p.get(), &Player::changed, [&] { ++notified; });
+    p->play_items({local(a)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->is_playing(); }));
+    p->stop();
+    EXPECT_FALSE(p->engine_running());
+    EXPECT_FALSE(p->now_playing());
+    const int after_stop = notified;
+    spin(100ms);
+    EXPECT_EQ(notified, after_stop);
+}
+
+TEST_F(PlayerPlayback, QueuedRunsKeepTheirOrderAndNextGoesRightBehindTheCurrentEntry) {
+    const auto x = make_tone(dir, "x.wav", 0.5), y = make_tone(dir, "y.wav", 0.5), d = make_tone(dir, "d.wav", 0.5),
+               e = make_tone(dir, "e.wav", 0.5);
+    auto p = make_player();
+    p->restore_queue({local(a), local(d), local(e)}, {}, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 3; }));
+    p->enqueue_end({local(b)});
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 4; }));
+    p->enqueue_end({local(c)});
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 5; }));
+    p->enqueue_end({local(x)});
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 6; }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{a, b, c, x, d, e}); }));
+    p->enqueue_next({local(y)});
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 7; }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{a, y, b, c, x, d, e}); }));
+    auto view = p->queue_view();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->first[0].queued);
+    EXPECT_TRUE(view->first[1].queued);
+    EXPECT_FALSE(view->first[5].queued);
+}
+
+TEST_F(PlayerPlayback, EnqueueIntoAnIdlePlayerStartsPausedAndRemoveMoveAndClearEditTheQueue) {
+    auto p = make_player();
+    p->enqueue_end({local(a), local(b), local(c)});
+    ASSERT_TRUE(p->engine_running());
+    spin(150ms);
+    EXPECT_FALSE(p->is_playing());
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 3; }));
+    auto view = *p->queue_view();
+    p->move_in_queue(view.first[2].key, std::nullopt);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).front() == c; }));
+    p->remove_from_queue({view.first[1].key});
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 2; }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{c, a}); }));
+    const auto revision = p->queue_revision();
+    p->remove_from_queue({});
+    spin(50ms);
+    EXPECT_EQ(p->queue_revision(), revision);
+}
+
+TEST_F(PlayerPlayback, PlayItemsKeepsTheOldUpcomingEntriesBehindTheNewStart) {
+    auto p = make_player();
+    const auto x = make_tone(dir, "x.wav", 0.5);
+    p->play_items({local(a), local(b), local(c)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    p->play_items({local(x)}, 0);
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{x, b, c}); }));
+    auto view = p->queue_view();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->first[1].queued);
+}
+
+TEST_F(PlayerPlayback, PlayEntryNowBringsTheEntryRightBehindTheCurrentOneAndPlaysIt) {
+    auto p = make_player();
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    p->play_items({local(longer), local(a), local(b), local(c)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == longer; }));
+    auto view = *p->queue_view();
+    p->play_entry_now(view.first[3].key);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == c; }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{longer, c, a, b}); }));
+}
+
+TEST_F(PlayerPlayback, AFailedOutputLeavesNoEngineAndSaysWhy) {
+    auto p = make_player();
+    devices.fail = true;
+    p->play_items({local(a)}, 0);
+    EXPECT_FALSE(p->engine_running());
+    EXPECT_EQ(p->notice(), "audio output: no such device");
+    devices.fail = false;
+    p->play_items({local(a)}, 0);
+    EXPECT_TRUE(p->engine_running());
+    EXPECT_FALSE(p->notice());
+}
+
+TEST_F(PlayerPlayback, ADeviceBackAtTheSameRateKeepsTheEngineAndAnotherRateRebuildsIt) {
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    auto p = make_player();
+    p->play_items({local(longer), local(a)}, 0);
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->position > 0.5;
+    }));
+    auto shared = p->engine_shared();
+    ASSERT_TRUE(p->simulate_device_lost());
+    ASSERT_TRUE(wait_until([&] { return devices.opens.load() == 2; }));
+    EXPECT_EQ(p->engine_shared(), shared);
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->position > 1.0 && np->item.path == longer;
+    }));
+
+    devices.rate = 48000;
+    ASSERT_TRUE(p->simulate_device_lost());
+    ASSERT_TRUE(wait_until([&] { return p->engine_shared() != shared; }));
+    EXPECT_EQ(devices.opens.load(), 4);  // the probe at the new rate, then the rebuild
+    ASSERT_TRUE(wait_until([&] { return p->is_playing() && audible_path(*p) == longer; }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{longer, a}); }));
+}
+
+TEST_F(PlayerPlayback, RestartKeepsQueuePositionAndPauseState) {
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    auto p = make_player();
+    p->restore_queue({local(a), local(longer)}, {}, 1, 2.0);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() == 2; }));
+    ASSERT_TRUE(p->restart_engine());
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{a, longer}); }));
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        return np && np->item.path == longer && np->position >= 2.0;
+    }));
+    ASSERT_TRUE(p->restart_engine());
+    ASSERT_TRUE(wait_until([&] { return p->is_playing() && audible_path(*p) == longer; }));
+    p->stop();
+    EXPECT_FALSE(p->restart_engine());
+}
+
+TEST_F(PlayerPlayback, PausedTicksNotifyOnlyOnChange) {
+    auto p = make_player();
+    int notified = 0;
+    QObject::connect(p.get(), &Player::changed, [&] { ++notified; });
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->is_playing() && p->now_playing(); }));
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    spin(150ms);
+    notified = 0;
+    spin(200ms);
+    EXPECT_EQ(notified, 0);
+    p->seek_to(3.0);
+    ASSERT_TRUE(wait_until([&] { return notified > 0; }, 2000ms));
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(PlayerPlayback, TheSessionSurvivesARestart) {
+    {
+        auto p = make_player();
+        p->set_volume(0.25f);
+        p->cycle_loop_mode();
+        p->toggle_shuffle();
+        p->set_continuation(core::Continuation::weighted);
+        p->set_crossfade(3.0f);
+        // The debounced values are written 200 ms after the last change.
+        EXPECT_EQ(read_file(core::session_path()).find("0.25"), std::string::npos);
+        spin(400ms);
+    }
+    auto text = read_file(core::session_path());
+    EXPECT_NE(text.find("0.25"), std::string::npos);
+    auto p = make_player();
+    EXPECT_FLOAT_EQ(p->settings().session.volume, 0.25f);
+    EXPECT_EQ(p->settings().session.loop_mode, "all");
+    EXPECT_TRUE(p->settings().session.shuffle);
+    EXPECT_EQ(p->settings().session.continuation, core::Continuation::weighted);
+    EXPECT_FLOAT_EQ(p->settings().crossfade_secs, 3.0f);
+    // A restored queue comes back paused where it was.
+    p->restore_queue({local(a), local(b)}, {}, 1, 0.5);
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{a, b}); }));
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(p->transport_snapshot().loop_mode, 1);
+}
+
+TEST_F(PlayerPlayback, VolumeBurstsSaveOnceAfterTheLastChange) {
+    auto p = make_player();
+    spin(10ms);
+    for (int i = 1; i <= 5; ++i) {
+        p->set_volume(0.1f * float(i));
+        spin(50ms);
+        EXPECT_FLOAT_EQ(core::load_settings().session.volume, 1.0f);
+    }
+    spin(300ms);
+    EXPECT_FLOAT_EQ(core::load_settings().session.volume, 0.5f);
+}
+
+}  // namespace
+}  // namespace zyv::services::testing

@@ -1,0 +1,104 @@
+#pragma once
+// A player on memory outputs that a thread of their own drains at a few times
+// real speed, audio files made with sox, and waiting on the UI event loop.
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "core/temp_home.h"
+#include "playback/audio_fixtures.h"
+#include "playback/output/memory_output.h"
+#include "services/player/player.h"
+
+namespace zyv::services::testing {
+
+using namespace std::chrono_literals;
+using playback::testing::run_tool;
+using playback::testing::TempDir;
+
+inline QCoreApplication& app() {
+    static int argc = 1;
+    static char name[] = "player-test";
+    static char* argv[] = {name, nullptr};
+    static auto* instance = new QCoreApplication(argc, argv);
+    return *instance;
+}
+
+/// Renders the engine's ring into memory as a sound card would, only faster.
+class PumpStream final : public playback::OutputStream {
+public:
+    explicit PumpStream(std::unique_ptr<playback::MemoryOutput> memory) : memory_(std::move(memory)) {
+        thread_ = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                memory_->pump(512);
+                memory_->take_rendered();
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+    }
+    ~PumpStream() override {
+        thread_.request_stop();
+        thread_.join();
+    }
+
+private:
+    std::unique_ptr<playback::MemoryOutput> memory_;
+    std::jthread thread_;
+};
+
+/// Opens memory outputs at `rate` (changeable) and counts the opens.
+struct MemoryDevices {
+    std::atomic<int> opens{0};
+    std::atomic<std::uint32_t> rate{44100};
+    std::atomic<bool> fail{false};
+    bool exclusive = false;
+
+    OutputOpener opener() {
+        return [this](const playback::OutputRequest& request,
+                      std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
+            ++opens;
+            if (fail) return base::fail("no such device");
+            const std::uint32_t r = request.rate ? *request.rate : rate.load();
+            auto memory = std::make_unique<playback::MemoryOutput>(shared, exclusive ? rate.load() : r);
+            auto out = memory->take_output();
+            out.exclusive = exclusive;
+            out.stream = std::make_unique<PumpStream>(std::move(memory));
+            return out;
+        };
+    }
+};
+
+/// Runs the event loop until `done` holds or `limit` passes.
+inline bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 15000ms) {
+    app();
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
+inline void spin(std::chrono::milliseconds d) {
+    wait_until([] { return false; }, d);
+}
+
+/// A stereo 44.1 kHz WAV of `seconds` made by sox.
+inline std::string make_tone(const TempDir& dir, const std::string& name, double seconds, int hz = 440) {
+    const auto path = (dir / name).string();
+    EXPECT_TRUE(run_tool({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", std::to_string(seconds),
+                          "sine", std::to_string(hz)}));
+    return path;
+}
+
+inline ItemKey local(const std::string& path) { return ItemKey{path, "local", 0}; }
+
+}  // namespace zyv::services::testing
