@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/store/live_settings.h"
+#include "i18n/format.h"
+#include "i18n/messages.h"
 #include "playback/engine/engine.h"
 #include "services/player/player_internal.h"
 
@@ -160,7 +162,7 @@ void Player::stream_refused_notice() {
     if (!link_) return;
     auto reason = link_->shared->take_refused_reason();
     if (!reason) return;
-    notice_ = "Skipped a track: " + *reason;
+    notice_ = i18n::tr("player-stream-refused", {{"reason", *reason}});
     notify();
 }
 
@@ -198,6 +200,37 @@ std::optional<OutputStatus> Player::output_status() const {
         if (factor != 1.0f && factor > 0) s.levelling_db = 20.0f * std::log10(factor);
     }
     return s;
+}
+
+std::string format_signed_db(float db) {
+    const bool minus = db < 0;
+    return std::string(minus ? "-" : "+") + i18n::format_decimal(1, std::abs(double(db)));
+}
+
+std::vector<std::string> output_status_text(const OutputStatus& status, bool long_form, bool show_native_rate) {
+    std::vector<std::string> lines;
+    if (status.fallback_reason) lines.push_back(i18n::tr("output-fell-back-to-shared", {{"why", *status.fallback_reason}}));
+    std::vector<std::string> pieces;
+    if (status.levelling_db)
+        pieces.push_back(i18n::tr(long_form ? "output-replaygain-levelling" : "output-replaygain-short",
+                                  {{"db", format_signed_db(*status.levelling_db)}}));
+    if (status.source_rate) {
+        const i18n::MessageArgs rate{{"rate", std::int64_t(*status.source_rate)}};
+        if (*status.source_rate == status.rate) {
+            if (show_native_rate)
+                pieces.push_back(i18n::tr(long_form ? "output-rate-native" : "output-rate-native-short", rate));
+        } else {
+            pieces.push_back(i18n::tr(long_form ? "output-rate-resampled" : "output-rate-resampled-short", rate));
+        }
+    }
+    if (long_form) {
+        lines.insert(lines.end(), pieces.begin(), pieces.end());
+    } else if (!pieces.empty()) {
+        std::string joined;
+        for (const auto& p : pieces) joined += (joined.empty() ? "" : ", ") + p;
+        lines.push_back(joined);
+    }
+    return lines;
 }
 
 namespace {

@@ -135,6 +135,12 @@ struct OutputStatus {
     std::optional<float> levelling_db;
 };
 
+/// "+" for values at or above 0 (also -0.0), "-" below, then one fraction digit.
+std::string format_signed_db(float db);
+/// The output status lines: the fall-back line first, then the levelling and
+/// rate lines (long form), or those joined into one line (short form).
+std::vector<std::string> output_status_text(const OutputStatus& status, bool long_form, bool show_native_rate);
+
 /// The catalogue's record of one track, as far as the player reads it.
 struct PlayerTrack {
     std::optional<TrackId> id;

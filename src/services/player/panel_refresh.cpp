@@ -1,0 +1,1 @@
+#include "services/player/panel_refresh.h"
