@@ -16,6 +16,7 @@
 #include "library/playlists/playlist_lines.h"
 #include "library/projection/fixture.h"
 #include "library/projection/view_rows.h"
+#include "library/scanner/source_values.h"
 #include "library/sources/source_labels.h"
 #include "library/support/library_fixture.h"
 #include "library/support/temp_dir.h"
