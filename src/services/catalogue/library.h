@@ -22,6 +22,12 @@
 #include <vector>
 
 #include "base/channel.h"
+#include "library/bookmarks/bookmark_store.h"
+#include "library/listens/history_lists.h"
+#include "library/listens/listen_stats.h"
+#include "library/listens/top_lists.h"
+#include "library/playlists/list_rows.h"
+#include "library/playlists/playlist_records.h"
 #include "library/scanner/exclude.h"
 #include "library/sqlite/connection.h"
 #include "library/store/track_queries.h"
@@ -154,6 +160,59 @@ public:
     };
     void catalog_edit_tracks(const std::vector<SavedFile>& files, const std::vector<std::uint16_t>& subs);
     void catalog_set_rating(TrackId id, std::uint8_t rating);
+
+    // Listening lists.
+    std::vector<library::HistoryRow> catalog_top_played(std::int64_t from, std::int64_t to, std::int64_t limit);
+    std::vector<library::HistoryRow> catalog_never_played(std::uint8_t sort, bool descending, std::int64_t limit);
+
+    // Playlists and favourites.
+    using ViewSpec = library::SmartDef;
+    std::vector<library::PlaylistSummary> catalog_playlists();
+    std::vector<library::PlaylistEntry> catalog_playlist_entries(std::int64_t playlist);
+    std::optional<ViewSpec> catalog_playlist_definition(std::int64_t playlist);
+    std::vector<TrackId> catalog_playlist_track_ids(std::int64_t playlist);
+    std::pair<bool, std::int64_t> catalog_create_playlist(std::string_view name);
+    std::pair<bool, std::int64_t> catalog_create_smart_playlist(std::string_view name, const ViewSpec& spec);
+    void catalog_update_smart_playlist(std::int64_t playlist, const ViewSpec& spec);
+    std::pair<bool, std::int64_t> catalog_import_playlist(std::string_view name, const std::filesystem::path& base,
+                                                          const std::vector<std::string>& entries);
+    void catalog_rename_playlist(std::int64_t playlist, std::string_view name);
+    void catalog_delete_playlist(std::int64_t playlist);
+    void catalog_add_to_playlist(std::int64_t playlist, const std::vector<TrackId>& ids);
+    void catalog_insert_into_playlist(std::int64_t playlist, const std::vector<TrackId>& ids,
+                                      std::optional<std::int64_t> anchor);
+    void catalog_move_playlist_entries(std::int64_t playlist, const std::vector<std::int64_t>& entries,
+                                       std::optional<std::int64_t> anchor);
+    void catalog_remove_playlist_entries(const std::vector<std::int64_t>& entries);
+    bool catalog_is_favourite(TrackId id);
+    void catalog_set_favourite(const std::vector<TrackId>& ids, bool on);
+    std::vector<RowIndex> catalog_view_rows(const ViewSpec& spec) const;
+    std::vector<TrackId> catalog_view_track_ids(const ViewSpec& spec) const;
+
+    // Bookmarks.
+    std::vector<library::BookmarkWithTrack> catalog_bookmarks();
+    std::vector<library::Bookmark> catalog_bookmarks_of(const library::TrackLocation& at);
+    std::optional<library::Bookmark> catalog_bookmark(std::int64_t id);
+    std::int64_t catalog_bookmark_count(const std::vector<TrackId>& ids);
+    std::pair<bool, std::int64_t> catalog_add_bookmark(const library::TrackLocation& at, std::uint32_t position_ms,
+                                                       std::string_view name, std::optional<std::string> colour);
+    void catalog_move_bookmark(std::int64_t id, std::uint32_t position_ms);
+    void catalog_rename_bookmark(std::int64_t id, std::string_view name);
+    void catalog_set_bookmark_color(std::int64_t id, std::optional<std::string> colour);
+    void catalog_delete_bookmark(std::int64_t id);
+    void catalog_delete_bookmarks_of(const std::vector<TrackId>& ids);
+
+    // Listens.
+    std::unordered_map<TrackId, std::int64_t> catalog_last_played();
+    std::optional<std::int64_t> catalog_first_listen();
+    std::int64_t catalog_listens_since(std::int64_t from);
+    std::int64_t catalog_listens_in(std::int64_t from, std::int64_t to);
+    std::pair<std::int64_t, std::int64_t> catalog_listen_totals();
+    std::optional<library::TrackListenStats> catalog_track_listens(TrackId id, std::int64_t since);
+    std::vector<library::NameCount> catalog_top_names(std::uint8_t kind, std::int64_t from, std::int64_t to,
+                                                     std::uint64_t limit);
+    /// The program moved these files itself: rewrite their paths and references.
+    void catalog_files_moved(const RenameList& moves);
 
     // Outside references.
     std::optional<TrackId> resolve_entry_text(std::string_view text, const std::filesystem::path& base);
