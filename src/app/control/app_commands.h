@@ -1,6 +1,7 @@
 #pragma once
 // The command handler's methods over the application's services.
 
+#include "app/control/app_services.h"
 #include "ipc/method_table.h"
 
 namespace zyv::control {
@@ -9,7 +10,16 @@ namespace zyv::control {
 /// running answer -32000 with a plain reason.
 class AppCommands final : public ipc::CommandHandler {
 public:
+    explicit AppCommands(AppServices services = {}) : services_(std::move(services)) {}
     ipc::IpcAnswer call(ipc::Method method, const ipc::Json& params) override;
+
+private:
+    ipc::IpcAnswer transport(ipc::Method method, const ipc::Json& params);
+    ipc::IpcAnswer queue(ipc::Method method, const ipc::Json& params);
+    ipc::IpcAnswer queue_add(const ipc::Json& params);
+    ipc::IpcAnswer rescan();
+
+    AppServices services_;
 };
 
 /// The settings as the state files hold them now, every password, session key,

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stop_token>
 
+#include "app/control/player_events.h"
 #include "base/log.h"
 #include "base/thread.h"
 #include "ipc/socket_path.h"
@@ -89,6 +90,7 @@ std::unique_ptr<ControlSocket> start_ipc_server(const std::filesystem::path& dat
     running->hub = server->hub;
     running->guard = server->guard;
     running->state = std::make_shared<HandlerState>(std::move(state));
+    publish_player_events(running->state->services, running->hub);
 
     // Requests are handled strictly one after another: the carrier takes the
     // next one only when the UI thread is done with the last (or dropped it).

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/control/app_services.h"
 #include "ipc/method_table.h"
 #include "ipc/server.h"
 
@@ -17,6 +18,8 @@ struct HandlerState {
     std::shared_ptr<ipc::InterfaceDriver> driver;
     /// The entry's own methods; null answers -32000 at once.
     std::shared_ptr<class EntryMethods> entry;
+    /// What the player-event observer and the default handlers reach.
+    AppServices services;
 };
 
 /// What the entry answers itself ("library.search", "library.artwork",

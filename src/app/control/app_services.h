@@ -1,0 +1,17 @@
+#pragma once
+// The services the control socket reaches, as guarded handles: a service that
+// is not running (or is gone) is null.
+
+#include <QPointer>
+
+#include "services/catalogue/library.h"
+#include "services/player/player.h"
+
+namespace zyv::control {
+
+struct AppServices {
+    QPointer<services::Player> player;
+    QPointer<services::Library> library;
+};
+
+}  // namespace zyv::control
