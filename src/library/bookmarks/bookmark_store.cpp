@@ -112,10 +112,6 @@ base::Result<> rename_bookmark(sqlite::Connection& conn, std::int64_t id, std::s
     return run_once(conn, "UPDATE bookmarks SET name = ?2 WHERE id = ?1", id, trim_unicode(name));
 }
 
-base::Result<> set_bookmark_color(sqlite::Connection& conn, std::int64_t id, std::optional<std::string_view> color) {
-    return run_once(conn, "UPDATE bookmarks SET color = ?2 WHERE id = ?1", id, stored_color(color));
-}
-
 base::Result<> delete_bookmark(sqlite::Connection& conn, std::int64_t id) {
     return run_once(conn, "DELETE FROM bookmarks WHERE id = ?1", id);
 }

@@ -42,6 +42,8 @@ base::Result<std::vector<Bookmark>> bookmarks_for_track(sqlite::Connection& conn
 base::Result<std::vector<BookmarkWithTrack>> all_bookmarks(sqlite::Connection& conn);
 base::Result<> move_bookmark(sqlite::Connection& conn, std::int64_t id, std::uint32_t position_ms);
 base::Result<> rename_bookmark(sqlite::Connection& conn, std::int64_t id, std::string_view name);
+/// The colour trimmed, none as ''. One definition serves both this store and
+/// the view operations (library/scanner/view_operations.cpp).
 base::Result<> set_bookmark_color(sqlite::Connection& conn, std::int64_t id, std::optional<std::string_view> color);
 base::Result<> delete_bookmark(sqlite::Connection& conn, std::int64_t id);
 /// Returns the rows deleted.
