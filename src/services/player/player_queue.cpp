@@ -149,7 +149,14 @@ void Player::play_entry_now(std::uint64_t key) {
 std::vector<TrackId> Player::queue_track_ids() const {
     std::vector<TrackId> out;
     if (!link_) return out;
-    for (const auto& e : link_->shared->queue_snapshot().first)
+    auto entries = link_->shared->queue_snapshot().first;
+    if (entries.empty()) {
+        // Not published yet: the queue is still the items the engine started with.
+        for (const auto& row : link_->items)
+            if (row.track_id) out.push_back(*row.track_id);
+        return out;
+    }
+    for (const auto& e : entries)
         if (const ItemRow* row = item_row(e.entry_index); row && row->track_id) out.push_back(*row->track_id);
     return out;
 }

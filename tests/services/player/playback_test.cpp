@@ -367,6 +367,72 @@ TEST_F(PlayerPlayback, PausedTicksNotifyOnlyOnChange) {
     ASSERT_TRUE(wait_until([&] { return notified > 0; }, 2000ms));
 }
 
+TEST_F(PlayerPlayback, PlaceholdersAreAskedAboutOnceAndResolvedInPlace) {
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    const ItemKey placeholder{"Artist - Song", "unknown", 0};
+    auto p = make_player();
+    p->play_items({local(longer), placeholder, local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == longer && queue_paths(*p).size() == 3; }));
+    const auto key = p->queue_view()->first[1].key;
+    auto requests = p->unresolved_upcoming();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].key, key);
+    EXPECT_EQ(requests[0].item.source, "unknown");
+    EXPECT_TRUE(p->unresolved_upcoming().empty());
+    // An answer meant for an older engine changes nothing.
+    p->placeholder_resolved(requests[0].generation - 1, key, local(c));
+    spin(50ms);
+    EXPECT_EQ(queue_paths(*p)[1], placeholder.path);
+    p->placeholder_resolved(requests[0].generation, key, local(c));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{longer, c, b}); }));
+    EXPECT_EQ(audible_path(*p), longer);
+}
+
+TEST_F(PlayerPlayback, NextWaitsForAPlaceholderAndTheAnswerSkipsOntoTheFoundTrack) {
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    auto p = make_player();
+    p->play_items({local(longer), ItemKey{"Artist - Song", "unknown", 0}, local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == longer && queue_paths(*p).size() == 3; }));
+    p->next_track();
+    spin(150ms);
+    EXPECT_EQ(audible_path(*p), longer);  // no Next was sent
+    auto requests = p->unresolved_upcoming();
+    ASSERT_EQ(requests.size(), 1u);
+    p->placeholder_resolved(requests[0].generation, requests[0].key, local(c));
+    EXPECT_TRUE(wait_until([&] { return audible_path(*p) == c; }));
+}
+
+TEST_F(PlayerPlayback, RequeuedTracksMoveToTheBackOfTheRecentListWhichHoldsAThousand) {
+    PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    env.lookup_facts = [](library::sqlite::Connection&, const ItemKey& item) {
+        LibraryFacts f;
+        f.track_id = std::stoll(std::filesystem::path(item.path).stem().string().substr(1));
+        return f;
+    };
+    Player p(std::move(env));
+    const auto base = make_tone(dir, "base.wav", 0.3);
+    auto item = [&](int id) {
+        const auto path = dir / ("t" + std::to_string(id) + ".wav");
+        if (!std::filesystem::exists(path)) std::filesystem::create_hard_link(base, path);
+        return local(path.string());
+    };
+    p.restore_queue({item(1), item(2)}, {}, 0, 0);
+    p.restore_queue({item(2), item(3)}, {}, 0, 0);
+    p.restore_queue({item(9)}, {}, 0, 0);
+    EXPECT_EQ(std::vector<TrackId>(p.recent_tracks().begin(), p.recent_tracks().end()),
+              (std::vector<TrackId>{1, 2, 3}));
+    std::vector<ItemKey> many;
+    for (int i = 100; i < 1101; ++i) many.push_back(item(i));
+    p.restore_queue(many, {}, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(p).size() == 1001; }));
+    p.restore_queue({item(9)}, {}, 0, 0);
+    ASSERT_EQ(p.recent_tracks().size(), 1000u);
+    EXPECT_EQ(p.recent_tracks().front(), 101);
+    EXPECT_EQ(p.recent_tracks().back(), 1100);
+}
+
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream s;
