@@ -310,8 +310,11 @@ base::Result<> send_metadata(const core::BroadcastSettings& settings, const std:
                              const std::string& title) {
     auto socket = connect_to(settings.host, settings.port);
     if (!socket) return base::fail(socket.error());
+    // Without a charset the server takes the song for Latin-1 and garbles
+    // every non-ASCII title.
     const std::string req = fmt::format(
-        "GET /admin/metadata?mode=updinfo&mount={}&song={} HTTP/1.0\r\nHost: {}:{}\r\nAuthorization: Basic {}\r\n"
+        "GET /admin/metadata?mode=updinfo&mount={}&song={}&charset=UTF-8 HTTP/1.0\r\nHost: {}:{}\r\n"
+        "Authorization: Basic {}\r\n"
         "User-Agent: zyv/{}\r\n\r\n",
         percent_encode(mount), percent_encode(title), settings.host, settings.port, credentials(settings),
         ZYV_VERSION);

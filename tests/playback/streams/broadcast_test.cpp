@@ -189,7 +189,7 @@ TEST(BroadcastThread, ConnectsOnlyWhenAudioFlowsSendsTitlesAndReopensOnARateChan
     }));
     {
         std::lock_guard lock(mutex);
-        EXPECT_EQ(metadata[0], "/admin/metadata?mode=updinfo&mount=/radio&song=Caf%C3%A9%20-%20Bar%20%26%20Co");
+        EXPECT_EQ(metadata[0], "/admin/metadata?mode=updinfo&mount=/radio&song=Caf%C3%A9%20-%20Bar%20%26%20Co&charset=UTF-8");
     }
     feed(48000, 3);
     ASSERT_TRUE(wait_until([&] { return log.has("broadcast: device rate moved 44100 -> 48000, reopening the stream; retrying in 5s"); }));
