@@ -9,7 +9,8 @@
 namespace zyv::library {
 namespace {
 
-constexpr const char* kColumns = "SELECT id, track_id, position_ms, name, color, created FROM bookmarks";
+constexpr const char* kColumns =
+    "SELECT id, track_id, position_ms, name, color, created FROM bookmarks";
 
 base::Result<Bookmark> read_bookmark(const sqlite::Statement& s) {
     Bookmark b;
@@ -56,13 +57,15 @@ base::Result<> run_once(sqlite::Connection& conn, std::string_view sql, const Ar
 
 }  // namespace
 
-base::Result<std::int64_t> add_bookmark(sqlite::Connection& conn, std::int64_t track_id, std::string_view key,
-                                        std::uint32_t position_ms, std::string_view name,
+base::Result<std::int64_t> add_bookmark(sqlite::Connection& conn, std::int64_t track_id,
+                                        std::string_view key, std::uint32_t position_ms,
+                                        std::string_view name,
                                         std::optional<std::string_view> color) {
     ZYV_TRY(run_once(conn,
                      "INSERT INTO bookmarks (track_id, position_ms, name, color, created, path) "
                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                     track_id, position_ms, trim_unicode(name), stored_color(color), unix_seconds_now(), key));
+                     track_id, position_ms, trim_unicode(name), stored_color(color),
+                     unix_seconds_now(), key));
     return conn.last_insert_rowid();
 }
 
@@ -78,7 +81,8 @@ base::Result<std::optional<Bookmark>> bookmark(sqlite::Connection& conn, std::in
     return std::optional<Bookmark>(std::move(*b));
 }
 
-base::Result<std::vector<Bookmark>> bookmarks_for_track(sqlite::Connection& conn, std::int64_t track_id) {
+base::Result<std::vector<Bookmark>> bookmarks_for_track(sqlite::Connection& conn,
+                                                        std::int64_t track_id) {
     auto st = conn.cached(std::string(kColumns) + " WHERE track_id = ?1 ORDER BY position_ms, id");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind(1, track_id));
@@ -87,10 +91,12 @@ base::Result<std::vector<Bookmark>> bookmarks_for_track(sqlite::Connection& conn
 
 base::Result<std::vector<BookmarkWithTrack>> all_bookmarks(sqlite::Connection& conn) {
     auto st = conn.cached(
-        "SELECT b.id, b.track_id, b.position_ms, b.name, b.color, b.created, t.path, t.sub, t.title, t.artist, "
+        "SELECT b.id, b.track_id, b.position_ms, b.name, b.color, b.created, t.path, t.sub, "
+        "t.title, t.artist, "
         "t.album, t.duration_ms, t.genre, t.year, t.track_no, t.rating, t.source FROM bookmarks b "
         "JOIN tracks t ON t.id = b.track_id "
-        "ORDER BY t.album_artist, t.album, t.disc_no, t.track_no, t.title, t.id, b.position_ms, b.id");
+        "ORDER BY t.album_artist, t.album, t.disc_no, t.track_no, t.title, t.id, b.position_ms, "
+        "b.id");
     if (!st) return base::fail(st.error());
     std::vector<BookmarkWithTrack> out;
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
@@ -131,7 +137,8 @@ base::Result<std::int64_t> delete_bookmarks_of_tracks(sqlite::Connection& conn,
     return total;
 }
 
-base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn, std::span<const std::int64_t> track_ids) {
+base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn,
+                                          std::span<const std::int64_t> track_ids) {
     if (track_ids.empty()) return std::int64_t{0};
     auto st = conn.cached("SELECT COUNT(*) FROM bookmarks WHERE track_id = ?1");
     if (!st) return base::fail(st.error());

@@ -32,23 +32,28 @@ struct BookmarkWithTrack {
 
 /// `key` is the track's key as the caller built it (see kTrackKeySql); name
 /// and colour are stored trimmed, no colour as ''. `created` is now.
-base::Result<std::int64_t> add_bookmark(sqlite::Connection& conn, std::int64_t track_id, std::string_view key,
-                                        std::uint32_t position_ms, std::string_view name,
+base::Result<std::int64_t> add_bookmark(sqlite::Connection& conn, std::int64_t track_id,
+                                        std::string_view key, std::uint32_t position_ms,
+                                        std::string_view name,
                                         std::optional<std::string_view> color);
 base::Result<std::optional<Bookmark>> bookmark(sqlite::Connection& conn, std::int64_t id);
 /// By position, then id.
-base::Result<std::vector<Bookmark>> bookmarks_for_track(sqlite::Connection& conn, std::int64_t track_id);
+base::Result<std::vector<Bookmark>> bookmarks_for_track(sqlite::Connection& conn,
+                                                        std::int64_t track_id);
 /// Bookmarks whose track row exists, in album order of their tracks.
 base::Result<std::vector<BookmarkWithTrack>> all_bookmarks(sqlite::Connection& conn);
 base::Result<> move_bookmark(sqlite::Connection& conn, std::int64_t id, std::uint32_t position_ms);
 base::Result<> rename_bookmark(sqlite::Connection& conn, std::int64_t id, std::string_view name);
 /// The colour trimmed, none as ''. One definition serves both this store and
 /// the view operations (library/scanner/view_operations.cpp).
-base::Result<> set_bookmark_color(sqlite::Connection& conn, std::int64_t id, std::optional<std::string_view> color);
+base::Result<> set_bookmark_color(sqlite::Connection& conn, std::int64_t id,
+                                  std::optional<std::string_view> color);
 base::Result<> delete_bookmark(sqlite::Connection& conn, std::int64_t id);
 /// Returns the rows deleted.
-base::Result<std::int64_t> delete_bookmarks_of_tracks(sqlite::Connection& conn, std::span<const std::int64_t> track_ids);
+base::Result<std::int64_t> delete_bookmarks_of_tracks(sqlite::Connection& conn,
+                                                      std::span<const std::int64_t> track_ids);
 /// The sum over the ids; an id given twice counts twice.
-base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn, std::span<const std::int64_t> track_ids);
+base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn,
+                                          std::span<const std::int64_t> track_ids);
 
 }  // namespace zyv::library

@@ -81,8 +81,9 @@ void sort_folder_listing(std::vector<FolderNode>& entries) {
     std::vector<std::pair<std::string, FolderNode>> keyed;
     keyed.reserve(entries.size());
     for (auto& n : entries) keyed.emplace_back(lower_full(label_of(n.path)), std::move(n));
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return natural_cmp(a.first, b.first) < 0; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return natural_cmp(a.first, b.first) < 0;
+    });
     entries.clear();
     for (auto& [key, node] : keyed) entries.push_back(std::move(node));
 }
@@ -93,7 +94,8 @@ const FolderNode* find_folder_node(const std::vector<FolderNode>& top, std::stri
         const FolderNode* down = nullptr;
         for (const FolderNode& n : *level) {
             if (n.path == path) return &n;
-            if (path.size() > n.path.size() && path.substr(0, n.path.size()) == n.path && path[n.path.size()] == '/') {
+            if (path.size() > n.path.size() && path.substr(0, n.path.size()) == n.path &&
+                path[n.path.size()] == '/') {
                 down = &n;
                 break;
             }

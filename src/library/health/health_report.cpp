@@ -52,7 +52,8 @@ std::vector<std::uint8_t> health_selected_facts(const std::array<bool, kHealthFa
     return out;
 }
 
-std::uint64_t health_coverage_count(const HealthReport& report, const std::vector<std::uint8_t>& gaps) {
+std::uint64_t health_coverage_count(const HealthReport& report,
+                                    const std::vector<std::uint8_t>& gaps) {
     unsigned selected = 0;
     for (std::uint8_t gap : gaps) {
         if (gap < kHealthFacts) selected |= 1u << gap;

@@ -36,7 +36,8 @@ HealthReport library_health_report(const Projection& p, std::uint64_t sample_lim
 /// The gap numbers whose switch is on, in gap order.
 std::vector<std::uint8_t> health_selected_facts(const std::array<bool, kHealthFacts>& switches);
 /// Tracks lacking none of the selected tags (all tracks when none is selected).
-std::uint64_t health_coverage_count(const HealthReport& report, const std::vector<std::uint8_t>& gaps);
+std::uint64_t health_coverage_count(const HealthReport& report,
+                                    const std::vector<std::uint8_t>& gaps);
 /// The count over the total; 1 for an empty library.
 float health_coverage_fraction(const HealthReport& report, const std::vector<std::uint8_t>& gaps);
 /// The fraction as the whole percentage the readout shows (half away from zero).

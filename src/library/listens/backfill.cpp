@@ -10,14 +10,15 @@
 namespace zyv::library {
 namespace {
 
-constexpr std::int64_t kAnchorAge = 7'776'000;    // 90 days
-constexpr std::int64_t kFloorAge = 157'680'000;   // 5 years of 365 days
+constexpr std::int64_t kAnchorAge = 7'776'000;   // 90 days
+constexpr std::int64_t kFloorAge = 157'680'000;  // 5 years of 365 days
 constexpr std::uint64_t kProgressStep = 50;
 
 std::int64_t sub_sat(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
     if (__builtin_sub_overflow(a, b, &r)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        return b > 0 ? std::numeric_limits<std::int64_t>::min()
+                     : std::numeric_limits<std::int64_t>::max();
     }
     return r;
 }
@@ -43,8 +44,8 @@ bool read_facts(sqlite::Statement& st, std::int64_t track_id, Facts& out) {
     for (int c = 0; c < 5; ++c) {
         if (st.storage(c) != sqlite::Storage::Text) return false;
     }
-    out = {std::string(st.text(0)), std::string(st.text(1)), std::string(st.text(2)), std::string(st.text(3)),
-           std::string(st.text(4))};
+    out = {std::string(st.text(0)), std::string(st.text(1)), std::string(st.text(2)),
+           std::string(st.text(3)), std::string(st.text(4))};
     return true;
 }
 
@@ -58,18 +59,22 @@ std::int64_t backfill_jitter(std::int64_t track_id, std::int64_t step) {
     return static_cast<std::int64_t>(z % static_cast<std::uint64_t>(step)) + 1;
 }
 
-base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn, std::span<const PlayCount> counts,
-                                                 const BackfillWindow& window, BackfillStatus& status) {
+base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn,
+                                                 std::span<const PlayCount> counts,
+                                                 const BackfillWindow& window,
+                                                 BackfillStatus& status) {
     if (counts.empty()) return std::uint64_t{0};
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
     const std::uint64_t total_items = counts.size();
     std::uint64_t inserted = 0;
     {
-        auto have_q = conn.cached("SELECT COUNT(*), MIN(played_at) FROM listens WHERE track_id = ?1");
+        auto have_q =
+            conn.cached("SELECT COUNT(*), MIN(played_at) FROM listens WHERE track_id = ?1");
         if (!have_q) return base::fail(have_q.error());
         auto facts_q = conn.cached(
-            "SELECT title, artist, album, genre, CASE WHEN sub = 0 THEN path ELSE path || '#' || sub END "
+            "SELECT title, artist, album, genre, CASE WHEN sub = 0 THEN path ELSE path || '#' || "
+            "sub END "
             "FROM tracks WHERE id = ?1");
         if (!facts_q) return base::fail(facts_q.error());
         auto insert = conn.cached(
@@ -84,7 +89,8 @@ base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn, std::
             const std::int64_t cap_count = std::min(play_count, kBackfillCap);
             if (play_count > kBackfillCap) {
                 base::log_warn("zyv_library::listens",
-                               "listens: track {} claims more plays than anyone has, clamping the backfill to {}",
+                               "listens: track {} claims more plays than anyone has, clamping the "
+                               "backfill to {}",
                                track_id, kBackfillCap);
             }
             (*have_q)->reset();
@@ -102,7 +108,8 @@ base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn, std::
             if (!read_facts(**facts_q, track_id, f)) continue;
 
             const std::int64_t anchor = *earliest ? **earliest : sub_sat(window.now, kAnchorAge);
-            const std::int64_t floor = window.registered ? *window.registered : sub_sat(window.now, kFloorAge);
+            const std::int64_t floor =
+                window.registered ? *window.registered : sub_sat(window.now, kFloorAge);
             const std::int64_t start = std::min(sub_sat(anchor, missing), floor);
             const std::int64_t span = std::max(sub_sat(anchor, start), missing);
             std::int64_t step = span / missing;
@@ -111,7 +118,8 @@ base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn, std::
             for (std::int64_t k = 0; k < missing; ++k) {
                 const std::int64_t at = sub_sat(sub_sat(anchor, mul_sat(k, step)), jitter);
                 (*insert)->reset();
-                ZYV_TRY((*insert)->bind_all(track_id, at, f.title, f.artist, f.album, f.genre, f.path, "estimate"));
+                ZYV_TRY((*insert)->bind_all(track_id, at, f.title, f.artist, f.album, f.genre,
+                                            f.path, "estimate"));
                 ZYV_TRY((*insert)->run());
             }
             inserted += static_cast<std::uint64_t>(missing);

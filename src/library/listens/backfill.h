@@ -31,8 +31,10 @@ inline constexpr std::uint32_t kBackfillCap = 50'000;
 /// Inserts listens of origin "estimate" in one transaction; unknown tracks
 /// are skipped, counts above the cap clamped with a warning. Returns the
 /// number inserted; a count or insert failure rolls everything back.
-base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn, std::span<const PlayCount> counts,
-                                                 const BackfillWindow& window, BackfillStatus& status);
+base::Result<std::uint64_t> backfill_play_counts(sqlite::Connection& conn,
+                                                 std::span<const PlayCount> counts,
+                                                 const BackfillWindow& window,
+                                                 BackfillStatus& status);
 
 /// The per-track offset before the anchor, 1..step; the same on every run.
 std::int64_t backfill_jitter(std::int64_t track_id, std::int64_t step);

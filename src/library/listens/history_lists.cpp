@@ -18,20 +18,25 @@ constexpr const char* kColumns =
     "CASE WHEN t.remote_live THEN l.title ELSE COALESCE(t.title, l.title) END, "
     "CASE WHEN t.remote_live THEN l.artist ELSE COALESCE(t.artist, l.artist) END, "
     "CASE WHEN t.remote_live THEN l.album ELSE COALESCE(t.album, l.album) END, "
-    "COALESCE(t.album_artist, ''), COALESCE(t.year, 0), COALESCE(t.genre, ''), COALESCE(t.duration_ms, 0), "
-    "COALESCE(t.codec, ''), COALESCE(t.bitrate, 0), COALESCE(t.sample_rate, 0), COALESCE(t.bit_depth, 0), "
-    "COALESCE(t.rating, 0), COALESCE(t.path, l.path), COALESCE(t.remote_live, 0), COALESCE(t.source, l.source)";
+    "COALESCE(t.album_artist, ''), COALESCE(t.year, 0), COALESCE(t.genre, ''), "
+    "COALESCE(t.duration_ms, 0), "
+    "COALESCE(t.codec, ''), COALESCE(t.bitrate, 0), COALESCE(t.sample_rate, 0), "
+    "COALESCE(t.bit_depth, 0), "
+    "COALESCE(t.rating, 0), COALESCE(t.path, l.path), COALESCE(t.remote_live, 0), "
+    "COALESCE(t.source, l.source)";
 
 constexpr const char* kGroupKey =
-    "l.track_id, CASE WHEN t.remote_live THEN l.artist END, CASE WHEN t.remote_live THEN l.title END";
+    "l.track_id, CASE WHEN t.remote_live THEN l.artist END, CASE WHEN t.remote_live THEN l.title "
+    "END";
 
 constexpr const char* kAlbumOrder = "album_artist, album, disc_no, track_no";
 
 constexpr auto kMaxLimit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
 base::Error conversion(const sqlite::Statement& st, int column) {
-    return sqlite::make_error(sqlite::ErrorKind::OutOfRange,
-                              "value out of range in column " + std::string(st.column_name(column)));
+    return sqlite::make_error(
+        sqlite::ErrorKind::OutOfRange,
+        "value out of range in column " + std::string(st.column_name(column)));
 }
 
 template <class T>
@@ -50,8 +55,9 @@ base::Result<T> number(const sqlite::Statement& st, int column) {
 
 base::Result<std::string> strict_text(const sqlite::Statement& st, int column) {
     if (st.storage(column) != sqlite::Storage::Text) {
-        return base::fail(sqlite::make_error(sqlite::ErrorKind::InvalidColumnType,
-                                             "column " + std::string(st.column_name(column)) + " is not text"));
+        return base::fail(
+            sqlite::make_error(sqlite::ErrorKind::InvalidColumnType,
+                               "column " + std::string(st.column_name(column)) + " is not text"));
     }
     return std::string(st.text(column));
 }
@@ -108,7 +114,8 @@ base::Result<std::vector<HistoryRow>> history_rows(sqlite::Connection& conn, con
 
 std::string never_played_order(NeverPlayedSort sort, bool descending) {
     if (sort == NeverPlayedSort::Album) {
-        return descending ? "album_artist DESC, album DESC, disc_no DESC, track_no DESC" : kAlbumOrder;
+        return descending ? "album_artist DESC, album DESC, disc_no DESC, track_no DESC"
+                          : kAlbumOrder;
     }
     const char* column = "title COLLATE NOCASE";
     switch (sort) {
@@ -141,8 +148,8 @@ bool genre_names_match(std::string_view value, const std::string& wanted, bool f
 
 }  // namespace
 
-base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, std::int64_t from, std::int64_t to,
-                                                     std::int64_t limit) {
+base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, std::int64_t from,
+                                                     std::int64_t to, std::int64_t limit) {
     return history_rows(conn,
                         std::string("SELECT l.track_id, 1, l.played_at, ") + kColumns +
                             " FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
@@ -151,45 +158,51 @@ base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, s
                         from, to, limit);
 }
 
-base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn, std::int64_t from,
-                                                         std::int64_t to, std::int64_t limit) {
-    return history_rows(conn,
-                        std::string("SELECT l.track_id, COUNT(*) AS plays, MAX(l.played_at), ") + kColumns +
-                            " FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
-                            "WHERE l.played_at >= ?1 AND l.played_at < ?2 GROUP BY " + kGroupKey +
-                            " HAVING COUNT(*) > 1 ORDER BY plays DESC, MAX(l.played_at) DESC LIMIT ?3",
-                        from, to, limit);
+base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn,
+                                                         std::int64_t from, std::int64_t to,
+                                                         std::int64_t limit) {
+    return history_rows(
+        conn,
+        std::string("SELECT l.track_id, COUNT(*) AS plays, MAX(l.played_at), ") + kColumns +
+            " FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
+            "WHERE l.played_at >= ?1 AND l.played_at < ?2 GROUP BY " +
+            kGroupKey + " HAVING COUNT(*) > 1 ORDER BY plays DESC, MAX(l.played_at) DESC LIMIT ?3",
+        from, to, limit);
 }
 
 base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit) {
     return history_rows(conn,
-                        std::string("SELECT l.track_id, COUNT(*) AS plays, MAX(l.played_at), ") + kColumns +
-                            " FROM listens l LEFT JOIN tracks t ON t.id = l.track_id GROUP BY " + kGroupKey +
-                            " ORDER BY plays DESC, MAX(l.played_at) DESC LIMIT ?1",
+                        std::string("SELECT l.track_id, COUNT(*) AS plays, MAX(l.played_at), ") +
+                            kColumns +
+                            " FROM listens l LEFT JOIN tracks t ON t.id = l.track_id GROUP BY " +
+                            kGroupKey + " ORDER BY plays DESC, MAX(l.played_at) DESC LIMIT ?1",
                         limit);
 }
 
-base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, NeverPlayedSort sort, bool descending,
-                                                   std::int64_t limit) {
-    return history_rows(conn,
-                        "SELECT id, 0, 0, title, artist, album, album_artist, year, genre, duration_ms, codec, "
-                        "bitrate, sample_rate, bit_depth, rating, path, 0, source FROM tracks "
-                        "WHERE source = 'local' AND id NOT IN (SELECT track_id FROM listens) ORDER BY " +
-                            never_played_order(sort, descending) + " LIMIT ?1",
-                        limit);
+base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, NeverPlayedSort sort,
+                                                   bool descending, std::int64_t limit) {
+    return history_rows(
+        conn,
+        "SELECT id, 0, 0, title, artist, album, album_artist, year, genre, duration_ms, codec, "
+        "bitrate, sample_rate, bit_depth, rating, path, 0, source FROM tracks "
+        "WHERE source = 'local' AND id NOT IN (SELECT track_id FROM listens) ORDER BY " +
+            never_played_order(sort, descending) + " LIMIT ?1",
+        limit);
 }
 
-base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn, NameFacet facet,
-                                                                 std::string_view name, std::uint64_t limit,
-                                                                 bool fold) {
+base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn,
+                                                                 NameFacet facet,
+                                                                 std::string_view name,
+                                                                 std::uint64_t limit, bool fold) {
     std::vector<std::int64_t> out;
     if (limit == 0) return out;
     const std::string column = facet_column(facet);
     if (facet == NameFacet::Genre || fold) {
-        auto st = conn.cached("SELECT id, " + column + " FROM tracks WHERE source = 'local' ORDER BY " +
-                              kAlbumOrder);
+        auto st = conn.cached("SELECT id, " + column +
+                              " FROM tracks WHERE source = 'local' ORDER BY " + kAlbumOrder);
         if (!st) return base::fail(st.error());
-        const std::string wanted = facet == NameFacet::Genre ? canonical_genre(name) : std::string(name);
+        const std::string wanted =
+            facet == NameFacet::Genre ? canonical_genre(name) : std::string(name);
         for (;;) {
             auto more = (*st)->step();
             if (!more) return base::fail(more.error());
@@ -205,8 +218,8 @@ base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connect
         }
         return out;
     }
-    auto st = conn.cached("SELECT id FROM tracks WHERE source = 'local' AND " + column + " = ?1 ORDER BY " +
-                          kAlbumOrder + " LIMIT ?2");
+    auto st = conn.cached("SELECT id FROM tracks WHERE source = 'local' AND " + column +
+                          " = ?1 ORDER BY " + kAlbumOrder + " LIMIT ?2");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(name, static_cast<std::int64_t>(std::min(limit, kMaxLimit))));
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {

@@ -35,24 +35,33 @@ struct HistoryRow {
 
 /// Orders of never_played: 0 album order, else the column named.
 enum class NeverPlayedSort : std::uint8_t {
-    Album = 0, Title = 1, Artist = 2, AlbumName = 3, Year = 4, Duration = 5, Rating = 6, Added = 7,
+    Album = 0,
+    Title = 1,
+    Artist = 2,
+    AlbumName = 3,
+    Year = 4,
+    Duration = 5,
+    Rating = 6,
+    Added = 7,
 };
 
 /// Plays in [from, to), newest first (same second: newest row first).
-base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, std::int64_t from, std::int64_t to,
-                                                     std::int64_t limit);
+base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, std::int64_t from,
+                                                     std::int64_t to, std::int64_t limit);
 /// Tracks played at least twice in [from, to), most plays first.
-base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn, std::int64_t from,
-                                                         std::int64_t to, std::int64_t limit);
+base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn,
+                                                         std::int64_t from, std::int64_t to,
+                                                         std::int64_t limit);
 /// All time, most plays first.
 base::Result<std::vector<HistoryRow>> top_tracks(sqlite::Connection& conn, std::int64_t limit);
 /// Local tracks without a listen.
-base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, NeverPlayedSort sort, bool descending,
-                                                   std::int64_t limit);
+base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, NeverPlayedSort sort,
+                                                   bool descending, std::int64_t limit);
 /// Ids of local tracks whose artist, album or genre is `name`, in album
 /// order, at most `limit` (a limit of 0 gives none).
-base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn, NameFacet facet,
-                                                                 std::string_view name, std::uint64_t limit,
-                                                                 bool fold);
+base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn,
+                                                                 NameFacet facet,
+                                                                 std::string_view name,
+                                                                 std::uint64_t limit, bool fold);
 
 }  // namespace zyv::library

@@ -31,15 +31,17 @@ std::optional<TrackFacts> read_facts(sqlite::Statement& st, std::int64_t track_i
 base::Result<std::int64_t> record_listen(sqlite::Connection& conn, const NewListen& listen) {
     auto st = conn.cached(
         "INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, COALESCE((SELECT source FROM tracks WHERE id = ?1), ''))");
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, COALESCE((SELECT source FROM tracks WHERE id = ?1), "
+        "''))");
     if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind_all(listen.track_id, listen.played_at, listen.title, listen.artist, listen.album,
-                            listen.genre, listen.path));
+    ZYV_TRY((*st)->bind_all(listen.track_id, listen.played_at, listen.title, listen.artist,
+                            listen.album, listen.genre, listen.path));
     ZYV_TRY((*st)->run());
     return conn.changes();
 }
 
-base::Result<std::uint64_t> import_listens(sqlite::Connection& conn, std::span<const ImportedPlay> plays,
+base::Result<std::uint64_t> import_listens(sqlite::Connection& conn,
+                                           std::span<const ImportedPlay> plays,
                                            const std::function<void(std::size_t)>& progress) {
     if (plays.empty()) return std::uint64_t{0};
     auto tx = sqlite::Transaction::begin(conn);
@@ -49,11 +51,13 @@ base::Result<std::uint64_t> import_listens(sqlite::Connection& conn, std::span<c
         auto exists = conn.cached("SELECT 1 FROM listens WHERE track_id = ?1 AND played_at = ?2");
         if (!exists) return base::fail(exists.error());
         auto facts = conn.cached(
-            "SELECT title, artist, album, genre, CASE WHEN sub = 0 THEN path ELSE path || '#' || sub END, "
+            "SELECT title, artist, album, genre, CASE WHEN sub = 0 THEN path ELSE path || '#' || "
+            "sub END, "
             "source FROM tracks WHERE id = ?1");
         if (!facts) return base::fail(facts.error());
         auto insert = conn.cached(
-            "INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source, origin) "
+            "INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source, "
+            "origin) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         if (!insert) return base::fail(insert.error());
 
@@ -67,12 +71,13 @@ base::Result<std::uint64_t> import_listens(sqlite::Connection& conn, std::span<c
             if (!dup) return base::fail(dup.error());
             if (*dup) continue;
             auto it = known.find(track_id);
-            if (it == known.end()) it = known.emplace(track_id, read_facts(**facts, track_id)).first;
+            if (it == known.end())
+                it = known.emplace(track_id, read_facts(**facts, track_id)).first;
             if (!it->second) continue;
             const TrackFacts& f = *it->second;
             (*insert)->reset();
-            ZYV_TRY((*insert)->bind_all(track_id, played_at, f.title, f.artist, f.album, f.genre, f.path,
-                                        f.source, "lastfm"));
+            ZYV_TRY((*insert)->bind_all(track_id, played_at, f.title, f.artist, f.album, f.genre,
+                                        f.path, f.source, "lastfm"));
             ZYV_TRY((*insert)->run());
             ++inserted;
         }

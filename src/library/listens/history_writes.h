@@ -33,7 +33,8 @@ using ImportedPlay = std::pair<std::int64_t, std::int64_t>;
 /// whose track already has a listen at that second and plays of tracks that
 /// have no row. `progress` gets the number of items handled so far, then the
 /// list length. Any other failure rolls the whole call back.
-base::Result<std::uint64_t> import_listens(sqlite::Connection& conn, std::span<const ImportedPlay> plays,
+base::Result<std::uint64_t> import_listens(sqlite::Connection& conn,
+                                           std::span<const ImportedPlay> plays,
                                            const std::function<void(std::size_t)>& progress);
 
 }  // namespace zyv::library

@@ -20,7 +20,8 @@ base::Result<std::pair<std::int64_t, std::int64_t>> listen_totals(sqlite::Connec
     return std::pair{*all, *imported};
 }
 
-base::Result<std::int64_t> listens_between(sqlite::Connection& conn, std::int64_t from, std::int64_t to) {
+base::Result<std::int64_t> listens_between(sqlite::Connection& conn, std::int64_t from,
+                                           std::int64_t to) {
     auto st = conn.prepare("SELECT COUNT(*) FROM listens WHERE played_at >= ?1 AND played_at < ?2");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(from, to));
@@ -29,8 +30,9 @@ base::Result<std::int64_t> listens_between(sqlite::Connection& conn, std::int64_
     return st->integer(0);
 }
 
-base::Result<std::optional<TrackListenStats>> track_listen_stats(sqlite::Connection& conn, std::int64_t track_id,
-                                                                std::int64_t since) {
+base::Result<std::optional<TrackListenStats>> track_listen_stats(sqlite::Connection& conn,
+                                                                 std::int64_t track_id,
+                                                                 std::int64_t since) {
     auto st = conn.cached(
         "SELECT MIN(played_at), MAX(played_at), SUM(CASE WHEN played_at >= ?2 THEN 1 ELSE 0 END) "
         "FROM listens WHERE track_id = ?1");
@@ -56,8 +58,9 @@ base::Result<std::optional<std::int64_t>> first_listen_at(sqlite::Connection& co
     return st->opt_integer(0);
 }
 
-base::Result<std::vector<std::int64_t>> listen_histogram(sqlite::Connection& conn, std::int64_t from,
-                                                         std::int64_t width, std::int64_t last, std::int64_t end) {
+base::Result<std::vector<std::int64_t>> listen_histogram(sqlite::Connection& conn,
+                                                         std::int64_t from, std::int64_t width,
+                                                         std::int64_t last, std::int64_t end) {
     if (width < 1) return std::vector<std::int64_t>{};
     // Computed in 128 bits so a span near the limits cannot wrap.
     const __int128 span = static_cast<__int128>(last) - from;

@@ -13,10 +13,14 @@ namespace {
 
 std::string statement(NameFacet facet) {
     // Column and extra come from this fixed table, never from input.
-    const char* column = facet == NameFacet::Artist ? "artist" : facet == NameFacet::Album ? "album" : "genre";
-    const std::string extra = facet == NameFacet::Album ? "MAX(COALESCE(t.album_artist, l.artist))" : "''";
+    const char* column = facet == NameFacet::Artist  ? "artist"
+                         : facet == NameFacet::Album ? "album"
+                                                     : "genre";
+    const std::string extra =
+        facet == NameFacet::Album ? "MAX(COALESCE(t.album_artist, l.artist))" : "''";
     return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + extra +
-           ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(l.path)) AS art "
+           ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), "
+           "MAX(l.path)) AS art "
            "FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
            "WHERE l.played_at >= ?1 AND l.played_at < ?2 AND name <> '' "
            "GROUP BY name ORDER BY plays DESC, name LIMIT ?3";
@@ -59,8 +63,9 @@ std::vector<std::string> genre_names(const std::string& value, bool fold) {
 
 }  // namespace
 
-base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet, std::int64_t from,
-                                               std::int64_t to, std::uint64_t limit, bool fold) {
+base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet,
+                                               std::int64_t from, std::int64_t to,
+                                               std::uint64_t limit, bool fold) {
     const bool merge = facet == NameFacet::Genre || fold;
     auto st = conn.cached(statement(facet));
     if (!st) return base::fail(st.error());
@@ -71,7 +76,8 @@ base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFac
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
         auto plays = s.integer(2);
         if (!plays) return base::fail(plays.error());
-        rows.push_back({std::string(s.text(0)), std::string(s.text(1)), *plays, std::string(s.text(3))});
+        rows.push_back(
+            {std::string(s.text(0)), std::string(s.text(1)), *plays, std::string(s.text(3))});
         return {};
     }));
     if (!merge) return rows;

@@ -25,7 +25,8 @@ struct NameCount {
 /// track's value, else the listen's), most plays first, then name bytes.
 /// Genre values are split into their names (not mapped through aliases);
 /// `fold` merges names that differ only in case.
-base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet, std::int64_t from,
-                                               std::int64_t to, std::uint64_t limit, bool fold);
+base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet,
+                                               std::int64_t from, std::int64_t to,
+                                               std::uint64_t limit, bool fold);
 
 }  // namespace zyv::library

@@ -7,7 +7,8 @@ namespace zyv::library {
 base::Result<std::unordered_set<std::string>> stale_romanized_albums(sqlite::Connection& conn,
                                                                      std::string_view current) {
     auto st = conn.cached(
-        "SELECT name FROM album_meta WHERE (source = 'romanized' OR source LIKE 'romanized:%') AND source <> ?1");
+        "SELECT name FROM album_meta WHERE (source = 'romanized' OR source LIKE 'romanized:%') AND "
+        "source <> ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind(1, current));
     std::unordered_set<std::string> out;

@@ -7,7 +7,8 @@ namespace zyv::library {
 
 namespace detail {
 
-base::Result<std::int64_t> delete_repeated_entries(sqlite::Connection& conn, std::int64_t playlist_id) {
+base::Result<std::int64_t> delete_repeated_entries(sqlite::Connection& conn,
+                                                   std::int64_t playlist_id) {
     auto del = conn.prepare(
         "DELETE FROM playlist_tracks WHERE playlist_id = ?1 AND id NOT IN "
         "(SELECT MIN(id) FROM playlist_tracks WHERE playlist_id = ?1 GROUP BY track_id)");
@@ -17,7 +18,8 @@ base::Result<std::int64_t> delete_repeated_entries(sqlite::Connection& conn, std
     return conn.changes();
 }
 
-base::Result<> touch_playlist(sqlite::Connection& conn, std::int64_t playlist_id, std::int64_t now) {
+base::Result<> touch_playlist(sqlite::Connection& conn, std::int64_t playlist_id,
+                              std::int64_t now) {
     auto touch = conn.cached("UPDATE playlists SET updated = ?2 WHERE id = ?1");
     if (!touch) return base::fail(touch.error());
     ZYV_TRY((*touch)->bind_all(playlist_id, now));
@@ -42,7 +44,8 @@ base::Result<std::int64_t> ensure_favourites_playlist(sqlite::Connection& conn, 
     if (!found) return base::fail(found.error());
     if (*found) return **found;
     auto ins = conn.prepare(
-        "INSERT INTO playlists (name, created, updated, favourite) VALUES ('Favourites', ?1, ?1, 1)");
+        "INSERT INTO playlists (name, created, updated, favourite) VALUES ('Favourites', ?1, ?1, "
+        "1)");
     if (!ins) return base::fail(ins.error());
     ZYV_TRY(ins->bind(1, now));
     ZYV_TRY(ins->run());
@@ -51,8 +54,10 @@ base::Result<std::int64_t> ensure_favourites_playlist(sqlite::Connection& conn, 
 
 namespace {
 
-base::Result<bool> holds_track(sqlite::Connection& conn, std::int64_t playlist_id, std::int64_t track_id) {
-    auto st = conn.prepare("SELECT 1 FROM playlist_tracks WHERE playlist_id = ?1 AND track_id = ?2 LIMIT 1");
+base::Result<bool> holds_track(sqlite::Connection& conn, std::int64_t playlist_id,
+                               std::int64_t track_id) {
+    auto st = conn.prepare(
+        "SELECT 1 FROM playlist_tracks WHERE playlist_id = ?1 AND track_id = ?2 LIMIT 1");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(playlist_id, track_id));
     return st->step();
@@ -84,7 +89,8 @@ base::Result<std::vector<std::int64_t>> favourite_track_ids(sqlite::Connection& 
     return out;
 }
 
-base::Result<> set_favourite(sqlite::Connection& conn, std::int64_t track_id, bool on, std::int64_t now) {
+base::Result<> set_favourite(sqlite::Connection& conn, std::int64_t track_id, bool on,
+                             std::int64_t now) {
     auto fav = ensure_favourites_playlist(conn, now);
     if (!fav) return base::fail(fav.error());
     auto member = holds_track(conn, *fav, track_id);
@@ -96,7 +102,8 @@ base::Result<> set_favourite(sqlite::Connection& conn, std::int64_t track_id, bo
         return {};
     }
     if (!on && *member) {
-        auto del = conn.prepare("DELETE FROM playlist_tracks WHERE playlist_id = ?1 AND track_id = ?2");
+        auto del =
+            conn.prepare("DELETE FROM playlist_tracks WHERE playlist_id = ?1 AND track_id = ?2");
         if (!del) return base::fail(del.error());
         ZYV_TRY(del->bind_all(*fav, track_id));
         ZYV_TRY(del->run());

@@ -27,15 +27,18 @@ base::Result<std::int64_t> changed(sqlite::Connection& conn, std::string_view sq
 
 }  // namespace
 
-base::Result<std::vector<std::int64_t>> add_to_playlist(sqlite::Connection& conn, std::int64_t playlist_id,
-                                                        std::span<const std::int64_t> track_ids, std::int64_t now) {
+base::Result<std::vector<std::int64_t>> add_to_playlist(sqlite::Connection& conn,
+                                                        std::int64_t playlist_id,
+                                                        std::span<const std::int64_t> track_ids,
+                                                        std::int64_t now) {
     std::vector<std::int64_t> made;
     if (track_ids.empty()) return made;
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
     std::int64_t next = 0;
     {
-        auto st = conn.prepare("SELECT COALESCE(MAX(position) + 1, 0) FROM playlist_tracks WHERE playlist_id = ?1");
+        auto st = conn.prepare(
+            "SELECT COALESCE(MAX(position) + 1, 0) FROM playlist_tracks WHERE playlist_id = ?1");
         if (st && st->bind(1, playlist_id)) {
             auto row = st->step();
             if (row && *row) next = st->integer(0).value_or(0);
@@ -43,8 +46,10 @@ base::Result<std::vector<std::int64_t>> add_to_playlist(sqlite::Connection& conn
     }
     {
         auto ins = conn.cached(
-            "INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album, path, source) "
-            "SELECT ?1, t.id, ?3, t.title, t.artist, t.album, t.path, t.source FROM tracks t WHERE t.id = ?2 AND "
+            "INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album, "
+            "path, source) "
+            "SELECT ?1, t.id, ?3, t.title, t.artist, t.album, t.path, t.source FROM tracks t WHERE "
+            "t.id = ?2 AND "
             "(t.source <> 'unknown' OR ?1 IN (SELECT id FROM playlists WHERE favourite = 1))");
         if (!ins) return base::fail(ins.error());
         for (std::int64_t track : track_ids) {
@@ -79,8 +84,8 @@ base::Result<std::vector<std::int64_t>> add_to_playlist(sqlite::Connection& conn
 }
 
 base::Result<> move_playlist_entries(sqlite::Connection& conn, std::int64_t target_playlist_id,
-                                     std::span<const std::int64_t> entry_ids, std::optional<std::int64_t> before,
-                                     std::int64_t now) {
+                                     std::span<const std::int64_t> entry_ids,
+                                     std::optional<std::int64_t> before, std::int64_t now) {
     if (entry_ids.empty()) return {};
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
@@ -102,7 +107,8 @@ base::Result<> move_playlist_entries(sqlite::Connection& conn, std::int64_t targ
     }
     std::vector<std::int64_t> rest;
     {
-        auto st = conn.prepare("SELECT id FROM playlist_tracks WHERE playlist_id = ?1 ORDER BY position, id");
+        auto st = conn.prepare(
+            "SELECT id FROM playlist_tracks WHERE playlist_id = ?1 ORDER BY position, id");
         if (!st) return base::fail(st.error());
         ZYV_TRY(st->bind(1, target_playlist_id));
         const std::unordered_set<std::int64_t> moving(entry_ids.begin(), entry_ids.end());
@@ -132,8 +138,8 @@ base::Result<> move_playlist_entries(sqlite::Connection& conn, std::int64_t targ
     return tx->commit();
 }
 
-base::Result<> remove_playlist_entries(sqlite::Connection& conn, std::span<const std::int64_t> entry_ids,
-                                       std::int64_t now) {
+base::Result<> remove_playlist_entries(sqlite::Connection& conn,
+                                       std::span<const std::int64_t> entry_ids, std::int64_t now) {
     if (entry_ids.empty()) return {};
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
@@ -157,12 +163,16 @@ base::Result<> remove_playlist_entries(sqlite::Connection& conn, std::span<const
     return tx->commit();
 }
 
-base::Result<std::vector<PlaylistEntry>> playlist_entries(sqlite::Connection& conn, std::int64_t playlist_id) {
+base::Result<std::vector<PlaylistEntry>> playlist_entries(sqlite::Connection& conn,
+                                                          std::int64_t playlist_id) {
     auto st = conn.cached(
         "SELECT m.id, m.track_id, COALESCE(t.title, m.title), COALESCE(t.artist, m.artist), "
-        "COALESCE(t.album, m.album), COALESCE(t.album_artist, ''), COALESCE(t.year, 0), COALESCE(t.genre, ''), "
-        "COALESCE(t.duration_ms, 0), COALESCE(t.codec, ''), COALESCE(t.bitrate, 0), COALESCE(t.sample_rate, 0), "
-        "COALESCE(t.bit_depth, 0), COALESCE(t.rating, 0), COALESCE(t.path, m.path), COALESCE(t.source, '') "
+        "COALESCE(t.album, m.album), COALESCE(t.album_artist, ''), COALESCE(t.year, 0), "
+        "COALESCE(t.genre, ''), "
+        "COALESCE(t.duration_ms, 0), COALESCE(t.codec, ''), COALESCE(t.bitrate, 0), "
+        "COALESCE(t.sample_rate, 0), "
+        "COALESCE(t.bit_depth, 0), COALESCE(t.rating, 0), COALESCE(t.path, m.path), "
+        "COALESCE(t.source, '') "
         "FROM playlist_tracks m LEFT JOIN tracks t ON t.id = m.track_id WHERE m.playlist_id = ?1 "
         "ORDER BY m.position, m.id");
     if (!st) return base::fail(st.error());
@@ -170,9 +180,11 @@ base::Result<std::vector<PlaylistEntry>> playlist_entries(sqlite::Connection& co
     return read_playlist_entries(**st);
 }
 
-base::Result<std::vector<std::int64_t>> playlist_track_ids(sqlite::Connection& conn, std::int64_t playlist_id) {
+base::Result<std::vector<std::int64_t>> playlist_track_ids(sqlite::Connection& conn,
+                                                           std::int64_t playlist_id) {
     auto st = conn.cached(
-        "SELECT m.track_id FROM playlist_tracks m JOIN tracks t ON t.id = m.track_id WHERE m.playlist_id = ?1 "
+        "SELECT m.track_id FROM playlist_tracks m JOIN tracks t ON t.id = m.track_id WHERE "
+        "m.playlist_id = ?1 "
         "ORDER BY m.position, m.id");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind(1, playlist_id));
@@ -189,7 +201,8 @@ base::Result<std::vector<std::int64_t>> playlist_track_ids(sqlite::Connection& c
 base::Result<std::vector<PlaylistExportRow>> playlist_export_rows(sqlite::Connection& conn,
                                                                   std::int64_t playlist_id) {
     auto st = conn.cached(
-        "SELECT t.path, t.title, t.artist, t.duration_ms FROM playlist_tracks m JOIN tracks t ON t.id = m.track_id "
+        "SELECT t.path, t.title, t.artist, t.duration_ms FROM playlist_tracks m JOIN tracks t ON "
+        "t.id = m.track_id "
         "WHERE m.playlist_id = ?1 AND t.source = 'local' ORDER BY m.position, m.id");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind(1, playlist_id));
@@ -197,7 +210,8 @@ base::Result<std::vector<PlaylistExportRow>> playlist_export_rows(sqlite::Connec
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
         auto ms = s.integer(3);
         if (!ms) return base::fail(ms.error());
-        out.push_back({std::string(s.text(0)), std::string(s.text(1)), std::string(s.text(2)), *ms});
+        out.push_back(
+            {std::string(s.text(0)), std::string(s.text(1)), std::string(s.text(2)), *ms});
         return {};
     }));
     return out;
@@ -206,25 +220,37 @@ base::Result<std::vector<PlaylistExportRow>> playlist_export_rows(sqlite::Connec
 base::Result<std::optional<std::int64_t>> relink_playlist_tracks(sqlite::Connection& conn) {
     constexpr const char* kDetached =
         "NOT EXISTS (SELECT 1 FROM tracks x WHERE x.id = playlist_tracks.track_id)";
-    ZYV_TRY(conn.exec(
-        "UPDATE playlist_tracks SET path = t.path FROM tracks t WHERE t.id = playlist_tracks.track_id "
-        "AND t.source = 'local' AND playlist_tracks.path <> t.path"));
-    auto any = conn.query_int(std::string("SELECT EXISTS (SELECT 1 FROM playlist_tracks WHERE ") + kDetached + ")");
+    ZYV_TRY(
+        conn.exec("UPDATE playlist_tracks SET path = t.path FROM tracks t WHERE t.id = "
+                  "playlist_tracks.track_id "
+                  "AND t.source = 'local' AND playlist_tracks.path <> t.path"));
+    auto any = conn.query_int(std::string("SELECT EXISTS (SELECT 1 FROM playlist_tracks WHERE ") +
+                              kDetached + ")");
     if (!any) return base::fail(any.error());
     if (*any == 0) return std::optional<std::int64_t>{};
     std::int64_t total = 0;
     const std::string steps[] = {
-        std::string("UPDATE playlist_tracks SET track_id = t.id FROM tracks t WHERE playlist_tracks.path <> '' "
-                    "AND playlist_tracks.source = 'local' AND t.source = 'local' AND t.path = playlist_tracks.path "
-                    "AND ") + kDetached,
-        std::string("UPDATE playlist_tracks SET track_id = t.id FROM tracks t WHERE playlist_tracks.path <> '' "
+        std::string("UPDATE playlist_tracks SET track_id = t.id FROM tracks t WHERE "
+                    "playlist_tracks.path <> '' "
+                    "AND playlist_tracks.source = 'local' AND t.source = 'local' AND t.path = "
+                    "playlist_tracks.path "
+                    "AND ") +
+            kDetached,
+        std::string("UPDATE playlist_tracks SET track_id = t.id FROM tracks t WHERE "
+                    "playlist_tracks.path <> '' "
                     "AND playlist_tracks.source <> 'local' AND t.source = playlist_tracks.source "
-                    "AND t.path = playlist_tracks.path AND ") + kDetached,
-        std::string("UPDATE playlist_tracks SET (track_id, path, source) = (SELECT t.id, t.path, t.source FROM "
-                    "tracks t WHERE t.source = 'local' AND t.title = playlist_tracks.title AND t.artist = "
-                    "playlist_tracks.artist AND t.album = playlist_tracks.album) WHERE ") + kDetached +
-            " AND NOT (playlist_tracks.title = '' AND playlist_tracks.artist = '' AND playlist_tracks.album = '') "
-            "AND (SELECT COUNT(*) FROM tracks c WHERE c.source = 'local' AND c.title = playlist_tracks.title AND "
+                    "AND t.path = playlist_tracks.path AND ") +
+            kDetached,
+        std::string(
+            "UPDATE playlist_tracks SET (track_id, path, source) = (SELECT t.id, t.path, t.source "
+            "FROM "
+            "tracks t WHERE t.source = 'local' AND t.title = playlist_tracks.title AND t.artist = "
+            "playlist_tracks.artist AND t.album = playlist_tracks.album) WHERE ") +
+            kDetached +
+            " AND NOT (playlist_tracks.title = '' AND playlist_tracks.artist = '' AND "
+            "playlist_tracks.album = '') "
+            "AND (SELECT COUNT(*) FROM tracks c WHERE c.source = 'local' AND c.title = "
+            "playlist_tracks.title AND "
             "c.artist = playlist_tracks.artist AND c.album = playlist_tracks.album) = 1",
     };
     for (const std::string& sql : steps) {

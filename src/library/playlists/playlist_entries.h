@@ -27,22 +27,26 @@ struct PlaylistExportRow {
 /// favourite one. The Favourites playlist keeps one entry per track (the
 /// returned ids are the surviving ones). One transaction; touches the
 /// playlist even when nothing was added.
-base::Result<std::vector<std::int64_t>> add_to_playlist(sqlite::Connection& conn, std::int64_t playlist_id,
-                                                        std::span<const std::int64_t> track_ids, std::int64_t now);
+base::Result<std::vector<std::int64_t>> add_to_playlist(sqlite::Connection& conn,
+                                                        std::int64_t playlist_id,
+                                                        std::span<const std::int64_t> track_ids,
+                                                        std::int64_t now);
 /// Moves the entries, from whatever playlists hold them, into the target as
 /// one block just before `before` (at the end when it is none or not one of
 /// the target's other entries), then numbers the target's entries 0, 1, ...
 /// One transaction; touches the target, then each source playlist.
 base::Result<> move_playlist_entries(sqlite::Connection& conn, std::int64_t target_playlist_id,
-                                     std::span<const std::int64_t> entry_ids, std::optional<std::int64_t> before,
-                                     std::int64_t now);
+                                     std::span<const std::int64_t> entry_ids,
+                                     std::optional<std::int64_t> before, std::int64_t now);
 /// Deletes the entries and touches each playlist that lost one. One transaction.
-base::Result<> remove_playlist_entries(sqlite::Connection& conn, std::span<const std::int64_t> entry_ids,
-                                       std::int64_t now);
+base::Result<> remove_playlist_entries(sqlite::Connection& conn,
+                                       std::span<const std::int64_t> entry_ids, std::int64_t now);
 /// Every entry, those whose track is gone shown from their copies.
-base::Result<std::vector<PlaylistEntry>> playlist_entries(sqlite::Connection& conn, std::int64_t playlist_id);
+base::Result<std::vector<PlaylistEntry>> playlist_entries(sqlite::Connection& conn,
+                                                          std::int64_t playlist_id);
 /// Track ids of the entries whose row exists, duplicates kept.
-base::Result<std::vector<std::int64_t>> playlist_track_ids(sqlite::Connection& conn, std::int64_t playlist_id);
+base::Result<std::vector<std::int64_t>> playlist_track_ids(sqlite::Connection& conn,
+                                                           std::int64_t playlist_id);
 /// The entries whose row exists and is local.
 base::Result<std::vector<PlaylistExportRow>> playlist_export_rows(sqlite::Connection& conn,
                                                                   std::int64_t playlist_id);

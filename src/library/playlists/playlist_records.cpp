@@ -25,7 +25,8 @@ base::Result<SmartDef> smart_def_from_json(std::string_view text) {
     if (j.is_discarded()) return base::fail("smart playlist definition is not JSON");
     if (!j.is_object()) return base::fail("smart playlist definition is not an object");
     for (const char* key : {"query", "filter", "sort", "limit"}) {
-        if (!j.contains(key)) return base::fail(std::string("smart playlist definition lacks ") + key);
+        if (!j.contains(key))
+            return base::fail(std::string("smart playlist definition lacks ") + key);
     }
     SmartDef def;
     if (!j["query"].is_string()) return base::fail("smart playlist query is not text");
@@ -47,7 +48,8 @@ base::Result<SmartDef> smart_def_from_json(std::string_view text) {
     return def;
 }
 
-base::Result<std::int64_t> create_playlist(sqlite::Connection& conn, std::string_view name, std::int64_t now) {
+base::Result<std::int64_t> create_playlist(sqlite::Connection& conn, std::string_view name,
+                                           std::int64_t now) {
     auto st = conn.prepare("INSERT INTO playlists (name, created, updated) VALUES (?1, ?2, ?2)");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(name, now));
@@ -58,14 +60,16 @@ base::Result<std::int64_t> create_playlist(sqlite::Connection& conn, std::string
 base::Result<std::int64_t> create_smart_playlist(sqlite::Connection& conn, std::string_view name,
                                                  const SmartDef& def, std::int64_t now) {
     auto st = conn.prepare(
-        "INSERT INTO playlists (name, created, updated, kind, definition) VALUES (?1, ?2, ?2, ?3, ?4)");
+        "INSERT INTO playlists (name, created, updated, kind, definition) VALUES (?1, ?2, ?2, ?3, "
+        "?4)");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(name, now, 1, smart_def_to_json(def)));
     ZYV_TRY(st->run());
     return conn.last_insert_rowid();
 }
 
-base::Result<> rename_playlist(sqlite::Connection& conn, std::int64_t id, std::string_view name, std::int64_t now) {
+base::Result<> rename_playlist(sqlite::Connection& conn, std::int64_t id, std::string_view name,
+                               std::int64_t now) {
     auto st = conn.prepare("UPDATE playlists SET name = ?2, updated = ?3 WHERE id = ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(id, name, now));
@@ -75,7 +79,8 @@ base::Result<> rename_playlist(sqlite::Connection& conn, std::int64_t id, std::s
 base::Result<> delete_playlist(sqlite::Connection& conn, std::int64_t id) {
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
-    for (const char* sql : {"DELETE FROM playlist_tracks WHERE playlist_id = ?1", "DELETE FROM playlists WHERE id = ?1"}) {
+    for (const char* sql : {"DELETE FROM playlist_tracks WHERE playlist_id = ?1",
+                            "DELETE FROM playlists WHERE id = ?1"}) {
         auto st = conn.prepare(sql);
         if (!st) return base::fail(st.error());
         ZYV_TRY(st->bind(1, id));
@@ -87,12 +92,14 @@ base::Result<> delete_playlist(sqlite::Connection& conn, std::int64_t id) {
 base::Result<std::vector<PlaylistSummary>> list_playlists(sqlite::Connection& conn) {
     auto st = conn.cached(
         "SELECT p.id, p.name, (SELECT COUNT(*) FROM playlist_tracks m WHERE m.playlist_id = p.id), "
-        "p.favourite, p.kind FROM playlists p ORDER BY p.favourite DESC, p.updated DESC, p.id DESC");
+        "p.favourite, p.kind FROM playlists p ORDER BY p.favourite DESC, p.updated DESC, p.id "
+        "DESC");
     if (!st) return base::fail(st.error());
     return read_playlist_summaries(**st);
 }
 
-base::Result<std::optional<SmartDef>> playlist_definition(sqlite::Connection& conn, std::int64_t id) {
+base::Result<std::optional<SmartDef>> playlist_definition(sqlite::Connection& conn,
+                                                          std::int64_t id) {
     auto st = conn.prepare("SELECT definition FROM playlists WHERE id = ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, id));
@@ -104,9 +111,10 @@ base::Result<std::optional<SmartDef>> playlist_definition(sqlite::Connection& co
     return std::optional<SmartDef>(std::move(*def));
 }
 
-base::Result<> set_playlist_definition(sqlite::Connection& conn, std::int64_t id, const SmartDef& def,
-                                       std::int64_t now) {
-    auto st = conn.prepare("UPDATE playlists SET definition = ?2, kind = ?3, updated = ?4 WHERE id = ?1");
+base::Result<> set_playlist_definition(sqlite::Connection& conn, std::int64_t id,
+                                       const SmartDef& def, std::int64_t now) {
+    auto st =
+        conn.prepare("UPDATE playlists SET definition = ?2, kind = ?3, updated = ?4 WHERE id = ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(id, smart_def_to_json(def), 1, now));
     return st->run();

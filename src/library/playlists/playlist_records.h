@@ -32,19 +32,22 @@ std::string smart_def_to_json(const SmartDef& def);
 /// Strict: every member present, nothing after the object.
 base::Result<SmartDef> smart_def_from_json(std::string_view text);
 
-base::Result<std::int64_t> create_playlist(sqlite::Connection& conn, std::string_view name, std::int64_t now);
+base::Result<std::int64_t> create_playlist(sqlite::Connection& conn, std::string_view name,
+                                           std::int64_t now);
 base::Result<std::int64_t> create_smart_playlist(sqlite::Connection& conn, std::string_view name,
                                                  const SmartDef& def, std::int64_t now);
 /// The name is stored as given; an unknown id changes nothing.
-base::Result<> rename_playlist(sqlite::Connection& conn, std::int64_t id, std::string_view name, std::int64_t now);
+base::Result<> rename_playlist(sqlite::Connection& conn, std::int64_t id, std::string_view name,
+                               std::int64_t now);
 /// The playlist and its entries, in one transaction.
 base::Result<> delete_playlist(sqlite::Connection& conn, std::int64_t id);
 /// Favourites first, then most recently changed, newer ids first.
 base::Result<std::vector<PlaylistSummary>> list_playlists(sqlite::Connection& conn);
 /// None for no row, no definition, or a definition that does not decode.
-base::Result<std::optional<SmartDef>> playlist_definition(sqlite::Connection& conn, std::int64_t id);
+base::Result<std::optional<SmartDef>> playlist_definition(sqlite::Connection& conn,
+                                                          std::int64_t id);
 /// Stores the definition and makes the playlist smart; its entries stay.
-base::Result<> set_playlist_definition(sqlite::Connection& conn, std::int64_t id, const SmartDef& def,
-                                       std::int64_t now);
+base::Result<> set_playlist_definition(sqlite::Connection& conn, std::int64_t id,
+                                       const SmartDef& def, std::int64_t now);
 
 }  // namespace zyv::library

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace zyv::library {
 namespace {
 
@@ -50,7 +49,8 @@ base::Result<> create_playlist_tables(sqlite::Connection& conn) {
     bool unique = false;
     {
         // An unreadable definition is taken as one without the constraint.
-        auto st = conn.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'playlist_tracks'");
+        auto st = conn.prepare(
+            "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'playlist_tracks'");
         if (st) {
             auto row = st->step();
             unique = row && *row && std::string(st->text(0)).find("UNIQUE") != std::string::npos;
@@ -59,12 +59,14 @@ base::Result<> create_playlist_tables(sqlite::Connection& conn) {
     if (unique) {
         if (auto r = conn.exec(kDropUnique); !r) return r;
     }
-    auto fav = conn.prepare("SELECT 1 FROM pragma_table_info('playlists') WHERE name = 'favourite'");
+    auto fav =
+        conn.prepare("SELECT 1 FROM pragma_table_info('playlists') WHERE name = 'favourite'");
     if (!fav) return base::fail(fav.error());
     auto has = fav->step();
     if (!has) return base::fail(has.error());
     fav->reset();
-    if (!*has) return conn.exec("ALTER TABLE playlists ADD COLUMN favourite INTEGER NOT NULL DEFAULT 0;");
+    if (!*has)
+        return conn.exec("ALTER TABLE playlists ADD COLUMN favourite INTEGER NOT NULL DEFAULT 0;");
     return {};
 }
 

@@ -13,7 +13,8 @@
 namespace zyv::library {
 
 const char* const kPickOnlySql =
-    "p.collection = '' AND NOT EXISTS (SELECT 1 FROM source_members m WHERE m.source = p.source AND "
+    "p.collection = '' AND NOT EXISTS (SELECT 1 FROM source_members m WHERE m.source = p.source "
+    "AND "
     "m.path = p.path AND m.collection <> '') AND NOT EXISTS (SELECT 1 FROM source_saved s WHERE "
     "s.source = p.source AND s.path = p.path)";
 
@@ -22,11 +23,13 @@ namespace {
 constexpr int kSqliteMisuse = 21;
 
 constexpr const char* kGoToCleanup =
-    "DELETE FROM source_go_to WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM tracks t WHERE t.source = ?1 AND "
+    "DELETE FROM source_go_to WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM tracks t WHERE "
+    "t.source = ?1 AND "
     "t.path = source_go_to.path)";
 
 template <class... Args>
-base::Result<std::int64_t> run(sqlite::Connection& conn, std::string_view sql, const Args&... args) {
+base::Result<std::int64_t> run(sqlite::Connection& conn, std::string_view sql,
+                               const Args&... args) {
     auto st = conn.cached(sql);
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(args...));
@@ -78,12 +81,13 @@ base::Result<> store_source_tracks(sqlite::Connection& conn, std::string_view so
     return {};
 }
 
-base::Result<> append_members(sqlite::Connection& conn, std::string_view source, std::string_view collection,
-                              std::span<const SourceTrack> items) {
+base::Result<> append_members(sqlite::Connection& conn, std::string_view source,
+                              std::string_view collection, std::span<const SourceTrack> items) {
     std::int64_t next = 0;
     {
-        auto st = conn.cached("SELECT COALESCE(MAX(position) + 1, 0) FROM source_members WHERE source = ?1 AND "
-                              "collection = ?2");
+        auto st = conn.cached(
+            "SELECT COALESCE(MAX(position) + 1, 0) FROM source_members WHERE source = ?1 AND "
+            "collection = ?2");
         if (!st) return base::fail(st.error());
         ZYV_TRY((*st)->bind_all(source, collection));
         auto row = (*st)->step();
@@ -94,7 +98,8 @@ base::Result<> append_members(sqlite::Connection& conn, std::string_view source,
     }
     for (const SourceTrack& item : items) {
         auto n = run(conn,
-                     "INSERT OR IGNORE INTO source_members (source, collection, path, position) VALUES (?1, ?2, ?3, ?4)",
+                     "INSERT OR IGNORE INTO source_members (source, collection, path, position) "
+                     "VALUES (?1, ?2, ?3, ?4)",
                      source, collection, item.key, next);
         if (!n) return base::fail(n.error());
         if (*n > 0) ++next;
@@ -103,11 +108,13 @@ base::Result<> append_members(sqlite::Connection& conn, std::string_view source,
 }
 
 base::Result<std::uint64_t> drop_orphan_tracks(sqlite::Connection& conn, std::string_view source) {
-    auto removed = run(conn,
-                       "DELETE FROM tracks WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM source_members m WHERE "
-                       "m.source = ?1 AND m.path = tracks.path) AND NOT EXISTS (SELECT 1 FROM source_saved s WHERE "
-                       "s.source = ?1 AND s.path = tracks.path)",
-                       source);
+    auto removed = run(
+        conn,
+        "DELETE FROM tracks WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM source_members m WHERE "
+        "m.source = ?1 AND m.path = tracks.path) AND NOT EXISTS (SELECT 1 FROM source_saved s "
+        "WHERE "
+        "s.source = ?1 AND s.path = tracks.path)",
+        source);
     if (!removed) return base::fail(removed.error());
     auto cleaned = run(conn, kGoToCleanup, source);
     if (!cleaned) return base::fail(cleaned.error());
@@ -125,15 +132,17 @@ std::vector<TrackLocation> locations(std::string_view source, std::span<const So
 }  // namespace
 
 base::Result<> require_membership_source(std::string_view source) {
-    if (source == "local" || source == "radio" || source == "unknown" || source.starts_with("subsonic:")) {
-        return base::fail(sqlite::make_error(sqlite::ErrorKind::Misuse,
-                                             std::string(source) + " doesn't hold its rows by membership",
-                                             kSqliteMisuse));
+    if (source == "local" || source == "radio" || source == "unknown" ||
+        source.starts_with("subsonic:")) {
+        return base::fail(sqlite::make_error(
+            sqlite::ErrorKind::Misuse, std::string(source) + " doesn't hold its rows by membership",
+            kSqliteMisuse));
     }
     return {};
 }
 
-base::Result<std::vector<TrackLocation>> remember_picks(sqlite::Connection& conn, std::string_view source,
+base::Result<std::vector<TrackLocation>> remember_picks(sqlite::Connection& conn,
+                                                        std::string_view source,
                                                         std::span<const SourceTrack> items) {
     ZYV_TRY(require_membership_source(source));
     if (items.empty()) return std::vector<TrackLocation>{};
@@ -146,7 +155,8 @@ base::Result<std::vector<TrackLocation>> remember_picks(sqlite::Connection& conn
     return locations(source, items);
 }
 
-base::Result<std::vector<TrackLocation>> save_source_tracks(sqlite::Connection& conn, std::string_view source,
+base::Result<std::vector<TrackLocation>> save_source_tracks(sqlite::Connection& conn,
+                                                            std::string_view source,
                                                             std::span<const SourceTrack> items) {
     ZYV_TRY(require_membership_source(source));
     if (items.empty()) return std::vector<TrackLocation>{};
@@ -155,8 +165,9 @@ base::Result<std::vector<TrackLocation>> save_source_tracks(sqlite::Connection& 
     ZYV_TRY(store_source_tracks(conn, source, items));
     const std::int64_t saved_at = unix_seconds_now();
     for (const SourceTrack& item : items) {
-        auto n = run(conn, "INSERT OR IGNORE INTO source_saved (source, path, saved_at) VALUES (?1, ?2, ?3)", source,
-                     item.key, saved_at);
+        auto n = run(
+            conn, "INSERT OR IGNORE INTO source_saved (source, path, saved_at) VALUES (?1, ?2, ?3)",
+            source, item.key, saved_at);
         if (!n) return base::fail(n.error());
     }
     ZYV_TRY(relink_all(conn));
@@ -170,7 +181,8 @@ base::Result<std::uint64_t> unsave_source_tracks(sqlite::Connection& conn, std::
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
     for (const std::string& path : paths) {
-        auto n = run(conn, "DELETE FROM source_saved WHERE source = ?1 AND path = ?2", source, path);
+        auto n =
+            run(conn, "DELETE FROM source_saved WHERE source = ?1 AND path = ?2", source, path);
         if (!n) return base::fail(n.error());
     }
     auto removed = drop_orphan_tracks(conn, source);
@@ -181,15 +193,18 @@ base::Result<std::uint64_t> unsave_source_tracks(sqlite::Connection& conn, std::
 }
 
 base::Result<std::uint64_t> keep_collection(sqlite::Connection& conn, std::string_view source,
-                                            std::string_view collection, std::span<const SourceTrack> items) {
+                                            std::string_view collection,
+                                            std::span<const SourceTrack> items) {
     ZYV_TRY(require_membership_source(source));
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
     // Stored before the collection is emptied, so an item that stays keeps its row and id.
     ZYV_TRY(store_source_tracks(conn, source, items));
-    ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2", source, collection));
+    ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2", source,
+                collection));
     ZYV_TRY(append_members(conn, source, collection, items));
-    ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source, collection));
+    ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source,
+                collection));
     auto removed = drop_orphan_tracks(conn, source);
     if (!removed) return base::fail(removed.error());
     ZYV_TRY(relink_all(conn));
@@ -202,8 +217,10 @@ base::Result<std::uint64_t> drop_collection(sqlite::Connection& conn, std::strin
     ZYV_TRY(require_membership_source(source));
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
-    ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2", source, collection));
-    ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source, collection));
+    ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND collection = ?2", source,
+                collection));
+    ZYV_TRY(run(conn, "DELETE FROM source_resync WHERE source = ?1 AND collection = ?2", source,
+                collection));
     auto removed = drop_orphan_tracks(conn, source);
     if (!removed) return base::fail(removed.error());
     ZYV_TRY(relink_all(conn));
@@ -237,12 +254,15 @@ base::Result<std::uint64_t> expire_picks(sqlite::Connection& conn, std::int64_t 
     std::vector<Candidate> candidates;
     {
         auto st = conn.prepare(
-            std::string("SELECT t.id, t.source, t.path FROM source_members p JOIN tracks t ON t.source = p.source "
+            std::string("SELECT t.id, t.source, t.path FROM source_members p JOIN tracks t ON "
+                        "t.source = p.source "
                         "AND t.path = p.path WHERE ") +
             kPickOnlySql +
             " AND t.mtime < ?1 AND NOT EXISTS (SELECT 1 FROM listens l WHERE l.track_id = t.id AND "
-            "l.played_at >= ?1) AND NOT EXISTS (SELECT 1 FROM bookmarks b WHERE b.track_id = t.id) AND NOT EXISTS "
-            "(SELECT 1 FROM playlist_tracks f JOIN playlists l ON l.id = f.playlist_id AND l.favourite = 1 WHERE "
+            "l.played_at >= ?1) AND NOT EXISTS (SELECT 1 FROM bookmarks b WHERE b.track_id = t.id) "
+            "AND NOT EXISTS "
+            "(SELECT 1 FROM playlist_tracks f JOIN playlists l ON l.id = f.playlist_id AND "
+            "l.favourite = 1 WHERE "
             "f.track_id = t.id)");
         if (!st) return base::fail(st.error());
         ZYV_TRY(st->bind(1, cutoff));
@@ -256,7 +276,8 @@ base::Result<std::uint64_t> expire_picks(sqlite::Connection& conn, std::int64_t 
     std::uint64_t removed = 0;
     for (const Candidate& c : candidates) {
         if (keep.contains(c.id)) continue;
-        ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND path = ?2", c.source, c.path));
+        ZYV_TRY(run(conn, "DELETE FROM source_members WHERE source = ?1 AND path = ?2", c.source,
+                    c.path));
         auto n = run(conn, "DELETE FROM tracks WHERE id = ?1", c.id);
         if (!n) return base::fail(n.error());
         removed += static_cast<std::uint64_t>(*n);
@@ -264,7 +285,8 @@ base::Result<std::uint64_t> expire_picks(sqlite::Connection& conn, std::int64_t 
     if (removed > 0) {
         std::vector<std::string> sources;
         for (const Candidate& c : candidates) {
-            if (std::find(sources.begin(), sources.end(), c.source) == sources.end()) sources.push_back(c.source);
+            if (std::find(sources.begin(), sources.end(), c.source) == sources.end())
+                sources.push_back(c.source);
         }
         for (const std::string& source : sources) ZYV_TRY(run(conn, kGoToCleanup, source));
         ZYV_TRY(relink_all(conn));
@@ -281,11 +303,13 @@ base::Result<std::uint64_t> set_go_to_targets(sqlite::Connection& conn, std::str
     std::uint64_t total = 0;
     for (const auto& [path, go_to] : targets) {
         if (go_to.empty()) continue;
-        auto n = run(conn,
-                     "INSERT INTO source_go_to (source, path, go_to) SELECT ?1, ?2, ?3 WHERE EXISTS (SELECT 1 FROM "
-                     "tracks WHERE source = ?1 AND path = ?2) ON CONFLICT (source, path) DO UPDATE SET "
-                     "go_to = excluded.go_to WHERE source_go_to.go_to <> excluded.go_to",
-                     source, path, go_to);
+        auto n =
+            run(conn,
+                "INSERT INTO source_go_to (source, path, go_to) SELECT ?1, ?2, ?3 WHERE EXISTS "
+                "(SELECT 1 FROM "
+                "tracks WHERE source = ?1 AND path = ?2) ON CONFLICT (source, path) DO UPDATE SET "
+                "go_to = excluded.go_to WHERE source_go_to.go_to <> excluded.go_to",
+                source, path, go_to);
         if (!n) return base::fail(n.error());
         total += static_cast<std::uint64_t>(*n);
     }

@@ -40,17 +40,20 @@ using GoToTarget = std::pair<std::string, std::string>;
 /// "subsonic:" sources, which do not keep their rows by membership.
 base::Result<> require_membership_source(std::string_view source);
 
-base::Result<std::vector<TrackLocation>> remember_picks(sqlite::Connection& conn, std::string_view source,
+base::Result<std::vector<TrackLocation>> remember_picks(sqlite::Connection& conn,
+                                                        std::string_view source,
                                                         std::span<const SourceTrack> items);
 /// Saving again keeps the first saved time.
-base::Result<std::vector<TrackLocation>> save_source_tracks(sqlite::Connection& conn, std::string_view source,
+base::Result<std::vector<TrackLocation>> save_source_tracks(sqlite::Connection& conn,
+                                                            std::string_view source,
                                                             std::span<const SourceTrack> items);
 /// Returns the track rows removed (items still picked or kept stay).
 base::Result<std::uint64_t> unsave_source_tracks(sqlite::Connection& conn, std::string_view source,
                                                  std::span<const std::string> paths);
 /// Replaces the collection's items with `items` (the whole collection, in order).
 base::Result<std::uint64_t> keep_collection(sqlite::Connection& conn, std::string_view source,
-                                            std::string_view collection, std::span<const SourceTrack> items);
+                                            std::string_view collection,
+                                            std::span<const SourceTrack> items);
 base::Result<std::uint64_t> drop_collection(sqlite::Connection& conn, std::string_view source,
                                             std::string_view collection);
 /// Every row of the source in every membership table and `tracks`.

@@ -17,14 +17,16 @@ base::Result<T> fitted(const sqlite::Statement& st, int column) {
     if (!v) return base::fail(v.error());
     if (*v < 0 || static_cast<std::uint64_t>(*v) > std::numeric_limits<T>::max()) {
         return base::fail(sqlite::make_error(sqlite::ErrorKind::OutOfRange,
-                                             "value " + std::to_string(*v) + " out of range in column " +
+                                             "value " + std::to_string(*v) +
+                                                 " out of range in column " +
                                                  std::string(st.column_name(column))));
     }
     return static_cast<T>(*v);
 }
 
 base::Result<std::vector<TrackLocation>> locations(sqlite::Connection& conn, std::string_view sql,
-                                                   std::string_view source, std::optional<std::string_view> collection) {
+                                                   std::string_view source,
+                                                   std::optional<std::string_view> collection) {
     auto st = conn.prepare(sql);
     if (!st) return base::fail(st.error());
     if (collection) {
@@ -37,11 +39,15 @@ base::Result<std::vector<TrackLocation>> locations(sqlite::Connection& conn, std
 
 }  // namespace
 
-base::Result<LibraryRowCounts> library_row_counts(sqlite::Connection& conn, std::string_view source) {
+base::Result<LibraryRowCounts> library_row_counts(sqlite::Connection& conn,
+                                                  std::string_view source) {
     auto st = conn.prepare(
-        "SELECT COUNT(*), COALESCE(SUM(saved), 0) FROM ( SELECT EXISTS (SELECT 1 FROM source_saved s WHERE "
-        "s.source = t.source AND s.path = t.path) AS saved, EXISTS (SELECT 1 FROM source_members m WHERE "
-        "m.source = t.source AND m.path = t.path AND m.collection <> '') AS kept FROM tracks t WHERE "
+        "SELECT COUNT(*), COALESCE(SUM(saved), 0) FROM ( SELECT EXISTS (SELECT 1 FROM source_saved "
+        "s WHERE "
+        "s.source = t.source AND s.path = t.path) AS saved, EXISTS (SELECT 1 FROM source_members m "
+        "WHERE "
+        "m.source = t.source AND m.path = t.path AND m.collection <> '') AS kept FROM tracks t "
+        "WHERE "
         "t.source = ?1) WHERE saved OR kept");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, source));
@@ -54,10 +60,11 @@ base::Result<LibraryRowCounts> library_row_counts(sqlite::Connection& conn, std:
     return LibraryRowCounts{*all, *saved};
 }
 
-base::Result<std::vector<std::pair<std::string, std::int64_t>>> collection_counts(sqlite::Connection& conn,
-                                                                                  std::string_view source) {
+base::Result<std::vector<std::pair<std::string, std::int64_t>>> collection_counts(
+    sqlite::Connection& conn, std::string_view source) {
     auto st = conn.prepare(
-        "SELECT collection, COUNT(*) FROM source_members WHERE source = ?1 GROUP BY collection ORDER BY collection");
+        "SELECT collection, COUNT(*) FROM source_members WHERE source = ?1 GROUP BY collection "
+        "ORDER BY collection");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, source));
     std::vector<std::pair<std::string, std::int64_t>> out;
@@ -70,8 +77,10 @@ base::Result<std::vector<std::pair<std::string, std::int64_t>>> collection_count
     return out;
 }
 
-base::Result<bool> needs_resync(sqlite::Connection& conn, std::string_view source, std::string_view collection) {
-    auto st = conn.prepare("SELECT EXISTS (SELECT 1 FROM source_resync WHERE source = ?1 AND collection = ?2)");
+base::Result<bool> needs_resync(sqlite::Connection& conn, std::string_view source,
+                                std::string_view collection) {
+    auto st = conn.prepare(
+        "SELECT EXISTS (SELECT 1 FROM source_resync WHERE source = ?1 AND collection = ?2)");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(source, collection));
     auto row = st->step();
@@ -82,9 +91,10 @@ base::Result<bool> needs_resync(sqlite::Connection& conn, std::string_view sourc
 }
 
 base::Result<std::vector<TrackId>> pick_only_track_ids(sqlite::Connection& conn) {
-    auto st = conn.prepare(std::string("SELECT t.id FROM source_members p JOIN tracks t ON t.source = p.source AND "
-                                       "t.path = p.path WHERE ") +
-                           kPickOnlySql);
+    auto st = conn.prepare(
+        std::string("SELECT t.id FROM source_members p JOIN tracks t ON t.source = p.source AND "
+                    "t.path = p.path WHERE ") +
+        kPickOnlySql);
     if (!st) return base::fail(st.error());
     std::vector<TrackId> out;
     ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
@@ -96,7 +106,8 @@ base::Result<std::vector<TrackId>> pick_only_track_ids(sqlite::Connection& conn)
     return out;
 }
 
-base::Result<std::vector<std::string>> source_track_paths(sqlite::Connection& conn, std::string_view source) {
+base::Result<std::vector<std::string>> source_track_paths(sqlite::Connection& conn,
+                                                          std::string_view source) {
     auto st = conn.prepare("SELECT path FROM tracks WHERE source = ?1 AND sub = 0 ORDER BY id");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, source));
@@ -108,21 +119,24 @@ base::Result<std::vector<std::string>> source_track_paths(sqlite::Connection& co
     return out;
 }
 
-base::Result<std::vector<TrackLocation>> collection_items(sqlite::Connection& conn, std::string_view source,
+base::Result<std::vector<TrackLocation>> collection_items(sqlite::Connection& conn,
+                                                          std::string_view source,
                                                           std::string_view collection) {
+    return locations(
+        conn,
+        "SELECT path FROM source_members WHERE source = ?1 AND collection = ?2 ORDER BY position",
+        source, collection);
+}
+
+base::Result<std::vector<TrackLocation>> saved_items(sqlite::Connection& conn,
+                                                     std::string_view source) {
     return locations(conn,
-                     "SELECT path FROM source_members WHERE source = ?1 AND collection = ?2 ORDER BY position",
-                     source, collection);
+                     "SELECT path FROM source_saved WHERE source = ?1 ORDER BY saved_at DESC, path",
+                     source, std::nullopt);
 }
 
-base::Result<std::vector<TrackLocation>> saved_items(sqlite::Connection& conn, std::string_view source) {
-    return locations(conn, "SELECT path FROM source_saved WHERE source = ?1 ORDER BY saved_at DESC, path", source,
-                     std::nullopt);
-}
-
-base::Result<std::unordered_map<std::string, std::string>> go_to_targets(sqlite::Connection& conn,
-                                                                         std::string_view source,
-                                                                         std::span<const std::string> paths) {
+base::Result<std::unordered_map<std::string, std::string>> go_to_targets(
+    sqlite::Connection& conn, std::string_view source, std::span<const std::string> paths) {
     std::unordered_map<std::string, std::string> out;
     if (paths.empty()) return out;
     auto st = conn.cached("SELECT go_to FROM source_go_to WHERE source = ?1 AND path = ?2");
@@ -141,11 +155,13 @@ base::Result<Memberships> memberships_of(sqlite::Connection& conn, std::span<con
     Memberships out;
     if (ids.empty()) return out;
     auto track = conn.cached(
-        "SELECT t.source, t.path, EXISTS (SELECT 1 FROM source_saved s WHERE s.source = t.source AND "
+        "SELECT t.source, t.path, EXISTS (SELECT 1 FROM source_saved s WHERE s.source = t.source "
+        "AND "
         "s.path = t.path) FROM tracks t WHERE t.id = ?1");
     if (!track) return base::fail(track.error());
     auto kept = conn.cached(
-        "SELECT collection FROM source_members WHERE source = ?1 AND path = ?2 AND collection <> '' "
+        "SELECT collection FROM source_members WHERE source = ?1 AND path = ?2 AND collection <> "
+        "'' "
         "ORDER BY collection");
     if (!kept) return base::fail(kept.error());
     for (TrackId id : ids) {
@@ -163,7 +179,8 @@ base::Result<Memberships> memberships_of(sqlite::Connection& conn, std::span<con
         ZYV_TRY((*kept)->bind_all(source, path));
         ZYV_TRY(detail::each_row(**kept, [&](sqlite::Statement& s) -> base::Result<> {
             std::pair<std::string, std::string> pair{source, std::string(s.text(0))};
-            if (std::find(out.kept.begin(), out.kept.end(), pair) == out.kept.end()) out.kept.push_back(std::move(pair));
+            if (std::find(out.kept.begin(), out.kept.end(), pair) == out.kept.end())
+                out.kept.push_back(std::move(pair));
             return {};
         }));
         if (*saved != 0) {
@@ -176,12 +193,16 @@ base::Result<Memberships> memberships_of(sqlite::Connection& conn, std::span<con
     return out;
 }
 
-base::Result<std::optional<SourceTrack>> plugin_track_details(sqlite::Connection& conn, std::string_view source,
+base::Result<std::optional<SourceTrack>> plugin_track_details(sqlite::Connection& conn,
+                                                              std::string_view source,
                                                               std::string_view path) {
     auto st = conn.cached(
-        "SELECT t.title, t.artist, t.album_artist, t.album, t.genre, t.year, t.disc_no, t.track_no, t.duration_ms, "
-        "t.codec, t.bitrate, t.remote_live, COALESCE(g.go_to, '') FROM tracks t LEFT JOIN source_go_to g ON "
-        "g.source = t.source AND g.path = t.path WHERE t.source = ?1 AND t.path = ?2 AND t.sub = 0");
+        "SELECT t.title, t.artist, t.album_artist, t.album, t.genre, t.year, t.disc_no, "
+        "t.track_no, t.duration_ms, "
+        "t.codec, t.bitrate, t.remote_live, COALESCE(g.go_to, '') FROM tracks t LEFT JOIN "
+        "source_go_to g ON "
+        "g.source = t.source AND g.path = t.path WHERE t.source = ?1 AND t.path = ?2 AND t.sub = "
+        "0");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(source, path));
     auto row = (*st)->step();
@@ -221,9 +242,12 @@ base::Result<std::optional<SourceTrack>> plugin_track_details(sqlite::Connection
 base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> plugin_credited_titles(
     sqlite::Connection& conn) {
     auto st = conn.prepare(
-        "WITH plugin AS ( SELECT id, artist, album_artist, title FROM tracks WHERE source >= 'plugin:' AND "
-        "source < 'plugin;' AND title <> '') SELECT id, artist, title FROM plugin WHERE artist <> '' UNION ALL "
-        "SELECT id, album_artist, title FROM plugin WHERE album_artist <> '' AND album_artist <> artist");
+        "WITH plugin AS ( SELECT id, artist, album_artist, title FROM tracks WHERE source >= "
+        "'plugin:' AND "
+        "source < 'plugin;' AND title <> '') SELECT id, artist, title FROM plugin WHERE artist <> "
+        "'' UNION ALL "
+        "SELECT id, album_artist, title FROM plugin WHERE album_artist <> '' AND album_artist <> "
+        "artist");
     if (!st) return base::fail(st.error());
     std::vector<std::tuple<TrackId, std::string, std::string>> out;
     ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {

@@ -30,29 +30,34 @@ struct Memberships {
     std::vector<std::pair<std::string, std::string>> kept;   // (source, collection)
 };
 
-base::Result<LibraryRowCounts> library_row_counts(sqlite::Connection& conn, std::string_view source);
+base::Result<LibraryRowCounts> library_row_counts(sqlite::Connection& conn,
+                                                  std::string_view source);
 /// (collection, items) by collection bytes; the picks group '' included.
-base::Result<std::vector<std::pair<std::string, std::int64_t>>> collection_counts(sqlite::Connection& conn,
-                                                                                  std::string_view source);
-base::Result<bool> needs_resync(sqlite::Connection& conn, std::string_view source, std::string_view collection);
+base::Result<std::vector<std::pair<std::string, std::int64_t>>> collection_counts(
+    sqlite::Connection& conn, std::string_view source);
+base::Result<bool> needs_resync(sqlite::Connection& conn, std::string_view source,
+                                std::string_view collection);
 /// Pick-only items of every source, no defined order.
 base::Result<std::vector<TrackId>> pick_only_track_ids(sqlite::Connection& conn);
 /// By track id.
-base::Result<std::vector<std::string>> source_track_paths(sqlite::Connection& conn, std::string_view source);
+base::Result<std::vector<std::string>> source_track_paths(sqlite::Connection& conn,
+                                                          std::string_view source);
 /// By position.
-base::Result<std::vector<TrackLocation>> collection_items(sqlite::Connection& conn, std::string_view source,
+base::Result<std::vector<TrackLocation>> collection_items(sqlite::Connection& conn,
+                                                          std::string_view source,
                                                           std::string_view collection);
 /// Newest save first, equal times by path.
-base::Result<std::vector<TrackLocation>> saved_items(sqlite::Connection& conn, std::string_view source);
+base::Result<std::vector<TrackLocation>> saved_items(sqlite::Connection& conn,
+                                                     std::string_view source);
 /// Paths without a target are left out.
-base::Result<std::unordered_map<std::string, std::string>> go_to_targets(sqlite::Connection& conn,
-                                                                         std::string_view source,
-                                                                         std::span<const std::string> paths);
+base::Result<std::unordered_map<std::string, std::string>> go_to_targets(
+    sqlite::Connection& conn, std::string_view source, std::span<const std::string> paths);
 /// Saved items and kept collections of the plugin tracks among the ids, each
 /// pair once, in first-seen order.
 base::Result<Memberships> memberships_of(sqlite::Connection& conn, std::span<const TrackId> ids);
 /// The stored track rebuilt; none when the source has no such row.
-base::Result<std::optional<SourceTrack>> plugin_track_details(sqlite::Connection& conn, std::string_view source,
+base::Result<std::optional<SourceTrack>> plugin_track_details(sqlite::Connection& conn,
+                                                              std::string_view source,
                                                               std::string_view path);
 /// (id, credited name, title) per plugin track with a title: one row for its
 /// artist, one more for a different album artist.

@@ -2,6 +2,8 @@
 
 namespace zyv::library {
 
-SourceName local_source() { return source_name("local"); }
+SourceName local_source() {
+    return source_name("local");
+}
 
 }  // namespace zyv::library

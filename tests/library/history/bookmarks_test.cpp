@@ -13,7 +13,8 @@ namespace {
 class Bookmarks : public testing_support::LibraryDb {
 protected:
     std::string key_of(std::int64_t track) {
-        return text(std::string("SELECT ") + kTrackKeySql + " FROM tracks t WHERE t.id = " + std::to_string(track));
+        return text(std::string("SELECT ") + kTrackKeySql +
+                    " FROM tracks t WHERE t.id = " + std::to_string(track));
     }
     std::int64_t mark(std::int64_t track, std::uint32_t at, const std::string& name = "m") {
         auto id = add_bookmark(conn(), track, key_of(track), at, name, std::nullopt);
@@ -66,10 +67,16 @@ TEST_F(Bookmarks, TrackKeysOfLocalCueAndRemoteTracks) {
 }
 
 TEST_F(Bookmarks, ListsOrderAndClampAndSkipGoneTracks) {
-    const auto late = add({.path = "/m/z", .title = "z", .album_artist = "B", .album = "A", .year = 70'000,
+    const auto late = add({.path = "/m/z",
+                           .title = "z",
+                           .album_artist = "B",
+                           .album = "A",
+                           .year = 70'000,
                            .extra = "rating = 250, sub = 0"});
-    const auto early = add({.path = "/m/a", .title = "a", .album_artist = "A", .album = "A", .track_no = 2});
-    const auto first = add({.path = "/m/b", .title = "b", .album_artist = "A", .album = "A", .track_no = 1});
+    const auto early =
+        add({.path = "/m/a", .title = "a", .album_artist = "A", .album = "A", .track_no = 2});
+    const auto first =
+        add({.path = "/m/b", .title = "b", .album_artist = "A", .album = "A", .track_no = 1});
     const auto gone = add({.path = "/m/gone"});
     const auto m1 = mark(early, 500);
     const auto m2 = mark(early, 500);
@@ -117,11 +124,13 @@ TEST_F(Bookmarks, RelinkFollowsTheKeyOfRescannedTracks) {
     auto none = relink_bookmarks(conn());
     ASSERT_TRUE(none) << none.error().message;
     EXPECT_FALSE(none->has_value());
-    EXPECT_EQ(text("SELECT path FROM bookmarks WHERE track_id = " + std::to_string(moved)), "/m/new.flac");
+    EXPECT_EQ(text("SELECT path FROM bookmarks WHERE track_id = " + std::to_string(moved)),
+              "/m/new.flac");
 
     sql("DELETE FROM tracks WHERE id = " + std::to_string(a));
     const auto again = add({.path = "/m/a.flac", .sub = 2});
-    sql("INSERT INTO bookmarks (track_id, position_ms, created, path) VALUES (4242, 0, 0, '/nowhere')");
+    sql("INSERT INTO bookmarks (track_id, position_ms, created, path) VALUES (4242, 0, 0, "
+        "'/nowhere')");
     auto r = relink_bookmarks(conn());
     ASSERT_TRUE(r) << r.error().message;
     ASSERT_TRUE(r->has_value());

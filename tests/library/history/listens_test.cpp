@@ -24,17 +24,19 @@ class Listens : public LibraryDb {
 protected:
     void listen(std::int64_t track, std::int64_t at, const std::string& tags = "'t', 'a', 'b', ''",
                 const std::string& path = "", const std::string& source = "local") {
-        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source) VALUES (" +
-            std::to_string(track) + ", " + std::to_string(at) + ", " + tags + ", '" + path + "', '" + source + "')");
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source) "
+            "VALUES (" +
+            std::to_string(track) + ", " + std::to_string(at) + ", " + tags + ", '" + path +
+            "', '" + source + "')");
     }
     std::string rows(const std::string& columns, const std::string& where = "1") {
-        return text("SELECT group_concat(v, ' | ') FROM (SELECT " + columns + " AS v FROM listens WHERE " + where +
-                    " ORDER BY id)");
+        return text("SELECT group_concat(v, ' | ') FROM (SELECT " + columns +
+                    " AS v FROM listens WHERE " + where + " ORDER BY id)");
     }
     // Makes inserts of listens at `at` fail, to show all-or-nothing writes.
     void fail_inserts_at(std::int64_t at) {
-        sql("CREATE TEMP TRIGGER refuse BEFORE INSERT ON listens WHEN NEW.played_at = " + std::to_string(at) +
-            " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        sql("CREATE TEMP TRIGGER refuse BEFORE INSERT ON listens WHEN NEW.played_at = " +
+            std::to_string(at) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
 };
 
@@ -46,10 +48,12 @@ TEST_F(Listens, RecordTakesTheTrackSourceOrNone) {
     ASSERT_TRUE(one) << one.error().message;
     EXPECT_EQ(*one, 1);
     ASSERT_TRUE(record_listen(conn(), {"T", "A", "B", "G", "/gone", 999, 60}));
-    ASSERT_TRUE(record_listen(conn(), {"T", "A", "B", "G", "k1", plugin, 50}));  // no duplicate test
-    EXPECT_EQ(rows("track_id || ':' || played_at || ':' || source || ':[' || origin || ']:' || path"),
-              std::to_string(plugin) + ":50:plugin:x:[]:k1 | 999:60::[]:/gone | " + std::to_string(plugin) +
-                  ":50:plugin:x:[]:k1");
+    ASSERT_TRUE(
+        record_listen(conn(), {"T", "A", "B", "G", "k1", plugin, 50}));  // no duplicate test
+    EXPECT_EQ(
+        rows("track_id || ':' || played_at || ':' || source || ':[' || origin || ']:' || path"),
+        std::to_string(plugin) + ":50:plugin:x:[]:k1 | 999:60::[]:/gone | " +
+            std::to_string(plugin) + ":50:plugin:x:[]:k1");
 }
 
 TEST_F(Listens, ImportSkipsDuplicatesAndUnknownTracksAndKeepsCueSuffix) {
@@ -57,14 +61,16 @@ TEST_F(Listens, ImportSkipsDuplicatesAndUnknownTracksAndKeepsCueSuffix) {
     const auto cue = add({.path = "/m/c.flac", .sub = 3, .title = "Third"});
     const auto remote = add({.source = "subsonic:home", .path = "s1", .title = "Far"});
     listen(whole, 10);  // already there, whatever its origin
-    std::vector<ImportedPlay> plays = {{whole, 10}, {whole, 20}, {999, 30}, {cue, 40}, {remote, 50}, {whole, 20}};
+    std::vector<ImportedPlay> plays = {{whole, 10}, {whole, 20},  {999, 30},
+                                       {cue, 40},   {remote, 50}, {whole, 20}};
     std::vector<std::size_t> progress;
     auto n = import_listens(conn(), plays, [&](std::size_t done) { progress.push_back(done); });
     ASSERT_TRUE(n) << n.error().message;
     EXPECT_EQ(*n, 3u);
     EXPECT_EQ(progress, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(rows("title || ':' || path || ':' || source || ':' || origin", "origin <> ''"),
-              "Whole:/m/a.flac:local:lastfm | Third:/m/c.flac#3:local:lastfm | Far:s1:subsonic:home:lastfm");
+              "Whole:/m/a.flac:local:lastfm | Third:/m/c.flac#3:local:lastfm | "
+              "Far:s1:subsonic:home:lastfm");
     auto again = import_listens(conn(), plays, {});
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, 0u);
@@ -136,14 +142,17 @@ TEST(ListenSourceStep, NonLocalListensGetTheBarePathOfTheirTrack) {
     ASSERT_TRUE(conn);
     testing_support::create_schema(*conn, 21);
     ASSERT_TRUE(conn->exec(
-        "INSERT INTO tracks (id, source, path, sub, title, artist, album, genre, year, track_no, duration_ms, size, "
+        "INSERT INTO tracks (id, source, path, sub, title, artist, album, genre, year, track_no, "
+        "duration_ms, size, "
         "mtime) VALUES (1, 'plugin:p', 'key', 0, 't', 'a', 'b', '', 0, 0, 0, 0, 0), "
         "(2, 'local', '/m/c.flac', 3, 't', 'a', 'b', '', 0, 0, 0, 0, 0);"
         "INSERT INTO listens (track_id, played_at, title, artist, album, genre, path) VALUES "
-        "(1, 1, 't', 'a', 'b', '', 'key#2'), (2, 2, 't', 'a', 'b', '', '/m/c.flac#3'), (9, 3, 't', 'a', 'b', '', 'x');"));
+        "(1, 1, 't', 'a', 'b', '', 'key#2'), (2, 2, 't', 'a', 'b', '', '/m/c.flac#3'), (9, 3, 't', "
+        "'a', 'b', '', 'x');"));
     ASSERT_TRUE(migrate_library_db(*conn));
-    EXPECT_EQ(testing_support::scalar_text(
-                  *conn, "SELECT group_concat(source || ':' || path, ' | ') FROM (SELECT * FROM listens ORDER BY id)"),
+    EXPECT_EQ(testing_support::scalar_text(*conn,
+                                           "SELECT group_concat(source || ':' || path, ' | ') FROM "
+                                           "(SELECT * FROM listens ORDER BY id)"),
               "plugin:p:key | local:/m/c.flac#3 | local:x");
 }
 
@@ -153,8 +162,9 @@ class Backfill : public Listens {
 protected:
     std::vector<std::int64_t> estimates(std::int64_t track) {
         std::vector<std::int64_t> out;
-        auto st = conn().prepare("SELECT played_at FROM listens WHERE origin = 'estimate' AND track_id = ?1 "
-                                 "ORDER BY played_at DESC");
+        auto st = conn().prepare(
+            "SELECT played_at FROM listens WHERE origin = 'estimate' AND track_id = ?1 "
+            "ORDER BY played_at DESC");
         EXPECT_TRUE(st && st->bind(1, track));
         while (*st->step()) out.push_back(*st->integer(0));
         return out;
@@ -171,7 +181,8 @@ TEST_F(Backfill, WorkedExampleSpreadsPlaysBeforeTheAnchor) {
     EXPECT_EQ(*n, 2u);
     EXPECT_EQ(estimates(id), (std::vector<std::int64_t>{952'848'464, 906'736'464}));
     EXPECT_EQ(backfill_jitter(1, 46'112'000), 39'375'536);
-    EXPECT_EQ(rows("origin || ':' || source || ':' || path"), "estimate:local:/m/a.flac | estimate:local:/m/a.flac");
+    EXPECT_EQ(rows("origin || ':' || source || ':' || path"),
+              "estimate:local:/m/a.flac | estimate:local:/m/a.flac");
     EXPECT_EQ(status.done, 1u);
     EXPECT_EQ(status.total, 1u);
     auto again = backfill_play_counts(conn(), counts, {900'000'000, 1'000'000'000}, status);
@@ -221,14 +232,16 @@ TEST_F(Backfill, SkipsUnknownAndZeroAndClampsHugeCountsWithOneWarning) {
     std::vector<std::string> warnings;
     base::set_log_sink([&](const base::LogRecord& r) {
         std::lock_guard g(lock);
-        if (r.level == base::LogLevel::Warn) warnings.push_back(std::string(r.target) + " " + std::string(r.text));
+        if (r.level == base::LogLevel::Warn)
+            warnings.push_back(std::string(r.target) + " " + std::string(r.text));
     });
     const PlayCount counts[] = {{999, 7}, {other, 0}, {id, 60'000}};
     auto n = backfill_play_counts(conn(), counts, {std::nullopt, 1'700'000'000}, status);
     base::set_log_sink({});
     ASSERT_TRUE(n) << n.error().message;
     EXPECT_EQ(*n, 50'000u);
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM listens WHERE track_id = " + std::to_string(id)), 50'000);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM listens WHERE track_id = " + std::to_string(id)),
+              50'000);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM listens WHERE track_id <> " + std::to_string(id)), 0);
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "zyv_library::listens listens: track " + std::to_string(id) +
@@ -273,7 +286,8 @@ TEST_F(Listens, StatisticsCountRangesAndTracks) {
     listen(1, 100);
     listen(1, 200);
     listen(2, 150);
-    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) VALUES "
+    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) "
+        "VALUES "
         "(3, 300, '', '', '', '', '', 'lastfm'), (3, 400, '', '', '', '', '', 'estimate')");
     EXPECT_EQ(*listen_totals(conn()), (std::pair<std::int64_t, std::int64_t>{5, 2}));
     EXPECT_EQ(*listens_between(conn(), 100, 200), 2);  // 100 in, 200 out
@@ -294,11 +308,10 @@ TEST_F(Listens, HistogramBucketsAndClamping) {
         std::vector<std::int64_t> expected;
     };
     const std::vector<Case> cases = {
-        {0, 10, 25, 26, {2, 1, 1}},          // 26 and later lie at or past end
-        {0, 10, 25, 100, {2, 1, 3}},         // 26 and 40 go to the last bucket
-        {0, 0, 25, 26, {}},                  // no width
-        {0, -4, 25, 26, {}},
-        {20, 10, 5, 100, {3}},               // last before from: one bucket
+        {0, 10, 25, 26, {2, 1, 1}},                          // 26 and later lie at or past end
+        {0, 10, 25, 100, {2, 1, 3}},                         // 26 and 40 go to the last bucket
+        {0, 0, 25, 26, {}},                                  // no width
+        {0, -4, 25, 26, {}},         {20, 10, 5, 100, {3}},  // last before from: one bucket
         {-10, 10, 9, 10, {1, 2}},
     };
     for (const Case& c : cases) {
@@ -335,7 +348,8 @@ TEST_F(Listens, RecentListensShowCopiesOfGoneTracks) {
 }
 
 TEST_F(Listens, TopTracksGroupStationPlaysBySong) {
-    const auto station = add({.source = "radio", .path = "http://s", .title = "Station", .extra = "remote_live = 1"});
+    const auto station = add(
+        {.source = "radio", .path = "http://s", .title = "Station", .extra = "remote_live = 1"});
     const auto song = add({.path = "/m/a.flac", .title = "Song"});
     listen(station, 1, "'One', 'X', '', ''");
     listen(station, 2, "'One', 'X', '', ''");
@@ -365,9 +379,20 @@ TEST_F(Listens, AValueThatDoesNotFitFailsTheList) {
 }
 
 TEST_F(Listens, NeverPlayedOrders) {
-    const auto a = add({.path = "/m/1", .title = "b", .album_artist = "A", .album = "X", .year = 2001, .track_no = 2});
-    const auto b = add({.path = "/m/2", .title = "A", .album_artist = "A", .album = "X", .year = 2001, .track_no = 1});
-    const auto c = add({.path = "/m/3", .title = "c", .album_artist = "B", .album = "Y", .year = 2010});
+    const auto a = add({.path = "/m/1",
+                        .title = "b",
+                        .album_artist = "A",
+                        .album = "X",
+                        .year = 2001,
+                        .track_no = 2});
+    const auto b = add({.path = "/m/2",
+                        .title = "A",
+                        .album_artist = "A",
+                        .album = "X",
+                        .year = 2001,
+                        .track_no = 1});
+    const auto c =
+        add({.path = "/m/3", .title = "c", .album_artist = "B", .album = "Y", .year = 2010});
     const auto heard = add({.path = "/m/4", .year = 2020});
     add({.source = "plugin:p", .path = "k", .year = 2030});
     listen(heard, 1);
@@ -395,7 +420,10 @@ TEST_F(Listens, NeverPlayedOrders) {
 TEST_F(Listens, LocalTracksOfANameInAlbumOrder) {
     std::vector<std::int64_t> album;
     for (int n = 12; n >= 1; --n) {
-        album.push_back(add({.path = "/m/" + std::to_string(n), .album_artist = "A", .album = "Disc", .track_no = n}));
+        album.push_back(add({.path = "/m/" + std::to_string(n),
+                             .album_artist = "A",
+                             .album = "Disc",
+                             .track_no = n}));
     }
     std::reverse(album.begin(), album.end());
     add({.source = "plugin:p", .path = "k", .album = "Disc"});
@@ -407,7 +435,8 @@ TEST_F(Listens, LocalTracksOfANameInAlbumOrder) {
     EXPECT_EQ(local_track_ids_matching(conn(), NameFacet::Album, "Disc", 0, false)->size(), 0u);
     const auto rock = add({.path = "/g/1", .extra = "genre = 'Pop; Rock'"});
     add({.path = "/g/2", .extra = "genre = 'Rockabilly'"});
-    EXPECT_EQ(*local_track_ids_matching(conn(), NameFacet::Genre, "rock", 10, true), std::vector<std::int64_t>{rock});
+    EXPECT_EQ(*local_track_ids_matching(conn(), NameFacet::Genre, "rock", 10, true),
+              std::vector<std::int64_t>{rock});
     EXPECT_TRUE(local_track_ids_matching(conn(), NameFacet::Genre, "rock", 10, false)->empty());
 }
 

@@ -31,29 +31,38 @@ SourceTrack item(const std::string& key, const std::string& go_to = "") {
 class Membership : public testing_support::LibraryDb {
 protected:
     std::int64_t id_of(const std::string& key, const std::string& source = kSrc) {
-        return integer("SELECT COALESCE((SELECT id FROM tracks WHERE source = '" + source + "' AND path = '" + key +
-                       "'), -1)");
+        return integer("SELECT COALESCE((SELECT id FROM tracks WHERE source = '" + source +
+                       "' AND path = '" + key + "'), -1)");
     }
     std::string members(const std::string& collection) {
-        return text("SELECT COALESCE(group_concat(path || '@' || position, ' '), '') FROM (SELECT * FROM "
-                    "source_members WHERE source = '" + std::string(kSrc) + "' AND collection = '" + collection +
-                    "' ORDER BY position)");
+        return text(
+            "SELECT COALESCE(group_concat(path || '@' || position, ' '), '') FROM (SELECT * FROM "
+            "source_members WHERE source = '" +
+            std::string(kSrc) + "' AND collection = '" + collection + "' ORDER BY position)");
     }
     std::string track_paths() {
-        return text("SELECT COALESCE(group_concat(path, ' '), '') FROM (SELECT path FROM tracks WHERE source = '" +
-                    std::string(kSrc) + "' ORDER BY path)");
+        return text(
+            "SELECT COALESCE(group_concat(path, ' '), '') FROM (SELECT path FROM tracks WHERE "
+            "source = '" +
+            std::string(kSrc) + "' ORDER BY path)");
     }
     std::string go_tos() {
-        return text("SELECT COALESCE(group_concat(path || '>' || go_to, ' '), '') FROM (SELECT * FROM source_go_to "
-                    "ORDER BY path)");
+        return text(
+            "SELECT COALESCE(group_concat(path || '>' || go_to, ' '), '') FROM (SELECT * FROM "
+            "source_go_to "
+            "ORDER BY path)");
     }
     // No track outside every collection and unsaved, no target without its track.
     void expect_clean() {
-        EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks t WHERE t.source = 'plugin:tube' AND NOT EXISTS (SELECT 1 "
-                          "FROM source_members m WHERE m.source = t.source AND m.path = t.path) AND NOT EXISTS "
-                          "(SELECT 1 FROM source_saved s WHERE s.source = t.source AND s.path = t.path)"),
-                  0);
-        EXPECT_EQ(integer("SELECT COUNT(*) FROM source_go_to g WHERE NOT EXISTS (SELECT 1 FROM tracks t WHERE "
+        EXPECT_EQ(
+            integer("SELECT COUNT(*) FROM tracks t WHERE t.source = 'plugin:tube' AND NOT EXISTS "
+                    "(SELECT 1 "
+                    "FROM source_members m WHERE m.source = t.source AND m.path = t.path) AND NOT "
+                    "EXISTS "
+                    "(SELECT 1 FROM source_saved s WHERE s.source = t.source AND s.path = t.path)"),
+            0);
+        EXPECT_EQ(integer("SELECT COUNT(*) FROM source_go_to g WHERE NOT EXISTS (SELECT 1 FROM "
+                          "tracks t WHERE "
                           "t.source = g.source AND t.path = g.path)"),
                   0);
     }
@@ -90,7 +99,8 @@ TEST_F(Membership, PicksStoreRowsAndKeepTheirPositions) {
     EXPECT_EQ((*locs)[0].source.get(), (*locs)[1].source.get());  // one handle for the result
     EXPECT_EQ((*locs)[2].path, "a");
     EXPECT_EQ(members(""), "a@0 b@1");
-    EXPECT_EQ(text("SELECT album_artist || ':' || remote_live || ':' || year || ':' || sub FROM tracks WHERE path = 'a'"),
+    EXPECT_EQ(text("SELECT album_artist || ':' || remote_live || ':' || year || ':' || sub FROM "
+                   "tracks WHERE path = 'a'"),
               "Art:1:1999:0");
     const auto id = id_of("a");
     sql("UPDATE tracks SET mtime = 5 WHERE id = " + std::to_string(id));
@@ -117,7 +127,8 @@ TEST_F(Membership, KeepingACollectionReplacesItWholesale) {
     ASSERT_TRUE(save_source_tracks(conn(), kSrc, saved));
     const SourceTrack pick[] = {item("b")};
     ASSERT_TRUE(remember_picks(conn(), kSrc, pick));
-    EXPECT_EQ(*keep_collection(conn(), kSrc, "col", {}), 1u);  // only a was held by the collection alone
+    EXPECT_EQ(*keep_collection(conn(), kSrc, "col", {}),
+              1u);  // only a was held by the collection alone
     EXPECT_EQ(members("col"), "");
     EXPECT_EQ(track_paths(), "b c");
     EXPECT_EQ(go_tos(), "");
@@ -161,13 +172,15 @@ TEST_F(Membership, ChangesRelinkPlaylistEntriesListensAndBookmarks) {
     const auto old_id = id_of("a");
     const auto list = *create_playlist(conn(), "p", 1);
     ASSERT_TRUE(add_to_playlist(conn(), list, std::vector<std::int64_t>{old_id}, 1));
-    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source) VALUES (" +
+    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source) "
+        "VALUES (" +
         std::to_string(old_id) + ", 1, '', '', '', '', 'a', 'plugin:tube')");
-    sql("INSERT INTO bookmarks (track_id, position_ms, created, path) VALUES (" + std::to_string(old_id) +
-        ", 1, 0, 'plugin:tube|a')");
+    sql("INSERT INTO bookmarks (track_id, position_ms, created, path) VALUES (" +
+        std::to_string(old_id) + ", 1, 0, 'plugin:tube|a')");
     ASSERT_EQ(*forget_source(conn(), kSrc), 1u);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM source_saved"), 0);
-    sql("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, duration_ms, size, mtime) "
+    sql("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, duration_ms, "
+        "size, mtime) "
         "VALUES (500, '/m/high', '', '', '', '', 0, 0, 0, 0, 0)");
     ASSERT_TRUE(save_source_tracks(conn(), kSrc, one));
     const auto new_id = id_of("a");
@@ -178,7 +191,8 @@ TEST_F(Membership, ChangesRelinkPlaylistEntriesListensAndBookmarks) {
 }
 
 TEST_F(Membership, ExpiryKeepsProtectedPicks) {
-    const std::vector<std::string> keys = {"old", "heard", "marked", "fav", "kept", "saved", "fresh", "spared", "late"};
+    const std::vector<std::string> keys = {"old",   "heard", "marked", "fav", "kept",
+                                           "saved", "fresh", "spared", "late"};
     std::vector<SourceTrack> items;
     for (const auto& k : keys) items.push_back(item(k, "go:" + k));
     ASSERT_TRUE(remember_picks(conn(), kSrc, items));
@@ -189,22 +203,26 @@ TEST_F(Membership, ExpiryKeepsProtectedPicks) {
     sql("UPDATE tracks SET mtime = 100 WHERE source = 'plugin:tube'");
     sql("UPDATE tracks SET mtime = 1000 WHERE path = 'fresh'");
     sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre) VALUES (" +
-        std::to_string(id_of("heard")) + ", 500, '', '', '', ''), (" + std::to_string(id_of("late")) +
-        ", 499, '', '', '', '')");
-    sql("INSERT INTO bookmarks (track_id, position_ms, created) VALUES (" + std::to_string(id_of("marked")) + ", 0, 0)");
+        std::to_string(id_of("heard")) + ", 500, '', '', '', ''), (" +
+        std::to_string(id_of("late")) + ", 499, '', '', '', '')");
+    sql("INSERT INTO bookmarks (track_id, position_ms, created) VALUES (" +
+        std::to_string(id_of("marked")) + ", 0, 0)");
     ASSERT_TRUE(set_favourite(conn(), id_of("fav"), true, 1));
     const std::unordered_set<TrackId> keep = {id_of("spared")};
     auto removed = expire_picks(conn(), 500, keep);
     ASSERT_TRUE(removed) << removed.error().message;
     EXPECT_EQ(*removed, 2u);  // "old" and "late" (heard only before the cutoff)
     EXPECT_EQ(track_paths(), "fav fresh heard kept marked saved spared");
-    EXPECT_EQ(go_tos(), "fav>go:fav fresh>go:fresh heard>go:heard kept>go:kept marked>go:marked saved>go:saved "
-                        "spared>go:spared");
+    EXPECT_EQ(
+        go_tos(),
+        "fav>go:fav fresh>go:fresh heard>go:heard kept>go:kept marked>go:marked saved>go:saved "
+        "spared>go:spared");
     sql("UPDATE listens SET path = 'stale'");  // a relink would refresh it if it ran
     auto none = expire_picks(conn(), 500, keep);
     ASSERT_TRUE(none);
     EXPECT_EQ(*none, 0u);
-    EXPECT_EQ(text("SELECT path FROM listens WHERE track_id = " + std::to_string(id_of("heard"))), "stale");
+    EXPECT_EQ(text("SELECT path FROM listens WHERE track_id = " + std::to_string(id_of("heard"))),
+              "stale");
     EXPECT_FALSE(conn().in_transaction());
 }
 
@@ -237,18 +255,21 @@ TEST_F(Membership, CountsAndListings) {
     ASSERT_TRUE(keep_collection(conn(), kSrc, "a-col", kept));
     const SourceTrack saved[] = {item("both"), item("s2"), item("s1")};
     ASSERT_TRUE(save_source_tracks(conn(), kSrc, saved));
-    sql("UPDATE source_saved SET saved_at = 10; UPDATE source_saved SET saved_at = 20 WHERE path = 's2'");
+    sql("UPDATE source_saved SET saved_at = 10; UPDATE source_saved SET saved_at = 20 WHERE path = "
+        "'s2'");
     EXPECT_EQ(*library_row_counts(conn(), kSrc), (LibraryRowCounts{4, 3}));
-    EXPECT_EQ(*collection_counts(conn(), kSrc),
-              (std::vector<std::pair<std::string, std::int64_t>>{{"", 2}, {"a-col", 2}, {"b-col", 2}}));
+    EXPECT_EQ(*collection_counts(conn(), kSrc), (std::vector<std::pair<std::string, std::int64_t>>{
+                                                    {"", 2}, {"a-col", 2}, {"b-col", 2}}));
     auto paths_of = [](const std::vector<TrackLocation>& locs) {
         std::vector<std::string> out;
         for (const auto& l : locs) out.push_back(l.path);
         return out;
     };
     EXPECT_EQ(paths_of(*saved_items(conn(), kSrc)), (std::vector<std::string>{"s2", "both", "s1"}));
-    EXPECT_EQ(paths_of(*collection_items(conn(), kSrc, "b-col")), (std::vector<std::string>{"both", "k1"}));
-    EXPECT_EQ(*source_track_paths(conn(), kSrc), (std::vector<std::string>{"p1", "both", "k1", "s2", "s1"}));
+    EXPECT_EQ(paths_of(*collection_items(conn(), kSrc, "b-col")),
+              (std::vector<std::string>{"both", "k1"}));
+    EXPECT_EQ(*source_track_paths(conn(), kSrc),
+              (std::vector<std::string>{"p1", "both", "k1", "s2", "s1"}));
     EXPECT_EQ(*pick_only_track_ids(conn()), std::vector<TrackId>{id_of("p1")});
 }
 
@@ -300,7 +321,8 @@ TEST_F(Membership, CreditedTitles) {
     auto rows = plugin_credited_titles(conn());
     ASSERT_TRUE(rows) << rows.error().message;
     std::vector<std::string> got;
-    for (const auto& [id, name, title] : *rows) got.push_back(std::to_string(id) + ":" + name + ":" + title);
+    for (const auto& [id, name, title] : *rows)
+        got.push_back(std::to_string(id) + ":" + name + ":" + title);
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<std::string>{"1:A:Two", "1:B:Two", "2:A:One"}));
 }

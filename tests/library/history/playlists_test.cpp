@@ -28,23 +28,27 @@ std::string scalar(sqlite::Connection& conn, const std::string& sql) {
 class Playlists : public LibraryDb {
 protected:
     std::string column_names(const std::string& table) {
-        return text("SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('" + table +
-                    "') ORDER BY cid)");
+        return text("SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('" +
+                    table + "') ORDER BY cid)");
     }
     std::int64_t playlist(const std::string& name, std::int64_t updated = 0) {
         auto id = create_playlist(conn(), name, updated);
         EXPECT_TRUE(id) << (id ? "" : id.error().message);
         return id ? *id : -1;
     }
-    std::vector<std::int64_t> added(std::int64_t list, std::vector<std::int64_t> tracks, std::int64_t now = 1) {
+    std::vector<std::int64_t> added(std::int64_t list, std::vector<std::int64_t> tracks,
+                                    std::int64_t now = 1) {
         auto ids = add_to_playlist(conn(), list, tracks, now);
         EXPECT_TRUE(ids) << (ids ? "" : ids.error().message);
         return ids ? *ids : std::vector<std::int64_t>{};
     }
     // "entry:position" of the playlist in playlist order.
     std::string order(std::int64_t list) {
-        return text("SELECT group_concat(id || ':' || position, ' ') FROM (SELECT id, position FROM playlist_tracks "
-                    "WHERE playlist_id = " + std::to_string(list) + " ORDER BY position, id)");
+        return text(
+            "SELECT group_concat(id || ':' || position, ' ') FROM (SELECT id, position FROM "
+            "playlist_tracks "
+            "WHERE playlist_id = " +
+            std::to_string(list) + " ORDER BY position, id)");
     }
     std::int64_t updated(std::int64_t list) {
         return integer("SELECT updated FROM playlists WHERE id = " + std::to_string(list));
@@ -64,7 +68,8 @@ protected:
 
 TEST_F(Playlists, FreshTablesHaveTheFinalLayout) {
     EXPECT_EQ(column_names("playlists"), "id,name,created,updated,favourite,kind,definition");
-    EXPECT_EQ(column_names("playlist_tracks"), "id,playlist_id,track_id,position,title,artist,album,path,source");
+    EXPECT_EQ(column_names("playlist_tracks"),
+              "id,playlist_id,track_id,position,title,artist,album,path,source");
     EXPECT_EQ(integer("SELECT COUNT(*) FROM sqlite_master WHERE name = 'playlist_tracks_list'"), 1);
     const std::string before = text("SELECT group_concat(sql, ';') FROM sqlite_master");
     ASSERT_TRUE(create_playlist_tables(conn()));
@@ -76,16 +81,25 @@ TEST(PlaylistTables, OldUniqueEntriesAndMissingFavouriteAreUpgraded) {
     auto conn = open_library_connection(dir / "library.db");
     ASSERT_TRUE(conn);
     testing_support::create_schema(*conn, 0);
-    ASSERT_TRUE(conn->exec("INSERT INTO playlists (id, name, created, updated) VALUES (4, 'p', 1, 2);"
-                           "INSERT INTO playlist_tracks (id, playlist_id, track_id, position, title, artist, album) "
-                           "VALUES (7, 4, 1, 5, 'a', 'b', 'c'), (3, 4, 2, 9, 'd', 'e', 'f');"));
+    ASSERT_TRUE(conn->exec(
+        "INSERT INTO playlists (id, name, created, updated) VALUES (4, 'p', 1, 2);"
+        "INSERT INTO playlist_tracks (id, playlist_id, track_id, position, title, artist, album) "
+        "VALUES (7, 4, 1, 5, 'a', 'b', 'c'), (3, 4, 2, 9, 'd', 'e', 'f');"));
     ASSERT_TRUE(migrate_library_db(*conn));
-    EXPECT_EQ(scalar(*conn, "SELECT instr(sql, 'UNIQUE') FROM sqlite_master WHERE name = 'playlist_tracks'"), "0");
-    EXPECT_EQ(scalar(*conn, "SELECT group_concat(id || ':' || position, ' ') FROM (SELECT * FROM playlist_tracks "
-                                 "ORDER BY id)"),
-              "3:9 7:5");
+    EXPECT_EQ(
+        scalar(*conn,
+               "SELECT instr(sql, 'UNIQUE') FROM sqlite_master WHERE name = 'playlist_tracks'"),
+        "0");
+    EXPECT_EQ(
+        scalar(
+            *conn,
+            "SELECT group_concat(id || ':' || position, ' ') FROM (SELECT * FROM playlist_tracks "
+            "ORDER BY id)"),
+        "3:9 7:5");
     EXPECT_EQ(scalar(*conn, "SELECT favourite FROM playlists"), "0");
-    EXPECT_EQ(scalar(*conn, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'playlist_tracks_list'"), "1");
+    EXPECT_EQ(
+        scalar(*conn, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'playlist_tracks_list'"),
+        "1");
 }
 
 TEST(PlaylistTables, LowerCaseUniqueIsNotRebuilt) {
@@ -93,13 +107,14 @@ TEST(PlaylistTables, LowerCaseUniqueIsNotRebuilt) {
     auto conn = open_library_connection(dir / "library.db");
     ASSERT_TRUE(conn);
     const std::string table =
-        "CREATE TABLE playlist_tracks (id INTEGER PRIMARY KEY, playlist_id INTEGER NOT NULL, track_id INTEGER NOT "
-        "NULL, position INTEGER NOT NULL, title TEXT NOT NULL, artist TEXT NOT NULL, album TEXT NOT NULL, "
+        "CREATE TABLE playlist_tracks (id INTEGER PRIMARY KEY, playlist_id INTEGER NOT NULL, "
+        "track_id INTEGER NOT "
+        "NULL, position INTEGER NOT NULL, title TEXT NOT NULL, artist TEXT NOT NULL, album TEXT "
+        "NOT NULL, "
         "unique (playlist_id, track_id))";
     ASSERT_TRUE(conn->exec(table));
     ASSERT_TRUE(create_playlist_tables(*conn));
-    EXPECT_EQ(scalar(*conn, "SELECT sql FROM sqlite_master WHERE name = 'playlist_tracks'"),
-              table);
+    EXPECT_EQ(scalar(*conn, "SELECT sql FROM sqlite_master WHERE name = 'playlist_tracks'"), table);
 }
 
 // ---- records ----
@@ -132,8 +147,9 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
     const SmartDef def = sample_def();
     auto id = create_smart_playlist(conn(), "smart", def, 7);
     ASSERT_TRUE(id);
-    EXPECT_EQ(text("SELECT definition FROM playlists WHERE id = " + std::to_string(*id)),
-              R"({"query":"love","filter":{"fields":[["Genre",["Rock","Pop"]]],"ids":[1,3]},"sort":"Year","limit":25})");
+    EXPECT_EQ(
+        text("SELECT definition FROM playlists WHERE id = " + std::to_string(*id)),
+        R"({"query":"love","filter":{"fields":[["Genre",["Rock","Pop"]]],"ids":[1,3]},"sort":"Year","limit":25})");
     EXPECT_EQ(**playlist_definition(conn(), *id), def);
     EXPECT_TRUE(list_playlists(conn())->front().smart);
 
@@ -147,7 +163,8 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
         {"not JSON", "{nope"},
         {"text after the object", smart_def_to_json(def) + " x"},
         {"member missing", R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Year"})"},
-        {"unknown column", R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Nope","limit":null})"},
+        {"unknown column",
+         R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Nope","limit":null})"},
         {"empty text", ""},
     };
     for (const Case& c : cases) {
@@ -193,7 +210,8 @@ TEST_F(Playlists, RenameKeepsBlanksAndDeleteTakesEntriesAlong) {
 TEST_F(Playlists, AFailedDeleteLeavesTheEntries) {
     const auto id = playlist("p");
     added(id, {add({.path = "/m/a"})});
-    sql("CREATE TEMP TRIGGER keep BEFORE DELETE ON playlists BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    sql("CREATE TEMP TRIGGER keep BEFORE DELETE ON playlists BEGIN SELECT RAISE(ABORT, 'kept'); "
+        "END");
     EXPECT_FALSE(delete_playlist(conn(), id));
     EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks"), 1);
     EXPECT_FALSE(conn().in_transaction());
@@ -212,8 +230,12 @@ TEST_F(Playlists, AppendKeepsRepeatsExceptInFavourites) {
     const auto fav = *ensure_favourites_playlist(conn(), 1);
     const auto fav_ids = added(fav, {a, b, a});
     ASSERT_EQ(fav_ids.size(), 2u);
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks WHERE playlist_id = " + std::to_string(fav)), 2);
-    EXPECT_EQ(integer("SELECT track_id FROM playlist_tracks WHERE id = " + std::to_string(fav_ids[0])), a);
+    EXPECT_EQ(
+        integer("SELECT COUNT(*) FROM playlist_tracks WHERE playlist_id = " + std::to_string(fav)),
+        2);
+    EXPECT_EQ(
+        integer("SELECT track_id FROM playlist_tracks WHERE id = " + std::to_string(fav_ids[0])),
+        a);
     EXPECT_TRUE(added(list, {}).empty());
 }
 
@@ -225,13 +247,16 @@ TEST_F(Playlists, AppendSkipsUnknownTracksExceptForFavouritesAndStartsAfterTheLa
     const auto fav = *ensure_favourites_playlist(conn(), 1);
     EXPECT_EQ(added(fav, {stub}).size(), 1u);
     const auto t = add({.path = "/m/a"});
-    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album) VALUES (" +
-        std::to_string(list) + ", 1, 0, '', '', ''), (" + std::to_string(list) + ", 1, 9, '', '', ''), (" +
-        std::to_string(list) + ", 1, 5, '', '', '')");
+    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album) "
+        "VALUES (" +
+        std::to_string(list) + ", 1, 0, '', '', ''), (" + std::to_string(list) +
+        ", 1, 9, '', '', ''), (" + std::to_string(list) + ", 1, 5, '', '', '')");
     const auto ids = added(list, {t});
     ASSERT_EQ(ids.size(), 1u);
-    EXPECT_EQ(integer("SELECT position FROM playlist_tracks WHERE id = " + std::to_string(ids[0])), 10);
-    EXPECT_EQ(text("SELECT path || ':' || source FROM playlist_tracks WHERE id = " + std::to_string(ids[0])),
+    EXPECT_EQ(integer("SELECT position FROM playlist_tracks WHERE id = " + std::to_string(ids[0])),
+              10);
+    EXPECT_EQ(text("SELECT path || ':' || source FROM playlist_tracks WHERE id = " +
+                   std::to_string(ids[0])),
               "/m/a:local");
 }
 
@@ -239,8 +264,8 @@ TEST_F(Playlists, AFailingAppendLeavesNoEntry) {
     const auto a = add({.path = "/m/a"});
     const auto b = add({.path = "/m/b"});
     const auto list = playlist("p", 3);
-    sql("CREATE TEMP TRIGGER refuse BEFORE INSERT ON playlist_tracks WHEN NEW.track_id = " + std::to_string(b) +
-        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    sql("CREATE TEMP TRIGGER refuse BEFORE INSERT ON playlist_tracks WHEN NEW.track_id = " +
+        std::to_string(b) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(add_to_playlist(conn(), list, std::vector<std::int64_t>{a, b}, 9));
     EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks"), 0);
     EXPECT_EQ(updated(list), 3);
@@ -252,11 +277,13 @@ TEST_F(Playlists, MovingBetweenPlaylistsPlacesTheBlockBeforeTheAnchor) {
     const auto q = playlist("Q");
     const auto pe = added(p, {t, t, t, t});  // positions 0..3
     const auto qe = added(q, {t, t, t});
-    sql("UPDATE playlist_tracks SET position = position * 10 WHERE playlist_id = " + std::to_string(q));
+    sql("UPDATE playlist_tracks SET position = position * 10 WHERE playlist_id = " +
+        std::to_string(q));
     const std::int64_t x = pe[3], y = pe[1];
     ASSERT_TRUE(move_playlist_entries(conn(), q, std::vector<std::int64_t>{x, y}, qe[1], 500));
     auto s = [](std::int64_t v) { return std::to_string(v); };
-    EXPECT_EQ(order(q), s(qe[0]) + ":0 " + s(x) + ":1 " + s(y) + ":2 " + s(qe[1]) + ":3 " + s(qe[2]) + ":4");
+    EXPECT_EQ(order(q),
+              s(qe[0]) + ":0 " + s(x) + ":1 " + s(y) + ":2 " + s(qe[1]) + ":3 " + s(qe[2]) + ":4");
     EXPECT_EQ(order(p), s(pe[0]) + ":0 " + s(pe[2]) + ":2");  // not renumbered
     EXPECT_EQ(updated(p), 500);
     EXPECT_EQ(updated(q), 500);
@@ -306,7 +333,8 @@ TEST_F(Playlists, RemovingTouchesEachPlaylistThatLostAnEntry) {
     const auto pe = added(p, {t, t, t});
     const auto qe = added(q, {t});
     added(r, {t});
-    ASSERT_TRUE(remove_playlist_entries(conn(), std::vector<std::int64_t>{pe[1], qe[0], 4242}, 900));
+    ASSERT_TRUE(
+        remove_playlist_entries(conn(), std::vector<std::int64_t>{pe[1], qe[0], 4242}, 900));
     EXPECT_EQ(order(p), std::to_string(pe[0]) + ":0 " + std::to_string(pe[2]) + ":2");
     EXPECT_EQ(updated(p), 900);
     EXPECT_EQ(updated(q), 900);
@@ -349,7 +377,8 @@ TEST_F(Playlists, FavouriteReadsNeverCreateThePlaylist) {
     EXPECT_EQ(*dedupe_favourites(conn(), 5), 0);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM playlists"), 0);
     ASSERT_TRUE(set_favourite(conn(), 1, false, 5));
-    EXPECT_EQ(text("SELECT name || ':' || favourite || ':' || updated FROM playlists"), "Favourites:1:5");
+    EXPECT_EQ(text("SELECT name || ':' || favourite || ':' || updated FROM playlists"),
+              "Favourites:1:5");
     EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks"), 0);
 }
 
@@ -360,9 +389,10 @@ TEST_F(Playlists, SetFavouriteAddsOnceAndRemovesEveryEntry) {
     const auto fav = **find_favourites_playlist(conn());
     EXPECT_EQ(updated(fav), 10);
     EXPECT_TRUE(*is_favourite(conn(), t));
-    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album) VALUES (" +
-        std::to_string(fav) + ", " + std::to_string(t) + ", 5, '', '', ''), (" + std::to_string(fav) +
-        ", 4242, 6, '', '', '')");
+    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album) "
+        "VALUES (" +
+        std::to_string(fav) + ", " + std::to_string(t) + ", 5, '', '', ''), (" +
+        std::to_string(fav) + ", 4242, 6, '', '', '')");
     auto ids = *favourite_track_ids(conn());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{t, t, 4242}));
@@ -374,11 +404,17 @@ TEST_F(Playlists, SetFavouriteAddsOnceAndRemovesEveryEntry) {
 
 TEST_F(Playlists, DedupeKeepsTheFirstEntryOfEachTrack) {
     const auto fav = *ensure_favourites_playlist(conn(), 1);
-    sql("INSERT INTO playlist_tracks (id, playlist_id, track_id, position, title, artist, album) VALUES "
-        "(5, " + std::to_string(fav) + ", 1, 0, '', '', ''), (3, " + std::to_string(fav) + ", 1, 1, '', '', ''), "
-        "(8, " + std::to_string(fav) + ", 2, 2, '', '', ''), (9, " + std::to_string(fav) + ", 2, 3, '', '', '')");
+    sql("INSERT INTO playlist_tracks (id, playlist_id, track_id, position, title, artist, album) "
+        "VALUES "
+        "(5, " +
+        std::to_string(fav) + ", 1, 0, '', '', ''), (3, " + std::to_string(fav) +
+        ", 1, 1, '', '', ''), "
+        "(8, " +
+        std::to_string(fav) + ", 2, 2, '', '', ''), (9, " + std::to_string(fav) +
+        ", 2, 3, '', '', '')");
     EXPECT_EQ(*dedupe_favourites(conn(), 44), 2);
-    EXPECT_EQ(text("SELECT group_concat(id) FROM (SELECT id FROM playlist_tracks ORDER BY id)"), "3,8");
+    EXPECT_EQ(text("SELECT group_concat(id) FROM (SELECT id FROM playlist_tracks ORDER BY id)"),
+              "3,8");
     EXPECT_EQ(updated(fav), 44);
     EXPECT_EQ(*dedupe_favourites(conn(), 55), 0);
     EXPECT_EQ(updated(fav), 44);
@@ -393,14 +429,16 @@ TEST_F(Playlists, RelinkReattachesDetachedEntries) {
     const auto moved = add({.path = "/m/old.flac", .title = "Solo", .artist = "X", .album = "L"});
     const auto twin = add({.path = "/m/t0.flac", .title = "Twin", .artist = "X", .album = "L"});
     const auto remote = add({.source = "plugin:p", .path = "key"});
-    sql("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, duration_ms, size, mtime) "
+    sql("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, duration_ms, "
+        "size, mtime) "
         "VALUES (1000, '/m/high', '', '', '', '', 0, 0, 0, 0, 0)");  // new rows get new ids
     added(list, {kept, rescanned, moved, twin, remote});
     sql("UPDATE tracks SET path = '/m/renamed.flac' WHERE id = " + std::to_string(kept));
-    sql("DELETE FROM tracks WHERE id IN (" + std::to_string(rescanned) + ", " + std::to_string(moved) + ", " +
-        std::to_string(twin) + ", " + std::to_string(remote) + ")");
+    sql("DELETE FROM tracks WHERE id IN (" + std::to_string(rescanned) + ", " +
+        std::to_string(moved) + ", " + std::to_string(twin) + ", " + std::to_string(remote) + ")");
     const auto again = add({.path = "/m/again.flac"});
-    const auto solo = add({.path = "/m/new/solo.flac", .title = "Solo", .artist = "X", .album = "L"});
+    const auto solo =
+        add({.path = "/m/new/solo.flac", .title = "Solo", .artist = "X", .album = "L"});
     add({.path = "/m/t1.flac", .title = "Twin", .artist = "X", .album = "L"});
     add({.path = "/m/t2.flac", .title = "Twin", .artist = "X", .album = "L"});
     const auto remote2 = add({.source = "plugin:p", .path = "key"});
@@ -408,17 +446,19 @@ TEST_F(Playlists, RelinkReattachesDetachedEntries) {
     ASSERT_TRUE(r) << r.error().message;
     ASSERT_TRUE(r->has_value());
     EXPECT_EQ(**r, 3);
-    EXPECT_EQ(text("SELECT group_concat(track_id || ':' || path, ' | ') FROM (SELECT * FROM playlist_tracks "
+    EXPECT_EQ(text("SELECT group_concat(track_id || ':' || path, ' | ') FROM (SELECT * FROM "
+                   "playlist_tracks "
                    "ORDER BY position)"),
-              std::to_string(kept) + ":/m/renamed.flac | " + std::to_string(again) + ":/m/again.flac | " +
-                  std::to_string(solo) + ":/m/new/solo.flac | " + std::to_string(twin) + ":/m/t0.flac | " +
-                  std::to_string(remote2) + ":key");
+              std::to_string(kept) + ":/m/renamed.flac | " + std::to_string(again) +
+                  ":/m/again.flac | " + std::to_string(solo) + ":/m/new/solo.flac | " +
+                  std::to_string(twin) + ":/m/t0.flac | " + std::to_string(remote2) + ":key");
     sql("DELETE FROM playlist_tracks WHERE track_id = " + std::to_string(twin));
     sql("UPDATE tracks SET path = '/m/third.flac' WHERE id = " + std::to_string(kept));
     auto none = relink_playlist_tracks(conn());
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->has_value());
-    EXPECT_EQ(text("SELECT path FROM playlist_tracks WHERE track_id = " + std::to_string(kept)), "/m/third.flac");
+    EXPECT_EQ(text("SELECT path FROM playlist_tracks WHERE track_id = " + std::to_string(kept)),
+              "/m/third.flac");
 }
 
 }  // namespace

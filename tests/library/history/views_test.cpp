@@ -30,7 +30,8 @@ using testing::Track;
 // ---- health report ----
 
 Track complete(TrackId id) {
-    return Track{.id = id, .title = "t", .artist = "a", .album = "b", .year = 2000, .genre = "Rock"};
+    return Track{
+        .id = id, .title = "t", .artist = "a", .album = "b", .year = 2000, .genre = "Rock"};
 }
 
 TEST(HealthReport, EmptyProjectionGivesZeros) {
@@ -80,7 +81,8 @@ TEST(HealthReport, MasksCountsAndSamples) {
     const HealthReport counts_only = library_health_report(p, 0);
     EXPECT_EQ(counts_only.gaps[2], (HealthGap{{}, 5}));
     EXPECT_EQ(counts_only.by_mask, r.by_mask);
-    EXPECT_EQ(library_health_report(p, UINT64_MAX).gaps[2].ids, (std::vector<TrackId>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(library_health_report(p, UINT64_MAX).gaps[2].ids,
+              (std::vector<TrackId>{2, 3, 4, 5, 6}));
 }
 
 TEST(HealthCoverage, SelectedGapsDecideTheFraction) {
@@ -142,8 +144,9 @@ TEST(ViewGroups, ScoreOrderPutsUnscoredRowsLastInTheirOrder) {
     auto ordered = [&](bool descending) {
         std::vector<RowIndex> rows(p.row_count());
         std::iota(rows.begin(), rows.end(), RowIndex{0});
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&](RowIndex a, RowIndex b) { return score_less(scores, descending, p, a, b); });
+        std::stable_sort(rows.begin(), rows.end(), [&](RowIndex a, RowIndex b) {
+            return score_less(scores, descending, p, a, b);
+        });
         return testing::ids_of(p, rows);
     };
     EXPECT_EQ(ordered(false), (std::vector<TrackId>{4, 5, 2, 6, 1, 3}));  // -0.0 before +0.0
@@ -178,16 +181,19 @@ TEST(FolderTreeOrder, CollapsesTheTopAndOrdersNaturally) {
     ASSERT_EQ(d[0].children.size(), 2u);
     EXPECT_EQ(d[0].children[0].path, "/r/x");
 
-    const std::vector<std::string> levels = {"/m/Disc 10", "/m/Disc 2", "/m/Disc 1", "/m/b", "/m/A",
-                                             "/m/live", "/m/Live"};
+    const std::vector<std::string> levels = {"/m/Disc 10", "/m/Disc 2", "/m/Disc 1", "/m/b",
+                                             "/m/A",       "/m/live",   "/m/Live"};
     auto l = build_folder_tree(levels);
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(names(l[0].children), (std::vector<std::string>{"A", "b", "Disc 1", "Disc 2", "Disc 10", "Live", "live"}));
+    EXPECT_EQ(names(l[0].children),
+              (std::vector<std::string>{"A", "b", "Disc 1", "Disc 2", "Disc 10", "Live", "live"}));
 }
 
 TEST(FolderTreeOrder, PanelListingKeepsTiesInTheirOrder) {
-    std::vector<FolderNode> entries = {{"live", "/a/live", {}}, {"Disc 10", "/a/Disc 10", {}},
-                                       {"Live", "/b/Live", {}}, {"disc 2", "/a/disc 2", {}}};
+    std::vector<FolderNode> entries = {{"live", "/a/live", {}},
+                                       {"Disc 10", "/a/Disc 10", {}},
+                                       {"Live", "/b/Live", {}},
+                                       {"disc 2", "/a/disc 2", {}}};
     sort_folder_listing(entries);
     std::vector<std::string> paths;
     for (const auto& e : entries) paths.push_back(e.path);
@@ -218,7 +224,8 @@ TEST(SourceLabels, TableReplacementAndTheLocalName) {
 TEST(AudioFiles, OnlyRegularAudioFilesDirectlyInside) {
     testing_support::TempDir dir;
     namespace fs = std::filesystem;
-    for (const char* name : {"a.flac", "cover.jpg", "._b.flac", ".DS_Store", "c.MP3"}) std::ofstream(dir / name) << "x";
+    for (const char* name : {"a.flac", "cover.jpg", "._b.flac", ".DS_Store", "c.MP3"})
+        std::ofstream(dir / name) << "x";
     fs::create_directory(dir / "sub.flac");
     std::ofstream(dir / "sub.flac" / "inner.flac") << "x";
     fs::create_symlink(dir / "a.flac", dir / "link.opus");
@@ -230,7 +237,8 @@ TEST(AudioFiles, OnlyRegularAudioFilesDirectlyInside) {
 }
 
 TEST(PlaylistLines, KeepsTrimmedEntriesOnly) {
-    const std::string text = "#EXTM3U\n\n  one.flac  \r\n#EXTINF:1,x\n   # indented comment\n\tdir/two.mp3";
+    const std::string text =
+        "#EXTM3U\n\n  one.flac  \r\n#EXTINF:1,x\n   # indented comment\n\tdir/two.mp3";
     EXPECT_EQ(playlist_lines(text), (std::vector<std::string_view>{"one.flac", "dir/two.mp3"}));
     EXPECT_TRUE(playlist_lines("").empty());
     EXPECT_EQ(playlist_lines("a\r\nb\n"), (std::vector<std::string_view>{"a", "b"}));
@@ -244,14 +252,16 @@ TEST_F(SortNames, StaleRomanisationsAndWholeTableReads) {
     EXPECT_TRUE(album_sort_names(conn())->empty());
     EXPECT_TRUE(artist_sort_names(conn())->empty());
     EXPECT_TRUE(stale_romanized_albums(conn(), "romanized:3")->empty());
-    sql("INSERT INTO album_meta VALUES ('bare', 'Bare', 'romanized', 1), ('v2', 'V2', 'romanized:2', 1), "
+    sql("INSERT INTO album_meta VALUES ('bare', 'Bare', 'romanized', 1), ('v2', 'V2', "
+        "'romanized:2', 1), "
         "('v3', 'V3', 'romanized:3', 1), ('user', 'U', 'user', 1), ('mb', 'M', 'musicbrainz', 1), "
         "('other', 'O', 'romanizedish', 1)");
     sql("INSERT INTO artist_meta VALUES ('Name', 'Sort, Name', 'musicbrainz', 1)");
     auto stale = stale_romanized_albums(conn(), "romanized:3");
     ASSERT_TRUE(stale);
     EXPECT_EQ(*stale, (std::unordered_set<std::string>{"bare", "v2"}));
-    EXPECT_EQ(*stale_romanized_albums(conn(), "romanized"), (std::unordered_set<std::string>{"v2", "v3"}));
+    EXPECT_EQ(*stale_romanized_albums(conn(), "romanized"),
+              (std::unordered_set<std::string>{"v2", "v3"}));
     EXPECT_EQ(album_sort_names(conn())->size(), 6u);
     EXPECT_EQ(artist_sort_names(conn())->at("Name"), "Sort, Name");
     sql("DROP TABLE album_meta");
