@@ -1,0 +1,196 @@
+// Picture edits by slot, the picture check after a write, and the front
+// cover of MP3s whose whole tag is unsynchronised.
+
+#include <gtest/gtest.h>
+
+#include "library/tag_writer/write_tags_atomic.h"
+#include "library/tags/pictures.h"
+#include "library/tags/verify.h"
+#include "tag_fixtures.h"
+
+namespace zyv::library {
+namespace {
+
+using namespace tag_testing;
+
+std::string png(char fill) {
+    std::string s = "\x89PNG\r\n\x1a\n";
+    s += std::string("\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03\x08\x02\0\0\0", 21);
+    s += std::string(40, fill);
+    return s;
+}
+
+// Adds pictures (type, fill byte) with mutagen, to a FLAC or an MP3.
+constexpr const char* kAddPictures = R"PY(
+import sys, mutagen
+from mutagen.flac import FLAC, Picture
+from mutagen.id3 import ID3, APIC
+head = b'\x89PNG\r\n\x1a\n' + b'\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03\x08\x02\0\0\0'
+path = sys.argv[1]
+pairs = [(int(a), b) for a, b in (p.split(':') for p in sys.argv[2:])]
+if path.endswith('.flac'):
+    f = FLAC(path)
+    for t, fill in pairs:
+        p = Picture(); p.type = t; p.mime = 'image/png'; p.data = head + fill.encode() * 40
+        f.add_picture(p)
+    f.save()
+else:
+    t = ID3(path)
+    for i, (ty, fill) in enumerate(pairs):
+        t.add(APIC(encoding=3, mime='image/png', type=ty, desc=str(i), data=head + fill.encode() * 40))
+    t.save()
+)PY";
+
+std::vector<std::pair<int, std::string>> pictures_of(const std::filesystem::path& p) {
+    std::vector<std::pair<int, std::string>> out;
+    auto r = read_pictures(p, p.extension() == ".flac" ? WritableFormat::Flac : WritableFormat::Mpeg);
+    EXPECT_TRUE(r) << (r ? "" : r.error().message);
+    if (r)
+        for (auto& e : *r) out.emplace_back(e.type, e.data);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class TagPictures : public ::testing::Test {
+protected:
+    library::testing_support::TempDir dir;
+    std::filesystem::path tone(const std::string& name, std::vector<std::string> extra = {}) {
+        const auto p = dir / name;
+        EXPECT_TRUE(make_tone(p, {{"title", "T"}}, std::move(extra)));
+        return p;
+    }
+};
+
+TEST_F(TagPictures, SlotEditsReplaceAndRemoveTheirTypes) {
+    for (const char* name : {"p.flac", "p.mp3"}) {
+        const auto p = std::string(name).ends_with("mp3") ? tone(name, {"-c:a", "libmp3lame"}) : tone(name);
+        ASSERT_TRUE(python(kAddPictures, {p.string(), "0:o", "3:f", "4:b", "4:c", "7:l", "8:a"})) << name;
+        const std::string fresh = png('n');
+        const PictureEdit edits[] = {{fresh, "image/png", ArtSlot::Front},
+                                     {std::nullopt, "", ArtSlot::Back},
+                                     {std::nullopt, "", ArtSlot::Artist}};
+        const auto r = write_tags_atomic(p, {}, edits);
+        ASSERT_TRUE(r) << name << ": " << r.error().message;
+        EXPECT_EQ(pictures_of(p), (std::vector<std::pair<int, std::string>>{{3, fresh}, {7, png('l')}})) << name;
+        const auto slots = read_slot_pictures(p);
+        ASSERT_TRUE(slots);
+        ASSERT_EQ(slots->size(), 1u);  // the lead artist picture is no slot of its own
+        EXPECT_EQ((*slots)[0].slot, ArtSlot::Front);
+        EXPECT_EQ((*slots)[0].mime, "image/png");
+    }
+}
+
+TEST_F(TagPictures, WebpKeepsItsMimeType) {
+    const auto p = tone("w.flac");
+    std::string webp("RIFF\x20\0\0\0WEBPVP8 ", 16);
+    webp += std::string(24, 'w');
+    const PictureEdit edits[] = {{webp, "image/webp", ArtSlot::Front}};
+    const auto r = write_tags_atomic(p, {}, edits);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto pics = read_pictures(p, WritableFormat::Flac);
+    ASSERT_TRUE(pics);
+    ASSERT_EQ(pics->size(), 1u);
+    EXPECT_EQ((*pics)[0].mime, "image/webp");
+    EXPECT_EQ((*pics)[0].data, webp);
+}
+
+TEST_F(TagPictures, PictureCheckCountsAndIgnoresOrder) {
+    const auto p = tone("c.flac");
+    ASSERT_TRUE(python(kAddPictures, {p.string(), "3:f", "4:b"}));
+    EXPECT_TRUE(verify_pictures(p, WritableFormat::Flac, {png('b'), png('f')}));
+    const auto r = verify_pictures(p, WritableFormat::Flac, {png('f'), png('f'), png('b')});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message, "pictures changed across the write: 3 in, 2 out");
+    EXPECT_FALSE(verify_pictures(p, WritableFormat::Flac, {png('f'), png('x')}));
+    const auto opus = tone("a.opus", {"-c:a", "libopus"});
+    EXPECT_EQ(read_slot_pictures(opus).error().message, "writing Opus tags is not supported yet");
+}
+
+// Unsynchronisation: every 0xFF followed by 0x00 or a
+// byte of 0xE0 and above gets a 0x00 stuffed behind it.
+std::string unsync(const std::string& in) {
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        out += in[i];
+        const auto c = static_cast<unsigned char>(in[i]);
+        const auto n = i + 1 < in.size() ? static_cast<unsigned char>(in[i + 1]) : 0;
+        if (c == 0xFF && (n == 0 || n >= 0xE0)) out += '\0';
+    }
+    return out;
+}
+
+std::string syncsafe(std::size_t v) {
+    std::string s(4, '\0');
+    for (int i = 3; i >= 0; --i, v >>= 7) s[static_cast<std::size_t>(i)] = static_cast<char>(v & 0x7f);
+    return s;
+}
+
+// A v2.4 frame that also flags its own unsynchronisation, as such taggers write.
+std::string frame(const std::string& id, const std::string& data) {
+    const std::string stored = unsync(data);
+    return id + syncsafe(stored.size()) + std::string("\0\x02", 2) + stored;
+}
+
+TEST_F(TagPictures, UnsynchronisedFrontCoverSurvivesATitleWrite) {
+    const auto bare = tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
+    // JPEG-like bytes full of 0xFF pairs, which unsynchronisation stuffs.
+    std::string jpeg = "\xFF\xD8\xFF\xE0";
+    for (int i = 0; i < 64; ++i) jpeg += (i % 3 == 0) ? std::string("\xFF\xE1", 2) : std::string("\xFF\x00", 2);
+    jpeg += "\xFF\xD9";
+    const std::string apic = std::string("\x00image/jpeg\x00\x03\x00", 14) + jpeg;
+    const std::string body = frame("TIT2", std::string("\x03Old", 4)) + frame("APIC", apic) + std::string(64, '\0');
+    const auto p = dir / "unsync.mp3";
+    spit(p, std::string("ID3\x04\x00\x80", 6) + syncsafe(body.size()) + body + slurp(bare));
+    const auto hash = decode_hash(p);
+    const TagEdit e[] = {[] {
+        TagEdit t;
+        t.field.kind = TagFieldKind::Title;
+        t.value = "New";
+        return t;
+    }()};
+    const auto r = write_tags_atomic(p, e);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto pics = read_pictures(p, WritableFormat::Mpeg);
+    ASSERT_TRUE(pics);
+    ASSERT_EQ(pics->size(), 1u);
+    EXPECT_EQ((*pics)[0].data, jpeg);
+    const auto out = python(R"PY(
+import sys
+from mutagen.id3 import ID3
+t = ID3(sys.argv[1]); print(t['TIT2'].text[0]); print(len(t.getall('APIC')[0].data))
+)PY", {p.string()});
+    EXPECT_EQ(out, "New\n" + std::to_string(jpeg.size()) + "\n");
+    EXPECT_EQ(decode_hash(p), hash);
+}
+
+TEST_F(TagPictures, UnknownEditsOnMp3Frames) {
+    const auto p = tone("u.mp3", {"-c:a", "libmp3lame"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.id3 import ID3, PRIV, TXXX
+t = ID3(sys.argv[1])
+t.add(PRIV(owner='com.example', data=b'xyz'))
+t.add(TXXX(encoding=3, desc='OLD_NOTE', text=['o']))
+t.save()
+)PY", {p.string()}));
+    auto unknown = [](std::string key, std::optional<std::string> v) {
+        TagEdit t;
+        t.field.kind = TagFieldKind::Unknown;
+        t.field.key = std::move(key);
+        t.value = std::move(v);
+        return t;
+    };
+    const TagEdit edits[] = {unknown("PRIV:com.example", std::nullopt), unknown("OLD_NOTE", std::nullopt),
+                             unknown("TKEY", "5A")};
+    const auto r = write_tags_atomic(p, edits);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto out = python(R"PY(
+import sys
+from mutagen.id3 import ID3
+t = ID3(sys.argv[1]); print(sorted(k for k in t.keys() if k[:4] in ('PRIV', 'TXXX', 'TKEY')))
+)PY", {p.string()});
+    EXPECT_EQ(out, "['TKEY']\n");
+}
+
+}  // namespace
+}  // namespace zyv::library
