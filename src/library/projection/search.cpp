@@ -48,6 +48,12 @@ std::vector<std::uint8_t> pool_contains(const StringPool& pool, std::string_view
     std::vector<std::uint8_t> flags(pool.size(), 0);
     if (grams && needle.size() >= 3) {
         const auto [first, last] = gram_candidates(*grams, needle);
+        if (last - first < 4096) {
+            // Few candidates: no worker is woken for them.
+            for (const std::uint32_t* it = first; it != last; ++it)
+                flags[*it] = entry_contains(pool, *it, needle, sorts);
+            return flags;
+        }
         tbb::parallel_for(tbb::blocked_range<const std::uint32_t*>(first, last, 4096),
                           [&](const tbb::blocked_range<const std::uint32_t*>& r) {
                               for (const std::uint32_t* it = r.begin(); it != r.end(); ++it)
@@ -241,6 +247,10 @@ struct TermIndex {
     const RowPostings* words = nullptr;  // the word source, when the title counts
     std::vector<std::uint32_t> word_ids;
     std::size_t estimate = 0;  // listed rows, repeats counted
+    // Runs of rows sharing their pool ids, and which of their id lists a pool
+    // field term reads (5: none).
+    const PoolRuns* runs = nullptr;
+    std::size_t run_column = 5;
 };
 
 // Ids whose flag is set, ascending; eight flags are skipped at a time.
@@ -278,6 +288,7 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m) {
     TermIndex ti;
     const QueryTerm& t = m.term;
     if (t.mode == TermMode::Empty) return ti;
+    if (!idx.runs.starts.empty()) ti.runs = &idx.runs;
     auto add_pool = [&](IndexedPool slot, const std::vector<std::uint8_t>& flags) {
         const auto k = static_cast<std::size_t>(slot);
         if (!idx.has_pool_rows[k]) return false;
@@ -306,6 +317,7 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m) {
         ti.usable = add_words();
     } else if (const auto slot = field_slot(*t.field)) {
         ti.usable = add_pool(*slot, m.flags);
+        if (*slot != IndexedPool::Comment) ti.run_column = static_cast<std::size_t>(*slot);
     }
     return ti;
 }
@@ -335,6 +347,20 @@ unsigned live_pools(const TermMatcher& m) {
            unsigned{any(m.album)} << 2 | unsigned{any(m.genre)} << 3;
 }
 
+// Calls f(run, from, to) for every run meeting the rows [begin, end), with
+// the part inside them as offsets from begin.
+template <class F>
+void for_each_run(const PoolRuns& runs, RowIndex begin, RowIndex end, F&& f) {
+    const RowIndex* starts = runs.starts.data();
+    std::size_t k = static_cast<std::size_t>(
+        std::upper_bound(runs.starts.begin(), runs.starts.end() - 1, begin) - runs.starts.begin() - 1);
+    for (; k < runs.size() && starts[k] < end; ++k) {
+        const RowIndex from = std::max(starts[k], begin);
+        const RowIndex to = std::min(starts[k + 1], end);
+        f(k, from - begin, to - begin);
+    }
+}
+
 // Word lists longer than this are slower to walk per block than the titles.
 constexpr std::size_t max_block_words = 4096;
 
@@ -349,7 +375,18 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
     const std::size_t len = end - begin;
     if (!t.field || (t.mode != TermMode::Empty && *t.field == TermField::Title)) {
         std::fill(hit.begin(), hit.begin() + len, 0);
-        if (!t.field) {
+        if (!t.field && ti && ti->runs) {
+            // One decision per run of rows sharing their pool ids.
+            const PoolRuns& runs = *ti->runs;
+            const std::uint8_t* flags[4] = {m.artist.data(), m.album_artist.data(),
+                                            m.album.data(), m.genre.data()};
+            for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
+                bool any = false;
+                for (std::size_t c = 0; c < 4 && !any; ++c)
+                    any = (live_pools & (1u << c)) && flags[c][runs.ids[c][k]];
+                if (any) std::memset(hit.data() + from, 1, to - from);
+            });
+        } else if (!t.field) {
             // A pool without one matching entry cannot answer; its column
             // is not read at all.
             const std::pair<const std::vector<std::uint8_t>*, const std::vector<PoolId>*> pools[] = {
@@ -402,6 +439,15 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
     const TermField f = *t.field;
     const std::vector<PoolId>* column = pool_column(p, f);
     const bool by_pool = column && (t.mode == TermMode::Empty || f != TermField::Title);
+    if (by_pool && ti && ti->runs && ti->run_column < 5) {
+        const PoolRuns& runs = *ti->runs;
+        const std::uint8_t* flags = m.flags.data();
+        const PoolId* ids = runs.ids[ti->run_column].data();
+        for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
+            std::memset(hit.data() + from, flags[ids[k]], to - from);
+        });
+        return;
+    }
     if (by_pool) {
         const std::uint8_t* flags = m.flags.data();
         const PoolId* ids = column->data() + begin;
@@ -440,6 +486,11 @@ std::uint64_t load8(const std::uint8_t* at) noexcept {
     return v;
 }
 void store8(std::uint8_t* at, std::uint64_t v) noexcept { std::memcpy(at, &v, 8); }
+// The sum of eight 0/1 bytes: one multiply (no popcount instruction is
+// assumed of the target).
+std::size_t ones_in(std::uint64_t bytes) noexcept {
+    return static_cast<std::size_t>((bytes * byte_ones) >> 56);
+}
 
 // Eligibility of the rows [begin, end) as 0/1 bytes; the library-mode test
 // is one loop over two flag columns.
@@ -456,7 +507,7 @@ std::size_t fill_eligible(const Projection& p, bool library, Eligible eligible, 
         for (; i + 8 <= len; i += 8) {
             const std::uint64_t k = load8(in_library + i) & ~load8(removed + i) & byte_ones;
             store8(keep + i, k);
-            kept += static_cast<std::size_t>(std::popcount(k));
+            kept += ones_in(k);
         }
         for (; i < len; ++i) {
             keep[i] = static_cast<std::uint8_t>((removed[i] == 0) & (in_library[i] != 0));
@@ -501,7 +552,7 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
             for (; i + 8 <= len; i += 8) {
                 const std::uint64_t k = load8(kp + i) & (load8(hp + i) ^ flip);
                 store8(kp + i, k);
-                kept += static_cast<std::size_t>(std::popcount(k));
+                kept += ones_in(k);
             }
             for (; i < len; ++i) {
                 kp[i] &= static_cast<std::uint8_t>(hp[i] ^ (flip & 1));
@@ -509,17 +560,18 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
             }
         }
         auto& part = parts[b];
-        part.reserve(kept);
+        part.resize(kept);
+        RowIndex* out = part.data();
         std::size_t i = 0;
         for (; i + 8 <= len; i += 8) {
             std::uint64_t k = load8(keep.data() + i);
             while (k) {
-                part.push_back(static_cast<RowIndex>(begin + i + (std::countr_zero(k) >> 3)));
+                *out++ = static_cast<RowIndex>(begin + i + (std::countr_zero(k) >> 3));
                 k &= k - 1;
             }
         }
         for (; i < len; ++i)
-            if (keep[i]) part.push_back(static_cast<RowIndex>(begin + i));
+            if (keep[i]) *out++ = static_cast<RowIndex>(begin + i);
     });
     return join_parts(parts);
 }
@@ -544,21 +596,38 @@ std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
         out.erase(std::unique(out.begin(), out.end()), out.end());
         return out;
     }
-    // A bitmap over the rows' span, read back in order.
-    RowIndex lo = UINT32_MAX, hi = 0;
-    each([&](RowIndex r) {
-        lo = std::min(lo, r);
-        hi = std::max(hi, r);
-    });
-    lo &= ~RowIndex{63};
-    std::vector<std::uint64_t> bits((hi - lo) / 64 + 1, 0);
-    each([&](RowIndex r) { bits[(r - lo) >> 6] |= std::uint64_t{1} << ((r - lo) & 63); });
+    // A bitmap of the rows with a summary of its non-zero words, read back
+    // in order and cleared as it is read, so a probe costs what it lists.
+    struct Bitmap {
+        std::vector<std::uint64_t> bits, summary;
+    };
+    thread_local Bitmap map;
+    const std::size_t words = (n + 63) / 64;
+    if (map.bits.size() < words) {
+        map.bits.assign(words, 0);
+        map.summary.assign((words + 63) / 64, 0);
+    }
+    // Reserved first: reading back then never allocates, so the bitmap is
+    // always left clear.
     out.reserve(std::min(ti.estimate, n));
-    for (std::size_t w = 0; w < bits.size(); ++w) {
-        std::uint64_t v = bits[w];
-        while (v) {
-            out.push_back(static_cast<RowIndex>(lo + w * 64 + std::countr_zero(v)));
-            v &= v - 1;
+    std::uint64_t* bits = map.bits.data();
+    std::uint64_t* summary = map.summary.data();
+    each([&](RowIndex r) {
+        bits[r >> 6] |= std::uint64_t{1} << (r & 63);
+        summary[r >> 12] |= std::uint64_t{1} << ((r >> 6) & 63);
+    });
+    for (std::size_t s = 0; s < map.summary.size(); ++s) {
+        std::uint64_t sv = summary[s];
+        summary[s] = 0;
+        while (sv) {
+            const std::size_t w = s * 64 + static_cast<std::size_t>(std::countr_zero(sv));
+            sv &= sv - 1;
+            std::uint64_t v = bits[w];
+            bits[w] = 0;
+            while (v) {
+                out.push_back(static_cast<RowIndex>(w * 64 + static_cast<std::size_t>(std::countr_zero(v))));
+                v &= v - 1;
+            }
         }
     }
     return out;

@@ -224,6 +224,23 @@ const std::vector<PoolId>* slot_column(const Projection& p, IndexedPool slot) {
     return nullptr;
 }
 
+PoolRuns build_runs(const Projection& p, std::size_t n) {
+    const std::vector<PoolId>* columns[5] = {&p.artist, &p.album_artist, &p.album, &p.genre,
+                                             &p.folder};
+    PoolRuns runs;
+    for (std::size_t r = 0; r < n; ++r) {
+        bool same = r > 0;
+        for (std::size_t c = 0; c < 5 && same; ++c) same = (*columns[c])[r] == runs.ids[c].back();
+        if (same) continue;
+        runs.starts.push_back(static_cast<RowIndex>(r));
+        for (std::size_t c = 0; c < 5; ++c) runs.ids[c].push_back((*columns[c])[r]);
+    }
+    runs.starts.push_back(static_cast<RowIndex>(n));
+    runs.starts.shrink_to_fit();
+    for (auto& ids : runs.ids) ids.shrink_to_fit();
+    return runs;
+}
+
 }  // namespace
 
 std::pair<const std::uint32_t*, const std::uint32_t*> gram_candidates(const GramIndex& index,
@@ -273,6 +290,7 @@ SearchIndex build_search_index(const Projection& p) {
             }
         });
     }
+    group.run([&] { out.runs = build_runs(p, out.rows); });
     group.run([&] { build_word_index(p, out); });
     group.wait();
     return out;

@@ -50,6 +50,16 @@ std::pair<const std::uint32_t*, const std::uint32_t*> gram_candidates(const Gram
 enum class IndexedPool : std::uint8_t { Artist, AlbumArtist, Album, Genre, Folder, Comment };
 inline constexpr std::size_t indexed_pool_count = 6;
 
+/// Maximal runs of consecutive rows that share their artist, album-artist,
+/// album, genre and folder ids (an album's tracks are usually one run): a
+/// pool condition is decided once per run instead of once per row.
+struct PoolRuns {
+    std::vector<RowIndex> starts;  // one more than the runs; the last is the row count
+    std::vector<PoolId> ids[5];    // per run: artist, album artist, album, genre, folder
+
+    std::size_t size() const noexcept { return starts.empty() ? 0 : starts.size() - 1; }
+};
+
 struct SearchIndex {
     std::size_t rows = 0;  // rows covered: the projection's row count when built
     // Per indexed pool; a slot without postings (no comment column) is not
@@ -59,6 +69,7 @@ struct SearchIndex {
     GramIndex pool_grams[indexed_pool_count];
     // Distinct words (runs of bytes other than the space) of the folded titles
     // and folded title sort texts, their grams, and the rows holding each.
+    PoolRuns runs;
     StringArena words;
     GramIndex word_grams;
     RowPostings word_rows;
