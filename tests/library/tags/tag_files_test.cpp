@@ -64,6 +64,36 @@ TEST_F(TagFilesReal, EveryFormatReadsIntoARow) {
     }
 }
 
+TEST_F(TagFilesReal, AdtsAndAiffTextChunks) {
+    // ADTS streams and AIFF text chunks are read by our own layer.
+    const auto aac = tone("a.aac", {{"title", "Raw"}}, {"-c:a", "aac", "-f", "adts", "-write_id3v2", "1"});
+    const auto row = read_track_tags(aac);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->codec, "aac");
+    EXPECT_EQ(row->title, "Raw");
+    EXPECT_EQ(row->sample_rate, 44100u);
+    EXPECT_NEAR(row->duration_ms, 500, 80);
+    EXPECT_GT(row->bitrate, 0);
+
+    const auto aiff = tone("t.aiff");
+    ASSERT_TRUE(python(R"PY(
+import struct, sys
+path = sys.argv[1]
+d = bytearray(open(path, 'rb').read())
+for cid, text in ((b'NAME', b'Chunk Title'), (b'AUTH', b'Chunk Artist')):
+    body = text + (b'\0' if len(text) % 2 else b'')
+    d += cid + struct.pack('>I', len(text)) + body
+d[4:8] = struct.pack('>I', len(d) - 8)
+open(path, 'wb').write(d)
+)PY", {aiff.string()}));
+    const auto ar = read_track_tags(aiff);
+    ASSERT_TRUE(ar);
+    EXPECT_EQ(ar->codec, "aiff");
+    EXPECT_EQ(ar->title, "Chunk Title");
+    EXPECT_EQ(ar->artist, "Chunk Artist");
+    EXPECT_EQ(ar->bit_depth, 16);
+}
+
 TEST_F(TagFilesReal, ContentDecidesNotTheExtension) {
     const auto flac = tone("real.flac", {{"title", "T"}});
     const auto renamed = dir / "song.mp3";
