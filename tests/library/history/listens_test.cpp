@@ -109,6 +109,8 @@ TEST_F(Listens, RelinkReattachesOrphansByPathSourceAndUniqueTags) {
     add({.path = "/m/twin1.flac", .title = "Twin", .artist = "X", .album = "L"});
     add({.path = "/m/twin2.flac", .title = "Twin", .artist = "X", .album = "L"});
     add({.path = "/m/empty.flac", .title = "", .artist = "", .album = ""});
+    add({.path = "", .title = "Nameless"});
+    add({.source = "plugin:p", .path = "", .title = "Keyless"});
     const std::vector<Case> cases = {
         {"by local path", "'z', 'z', 'z', ''", "/m/a.flac", "local", true},
         {"by source and path", "'z', 'z', 'z', ''", "key", "plugin:p", true},
@@ -116,6 +118,8 @@ TEST_F(Listens, RelinkReattachesOrphansByPathSourceAndUniqueTags) {
         {"two tag matches", "'Twin', 'X', 'L', ''", "/old/twin.flac", "local", false},
         {"all tags empty", "'', '', '', ''", "/old/empty.flac", "local", false},
         {"wrong source", "'z', 'z', 'z', ''", "key", "plugin:q", false},
+        {"no local path", "'z', 'z', 'z', ''", "", "local", false},
+        {"no remote path", "'z', 'z', 'z', ''", "", "plugin:p", false},
     };
     std::int64_t orphan = 5000;
     for (const Case& c : cases) listen(orphan++, 1, c.tags, c.path, c.source);
