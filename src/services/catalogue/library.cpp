@@ -1,5 +1,7 @@
 #include "services/catalogue/library.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 #include "base/log.h"
@@ -387,6 +389,13 @@ void Library::catalog_remove_root(const std::filesystem::path& path) {
     persist_library_roots(roots_);
     if (watch_library_) catalog_restart_watch();
     catalog_start_job(RemoveRootJob{path});
+}
+
+void Library::catalog_pick_root(const FolderPicker& picker) {
+    QPointer<Library> self(this);
+    picker([self](std::optional<std::filesystem::path> chosen) {
+        if (self && chosen) self->catalog_add_root(std::move(*chosen));
+    });
 }
 
 void Library::catalog_restart_watch() {

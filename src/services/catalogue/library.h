@@ -98,6 +98,8 @@ public:
     const std::optional<std::string>& status() const { return status_; }
     bool idle() const { return !status_.has_value(); }
     Watching watching() const;
+    /// "watching: on", "watching: off" or "watching: over_budget".
+    std::string watching_status() const { return "watching: " + std::string(watching_text(watching())); }
     std::shared_ptr<Projection> projection() const { return projection_; }
     std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
     const std::unordered_map<TrackId, RowIndex>& row_of() const { return row_of_; }
@@ -128,6 +130,10 @@ public:
     void catalog_add_root(std::filesystem::path path);
     void catalog_remove_root(const std::filesystem::path& path);
     void catalog_restart_watch();
+    /// Asks the platform's folder picker (folders only, one choice) and adds
+    /// the chosen folder when it answers; a cancel or a gone catalogue does nothing.
+    using FolderPicker = std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
+    void catalog_pick_root(const FolderPicker& picker);
     void catalog_set_watch_library(bool on);
     void catalog_files_written(const PathList& paths);
     void catalog_remove_files(const PathList& paths);

@@ -10,7 +10,9 @@
 #include "library/projection/visibility.h"
 #include "library/support/library_fixture.h"
 #include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/folder_watch.h"
 #include "services/catalogue/library.h"
+#include "services/catalogue/loading.h"
 
 namespace zyv::services {
 namespace {
@@ -359,6 +361,135 @@ TEST_F(CatalogueJobs, RootsAddAndRemoveByComponents) {
     EXPECT_TRUE(lib->catalog_roots().empty());
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
     EXPECT_TRUE(core::load_settings().library_roots.empty());
+}
+
+
+TEST_F(CatalogueJobs, TracksAppearWhileAScanRunsAndAStopEndsIt) {
+    touch(music_ / "a.flac");
+    touch(music_ / "b.flac");
+    // Stores the first file, then waits for the stop before the second.
+    ops_.scan_folder = [](library::sqlite::Connection& c, const fs::path& folder, const library::LibraryExclude& ex,
+                          const ScanCallback& progress) -> base::Result<ScanReport> {
+        ScanReport report;
+        if (!progress(1, 2, folder / "a.flac")) return report;
+        auto r = c.exec("INSERT INTO tracks (source, path, sub, title, artist, album_artist, album, genre, year, "
+                        "disc_no, track_no, duration_ms, size, mtime) VALUES ('local', '/m/a.flac', 0, 'a', 'a', '', "
+                        "'b', '', 0, 0, 0, 1, 1, 1)");
+        if (!r) return base::fail(r.error());
+        report.indexed = 1;
+        for (int i = 0; i < 500; ++i) {
+            if (!progress(1, 2, folder / "a.flac")) {
+                report.stopped_early = true;
+                return report;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        (void)ex;
+        return report;
+    };
+    set_library_settings({music_}, false, 0);
+    auto lib = open();
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->status() == std::optional<std::string>("scanning 1/2"); }));
+    EXPECT_EQ(lib->notice(), (music_ / "a.flac").string());
+    auto snapshot = lib->catalog_scan_progress();
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->done, 1u);
+    EXPECT_EQ(snapshot->total, 2u);
+    // The periodic reload installs what the scan stored so far.
+    ASSERT_TRUE(wait_until([&] { return lib->projection() && lib->projection()->row_count() == 1; },
+                           std::chrono::milliseconds(3000)));
+    EXPECT_FALSE(lib->idle());
+    lib->catalog_stop_scan();
+    EXPECT_EQ(lib->status(), std::optional<std::string>("stopping..."));
+    EXPECT_TRUE(lib->catalog_scan_progress()->stopping);
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->notice(), "1 track (1 indexed, stopped early)");
+    EXPECT_EQ(core::load_settings().session.last_scan, 0);
+    EXPECT_EQ(std::count(scans_.begin(), scans_.end(), ScanEvent::Finished), 0);
+    EXPECT_EQ(lib->catalog_scan_progress(), std::nullopt);
+}
+
+TEST_F(CatalogueJobs, LoadingHidesUnconfiguredSourcesAndRootOnlyMembers) {
+    const auto local = add({.path = "/m/a.flac"});
+    const auto remote = add({.source = "subsonic:0123456789abcdef", .path = "s1"});
+    const auto member = add({.source = "plugin:tube", .path = "v1"});
+    const auto saved = add({.source = "plugin:tube", .path = "v2"});
+    add({.source = "unknown", .path = "u"});
+    sql("INSERT INTO source_members (source, collection, path, position) VALUES ('plugin:tube', '', 'v1', 0)");
+    sql("INSERT INTO source_saved (source, path, saved_at) VALUES ('plugin:tube', 'v2', 1)");
+    auto root_only = root_only_member_ids(conn());
+    ASSERT_TRUE(root_only);
+    EXPECT_EQ(*root_only, std::vector<TrackId>{member});
+    set_library_settings({}, false);
+    auto loaded = load_library(db_path());
+    ASSERT_TRUE(loaded);
+    const auto& p = loaded->projection;
+    ASSERT_EQ(p.row_count(), 4u);  // the placeholder is not loaded
+    auto row = [&](TrackId id) { return loaded->row_of.at(id); };
+    EXPECT_EQ(p.in_library[row(local)], 1);
+    EXPECT_EQ(p.in_library[row(remote)], 0);
+    EXPECT_EQ(p.in_library[row(member)], 0);
+    EXPECT_TRUE(library::flag_at(p.unlisted, row(member)));
+    EXPECT_TRUE(p.saved_rows.contains(row(saved)));
+    EXPECT_EQ(loaded->album_order, std::vector<RowIndex>{row(local)});
+}
+
+TEST_F(CatalogueJobs, TheWatchBudgetDecidesWhetherTheLibraryIsWatched) {
+    add({.path = (music_ / "a.flac").string()});
+    add({.path = "/elsewhere/b.flac"});
+    auto over = make_folder_watcher(db_path(), {music_}, 1, {});
+    EXPECT_FALSE(over.watcher);
+    EXPECT_TRUE(over.over_budget);
+    auto fits = make_folder_watcher(db_path(), {music_, music_ / "missing"}, 2, {});
+    ASSERT_TRUE(fits.watcher);
+    EXPECT_FALSE(fits.over_budget);
+    EXPECT_EQ(fits.watcher->watcher->watched_folders(), 1u);
+    auto unreadable = make_folder_watcher(music_ / "no-such-dir" / "library.db", {music_}, 0, {});
+    EXPECT_TRUE(unreadable.watcher);
+}
+
+TEST_F(CatalogueJobs, SwitchingWatchingOffDropsTheWatcherAndThePendingChanges) {
+    set_library_settings({music_}, true, std::numeric_limits<std::int64_t>::max() / 2);
+    auto lib = open();
+    ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
+    lib->catalog_set_watch_library(false);
+    EXPECT_EQ(lib->watching(), Watching::Off);
+    EXPECT_FALSE(core::load_settings().watch_library);
+    lib->catalog_set_watch_library(true);
+    ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
+}
+
+TEST_F(CatalogueJobs, OpeningForgetsRowsOfSourcesNoLongerConfigured) {
+    add({.source = "subsonic:0123456789abcdef", .path = "s1"});
+    const auto kept = add({.source = "plugin:tube", .path = "v1"});
+    set_library_settings({}, false);
+    core::update_settings([](core::Settings& s) {
+        s.accounts.plugins.clear();
+        core::PluginRecord tube;
+        tube.id = "tube";
+        s.accounts.plugins.push_back(tube);
+    });
+    auto lib = open();
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source LIKE 'subsonic:%'"), 0);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(kept)), 1);
+    core::update_settings([](core::Settings& s) { s.accounts.plugins.clear(); });
+}
+
+TEST_F(CatalogueJobs, APickedFolderBecomesARootAndACancelChangesNothing) {
+    set_library_settings({}, false);
+    auto lib = open();
+    lib->catalog_pick_root([](auto answer) { answer(std::nullopt); });
+    EXPECT_TRUE(lib->catalog_roots().empty());
+    std::function<void(std::optional<fs::path>)> later;
+    lib->catalog_pick_root([&](auto answer) { later = answer; });
+    later(music_);
+    EXPECT_EQ(lib->catalog_roots(), std::vector<fs::path>{music_});
+    EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    lib->catalog_pick_root([&](auto answer) { later = answer; });
+    lib.reset();
+    later(music_ / "gone");  // the catalogue is gone: nothing happens
 }
 
 }  // namespace
