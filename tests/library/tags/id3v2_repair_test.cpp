@@ -9,6 +9,7 @@
 #include "library/tags/box_walk.h"
 #include "library/tags/id3v2_repair.h"
 #include "library/tags/tag_source.h"
+#include "library/tags/writable.h"
 #include "tag_fixtures.h"
 
 namespace zyv::library {
@@ -220,6 +221,43 @@ TEST_F(TagFiles, Mp4MediaRanges) {
     Bytes broken = plain;
     broken[16 + 24 + 3] = 200;  // the mdat claims more than the file holds
     EXPECT_FALSE(mp4_media_ranges(write("broken.m4a", broken)));
+}
+
+Bytes tfhd(std::uint32_t flags, std::size_t body = 8) {
+    Bytes b;
+    put_be(b, flags, false);  // version 0 and 24 bits of flags
+    b.resize(body, 0);
+    return box("tfhd", b);
+}
+
+TEST_F(TagFiles, FragmentOffsetsDecideWritability) {
+    const Bytes head = cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(8, 'b'))});
+    const Bytes data = box("mdat", Bytes(8, 'd'));
+    auto moof = [](std::initializer_list<Bytes> trafs) {
+        Bytes body = box("mfhd", Bytes(8, 0));
+        for (const auto& t : trafs) {
+            const Bytes traf = box("traf", t);
+            body.insert(body.end(), traf.begin(), traf.end());
+        }
+        return box("moof", body);
+    };
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool absolute;
+    } cases[] = {
+        {"plain", cat({head, data}), false},
+        {"relative to the fragment", cat({head, moof({tfhd(0x020000)}), data}), false},
+        {"base data offset", cat({head, moof({tfhd(0x000001)}), data}), true},
+        {"one traf of two", cat({head, moof({tfhd(0x020000), tfhd(0x000001)}), data}), true},
+        {"short tfhd body", cat({head, moof({tfhd(0x000001, 3)}), data}), false},
+        {"sidx", cat({head, box("sidx", Bytes(8, 0)), moof({tfhd(0x020000)}), data}), true},
+        {"broken box after", cat({head, moof({tfhd(0x000001)}), Bytes{0, 0, 0x10, 0, 'm', 'd', 'a', 't'}}), true},
+    };
+    for (const auto& c : cases) {
+        const auto p = write("f.mp4", c.file);
+        EXPECT_EQ(mp4_has_absolute_fragment_offsets(p), c.absolute) << c.what;
+    }
 }
 
 TEST_F(TagFiles, DigestsAndNames) {

@@ -106,6 +106,8 @@ TEST_F(TagFilesReal, ContentDecidesNotTheExtension) {
     spit(dir / "text.mp3", "this is not audio at all, only text\n");
     EXPECT_FALSE(read_track_tags(dir / "empty.mp3"));
     EXPECT_FALSE(read_track_tags(dir / "text.mp3"));
+    spit(dir / "cut.flac", slurp(flac).substr(0, 30));
+    EXPECT_FALSE(read_track_tags(dir / "cut.flac"));
     const ScannedTrack fallback = file_name_row(dir / "My Song.MP3");
     EXPECT_EQ(fallback.title, "My Song");
     EXPECT_EQ(fallback.codec, "mp3");

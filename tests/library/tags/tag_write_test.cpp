@@ -126,6 +126,17 @@ TEST_F(TagWrite, FlacTitleKeepsAudioBytes) {
     EXPECT_EQ(row->title, "New");
 }
 
+TEST_F(TagWrite, EmptyListsRewriteTheSameFields) {
+    const auto p = tone("e.flac", {{"title", "Same"}, {"genre", "Jazz"}});
+    const auto hash = decode_hash(p);
+    ASSERT_TRUE(write_tags_atomic(p, {}, {}));
+    const auto lines = dump(p);
+    EXPECT_TRUE(has(lines, "title=Same"));
+    EXPECT_TRUE(has(lines, "genre=Jazz"));
+    EXPECT_EQ(decode_hash(p), hash);
+    EXPECT_TRUE(run({"flac", "-s", "-t", p.string()}));
+}
+
 TEST_F(TagWrite, Mp3FieldsRatingGainsAndPictures) {
     set_split_genre_compounds(true);
     const auto p = tone("a.mp3", {{"title", "Old"}, {"album", "Keep"}}, {"-c:a", "libmp3lame"});
@@ -217,6 +228,21 @@ TEST_F(TagWrite, Mp4FieldsAndFmpsRating) {
     const auto row = read_track_tags(p);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->rating, 70);
+}
+
+TEST_F(TagWrite, Mp4FmpsRatingKeepsAnExistingAtomsIdentifier) {
+    const auto p = tone("f.m4a", {{"title", "T"}}, {"-c:a", "aac"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.mp4 import MP4, MP4FreeForm
+m = MP4(sys.argv[1]); m['----:org.example:FMPS_RATING'] = [MP4FreeForm(b'0.20')]; m.save()
+)PY", {p.string()}));
+    const TagEdit edits[] = {edit(TagFieldKind::Rating, "9")};
+    const auto r = write_tags_atomic(p, edits);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto lines = dump(p);
+    EXPECT_TRUE(has(lines, "----:org.example:FMPS_RATING=0.90"));
+    EXPECT_FALSE(has_prefix(lines, "----:com.apple.iTunes:FMPS_Rating"));
 }
 
 TEST_F(TagWrite, FailedVerificationLeavesTheFileAndNoCopy) {
