@@ -167,6 +167,24 @@ TEST_F(LibraryScan, CueSheetsBecomeSubTrackRows) {
     (void)flac;
 }
 
+TEST_F(LibraryScan, PlaylistEntriesFollowAFileWhoseRowWasReplaced) {
+    audio("P/album.flac", {"Whole", "Artist", "Album", 0}, 2.0);
+    EXPECT_EQ(scan().read, 1u);
+    const auto old_id = integer("SELECT id FROM tracks");
+    add({.path = "/elsewhere/x.flac"});  // a higher id, so the old one is not handed out again
+    sql("INSERT INTO playlists (name, created, updated) VALUES ('p', 0, 0)");
+    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album, path) "
+        "VALUES (1, " + std::to_string(old_id) + ", 0, 'Whole', 'Artist', 'Album', '" +
+        (music_ / "P/album.flac").string() + "')");
+    // A cue sheet replaces the whole-file row by sub-track rows: the entry is
+    // re-attached to a row of the same path instead of pointing at nothing.
+    write("P/album.cue", "FILE album.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                         "TRACK 02 AUDIO\nINDEX 01 00:01:00\n");
+    EXPECT_EQ(scan().read, 2u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(old_id)), 0);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks p JOIN tracks t ON t.id = p.track_id"), 1);
+}
+
 TEST_F(LibraryScan, ProgressCountsOnFromTheOffsetAndAStopKeepsRows) {
     for (int i = 0; i < 5; ++i) write("f" + std::to_string(i) + ".mp3", "not audio");
     Recorder r;
