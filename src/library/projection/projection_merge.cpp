@@ -1,5 +1,6 @@
 #include "library/projection/projection_merge.h"
 
+#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/parallel_invoke.h>
 
 namespace zyv::library {
@@ -33,42 +34,53 @@ void reserve_all(ProjectionBuilder& m, std::size_t n) {
     m.album_gain.reserve(n);
 }
 
-bool part_fits(const ProjectionBuilder& m, const ProjectionBuilder& part) {
-    return arena_fits(m.titles.byte_size(), part.titles.byte_size()) &&
-           arena_fits(m.folded_titles.byte_size(), part.folded_titles.byte_size()) &&
-           arena_fits(m.title_sorts.byte_size(), part.title_sorts.byte_size()) &&
-           arena_fits(m.folded_title_sorts.byte_size(), part.folded_title_sorts.byte_size());
-}
-
-void merge_part(ProjectionBuilder& m, const ProjectionBuilder& part) {
-    append_mapped(m.artist, part.artist, absorb(m.artist_pool, part.artist_pool));
-    append_mapped(m.album_artist, part.album_artist,
-                  absorb(m.album_artist_pool, part.album_artist_pool));
-    append_mapped(m.album, part.album, absorb(m.album_pool, part.album_pool));
-    append_mapped(m.genre, part.genre, absorb(m.genre_pool, part.genre_pool));
-    append_mapped(m.codec, part.codec, absorb(m.codec_pool, part.codec_pool));
-    append_mapped(m.folder, part.folder, absorb(m.folder_pool, part.folder_pool));
-    append_mapped(m.source, part.source, absorb(m.source_pool, part.source_pool));
-    append_mapped(m.comment, part.comment, absorb(m.comment_pool, part.comment_pool));
-    append(m.ids, part.ids);
-    arena_append(m.titles, part.titles);
-    arena_append(m.folded_titles, part.folded_titles);
-    arena_append(m.title_sorts, part.title_sorts);
-    arena_append(m.folded_title_sorts, part.folded_title_sorts);
-    append(m.year, part.year);
-    append(m.disc_no, part.disc_no);
-    append(m.track_no, part.track_no);
-    append(m.duration_ms, part.duration_ms);
-    append(m.bitrate, part.bitrate);
-    append(m.sample_rate, part.sample_rate);
-    append(m.bit_depth, part.bit_depth);
-    append(m.rating, part.rating);
-    append(m.added, part.added);
-    append(m.track_gain, part.track_gain);
-    append(m.album_gain, part.album_gain);
-    append(m.bpm, part.bpm);
-    append(m.bpm_source, part.bpm_source);
-    append(m.sub, part.sub);
+// Appends the parts in order. The eight pools with their columns, the
+// arenas and the plain columns are independent of one another, so each is
+// merged on its own task; within a task the parts keep their order, which
+// keeps pool ids in order of first occurrence.
+void merge_parts(ProjectionBuilder& m, const std::vector<const ProjectionBuilder*>& parts) {
+    auto pool_task = [&](StringPoolBuilder ProjectionBuilder::*pool,
+                         std::vector<PoolId> ProjectionBuilder::*column) {
+        return [&m, &parts, pool, column] {
+            for (const ProjectionBuilder* part : parts)
+                append_mapped(m.*column, part->*column, absorb(m.*pool, part->*pool));
+        };
+    };
+    auto arena_task = [&](StringArena ProjectionBuilder::*arena) {
+        return [&m, &parts, arena] {
+            for (const ProjectionBuilder* part : parts) arena_append(m.*arena, part->*arena);
+        };
+    };
+    tbb::parallel_invoke(
+        pool_task(&ProjectionBuilder::artist_pool, &ProjectionBuilder::artist),
+        pool_task(&ProjectionBuilder::album_artist_pool, &ProjectionBuilder::album_artist),
+        pool_task(&ProjectionBuilder::album_pool, &ProjectionBuilder::album),
+        pool_task(&ProjectionBuilder::genre_pool, &ProjectionBuilder::genre),
+        pool_task(&ProjectionBuilder::codec_pool, &ProjectionBuilder::codec),
+        pool_task(&ProjectionBuilder::folder_pool, &ProjectionBuilder::folder),
+        pool_task(&ProjectionBuilder::source_pool, &ProjectionBuilder::source),
+        pool_task(&ProjectionBuilder::comment_pool, &ProjectionBuilder::comment),
+        arena_task(&ProjectionBuilder::titles), arena_task(&ProjectionBuilder::folded_titles),
+        arena_task(&ProjectionBuilder::title_sorts),
+        arena_task(&ProjectionBuilder::folded_title_sorts), [&] {
+            for (const ProjectionBuilder* part : parts) {
+                append(m.ids, part->ids);
+                append(m.year, part->year);
+                append(m.disc_no, part->disc_no);
+                append(m.track_no, part->track_no);
+                append(m.duration_ms, part->duration_ms);
+                append(m.bitrate, part->bitrate);
+                append(m.sample_rate, part->sample_rate);
+                append(m.bit_depth, part->bit_depth);
+                append(m.rating, part->rating);
+                append(m.added, part->added);
+                append(m.track_gain, part->track_gain);
+                append(m.album_gain, part->album_gain);
+                append(m.bpm, part->bpm);
+                append(m.bpm_source, part->bpm_source);
+                append(m.sub, part->sub);
+            }
+        });
 }
 
 }  // namespace
@@ -102,14 +114,31 @@ Projection merge_projection_parts(std::vector<ProjectionBuilder> parts, bool fol
     arena_reserve(m.folded_titles, total, cap(folded_bytes));
     arena_reserve(m.title_sorts, total, cap(sort_bytes));
     arena_reserve(m.folded_title_sorts, total, cap(folded_sort_bytes));
-    for (auto& part : parts) {
-        if (!part_fits(m, part)) {
-            warn_arena_ceiling();
-            continue;
+    // Which parts fit under the arena ceiling, decided in order from their
+    // sizes alone; a part that would pass it is left out whole.
+    std::vector<const ProjectionBuilder*> kept;
+    {
+        std::uint64_t t = 0, f = 0, s = 0, fs = 0;
+        for (const auto& part : parts) {
+            if (!(arena_fits(t, part.titles.byte_size()) &&
+                  arena_fits(f, part.folded_titles.byte_size()) &&
+                  arena_fits(s, part.title_sorts.byte_size()) &&
+                  arena_fits(fs, part.folded_title_sorts.byte_size()))) {
+                warn_arena_ceiling();
+                continue;
+            }
+            t += part.titles.byte_size();
+            f += part.folded_titles.byte_size();
+            s += part.title_sorts.byte_size();
+            fs += part.folded_title_sorts.byte_size();
+            kept.push_back(&part);
         }
-        merge_part(m, part);
-        part = ProjectionBuilder{};  // release the part's memory early
     }
+    merge_parts(m, kept);
+    // The parts' many small allocations are released on several threads.
+    tbb::parallel_for(std::size_t{0}, parts.size(),
+                      [&](std::size_t k) { parts[k] = ProjectionBuilder{}; });
+    parts.clear();
 
     Projection p;
     static_cast<RowColumns&>(p) = std::move(static_cast<RowColumns&>(m));

@@ -215,12 +215,49 @@ PoolMergeResult pool_merge_patch(StringPool& pool, std::optional<NameIndex>& ind
     return result;
 }
 
+namespace {
+
+// The name key of every part entry, read from the part's own index, so no
+// name is lower-cased twice.
+std::vector<const std::string*> part_keys(const StringPoolBuilder& part) {
+    std::vector<const std::string*> keys(part.names.size(), nullptr);
+    for (const auto& [key, id] : part.index)
+        if (id < keys.size()) keys[id] = &key;
+    return keys;
+}
+
+// string_pool_intern of `name` with no sort name, given its key.
+PoolId intern_keyed(StringPoolBuilder& pool, std::string_view key, std::string_view name,
+                    std::int32_t count) {
+    if (auto it = pool.index.find(key); it != pool.index.end()) {
+        if (pool.fold) count_add(pool.spellings[it->second], name, count);
+        return it->second;
+    }
+    const auto id = static_cast<PoolId>(pool.names.size());
+    pool.index.emplace(std::string(key), id);
+    pool.names.emplace_back(name);
+    if (pool.fold) pool.spellings.push_back(CountMap{{std::string(name), count}});
+    pool.sort_counts.emplace_back();
+    return id;
+}
+
+void reserve_for(StringPoolBuilder& merged, const StringPoolBuilder& part) {
+    const std::size_t want = merged.names.size() + part.names.size();
+    if (merged.index.bucket_count() * merged.index.max_load_factor() < want)
+        merged.index.reserve(want + want / 2);
+}
+
+}  // namespace
+
 std::vector<PoolId> absorb_pool(StringPoolBuilder& merged, const StringPoolBuilder& part) {
     if (part.sort_counts.size() < part.names.size()) std::abort();  // broken part
+    reserve_for(merged, part);
     std::vector<PoolId> map;
     map.reserve(part.names.size());
+    thread_local std::string buf;
     for (PoolId j = 0; j < part.names.size(); ++j) {
-        const PoolId m = string_pool_intern(merged, part.names[j], {}, 1);
+        const std::string_view key = name_key(part.names[j], merged.fold, buf);
+        const PoolId m = intern_keyed(merged, key, part.names[j], 1);
         string_pool_reindex(merged, m, part.sort_counts[j]);
         map.push_back(m);
     }
@@ -230,12 +267,18 @@ std::vector<PoolId> absorb_pool(StringPoolBuilder& merged, const StringPoolBuild
 std::vector<PoolId> absorb_folding_pool(StringPoolBuilder& merged, const StringPoolBuilder& part) {
     if (part.sort_counts.size() < part.names.size() || part.spellings.size() < part.names.size())
         std::abort();  // broken part
+    reserve_for(merged, part);
+    // Every spelling of a part entry shares the entry's key.
+    const auto keys = part_keys(part);
     std::vector<PoolId> map;
     map.reserve(part.names.size());
+    thread_local std::string buf;
     for (PoolId j = 0; j < part.names.size(); ++j) {
-        PoolId m = string_pool_intern(merged, part.names[j], {}, 0);
+        const std::string_view key = keys[j] ? std::string_view(*keys[j])
+                                             : name_key(part.names[j], merged.fold, buf);
+        const PoolId m = intern_keyed(merged, key, part.names[j], 0);
         for (const auto& [spelling, count] : part.spellings[j])
-            m = string_pool_intern(merged, spelling, {}, count);
+            count_add(merged.spellings[m], spelling, count);
         string_pool_reindex(merged, m, part.sort_counts[j]);
         map.push_back(m);
     }
