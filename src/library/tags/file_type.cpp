@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "library/tags/id3v2_repair.h"
+#include "library/tags/tag_source.h"
 #include "library/tags/text_parse.h"
 
 namespace zyv::library {
@@ -122,6 +123,13 @@ SniffResult sniff_bytes(std::span<const std::uint8_t> whole) {
         if (end < whole.size()) after = whole.subspan(end, std::min(whole.size() - end, kJunkLimit + kHead));
     }
     out.type = sniff_content(whole.first(std::min(whole.size(), kHead)), after);
+    return out;
+}
+
+SniffResult sniff_source(const TagSource& source) {
+    if (source.in_memory) return sniff_bytes(source.bytes);
+    SniffResult out;
+    out.type = sniff_content(source.head, source.after_tag);
     return out;
 }
 

@@ -30,5 +30,8 @@ struct SniffResult {
 };
 SniffResult sniff_file(const std::filesystem::path& path);
 SniffResult sniff_bytes(std::span<const std::uint8_t> whole);
+/// From what open_tag_source read on the way (no further reads).
+struct TagSource;
+SniffResult sniff_source(const TagSource& source);
 
 }  // namespace zyv::library

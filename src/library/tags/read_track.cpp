@@ -280,7 +280,7 @@ std::optional<ScannedTrack> read_track_tags(const std::filesystem::path& path) {
     try {
         auto source = open_tag_source(path);
         if (!source) return std::nullopt;
-        const SniffResult sniff = source->in_memory ? sniff_bytes(source->bytes) : sniff_file(path);
+        const SniffResult sniff = sniff_source(*source);
         if (sniff.io_error || !sniff.type) return std::nullopt;
         auto stream = tl::open_stream(*source);
         if (!stream) return std::nullopt;

@@ -38,10 +38,32 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
 };
 
+// Up to n bytes at the current position.
+std::vector<std::uint8_t> read_some(int fd, std::size_t n) {
+    std::vector<std::uint8_t> out(n);
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, out.data() + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    out.resize(got);
+    return out;
+}
+
 // The repaired header and body of the leading tag, when a repair applies.
-std::optional<std::vector<std::uint8_t>> repair_head(int fd) {
+// `probe` collects the bytes the content probe needs on the way.
+std::optional<std::vector<std::uint8_t>> repair_head(int fd, TagSource* probe = nullptr) {
     std::uint8_t head[10];
-    if (!read_full(fd, head, 10)) return std::nullopt;
+    if (probe) {
+        probe->head = read_some(fd, 64);
+        if (probe->head.size() < 10) return std::nullopt;
+        std::memcpy(head, probe->head.data(), 10);
+        if (::lseek(fd, 10, SEEK_SET) < 0) return std::nullopt;
+    } else if (!read_full(fd, head, 10)) {
+        return std::nullopt;
+    }
     if (std::memcmp(head, "ID3", 3) != 0 || (head[3] != 3 && head[3] != 4)) return std::nullopt;
     std::uint32_t size = 0;
     if (!read_syncsafe(std::span<const std::uint8_t>(head + 6, 4), size)) return std::nullopt;
@@ -63,17 +85,44 @@ std::optional<std::vector<std::uint8_t>> repair_head(int fd) {
 
 }  // namespace
 
+OwnedFd& OwnedFd::operator=(OwnedFd&& o) noexcept {
+    if (this != &o) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(o.fd_, -1);
+    }
+    return *this;
+}
+
+OwnedFd::~OwnedFd() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 base::Result<TagSource> open_tag_source(const std::filesystem::path& path) {
     const int raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (raw < 0) return base::fail(last_error().message());
     Fd fd(raw);
     TagSource src;
     src.path = path;
-    auto head = repair_head(fd.fd);
+    auto head = repair_head(fd.fd, &src);
     if (!head) {
+        // Any leading ID3v2 tag (v2.2 too): the probe looks behind it.
+        std::uint32_t size = 0;
+        if (src.head.size() >= 10 && std::memcmp(src.head.data(), "ID3", 3) == 0 &&
+            read_syncsafe(std::span<const std::uint8_t>(src.head.data() + 6, 4), size)) {
+            const off_t at = 10 + off_t{size} + ((src.head[5] & 0x10) ? 10 : 0);
+            src.after_tag.resize(1024 + 64);
+            ssize_t got;
+            do {
+                got = ::pread(fd.fd, src.after_tag.data(), src.after_tag.size(), at);
+            } while (got < 0 && errno == EINTR);
+            src.after_tag.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        }
         if (::lseek(fd.fd, 0, SEEK_SET) < 0) return base::fail(last_error().message());
+        src.file = OwnedFd(std::exchange(fd.fd, -1));
         return src;
     }
+    src.head.clear();
+    src.after_tag.clear();
     src.in_memory = true;
     src.bytes = std::move(*head);
     std::uint8_t buf[65536];

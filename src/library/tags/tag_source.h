@@ -14,12 +14,30 @@
 
 namespace zyv::library {
 
+/// A descriptor closed on destruction; movable.
+class OwnedFd {
+public:
+    OwnedFd() = default;
+    explicit OwnedFd(int fd) : fd_(fd) {}
+    OwnedFd(OwnedFd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    OwnedFd& operator=(OwnedFd&& o) noexcept;
+    ~OwnedFd();
+    int get() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
 /// Either the file itself or, when its leading ID3v2 tag needed a repair,
 /// the whole file in memory with the repaired tag.
 struct TagSource {
     std::filesystem::path path;
     bool in_memory = false;
     std::vector<std::uint8_t> bytes;  // the repaired file when in_memory
+    OwnedFd file;                     // the open file, at offset 0, when not in memory
+    // What the content probe needs, read on the way: the first bytes of the
+    // file and those after its leading ID3v2 tag (when not in memory).
+    std::vector<std::uint8_t> head, after_tag;
 };
 
 /// Opens the path for tag parsing, repairing a damaged leading ID3v2 tag in

@@ -9,6 +9,8 @@
 #include <taglib/unsynchronizedlyricsframe.h>
 #include <taglib/urllinkframe.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <mutex>
 
@@ -86,8 +88,13 @@ std::unique_ptr<TagLib::IOStream> open_stream(const TagSource& source) {
         return std::make_unique<TagLib::ByteVectorStream>(TagLib::ByteVector(
             reinterpret_cast<const char*>(source.bytes.data()), static_cast<unsigned int>(source.bytes.size())));
     }
-    auto s = std::make_unique<TagLib::FileStream>(source.path.c_str(), true);
+    // The parser's stream owns a duplicate of the source's descriptor, so
+    // the file is opened only once.
+    const int fd = source.file.get() >= 0 ? ::dup(source.file.get()) : -1;
+    auto s = fd >= 0 ? std::make_unique<TagLib::FileStream>(fd, true)
+                     : std::make_unique<TagLib::FileStream>(source.path.c_str(), true);
     if (!s->isOpen()) return nullptr;
+    s->seek(0);
     return s;
 }
 
