@@ -94,6 +94,12 @@ public:
     std::vector<std::pair<std::uint64_t, ItemKey>> upcoming_rows(std::size_t limit) const;
     std::optional<std::pair<std::optional<TrackId>, std::vector<QueueRow>>> upcoming_after(bool newest,
                                                                                           std::uint64_t last_key) const;
+    struct ResolverRow {
+        QueueRow row;
+        bool placeholder = false;
+    };
+    /// At most `count` entries behind the current one, for the unknown-track resolver.
+    std::vector<ResolverRow> upcoming_for_resolver(std::size_t count) const;
     std::optional<std::uint64_t> queue_revision() const;
     std::optional<std::uint64_t> tags_revision() const;
     std::optional<std::uint64_t> now_playing_entry_key() const;

@@ -77,11 +77,7 @@ void Player::skip_next() {
           similar_available()))
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (last_skip_at_ &&
-        std::chrono::duration_cast<std::chrono::seconds>(now - *last_skip_at_).count() <= 29)
-        ++skip_count_;
-    else
-        skip_count_ = 1;
+    skip_count_ = next_skip_streak(skip_count_, last_skip_at_, now);
     last_skip_at_ = now;
     std::optional<std::uint64_t> seed;
     if (link_) {
@@ -90,15 +86,7 @@ void Player::skip_next() {
         if (pos < entries.size()) seed = entries[pos].id;
     }
     skip_mark_ = 0;
-    std::uint64_t weight = 1;
-    for (std::uint32_t i = 0; i < skip_count_; ++i) {
-        if (weight > std::numeric_limits<std::uint64_t>::max() / 4) {
-            weight = std::numeric_limits<std::uint64_t>::max();
-            break;
-        }
-        weight *= 4;
-    }
-    request_similar_rerank(weight, seed, true);
+    request_similar_rerank(skip_weight(skip_count_), seed, true);
 }
 
 void Player::previous_track() { send_engine_command(playback::cmd::Previous{}); }
@@ -112,9 +100,8 @@ void Player::seek_by(double delta) {
     if (row && row->live) {
         auto t = link_->shared->entry_timing(a->first);
         if (!t) return;
-        const double target = std::min(std::max(t->window_secs, 0.0), std::max(t->behind_secs - delta, 0.0));
-        if (std::abs(target - t->behind_secs) >= 2.0)
-            send_engine_command(playback::cmd::SeekLive{std::max(target, 0.0)});
+        if (auto target = live_seek_target(t->behind_secs, t->window_secs, delta))
+            send_engine_command(playback::cmd::SeekLive{*target});
         return;
     }
     send_engine_command(playback::cmd::SeekTo{std::max(a->second + delta, 0.0)});
@@ -167,6 +154,15 @@ std::vector<playback::QueueItem> Player::upcoming() const {
     auto pos = audible_entry_position(entries);
     if (!pos) return entries;
     return std::vector<playback::QueueItem>(entries.begin() + std::ptrdiff_t(*pos + 1), entries.end());
+}
+
+std::vector<Player::ResolverRow> Player::upcoming_for_resolver(std::size_t count) const {
+    std::vector<ResolverRow> out;
+    for (const auto& e : upcoming()) {
+        if (out.size() >= count) break;
+        out.push_back(ResolverRow{QueueRow{e.id, item_of_entry(e).value_or(ItemKey{}), entry_queued(e)}, is_placeholder(e)});
+    }
+    return out;
 }
 
 std::optional<std::pair<std::vector<QueueRow>, std::size_t>> Player::queue_view() const {

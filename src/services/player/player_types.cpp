@@ -1,5 +1,7 @@
 #include "services/player/player_types.h"
 
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <shared_mutex>
 
@@ -57,6 +59,27 @@ std::string track_key_text(const ItemKey& item) {
     out += item.path;
     if (item.sub_track != 0) out += "#" + std::to_string(item.sub_track);
     return out;
+}
+
+std::uint64_t skip_weight(std::uint32_t streak) {
+    std::uint64_t weight = 1;
+    for (std::uint32_t i = 0; i < streak; ++i) {
+        if (weight > std::numeric_limits<std::uint64_t>::max() / 4) return std::numeric_limits<std::uint64_t>::max();
+        weight *= 4;
+    }
+    return weight;
+}
+
+std::uint32_t next_skip_streak(std::uint32_t streak, std::optional<std::chrono::steady_clock::time_point> last,
+                               std::chrono::steady_clock::time_point now) {
+    if (last && std::chrono::duration_cast<std::chrono::seconds>(now - *last).count() <= 29) return streak + 1;
+    return 1;
+}
+
+std::optional<double> live_seek_target(double behind_secs, double window_secs, double delta) {
+    const double target = std::min(std::max(window_secs, 0.0), std::max(behind_secs - delta, 0.0));
+    if (std::abs(target - behind_secs) < 2.0) return std::nullopt;
+    return std::max(target, 0.0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // audible now, what a transport view draws, and the narrow interfaces the
 // player reads the library and the catalogue through.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -134,6 +135,17 @@ struct OutputStatus {
     std::optional<std::uint32_t> source_rate;
     std::optional<float> levelling_db;
 };
+
+/// The weight of a skip's similar re-rank: 4 to the power of the streak,
+/// saturating at the largest u64.
+std::uint64_t skip_weight(std::uint32_t streak);
+/// The streak after a skip: one more when the previous skip was at most 29
+/// whole seconds ago, else 1.
+std::uint32_t next_skip_streak(std::uint32_t streak, std::optional<std::chrono::steady_clock::time_point> last,
+                               std::chrono::steady_clock::time_point now);
+/// Where a relative seek on a live stream goes: the new distance behind the
+/// live edge, or none when it moves less than 2 s.
+std::optional<double> live_seek_target(double behind_secs, double window_secs, double delta);
 
 /// "+" for values at or above 0 (also -0.0), "-" below, then one fraction digit.
 std::string format_signed_db(float db);

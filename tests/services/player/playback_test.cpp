@@ -86,6 +86,13 @@ TEST_F(PlayerPlayback, AQueuePlaysThroughInOrder) {
     ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
     EXPECT_EQ(heard, (std::vector<std::string>{a, b, c}));
     EXPECT_FALSE(p->notice());
+    // What reached the device went on to the visualizers.
+    auto feed = p->analysis_feed();
+    EXPECT_EQ(feed->sample_rate(), 44100u);
+    EXPECT_GT(feed->generation(), 10u);
+    auto samples = feed->samples();
+    ASSERT_EQ(samples.size(), AnalysisFeed::kCapacity);
+    EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
 }
 
 TEST_F(PlayerPlayback, EmptyStartLeavesTheRunningEngineAndAStartIndexPastTheEndPlaysTheLast) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
 #include <map>
 
 #include "services/player/echoes.h"
@@ -27,6 +29,32 @@ TEST(ItemRules, SourceKindsKeysAndIdentity) {
     EXPECT_TRUE(same_item(std::optional<ItemKey>{}, std::optional<ItemKey>{}));
     EXPECT_TRUE(std::holds_alternative<playback::PlaceholderEntry>(queue_entry_of({"x", "unknown", 0})));
     EXPECT_TRUE(playback::entry_is_live(queue_entry_of({"http://s", "radio", 0})));
+}
+
+TEST(SkipStreak, WeightsGrowWithQuickSkipsAndRestartAfterThirtySeconds) {
+    using namespace std::chrono;
+    const auto t0 = steady_clock::now();
+    std::uint32_t streak = 0;
+    std::optional<steady_clock::time_point> last;
+    std::vector<std::uint64_t> weights;
+    for (auto at : {t0, t0 + 10s, t0 + 20s, t0 + 50s}) {
+        streak = next_skip_streak(streak, last, at);
+        last = at;
+        weights.push_back(skip_weight(streak));
+    }
+    EXPECT_EQ(weights, (std::vector<std::uint64_t>{4, 16, 64, 4}));
+    EXPECT_EQ(next_skip_streak(3, t0, t0 + 29s + 900ms), 4u);
+    EXPECT_EQ(skip_weight(31), std::uint64_t(1) << 62);
+    EXPECT_EQ(skip_weight(32), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(skip_weight(1000), std::numeric_limits<std::uint64_t>::max());
+}
+
+TEST(LiveSeek, SmallMovesAreIgnoredAndTheWindowBounds) {
+    EXPECT_EQ(live_seek_target(100, 300, 99), 1.0);
+    EXPECT_FALSE(live_seek_target(100, 300, 1));
+    EXPECT_EQ(live_seek_target(100, 300, -500), 300.0);
+    EXPECT_EQ(live_seek_target(100, 300, 150), 0.0);
+    EXPECT_EQ(live_seek_target(100, -5, -10), 0.0);
 }
 
 TEST(SpreadArtists, NoArtistRepeatsWithinTheWindowWhereAvoidable) {
