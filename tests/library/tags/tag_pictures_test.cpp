@@ -80,6 +80,28 @@ TEST_F(TagPictures, SlotEditsReplaceAndRemoveTheirTypes) {
     }
 }
 
+TEST_F(TagPictures, Mp4CoverReplacedAndRemoved) {
+    const auto p = tone("c.m4a", {"-c:a", "aac"});
+    const auto hash = decode_hash(p);
+    const std::string cover = png('m');
+    const PictureEdit add[] = {{cover, "image/png", ArtSlot::Front}};
+    auto r = write_tags_atomic(p, {}, add);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto out = python(R"PY(
+import sys
+from mutagen.mp4 import MP4
+m = MP4(sys.argv[1]); c = m.tags.get('covr', []); print(len(c), [len(x) for x in c], [x.imageformat for x in c])
+)PY", {p.string()});
+    EXPECT_EQ(out, "1 [" + std::to_string(cover.size()) + "] [14]\n");
+    EXPECT_EQ(decode_hash(p), hash);
+    const PictureEdit remove[] = {{std::nullopt, "", ArtSlot::Front}};
+    r = write_tags_atomic(p, {}, remove);
+    ASSERT_TRUE(r) << r.error().message;
+    const auto pics = read_pictures(p, WritableFormat::Mp4);
+    ASSERT_TRUE(pics);
+    EXPECT_TRUE(pics->empty());
+}
+
 TEST_F(TagPictures, WebpKeepsItsMimeType) {
     const auto p = tone("w.flac");
     std::string webp("RIFF\x20\0\0\0WEBPVP8 ", 16);
