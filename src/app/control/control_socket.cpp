@@ -8,6 +8,8 @@
 #include <mutex>
 #include <stop_token>
 
+#include "app/control/app_commands.h"
+#include "app/control/library_entry.h"
 #include "app/control/player_events.h"
 #include "base/log.h"
 #include "base/thread.h"
@@ -70,6 +72,14 @@ ControlSocket::ControlSocket(std::unique_ptr<Running> running) : running_(std::m
 ControlSocket::~ControlSocket() = default;
 
 const std::shared_ptr<ipc::EventHub>& ControlSocket::hub() const { return running_->hub; }
+
+HandlerState app_handler_state(const AppServices& services, QObject* ui) {
+    HandlerState state;
+    state.commands = std::make_shared<AppCommands>(services);
+    state.entry = std::make_shared<LibraryEntry>(services, ui);
+    state.services = services;
+    return state;
+}
 
 std::unique_ptr<ControlSocket> start_ipc_server(const std::filesystem::path& data_dir, HandlerState state,
                                                 QObject* context) {

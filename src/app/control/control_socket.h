@@ -29,6 +29,10 @@ private:
     std::unique_ptr<Running> running_;
 };
 
+/// The handlers the running application answers with: its command handler and
+/// the library entry over `services`, on the UI-thread object `ui`.
+HandlerState app_handler_state(const AppServices& services, QObject* ui);
+
 /// Binds the data folder's control socket and starts serving; `context` is the
 /// UI-thread object requests are handled on (normally the application). Without
 /// a socket (another instance serves it, or the bind failed) it logs why and
