@@ -183,16 +183,19 @@ int main() {
     double worst = 0;
     double worst_ratio = 1e9;
     for (const auto& q : queries) {
+        // One untimed run of each first, so both read warm data.
+        (void)library::search_rows(p, q.text);
+        (void)fts_query(*fconn, q.match);
         std::size_t hits = 0;
         const double ours = median_ms(7, [&] { hits = library::search_rows(p, q.text).size(); });
         std::size_t fts_hits = 0;
-        const double ref = median_ms(3, [&] { fts_hits = fts_query(*fconn, q.match); });
+        const double ref = median_ms(5, [&] { fts_hits = fts_query(*fconn, q.match); });
         worst = std::max(worst, ours);
         worst_ratio = std::min(worst_ratio, ref / ours);
-        fmt::print("projection/search-{}: {:.2f} ms ratio {:.1f} vs fts5 ({} hits, fts5 {} hits)\n",
-                   q.name, ours, ref / ours, hits, fts_hits);
+        fmt::print("projection/search-{}: {:.3f} ms ratio {:.1f} vs fts5 ({} hits, fts5 {:.3f} ms, {} hits)\n",
+                   q.name, ours, ref / ours, hits, ref, fts_hits);
     }
-    fmt::print("projection/search: {:.2f} ms ratio {:.1f} vs fts5 (slowest query, lowest ratio)\n",
+    fmt::print("projection/search: {:.3f} ms ratio {:.1f} vs fts5 (slowest query, lowest ratio)\n",
                worst, worst_ratio);
 
     // Sorts of every row; each projection computes its name orders once, so
