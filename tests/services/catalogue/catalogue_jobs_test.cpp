@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "i18n/locales.h"
+#include "library/genre/genre_aliases.h"
 #include "library/projection/visibility.h"
 #include "library/support/library_fixture.h"
 #include "services/catalogue/catalogue_support.h"
@@ -490,6 +491,61 @@ TEST_F(CatalogueJobs, APickedFolderBecomesARootAndACancelChangesNothing) {
     lib->catalog_pick_root([&](auto answer) { later = answer; });
     lib.reset();
     later(music_ / "gone");  // the catalogue is gone: nothing happens
+}
+
+TEST_F(CatalogueJobs, MergingGenresWhileAScanRunsDefersTheReload) {
+    add({.path = "/m/a.flac", .extra = "genre = 'Hip Hop'"});
+    ops_.scan_folder = [](library::sqlite::Connection&, const fs::path&, const library::LibraryExclude&,
+                          const ScanCallback&) -> base::Result<ScanReport> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return ScanReport{};
+    };
+    set_library_settings({music_}, false);
+    auto lib = open();
+    lib->catalog_rescan();
+    lib->catalog_merge_genres({"Hip Hop", "hip hop"}, "Hip-Hop");
+    EXPECT_TRUE(lib->reload_pending());
+    EXPECT_EQ(library::canonical_genre("Hip Hop"), "Hip-Hop");
+    EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle() && !lib->reload_pending(); }));
+    lib->catalog_unmerge_genre("hip-hop");
+    EXPECT_EQ(library::canonical_genre("Hip Hop"), "Hip Hop");  // no alias any more
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+}
+
+TEST_F(CatalogueJobs, ClearingImportedListensLeavesThePlayCountsOfOwnPlays) {
+    const auto a = add({.path = "/m/a.flac"});
+    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) VALUES (" +
+        std::to_string(a) + ", 1, '', '', '', '', '', ''), (" + std::to_string(a) + ", 2, '', '', '', '', '', 'lastfm')");
+    set_library_settings({}, false);
+    auto lib = open();
+    EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 2u);
+    EXPECT_EQ(lib->catalog_listen_totals(), (std::pair<std::int64_t, std::int64_t>{2, 1}));
+    const auto generation = lib->generation();
+    lib->catalog_clear_listens(false);
+    EXPECT_EQ(lib->status(), std::optional<std::string>("clearing listens..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->notice(), "cleared 1 listens");
+    EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 1u);
+    EXPECT_EQ(lib->generation(), generation);  // counted in place, no reload
+    EXPECT_EQ(lib->catalog_listen_totals(), (std::pair<std::int64_t, std::int64_t>{1, 0}));
+}
+
+TEST_F(CatalogueJobs, AFailedRatingWriteIsShownAndTheWriterGoesOn) {
+    const auto a = add({.path = (music_ / "a.flac").string()});
+    const auto b = add({.path = (music_ / "b.flac").string()});
+    ops_.write_rating = [this](const fs::path& p, std::uint16_t, std::uint8_t r) -> base::Result<> {
+        written_.emplace_back(p, r);
+        if (p.filename() == "a.flac") return base::fail("read-only file");
+        return {};
+    };
+    set_library_settings({}, false);
+    auto lib = open();
+    lib->catalog_set_rating(a, 20);
+    lib->catalog_set_rating(b, 40);
+    ASSERT_TRUE(wait_until([&] { return written_.size() == 2 && lib->pending_ratings().empty(); }));
+    EXPECT_EQ(lib->notice(), "rating: " + (music_ / "a.flac").string() + ": read-only file");
+    EXPECT_EQ(lib->catalog_ratings_of({a}).at(a), 20);  // the library keeps it
 }
 
 }  // namespace
