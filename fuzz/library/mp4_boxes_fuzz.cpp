@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     };
     for (const auto& box : zyv::library::walk_boxes(read, 0, size)) {
-        if (box.end > size || box.body_start > box.end || box.start >= box.body_start) __builtin_trap();
+        if (box.end > size || box.body_start > box.end || box.start >= box.body_start)
+            __builtin_trap();
         // One level down, as the fragment and track walks go.
         for (const auto& child : zyv::library::walk_boxes(read, box.body_start, box.end))
             if (child.end > box.end) __builtin_trap();

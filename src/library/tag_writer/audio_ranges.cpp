@@ -11,7 +11,9 @@
 namespace zyv::library {
 namespace {
 
-std::string err() { return std::error_code(errno, std::generic_category()).message(); }
+std::string err() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 bool pread_full(int fd, void* out, std::size_t n, std::uint64_t off) {
     auto* p = static_cast<char*>(out);
@@ -30,7 +32,8 @@ bool pread_full(int fd, void* out, std::size_t n, std::uint64_t off) {
 }
 
 std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
 }
 
 base::Result<std::vector<ByteRange>> flac_ranges(int fd, std::uint64_t size) {
@@ -100,7 +103,8 @@ base::Result<std::vector<ByteRange>> mpeg_ranges(int fd, std::uint64_t size) {
 
 }  // namespace
 
-base::Result<std::vector<ByteRange>> find_audio_ranges(const std::filesystem::path& path, WritableFormat format) {
+base::Result<std::vector<ByteRange>> find_audio_ranges(const std::filesystem::path& path,
+                                                       WritableFormat format) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return base::fail("open: " + err());
     struct stat st {};
@@ -116,7 +120,8 @@ base::Result<std::vector<ByteRange>> find_audio_ranges(const std::filesystem::pa
         case WritableFormat::Mpeg: r = mpeg_ranges(fd, size); break;
         case WritableFormat::Mp4: {
             auto m = mp4_media_ranges(path);
-            if (!m) r = base::fail("no mp4 audio to hash: " + path.string());
+            if (!m)
+                r = base::fail("no mp4 audio to hash: " + path.string());
             else {
                 for (auto& [s, e] : *m) {
                     s = std::min(s, size);

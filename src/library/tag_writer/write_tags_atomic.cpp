@@ -19,7 +19,9 @@
 namespace zyv::library {
 namespace {
 
-std::string err() { return std::error_code(errno, std::generic_category()).message(); }
+std::string err() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 std::mutex& observer_mutex() {
     static std::mutex m;
@@ -48,7 +50,8 @@ std::vector<TagEdit> normalise(std::span<const TagEdit> edits) {
         } else {
             rating.value = tenths_to_string(r);
             char buf[32];
-            std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(static_cast<float>(r) / 100.0f));
+            std::snprintf(buf, sizeof buf, "%.2f",
+                          static_cast<double>(static_cast<float>(r) / 100.0f));
             fmps.value = buf;
         }
         out.push_back(std::move(rating));
@@ -67,7 +70,8 @@ base::Result<std::uint64_t> audio_digest(const std::filesystem::path& path, Writ
 // which the save then replaces by the new tag and its padding.
 base::Result<> fold_junk(int fd) {
     const MpegAudioStart start = mpeg_audio_start(fd);
-    if (start.status == MpegAudioStart::IoError) return base::fail("gap scan: " + start.error.message());
+    if (start.status == MpegAudioStart::IoError)
+        return base::fail("gap scan: " + start.error.message());
     if (start.status != MpegAudioStart::Found || start.offset == 0) return {};
     const std::uint64_t size = std::uint64_t{start.body_size} + start.offset;
     if (size >= (1u << 28)) return {};
@@ -92,7 +96,8 @@ void flac_pictures(TagLib::FLAC::File& f, std::span<const PictureEdit> pictures)
         const auto types = slot_removes(e.slot);
         std::vector<TagLib::FLAC::Picture*> gone;
         for (auto* p : f.pictureList())
-            if (std::find(types.begin(), types.end(), static_cast<std::uint8_t>(p->type())) != types.end())
+            if (std::find(types.begin(), types.end(), static_cast<std::uint8_t>(p->type())) !=
+                types.end())
                 gone.push_back(p);
         for (auto* p : gone) f.removePicture(p, true);
         if (!e.data) continue;
@@ -109,7 +114,8 @@ void flac_pictures(TagLib::FLAC::File& f, std::span<const PictureEdit> pictures)
     }
 }
 
-base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat format, std::span<const TagEdit> edits,
+base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat format,
+                               std::span<const TagEdit> edits,
                                std::span<const PictureEdit> pictures,
                                const std::optional<std::pair<std::string, std::string>>& cover) {
     try {
@@ -131,8 +137,8 @@ base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat
                 if (!f) return base::fail(f.error());
                 mpeg_apply(*f->file->ID3v2Tag(true), edits, pictures, cover);
                 f->stream->seek(0);
-                if (!f->file->save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
-                                   TagLib::File::DoNotDuplicate))
+                if (!f->file->save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone,
+                                   TagLib::ID3v2::v4, TagLib::File::DoNotDuplicate))
                     return base::fail("write: the MPEG file could not be saved");
                 return {};
             }
@@ -154,15 +160,18 @@ base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat
 }
 
 void sync_folder(const std::filesystem::path& file) {
-    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) (void)sync_and_close(fd);
 }
 
 }  // namespace
 
-base::Result<> write_through_copy(const std::filesystem::path& path, const std::filesystem::path& temp,
-                                  std::span<const TagEdit> in_edits, std::span<const PictureEdit> pictures) {
+base::Result<> write_through_copy(const std::filesystem::path& path,
+                                  const std::filesystem::path& temp,
+                                  std::span<const TagEdit> in_edits,
+                                  std::span<const PictureEdit> pictures) {
     const std::vector<TagEdit> edits = normalise(in_edits);
     const auto format = probe_writable(path);
     if (!format) return base::fail(format.error());
@@ -176,7 +185,8 @@ base::Result<> write_through_copy(const std::filesystem::path& path, const std::
 
     std::error_code ec;
     std::filesystem::copy_file(path, temp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) std::filesystem::permissions(temp, std::filesystem::status(path, ec).permissions(), ec);
+    if (!ec)
+        std::filesystem::permissions(temp, std::filesystem::status(path, ec).permissions(), ec);
     if (ec) return base::fail("copy for write: " + ec.message());
 
     const int fd = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
@@ -235,8 +245,8 @@ base::Result<> write_tags_atomic(const std::filesystem::path& path, std::span<co
     return r;
 }
 
-base::Result<> write_tags(const std::filesystem::path& path, bool skip_a, bool skip_b, std::span<const TagEdit> edits,
-                          std::span<const PictureEdit> pictures) {
+base::Result<> write_tags(const std::filesystem::path& path, bool skip_a, bool skip_b,
+                          std::span<const TagEdit> edits, std::span<const PictureEdit> pictures) {
     if (skip_a || skip_b) return {};
     return write_tags_atomic(path, edits, pictures);
 }
@@ -250,14 +260,17 @@ base::Result<> write_acoustic_tag(const std::filesystem::path& path, std::string
     return write_tags_atomic(path, std::span(&e, 1), {});
 }
 
-base::Result<> write_replaygain_tags(const std::filesystem::path& path, std::optional<float> track_gain,
-                                     std::optional<float> track_peak, std::optional<float> album_gain,
+base::Result<> write_replaygain_tags(const std::filesystem::path& path,
+                                     std::optional<float> track_gain,
+                                     std::optional<float> track_peak,
+                                     std::optional<float> album_gain,
                                      std::optional<float> album_peak) {
     const auto edits = replaygain_edits(track_gain, track_peak, album_gain, album_peak);
     return write_tags_atomic(path, edits, {});
 }
 
-base::Result<> write_tags_without_art(const std::filesystem::path& path, std::span<const TagEdit> edits) {
+base::Result<> write_tags_without_art(const std::filesystem::path& path,
+                                      std::span<const TagEdit> edits) {
     return write_tags_atomic(path, edits, {});
 }
 

@@ -33,21 +33,26 @@ base::Result<> write_tags_atomic(const std::filesystem::path& path, std::span<co
                                  std::span<const PictureEdit> pictures = {});
 
 /// The pipeline on a resolved path and its temporary copy; takes no lock.
-base::Result<> write_through_copy(const std::filesystem::path& path, const std::filesystem::path& temp,
-                                  std::span<const TagEdit> edits, std::span<const PictureEdit> pictures);
+base::Result<> write_through_copy(const std::filesystem::path& path,
+                                  const std::filesystem::path& temp, std::span<const TagEdit> edits,
+                                  std::span<const PictureEdit> pictures);
 
 /// One Custom edit "ZYV_ACOUSTIC:<model>" holding the encoded vector.
 base::Result<> write_acoustic_tag(const std::filesystem::path& path, std::string_view model,
                                   std::span<const float> vector);
 
 /// The four ReplayGain edits, no pictures.
-base::Result<> write_replaygain_tags(const std::filesystem::path& path, std::optional<float> track_gain,
-                                     std::optional<float> track_peak, std::optional<float> album_gain,
+base::Result<> write_replaygain_tags(const std::filesystem::path& path,
+                                     std::optional<float> track_gain,
+                                     std::optional<float> track_peak,
+                                     std::optional<float> album_gain,
                                      std::optional<float> album_peak);
-base::Result<> write_tags_without_art(const std::filesystem::path& path, std::span<const TagEdit> edits);
+base::Result<> write_tags_without_art(const std::filesystem::path& path,
+                                      std::span<const TagEdit> edits);
 
 /// The audio bytes of a FLAC, MPEG or MP4 file, as (start, end) ranges.
-base::Result<std::vector<ByteRange>> find_audio_ranges(const std::filesystem::path& path, WritableFormat format);
+base::Result<std::vector<ByteRange>> find_audio_ranges(const std::filesystem::path& path,
+                                                       WritableFormat format);
 
 /// Called after every successful write with the path as given and, when it
 /// differs, the resolved target, so that the folder watcher can ignore the
@@ -56,6 +61,8 @@ using TagWriteObserver = std::function<void(const std::filesystem::path&)>;
 void set_tag_write_observer(TagWriteObserver observer);
 
 /// The sibling "<name>.zyv-write" a file is written through.
-inline std::filesystem::path temp_write_path(const std::filesystem::path& path) { return temp_copy_path(path); }
+inline std::filesystem::path temp_write_path(const std::filesystem::path& path) {
+    return temp_copy_path(path);
+}
 
 }  // namespace zyv::library

@@ -6,7 +6,8 @@
 
 namespace zyv::library {
 
-std::optional<BoxHeader> read_box_header(const ReadAt& read, std::uint64_t pos, std::uint64_t limit) {
+std::optional<BoxHeader> read_box_header(const ReadAt& read, std::uint64_t pos,
+                                         std::uint64_t limit) {
     std::uint8_t h[16];
     if (pos > limit || limit - pos < 8 || !read(pos, h, 8)) return std::nullopt;
     std::uint64_t size = (std::uint64_t{h[0]} << 24) | (std::uint64_t{h[1]} << 16) |

@@ -21,7 +21,8 @@ using ReadAt = std::function<bool(std::uint64_t offset, void* out, std::size_t n
 
 /// The box at `pos` within a container ending at `limit`; none when it cannot
 /// be read, its end overflows, lies inside its header or beyond the limit.
-std::optional<BoxHeader> read_box_header(const ReadAt& read, std::uint64_t pos, std::uint64_t limit);
+std::optional<BoxHeader> read_box_header(const ReadAt& read, std::uint64_t pos,
+                                         std::uint64_t limit);
 std::optional<BoxHeader> read_box_header(int fd, std::uint64_t pos, std::uint64_t limit);
 
 /// The boxes that follow one another in [start, end) while 8 bytes remain;

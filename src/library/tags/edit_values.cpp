@@ -9,8 +9,10 @@
 
 namespace zyv::library {
 
-std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain, std::optional<float> track_peak,
-                                      std::optional<float> album_gain, std::optional<float> album_peak) {
+std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain,
+                                      std::optional<float> track_peak,
+                                      std::optional<float> album_gain,
+                                      std::optional<float> album_peak) {
     auto gain = [](std::optional<float> v) -> std::optional<std::string> {
         if (!v || !std::isfinite(*v)) return std::nullopt;
         char buf[64];
@@ -30,8 +32,9 @@ std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain, std::opti
         e.value = std::move(text);
         return e;
     };
-    return {edit(GainKind::TrackGain, gain(track_gain)), edit(GainKind::TrackPeak, peak(track_peak)),
-            edit(GainKind::AlbumGain, gain(album_gain)), edit(GainKind::AlbumPeak, peak(album_peak))};
+    return {
+        edit(GainKind::TrackGain, gain(track_gain)), edit(GainKind::TrackPeak, peak(track_peak)),
+        edit(GainKind::AlbumGain, gain(album_gain)), edit(GainKind::AlbumPeak, peak(album_peak))};
 }
 
 std::string rating_stars_text(std::uint8_t rating) {
@@ -62,11 +65,11 @@ void apply_unknown_edits(GenericTag& tag, std::span<const TagEdit> edits) {
 }
 
 std::string field_debug_name(const TagField& f) {
-    static constexpr const char* names[] = {"Title",      "Artist",          "Album",     "AlbumArtist",
-                                            "Genre",      "Year",            "TrackNo",   "DiscNo",
-                                            "Comment",    "Composer",        "TitleSort", "ArtistSort",
-                                            "AlbumArtistSort", "AlbumSort",  "Lyrics",    "Rating",
-                                            "ReplayGain", "Custom",          "Unknown"};
+    static constexpr const char* names[] = {
+        "Title",     "Artist",     "Album",           "AlbumArtist", "Genre",
+        "Year",      "TrackNo",    "DiscNo",          "Comment",     "Composer",
+        "TitleSort", "ArtistSort", "AlbumArtistSort", "AlbumSort",   "Lyrics",
+        "Rating",    "ReplayGain", "Custom",          "Unknown"};
     const std::string name = names[static_cast<std::size_t>(f.kind)];
     if (f.kind == TagFieldKind::ReplayGain) {
         static constexpr const char* gains[] = {"TrackDb", "TrackPeak", "AlbumDb", "AlbumPeak"};

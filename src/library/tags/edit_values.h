@@ -19,8 +19,10 @@ using TagEdit = FieldEdit;
 
 /// Four edits (track gain, track peak, album gain, album peak): gains as
 /// "+1.50 dB", peaks as "0.988525"; absent or non-finite values remove.
-std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain, std::optional<float> track_peak,
-                                      std::optional<float> album_gain, std::optional<float> album_peak);
+std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain,
+                                      std::optional<float> track_peak,
+                                      std::optional<float> album_gain,
+                                      std::optional<float> album_peak);
 /// "|n|0" with n = (rating + 10) / 20 kept within 1..5.
 std::string rating_stars_text(std::uint8_t rating);
 /// 45 → "4.5", 40 → "4".

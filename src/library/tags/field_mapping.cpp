@@ -29,8 +29,10 @@ void apply_field_edits(GenericTag& tag, std::span<const TagEdit> edits) {
         }
         const auto item = field_item(e.field);
         if (!item) continue;
-        if (e.value) tag.set(*item, *e.value);
-        else tag.remove(*item);
+        if (e.value)
+            tag.set(*item, *e.value);
+        else
+            tag.remove(*item);
     }
 }
 
@@ -38,8 +40,10 @@ void apply_rating_edits(GenericTag& tag, std::span<const TagEdit> edits) {
     for (const TagEdit& e : edits) {
         if (e.field.kind != TagFieldKind::Rating) continue;
         const auto r = e.value ? rating_from_ten_scale(*e.value) : std::nullopt;
-        if (!r || *r == 0) tag.remove(ItemKey::Popularimeter);
-        else tag.set(ItemKey::Popularimeter, rating_stars_text(*r));
+        if (!r || *r == 0)
+            tag.remove(ItemKey::Popularimeter);
+        else
+            tag.set(ItemKey::Popularimeter, rating_stars_text(*r));
     }
 }
 
@@ -76,7 +80,8 @@ Mp4Ident mp4_atom_ident(std::span<const Mp4Atom> atoms, std::string_view key) {
 
 std::optional<ItemKey> mp4_item_key(std::string_view key) {
     if (auto k = item_for_key(key, TagFormat::Mp4)) return k;
-    if (auto k = item_for_key("----:com.apple.iTunes:" + std::string(key), TagFormat::Mp4)) return k;
+    if (auto k = item_for_key("----:com.apple.iTunes:" + std::string(key), TagFormat::Mp4))
+        return k;
     return item_for_key("----:" + std::string(key), TagFormat::Mp4);
 }
 
@@ -89,12 +94,15 @@ VorbisComments flac_apply(const VorbisComments& in, std::span<const TagEdit> edi
     }
     VorbisComments rest;
     GenericTag tag = split_vorbis(comments, rest);
-    const bool rating_edit =
-        std::any_of(edits.begin(), edits.end(), [](const TagEdit& e) { return e.field.kind == TagFieldKind::Rating; });
+    const bool rating_edit = std::any_of(edits.begin(), edits.end(), [](const TagEdit& e) {
+        return e.field.kind == TagFieldKind::Rating;
+    });
     if (!rating_edit) {
         // A rating another program stored as a plain number is rewritten in star form.
-        if (auto t = tag.first_text(ItemKey::Popularimeter); t && t->find('|') == std::string::npos) {
-            if (auto r = parse_rating_value(*t); r && *r != 0) tag.set(ItemKey::Popularimeter, rating_stars_text(*r));
+        if (auto t = tag.first_text(ItemKey::Popularimeter);
+            t && t->find('|') == std::string::npos) {
+            if (auto r = parse_rating_value(*t); r && *r != 0)
+                tag.set(ItemKey::Popularimeter, rating_stars_text(*r));
         }
     }
     apply_field_edits(tag, edits);
@@ -102,7 +110,8 @@ VorbisComments flac_apply(const VorbisComments& in, std::span<const TagEdit> edi
     return merge_vorbis(tag, std::move(rest));
 }
 
-void mpeg_apply(TagLib::ID3v2::Tag& tag, std::span<const TagEdit> edits, std::span<const PictureEdit> pictures,
+void mpeg_apply(TagLib::ID3v2::Tag& tag, std::span<const TagEdit> edits,
+                std::span<const PictureEdit> pictures,
                 const std::optional<std::pair<std::string, std::string>>& cover) {
     using TagLib::ID3v2::UserTextIdentificationFrame;
     for (const TagEdit& e : edits) {
@@ -164,7 +173,8 @@ std::vector<Mp4Atom> mp4_apply(const std::vector<Mp4Atom>& in, std::span<const T
             if (e.value) atoms.push_back(text_atom(id, *e.value));
         } else if (e.field.kind == TagFieldKind::Unknown) {
             const Mp4Ident id = mp4_atom_ident(atoms, e.field.key);
-            std::erase_if(atoms, [&](const Mp4Atom& a) { return mp4_atom_matches(a, e.field.key); });
+            std::erase_if(atoms,
+                          [&](const Mp4Atom& a) { return mp4_atom_matches(a, e.field.key); });
             if (e.value && !mp4_item_key(e.field.key)) atoms.push_back(text_atom(id, *e.value));
         }
     }
@@ -177,7 +187,9 @@ std::vector<Mp4Atom> mp4_apply(const std::vector<Mp4Atom>& in, std::span<const T
     apply_field_edits(tag, edits);
     apply_picture_edits(tag, pictures);
     // An emptied picture list must clear the stored covers as well.
-    if (tag.pictures.empty()) std::erase_if(rest, [](const Mp4Atom& a) { return !a.ident.freeform && a.ident.code == "covr"; });
+    if (tag.pictures.empty())
+        std::erase_if(rest,
+                      [](const Mp4Atom& a) { return !a.ident.freeform && a.ident.code == "covr"; });
     return merge_mp4(tag, std::move(rest));
 }
 

@@ -30,7 +30,8 @@ VorbisComments flac_apply(const VorbisComments& comments, std::span<const TagEdi
 
 /// The MPEG step on the file's ID3v2 tag; `cover` is the front cover the
 /// system's own reader found in the target file.
-void mpeg_apply(TagLib::ID3v2::Tag& tag, std::span<const TagEdit> edits, std::span<const PictureEdit> pictures,
+void mpeg_apply(TagLib::ID3v2::Tag& tag, std::span<const TagEdit> edits,
+                std::span<const PictureEdit> pictures,
                 const std::optional<std::pair<std::string, std::string>>& cover);
 
 /// The MP4 step: the new atom list.

@@ -99,14 +99,14 @@ std::optional<FileType> type_from_extension(const std::filesystem::path& path) {
         FileType type;
     };
     static constexpr Row rows[] = {
-        {"aac", FileType::Aac},    {"aiff", FileType::Aiff},   {"aif", FileType::Aiff},
-        {"afc", FileType::Aiff},   {"aifc", FileType::Aiff},   {"ape", FileType::Ape},
-        {"flac", FileType::Flac},  {"mp1", FileType::Mpeg},    {"mp2", FileType::Mpeg},
-        {"mp3", FileType::Mpeg},   {"mp4", FileType::Mp4},     {"m4a", FileType::Mp4},
-        {"m4b", FileType::Mp4},    {"m4p", FileType::Mp4},     {"m4r", FileType::Mp4},
-        {"m4v", FileType::Mp4},    {"3gp", FileType::Mp4},     {"mpc", FileType::Mpc},
-        {"mp+", FileType::Mpc},    {"mpp", FileType::Mpc},     {"opus", FileType::Opus},
-        {"ogg", FileType::Vorbis}, {"spx", FileType::Speex},   {"wav", FileType::Wav},
+        {"aac", FileType::Aac},    {"aiff", FileType::Aiff},  {"aif", FileType::Aiff},
+        {"afc", FileType::Aiff},   {"aifc", FileType::Aiff},  {"ape", FileType::Ape},
+        {"flac", FileType::Flac},  {"mp1", FileType::Mpeg},   {"mp2", FileType::Mpeg},
+        {"mp3", FileType::Mpeg},   {"mp4", FileType::Mp4},    {"m4a", FileType::Mp4},
+        {"m4b", FileType::Mp4},    {"m4p", FileType::Mp4},    {"m4r", FileType::Mp4},
+        {"m4v", FileType::Mp4},    {"3gp", FileType::Mp4},    {"mpc", FileType::Mpc},
+        {"mp+", FileType::Mpc},    {"mpp", FileType::Mpc},    {"opus", FileType::Opus},
+        {"ogg", FileType::Vorbis}, {"spx", FileType::Speex},  {"wav", FileType::Wav},
         {"wave", FileType::Wav},   {"wv", FileType::WavPack},
     };
     for (const Row& r : rows)
@@ -120,7 +120,8 @@ SniffResult sniff_bytes(std::span<const std::uint8_t> whole) {
     std::uint32_t size = 0;
     if (whole.size() >= 10 && at(whole, 0, "ID3") && read_syncsafe(whole.subspan(6, 4), size)) {
         std::size_t end = 10 + std::size_t{size} + ((whole[5] & 0x10) ? 10 : 0);
-        if (end < whole.size()) after = whole.subspan(end, std::min(whole.size() - end, kJunkLimit + kHead));
+        if (end < whole.size())
+            after = whole.subspan(end, std::min(whole.size() - end, kJunkLimit + kHead));
     }
     out.type = sniff_content(whole.first(std::min(whole.size(), kHead)), after);
     return out;

@@ -9,7 +9,20 @@
 
 namespace zyv::library {
 
-enum class FileType : std::uint8_t { Aac, Aiff, Ape, Flac, Mpeg, Mp4, Mpc, Opus, Vorbis, Speex, Wav, WavPack };
+enum class FileType : std::uint8_t {
+    Aac,
+    Aiff,
+    Ape,
+    Flac,
+    Mpeg,
+    Mp4,
+    Mpc,
+    Opus,
+    Vorbis,
+    Speex,
+    Wav,
+    WavPack
+};
 
 /// The name refusals print: "Aac", "Aiff", "Ape", "Flac", "Mpeg", "Mp4", "Mpc", …
 std::string_view file_type_name(FileType type) noexcept;

@@ -23,7 +23,8 @@ void GenericTag::remove(ItemKey key) {
 }
 
 void GenericTag::set(ItemKey key, std::string text) {
-    auto pos = std::find_if(items.begin(), items.end(), [key](const GenericItem& it) { return it.key == key; });
+    auto pos = std::find_if(items.begin(), items.end(),
+                            [key](const GenericItem& it) { return it.key == key; });
     if (pos == items.end()) {
         push(key, std::move(text));
         return;
@@ -51,8 +52,10 @@ GenericTag split_vorbis(const VorbisComments& comments, VorbisComments& remainde
         if (auto item = item_for_key(key, TagFormat::Vorbis)) {
             // "7/12" in a number comment holds the total as well.
             const auto slash = value.find('/');
-            if ((*item == ItemKey::TrackNumber || *item == ItemKey::DiscNumber) && slash != std::string::npos) {
-                const ItemKey total = *item == ItemKey::TrackNumber ? ItemKey::TrackTotal : ItemKey::DiscTotal;
+            if ((*item == ItemKey::TrackNumber || *item == ItemKey::DiscNumber) &&
+                slash != std::string::npos) {
+                const ItemKey total =
+                    *item == ItemKey::TrackNumber ? ItemKey::TrackTotal : ItemKey::DiscTotal;
                 if (slash > 0) tag.push(*item, value.substr(0, slash));
                 if (slash + 1 < value.size()) tag.push(total, value.substr(slash + 1));
                 continue;
@@ -94,7 +97,8 @@ std::optional<std::string> utf8_to_latin1(std::string_view text) {
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
-            out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+            out += static_cast<char>(((c & 0x03) << 6) |
+                                     (static_cast<unsigned char>(text[++i]) & 0x3F));
         } else {
             return std::nullopt;
         }
@@ -120,7 +124,8 @@ Mp4Ident mp4_ident_from_table_key(std::string_view key) {
         const auto colon = key.find(':');
         id.freeform = true;
         id.mean = std::string(key.substr(0, colon));
-        id.name = colon == std::string_view::npos ? std::string() : std::string(key.substr(colon + 1));
+        id.name =
+            colon == std::string_view::npos ? std::string() : std::string(key.substr(colon + 1));
         return id;
     }
     id.code = utf8_to_latin1(key).value_or(std::string(key));
@@ -147,7 +152,10 @@ GenericTag split_mp4(const std::vector<Mp4Atom>& atoms, std::vector<Mp4Atom>& re
                 if (d.type != Mp4Data::Picture) continue;
                 GenericPicture pic;
                 pic.type = 3;
-                pic.mime = d.number == 14 ? "image/png" : d.number == 27 ? "image/bmp" : d.number == 12 ? "image/gif" : "image/jpeg";
+                pic.mime = d.number == 14   ? "image/png"
+                           : d.number == 27 ? "image/bmp"
+                           : d.number == 12 ? "image/gif"
+                                            : "image/jpeg";
                 pic.data = d.text;
                 tag.pictures.push_back(std::move(pic));
             }
@@ -159,7 +167,8 @@ GenericTag split_mp4(const std::vector<Mp4Atom>& atoms, std::vector<Mp4Atom>& re
             continue;
         }
         if (*item == ItemKey::TrackNumber || *item == ItemKey::DiscNumber) {
-            const ItemKey total = *item == ItemKey::TrackNumber ? ItemKey::TrackTotal : ItemKey::DiscTotal;
+            const ItemKey total =
+                *item == ItemKey::TrackNumber ? ItemKey::TrackTotal : ItemKey::DiscTotal;
             for (const auto& d : atom.data) {
                 if (d.type != Mp4Data::Pair) continue;
                 const auto n = d.number & 0xffff, t = (d.number >> 16) & 0xffff;
@@ -193,10 +202,13 @@ std::vector<Mp4Atom> merge_mp4(const GenericTag& tag, std::vector<Mp4Atom> out) 
     for (const auto& item : tag.items) {
         if (item.kind == GenericItem::Binary) continue;
         if (is_pair_key(item.key)) {
-            const int which = item.key == ItemKey::TrackNumber || item.key == ItemKey::TrackTotal ? 0 : 1;
+            const int which =
+                item.key == ItemKey::TrackNumber || item.key == ItemKey::TrackTotal ? 0 : 1;
             const auto v = parse_unsigned(trim_ascii(item.text), 0xffff);
             if (!v) continue;  // not storable; the read-back check reports it
-            auto& slot = item.key == ItemKey::TrackNumber || item.key == ItemKey::DiscNumber ? number[which] : total[which];
+            auto& slot = item.key == ItemKey::TrackNumber || item.key == ItemKey::DiscNumber
+                             ? number[which]
+                             : total[which];
             if (!slot) slot = static_cast<std::int64_t>(*v);
             continue;
         }
@@ -238,7 +250,11 @@ std::vector<Mp4Atom> merge_mp4(const GenericTag& tag, std::vector<Mp4Atom> out) 
             d.type = Mp4Data::Picture;
             d.text = p.data;
             const std::string m = lower_ascii(p.mime);
-            d.number = m == "image/png" ? 14 : m == "image/bmp" ? 27 : m == "image/gif" ? 12 : m == "image/jpeg" || m == "image/jpg" ? 13 : 0;
+            d.number = m == "image/png"                        ? 14
+                       : m == "image/bmp"                      ? 27
+                       : m == "image/gif"                      ? 12
+                       : m == "image/jpeg" || m == "image/jpg" ? 13
+                                                               : 0;
             covr.data.push_back(std::move(d));
         }
     }

@@ -13,7 +13,8 @@ namespace zyv::library {
 namespace {
 
 std::uint32_t be32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 void put_size(std::uint8_t major, std::uint32_t size, std::uint8_t* p) {
@@ -46,7 +47,8 @@ bool read_syncsafe(std::span<const std::uint8_t> four, std::uint32_t& out) noexc
     return true;
 }
 
-bool clear_redundant_unsync(std::uint8_t header_flags, std::span<const std::uint8_t> body) noexcept {
+bool clear_redundant_unsync(std::uint8_t header_flags,
+                            std::span<const std::uint8_t> body) noexcept {
     std::size_t off = 0;
     if (header_flags & 0x40) {
         std::uint32_t ext = 0;
@@ -84,8 +86,8 @@ bool trim_utf16_text_frames(std::uint8_t major, std::uint8_t header_flags,
         }
         if (size == 0 || r + 10 + std::size_t{size} > len) break;
         const std::uint8_t* data = f + 10;
-        const bool repair = f[0] == 'T' && f[9] == 0 && size % 2 == 0 && (data[0] == 1 || data[0] == 2) &&
-                            data[size - 1] == 0;
+        const bool repair = f[0] == 'T' && f[9] == 0 && size % 2 == 0 &&
+                            (data[0] == 1 || data[0] == 2) && data[size - 1] == 0;
         if (repair) {
             std::uint8_t head[10];
             std::memcpy(head, f, 10);
@@ -114,7 +116,8 @@ bool needs_tag_repair(const std::filesystem::path& path) {
         !read_syncsafe(std::span<const std::uint8_t>(head + 6, 4), size))
         return false;
     std::vector<std::uint8_t> body(size);
-    if (!in.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(size))) return false;
+    if (!in.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(size)))
+        return false;
     if (head[3] == 4 && (head[5] & 0x80) && clear_redundant_unsync(head[5], body)) return true;
     if (trim_utf16_text_frames(head[3], head[5], body)) return true;
     in.close();

@@ -23,34 +23,63 @@ constexpr const char* _ = nullptr;
 // The one table of native keys. Order follows the item kinds; a null entry
 // means the format has no place for the item.
 constexpr KeyRow kRows[] = {
-    {K::AlbumTitle, "AlbumTitle", "TALB", "ALBUM", "\xC2\xA9" "alb", "Album", "IPRD"},
+    {K::AlbumTitle, "AlbumTitle", "TALB", "ALBUM",
+     "\xC2\xA9"
+     "alb",
+     "Album", "IPRD"},
     {K::SetSubtitle, "SetSubtitle", "TSST", "DISCSUBTITLE", _, "DiscSubtitle", _},
     {K::ShowName, "ShowName", _, _, "tvsh", _, _},
-    {K::ContentGroup, "ContentGroup", "TIT1", "GROUPING", "\xC2\xA9" "grp", "Grouping", _},
-    {K::TrackTitle, "TrackTitle", "TIT2", "TITLE", "\xC2\xA9" "nam", "Title", "INAM"},
+    {K::ContentGroup, "ContentGroup", "TIT1", "GROUPING",
+     "\xC2\xA9"
+     "grp",
+     "Grouping", _},
+    {K::TrackTitle, "TrackTitle", "TIT2", "TITLE",
+     "\xC2\xA9"
+     "nam",
+     "Title", "INAM"},
     {K::TrackSubtitle, "TrackSubtitle", "TIT3", "SUBTITLE", _, "Subtitle", _},
     {K::OriginalAlbumTitle, "OriginalAlbumTitle", "TOAL", _, _, _, _},
     {K::OriginalArtist, "OriginalArtist", "TOPE", _, _, _, _},
     {K::OriginalLyricist, "OriginalLyricist", "TOLY", _, _, _, _},
     {K::AlbumTitleSortOrder, "AlbumTitleSortOrder", "TSOA", "ALBUMSORT", "soal", "ALBUMSORT", _},
-    {K::AlbumArtistSortOrder, "AlbumArtistSortOrder", "TSO2", "ALBUMARTISTSORT", "soaa", "ALBUMARTISTSORT", _},
+    {K::AlbumArtistSortOrder, "AlbumArtistSortOrder", "TSO2", "ALBUMARTISTSORT", "soaa",
+     "ALBUMARTISTSORT", _},
     {K::TrackTitleSortOrder, "TrackTitleSortOrder", "TSOT", "TITLESORT", "sonm", "TITLESORT", _},
-    {K::TrackArtistSortOrder, "TrackArtistSortOrder", "TSOP", "ARTISTSORT", "soar", "ARTISTSORT", _},
+    {K::TrackArtistSortOrder, "TrackArtistSortOrder", "TSOP", "ARTISTSORT", "soar", "ARTISTSORT",
+     _},
     {K::ShowNameSortOrder, "ShowNameSortOrder", _, _, "sosn", _, _},
     {K::ComposerSortOrder, "ComposerSortOrder", "TSOC", "COMPOSERSORT", "soco", _, _},
     {K::AlbumArtist, "AlbumArtist", "TPE2", "ALBUMARTIST", "aART", "Album Artist", _},
-    {K::TrackArtist, "TrackArtist", "TPE1", "ARTIST", "\xC2\xA9" "ART", "Artist", "IART"},
+    {K::TrackArtist, "TrackArtist", "TPE1", "ARTIST",
+     "\xC2\xA9"
+     "ART",
+     "Artist", "IART"},
     {K::Arranger, "Arranger", _, "ARRANGER", _, "Arranger", _},
-    {K::Writer, "Writer", "TEXT", "AUTHOR", "\xC2\xA9" "aut", "Writer", _},
-    {K::Composer, "Composer", "TCOM", "COMPOSER", "\xC2\xA9" "wrt", "Composer", "IMUS"},
-    {K::Conductor, "Conductor", "TPE3", "CONDUCTOR", "\xC2\xA9" "con", "Conductor", _},
-    {K::Director, "Director", _, "DIRECTOR", "\xC2\xA9" "dir", _, _},
+    {K::Writer, "Writer", "TEXT", "AUTHOR",
+     "\xC2\xA9"
+     "aut",
+     "Writer", _},
+    {K::Composer, "Composer", "TCOM", "COMPOSER",
+     "\xC2\xA9"
+     "wrt",
+     "Composer", "IMUS"},
+    {K::Conductor, "Conductor", "TPE3", "CONDUCTOR",
+     "\xC2\xA9"
+     "con",
+     "Conductor", _},
+    {K::Director, "Director", _, "DIRECTOR",
+     "\xC2\xA9"
+     "dir",
+     _, _},
     {K::Engineer, "Engineer", _, "ENGINEER", _, "Engineer", _},
     {K::Lyricist, "Lyricist", "TEXT", "LYRICIST", _, "Lyricist", _},
     {K::MixDj, "MixDj", _, "DJMIXER", _, "DJMixer", _},
     {K::MixEngineer, "MixEngineer", _, "MIXER", _, "Mixer", _},
     {K::Performer, "Performer", _, "PERFORMER", _, "Performer", _},
-    {K::Producer, "Producer", _, "PRODUCER", "\xC2\xA9" "prd", "Producer", _},
+    {K::Producer, "Producer", _, "PRODUCER",
+     "\xC2\xA9"
+     "prd",
+     "Producer", _},
     {K::Publisher, "Publisher", "TPUB", "PUBLISHER", _, "Publisher", _},
     {K::Label, "Label", "TPUB", "LABEL", _, "Label", _},
     {K::InternetRadioStationName, "InternetRadioStationName", "TRSN", _, _, _, _},
@@ -62,23 +91,49 @@ constexpr KeyRow kRows[] = {
     {K::TrackTotal, "TrackTotal", "TRCK", "TRACKTOTAL", "trkn", "Track", "IFRM"},
     {K::Popularimeter, "Popularimeter", "POPM", "RATING", _, "Rating", _},
     {K::ParentalAdvisory, "ParentalAdvisory", _, "ITUNESADVISORY", "rtng", _, _},
-    {K::RecordingDate, "RecordingDate", "TDRC", "DATE", "\xC2\xA9" "day", "Year", "ICRD"},
+    {K::RecordingDate, "RecordingDate", "TDRC", "DATE",
+     "\xC2\xA9"
+     "day",
+     "Year", "ICRD"},
     {K::Year, "Year", _, "YEAR", _, _, _},
     {K::OriginalReleaseDate, "OriginalReleaseDate", "TDOR", "ORIGINALDATE", _, _, _},
     {K::Isrc, "Isrc", "TSRC", "ISRC", "----:com.apple.iTunes:ISRC", "ISRC", "ISRC"},
     {K::Barcode, "Barcode", "BARCODE", "BARCODE", "----:com.apple.iTunes:BARCODE", "Barcode", _},
-    {K::CatalogNumber, "CatalogNumber", "CATALOGNUMBER", "CATALOGNUMBER", "----:com.apple.iTunes:CATALOGNUMBER", "CatalogNumber", _},
-    {K::Work, "Work", _, "WORK", "\xC2\xA9" "wrk", _, _},
-    {K::Movement, "Movement", "MVNM", "MOVEMENTNAME", "\xC2\xA9" "mvn", _, _},
-    {K::MovementNumber, "MovementNumber", "MVIN", "MOVEMENT", "\xC2\xA9" "mvi", _, _},
-    {K::MovementTotal, "MovementTotal", "MVIN", "MOVEMENTTOTAL", "\xC2\xA9" "mvc", _, _},
-    {K::MusicBrainzRecordingId, "MusicBrainzRecordingId", "MusicBrainz Track Id", "MUSICBRAINZ_TRACKID", "----:com.apple.iTunes:MusicBrainz Track Id", "MUSICBRAINZ_TRACKID", _},
-    {K::MusicBrainzTrackId, "MusicBrainzTrackId", "MusicBrainz Release Track Id", "MUSICBRAINZ_RELEASETRACKID", "----:com.apple.iTunes:MusicBrainz Release Track Id", "MUSICBRAINZ_RELEASETRACKID", _},
-    {K::MusicBrainzReleaseId, "MusicBrainzReleaseId", "MusicBrainz Album Id", "MUSICBRAINZ_ALBUMID", "----:com.apple.iTunes:MusicBrainz Album Id", "MUSICBRAINZ_ALBUMID", _},
-    {K::MusicBrainzReleaseGroupId, "MusicBrainzReleaseGroupId", "MusicBrainz Release Group Id", "MUSICBRAINZ_RELEASEGROUPID", "----:com.apple.iTunes:MusicBrainz Release Group Id", "MUSICBRAINZ_RELEASEGROUPID", _},
-    {K::MusicBrainzArtistId, "MusicBrainzArtistId", "MusicBrainz Artist Id", "MUSICBRAINZ_ARTISTID", "----:com.apple.iTunes:MusicBrainz Artist Id", "MUSICBRAINZ_ARTISTID", _},
-    {K::MusicBrainzReleaseArtistId, "MusicBrainzReleaseArtistId", "MusicBrainz Album Artist Id", "MUSICBRAINZ_ALBUMARTISTID", "----:com.apple.iTunes:MusicBrainz Album Artist Id", "MUSICBRAINZ_ALBUMARTISTID", _},
-    {K::MusicBrainzWorkId, "MusicBrainzWorkId", "MusicBrainz Work Id", "MUSICBRAINZ_WORKID", "----:com.apple.iTunes:MusicBrainz Work Id", "MUSICBRAINZ_WORKID", _},
+    {K::CatalogNumber, "CatalogNumber", "CATALOGNUMBER", "CATALOGNUMBER",
+     "----:com.apple.iTunes:CATALOGNUMBER", "CatalogNumber", _},
+    {K::Work, "Work", _, "WORK",
+     "\xC2\xA9"
+     "wrk",
+     _, _},
+    {K::Movement, "Movement", "MVNM", "MOVEMENTNAME",
+     "\xC2\xA9"
+     "mvn",
+     _, _},
+    {K::MovementNumber, "MovementNumber", "MVIN", "MOVEMENT",
+     "\xC2\xA9"
+     "mvi",
+     _, _},
+    {K::MovementTotal, "MovementTotal", "MVIN", "MOVEMENTTOTAL",
+     "\xC2\xA9"
+     "mvc",
+     _, _},
+    {K::MusicBrainzRecordingId, "MusicBrainzRecordingId", "MusicBrainz Track Id",
+     "MUSICBRAINZ_TRACKID", "----:com.apple.iTunes:MusicBrainz Track Id", "MUSICBRAINZ_TRACKID", _},
+    {K::MusicBrainzTrackId, "MusicBrainzTrackId", "MusicBrainz Release Track Id",
+     "MUSICBRAINZ_RELEASETRACKID", "----:com.apple.iTunes:MusicBrainz Release Track Id",
+     "MUSICBRAINZ_RELEASETRACKID", _},
+    {K::MusicBrainzReleaseId, "MusicBrainzReleaseId", "MusicBrainz Album Id", "MUSICBRAINZ_ALBUMID",
+     "----:com.apple.iTunes:MusicBrainz Album Id", "MUSICBRAINZ_ALBUMID", _},
+    {K::MusicBrainzReleaseGroupId, "MusicBrainzReleaseGroupId", "MusicBrainz Release Group Id",
+     "MUSICBRAINZ_RELEASEGROUPID", "----:com.apple.iTunes:MusicBrainz Release Group Id",
+     "MUSICBRAINZ_RELEASEGROUPID", _},
+    {K::MusicBrainzArtistId, "MusicBrainzArtistId", "MusicBrainz Artist Id", "MUSICBRAINZ_ARTISTID",
+     "----:com.apple.iTunes:MusicBrainz Artist Id", "MUSICBRAINZ_ARTISTID", _},
+    {K::MusicBrainzReleaseArtistId, "MusicBrainzReleaseArtistId", "MusicBrainz Album Artist Id",
+     "MUSICBRAINZ_ALBUMARTISTID", "----:com.apple.iTunes:MusicBrainz Album Artist Id",
+     "MUSICBRAINZ_ALBUMARTISTID", _},
+    {K::MusicBrainzWorkId, "MusicBrainzWorkId", "MusicBrainz Work Id", "MUSICBRAINZ_WORKID",
+     "----:com.apple.iTunes:MusicBrainz Work Id", "MUSICBRAINZ_WORKID", _},
     {K::FlagCompilation, "FlagCompilation", "TCMP", "COMPILATION", "cpil", "Compilation", _},
     {K::FlagPodcast, "FlagPodcast", "PCST", _, "pcst", _, _},
     {K::FileType, "FileType", "TFLT", _, _, _, _},
@@ -88,13 +143,24 @@ constexpr KeyRow kRows[] = {
     {K::OriginalFileName, "OriginalFileName", "TOFN", _, _, _, _},
     {K::OriginalMediaType, "OriginalMediaType", "TMED", "MEDIA", _, "Media", "IMED"},
     {K::EncodedBy, "EncodedBy", "TENC", "ENCODEDBY", _, "EncodedBy", "ITCH"},
-    {K::EncoderSoftware, "EncoderSoftware", "TSSE", "ENCODER", "\xC2\xA9" "too", _, "ISFT"},
+    {K::EncoderSoftware, "EncoderSoftware", "TSSE", "ENCODER",
+     "\xC2\xA9"
+     "too",
+     _, "ISFT"},
     {K::EncoderSettings, "EncoderSettings", "TSSE", "ENCODING", _, _, _},
     {K::EncodingTime, "EncodingTime", "TDEN", _, _, _, _},
-    {K::ReplayGainAlbumGain, "ReplayGainAlbumGain", "REPLAYGAIN_ALBUM_GAIN", "REPLAYGAIN_ALBUM_GAIN", "----:com.apple.iTunes:REPLAYGAIN_ALBUM_GAIN", "REPLAYGAIN_ALBUM_GAIN", _},
-    {K::ReplayGainAlbumPeak, "ReplayGainAlbumPeak", "REPLAYGAIN_ALBUM_PEAK", "REPLAYGAIN_ALBUM_PEAK", "----:com.apple.iTunes:REPLAYGAIN_ALBUM_PEAK", "REPLAYGAIN_ALBUM_PEAK", _},
-    {K::ReplayGainTrackGain, "ReplayGainTrackGain", "REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_GAIN", "----:com.apple.iTunes:REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_GAIN", _},
-    {K::ReplayGainTrackPeak, "ReplayGainTrackPeak", "REPLAYGAIN_TRACK_PEAK", "REPLAYGAIN_TRACK_PEAK", "----:com.apple.iTunes:REPLAYGAIN_TRACK_PEAK", "REPLAYGAIN_TRACK_PEAK", _},
+    {K::ReplayGainAlbumGain, "ReplayGainAlbumGain", "REPLAYGAIN_ALBUM_GAIN",
+     "REPLAYGAIN_ALBUM_GAIN", "----:com.apple.iTunes:REPLAYGAIN_ALBUM_GAIN",
+     "REPLAYGAIN_ALBUM_GAIN", _},
+    {K::ReplayGainAlbumPeak, "ReplayGainAlbumPeak", "REPLAYGAIN_ALBUM_PEAK",
+     "REPLAYGAIN_ALBUM_PEAK", "----:com.apple.iTunes:REPLAYGAIN_ALBUM_PEAK",
+     "REPLAYGAIN_ALBUM_PEAK", _},
+    {K::ReplayGainTrackGain, "ReplayGainTrackGain", "REPLAYGAIN_TRACK_GAIN",
+     "REPLAYGAIN_TRACK_GAIN", "----:com.apple.iTunes:REPLAYGAIN_TRACK_GAIN",
+     "REPLAYGAIN_TRACK_GAIN", _},
+    {K::ReplayGainTrackPeak, "ReplayGainTrackPeak", "REPLAYGAIN_TRACK_PEAK",
+     "REPLAYGAIN_TRACK_PEAK", "----:com.apple.iTunes:REPLAYGAIN_TRACK_PEAK",
+     "REPLAYGAIN_TRACK_PEAK", _},
     {K::AudioFileUrl, "AudioFileUrl", "WOAF", _, _, _, _},
     {K::AudioSourceUrl, "AudioSourceUrl", "WOAS", _, _, _, _},
     {K::CommercialInformationUrl, "CommercialInformationUrl", "WCOM", _, _, _, _},
@@ -103,7 +169,10 @@ constexpr KeyRow kRows[] = {
     {K::RadioStationUrl, "RadioStationUrl", "WORS", _, _, _, _},
     {K::PaymentUrl, "PaymentUrl", "WPAY", _, _, _, _},
     {K::PublisherUrl, "PublisherUrl", "WPUB", _, _, _, _},
-    {K::Genre, "Genre", "TCON", "GENRE", "\xC2\xA9" "gen", "Genre", "IGNR"},
+    {K::Genre, "Genre", "TCON", "GENRE",
+     "\xC2\xA9"
+     "gen",
+     "Genre", "IGNR"},
     {K::InitialKey, "InitialKey", "TKEY", "INITIALKEY", _, _, _},
     {K::Color, "Color", _, "COLOR", _, _, _},
     {K::Mood, "Mood", "TMOO", "MOOD", "----:com.apple.iTunes:MOOD", "Mood", _},
@@ -117,17 +186,27 @@ constexpr KeyRow kRows[] = {
     {K::PodcastReleaseDate, "PodcastReleaseDate", "TDRL", _, _, _, _},
     {K::PodcastGlobalUniqueId, "PodcastGlobalUniqueId", "TGID", _, "egid", _, _},
     {K::PodcastKeywords, "PodcastKeywords", "TKWD", _, "keyw", _, _},
-    {K::Comment, "Comment", "COMM", "COMMENT", "\xC2\xA9" "cmt", "Comment", "ICMT"},
+    {K::Comment, "Comment", "COMM", "COMMENT",
+     "\xC2\xA9"
+     "cmt",
+     "Comment", "ICMT"},
     {K::Description, "Description", _, "DESCRIPTION", "desc", _, _},
     {K::Language, "Language", "TLAN", "LANGUAGE", _, "Language", "ILNG"},
     {K::Script, "Script", _, "SCRIPT", _, _, _},
-    {K::Lyrics, "Lyrics", _, "LYRICS", "\xC2\xA9" "lyr", "Lyrics", _},
-    {K::UnsyncLyrics, "UnsyncLyrics", "USLT", "UNSYNCEDLYRICS", "\xC2\xA9" "lyr", _, _},
+    {K::Lyrics, "Lyrics", _, "LYRICS",
+     "\xC2\xA9"
+     "lyr",
+     "Lyrics", _},
+    {K::UnsyncLyrics, "UnsyncLyrics", "USLT", "UNSYNCEDLYRICS",
+     "\xC2\xA9"
+     "lyr",
+     _, _},
     {K::AppleXid, "AppleXid", _, _, "xid ", _, _},
     {K::AppleId3v2ContentType, "AppleId3v2ContentType", "GP1", _, _, _, _},
 };
 
-static_assert(std::size(kRows) == static_cast<std::size_t>(ItemKey::Count_), "one row per item kind");
+static_assert(std::size(kRows) == static_cast<std::size_t>(ItemKey::Count_),
+              "one row per item kind");
 
 constexpr bool rows_in_order() {
     for (std::size_t i = 0; i < std::size(kRows); ++i)
@@ -167,14 +246,15 @@ std::optional<std::string_view> native_key(ItemKey key, TagFormat format) noexce
 std::optional<ItemKey> item_for_key(std::string_view native, TagFormat format) noexcept {
     // Shared native keys (TPUB, TRCK, disk, ©lyr …) resolve to the first row,
     // which is the item the readers fill.
-    static constexpr ItemKey preferred[] = {K::Publisher, K::TrackNumber, K::DiscNumber,
-                                            K::MovementNumber, K::Writer, K::EncoderSoftware,
+    static constexpr ItemKey preferred[] = {K::Publisher,      K::TrackNumber, K::DiscNumber,
+                                            K::MovementNumber, K::Writer,      K::EncoderSoftware,
                                             K::UnsyncLyrics};
     std::optional<ItemKey> hit;
     for (const KeyRow& row : kRows) {
         const char* k = column(row, format);
         if (!k) continue;
-        const bool exact_only = format == TagFormat::Mp4 && native.size() <= 5 && std::string_view(k).size() <= 5;
+        const bool exact_only =
+            format == TagFormat::Mp4 && native.size() <= 5 && std::string_view(k).size() <= 5;
         const bool same = exact_only ? native == k : iequals_ascii(native, k);
         if (!same) continue;
         if (!hit) hit = row.key;

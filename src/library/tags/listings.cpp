@@ -74,8 +74,8 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             VorbisComments rest;
             standard_fields(split_vorbis(comments, rest), out);
             for (const auto& [k, v] : comments) {
-                if (iequals_ascii(k, "fmps_rating") || istarts_with_ascii(k, "rating:") || is_acoustic_key(k) ||
-                    item_for_key(k, TagFormat::Vorbis))
+                if (iequals_ascii(k, "fmps_rating") || istarts_with_ascii(k, "rating:") ||
+                    is_acoustic_key(k) || item_for_key(k, TagFormat::Vorbis))
                     continue;
                 out.emplace_back(custom(k), v);
             }
@@ -89,7 +89,8 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             standard_fields(tl::split_id3v2(*tag, false), out);
             for (const auto& v : tl::id3v2_frame_views(*tag)) {
                 if (v.kind != Id3v2FrameView::UserText) continue;
-                if (iequals_ascii(v.description, "fmps_rating") || is_acoustic_key(v.description)) continue;
+                if (iequals_ascii(v.description, "fmps_rating") || is_acoustic_key(v.description))
+                    continue;
                 out.emplace_back(custom(v.description), v.value);
             }
             break;
@@ -102,14 +103,18 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             standard_fields(split_mp4(tl::mp4_atoms(*f->file->tag()), rest), out);
             for (const auto& a : rest) {
                 const std::string key = mp4_atom_key(a.ident);
-                if ((a.ident.freeform && iequals_ascii(a.ident.name, "fmps_rating")) || is_acoustic_key(key)) continue;
+                if ((a.ident.freeform && iequals_ascii(a.ident.name, "fmps_rating")) ||
+                    is_acoustic_key(key))
+                    continue;
                 for (const auto& d : a.data)
-                    if (d.type == Mp4Data::Utf8 || d.type == Mp4Data::Utf16) out.emplace_back(custom(key), d.text);
+                    if (d.type == Mp4Data::Utf8 || d.type == Mp4Data::Utf16)
+                        out.emplace_back(custom(key), d.text);
             }
             break;
         }
     }
-    if (auto r = read_rating(path, *format); r && *r != 0) out.emplace_back(field_of(TagFieldKind::Rating), tenths_to_string(*r));
+    if (auto r = read_rating(path, *format); r && *r != 0)
+        out.emplace_back(field_of(TagFieldKind::Rating), tenths_to_string(*r));
     return out;
 }
 
@@ -170,8 +175,8 @@ void merge_named_value(NamedFields& list, std::string key, std::optional<std::st
 bool is_reserved_key(std::string_view key) {
     const auto colon = key.rfind(':');
     const std::string_view last = colon == std::string_view::npos ? key : key.substr(colon + 1);
-    return iequals_ascii(last, "fmps_rating") || is_acoustic_key(key) || istarts_with_ascii(key, "rating:") ||
-           istarts_with_ascii(key, "replaygain_");
+    return iequals_ascii(last, "fmps_rating") || is_acoustic_key(key) ||
+           istarts_with_ascii(key, "rating:") || istarts_with_ascii(key, "replaygain_");
 }
 
 void collect_named_items(const std::vector<GenericItem>& items, TagFormat format,
@@ -184,7 +189,9 @@ void collect_named_items(const std::vector<GenericItem>& items, TagFormat format
             continue;
         std::optional<std::string> value;
         if (it.kind != GenericItem::Binary) value = it.text;
-        if (format == TagFormat::Vorbis && it.key == ItemKey::EncoderSoftware && vendor && value == *vendor) continue;
+        if (format == TagFormat::Vorbis && it.key == ItemKey::EncoderSoftware && vendor &&
+            value == *vendor)
+            continue;
         std::string key(native_key(it.key, format).value_or(item_name(it.key)));
         if (format == TagFormat::Mp4) key = shorten_mp4_key(std::move(key));
         merge_named_value(list, std::move(key), std::move(value));
@@ -252,7 +259,9 @@ base::Result<NamedFields> read_named_fields(const std::filesystem::path& path) {
                             case Mp4Data::Utf16: merge_named_value(list, key, d.text); break;
                             case Mp4Data::SignedInt:
                             case Mp4Data::UnsignedInt:
-                            case Mp4Data::Bool: merge_named_value(list, key, std::to_string(d.number)); break;
+                            case Mp4Data::Bool:
+                                merge_named_value(list, key, std::to_string(d.number));
+                                break;
                             case Mp4Data::Picture: break;
                             default: merge_named_value(list, key, std::nullopt); break;
                         }

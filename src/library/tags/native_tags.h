@@ -34,8 +34,9 @@ struct Mp4Ident {
 struct Mp4Data {
     enum Type { Utf8, Utf16, SignedInt, UnsignedInt, Bool, Picture, Pair, Other };
     Type type = Other;
-    std::string text;       // text types: UTF-8
-    std::int64_t number = 0;  // integers, booleans; a pair as low | high << 16; a picture's format code
+    std::string text;  // text types: UTF-8
+    std::int64_t number =
+        0;  // integers, booleans; a pair as low | high << 16; a picture's format code
 };
 
 struct Mp4Atom {

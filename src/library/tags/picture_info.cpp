@@ -5,7 +5,8 @@ namespace {
 
 std::uint32_t be(std::string_view d, std::size_t at, int n) {
     std::uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -23,18 +24,21 @@ std::optional<PictureInfo> picture_info(std::string_view d) {
         if (type == 3) p.colors = 1u << bits;
         return p;
     }
-    if (d.size() >= 4 && static_cast<unsigned char>(d[0]) == 0xFF && static_cast<unsigned char>(d[1]) == 0xD8) {
+    if (d.size() >= 4 && static_cast<unsigned char>(d[0]) == 0xFF &&
+        static_cast<unsigned char>(d[1]) == 0xD8) {
         std::size_t i = 2;
         while (i + 9 < d.size()) {
             if (static_cast<unsigned char>(d[i]) != 0xFF) return std::nullopt;
             const unsigned marker = static_cast<unsigned char>(d[i + 1]);
             const std::uint32_t len = be(d, i + 2, 2);
-            const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                             marker != 0xCC;
             if (sof) {
                 PictureInfo p;
                 p.height = be(d, i + 5, 2);
                 p.width = be(d, i + 7, 2);
-                p.depth = static_cast<unsigned char>(d[i + 4]) * static_cast<std::uint32_t>(static_cast<unsigned char>(d[i + 9]));
+                p.depth = static_cast<unsigned char>(d[i + 4]) *
+                          static_cast<std::uint32_t>(static_cast<unsigned char>(d[i + 9]));
                 return p;
             }
             i += 2 + len;

@@ -21,7 +21,8 @@ bool removes(ArtSlot slot, std::uint8_t type) {
 
 std::string entry_mime(const std::string& data, const std::string& declared) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(data.data());
-    if (auto sniffed = sniff_image_mime(std::span<const std::uint8_t>(p, data.size()))) return *sniffed;
+    if (auto sniffed = sniff_image_mime(std::span<const std::uint8_t>(p, data.size())))
+        return *sniffed;
     return known_declared_mime(declared).value_or("");
 }
 
@@ -57,7 +58,8 @@ std::uint8_t slot_new_type(ArtSlot slot) noexcept {
 
 void apply_picture_edits(GenericTag& tag, std::span<const PictureEdit> edits) {
     for (const PictureEdit& e : edits) {
-        std::erase_if(tag.pictures, [&](const GenericPicture& p) { return removes(e.slot, p.type); });
+        std::erase_if(tag.pictures,
+                      [&](const GenericPicture& p) { return removes(e.slot, p.type); });
         if (e.data) tag.pictures.push_back(picture(slot_new_type(e.slot), e.mime, *e.data));
     }
 }
@@ -72,7 +74,8 @@ void restore_mp3_front_cover(GenericTag& tag, const std::string& cover, const st
     tag.pictures.push_back(picture(3, mime, cover));
 }
 
-base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::path& path, WritableFormat format) {
+base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::path& path,
+                                                      WritableFormat format) {
     std::vector<PictureEntry> out;
     auto add = [&out](std::string data, std::uint8_t type, const std::string& declared) {
         PictureEntry e;
@@ -86,14 +89,16 @@ base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::pat
             auto f = open_flac_for_tags(path);
             if (!f) return base::fail(f.error());
             for (const auto* pic : f->file->pictureList())
-                add(tl::bytes(pic->data()), static_cast<std::uint8_t>(pic->type()), tl::utf8(pic->mimeType()));
+                add(tl::bytes(pic->data()), static_cast<std::uint8_t>(pic->type()),
+                    tl::utf8(pic->mimeType()));
             break;
         }
         case WritableFormat::Mpeg: {
             auto f = open_mpeg_for_tags(path);
             if (!f) return base::fail(f.error());
             if (f->file->hasID3v2Tag())
-                for (auto& p : tl::split_id3v2(*f->file->ID3v2Tag(), false).pictures) add(std::move(p.data), p.type, p.mime);
+                for (auto& p : tl::split_id3v2(*f->file->ID3v2Tag(), false).pictures)
+                    add(std::move(p.data), p.type, p.mime);
             break;
         }
         case WritableFormat::Mp4: {
@@ -110,7 +115,8 @@ base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::pat
     return out;
 }
 
-std::optional<std::pair<std::string, std::string>> mp3_front_cover(const std::filesystem::path& path) {
+std::optional<std::pair<std::string, std::string>> mp3_front_cover(
+    const std::filesystem::path& path) {
     auto c = embedded_cover(path, CoverKind::Front);
     if (!c) return std::nullopt;
     return std::pair{std::string(c->bytes.begin(), c->bytes.end()), c->mime};
@@ -125,7 +131,8 @@ base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem:
     for (auto& e : *entries) {
         std::optional<ArtSlot> slot;
         switch (e.type) {
-            case 0: case 3: slot = ArtSlot::Front; break;
+            case 0:
+            case 3: slot = ArtSlot::Front; break;
             case 4: slot = ArtSlot::Back; break;
             case 6: slot = ArtSlot::Media; break;
             case 8: slot = ArtSlot::Artist; break;
@@ -134,7 +141,8 @@ base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem:
         if (slot) out.push_back(SlotPicture{std::move(e.data), *slot, std::move(e.mime)});
     }
     if (*format == WritableFormat::Mpeg) {
-        auto front = std::find_if(out.begin(), out.end(), [](const SlotPicture& p) { return p.slot == ArtSlot::Front; });
+        auto front = std::find_if(out.begin(), out.end(),
+                                  [](const SlotPicture& p) { return p.slot == ArtSlot::Front; });
         if (front != out.end()) {
             if (auto cover = mp3_front_cover(path)) {
                 front->data = std::move(cover->first);
@@ -147,16 +155,21 @@ base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem:
 
 base::Result<std::optional<std::vector<std::string>>> expected_pictures(
     const std::filesystem::path& path, WritableFormat format,
-    const std::optional<std::pair<std::string, std::string>>& cover, std::span<const PictureEdit> edits) {
-    if (format != WritableFormat::Mpeg && edits.empty()) return std::optional<std::vector<std::string>>{};
+    const std::optional<std::pair<std::string, std::string>>& cover,
+    std::span<const PictureEdit> edits) {
+    if (format != WritableFormat::Mpeg && edits.empty())
+        return std::optional<std::vector<std::string>>{};
     auto entries = read_pictures(path, format);
     if (!entries) return base::fail(entries.error());
     std::vector<std::pair<std::uint8_t, std::string>> list;
     for (auto& e : *entries) list.emplace_back(e.type, std::move(e.data));
     if (cover) {
-        auto front = std::find_if(list.begin(), list.end(), [](const auto& p) { return p.first == 3; });
-        if (front != list.end()) front->second = cover->first;
-        else list.emplace_back(3, cover->first);
+        auto front =
+            std::find_if(list.begin(), list.end(), [](const auto& p) { return p.first == 3; });
+        if (front != list.end())
+            front->second = cover->first;
+        else
+            list.emplace_back(3, cover->first);
     }
     for (const PictureEdit& e : edits) {
         std::erase_if(list, [&](const auto& p) { return removes(e.slot, p.first); });

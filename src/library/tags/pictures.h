@@ -43,16 +43,19 @@ void apply_picture_edits(GenericTag& tag, std::span<const PictureEdit> edits);
 void restore_mp3_front_cover(GenericTag& tag, const std::string& cover, const std::string& mime);
 
 /// "open: {}", "parse: {}".
-base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::path& path, WritableFormat format);
+base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::path& path,
+                                                      WritableFormat format);
 base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem::path& path);
 
 /// The front cover the system's own ID3v2 reader finds (bytes, MIME).
-std::optional<std::pair<std::string, std::string>> mp3_front_cover(const std::filesystem::path& path);
+std::optional<std::pair<std::string, std::string>> mp3_front_cover(
+    const std::filesystem::path& path);
 
 /// The bytes of every picture the written file must hold; none when no
 /// picture check follows (FLAC and MP4 without picture edits).
 base::Result<std::optional<std::vector<std::string>>> expected_pictures(
     const std::filesystem::path& path, WritableFormat format,
-    const std::optional<std::pair<std::string, std::string>>& cover, std::span<const PictureEdit> edits);
+    const std::optional<std::pair<std::string, std::string>>& cover,
+    std::span<const PictureEdit> edits);
 
 }  // namespace zyv::library

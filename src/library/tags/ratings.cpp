@@ -51,7 +51,8 @@ std::optional<std::uint8_t> comment_rating(const VorbisComments& comments) {
             if (auto r = fmps_rating_value(value)) return r;
         }
         if (remembered) continue;
-        if (iequals_ascii(key, "rating") || (key.size() >= 7 && istarts_with_ascii(key, "rating:"))) {
+        if (iequals_ascii(key, "rating") ||
+            (key.size() >= 7 && istarts_with_ascii(key, "rating:"))) {
             if (auto r = parse_rating_value(value)) remembered = r;
         }
     }
@@ -74,7 +75,8 @@ std::optional<std::uint8_t> parse_rating_value(std::string_view text) {
     std::size_t from = 0;
     for (;;) {
         const std::size_t bar = text.find('|', from);
-        pieces.push_back(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
+        pieces.push_back(
+            text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
         if (bar == std::string_view::npos) break;
         from = bar + 1;
     }

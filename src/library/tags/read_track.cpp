@@ -82,7 +82,8 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
             if (f.hasXiphComment()) {
                 // Our own walk keeps the comments' stored order for the rating rule.
                 auto own = tl::read_flac_comments(s);
-                const VorbisComments comments = own ? own->comments : tl::xiph_comments(*f.xiphComment());
+                const VorbisComments comments =
+                    own ? own->comments : tl::xiph_comments(*f.xiphComment());
                 r.rating = comment_rating(comments);
                 add(r, xiph_generic(comments), true);
             }
@@ -131,8 +132,10 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
                 const VorbisComments comments = tl::xiph_comments(*x);
                 r.rating = comment_rating(comments);
                 for (const auto& [k, v] : comments) {
-                    if (!r.r128_track && iequals_ascii(k, "R128_TRACK_GAIN")) r.r128_track = r128_to_replaygain(v);
-                    if (!r.r128_album && iequals_ascii(k, "R128_ALBUM_GAIN")) r.r128_album = r128_to_replaygain(v);
+                    if (!r.r128_track && iequals_ascii(k, "R128_TRACK_GAIN"))
+                        r.r128_track = r128_to_replaygain(v);
+                    if (!r.r128_album && iequals_ascii(k, "R128_ALBUM_GAIN"))
+                        r.r128_album = r128_to_replaygain(v);
                 }
                 add(r, xiph_generic(comments), true);
             }
@@ -229,7 +232,8 @@ void fields_from(ScannedTrack& row, const GenericTag& tag) {
     row.title_sort = tag.first_text(ItemKey::TrackTitleSortOrder).value_or("");
     row.artist_sort = tag.first_text(ItemKey::TrackArtistSortOrder).value_or("");
     row.album_artist_sort = tag.first_text(ItemKey::AlbumArtistSortOrder).value_or("");
-    if (row.album_artist_sort.empty() && row.album_artist == row.artist) row.album_artist_sort = row.artist_sort;
+    if (row.album_artist_sort.empty() && row.album_artist == row.artist)
+        row.album_artist_sort = row.artist_sort;
     row.album_sort = tag.first_text(ItemKey::AlbumTitleSortOrder).value_or("");
     row.genre = tag_genre_text(tag);
     for (const auto& it : tag.items) {
@@ -272,7 +276,8 @@ ScannedTrack file_name_row(const std::filesystem::path& path) {
     ScannedTrack row;
     row.title = lossy_utf8(path.stem().native());
     const std::string ext = path.extension().native();
-    if (ext.size() > 1 && sqlite::valid_utf8(ext)) row.codec = lower_full(std::string_view(ext).substr(1));
+    if (ext.size() > 1 && sqlite::valid_utf8(ext))
+        row.codec = lower_full(std::string_view(ext).substr(1));
     return row;
 }
 
@@ -292,14 +297,17 @@ std::optional<ScannedTrack> read_track_tags(const std::filesystem::path& path) {
         if (row.duration_ms == 0) {
             if (const auto secs = mp4_fragment_duration(path)) {
                 const double ms = std::round(*secs * 1000.0);
-                row.duration_ms = ms <= 0 ? 0 : ms >= 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(ms);
+                row.duration_ms = ms <= 0              ? 0
+                                  : ms >= 4294967295.0 ? 4294967295u
+                                                       : static_cast<std::uint32_t>(ms);
             }
         }
         if (const char* codec = codec_name(*sniff.type)) row.codec = codec;
         row.bitrate = static_cast<std::uint16_t>(file->props.bitrate & 0xffff);
         row.sample_rate = file->props.sample_rate;
         row.bit_depth = file->props.bit_depth;
-        const GenericTag* tag = file->primary >= 0 ? &file->tags[static_cast<std::size_t>(file->primary)]
+        const GenericTag* tag = file->primary >= 0
+                                    ? &file->tags[static_cast<std::size_t>(file->primary)]
                                 : file->tags.empty() ? nullptr
                                                      : &file->tags.front();
         if (tag) fields_from(row, *tag);

@@ -64,13 +64,18 @@ std::optional<GenericTag> aiff_text_chunks(TagLib::IOStream& s) {
     std::uint8_t h[8];
     while (pos + 8 <= end && read_at(s, pos, h, 8)) {
         const std::string id(reinterpret_cast<const char*>(h), 4);
-        const std::uint64_t len = (std::uint64_t{h[4]} << 24) | (std::uint64_t{h[5]} << 16) | (std::uint64_t{h[6]} << 8) | h[7];
+        const std::uint64_t len = (std::uint64_t{h[4]} << 24) | (std::uint64_t{h[5]} << 16) |
+                                  (std::uint64_t{h[6]} << 8) | h[7];
         if (len > end - pos - 8) break;
         std::optional<ItemKey> key;
-        if (id == "NAME") key = ItemKey::TrackTitle;
-        else if (id == "AUTH") key = ItemKey::TrackArtist;
-        else if (id == "ANNO") key = ItemKey::Comment;
-        else if (id == "(c) ") key = ItemKey::CopyrightMessage;
+        if (id == "NAME")
+            key = ItemKey::TrackTitle;
+        else if (id == "AUTH")
+            key = ItemKey::TrackArtist;
+        else if (id == "ANNO")
+            key = ItemKey::Comment;
+        else if (id == "(c) ")
+            key = ItemKey::CopyrightMessage;
         if (key && len < (1u << 20)) {
             std::string text(static_cast<std::size_t>(len), '\0');
             if (!read_at(s, pos + 8, text.data(), text.size())) break;

@@ -13,7 +13,9 @@
 namespace zyv::library {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
 
 // Reads exactly n bytes at the current position; false on error or end.
 bool read_full(int fd, void* out, std::size_t n) {
@@ -225,7 +227,8 @@ base::Result<std::uint64_t> digest_file_ranges(const std::filesystem::path& path
             return base::fail("seek: " + last_error().message());
         std::uint64_t left = end > start ? end - start : 0;
         while (left > 0) {
-            const std::size_t want = left < buf.size() ? static_cast<std::size_t>(left) : buf.size();
+            const std::size_t want =
+                left < buf.size() ? static_cast<std::size_t>(left) : buf.size();
             const ssize_t got = ::read(fd.fd, buf.data(), want);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) return base::fail(read_error_text(last_error()));
@@ -252,6 +255,8 @@ std::error_code sync_and_close(int fd) {
     return ec;
 }
 
-std::string read_error_text(const std::error_code& error) { return "read: " + error.message(); }
+std::string read_error_text(const std::error_code& error) {
+    return "read: " + error.message();
+}
 
 }  // namespace zyv::library

@@ -33,7 +33,8 @@ bool is_frame_id(std::string_view k) {
 }
 
 std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
 }
 
 // "n/t" into its two numbers' texts; a text without "/" is the number alone.
@@ -75,9 +76,15 @@ void quiet_parser() {
     std::call_once(once, [] { TagLib::setDebugListener(&silent); });
 }
 
-std::string utf8(const TagLib::String& s) { return s.to8Bit(true); }
-TagLib::String string(std::string_view t) { return TagLib::String(std::string(t), TagLib::String::UTF8); }
-std::string bytes(const TagLib::ByteVector& v) { return std::string(v.data(), v.size()); }
+std::string utf8(const TagLib::String& s) {
+    return s.to8Bit(true);
+}
+TagLib::String string(std::string_view t) {
+    return TagLib::String(std::string(t), TagLib::String::UTF8);
+}
+std::string bytes(const TagLib::ByteVector& v) {
+    return std::string(v.data(), v.size());
+}
 TagLib::ByteVector byte_vector(std::string_view b) {
     return TagLib::ByteVector(b.data(), static_cast<unsigned int>(b.size()));
 }
@@ -85,8 +92,9 @@ TagLib::ByteVector byte_vector(std::string_view b) {
 std::unique_ptr<TagLib::IOStream> open_stream(const TagSource& source) {
     quiet_parser();
     if (source.in_memory) {
-        return std::make_unique<TagLib::ByteVectorStream>(TagLib::ByteVector(
-            reinterpret_cast<const char*>(source.bytes.data()), static_cast<unsigned int>(source.bytes.size())));
+        return std::make_unique<TagLib::ByteVectorStream>(
+            TagLib::ByteVector(reinterpret_cast<const char*>(source.bytes.data()),
+                               static_cast<unsigned int>(source.bytes.size())));
     }
     // The parser's stream owns a duplicate of the source's descriptor, so
     // the file is opened only once.
@@ -104,8 +112,10 @@ std::optional<FlacComments> read_flac_comments(TagLib::IOStream& stream) {
     long pos = 0;
     if (head.size() == 10 && head.startsWith("ID3")) {
         std::uint32_t size = 0;
-        for (int i = 6; i < 10; ++i) size = (size << 7) | (static_cast<unsigned char>(head[i]) & 0x7f);
-        pos = 10 + static_cast<long>(size) + ((static_cast<unsigned char>(head[5]) & 0x10) ? 10 : 0);
+        for (int i = 6; i < 10; ++i)
+            size = (size << 7) | (static_cast<unsigned char>(head[i]) & 0x7f);
+        pos =
+            10 + static_cast<long>(size) + ((static_cast<unsigned char>(head[5]) & 0x10) ? 10 : 0);
     }
     stream.seek(pos);
     if (stream.readBlock(4) != "fLaC") return std::nullopt;
@@ -190,7 +200,8 @@ std::string id3v2_frame_key(const TagLib::ID3v2::Frame& frame) {
         // Owner text is the leading Latin-1 string of the frame's fields.
         const TagLib::ByteVector data = frame.render().mid(10);
         const int nul = data.find('\0');
-        const std::string owner = nul < 0 ? bytes(data) : std::string(data.data(), static_cast<std::size_t>(nul));
+        const std::string owner =
+            nul < 0 ? bytes(data) : std::string(data.data(), static_cast<std::size_t>(nul));
         return id + ":" + latin1_to_utf8(owner);
     }
     return id;
@@ -209,7 +220,8 @@ GenericTag split_id3v2(TagLib::ID3v2::Tag& tag, bool take) {
             const auto item = item_for_key(desc, TagFormat::Id3v2);
             if (item && !is_frame_id(*native_key(*item, TagFormat::Id3v2))) {
                 const auto fields = u->fieldList();
-                for (unsigned i = 1; i < fields.size(); ++i) g.items.push_back(item_of(*item, utf8(fields[i])));
+                for (unsigned i = 1; i < fields.size(); ++i)
+                    g.items.push_back(item_of(*item, utf8(fields[i])));
                 used = true;
             }
         } else if (auto* t = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(f)) {
@@ -223,23 +235,27 @@ GenericTag split_id3v2(TagLib::ID3v2::Tag& tag, bool take) {
                     } else if (*item == ItemKey::MovementNumber) {
                         push_number_pair(g, ItemKey::MovementNumber, ItemKey::MovementTotal, text);
                     } else {
-                        g.items.push_back(item_of(*item, *item == ItemKey::Genre ? genre_name(text) : text));
+                        g.items.push_back(
+                            item_of(*item, *item == ItemKey::Genre ? genre_name(text) : text));
                     }
                 }
                 used = true;
             }
         } else if (auto* c = dynamic_cast<TagLib::ID3v2::CommentsFrame*>(f)) {
-            g.items.push_back(item_of(ItemKey::Comment, utf8(c->text()), GenericItem::Text, utf8(c->description())));
+            g.items.push_back(item_of(ItemKey::Comment, utf8(c->text()), GenericItem::Text,
+                                      utf8(c->description())));
             used = true;
         } else if (auto* l = dynamic_cast<TagLib::ID3v2::UnsynchronizedLyricsFrame*>(f)) {
-            g.items.push_back(item_of(ItemKey::UnsyncLyrics, utf8(l->text()), GenericItem::Text, utf8(l->description())));
+            g.items.push_back(item_of(ItemKey::UnsyncLyrics, utf8(l->text()), GenericItem::Text,
+                                      utf8(l->description())));
             used = true;
         } else if (auto* p = dynamic_cast<TagLib::ID3v2::PopularimeterFrame*>(f)) {
             if (!popm_seen) {
                 popm_seen = true;
                 const int stars = popm_byte_rating(static_cast<std::uint8_t>(p->rating())) / 20;
-                g.items.push_back(item_of(ItemKey::Popularimeter, utf8(p->email()) + "|" + std::to_string(stars) +
-                                                                      "|" + std::to_string(p->counter())));
+                g.items.push_back(
+                    item_of(ItemKey::Popularimeter, utf8(p->email()) + "|" + std::to_string(stars) +
+                                                        "|" + std::to_string(p->counter())));
                 used = true;
             }
         } else if (auto* a = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(f)) {
@@ -281,16 +297,20 @@ void merge_id3v2(const GenericTag& g, TagLib::ID3v2::Tag& tag) {
     std::optional<std::string> number[3], total[3];
     auto pair_slot = [](ItemKey k) -> int {
         switch (k) {
-            case ItemKey::TrackNumber: case ItemKey::TrackTotal: return 0;
-            case ItemKey::DiscNumber: case ItemKey::DiscTotal: return 1;
-            case ItemKey::MovementNumber: case ItemKey::MovementTotal: return 2;
+            case ItemKey::TrackNumber:
+            case ItemKey::TrackTotal: return 0;
+            case ItemKey::DiscNumber:
+            case ItemKey::DiscTotal: return 1;
+            case ItemKey::MovementNumber:
+            case ItemKey::MovementTotal: return 2;
             default: return -1;
         }
     };
     for (const GenericItem& it : g.items) {
         if (it.kind == GenericItem::Binary) continue;
         if (const int s = pair_slot(it.key); s >= 0) {
-            const bool is_total = it.key == ItemKey::TrackTotal || it.key == ItemKey::DiscTotal || it.key == ItemKey::MovementTotal;
+            const bool is_total = it.key == ItemKey::TrackTotal || it.key == ItemKey::DiscTotal ||
+                                  it.key == ItemKey::MovementTotal;
             auto& slot = is_total ? total[s] : number[s];
             if (!slot) slot = it.text;
             if (!is_total && !total[s] && !number[s]) slot = it.text;
@@ -318,7 +338,8 @@ void merge_id3v2(const GenericTag& g, TagLib::ID3v2::Tag& tag) {
             std::size_t from = 0;
             for (;;) {
                 const auto bar = it.text.find('|', from);
-                pieces.push_back(it.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+                pieces.push_back(it.text.substr(
+                    from, bar == std::string::npos ? std::string::npos : bar - from));
                 if (bar == std::string::npos) break;
                 from = bar + 1;
             }
@@ -328,7 +349,8 @@ void merge_id3v2(const GenericTag& g, TagLib::ID3v2::Tag& tag) {
             p->setRating(popm_byte_for_stars((*rating + 10) / 20));
             if (pieces.size() == 3) {
                 p->setEmail(string(pieces[0]));
-                p->setCounter(static_cast<unsigned>(parse_unsigned(trim_ascii(pieces[2]), 0xffffffffu).value_or(0)));
+                p->setCounter(static_cast<unsigned>(
+                    parse_unsigned(trim_ascii(pieces[2]), 0xffffffffu).value_or(0)));
             }
             tag.addFrame(p);
         } else if (it.kind == GenericItem::Locator && k.size() == 4 && k[0] == 'W') {
@@ -382,10 +404,14 @@ Mp4Class mp4_class(const std::string& key) {
     if (key == "trkn" || key == "disk") return Mp4Class::Pair;
     if (key == "covr") return Mp4Class::Cover;
     if (key == "plID") return Mp4Class::LongLong;
-    for (const char* k : bools) if (key == k) return Mp4Class::Bool;
-    for (const char* k : ints) if (key == k) return Mp4Class::Int;
-    for (const char* k : uints) if (key == k) return Mp4Class::UInt;
-    for (const char* k : byte_keys) if (key == k) return Mp4Class::Byte;
+    for (const char* k : bools)
+        if (key == k) return Mp4Class::Bool;
+    for (const char* k : ints)
+        if (key == k) return Mp4Class::Int;
+    for (const char* k : uints)
+        if (key == k) return Mp4Class::UInt;
+    for (const char* k : byte_keys)
+        if (key == k) return Mp4Class::Byte;
     return Mp4Class::Text;
 }
 
@@ -423,7 +449,8 @@ Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
     switch (cls) {
         case Mp4Class::Pair: {
             const auto p = item.toIntPair();
-            push_num(Mp4Data::Pair, (std::int64_t{p.first} & 0xffff) | ((std::int64_t{p.second} & 0xffff) << 16));
+            push_num(Mp4Data::Pair,
+                     (std::int64_t{p.first} & 0xffff) | ((std::int64_t{p.second} & 0xffff) << 16));
             break;
         }
         case Mp4Class::Bool: push_num(Mp4Data::Bool, item.toBool() ? 1 : 0); break;
@@ -445,7 +472,8 @@ Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
             if (!list.isEmpty()) {
                 for (const auto& s : list) {
                     Mp4Data d;
-                    d.type = item.atomDataType() == TagLib::MP4::TypeUTF16 ? Mp4Data::Utf16 : Mp4Data::Utf8;
+                    d.type = item.atomDataType() == TagLib::MP4::TypeUTF16 ? Mp4Data::Utf16
+                                                                           : Mp4Data::Utf8;
                     d.text = utf8(s);
                     a.data.push_back(std::move(d));
                 }
@@ -466,7 +494,8 @@ Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
 bool same_data(const Mp4Atom& a, const Mp4Atom& b) {
     if (a.data.size() != b.data.size()) return false;
     for (std::size_t i = 0; i < a.data.size(); ++i)
-        if (a.data[i].type != b.data[i].type || a.data[i].text != b.data[i].text || a.data[i].number != b.data[i].number)
+        if (a.data[i].type != b.data[i].type || a.data[i].text != b.data[i].text ||
+            a.data[i].number != b.data[i].number)
             return false;
     return true;
 }
@@ -477,7 +506,8 @@ std::optional<TagLib::MP4::Item> item_from(const Mp4Atom& a) {
     const Mp4Data& d0 = a.data.front();
     switch (cls) {
         case Mp4Class::Pair:
-            return TagLib::MP4::Item(static_cast<int>(d0.number & 0xffff), static_cast<int>((d0.number >> 16) & 0xffff));
+            return TagLib::MP4::Item(static_cast<int>(d0.number & 0xffff),
+                                     static_cast<int>((d0.number >> 16) & 0xffff));
         case Mp4Class::Bool: return TagLib::MP4::Item(d0.number != 0);
         case Mp4Class::Int: return TagLib::MP4::Item(static_cast<int>(d0.number));
         case Mp4Class::UInt: return TagLib::MP4::Item(static_cast<unsigned int>(d0.number));
@@ -487,8 +517,9 @@ std::optional<TagLib::MP4::Item> item_from(const Mp4Atom& a) {
             TagLib::MP4::CoverArtList list;
             for (const auto& d : a.data) {
                 const int f = d.number;
-                const auto fmt = f == 13 || f == 14 || f == 12 || f == 27 ? static_cast<TagLib::MP4::CoverArt::Format>(f)
-                                                                          : TagLib::MP4::CoverArt::Unknown;
+                const auto fmt = f == 13 || f == 14 || f == 12 || f == 27
+                                     ? static_cast<TagLib::MP4::CoverArt::Format>(f)
+                                     : TagLib::MP4::CoverArt::Unknown;
                 list.append(TagLib::MP4::CoverArt(fmt, byte_vector(d.text)));
             }
             return TagLib::MP4::Item(list);
@@ -497,10 +528,13 @@ std::optional<TagLib::MP4::Item> item_from(const Mp4Atom& a) {
             TagLib::StringList list;
             TagLib::ByteVectorList raw;
             for (const auto& d : a.data) {
-                if (d.type == Mp4Data::Utf8 || d.type == Mp4Data::Utf16) list.append(string(d.text));
-                else if (d.type == Mp4Data::SignedInt || d.type == Mp4Data::UnsignedInt || d.type == Mp4Data::Bool)
+                if (d.type == Mp4Data::Utf8 || d.type == Mp4Data::Utf16)
+                    list.append(string(d.text));
+                else if (d.type == Mp4Data::SignedInt || d.type == Mp4Data::UnsignedInt ||
+                         d.type == Mp4Data::Bool)
                     list.append(string(std::to_string(d.number)));
-                else raw.append(byte_vector(d.text));
+                else
+                    raw.append(byte_vector(d.text));
             }
             if (!list.isEmpty()) return TagLib::MP4::Item(list);
             if (!raw.isEmpty()) return TagLib::MP4::Item(raw);
@@ -544,11 +578,15 @@ GenericTag ape_generic(const TagLib::APE::Tag& tag) {
             g.items.push_back(item_of(*k, bytes(item.binaryData()), GenericItem::Binary));
             continue;
         }
-        const auto kind = item.type() == TagLib::APE::Item::Locator ? GenericItem::Locator : GenericItem::Text;
+        const auto kind =
+            item.type() == TagLib::APE::Item::Locator ? GenericItem::Locator : GenericItem::Text;
         for (const auto& v : item.values()) {
-            if (*k == ItemKey::TrackNumber) push_number_pair(g, ItemKey::TrackNumber, ItemKey::TrackTotal, utf8(v));
-            else if (*k == ItemKey::DiscNumber) push_number_pair(g, ItemKey::DiscNumber, ItemKey::DiscTotal, utf8(v));
-            else g.items.push_back(item_of(*k, utf8(v), kind));
+            if (*k == ItemKey::TrackNumber)
+                push_number_pair(g, ItemKey::TrackNumber, ItemKey::TrackTotal, utf8(v));
+            else if (*k == ItemKey::DiscNumber)
+                push_number_pair(g, ItemKey::DiscNumber, ItemKey::DiscTotal, utf8(v));
+            else
+                g.items.push_back(item_of(*k, utf8(v), kind));
         }
     }
     return g;
@@ -558,7 +596,8 @@ GenericTag riff_info_generic(const TagLib::RIFF::Info::Tag& tag) {
     GenericTag g;
     g.format = TagFormat::RiffInfo;
     for (const auto& [id, value] : tag.fieldListMap())
-        if (const auto k = item_for_key(bytes(id), TagFormat::RiffInfo)) g.items.push_back(item_of(*k, utf8(value)));
+        if (const auto k = item_for_key(bytes(id), TagFormat::RiffInfo))
+            g.items.push_back(item_of(*k, utf8(value)));
     return g;
 }
 

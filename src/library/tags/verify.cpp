@@ -75,7 +75,8 @@ base::Result<ReadBack> read_back(const std::filesystem::path& copy, WritableForm
         case WritableFormat::Mp4: {
             auto f = open_mp4_for_tags(copy);
             if (!f) return base::fail(f.error());
-            const std::vector<Mp4Atom> atoms = f->file->hasMP4Tag() ? tl::mp4_atoms(*f->file->tag()) : std::vector<Mp4Atom>{};
+            const std::vector<Mp4Atom> atoms =
+                f->file->hasMP4Tag() ? tl::mp4_atoms(*f->file->tag()) : std::vector<Mp4Atom>{};
             for (const TagEdit& e : edits) {
                 if (e.field.kind != TagFieldKind::Custom) continue;
                 const Mp4Ident id = mp4_atom_ident(atoms, e.field.key);
@@ -99,11 +100,13 @@ base::Result<ReadBack> read_back(const std::filesystem::path& copy, WritableForm
     return out;
 }
 
-std::string stars_text(std::optional<int> s) { return s ? "Some(" + std::to_string(*s) + ")" : "None"; }
+std::string stars_text(std::optional<int> s) {
+    return s ? "Some(" + std::to_string(*s) + ")" : "None";
+}
 
 base::Result<> mismatch(const TagField& field, const Opt& got, const Opt& want) {
-    return base::fail("verify: " + field_debug_name(field) + " read back " + debug_text(got) + ", expected " +
-                      debug_text(want));
+    return base::fail("verify: " + field_debug_name(field) + " read back " + debug_text(got) +
+                      ", expected " + debug_text(want));
 }
 
 }  // namespace
@@ -113,7 +116,8 @@ base::Result<> verify_written_tags(const std::filesystem::path& copy, WritableFo
     auto back = read_back(copy, format, edits);
     if (!back) return base::fail(back.error());
     NamedFields named;
-    if (std::any_of(edits.begin(), edits.end(), [](const TagEdit& e) { return e.field.kind == TagFieldKind::Unknown; })) {
+    if (std::any_of(edits.begin(), edits.end(),
+                    [](const TagEdit& e) { return e.field.kind == TagFieldKind::Unknown; })) {
         auto n = read_named_fields(copy);
         if (!n) return base::fail(n.error());
         named = std::move(*n);
@@ -139,11 +143,14 @@ base::Result<> verify_written_tags(const std::filesystem::path& copy, WritableFo
                 if (format == WritableFormat::Mp4) break;
                 std::optional<int> want, got;
                 if (e.value)
-                    if (auto r = rating_from_ten_scale(*e.value)) want = std::clamp((int{*r} + 10) / 20, 1, 5);
+                    if (auto r = rating_from_ten_scale(*e.value))
+                        want = std::clamp((int{*r} + 10) / 20, 1, 5);
                 if (auto t = tag.first_text(ItemKey::Popularimeter))
-                    if (auto r = parse_rating_value(*t); r && *r != 0) got = std::clamp((int{*r} + 10) / 20, 1, 5);
+                    if (auto r = parse_rating_value(*t); r && *r != 0)
+                        got = std::clamp((int{*r} + 10) / 20, 1, 5);
                 if (got != want)
-                    return base::fail("verify: rating read back " + stars_text(got) + " stars, expected " + stars_text(want));
+                    return base::fail("verify: rating read back " + stars_text(got) +
+                                      " stars, expected " + stars_text(want));
                 break;
             }
             case TagFieldKind::Custom: {
@@ -184,8 +191,8 @@ base::Result<> verify_pictures(const std::filesystem::path& copy, WritableFormat
     std::sort(found.begin(), found.end());
     std::sort(expected.begin(), expected.end());
     if (found != expected)
-        return base::fail("pictures changed across the write: " + std::to_string(expected.size()) + " in, " +
-                          std::to_string(found.size()) + " out");
+        return base::fail("pictures changed across the write: " + std::to_string(expected.size()) +
+                          " in, " + std::to_string(found.size()) + " out");
     return {};
 }
 

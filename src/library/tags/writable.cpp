@@ -25,10 +25,13 @@ private:
     ReadAt read_;
 };
 
-std::string err_text() { return std::error_code(errno, std::generic_category()).message(); }
+std::string err_text() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 template <class F, class Make>
-base::Result<ParsedFile<F>> parse(std::unique_ptr<TagLib::IOStream> stream, Make make, const char* what) {
+base::Result<ParsedFile<F>> parse(std::unique_ptr<TagLib::IOStream> stream, Make make,
+                                  const char* what) {
     ParsedFile<F> out;
     out.stream = std::move(stream);
     try {
@@ -36,7 +39,8 @@ base::Result<ParsedFile<F>> parse(std::unique_ptr<TagLib::IOStream> stream, Make
     } catch (const std::exception& e) {
         return base::fail(std::string("parse: ") + e.what());
     }
-    if (!out.file || !out.file->isValid()) return base::fail(std::string("parse: not a valid ") + what + " file");
+    if (!out.file || !out.file->isValid())
+        return base::fail(std::string("parse: not a valid ") + what + " file");
     return out;
 }
 
@@ -73,7 +77,8 @@ base::Result<ParsedFile<TagLib::FLAC::File>> open_flac_for_tags(const std::files
 
 // Without audio properties the parser accepts any bytes as MPEG; a file
 // with neither a tag nor a frame is no MPEG file.
-base::Result<ParsedFile<TagLib::MPEG::File>> checked_mpeg(base::Result<ParsedFile<TagLib::MPEG::File>> f) {
+base::Result<ParsedFile<TagLib::MPEG::File>> checked_mpeg(
+    base::Result<ParsedFile<TagLib::MPEG::File>> f) {
     if (f && !f->file->hasID3v2Tag() && f->file->firstFrameOffset() < 0)
         return base::fail("parse: no MPEG audio frames found");
     return f;
@@ -123,14 +128,19 @@ base::Result<WritableFormat> probe_writable(const std::filesystem::path& path) {
         case FileType::Mpeg: return WritableFormat::Mpeg;
         case FileType::Mp4:
             if (mp4_has_absolute_fragment_offsets(path))
-                return base::fail("writing tags into a fragmented MP4 with absolute offsets is not supported: " +
-                                  path.string());
+                return base::fail(
+                    "writing tags into a fragmented MP4 with absolute offsets is not supported: " +
+                    path.string());
             return WritableFormat::Mp4;
-        default: return base::fail("writing " + std::string(file_type_name(*type)) + " tags is not supported yet");
+        default:
+            return base::fail("writing " + std::string(file_type_name(*type)) +
+                              " tags is not supported yet");
     }
 }
 
-bool can_write_tags(const std::filesystem::path& path) { return probe_writable(path).has_value(); }
+bool can_write_tags(const std::filesystem::path& path) {
+    return probe_writable(path).has_value();
+}
 
 std::optional<std::string> tag_parse_problem(const std::filesystem::path& path) {
     try {
@@ -174,7 +184,8 @@ bool mp4_has_absolute_fragment_offsets(const std::filesystem::path& path) {
             }
             if (box.type == "moof") moofs.emplace_back(box.body_start, box.end);
         }
-        for (std::size_t i = 0; !found && i < moofs.size(); ++i) found = moof_has_absolute_offsets(fd, moofs[i]);
+        for (std::size_t i = 0; !found && i < moofs.size(); ++i)
+            found = moof_has_absolute_offsets(fd, moofs[i]);
     }
     ::close(fd);
     return found;

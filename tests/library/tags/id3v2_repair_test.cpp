@@ -19,7 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 using tag_testing::spit;
 
 void put_be(Bytes& b, std::uint32_t v, bool syncsafe) {
-    for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(syncsafe ? (v >> (7 * i)) & 0x7f : (v >> (8 * i)) & 0xff));
+    for (int i = 3; i >= 0; --i)
+        b.push_back(
+            static_cast<std::uint8_t>(syncsafe ? (v >> (7 * i)) & 0x7f : (v >> (8 * i)) & 0xff));
 }
 
 Bytes frame(const char* id, const Bytes& data, int version, std::uint8_t format_flags = 0) {
@@ -64,9 +66,10 @@ TEST(Id3v2Repair, TrimsStrayZeroAndMovesLaterFramesUp) {
     ASSERT_EQ(body.size(), len);
     const Bytes want_tit2 = frame("TIT2", Bytes(kStrayUtf16.begin(), kStrayUtf16.end() - 1), 3);
     EXPECT_TRUE(std::equal(want_tit2.begin(), want_tit2.end(), body.begin()));
-    EXPECT_TRUE(std::equal(tpe1.begin(), tpe1.end(), body.begin() + static_cast<long>(want_tit2.size())));
-    EXPECT_TRUE(std::all_of(body.begin() + static_cast<long>(want_tit2.size() + tpe1.size()), body.end(),
-                            [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::equal(tpe1.begin(), tpe1.end(), body.begin() + static_cast<long>(want_tit2.size())));
+    EXPECT_TRUE(std::all_of(body.begin() + static_cast<long>(want_tit2.size() + tpe1.size()),
+                            body.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(Id3v2Repair, LeavesOtherFramesAlone) {
@@ -89,7 +92,9 @@ TEST(Id3v2Repair, LeavesOtherFramesAlone) {
 }
 
 TEST(Id3v2Repair, TwoRepairsAddTwoZerosAndExtendedHeaderStops) {
-    Bytes body = body_of({frame("TIT2", kStrayUtf16, 4), frame("TALB", kStrayUtf16, 4), frame("TPE1", {0, 'x'}, 4)}, 0);
+    Bytes body = body_of(
+        {frame("TIT2", kStrayUtf16, 4), frame("TALB", kStrayUtf16, 4), frame("TPE1", {0, 'x'}, 4)},
+        0);
     const std::size_t len = body.size();
     ASSERT_TRUE(trim_utf16_text_frames(4, 0, body));
     EXPECT_EQ(body[len - 1], 0);
@@ -106,7 +111,8 @@ TEST(Id3v2Repair, NoTrimUnderWholeTagUnsynchronisation) {
     for (int version : {3, 4}) {
         Bytes body = body_of({frame("TIT2", kStrayUtf16, version)}, 4);
         const Bytes before = body;
-        EXPECT_FALSE(trim_utf16_text_frames(static_cast<std::uint8_t>(version), 0x80, body)) << version;
+        EXPECT_FALSE(trim_utf16_text_frames(static_cast<std::uint8_t>(version), 0x80, body))
+            << version;
         EXPECT_EQ(body, before);
     }
 }
@@ -114,7 +120,8 @@ TEST(Id3v2Repair, NoTrimUnderWholeTagUnsynchronisation) {
 TEST(Id3v2Repair, RedundantUnsyncOnlyWithAFrameFlag) {
     const Bytes plain = body_of({frame("TIT2", {0, 'a'}, 4), frame("TPE1", {0, 'b'}, 4)}, 8);
     EXPECT_FALSE(clear_redundant_unsync(0x80, plain));
-    const Bytes flagged = body_of({frame("TIT2", {0, 'a'}, 4), frame("TPE1", {0, 'b'}, 4, 0x02)}, 8);
+    const Bytes flagged =
+        body_of({frame("TIT2", {0, 'a'}, 4), frame("TPE1", {0, 'b'}, 4, 0x02)}, 8);
     EXPECT_TRUE(clear_redundant_unsync(0x80, flagged));
     // With an extended header the frames start after its own size.
     Bytes ext;
@@ -153,7 +160,8 @@ TEST_F(TagFiles, TagSourceRepairsInMemory) {
     ASSERT_TRUE(s2 && s2->in_memory);
     EXPECT_EQ(s2->bytes[5], 0);
 
-    const auto clean = write("c.mp3", tag_file(3, 0, body_of({frame("TIT2", {0, 'a'}, 3)}, 8), mpeg_audio(64)));
+    const auto clean =
+        write("c.mp3", tag_file(3, 0, body_of({frame("TIT2", {0, 'a'}, 3)}, 8), mpeg_audio(64)));
     const auto s3 = open_tag_source(clean);
     ASSERT_TRUE(s3);
     EXPECT_FALSE(s3->in_memory);
@@ -171,7 +179,8 @@ TEST_F(TagFiles, NeedsRepairAtTheJunkLimit) {
     EXPECT_FALSE(needs_tag_repair(write("1024.mp3", with_gap(1024))));
     EXPECT_TRUE(needs_tag_repair(write("1025.mp3", with_gap(1025))));
     EXPECT_FALSE(needs_tag_repair(write("none.mp3", mpeg_audio(200))));
-    EXPECT_TRUE(needs_tag_repair(write("stray.mp3", tag_file(3, 0, body_of({frame("TIT2", kStrayUtf16, 3)}, 8), mpeg_audio(64)))));
+    EXPECT_TRUE(needs_tag_repair(write(
+        "stray.mp3", tag_file(3, 0, body_of({frame("TIT2", kStrayUtf16, 3)}, 8), mpeg_audio(64)))));
 }
 
 TEST_F(TagFiles, MpegAudioStartStatuses) {
@@ -189,8 +198,10 @@ TEST_F(TagFiles, MpegAudioStartStatuses) {
     EXPECT_EQ(found.status, MpegAudioStart::Found);
     EXPECT_EQ(found.offset, 100u);
     EXPECT_EQ(found.body_size, body.size());
-    EXPECT_EQ(start_of(write("footer.mp3", tag_file(4, 0x10, body, after))).status, MpegAudioStart::NoTag);
-    EXPECT_EQ(start_of(write("silent.mp3", tag_file(4, 0, body, Bytes(50, 0)))).status, MpegAudioStart::NotFound);
+    EXPECT_EQ(start_of(write("footer.mp3", tag_file(4, 0x10, body, after))).status,
+              MpegAudioStart::NoTag);
+    EXPECT_EQ(start_of(write("silent.mp3", tag_file(4, 0, body, Bytes(50, 0)))).status,
+              MpegAudioStart::NotFound);
 }
 
 Bytes box(const char* type, const Bytes& body) {
@@ -208,16 +219,19 @@ Bytes cat(std::initializer_list<Bytes> parts) {
 }
 
 TEST_F(TagFiles, Mp4MediaRanges) {
-    const Bytes plain = cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(16, 'b')), box("mdat", Bytes(32, 'c'))});
+    const Bytes plain =
+        cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(16, 'b')), box("mdat", Bytes(32, 'c'))});
     const auto r = mp4_media_ranges(write("a.m4a", plain));
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, (std::vector<ByteRange>{{16 + 24 + 8, plain.size()}}));
-    const Bytes frag = cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(8, 'b')), box("moof", Bytes(8, 'm')),
-                            box("mdat", Bytes(4, 'c')), box("moof", Bytes(8, 'm')), box("mdat", Bytes(4, 'd'))});
+    const Bytes frag =
+        cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(8, 'b')), box("moof", Bytes(8, 'm')),
+             box("mdat", Bytes(4, 'c')), box("moof", Bytes(8, 'm')), box("mdat", Bytes(4, 'd'))});
     const auto f = mp4_media_ranges(write("f.mp4", frag));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->size(), 4u);
-    EXPECT_FALSE(mp4_media_ranges(write("nomdat.m4a", cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(8, 'b'))}))));
+    EXPECT_FALSE(mp4_media_ranges(
+        write("nomdat.m4a", cat({box("ftyp", Bytes(8, 'a')), box("moov", Bytes(8, 'b'))}))));
     Bytes broken = plain;
     broken[16 + 24 + 3] = 200;  // the mdat claims more than the file holds
     EXPECT_FALSE(mp4_media_ranges(write("broken.m4a", broken)));
@@ -252,7 +266,8 @@ TEST_F(TagFiles, FragmentOffsetsDecideWritability) {
         {"one traf of two", cat({head, moof({tfhd(0x020000), tfhd(0x000001)}), data}), true},
         {"short tfhd body", cat({head, moof({tfhd(0x000001, 3)}), data}), false},
         {"sidx", cat({head, box("sidx", Bytes(8, 0)), moof({tfhd(0x020000)}), data}), true},
-        {"broken box after", cat({head, moof({tfhd(0x000001)}), Bytes{0, 0, 0x10, 0, 'm', 'd', 'a', 't'}}), true},
+        {"broken box after",
+         cat({head, moof({tfhd(0x000001)}), Bytes{0, 0, 0x10, 0, 'm', 'd', 'a', 't'}}), true},
     };
     for (const auto& c : cases) {
         const auto p = write("f.mp4", c.file);

@@ -18,15 +18,17 @@ using Meta = std::vector<std::pair<std::string, std::string>>;
 class TagFilesReal : public ::testing::Test {
 protected:
     library::testing_support::TempDir dir;
-    std::filesystem::path tone(const std::string& name, Meta meta = {}, std::vector<std::string> extra = {}) {
+    std::filesystem::path tone(const std::string& name, Meta meta = {},
+                               std::vector<std::string> extra = {}) {
         const auto p = dir / name;
         EXPECT_TRUE(make_tone(p, std::move(meta), std::move(extra))) << name;
         return p;
     }
 };
 
-const Meta kTags = {{"title", "Song"}, {"artist", "Band"}, {"album", "Record"}, {"genre", "Rock;Pop"},
-                    {"date", "1999-05-01"}, {"track", "7/12"}, {"disc", "2"}};
+const Meta kTags = {{"title", "Song"},     {"artist", "Band"},     {"album", "Record"},
+                    {"genre", "Rock;Pop"}, {"date", "1999-05-01"}, {"track", "7/12"},
+                    {"disc", "2"}};
 
 TEST_F(TagFilesReal, EveryFormatReadsIntoARow) {
     set_split_genre_compounds(false);
@@ -66,7 +68,8 @@ TEST_F(TagFilesReal, EveryFormatReadsIntoARow) {
 
 TEST_F(TagFilesReal, AdtsAndAiffTextChunks) {
     // ADTS streams and AIFF text chunks are read by our own layer.
-    const auto aac = tone("a.aac", {{"title", "Raw"}}, {"-c:a", "aac", "-f", "adts", "-write_id3v2", "1"});
+    const auto aac =
+        tone("a.aac", {{"title", "Raw"}}, {"-c:a", "aac", "-f", "adts", "-write_id3v2", "1"});
     const auto row = read_track_tags(aac);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->codec, "aac");
@@ -85,7 +88,8 @@ for cid, text in ((b'NAME', b'Chunk Title'), (b'AUTH', b'Chunk Artist')):
     d += cid + struct.pack('>I', len(text)) + body
 d[4:8] = struct.pack('>I', len(d) - 8)
 open(path, 'wb').write(d)
-)PY", {aiff.string()}));
+)PY",
+                       {aiff.string()}));
     const auto ar = read_track_tags(aiff);
     ASSERT_TRUE(ar);
     EXPECT_EQ(ar->codec, "aiff");
@@ -114,7 +118,9 @@ TEST_F(TagFilesReal, ContentDecidesNotTheExtension) {
 }
 
 TEST_F(TagFilesReal, UntaggedMpegAndLayerTwo) {
-    const auto p = tone("bare.mp3", {}, {"-c:a", "libmp3lame", "-write_xing", "0", "-id3v2_version", "0", "-write_id3v1", "0"});
+    const auto p = tone(
+        "bare.mp3", {},
+        {"-c:a", "libmp3lame", "-write_xing", "0", "-id3v2_version", "0", "-write_id3v1", "0"});
     const auto row = read_track_tags(p);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->title, "bare");
@@ -128,8 +134,9 @@ TEST_F(TagFilesReal, UntaggedMpegAndLayerTwo) {
 }
 
 TEST_F(TagFilesReal, FragmentedMp4TakesItsFragmentDuration) {
-    const auto p = tone("frag.m4a", {{"title", "F"}},
-                        {"-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov+default_base_moof"});
+    const auto p =
+        tone("frag.m4a", {{"title", "F"}},
+             {"-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov+default_base_moof"});
     // The encoder declares no length at all; give the file the movie
     // extends header a live recorder would write (0.5 s in mvhd units).
     ASSERT_TRUE(python(R"PY(
@@ -150,7 +157,8 @@ d[mvex + mvex_size:mvex + mvex_size] = mehd
 d[mvex:mvex + 4] = struct.pack('>I', mvex_size + 16)
 d[moov:moov + 4] = struct.pack('>I', moov_size + 16)
 open(path, 'wb').write(d)
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     const auto row = read_track_tags(p);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->duration_ms, 500u);
@@ -201,7 +209,8 @@ TEST_F(TagFilesReal, GainsFromTheApeTagAfterAnId3v2WithoutThem) {
 import sys
 from mutagen.apev2 import APEv2
 a = APEv2(); a['REPLAYGAIN_ALBUM_GAIN'] = '-3.00 dB'; a.save(sys.argv[1])
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     const auto row = read_track_tags(p);
     ASSERT_TRUE(row);
     ASSERT_TRUE(row->rg_album_gain);
@@ -209,17 +218,22 @@ a = APEv2(); a['REPLAYGAIN_ALBUM_GAIN'] = '-3.00 dB'; a.save(sys.argv[1])
 }
 
 TEST_F(TagFilesReal, OpusR128AndVorbisIgnoresIt) {
-    const auto opus = tone("r.opus", {{"R128_TRACK_GAIN", "-1280"}, {"REPLAYGAIN_TRACK_PEAK", "0.5"}}, {"-c:a", "libopus"});
+    const auto opus =
+        tone("r.opus", {{"R128_TRACK_GAIN", "-1280"}, {"REPLAYGAIN_TRACK_PEAK", "0.5"}},
+             {"-c:a", "libopus"});
     const auto row = read_track_tags(opus);
     ASSERT_TRUE(row);
     ASSERT_TRUE(row->rg_track_gain);
     EXPECT_FLOAT_EQ(*row->rg_track_gain, 0.0f);
     EXPECT_FALSE(row->rg_track_peak);  // R128 replaces the ReplayGain values whole
-    const auto both = tone("b.opus", {{"R128_TRACK_GAIN", "-1280"}, {"REPLAYGAIN_ALBUM_GAIN", "-2.00 dB"}}, {"-c:a", "libopus"});
+    const auto both =
+        tone("b.opus", {{"R128_TRACK_GAIN", "-1280"}, {"REPLAYGAIN_ALBUM_GAIN", "-2.00 dB"}},
+             {"-c:a", "libopus"});
     const auto r2 = read_track_tags(both);
     ASSERT_TRUE(r2);
     EXPECT_FALSE(r2->rg_track_gain);
-    const auto ogg = tone("r.ogg", {{"R128_TRACK_GAIN", "-1280"}, {"RATING", "5"}}, {"-c:a", "libvorbis"});
+    const auto ogg =
+        tone("r.ogg", {{"R128_TRACK_GAIN", "-1280"}, {"RATING", "5"}}, {"-c:a", "libvorbis"});
     const auto r3 = read_track_tags(ogg);
     ASSERT_TRUE(r3);
     EXPECT_FALSE(r3->rg_track_gain);
@@ -229,7 +243,8 @@ TEST_F(TagFilesReal, OpusR128AndVorbisIgnoresIt) {
 TEST_F(TagFilesReal, FlacRatingCommentsInStoredOrder) {
     const auto p = tone("r.flac");
     // metaflac keeps the order given: the first parsable RATING wins.
-    ASSERT_TRUE(run({"metaflac", "--set-tag=RATING:zed=2", "--set-tag=RATING=5", "--set-tag=TITLE=x", p.string()}));
+    ASSERT_TRUE(run({"metaflac", "--set-tag=RATING:zed=2", "--set-tag=RATING=5",
+                     "--set-tag=TITLE=x", p.string()}));
     const auto row = read_track_tags(p);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->rating, 40);
@@ -247,12 +262,16 @@ TEST_F(TagFilesReal, WritableProbeRefusals) {
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->rfind("parse: ", 0), 0u);
     spit(dir / "x.unknown", "nothing");
-    EXPECT_EQ(probe_writable(dir / "x.unknown").error().message, "unrecognized format: " + (dir / "x.unknown").string());
+    EXPECT_EQ(probe_writable(dir / "x.unknown").error().message,
+              "unrecognized format: " + (dir / "x.unknown").string());
     EXPECT_EQ(probe_writable(dir / "gone.flac").error().message.rfind("open: ", 0), 0u);
-    const auto sidx = tone("dash.mp4", {}, {"-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov+global_sidx"});
+    const auto sidx =
+        tone("dash.mp4", {}, {"-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov+global_sidx"});
     EXPECT_EQ(probe_writable(sidx).error().message,
-              "writing tags into a fragmented MP4 with absolute offsets is not supported: " + sidx.string());
-    const auto absolute = tone("abs.mp4", {}, {"-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov"});
+              "writing tags into a fragmented MP4 with absolute offsets is not supported: " +
+                  sidx.string());
+    const auto absolute =
+        tone("abs.mp4", {}, {"-c:a", "aac", "-movflags", "+frag_keyframe+empty_moov"});
     EXPECT_FALSE(probe_writable(absolute));
     EXPECT_TRUE(probe_writable(tone("plain.m4a", {}, {"-c:a", "aac"})));
 }
@@ -260,22 +279,25 @@ TEST_F(TagFilesReal, WritableProbeRefusals) {
 TEST_F(TagFilesReal, FlacFieldListingAndNamedFields) {
     set_split_genre_compounds(false);
     const auto p = tone("l.flac");
-    ASSERT_TRUE(run({"metaflac", "--remove-all-tags", "--set-tag=TITLE=A", "--set-tag=GENRE=Rock;Pop",
-                     "--set-tag=GENRE=Jazz", "--set-tag=MOOD=calm", "--set-tag=CATALOGID=x1",
-                     "--set-tag=FMPS_RATING=0.8", "--set-tag=RATING:user=4", "--set-tag=CATALOG=y1",
-                     "--set-tag=CATALOG=y2", "--set-tag=REPLAYGAIN_TRACK_GAIN=-6.00 dB", p.string()}));
+    ASSERT_TRUE(
+        run({"metaflac", "--remove-all-tags", "--set-tag=TITLE=A", "--set-tag=GENRE=Rock;Pop",
+             "--set-tag=GENRE=Jazz", "--set-tag=MOOD=calm", "--set-tag=CATALOGID=x1",
+             "--set-tag=FMPS_RATING=0.8", "--set-tag=RATING:user=4", "--set-tag=CATALOG=y1",
+             "--set-tag=CATALOG=y2", "--set-tag=REPLAYGAIN_TRACK_GAIN=-6.00 dB", p.string()}));
     const auto fields = read_tag_fields(p);
     ASSERT_TRUE(fields) << fields.error().message;
     std::vector<std::string> got;
-    for (const auto& [f, v] : *fields) got.push_back(std::to_string(static_cast<int>(f.kind)) + ":" + f.key + "=" + v);
-    EXPECT_EQ(got, (std::vector<std::string>{"0:=A", "4:=Rock; Pop; Jazz", "17:CATALOGID=x1", "17:CATALOG=y1",
-                                             "17:CATALOG=y2", "15:=8"}));
+    for (const auto& [f, v] : *fields)
+        got.push_back(std::to_string(static_cast<int>(f.kind)) + ":" + f.key + "=" + v);
+    EXPECT_EQ(got, (std::vector<std::string>{"0:=A", "4:=Rock; Pop; Jazz", "17:CATALOGID=x1",
+                                             "17:CATALOG=y1", "17:CATALOG=y2", "15:=8"}));
     const auto named = read_named_fields(p);
     ASSERT_TRUE(named);
     ASSERT_EQ(named->size(), 3u);
     EXPECT_EQ((*named)[0], (std::pair<std::string, std::optional<std::string>>{"MOOD", "calm"}));
     EXPECT_EQ((*named)[1].first, "CATALOGID");
-    EXPECT_EQ((*named)[2], (std::pair<std::string, std::optional<std::string>>{"CATALOG", "y1; y2"}));
+    EXPECT_EQ((*named)[2],
+              (std::pair<std::string, std::optional<std::string>>{"CATALOG", "y1; y2"}));
 }
 
 TEST_F(TagFilesReal, Mp3ListingKeepsUserTextFrames) {
@@ -291,13 +313,15 @@ t.add(UFID(owner='abc', data=b'123'))
 t.add(PRIV(owner='com.example', data=b'xyz'))
 t.add(POPM(email='', rating=255, count=0))
 t.save()
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     const auto fields = read_tag_fields(p);
     ASSERT_TRUE(fields);
     std::vector<std::string> custom;
     for (const auto& [f, v] : *fields)
         if (f.kind == TagFieldKind::Custom) custom.push_back(f.key + "=" + v);
-    EXPECT_NE(std::find(custom.begin(), custom.end(), "REPLAYGAIN_TRACK_GAIN=-6.00 dB"), custom.end());
+    EXPECT_NE(std::find(custom.begin(), custom.end(), "REPLAYGAIN_TRACK_GAIN=-6.00 dB"),
+              custom.end());
     EXPECT_NE(std::find(custom.begin(), custom.end(), "MY_NOTE=n"), custom.end());
     for (const auto& c : custom) EXPECT_EQ(c.find("ZYV_ACOUSTIC"), std::string::npos);
     EXPECT_EQ(fields->back().first.kind, TagFieldKind::Rating);
@@ -324,7 +348,8 @@ m['----:com.apple.iTunes:LABEL'] = [MP4FreeForm(b'A'), MP4FreeForm(b'B')]
 m['----:org.example:LABEL'] = [MP4FreeForm(b'C')]
 m['----:com.apple.iTunes:FMPS_Rating'] = [MP4FreeForm(b'0.6')]
 m.save()
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     const auto fields = read_tag_fields(p);
     ASSERT_TRUE(fields) << fields.error().message;
     std::vector<std::string> custom;

@@ -39,23 +39,30 @@ inline std::optional<std::string> run_capture(std::vector<std::string> args) {
     if (rc == 0) {
         char buf[4096];
         ssize_t n;
-        while ((n = ::read(pipefd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        while ((n = ::read(pipefd[0], buf, sizeof buf)) > 0)
+            out.append(buf, static_cast<std::size_t>(n));
     }
     ::close(pipefd[0]);
     if (rc != 0) return std::nullopt;
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
     return out;
 }
 
-inline bool run(std::vector<std::string> args) { return run_capture(std::move(args)).has_value(); }
+inline bool run(std::vector<std::string> args) {
+    return run_capture(std::move(args)).has_value();
+}
 
 /// A half-second tone encoded by ffmpeg into the container the extension
 /// names, with the given ffmpeg metadata pairs and extra output options.
-inline bool make_tone(const std::filesystem::path& out, std::vector<std::pair<std::string, std::string>> meta = {},
+inline bool make_tone(const std::filesystem::path& out,
+                      std::vector<std::pair<std::string, std::string>> meta = {},
                       std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi",
-                                     "-i", "sine=frequency=440:duration=0.5:sample_rate=44100"};
+    std::vector<std::string> args = {
+        "ffmpeg",    "-nostdin", "-y",
+        "-loglevel", "error",    "-f",
+        "lavfi",     "-i",       "sine=frequency=440:duration=0.5:sample_rate=44100"};
     for (auto& e : extra) args.push_back(e);
     for (auto& [k, v] : meta) {
         args.push_back("-metadata");
@@ -66,7 +73,8 @@ inline bool make_tone(const std::filesystem::path& out, std::vector<std::pair<st
 }
 
 /// Python run by the system interpreter with mutagen; its output.
-inline std::optional<std::string> python(const std::string& script, std::vector<std::string> args = {}) {
+inline std::optional<std::string> python(const std::string& script,
+                                         std::vector<std::string> args = {}) {
     std::vector<std::string> argv = {"/usr/bin/python3", "-c", script};
     for (auto& a : args) argv.push_back(a);
     return run_capture(argv);
@@ -74,7 +82,8 @@ inline std::optional<std::string> python(const std::string& script, std::vector<
 
 /// The MD5 of the decoded audio, which no tag change may alter.
 inline std::optional<std::string> decode_hash(const std::filesystem::path& p) {
-    return run_capture({"ffmpeg", "-nostdin", "-loglevel", "error", "-i", p.string(), "-map", "0:a", "-f", "md5", "-"});
+    return run_capture({"ffmpeg", "-nostdin", "-loglevel", "error", "-i", p.string(), "-map", "0:a",
+                        "-f", "md5", "-"});
 }
 
 inline std::string slurp(const std::filesystem::path& p) {

@@ -43,7 +43,8 @@ else:
 
 std::vector<std::pair<int, std::string>> pictures_of(const std::filesystem::path& p) {
     std::vector<std::pair<int, std::string>> out;
-    auto r = read_pictures(p, p.extension() == ".flac" ? WritableFormat::Flac : WritableFormat::Mpeg);
+    auto r =
+        read_pictures(p, p.extension() == ".flac" ? WritableFormat::Flac : WritableFormat::Mpeg);
     EXPECT_TRUE(r) << (r ? "" : r.error().message);
     if (r)
         for (auto& e : *r) out.emplace_back(e.type, e.data);
@@ -63,15 +64,19 @@ protected:
 
 TEST_F(TagPictures, SlotEditsReplaceAndRemoveTheirTypes) {
     for (const char* name : {"p.flac", "p.mp3"}) {
-        const auto p = std::string(name).ends_with("mp3") ? tone(name, {"-c:a", "libmp3lame"}) : tone(name);
-        ASSERT_TRUE(python(kAddPictures, {p.string(), "0:o", "3:f", "4:b", "4:c", "7:l", "8:a"})) << name;
+        const auto p =
+            std::string(name).ends_with("mp3") ? tone(name, {"-c:a", "libmp3lame"}) : tone(name);
+        ASSERT_TRUE(python(kAddPictures, {p.string(), "0:o", "3:f", "4:b", "4:c", "7:l", "8:a"}))
+            << name;
         const std::string fresh = png('n');
         const PictureEdit edits[] = {{fresh, "image/png", ArtSlot::Front},
                                      {std::nullopt, "", ArtSlot::Back},
                                      {std::nullopt, "", ArtSlot::Artist}};
         const auto r = write_tags_atomic(p, {}, edits);
         ASSERT_TRUE(r) << name << ": " << r.error().message;
-        EXPECT_EQ(pictures_of(p), (std::vector<std::pair<int, std::string>>{{3, fresh}, {7, png('l')}})) << name;
+        EXPECT_EQ(pictures_of(p),
+                  (std::vector<std::pair<int, std::string>>{{3, fresh}, {7, png('l')}}))
+            << name;
         const auto slots = read_slot_pictures(p);
         ASSERT_TRUE(slots);
         ASSERT_EQ(slots->size(), 1u);  // the lead artist picture is no slot of its own
@@ -91,7 +96,8 @@ TEST_F(TagPictures, Mp4CoverReplacedAndRemoved) {
 import sys
 from mutagen.mp4 import MP4
 m = MP4(sys.argv[1]); c = m.tags.get('covr', []); print(len(c), [len(x) for x in c], [x.imageformat for x in c])
-)PY", {p.string()});
+)PY",
+                            {p.string()});
     EXPECT_EQ(out, "1 [" + std::to_string(cover.size()) + "] [14]\n");
     EXPECT_EQ(decode_hash(p), hash);
     const PictureEdit remove[] = {{std::nullopt, "", ArtSlot::Front}};
@@ -143,7 +149,8 @@ std::string unsync(const std::string& in) {
 
 std::string syncsafe(std::size_t v) {
     std::string s(4, '\0');
-    for (int i = 3; i >= 0; --i, v >>= 7) s[static_cast<std::size_t>(i)] = static_cast<char>(v & 0x7f);
+    for (int i = 3; i >= 0; --i, v >>= 7)
+        s[static_cast<std::size_t>(i)] = static_cast<char>(v & 0x7f);
     return s;
 }
 
@@ -154,13 +161,16 @@ std::string frame(const std::string& id, const std::string& data) {
 }
 
 TEST_F(TagPictures, UnsynchronisedFrontCoverSurvivesATitleWrite) {
-    const auto bare = tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
+    const auto bare =
+        tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
     // JPEG-like bytes full of 0xFF pairs, which unsynchronisation stuffs.
     std::string jpeg = "\xFF\xD8\xFF\xE0";
-    for (int i = 0; i < 64; ++i) jpeg += (i % 3 == 0) ? std::string("\xFF\xE1", 2) : std::string("\xFF\x00", 2);
+    for (int i = 0; i < 64; ++i)
+        jpeg += (i % 3 == 0) ? std::string("\xFF\xE1", 2) : std::string("\xFF\x00", 2);
     jpeg += "\xFF\xD9";
     const std::string apic = std::string("\x00image/jpeg\x00\x03\x00", 14) + jpeg;
-    const std::string body = frame("TIT2", std::string("\x03Old", 4)) + frame("APIC", apic) + std::string(64, '\0');
+    const std::string body =
+        frame("TIT2", std::string("\x03Old", 4)) + frame("APIC", apic) + std::string(64, '\0');
     const auto p = dir / "unsync.mp3";
     spit(p, std::string("ID3\x04\x00\x80", 6) + syncsafe(body.size()) + body + slurp(bare));
     const auto hash = decode_hash(p);
@@ -180,7 +190,8 @@ TEST_F(TagPictures, UnsynchronisedFrontCoverSurvivesATitleWrite) {
 import sys
 from mutagen.id3 import ID3
 t = ID3(sys.argv[1]); print(t['TIT2'].text[0]); print(len(t.getall('APIC')[0].data))
-)PY", {p.string()});
+)PY",
+                            {p.string()});
     EXPECT_EQ(out, "New\n" + std::to_string(jpeg.size()) + "\n");
     EXPECT_EQ(decode_hash(p), hash);
 }
@@ -194,7 +205,8 @@ t = ID3(sys.argv[1])
 t.add(PRIV(owner='com.example', data=b'xyz'))
 t.add(TXXX(encoding=3, desc='OLD_NOTE', text=['o']))
 t.save()
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     auto unknown = [](std::string key, std::optional<std::string> v) {
         TagEdit t;
         t.field.kind = TagFieldKind::Unknown;
@@ -202,15 +214,16 @@ t.save()
         t.value = std::move(v);
         return t;
     };
-    const TagEdit edits[] = {unknown("PRIV:com.example", std::nullopt), unknown("OLD_NOTE", std::nullopt),
-                             unknown("TKEY", "5A")};
+    const TagEdit edits[] = {unknown("PRIV:com.example", std::nullopt),
+                             unknown("OLD_NOTE", std::nullopt), unknown("TKEY", "5A")};
     const auto r = write_tags_atomic(p, edits);
     ASSERT_TRUE(r) << r.error().message;
     const auto out = python(R"PY(
 import sys
 from mutagen.id3 import ID3
 t = ID3(sys.argv[1]); print(sorted(k for k in t.keys() if k[:4] in ('PRIV', 'TXXX', 'TKEY')))
-)PY", {p.string()});
+)PY",
+                            {p.string()});
     EXPECT_EQ(out, "['TKEY']\n");
 }
 

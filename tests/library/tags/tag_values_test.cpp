@@ -34,8 +34,8 @@ Id3v2FrameView txxx(std::string d, std::string v) {
 }
 
 TEST(Ratings, PopmByteTableAndFrameOrder) {
-    const std::pair<int, int> table[] = {{0, 0}, {1, 20}, {2, 40}, {64, 40}, {65, 60}, {128, 60},
-                                         {129, 80}, {196, 80}, {197, 100}, {255, 100}};
+    const std::pair<int, int> table[] = {{0, 0},    {1, 20},   {2, 40},   {64, 40},   {65, 60},
+                                         {128, 60}, {129, 80}, {196, 80}, {197, 100}, {255, 100}};
     for (auto [b, r] : table) {
         const Id3v2FrameView f[] = {popm(static_cast<std::uint8_t>(b))};
         EXPECT_EQ(id3v2_rating(f), Opt8(static_cast<std::uint8_t>(r))) << b;
@@ -83,7 +83,8 @@ TEST(Ratings, VorbisComments) {
         {{{"FMPS_RATING", "-0.1"}, {"RATING", "2"}}, 40},
         {{{"FMPS_RATING", "1.01"}, {"RATING", "2"}}, 40},
     };
-    for (const auto& c : cases) EXPECT_EQ(comment_rating(c.c), c.want) << c.c.front().first << "=" << c.c.front().second;
+    for (const auto& c : cases)
+        EXPECT_EQ(comment_rating(c.c), c.want) << c.c.front().first << "=" << c.c.front().second;
 }
 
 TEST(Ratings, Mp4FreeformOnlyText) {
@@ -108,7 +109,8 @@ TEST(ReadValues, GainsPeaksR128AndTempo) {
     EXPECT_EQ(parse_gain_text("dB -6"), std::nullopt);
     EXPECT_FLOAT_EQ(*r128_to_replaygain("-1280"), 0.0f);
     EXPECT_FLOAT_EQ(*r128_to_replaygain("512"), 7.0f);
-    for (const char* bad : {"", "+", "-", "12a", "99999999999"}) EXPECT_EQ(r128_to_replaygain(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "+", "-", "12a", "99999999999"})
+        EXPECT_EQ(r128_to_replaygain(bad), std::nullopt) << bad;
 
     GenericTag t;
     t.push(ItemKey::ReplayGainTrackGain, "-7.23 dB");
@@ -160,13 +162,18 @@ TEST(EditValues, TextForms) {
     EXPECT_EQ(e[1].value, std::nullopt);
     EXPECT_EQ(e[3].value, std::nullopt);
     EXPECT_EQ(e[3].field.gain, GainKind::AlbumPeak);
-    EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[0].value, std::optional<std::string>("+0.00 dB"));
-    EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[1].value, std::optional<std::string>("1.234568"));
-    EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[2].value, std::optional<std::string>("+1.50 dB"));
+    EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[0].value,
+              std::optional<std::string>("+0.00 dB"));
+    EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[1].value,
+              std::optional<std::string>("1.234568"));
+    EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[2].value,
+              std::optional<std::string>("+1.50 dB"));
 
-    const std::pair<int, const char*> stars[] = {{0, "|1|0"}, {29, "|1|0"}, {30, "|2|0"}, {50, "|3|0"}, {89, "|4|0"}, {100, "|5|0"}};
+    const std::pair<int, const char*> stars[] = {{0, "|1|0"},  {29, "|1|0"}, {30, "|2|0"},
+                                                 {50, "|3|0"}, {89, "|4|0"}, {100, "|5|0"}};
     for (auto [r, s] : stars) EXPECT_EQ(rating_stars_text(static_cast<std::uint8_t>(r)), s);
-    const std::pair<int, const char*> tenths[] = {{45, "4.5"}, {40, "4"}, {100, "10"}, {7, "0.7"}, {0, "0"}};
+    const std::pair<int, const char*> tenths[] = {
+        {45, "4.5"}, {40, "4"}, {100, "10"}, {7, "0.7"}, {0, "0"}};
     for (auto [v, s] : tenths) EXPECT_EQ(tenths_to_string(static_cast<std::uint8_t>(v)), s);
 
     set_split_genre_compounds(true);
@@ -208,24 +215,40 @@ TEST(KeyTables, FieldItemsHaveTheirNativeKeys) {
         TagFieldKind field;
     } rows[] = {
         {ItemKey::TrackTitle, "TIT2", "TITLE", "\xC2\xA9nam", TagFieldKind::Title},
-        {ItemKey::TrackArtist, "TPE1", "ARTIST", "\xC2\xA9" "ART", TagFieldKind::Artist},
-        {ItemKey::AlbumTitle, "TALB", "ALBUM", "\xC2\xA9" "alb", TagFieldKind::Album},
+        {ItemKey::TrackArtist, "TPE1", "ARTIST",
+         "\xC2\xA9"
+         "ART",
+         TagFieldKind::Artist},
+        {ItemKey::AlbumTitle, "TALB", "ALBUM",
+         "\xC2\xA9"
+         "alb",
+         TagFieldKind::Album},
         {ItemKey::AlbumArtist, "TPE2", "ALBUMARTIST", "aART", TagFieldKind::AlbumArtist},
         {ItemKey::Genre, "TCON", "GENRE", "\xC2\xA9gen", TagFieldKind::Genre},
-        {ItemKey::RecordingDate, "TDRC", "DATE", "\xC2\xA9" "day", TagFieldKind::Year},
+        {ItemKey::RecordingDate, "TDRC", "DATE",
+         "\xC2\xA9"
+         "day",
+         TagFieldKind::Year},
         {ItemKey::Year, nullptr, "YEAR", nullptr, TagFieldKind::Year},
         {ItemKey::TrackNumber, "TRCK", "TRACKNUMBER", "trkn", TagFieldKind::TrackNo},
         {ItemKey::DiscNumber, "TPOS", "DISCNUMBER", "disk", TagFieldKind::DiscNo},
-        {ItemKey::Comment, "COMM", "COMMENT", "\xC2\xA9" "cmt", TagFieldKind::Comment},
+        {ItemKey::Comment, "COMM", "COMMENT",
+         "\xC2\xA9"
+         "cmt",
+         TagFieldKind::Comment},
         {ItemKey::Composer, "TCOM", "COMPOSER", "\xC2\xA9wrt", TagFieldKind::Composer},
         {ItemKey::TrackTitleSortOrder, "TSOT", "TITLESORT", "sonm", TagFieldKind::TitleSort},
         {ItemKey::TrackArtistSortOrder, "TSOP", "ARTISTSORT", "soar", TagFieldKind::ArtistSort},
-        {ItemKey::AlbumArtistSortOrder, "TSO2", "ALBUMARTISTSORT", "soaa", TagFieldKind::AlbumArtistSort},
+        {ItemKey::AlbumArtistSortOrder, "TSO2", "ALBUMARTISTSORT", "soaa",
+         TagFieldKind::AlbumArtistSort},
         {ItemKey::AlbumTitleSortOrder, "TSOA", "ALBUMSORT", "soal", TagFieldKind::AlbumSort},
         {ItemKey::Lyrics, nullptr, "LYRICS", "\xC2\xA9lyr", TagFieldKind::Lyrics},
         {ItemKey::UnsyncLyrics, "USLT", "UNSYNCEDLYRICS", "\xC2\xA9lyr", TagFieldKind::Lyrics},
     };
-    auto key = [](ItemKey k, TagFormat f) { auto v = native_key(k, f); return v ? std::string(*v) : std::string("-"); };
+    auto key = [](ItemKey k, TagFormat f) {
+        auto v = native_key(k, f);
+        return v ? std::string(*v) : std::string("-");
+    };
     for (const Row& r : rows) {
         EXPECT_EQ(key(r.item, TagFormat::Id3v2), r.id3 ? r.id3 : "-") << item_name(r.item);
         EXPECT_EQ(key(r.item, TagFormat::Vorbis), r.vorbis ? r.vorbis : "-") << item_name(r.item);
@@ -240,7 +263,8 @@ TEST(KeyTables, EveryNativeKeyLeadsBackToAnItemWithThatKey) {
     // Both directions must agree, or a field written would read back as another.
     for (std::size_t i = 0; i < static_cast<std::size_t>(ItemKey::Count_); ++i) {
         const auto item = static_cast<ItemKey>(i);
-        for (TagFormat f : {TagFormat::Id3v2, TagFormat::Vorbis, TagFormat::Mp4, TagFormat::Ape, TagFormat::RiffInfo}) {
+        for (TagFormat f : {TagFormat::Id3v2, TagFormat::Vorbis, TagFormat::Mp4, TagFormat::Ape,
+                            TagFormat::RiffInfo}) {
             const auto k = native_key(item, f);
             if (!k) continue;
             const auto back = item_for_key(*k, f);
@@ -249,7 +273,8 @@ TEST(KeyTables, EveryNativeKeyLeadsBackToAnItemWithThatKey) {
         }
     }
     EXPECT_EQ(item_for_key("tkey", TagFormat::Id3v2), std::optional(ItemKey::InitialKey));
-    EXPECT_EQ(item_for_key("replaygain_track_gain", TagFormat::Vorbis), std::optional(ItemKey::ReplayGainTrackGain));
+    EXPECT_EQ(item_for_key("replaygain_track_gain", TagFormat::Vorbis),
+              std::optional(ItemKey::ReplayGainTrackGain));
     EXPECT_EQ(item_for_key("RATING", TagFormat::Vorbis), std::optional(ItemKey::Popularimeter));
     EXPECT_EQ(item_for_key("CATALOGID", TagFormat::Vorbis), std::nullopt);
     EXPECT_EQ(item_for_key("MOOD", TagFormat::Vorbis), std::optional(ItemKey::Mood));
@@ -278,7 +303,8 @@ TEST(FieldMapping, FlacStepGenresRatingsAndCustomKeys) {
         e.value = std::move(v);
         return e;
     };
-    const VorbisComments before = {{"RATING", "80"}, {"zyv_acoustic:dsp-timbre-1", "old"}, {"TITLE", "Old"}};
+    const VorbisComments before = {
+        {"RATING", "80"}, {"zyv_acoustic:dsp-timbre-1", "old"}, {"TITLE", "Old"}};
     const TagEdit edits[] = {edit(TagFieldKind::Title, "A"), edit(TagFieldKind::Title, "B"),
                              edit(TagFieldKind::Genre, "Rock/Pop, Jazz"),
                              edit(TagFieldKind::Custom, "v1", "ZYV_ACOUSTIC:dsp-timbre-1")};
@@ -292,7 +318,8 @@ TEST(FieldMapping, FlacStepGenresRatingsAndCustomKeys) {
     EXPECT_EQ(values("TITLE"), std::vector<std::string>{"TITLE=B"});
     EXPECT_EQ(values("GENRE"), (std::vector<std::string>{"GENRE=Rock", "GENRE=Pop", "GENRE=Jazz"}));
     EXPECT_EQ(values("RATING"), std::vector<std::string>{"RATING=|4|0"});
-    EXPECT_EQ(values("ZYV_ACOUSTIC:dsp-timbre-1"), std::vector<std::string>{"ZYV_ACOUSTIC:dsp-timbre-1=v1"});
+    EXPECT_EQ(values("ZYV_ACOUSTIC:dsp-timbre-1"),
+              std::vector<std::string>{"ZYV_ACOUSTIC:dsp-timbre-1=v1"});
 
     const VorbisComments star = {{"RATING", "|3|0"}};
     const TagEdit lyrics_gone[] = {edit(TagFieldKind::Lyrics, std::nullopt)};
@@ -302,11 +329,13 @@ TEST(FieldMapping, FlacStepGenresRatingsAndCustomKeys) {
 }
 
 TEST(NamedFields, ReservedKeysAndMerging) {
-    for (const char* k : {"FMPS_RATING", "org.example:fmps_rating", "ZYV_ACOUSTIC:x", "RATING:", "rating:alice",
-                          "REPLAYGAIN_REFERENCE_LOUDNESS"})
+    for (const char* k : {"FMPS_RATING", "org.example:fmps_rating", "ZYV_ACOUSTIC:x",
+                          "RATING:", "rating:alice", "REPLAYGAIN_REFERENCE_LOUDNESS"})
         EXPECT_TRUE(is_reserved_key(k)) << k;
-    for (const char* k : {"MOOD", "ZYV_ACOUSTIC:", "RATINGS"}) EXPECT_FALSE(is_reserved_key(k)) << k;
-    EXPECT_FALSE(is_acoustic_key("\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94\xD0\x95\xD0\x96\xD0\x97"));
+    for (const char* k : {"MOOD", "ZYV_ACOUSTIC:", "RATINGS"})
+        EXPECT_FALSE(is_reserved_key(k)) << k;
+    EXPECT_FALSE(
+        is_acoustic_key("\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94\xD0\x95\xD0\x96\xD0\x97"));
     NamedFields list;
     merge_named_value(list, "CATALOG", "x1");
     merge_named_value(list, "UFID:abc", std::nullopt);

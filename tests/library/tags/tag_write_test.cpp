@@ -75,13 +75,15 @@ bool has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 bool has_prefix(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
 class TagWrite : public ::testing::Test {
 protected:
     library::testing_support::TempDir dir;
-    std::filesystem::path tone(const std::string& name, std::vector<std::pair<std::string, std::string>> meta = {},
+    std::filesystem::path tone(const std::string& name,
+                               std::vector<std::pair<std::string, std::string>> meta = {},
                                std::vector<std::string> extra = {}) {
         const auto p = dir / name;
         EXPECT_TRUE(make_tone(p, std::move(meta), std::move(extra))) << name;
@@ -106,7 +108,8 @@ TEST_F(TagWrite, FlacTitleKeepsAudioBytes) {
     const auto p = tone("a.flac", {{"title", "Old"}, {"artist", "A"}});
     const auto before = slurp(p);
     const auto hash = decode_hash(p);
-    const TagEdit edits[] = {edit(TagFieldKind::Title, "New"), edit(TagFieldKind::Genre, "Rock;Pop;;Jazz")};
+    const TagEdit edits[] = {edit(TagFieldKind::Title, "New"),
+                             edit(TagFieldKind::Genre, "Rock;Pop;;Jazz")};
     const auto r = write_tags_atomic(p, edits);
     ASSERT_TRUE(r) << r.error().message;
     const auto lines = dump(p);
@@ -143,10 +146,15 @@ TEST_F(TagWrite, Mp3FieldsRatingGainsAndPictures) {
     const auto hash = decode_hash(p);
     const std::string cover = png_bytes('c');
     auto rg = replaygain_edits(-6.5f, 0.988525f, std::nullopt, std::nullopt);
-    std::vector<TagEdit> edits = {edit(TagFieldKind::Title, "New"), edit(TagFieldKind::Genre, "Rock,Pop"),
-                                  edit(TagFieldKind::Rating, "7"), edit(TagFieldKind::TrackNo, "3"), edit(TagFieldKind::DiscNo, "1"),
-                                  edit(TagFieldKind::Custom, "v1;dim=1;f16;ADw=", "ZYV_ACOUSTIC:dsp-timbre-1"),
-                                  edit(TagFieldKind::Unknown, "5A", "TKEY"), edit(TagFieldKind::Unknown, "x", "MY_NOTE")};
+    std::vector<TagEdit> edits = {
+        edit(TagFieldKind::Title, "New"),
+        edit(TagFieldKind::Genre, "Rock,Pop"),
+        edit(TagFieldKind::Rating, "7"),
+        edit(TagFieldKind::TrackNo, "3"),
+        edit(TagFieldKind::DiscNo, "1"),
+        edit(TagFieldKind::Custom, "v1;dim=1;f16;ADw=", "ZYV_ACOUSTIC:dsp-timbre-1"),
+        edit(TagFieldKind::Unknown, "5A", "TKEY"),
+        edit(TagFieldKind::Unknown, "x", "MY_NOTE")};
     edits.insert(edits.end(), rg.begin(), rg.end());
     const PictureEdit pics[] = {{cover, "image/png", ArtSlot::Front}};
     const auto r = write_tags_atomic(p, edits, pics);
@@ -214,7 +222,8 @@ TEST_F(TagWrite, Mp4FieldsAndFmpsRating) {
     const auto p = tone("a.m4a", {{"title", "Old"}}, {"-c:a", "aac"});
     const auto hash = decode_hash(p);
     const TagEdit edits[] = {edit(TagFieldKind::Title, "New"), edit(TagFieldKind::Rating, "7"),
-                             edit(TagFieldKind::TrackNo, "3"), edit(TagFieldKind::Custom, "n", "org.example:NOTE"),
+                             edit(TagFieldKind::TrackNo, "3"),
+                             edit(TagFieldKind::Custom, "n", "org.example:NOTE"),
                              edit(TagFieldKind::Unknown, "calm", "MOOD")};
     const auto r = write_tags_atomic(p, edits);
     ASSERT_TRUE(r) << r.error().message;
@@ -236,7 +245,8 @@ TEST_F(TagWrite, Mp4FmpsRatingKeepsAnExistingAtomsIdentifier) {
 import sys
 from mutagen.mp4 import MP4, MP4FreeForm
 m = MP4(sys.argv[1]); m['----:org.example:FMPS_RATING'] = [MP4FreeForm(b'0.20')]; m.save()
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     const TagEdit edits[] = {edit(TagFieldKind::Rating, "9")};
     const auto r = write_tags_atomic(p, edits);
     ASSERT_TRUE(r) << r.error().message;
@@ -260,18 +270,25 @@ TEST_F(TagWrite, FailedVerificationLeavesTheFileAndNoCopy) {
 TEST_F(TagWrite, RefusalsAndSkipFlags) {
     const auto opus = tone("a.opus", {}, {"-c:a", "libopus"});
     const TagEdit edits[] = {edit(TagFieldKind::Title, "X")};
-    EXPECT_EQ(write_tags_atomic(opus, edits).error().message, "writing Opus tags is not supported yet");
+    EXPECT_EQ(write_tags_atomic(opus, edits).error().message,
+              "writing Opus tags is not supported yet");
     EXPECT_TRUE(no_temp_left());
     EXPECT_TRUE(write_tags(dir / "missing.flac", true, false, edits, {}));
     EXPECT_TRUE(write_tags(dir / "missing.flac", false, true, edits, {}));
-    EXPECT_EQ(write_tags(dir / "missing.flac", false, false, edits, {}).error().message.rfind("open: ", 0), 0u);
+    EXPECT_EQ(write_tags(dir / "missing.flac", false, false, edits, {})
+                  .error()
+                  .message.rfind("open: ", 0),
+              0u);
     const auto bad = dir / "bad.mp3";
     spit(bad, std::string("ID3\x04\x00\x00\x00\x80\x00\x00", 10) + std::string(300, 'x'));
     EXPECT_EQ(write_tags_atomic(bad, edits).error().message, "malformed ID3v2 size");
     const auto flac = tone("behind.flac");
     spit(dir / "id3.flac", std::string("ID3\x04\x00\x00\x00\x00\x00\x00", 10) + slurp(flac));
     EXPECT_EQ(write_tags_atomic(dir / "id3.flac", edits).error().message, "not a flac stream");
-    spit(dir / "nomdat.m4a", std::string("\0\0\0\x10" "ftypM4A \0\0\0\0", 16) + std::string("\0\0\0\x08moov", 8));
+    spit(dir / "nomdat.m4a", std::string("\0\0\0\x10"
+                                         "ftypM4A \0\0\0\0",
+                                         16) +
+                                 std::string("\0\0\0\x08moov", 8));
     const auto m = write_tags_atomic(dir / "nomdat.m4a", edits);
     ASSERT_FALSE(m);
     EXPECT_EQ(m.error().message, "no mp4 audio to hash: " + (dir / "nomdat.m4a").string());
@@ -280,8 +297,10 @@ TEST_F(TagWrite, RefusalsAndSkipFlags) {
 TEST_F(TagWrite, JunkBeforeTheFirstFrameIsFolded) {
     const auto src = tone("src.mp3", {{"title", "T"}}, {"-c:a", "libmp3lame"});
     const std::string bytes = slurp(src);
-    const std::size_t body = ((bytes[6] & 0x7f) << 21) | ((bytes[7] & 0x7f) << 14) | ((bytes[8] & 0x7f) << 7) | (bytes[9] & 0x7f);
-    const std::string junk = bytes.substr(0, 10 + body) + std::string(2000, '\0') + bytes.substr(10 + body);
+    const std::size_t body = ((bytes[6] & 0x7f) << 21) | ((bytes[7] & 0x7f) << 14) |
+                             ((bytes[8] & 0x7f) << 7) | (bytes[9] & 0x7f);
+    const std::string junk =
+        bytes.substr(0, 10 + body) + std::string(2000, '\0') + bytes.substr(10 + body);
     const auto p = dir / "junk.mp3";
     spit(p, junk);
     // Junk hides the encoder's info frame from a decoder; the clean file decodes as the source.
@@ -289,7 +308,8 @@ TEST_F(TagWrite, JunkBeforeTheFirstFrameIsFolded) {
     const auto r = write_tags_atomic(p, {});
     ASSERT_TRUE(r) << r.error().message;
     const std::string after = slurp(p);
-    const std::size_t new_body = ((after[6] & 0x7f) << 21) | ((after[7] & 0x7f) << 14) | ((after[8] & 0x7f) << 7) | (after[9] & 0x7f);
+    const std::size_t new_body = ((after[6] & 0x7f) << 21) | ((after[7] & 0x7f) << 14) |
+                                 ((after[8] & 0x7f) << 7) | (after[9] & 0x7f);
     ASSERT_LT(10 + new_body + 1, after.size());
     EXPECT_EQ(static_cast<unsigned char>(after[10 + new_body]), 0xFF);
     EXPECT_EQ(decode_hash(p), hash);
@@ -304,7 +324,8 @@ from mutagen.apev2 import APEv2
 a = APEv2(); a['Title'] = 'ape title'; a.save(sys.argv[1])
 from mutagen.id3 import ID3
 t = ID3(sys.argv[1]); t.save(v1=2)
-)PY", {p.string()}));
+)PY",
+                       {p.string()}));
     const auto tail = slurp(p).substr(slurp(p).size() - 128, 3);
     ASSERT_EQ(tail, "TAG");
     const TagEdit edits[] = {edit(TagFieldKind::Artist, "New")};
@@ -332,7 +353,8 @@ TEST_F(TagWrite, ALinkEditsItsTargetAndStaysALink) {
     ASSERT_TRUE(r) << r.error().message;
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_TRUE(has(dump(target), "title=New"));
-    EXPECT_EQ(echoes, (std::vector<std::filesystem::path>{link, std::filesystem::canonical(target)}));
+    EXPECT_EQ(echoes,
+              (std::vector<std::filesystem::path>{link, std::filesystem::canonical(target)}));
     EXPECT_TRUE(no_temp_left());
 }
 
@@ -364,7 +386,8 @@ TEST_F(TagWrite, KilledWritersNeverLeaveAHalfFile) {
         if (child == 0) {
             for (int i = 1;; ++i) {
                 const TagEdit e[] = {edit(TagFieldKind::Title, "t" + std::to_string(i)),
-                                     edit(TagFieldKind::Comment, std::string(static_cast<std::size_t>(i % 7) * 300, 'c'))};
+                                     edit(TagFieldKind::Comment,
+                                          std::string(static_cast<std::size_t>(i % 7) * 300, 'c'))};
                 (void)write_tags_atomic(p, e);
             }
         }
