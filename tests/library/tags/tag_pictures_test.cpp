@@ -155,45 +155,49 @@ std::string syncsafe(std::size_t v) {
 }
 
 // A v2.4 frame that also flags its own unsynchronisation, as such taggers write.
-std::string frame(const std::string& id, const std::string& data) {
+// A v2.4 frame of an unsynchronised tag; some taggers also flag each frame.
+std::string frame(const std::string& id, const std::string& data, bool flagged) {
     const std::string stored = unsync(data);
-    return id + syncsafe(stored.size()) + std::string("\0\x02", 2) + stored;
+    return id + syncsafe(stored.size()) + std::string(flagged ? "\0\x02" : "\0\0", 2) + stored;
 }
 
 TEST_F(TagPictures, UnsynchronisedFrontCoverSurvivesATitleWrite) {
-    const auto bare =
-        tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
-    // JPEG-like bytes full of 0xFF pairs, which unsynchronisation stuffs.
-    std::string jpeg = "\xFF\xD8\xFF\xE0";
-    for (int i = 0; i < 64; ++i)
-        jpeg += (i % 3 == 0) ? std::string("\xFF\xE1", 2) : std::string("\xFF\x00", 2);
-    jpeg += "\xFF\xD9";
-    const std::string apic = std::string("\x00image/jpeg\x00\x03\x00", 14) + jpeg;
-    const std::string body =
-        frame("TIT2", std::string("\x03Old", 4)) + frame("APIC", apic) + std::string(64, '\0');
-    const auto p = dir / "unsync.mp3";
-    spit(p, std::string("ID3\x04\x00\x80", 6) + syncsafe(body.size()) + body + slurp(bare));
-    const auto hash = decode_hash(p);
-    const TagEdit e[] = {[] {
-        TagEdit t;
-        t.field.kind = TagFieldKind::Title;
-        t.value = "New";
-        return t;
-    }()};
-    const auto r = write_tags_atomic(p, e);
-    ASSERT_TRUE(r) << r.error().message;
-    const auto pics = read_pictures(p, WritableFormat::Mpeg);
-    ASSERT_TRUE(pics);
-    ASSERT_EQ(pics->size(), 1u);
-    EXPECT_EQ((*pics)[0].data, jpeg);
-    const auto out = python(R"PY(
+    for (const bool frame_flags : {true, false}) {
+        SCOPED_TRACE(frame_flags ? "frames flagged" : "whole tag only");
+        const auto bare =
+            tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
+        // JPEG-like bytes full of 0xFF pairs, which unsynchronisation stuffs.
+        std::string jpeg = "\xFF\xD8\xFF\xE0";
+        for (int i = 0; i < 64; ++i)
+            jpeg += (i % 3 == 0) ? std::string("\xFF\xE1", 2) : std::string("\xFF\x00", 2);
+        jpeg += "\xFF\xD9";
+        const std::string apic = std::string("\x00image/jpeg\x00\x03\x00", 14) + jpeg;
+        const std::string body = frame("TIT2", std::string("\x03Old", 4), frame_flags) +
+                                 frame("APIC", apic, frame_flags) + std::string(64, '\0');
+        const auto p = dir / (frame_flags ? "unsync-f.mp3" : "unsync-w.mp3");
+        spit(p, std::string("ID3\x04\x00\x80", 6) + syncsafe(body.size()) + body + slurp(bare));
+        const auto hash = decode_hash(p);
+        const TagEdit e[] = {[] {
+            TagEdit t;
+            t.field.kind = TagFieldKind::Title;
+            t.value = "New";
+            return t;
+        }()};
+        const auto r = write_tags_atomic(p, e);
+        ASSERT_TRUE(r) << r.error().message;
+        const auto pics = read_pictures(p, WritableFormat::Mpeg);
+        ASSERT_TRUE(pics);
+        ASSERT_EQ(pics->size(), 1u);
+        EXPECT_EQ((*pics)[0].data, jpeg);
+        const auto out = python(R"PY(
 import sys
 from mutagen.id3 import ID3
 t = ID3(sys.argv[1]); print(t['TIT2'].text[0]); print(len(t.getall('APIC')[0].data))
 )PY",
-                            {p.string()});
-    EXPECT_EQ(out, "New\n" + std::to_string(jpeg.size()) + "\n");
-    EXPECT_EQ(decode_hash(p), hash);
+                                {p.string()});
+        EXPECT_EQ(out, "New\n" + std::to_string(jpeg.size()) + "\n");
+        EXPECT_EQ(decode_hash(p), hash);
+    }
 }
 
 TEST_F(TagPictures, UnknownEditsOnMp3Frames) {
