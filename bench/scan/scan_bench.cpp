@@ -11,7 +11,13 @@
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 
+#include <fcntl.h>
+#include <signal.h>
+
 #include <atomic>
+#include <fstream>
+#include <optional>
+#include <thread>
 #include <cstdlib>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "library/scanner/folder_walk.h"
 #include "library/scanner/library_scan.h"
+#include "library/scanner/scan_writes.h"
 #include "library/store/library_db.h"
 
 extern char** environ;
@@ -121,6 +129,66 @@ double read_loop(const std::vector<fs::path>& files) {
     return ms_since(start);
 }
 
+bool on_path(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        const fs::path candidate = fs::path(std::string(rest.substr(0, colon))) / program;
+        if (::access(candidate.c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return false;
+}
+
+// MPD's first database of the folder: started with a fresh db_file, a null
+// output, no zeroconf and a socket listener; timed until the database file
+// appears, then stopped. None when it cannot be run or times out.
+std::optional<double> mpd_update(const fs::path& dir, const fs::path& music) {
+    const fs::path db = dir / "mpd.db";
+    const fs::path conf = dir / "mpd.conf";
+    fs::remove(db);
+    {
+        std::ofstream c(conf);
+        c << "music_directory \"" << music.string() << "\"\n"
+          << "db_file \"" << db.string() << "\"\n"
+          << "log_file \"" << (dir / "mpd.log").string() << "\"\n"
+          << "bind_to_address \"" << (dir / "mpd.sock").string() << "\"\n"
+          << "zeroconf_enabled \"no\"\n"
+          << "audio_output {\n  type \"null\"\n  name \"null\"\n}\n";
+    }
+    std::vector<std::string> args = {"mpd", "--no-daemon", conf.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return std::nullopt;
+    std::optional<double> ms;
+    while (ms_since(start) < 120'000) {
+        std::error_code ec;
+        if (fs::exists(db, ec) && fs::file_size(db, ec) > 0) {
+            ms = ms_since(start);
+            break;
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return std::nullopt;  // it gave up
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return ms;
+}
+
 }  // namespace
 
 int main() {
@@ -144,9 +212,28 @@ int main() {
         if (again.unchanged != files.size()) std::fprintf(stderr, "rescan unchanged %llu\n",
                                                          static_cast<unsigned long long>(again.unchanged));
     }
-    if (std::getenv("ZYV_BENCH_DETAIL")) std::printf("scan/read-only: %.1f ms\n", read_loop(files));
+    if (std::getenv("ZYV_BENCH_DETAIL")) {
+        std::printf("scan/read-only: %.1f ms\n", read_loop(files));
+        auto start = Clock::now();
+        const auto walked = walk_music_folder(music, music, {});
+        std::printf("scan/walk: %.1f ms (%zu files)\n", ms_since(start), walked.audio_files.size());
+        std::vector<ScannedTrack> rows;
+        for (const auto& f : files) rows.push_back(std::get<FileRead>(scan_file(f, {})).row);
+        sqlite::Connection conn = fresh_library(dir / "write.db");
+        start = Clock::now();
+        for (std::size_t at = 0; at < rows.size(); at += 512)
+            (void)upsert_scanned_tracks(conn, std::span(rows).subspan(at, std::min<std::size_t>(512, rows.size() - at)));
+        std::printf("scan/write-only: %.1f ms\n", ms_since(start));
+    }
     std::printf("scan/taglib: %.1f ms ratio %.2f vs taglib-loop\n", full, full / loop);
     std::printf("scan/rescan: %.0f files/s\n", files.size() / (rescan / 1000.0));
+    if (on_path("mpd")) {
+        std::optional<double> mpd;
+        for (int round = 0; round < 2; ++round)
+            if (auto t = mpd_update(dir, music)) mpd = std::min(mpd.value_or(1e18), *t);
+        if (mpd) std::printf("scan/mpd: %.1f ms ratio %.3f vs mpd\n", full, full / *mpd);
+        else std::fprintf(stderr, "scan/mpd: mpd did not write its database\n");
+    }
     std::error_code ec;
     fs::remove_all(dir, ec);
     return 0;

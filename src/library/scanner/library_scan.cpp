@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
 #include <unordered_set>
@@ -149,15 +150,20 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     Jobs jobs{progress};
     jobs.total = whole.size() + cue_map.size();
 
-    // Phase 1: whole files.
-    for (std::size_t at = 0; at < whole.size() && !jobs.stop.load(); at += kBatch) {
-        const std::vector<fs::path> batch(whole.begin() + static_cast<std::ptrdiff_t>(at),
-                                          whole.begin() + static_cast<std::ptrdiff_t>(std::min(at + kBatch, whole.size())));
-        auto outcomes = parallel_map<fs::path, FileOutcome>(batch, [&](const fs::path& p) {
+    // Phase 1: whole files. The next batch is read on the pool while this
+    // thread writes the current one; a stop seen after a batch starts no
+    // further one, as if the batches ran one after the other.
+    auto read_batch = [&](std::size_t at) {
+        const std::vector<fs::path> batch(
+            whole.begin() + static_cast<std::ptrdiff_t>(at),
+            whole.begin() + static_cast<std::ptrdiff_t>(std::min(at + kBatch, whole.size())));
+        return parallel_map<fs::path, FileOutcome>(batch, [&](const fs::path& p) {
             FileOutcome o = scan_file(p, *stamps);
             jobs.finished(p.native());
             return o;
         });
+    };
+    auto write_batch = [&](std::vector<FileOutcome>& outcomes) -> base::Result<> {
         std::vector<ScannedTrack> rows;
         for (auto& o : outcomes) {
             if (std::holds_alternative<FileUnchanged>(o)) {
@@ -168,7 +174,22 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                 rows.push_back(std::move(r->row));
             }
         }
-        if (!rows.empty()) ZYV_TRY(upsert_scanned_tracks(conn, rows));
+        if (rows.empty()) return {};
+        return upsert_scanned_tracks(conn, rows);
+    };
+    if (!whole.empty()) {
+        std::vector<FileOutcome> current = read_batch(0);
+        for (std::size_t at = 0;; at += kBatch) {
+            const bool more = at + kBatch < whole.size() && !jobs.stop.load();
+            std::vector<FileOutcome> upcoming;
+            tbb::task_group reading;
+            if (more) reading.run([&] { upcoming = read_batch(at + kBatch); });
+            auto written = write_batch(current);
+            reading.wait();
+            if (!written) return base::fail(written.error());
+            if (!more) break;
+            current = std::move(upcoming);
+        }
     }
 
     // Phase 2: audio files with a cue sheet.
