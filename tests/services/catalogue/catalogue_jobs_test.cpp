@@ -439,9 +439,15 @@ TEST_F(CatalogueJobs, LoadingHidesUnconfiguredSourcesAndRootOnlyMembers) {
 TEST_F(CatalogueJobs, TheWatchBudgetDecidesWhetherTheLibraryIsWatched) {
     add({.path = (music_ / "a.flac").string()});
     add({.path = "/elsewhere/b.flac"});
+    std::vector<std::string> warnings;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.target == kCatalogTarget && r.level == base::LogLevel::Warn) warnings.emplace_back(r.text);
+    });
     auto over = make_folder_watcher(db_path(), {music_}, 1, {});
+    base::set_log_sink({});
     EXPECT_FALSE(over.watcher);
     EXPECT_TRUE(over.over_budget);
+    EXPECT_EQ(warnings, std::vector<std::string>{"2 folders exceed the watch budget 1"});
     auto fits = make_folder_watcher(db_path(), {music_, music_ / "missing"}, 2, {});
     ASSERT_TRUE(fits.watcher);
     EXPECT_FALSE(fits.over_budget);
@@ -454,8 +460,10 @@ TEST_F(CatalogueJobs, SwitchingWatchingOffDropsTheWatcherAndThePendingChanges) {
     set_library_settings({music_}, true, std::numeric_limits<std::int64_t>::max() / 2);
     auto lib = open();
     ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
+    EXPECT_EQ(lib->watching_status(), "watching: on");
     lib->catalog_set_watch_library(false);
     EXPECT_EQ(lib->watching(), Watching::Off);
+    EXPECT_EQ(lib->watching_status(), "watching: off");
     EXPECT_FALSE(core::load_settings().watch_library);
     lib->catalog_set_watch_library(true);
     ASSERT_TRUE(wait_until([&] { return lib->watching() == Watching::On; }));
