@@ -129,7 +129,9 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
             if (!f.isValid()) return std::nullopt;
             r.props = props_of(f.audioProperties(), 0);
             if (auto* x = f.tag()) {
-                const VorbisComments comments = tl::xiph_comments(*x);
+                // Our own read keeps the stored order the rating rule depends on.
+                auto own = opus_comments(s);
+                const VorbisComments comments = own ? std::move(*own) : tl::xiph_comments(*x);
                 r.rating = comment_rating(comments);
                 for (const auto& [k, v] : comments) {
                     if (!r.r128_track && iequals_ascii(k, "R128_TRACK_GAIN"))

@@ -55,6 +55,61 @@ std::optional<AdtsProperties> adts_properties(TagLib::IOStream& s) {
     return out;
 }
 
+std::optional<VorbisComments> opus_comments(TagLib::IOStream& s) {
+    // The second packet of the stream, gathered from the lacing values of
+    // the pages until a value below 255 ends it.
+    constexpr std::size_t kMaxPacket = 64u << 20;
+    std::string packet;
+    int packet_no = 0;
+    std::uint64_t pos = 0;
+    std::uint8_t h[27];
+    while (read_at(s, pos, h, 27) && std::memcmp(h, "OggS", 4) == 0) {
+        const std::size_t nseg = h[26];
+        std::uint8_t lacing[255];
+        if (!read_at(s, pos + 27, lacing, nseg)) return std::nullopt;
+        std::uint64_t data = pos + 27 + nseg;
+        for (std::size_t i = 0; i < nseg; ++i) {
+            if (packet_no == 1) {
+                const std::size_t at = packet.size();
+                if (at + lacing[i] > kMaxPacket) return std::nullopt;
+                packet.resize(at + lacing[i]);
+                if (lacing[i] && !read_at(s, data, packet.data() + at, lacing[i]))
+                    return std::nullopt;
+            }
+            data += lacing[i];
+            if (lacing[i] < 255 && ++packet_no == 2) goto parsed;
+        }
+        pos = data;
+    }
+    return std::nullopt;
+parsed:
+    if (packet.size() < 16 || packet.compare(0, 8, "OpusTags") != 0) return std::nullopt;
+    {
+        std::size_t off = 8;
+        auto u32 = [&](std::uint32_t& v) {
+            if (packet.size() - off < 4) return false;
+            const auto* p = reinterpret_cast<const unsigned char*>(packet.data() + off);
+            v = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+                (std::uint32_t{p[3]} << 24);
+            off += 4;
+            return true;
+        };
+        std::uint32_t n = 0, count = 0;
+        if (!u32(n) || packet.size() - off < n) return std::nullopt;
+        off += n;
+        if (!u32(count)) return std::nullopt;
+        VorbisComments out;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (!u32(n) || packet.size() - off < n) break;
+            const std::string c = packet.substr(off, n);
+            off += n;
+            const auto eq = c.find('=');
+            if (eq != std::string::npos) out.emplace_back(c.substr(0, eq), c.substr(eq + 1));
+        }
+        return out;
+    }
+}
+
 std::optional<GenericTag> aiff_text_chunks(TagLib::IOStream& s) {
     s.seek(0, TagLib::IOStream::End);
     const auto end = static_cast<std::uint64_t>(s.tell());

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "library/tags/generic_tag.h"
+#include "library/tags/native_tags.h"
 
 namespace zyv::library {
 
@@ -19,6 +20,11 @@ struct AdtsProperties {
 /// Walks the ADTS frames after a leading ID3v2 tag (at most 1024 junk bytes
 /// before the first); none when no frame is found.
 std::optional<AdtsProperties> adts_properties(TagLib::IOStream& stream);
+
+/// The comments of an Ogg Opus stream's OpusTags packet in their stored
+/// order (the parser's own list is ordered by key); none when the packet
+/// cannot be found or is broken.
+std::optional<VorbisComments> opus_comments(TagLib::IOStream& stream);
 
 /// NAME, AUTH, ANNO and "(c) " chunks of an AIFF file as a tag; none when
 /// the file holds none of them.

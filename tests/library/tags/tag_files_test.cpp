@@ -250,6 +250,18 @@ TEST_F(TagFilesReal, FlacRatingCommentsInStoredOrder) {
     EXPECT_EQ(row->rating, 40);
 }
 
+TEST_F(TagFilesReal, OpusRatingCommentsInStoredOrder) {
+    const auto wav = tone("src.wav");
+    const auto p = dir / "o.opus";
+    ASSERT_TRUE(run({"opusenc", "--quiet", "--comment", "RATING:zed=2", "--comment", "RATING=5", "--comment",
+                     "R128_TRACK_GAIN=512", wav.string(), p.string()}));
+    const auto row = read_track_tags(p);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->rating, 40);
+    ASSERT_TRUE(row->rg_track_gain);
+    EXPECT_FLOAT_EQ(*row->rg_track_gain, 7.0f);
+}
+
 TEST_F(TagFilesReal, WritableProbeRefusals) {
     const auto opus = tone("a.opus", {}, {"-c:a", "libopus"});
     const auto wav = tone("a.wav");
