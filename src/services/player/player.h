@@ -50,6 +50,8 @@ public:
     std::shared_ptr<AnalysisFeed> analysis_feed() const { return feed_; }
     std::shared_ptr<playback::EngineShared> engine_shared() const;
     std::optional<std::string> notice() const { return notice_; }
+    /// The running output's rate; 48000 while no engine runs.
+    std::uint32_t output_rate() const { return link_ ? link_->rate : 48000; }
 
     // ---- engine commands ---------------------------------------------------
     void send_engine_command(playback::EngineCommand command);

@@ -44,9 +44,6 @@ inline std::uint8_t loop_code(const std::string& text) {
 inline float clamp_step_ms(float v) { return std::isfinite(v) ? std::clamp(v, 1.0f, 5000.0f) : 25.0f; }
 inline float clamp_preview_ms(float v) { return std::isfinite(v) ? std::clamp(v, 10.0f, 5000.0f) : 100.0f; }
 
-/// Whether similar ordering can be used (acoustic similarity or a plugin radio).
-bool similar_available();
-
 }  // namespace zyv::services
 
 namespace zyv::services {

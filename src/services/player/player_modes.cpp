@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "core/store/live_settings.h"
+#include "services/capture/capture_service.h"
 #include "services/player/player_internal.h"
 #include "services/player/player_jobs.h"
 #include "services/player/similar.h"
@@ -122,6 +123,7 @@ void Player::set_live_buffer(std::uint32_t seconds) {
     if (settings_.live_buffer_secs == seconds) return;
     settings_.live_buffer_secs = seconds;
     send_engine_command(playback::cmd::SetLiveBuffer{seconds});
+    capture::shared_live_buffer_secs().store(seconds);  // what the stream tape reads
     debounced_save();
     notify();
 }

@@ -10,8 +10,6 @@
 
 namespace zyv::services {
 
-bool similar_available() { return core::similarity_available(); }
-
 std::optional<ItemKey> Player::item_of_entry(const playback::QueueItem& entry) const {
     if (const ItemRow* row = item_row(entry.entry_index)) return row->key;
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "services/player/player_types.h"
 
+#include "core/store/live_settings.h"
+
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -92,6 +94,30 @@ std::shared_ptr<playback::PluginOpener>& opener_slot() {
     return slot;
 }
 }  // namespace
+
+namespace {
+std::shared_mutex& probe_lock() {
+    static std::shared_mutex m;
+    return m;
+}
+std::function<bool()>& probe_slot() {
+    static std::function<bool()> slot;
+    return slot;
+}
+}  // namespace
+
+void set_plugin_radio_probe(std::function<bool()> probe) {
+    std::unique_lock lock(probe_lock());
+    probe_slot() = std::move(probe);
+}
+
+bool any_plugin_radio() {
+    if (!core::plugins_enabled()) return false;
+    std::shared_lock lock(probe_lock());
+    return probe_slot() && probe_slot()();
+}
+
+bool similar_available() { return core::similarity_available() || any_plugin_radio(); }
 
 std::shared_ptr<playback::PluginOpener> plugin_stream_opener() {
     std::shared_lock lock(opener_lock());

@@ -204,4 +204,12 @@ struct PlayerEnv {
 std::shared_ptr<playback::PluginOpener> plugin_stream_opener();
 void set_plugin_stream_opener(std::shared_ptr<playback::PluginOpener> opener);
 
+/// Whether a loaded, switched-on plugin source offers a radio of similar
+/// tracks; the plugin service installs the probe when it starts.
+void set_plugin_radio_probe(std::function<bool()> probe);
+/// Plugins switched on and the probe says yes.
+bool any_plugin_radio();
+/// Acoustic similarity usable, or a plugin radio.
+bool similar_available();
+
 }  // namespace zyv::services

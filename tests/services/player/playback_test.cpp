@@ -440,6 +440,42 @@ TEST_F(PlayerPlayback, RequeuedTracksMoveToTheBackOfTheRecentListWhichHoldsAThou
     EXPECT_EQ(p.recent_tracks().back(), 1100);
 }
 
+/// Ids 1..n name the test's files.
+class FileCatalog final : public PlayerCatalog {
+public:
+    explicit FileCatalog(std::vector<std::string> files) : files_(std::move(files)) {}
+    base::Result<std::vector<ItemKey>> resolve_queue_items(const std::vector<TrackId>& ids) override {
+        std::vector<ItemKey> out;
+        for (TrackId id : ids)
+            if (id >= 1 && std::size_t(id) <= files_.size()) out.push_back(local(files_[std::size_t(id - 1)]));
+        return out;
+    }
+    std::vector<TrackId> projection_tracks() override {
+        std::vector<TrackId> ids;
+        for (std::size_t i = 0; i < files_.size(); ++i) ids.push_back(TrackId(i + 1));
+        return ids;
+    }
+    std::optional<PlayerTrack> catalog_read_track(const ItemKey&) override { return std::nullopt; }
+
+private:
+    std::vector<std::string> files_;
+};
+
+TEST_F(PlayerPlayback, PlayRandomPlaysTheLibraryFromARandomTrack) {
+    PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    env.catalog = std::make_shared<FileCatalog>(std::vector<std::string>{a, b, c});
+    Player p(std::move(env));
+    p.play_random();
+    ASSERT_TRUE(p.engine_running());
+    ASSERT_TRUE(wait_until([&] { return p.now_playing().has_value(); }));
+    EXPECT_TRUE(wait_until([&] { return queue_paths(p).size() == 3; }));
+    auto view = p.queue_view();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->first[view->second].item.path, p.now_playing()->item.path);
+}
+
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream s;
