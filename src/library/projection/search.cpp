@@ -213,9 +213,9 @@ const SearchIndex* usable_index(const Projection& p, bool build) {
 // Marks the rows of [begin, end) whose text in `a` contains the needle, with
 // one pass of memmem over the block's bytes instead of one call per row.
 void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_view needle,
-               std::vector<std::uint8_t>& hits) {
+               std::uint8_t* hits) {
     if (needle.empty()) {
-        std::fill(hits.begin(), hits.end(), 1);
+        std::memset(hits, 1, end - begin);
         return;
     }
     const char* base = a.bytes.data();
@@ -370,11 +370,11 @@ constexpr std::size_t max_block_words = 4096;
 // `ti`, when given, lists the title's candidate rows through the word index.
 void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, std::int64_t now,
                RowIndex begin, RowIndex end, unsigned live_pools,
-               const std::vector<std::uint8_t>& keep, std::vector<std::uint8_t>& hit) {
+               const std::uint8_t* keep, std::uint8_t* hit) {
     const QueryTerm& t = m.term;
     const std::size_t len = end - begin;
     if (!t.field || (t.mode != TermMode::Empty && *t.field == TermField::Title)) {
-        std::fill(hit.begin(), hit.begin() + len, 0);
+        std::memset(hit, 0, len);
         if (!t.field && ti && ti->runs) {
             // One decision per run of rows sharing their pool ids.
             const PoolRuns& runs = *ti->runs;
@@ -384,7 +384,7 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
                 bool any = false;
                 for (std::size_t c = 0; c < 4 && !any; ++c)
                     any = (live_pools & (1u << c)) && flags[c][runs.ids[c][k]];
-                if (any) std::memset(hit.data() + from, 1, to - from);
+                if (any) std::memset(hit + from, 1, to - from);
             });
         } else if (!t.field) {
             // A pool without one matching entry cannot answer; its column
@@ -444,7 +444,7 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
         const std::uint8_t* flags = m.flags.data();
         const PoolId* ids = runs.ids[ti->run_column].data();
         for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
-            std::memset(hit.data() + from, flags[ids[k]], to - from);
+            std::memset(hit + from, flags[ids[k]], to - from);
         });
         return;
     }
@@ -466,17 +466,6 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
     }
     for (std::size_t i = 0; i < len; ++i)
         if (keep[i]) hit[i] = matcher_matches(p, m, static_cast<RowIndex>(begin + i), now);
-}
-
-// Concatenates per-block row lists in block order, copying in parallel.
-std::vector<RowIndex> join_parts(const std::vector<std::vector<RowIndex>>& parts) {
-    std::vector<std::size_t> at(parts.size() + 1, 0);
-    for (std::size_t b = 0; b < parts.size(); ++b) at[b + 1] = at[b] + parts[b].size();
-    std::vector<RowIndex> out(at.back());
-    tbb::parallel_for(std::size_t{0}, parts.size(), [&](std::size_t b) {
-        std::copy(parts[b].begin(), parts[b].end(), out.begin() + static_cast<std::ptrdiff_t>(at[b]));
-    });
-    return out;
 }
 
 constexpr std::uint64_t byte_ones = 0x0101010101010101u;
@@ -522,58 +511,104 @@ std::size_t fill_eligible(const Projection& p, bool library, Eligible eligible, 
     return kept;
 }
 
+// A byte buffer a thread keeps between searches, so a keystroke does not
+// pay for fresh pages. A nested use on the same thread (a search run by a
+// task this thread picked up while waiting) gets a buffer of its own.
+class ScratchBytes {
+public:
+    explicit ScratchBytes(std::size_t n) {
+        thread_local std::vector<std::uint8_t> kept;
+        thread_local bool busy = false;
+        if (!busy) {
+            busy_ = &busy;
+            busy = true;
+            buf_ = &kept;
+        } else {
+            buf_ = &own_;
+        }
+        if (buf_->size() < n) buf_->resize(n);
+    }
+    ~ScratchBytes() {
+        if (busy_) *busy_ = false;
+    }
+    ScratchBytes(const ScratchBytes&) = delete;
+    ScratchBytes& operator=(const ScratchBytes&) = delete;
+    std::uint8_t* data() noexcept { return buf_->data(); }
+
+private:
+    std::vector<std::uint8_t> own_;
+    std::vector<std::uint8_t>* buf_ = nullptr;
+    bool* busy_ = nullptr;
+};
+
+// The kept rows of [begin, begin + len) from their verdict bytes, ascending.
+RowIndex* write_kept(const std::uint8_t* keep, RowIndex begin, std::size_t len, RowIndex* out) {
+    std::size_t i = 0;
+    for (; i + 8 <= len; i += 8) {
+        std::uint64_t k = load8(keep + i);
+        while (k) {
+            *out++ = static_cast<RowIndex>(begin + i + (std::countr_zero(k) >> 3));
+            k &= k - 1;
+        }
+    }
+    for (; i < len; ++i)
+        if (keep[i]) *out++ = static_cast<RowIndex>(begin + i);
+    return out;
+}
+
+// Two passes over the blocks: the verdicts and their counts, then the rows
+// written straight to their place in the result.
 template <class Eligible>
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
                            const std::vector<TermIndex>* plans, std::int64_t now, bool library,
                            Eligible eligible) {
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + row_block - 1) / row_block;
-    std::vector<std::vector<RowIndex>> parts(blocks);
+    std::vector<std::size_t> counts(blocks + 1, 0);
     std::vector<unsigned> live(matchers.size());
     for (std::size_t k = 0; k < matchers.size(); ++k) live[k] = live_pools(matchers[k]);
+    ScratchBytes verdicts(n);
+    std::uint8_t* all_keep = verdicts.data();
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         const auto begin = static_cast<RowIndex>(b * row_block);
         const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * row_block));
         const std::size_t len = end - begin;
         // One verdict byte per row, narrowed term by term.
-        std::vector<std::uint8_t> keep(len), hit(len);
-        std::size_t kept = fill_eligible(p, library, eligible, begin, end, keep.data());
+        std::uint8_t* kp = all_keep + begin;
+        thread_local std::vector<std::uint8_t> hit;
+        if (hit.size() < len) hit.resize(len);
+        std::size_t kept = fill_eligible(p, library, eligible, begin, end, kp);
         for (std::size_t k = 0; k < matchers.size(); ++k) {
             if (kept == 0) break;
             const TermMatcher& m = matchers[k];
             const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
-            term_hits(p, m, ti, now, begin, end, live[k], keep, hit);
+            term_hits(p, m, ti, now, begin, end, live[k], kp, hit.data());
             // Hits are 0 or 1 bytes; an excluding term keeps the rows it misses.
             const std::uint64_t flip = m.term.mode == TermMode::Exclude ? byte_ones : 0;
-            std::uint8_t* kp = keep.data();
             const std::uint8_t* hp = hit.data();
             kept = 0;
             std::size_t i = 0;
             for (; i + 8 <= len; i += 8) {
-                const std::uint64_t k = load8(kp + i) & (load8(hp + i) ^ flip);
-                store8(kp + i, k);
-                kept += ones_in(k);
+                const std::uint64_t k8 = load8(kp + i) & (load8(hp + i) ^ flip);
+                store8(kp + i, k8);
+                kept += ones_in(k8);
             }
             for (; i < len; ++i) {
                 kp[i] &= static_cast<std::uint8_t>(hp[i] ^ (flip & 1));
                 kept += kp[i];
             }
         }
-        auto& part = parts[b];
-        part.resize(kept);
-        RowIndex* out = part.data();
-        std::size_t i = 0;
-        for (; i + 8 <= len; i += 8) {
-            std::uint64_t k = load8(keep.data() + i);
-            while (k) {
-                *out++ = static_cast<RowIndex>(begin + i + (std::countr_zero(k) >> 3));
-                k &= k - 1;
-            }
-        }
-        for (; i < len; ++i)
-            if (keep[i]) *out++ = static_cast<RowIndex>(begin + i);
+        counts[b + 1] = kept;
     });
-    return join_parts(parts);
+    for (std::size_t b = 0; b < blocks; ++b) counts[b + 1] += counts[b];
+    std::vector<RowIndex> out(counts[blocks]);
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
+        if (counts[b + 1] == counts[b]) return;
+        const auto begin = static_cast<RowIndex>(b * row_block);
+        const std::size_t len = std::min(n, (b + 1) * row_block) - begin;
+        write_kept(all_keep + begin, begin, len, out.data() + counts[b]);
+    });
+    return out;
 }
 
 // Every row listed by the postings of one term, ascending, once each.
