@@ -152,6 +152,12 @@ TEST_F(LibraryScan, CueSheetsBecomeSubTrackRows) {
     EXPECT_EQ(s.read, 0u);
     EXPECT_EQ(s.unchanged, 3u);
 
+    // Stored sub numbers that differ from the sheet's: read again though no stamp changed.
+    sql("DELETE FROM tracks WHERE sub = 2");
+    s = scan();
+    EXPECT_EQ(s.read, 3u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 3);
+
     // Only the sheet changes: every cue track is read again.
     write("Album/album.cue", sheet + "REM COMMENT x\n");
     bump_mtime(cue, 20);
@@ -183,6 +189,24 @@ TEST_F(LibraryScan, PlaylistEntriesFollowAFileWhoseRowWasReplaced) {
     EXPECT_EQ(scan().read, 2u);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(old_id)), 0);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks p JOIN tracks t ON t.id = p.track_id"), 1);
+}
+
+// Each music folder is scanned on its own: the cue-track rows of one folder
+// are not taken for rows of a vanished sheet by the scan of another.
+TEST_F(LibraryScan, ScanningOneFolderKeepsTheCueTracksOfAnother) {
+    audio("One/a.flac", {"A", "", "", 0}, 2.0);
+    audio("Two/b.flac", {"B", "", "", 0}, 2.0);
+    write("Two/b.cue", "FILE b.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:01:00\n");
+    Recorder r;
+    ASSERT_TRUE(scan_music_folder(conn(), music_ / "One", {}, r));
+    ASSERT_TRUE(scan_music_folder(conn(), music_ / "Two", {}, r));
+    sql("UPDATE tracks SET rating = 60 WHERE sub = 2");
+    auto s = scan_music_folder(conn(), music_ / "One", {}, r);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->read, 0u);
+    EXPECT_EQ(rows(), "One/a.flac#0:A:flac | Two/b.flac#1:B:flac | Two/b.flac#2:B:flac");
+    EXPECT_EQ(integer("SELECT rating FROM tracks WHERE sub = 2"), 60);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 2);
 }
 
 TEST_F(LibraryScan, ProgressCountsOnFromTheOffsetAndAStopKeepsRows) {
