@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "library/scanner/acoustic_tag.h"
@@ -91,6 +92,54 @@ base::Result<> repair_copy_head(int fd, const std::filesystem::path& copy) {
     return {};
 }
 
+// The parser stores comments ordered by upper-cased key. The same comments
+// in their own order and spelling take exactly as many bytes, so the block
+// is rewritten in place; anything unexpected leaves the parser's block.
+void keep_comment_order(const std::filesystem::path& copy, const VorbisComments& comments) {
+    const int fd = ::open(copy.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    unsigned char b[4];
+    std::uint64_t pos = 4;
+    bool found = false;
+    std::uint32_t len = 0;
+    if (::pread(fd, b, 4, 0) == 4 && std::memcmp(b, "fLaC", 4) == 0) {
+        for (int i = 0; i < 1024 && ::pread(fd, b, 4, static_cast<off_t>(pos)) == 4; ++i) {
+            len = (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+            if ((b[0] & 0x7f) == 4) {
+                found = true;
+                break;
+            }
+            if (b[0] & 0x80) break;
+            pos += 4 + len;
+        }
+    }
+    std::string block(found ? len : 0, '\0');
+    if (found &&
+        ::pread(fd, block.data(), len, static_cast<off_t>(pos + 4)) == static_cast<ssize_t>(len) &&
+        len >= 8) {
+        auto le = [](const std::string& s, std::size_t at) {
+            const auto* p = reinterpret_cast<const unsigned char*>(s.data() + at);
+            return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+                   (std::uint32_t{p[3]} << 24);
+        };
+        auto put = [](std::string& out, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+        };
+        const std::uint32_t vendor = le(block, 0);
+        if (vendor <= len - 8) {
+            std::string mine = block.substr(0, 4 + vendor);
+            put(mine, static_cast<std::uint32_t>(comments.size()));
+            for (const auto& [k, v] : comments) {
+                put(mine, static_cast<std::uint32_t>(k.size() + 1 + v.size()));
+                mine += k + "=" + v;
+            }
+            if (mine.size() == block.size())
+                (void)::pwrite(fd, mine.data(), mine.size(), static_cast<off_t>(pos + 4));
+        }
+    }
+    ::close(fd);
+}
+
 void flac_pictures(TagLib::FLAC::File& f, std::span<const PictureEdit> pictures) {
     for (const PictureEdit& e : pictures) {
         const auto types = slot_removes(e.slot);
@@ -126,10 +175,14 @@ base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat
                 auto* x = f->file->xiphComment(true);
                 auto own = tl::read_flac_comments(*f->stream);
                 const VorbisComments before = own ? own->comments : tl::xiph_comments(*x);
-                tl::set_xiph_comments(*x, flac_apply(before, edits));
+                const VorbisComments after = flac_apply(before, edits);
+                tl::set_xiph_comments(*x, after);
                 flac_pictures(*f->file, pictures);
                 f->stream->seek(0);
                 if (!f->file->save()) return base::fail("write: the FLAC file could not be saved");
+                f->file.reset();  // the file before the stream it reads
+                f->stream.reset();
+                keep_comment_order(copy, after);
                 return {};
             }
             case WritableFormat::Mpeg: {

@@ -129,6 +129,16 @@ TEST_F(TagWrite, FlacTitleKeepsAudioBytes) {
     EXPECT_EQ(row->title, "New");
 }
 
+TEST_F(TagWrite, FlacCommentsKeepTheirOrderAndSpelling) {
+    const auto p = tone("o.flac");
+    ASSERT_TRUE(run({"metaflac", "--remove-all-tags", "--set-tag=Zeta=1", "--set-tag=TITLE=t",
+                     "--set-tag=alpha=2", p.string()}));
+    const TagEdit edits[] = {edit(TagFieldKind::Custom, "3", "Mid_Key")};
+    ASSERT_TRUE(write_tags_atomic(p, edits));
+    const auto out = run_capture({"metaflac", "--export-tags-to=-", p.string()});
+    EXPECT_EQ(out, "Zeta=1\nalpha=2\nMid_Key=3\nTITLE=t\n");
+}
+
 TEST_F(TagWrite, EmptyListsRewriteTheSameFields) {
     const auto p = tone("e.flac", {{"title", "Same"}, {"genre", "Jazz"}});
     const auto hash = decode_hash(p);
