@@ -1,3 +1,8 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/app_hooks.h"
+#include "core/store/settings_store.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QTimer>
@@ -8,9 +13,12 @@
 #include <vector>
 
 #include "app/startup/allocator.h"
+#include "app/startup/design_state.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
 #include "app/startup/launch_args.h"
+#include "app/startup/main_window.h"
+#include "app/startup/quit_signals.h"
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
 #include "app/startup/startup_routine.h"
@@ -27,8 +35,10 @@ int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     startup::install_gpu_loss_handler(startup::GpuLossRestart(launched, args));
-    startup::later::register_workspace_writer();
+    zyv::core::register_workspace_writer(startup::store_workspace_package);
     startup::later::install_app_callbacks();
+    // The settings store's way up to the design state and the windows.
+    zyv::core::set_app_hooks(startup::design_hooks());
 
     startup::Launch launch = startup::parse_launch_args(args);
     startup::ListenerState listener;
@@ -49,6 +59,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("zyv");
     QQmlApplicationEngine engine;
+    startup::register_reopen_handler(engine);
+    // A session's logout or a plain kill ends the event loop the normal way,
+    // so the quit handlers run and the window state is saved.
+    startup::quit_on_termination_signals();
     startup::StartupRoutine routine(engine, std::move(listener), std::move(launch));
     QTimer::singleShot(0, &app, [&routine] {
         if (!routine.run()) QCoreApplication::exit(1);

@@ -9,16 +9,13 @@ namespace zyv::startup::later {
 
 // Each of these waits for the subsystem named beside its declaration; start-up
 // already calls it at its place in the order.
-void register_workspace_writer() {}
 void install_app_callbacks() {}
-void fill_builtin_shader_digests() {}
 void install_backdrop_hooks() {}
 void init_widget_package() {}
 void init_panel_kit() {}
 void init_dock() {}
 void register_app_action_handlers() {}
 void bind_keys() {}
-void install_palettes(const core::Settings&) {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
 void select_acoustic_model(const core::Settings&) {}
 void start_tray() {}
@@ -27,6 +24,7 @@ void open_saved_sources(const core::Settings&) {}
 void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}
 void start_kwin_integration() {}
+void place_window_kwin(QQuickWindow*, const std::optional<WindowRect>&, bool) {}
 
 std::optional<WindowSize> take_pending_window_size() {
     return std::nullopt;

@@ -19,16 +19,10 @@ struct Settings;
 
 namespace zyv::startup::later {
 
-// Settings store: the workspace-package writer its one-time migration uses,
-// installed before anything loads. The writer belongs to the workspace window.
-void register_workspace_writer();
-
 // Panel framework: the table of application openers (tag editor, dialogs, tool
 // windows, the add-panel menu, the built-in presets) it calls back into.
 void install_app_callbacks();
 
-// Shader approval: the digests of the shaders the built-in workspaces carry.
-void fill_builtin_shader_digests();
 // Now-playing backdrop painter: the two application hooks it calls.
 void install_backdrop_hooks();
 // Widget package, panel widget kit and dock: their one-time set-up.
@@ -38,9 +32,6 @@ void init_dock();
 // Workspace and keymap: the application-wide action handlers, then the keys.
 void register_app_action_handlers();
 void bind_keys();
-// Design palette and live settings: palettes of the live workspace, the
-// desktop's light or dark look, then every live setting in its fixed order.
-void install_palettes(const core::Settings& settings);
 // Plugin host: the folders searched for programs before PATH.
 void set_program_folders(const std::vector<std::filesystem::path>& folders);
 // Background services that need no window.
@@ -51,8 +42,10 @@ void open_saved_sources(const core::Settings& settings);
 // Self-updater and update check (never on the first run, once a day at most).
 void updater_startup_pass();
 void startup_update_check(const core::Settings& settings, bool first_run);
-// Desktop integration on Wayland outside Flatpak.
+// Desktop integration on Wayland outside Flatpak: the KWin bridge, and its
+// placing of a new main window at a saved position, kept above when pinned.
 void start_kwin_integration();
+void place_window_kwin(QQuickWindow* window, const std::optional<WindowRect>& position, bool pinned);
 
 // Workspace: the size a just-applied layout asks the next window for.
 std::optional<WindowSize> take_pending_window_size();

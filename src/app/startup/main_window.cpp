@@ -1,5 +1,6 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 
 #include "app/startup/main_window.h"
@@ -9,12 +10,17 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "app/app_scene.h"
+#include "app/startup/design_state.h"
+#include "app/startup/display_session.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
+#include "app/startup/window_placement.h"
 #include "base/log.h"
 
 namespace zyv::startup {
@@ -25,6 +31,60 @@ namespace {
 std::vector<QPointer<QQuickWindow>>& main_windows() {
     static std::vector<QPointer<QQuickWindow>> windows;
     return windows;
+}
+
+// The last position and size of each main window while it was neither
+// maximised nor full screen, so a maximised window saves the geometry it
+// returns to.
+std::map<const QQuickWindow*, WindowRect>& normal_rects() {
+    static std::map<const QQuickWindow*, WindowRect> rects;
+    return rects;
+}
+
+// The state of the main window closed last, for a quit with no window open.
+std::optional<core::WindowState>& last_closed_state() {
+    static std::optional<core::WindowState> state;
+    return state;
+}
+
+// Set while a main window closed to the tray keeps the program running.
+bool g_kept_running = false;
+
+WindowRect current_rect(const QQuickWindow* w) {
+    return {double(w->x()), double(w->y()), double(w->width()), double(w->height())};
+}
+
+void follow_normal_geometry(QQuickWindow* window) {
+    normal_rects()[window] = current_rect(window);
+    auto note = [window] {
+        if (window->windowStates() == Qt::WindowNoState && window->isVisible())
+            normal_rects()[window] = current_rect(window);
+    };
+    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(window, changed, window, note);
+    QObject::connect(window, &QObject::destroyed, [window] { normal_rects().erase(window); });
+}
+
+// The window closing path as far as the main window has one: its state is
+// noted for the quit, and when it was the last main window and the program
+// is to stay in the tray, the state is kept for the next main window.
+void follow_closing(QQuickWindow* window) {
+    QObject::connect(window, &QWindow::visibleChanged, window, [window](bool visible) {
+        if (visible) return;
+        const core::WindowState state = main_window_state(window);
+        last_closed_state() = state;
+        bool others = false;
+        for (const auto& w : main_windows()) others = others || (w && w != window && w->isVisible());
+        if (others) return;
+        if (core::quit_to_tray()) {
+            keep_main_window_state(KeptMainWindow{state});
+            g_kept_running = true;
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+        } else if (g_kept_running) {
+            g_kept_running = false;
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+        }
+    });
 }
 
 WindowRect primary_screen_rect() {
@@ -56,7 +116,7 @@ std::optional<WindowSize> named_layout_size(const std::string& layout) {
 
 QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
                                const std::optional<std::string>& layout,
-                               std::optional<KeptMainWindow>, const std::optional<Launch>& launch) {
+                               std::optional<KeptMainWindow> kept, const std::optional<Launch>& launch) {
     auto saved = saved_main_window_geometry();
     std::optional<WindowSize> layout_size;
     if (layout) layout_size = named_layout_size(*layout);
@@ -70,22 +130,78 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
 
     window->setTitle(QStringLiteral("zyv"));
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
+    // Without the window system's frame the program draws its own.
+    window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
     window->setGeometry(QRect(int(bounds.rect.x), int(bounds.rect.y), int(bounds.rect.width),
                               int(bounds.rect.height)));
+    follow_normal_geometry(window);
+    follow_closing(window);
+    place_main_window(window, main_window_placement(bounds, saved), display_session_kind());
     if (bounds.maximized)
         window->showMaximized();
     else
         window->show();
     watch_gpu_loss(window);
     main_windows().emplace_back(window);
+    if (g_kept_running) {
+        g_kept_running = false;
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    }
+    store_main_window_at_quit();
+    refresh_windows();
 
+    // The workspace takes the kept state once it exists; the geometry it
+    // carries is already in windows.json.
+    (void)kept;
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;
 }
 
 QQuickWindow* show_or_open_main_window(QQmlApplicationEngine& engine) {
-    // No kept state exists until the workspace can close to the tray.
-    return open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    return open_main_window(engine, std::nullopt, take_kept_main_window(), std::nullopt);
+}
+
+void reopen_main_window(QQmlApplicationEngine& engine) {
+    if (find_open_window()) return;
+    if (!show_or_open_main_window(engine)) {
+        std::fprintf(stderr, "failed to open the main window\n");
+        std::exit(1);
+    }
+}
+
+void register_reopen_handler(QQmlApplicationEngine& engine) {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &engine,
+                     [&engine](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive) reopen_main_window(engine);
+                     });
+}
+
+core::WindowState main_window_state(QQuickWindow* window) {
+    WindowRect r = current_rect(window);
+    if (window->windowStates() != Qt::WindowNoState) {
+        auto it = normal_rects().find(window);
+        if (it != normal_rects().end()) r = it->second;
+    }
+    core::WindowState state;
+    state.x = float(r.x);
+    state.y = float(r.y);
+    state.width = float(r.width);
+    state.height = float(r.height);
+    state.maximized = window->windowStates().testFlag(Qt::WindowMaximized);
+    state.pinned = window->flags().testFlag(Qt::WindowStaysOnTopHint);
+    return state;
+}
+
+void store_main_window_at_quit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        std::optional<core::WindowState> state;
+        if (QQuickWindow* open = find_open_window()) state = main_window_state(open);
+        if (!state) state = last_closed_state();
+        if (state) store_main_window_state(*state);
+    });
 }
 
 QQuickWindow* find_open_window() {

@@ -10,12 +10,9 @@
 
 #include "app/startup/launch.h"
 #include "app/startup/window_bounds.h"
+#include "app/startup/workspace_store.h"
 
 namespace zyv::startup {
-
-/// The state a main window leaves when it closes while the program keeps
-/// running (to the tray). The workspace defines what it holds; none exists yet.
-struct KeptMainWindow {};
 
 /// The main window's geometry saved in windows.json, if any.
 std::optional<SavedWindowGeometry> saved_main_window_geometry();
@@ -24,15 +21,36 @@ std::optional<WindowSize> named_layout_size(const std::string& layout);
 
 /// Opens one main window on `engine` (UI thread): title "zyv", minimum 20 x 20,
 /// bounds by main_window_bounds from the saved geometry, the named layout's size
-/// and the pending size. A given `launch` (it names files) goes to the window's
-/// player. Returns the window, or nullptr when the scene could not be built.
+/// and the pending size; decorations of the window system only when the live
+/// `os_decorations` is on; placed by the display session kind. `kept` goes to
+/// the window's workspace. A given `launch` (it names files) goes to the
+/// window's player. Returns the window, or nullptr when the scene could not be
+/// built.
 QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
                                const std::optional<std::string>& layout,
                                std::optional<KeptMainWindow> kept,
                                const std::optional<Launch>& launch);
 
-/// Opens a main window from the kept state when there is one, else a fresh one.
+/// Opens a main window from the kept state when there is one (taking it),
+/// else a fresh one.
 QQuickWindow* show_or_open_main_window(QQmlApplicationEngine& engine);
+
+/// The reopen handler's work: nothing while a main window is open, else
+/// show_or_open_main_window.
+void reopen_main_window(QQmlApplicationEngine& engine);
+/// Registers the reopen handler: it runs when the desktop makes the program
+/// the active one.
+void register_reopen_handler(QQmlApplicationEngine& engine);
+
+/// The geometry a main window would save now: its position and size while it
+/// is neither maximised nor full screen (the last such ones otherwise), the
+/// maximised flag and whether it is kept above other windows.
+core::WindowState main_window_state(QQuickWindow* window);
+
+/// Saves the main window's state to windows.json when the program quits: the
+/// first open main window's, else that of the main window closed last. UI
+/// thread; registered once, when the first main window opens.
+void store_main_window_at_quit();
 
 /// The first main window opened by this process that is still alive and shown.
 QQuickWindow* find_open_window();

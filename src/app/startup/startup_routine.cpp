@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/startup/backdrop_quit.h"
+#include "app/startup/builtin_shaders.h"
 #include "app/startup/desktop_integration.h"
 #include "app/startup/display_session.h"
 #include "app/startup/later_services.h"
@@ -21,6 +22,8 @@
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
 #include "core/logging/logger.h"
+#include "core/store/app_hooks.h"
+#include "core/store/look_apply.h"
 #include "core/settings/paths.h"
 
 namespace zyv::startup {
@@ -79,7 +82,7 @@ bool StartupRoutine::run() {
     core::install_logger();
     start_instance_listener();
     core::detect_first_run();
-    later::fill_builtin_shader_digests();
+    fill_builtin_shader_digests();
     later::install_backdrop_hooks();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
                      [] { stop_backdrop_engine(shutdown_backdrop()); });
@@ -90,7 +93,7 @@ bool StartupRoutine::run() {
     later::bind_keys();
 
     const core::Settings settings = core::load_settings();
-    later::install_palettes(settings);
+    core::hooks::set_palettes(core::look_dark_palette(settings), core::look_light_palette(settings));
     record_os_appearance();
     push_live_settings(settings);
     later::select_acoustic_model(settings);

@@ -2,8 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QColor>
 #include <QScreen>
 
+#include <cmath>
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/app_hooks.h"
+#include "core/store/live_settings.h"
+
+#include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
 #include "core/settings/paths.h"
@@ -80,6 +89,103 @@ TEST(MainWindowOpen, SavedGeometryAndNamedLayoutSize) {
         }
         w->close();
     }
+}
+
+// Closes every main window left open by an earlier case.
+void close_all(QQmlApplicationEngine& engine) {
+    for (QObject* o : engine.rootObjects())
+        if (auto* w = qobject_cast<QQuickWindow*>(o)) w->close();
+    QCoreApplication::processEvents();
+}
+
+TEST(MainWindowOpen, DecorationsFollowTheLiveFlag) {
+    for (bool os : {false, true}) {
+        core::set_os_decorations(os);
+        QQmlApplicationEngine engine;
+        QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->flags().testFlag(Qt::FramelessWindowHint), !os) << os;
+        close_all(engine);
+    }
+}
+
+TEST(MainWindowOpen, ReopenBringsBackTheKeptStateOnce) {
+    core::set_quit_to_tray(false);
+    QQmlApplicationEngine engine;
+    ASSERT_NE(open_main_window(engine, std::nullopt, std::nullopt, std::nullopt), nullptr);
+    // A main window is open: reopening changes nothing.
+    reopen_main_window(engine);
+    EXPECT_EQ(engine.rootObjects().size(), 1);
+    close_all(engine);
+    EXPECT_FALSE(take_kept_main_window()) << "closing without the tray keeps nothing";
+
+    keep_main_window_state(KeptMainWindow{core::WindowState{1, 2, 300, 200, false, false}});
+    reopen_main_window(engine);
+    EXPECT_EQ(engine.rootObjects().size(), 2);
+    EXPECT_NE(find_open_window(), nullptr);
+    EXPECT_FALSE(take_kept_main_window()) << "the reopen did not take the kept state";
+    reopen_main_window(engine);
+    EXPECT_EQ(engine.rootObjects().size(), 2);
+    close_all(engine);
+}
+
+TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
+    core::set_quit_to_tray(true);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QQmlApplicationEngine engine;
+    QQuickWindow* first = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    QQuickWindow* second = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(first && second);
+    second->setGeometry(QRect(50, 40, 640, 480));
+    QCoreApplication::processEvents();
+    first->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(take_kept_main_window()) << "another main window is still open";
+    second->close();
+    QCoreApplication::processEvents();
+    auto kept = take_kept_main_window();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->window.width, 640.0f);
+    EXPECT_EQ(kept->window.height, 480.0f);
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed()) << "the program would quit instead";
+    // A new main window ends the stay in the tray.
+    ASSERT_NE(show_or_open_main_window(engine), nullptr);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    core::set_quit_to_tray(false);
+    close_all(engine);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
+    core::set_app_hooks(design_hooks());
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    auto bg = [](const design::Palette& p) { return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb(); };
+    core::hooks::set_theme_light(false);
+    EXPECT_EQ(w->color().rgb(), bg(design::dark_palette()));
+    core::hooks::set_theme_light(true);
+    EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
+    design::Palette custom = design::light_palette();
+    custom.bg_root = design::rgb_hex(0x204060);
+    core::hooks::set_palettes(design::dark_palette(), custom);
+    EXPECT_EQ(w->color().rgb(), qRgb(0x20, 0x40, 0x60));
+    core::hooks::set_theme_light(false);
+
+    struct Size {
+        float given, kept;
+    };
+    for (auto [given, kept] : {Size{30, 20}, Size{4, 12}, Size{14.5f, 14.5f}, Size{NAN, 16}}) {
+        core::hooks::set_app_font_size(given);
+        EXPECT_EQ(design_state().app_font_size, kept) << given;
+    }
+    for (auto [given, kept] : {Size{-2, 0}, Size{INFINITY, 6}, Size{3, 3}}) {
+        core::hooks::set_slider_look(core::SliderLook{given, false});
+        EXPECT_EQ(design_state().slider.rounding, kept) << given;
+        EXPECT_FALSE(design_state().slider.knob);
+    }
+    close_all(engine);
+    core::set_app_hooks({});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/window_bounds.h"
+#include "app/startup/window_placement.h"
 
 namespace zyv::startup {
 namespace {
@@ -61,6 +62,31 @@ TEST(MainWindowBounds, Rules) {
         EXPECT_EQ(b.rect, c.expected.rect) << c.what;
         EXPECT_EQ(b.maximized, c.expected.maximized) << c.what;
         EXPECT_EQ(b.restore_position, c.expected.restore_position) << c.what;
+    }
+}
+
+TEST(WindowPlacement, PositionRestoredOnlyForASavedWindowedGeometry) {
+    const WindowRect screen{0, 0, 1920, 1080};
+    const SavedWindowGeometry pinned{{100, 50, 800, 600}, false, true};
+    const SavedWindowGeometry pinned_max{{100, 50, 800, 600}, true, true};
+    struct Case {
+        const char* what;
+        std::optional<SavedWindowGeometry> saved;
+        std::optional<WindowSize> layout;
+        std::optional<WindowRect> restore;
+        bool pinned;
+    };
+    const Case cases[] = {
+        {"nothing saved", std::nullopt, std::nullopt, std::nullopt, false},
+        {"saved and windowed", pinned, std::nullopt, WindowRect{100, 50, 800, 600}, true},
+        {"saved maximised: no position, still pinned", pinned_max, std::nullopt, std::nullopt, true},
+        {"a layout size makes it windowed at the saved spot", pinned_max, WindowSize{300, 200},
+         WindowRect{100, 50, 300, 200}, true},
+    };
+    for (const auto& c : cases) {
+        auto p = main_window_placement(main_window_bounds(c.saved, c.layout, std::nullopt, screen), c.saved);
+        EXPECT_EQ(p.restore, c.restore) << c.what;
+        EXPECT_EQ(p.pinned, c.pinned) << c.what;
     }
 }
 

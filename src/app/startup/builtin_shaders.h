@@ -1,0 +1,30 @@
+#pragma once
+// The shaders that ship with the program in its built-in workspace packages
+// run without asking: their digests are handed to the shader approval at
+// start-up.
+
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zyv::startup {
+
+/// The digest text the approval keeps for a shader source: lower-case hex
+/// SHA-256 of its bytes.
+std::string shader_source_digest(std::string_view source);
+
+/// Digests of every shader source in the given packages (name, JSON bytes):
+/// the shader pool and the window and backdrop shaders. A package that does
+/// not read as a workspace is skipped with a warning.
+std::set<std::string> shader_digests_of(
+    const std::vector<std::pair<std::string, std::span<const std::uint8_t>>>& packages);
+
+/// Start-up: the digests of the built-in packages become the approval's
+/// built-in set.
+void fill_builtin_shader_digests();
+
+}  // namespace zyv::startup
