@@ -1,0 +1,129 @@
+#include "app/workspace/workspace_services.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "core/store/settings_store.h"
+#include "library/projection/projection.h"
+
+namespace zyv::workspace {
+namespace {
+
+constexpr std::string_view kTarget = "zyv::workspace";
+
+services::ItemKey item_of(const library::TrackLocation& at) {
+    return services::ItemKey{at.path, at.source ? *at.source : std::string("local"), at.sub};
+}
+
+library::TrackLocation location_of(const services::ItemKey& item) {
+    return library::TrackLocation{library::source_name(item.source), item.path, item.sub_track};
+}
+
+class CatalogForPlayer final : public services::PlayerCatalog {
+public:
+    explicit CatalogForPlayer(QPointer<services::Library> library) : library_(std::move(library)) {}
+    /// The catalogue is made after the player that reads it.
+    void set_library(QPointer<services::Library> library) { library_ = std::move(library); }
+
+    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
+        const std::vector<services::TrackId>& ids) override {
+        if (!library_) return std::vector<services::ItemKey>{};
+        auto found = library_->resolve_queue_items(ids);
+        if (!found) return base::fail(found.error());
+        std::vector<services::ItemKey> out;
+        out.reserve(found->size());
+        for (const auto& at : *found) out.push_back(item_of(at));
+        return out;
+    }
+
+    std::vector<services::TrackId> projection_tracks() override {
+        if (!library_) return {};
+        auto p = library_->projection();
+        return p ? p->ids : std::vector<services::TrackId>{};
+    }
+
+    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+        if (!library_) return std::nullopt;
+        auto found = library_->catalog_read_track(location_of(item));
+        if (!found) return std::nullopt;
+        const auto& [id, t] = *found;
+        return services::PlayerTrack{id, t.title, t.artist, t.album, t.genre};
+    }
+
+private:
+    QPointer<services::Library> library_;
+};
+
+// The saved queue resolved through the catalogue: entries that no longer
+// resolve are dropped, and the cursor follows the last kept entry at or
+// before it.
+void restore_session(services::Player& player, services::Library& library, const core::SessionState& session) {
+    if (session.last_queue && !session.last_queue->entries.empty()) {
+        const auto& saved = *session.last_queue;
+        std::vector<services::ItemKey> items;
+        std::vector<std::uint8_t> marks;
+        std::size_t cursor = 0;
+        for (std::size_t i = 0; i < saved.entries.size(); ++i) {
+            auto found = library.resolve_queue_items({saved.entries[i].id});
+            if (!found || found->empty()) continue;
+            if (i <= saved.cursor) cursor = items.size();
+            auto item = item_of(found->back());
+            if (saved.entries[i].sub != 0) item.sub_track = saved.entries[i].sub;
+            items.push_back(std::move(item));
+            marks.push_back(saved.entries[i].explicit_ ? 1 : 0);
+        }
+        if (items.empty()) return;
+        player.restore_queue(std::move(items), std::move(marks), cursor, saved.position_secs);
+        return;
+    }
+    if (session.last_track) {
+        auto found = library.resolve_queue_items({session.last_track->id});
+        if (!found || found->empty()) return;
+        player.play_item_at(item_of(found->back()), session.last_track->position_secs);
+    }
+}
+
+}  // namespace
+
+struct WorkspaceServices::Parts {
+    QPointer<services::Player> player;
+    QPointer<services::Library> catalogue;
+    std::unique_ptr<control::ControlSocket> socket;
+};
+
+WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
+    context_.catalogue = parts_->catalogue.data();
+    context_.player = parts_->player.data();
+}
+
+WorkspaceServices::~WorkspaceServices() = default;
+
+std::shared_ptr<services::PlayerCatalog> catalog_for_player(QPointer<services::Library> library) {
+    return std::make_shared<CatalogForPlayer>(std::move(library));
+}
+
+std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir, QObject* owner,
+                                                             ServiceOptions options) {
+    auto parts = std::make_unique<WorkspaceServices::Parts>();
+    // The player first, as the panel context orders them; its reads of the
+    // catalogue reach it once the catalogue exists.
+    auto reads = std::make_shared<CatalogForPlayer>(QPointer<services::Library>());
+    services::PlayerEnv env;
+    env.catalog = reads;
+    if (options.open_output) env.open_output = std::move(options.open_output);
+    auto* player = new services::Player(std::move(env), owner);
+    auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);
+    reads->set_library(catalogue);
+    parts->player = player;
+    parts->catalogue = catalogue;
+
+    const auto settings = core::load_settings();
+    if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
+
+    const control::AppServices handles{player, catalogue};
+    parts->socket = control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
+    base::log_debug(kTarget, "workspace services ready");
+    return std::make_unique<WorkspaceServices>(std::move(parts));
+}
+
+}  // namespace zyv::workspace

@@ -1,0 +1,116 @@
+// The services the first main window creates: the catalogue scans and loads,
+// the player reads it, the saved queue comes back paused, and the control
+// socket answers with all of them behind it.
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "app/workspace/workspace_services.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "ipc/socket_path.h"
+#include "ipc/socket_test_support.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::workspace {
+namespace {
+
+namespace fs = std::filesystem;
+using ipc::Json;
+using library::testing_support::run_tool;
+using library::testing_support::TempDir;
+using services::testing::wait_until;
+using services::testing::MemoryDevices;
+
+bool make_flac(const fs::path& out, const std::string& title) {
+    return run_tool({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                     "sine=frequency=440:duration=2", "-metadata", "title=" + title, "-metadata", "artist=Band",
+                     out.string()});
+}
+
+// Runs a client on its own thread while the UI thread answers it.
+template <class F>
+auto with_events(F client) {
+    auto done = std::async(std::launch::async, std::move(client));
+    while (done.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done.get();
+}
+
+TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
+    services::testing::app();
+    i18n::select_locale(std::string("en-CA"));
+    TempDir data;
+    const fs::path music = data.path() / "music";
+    fs::create_directories(music);
+    ASSERT_TRUE(make_flac(music / "one.flac", "One"));
+    ASSERT_TRUE(make_flac(music / "two.flac", "Two"));
+    core::update_settings([&](core::Settings& s) {
+        s.library_roots = {music};
+        s.watch_library = true;
+    });
+
+    MemoryDevices devices;
+    std::optional<services::TrackId> two_id;
+    {
+        QObject owner;
+        auto ws = create_workspace_services(data.path() / "db", &owner, {devices.opener()});
+        auto& lib = *ws->context().catalogue;
+        ASSERT_TRUE(wait_until([&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
+                               std::chrono::seconds(30)))
+            << lib.notice();
+        auto two = lib.catalog_read_track({library::source_name("local"), (music / "two.flac").string(), 0});
+        ASSERT_TRUE(two);
+        two_id = two->first;
+
+        // Driven through the socket: search, queue, and the status names the catalogue's title.
+        const auto path = ipc::control_socket_path(data.path() / "db");
+        auto answers = with_events([&] {
+            ipc::testing::TestClient c(path);
+            std::vector<Json> got;
+            if (!c.handshake()) return got;
+            for (const char* line :
+                 {R"({"id":1,"method":"library.search","params":{"query":"two"}})",
+                  R"({"id":2,"method":"queue.add","params":{"paths":["MUSIC"],"mode":"now"}})"}) {
+                std::string text = line;
+                if (auto at = text.find("MUSIC"); at != std::string::npos) text.replace(at, 5, (music / "two.flac").string());
+                auto reply = c.call(text);
+                got.push_back(reply ? Json::parse(*reply) : Json());
+            }
+            return got;
+        });
+        ASSERT_EQ(answers.size(), 2u);
+        EXPECT_EQ(answers[0]["result"]["total"], 1);
+        EXPECT_EQ(answers[0]["result"]["tracks"][0]["path"], (music / "two.flac").string());
+        EXPECT_EQ(answers[1]["result"], (Json{{"queued", 1}}));
+        auto& player = *ws->context().player;
+        ASSERT_TRUE(wait_until([&] { return player.now_playing().has_value(); }));
+        EXPECT_EQ(player.now_playing_track()->title, "Two");  // read through the catalogue
+
+        player.stop();
+    }
+
+    // A saved queue whose first entry is gone comes back with the rest, paused.
+    core::update_settings([&](core::Settings& s) {
+        core::QueueState q;
+        q.entries = {core::QueuedTrack{999999, 0, false}, core::QueuedTrack{*two_id, 0, true}};
+        q.cursor = 1;
+        q.position_secs = 0.5;
+        s.session.last_queue = q;
+        s.restore_last_track = true;
+    });
+    QObject owner;
+    auto ws = create_workspace_services(data.path() / "db", &owner, {devices.opener()});
+    auto& player = *ws->context().player;
+    ASSERT_TRUE(wait_until([&] { return player.queue_view().has_value(); }));
+    const auto view = player.queue_view();
+    ASSERT_EQ(view->first.size(), 1u);
+    EXPECT_EQ(view->first[0].item.path, (music / "two.flac").string());
+    EXPECT_FALSE(player.is_playing());
+}
+
+}  // namespace
+}  // namespace zyv::workspace
