@@ -137,6 +137,31 @@ TEST(StationOpen, ShoutcastStatusLineAndIcyHeaders) {
     EXPECT_EQ(opened->info, (HeaderTags{"Noise FM", "Electronic", "http://noise.example", "Loud", "audio/mpeg", 128}));
 }
 
+TEST(StationOpen, ADirectStreamWithMetaintStripsTitlesIntoTheCallback) {
+    HttpServer server([](const HttpRequest&, HttpConn& conn) {
+        std::string meta = "StreamTitle='Some Band - A Song';";
+        meta.resize(48, '\0');
+        conn.write(head(200, "Content-Type: audio/mpeg\r\nicy-metaint: 1000\r\n") + std::string(1000, 'a') +
+                   std::string(1, char(3)) + meta + std::string(1000, 'b'));
+    });
+    std::vector<std::pair<std::string, std::string>> titles;
+    auto opened = open_station_stream({server.url("/s"), {}, "", false},
+                                      [&](std::pair<std::string, std::string> t) { titles.push_back(t); }, {},
+                                      nullptr, 60, std::make_shared<ManualClock>());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->source->size(), std::nullopt);
+    std::string audio;
+    std::vector<std::uint8_t> buf(4096);
+    for (;;) {
+        auto n = opened->source->read(buf.data(), buf.size());
+        ASSERT_TRUE(n);
+        if (*n == 0) break;
+        audio.append(buf.begin(), buf.begin() + std::ptrdiff_t(*n));
+    }
+    EXPECT_EQ(audio, std::string(1000, 'a') + std::string(1000, 'b'));
+    EXPECT_EQ(titles, (std::vector<std::pair<std::string, std::string>>{{"Some Band", "A Song"}}));
+}
+
 TEST(StationHeaders, NumbersAndRanges) {
     EXPECT_EQ(parse_decimal("+42"), 42u);
     EXPECT_EQ(parse_decimal("+"), std::nullopt);
