@@ -200,7 +200,8 @@ base::Result<> write_tags_into(const std::filesystem::path& copy, WritableFormat
                 if (!f) return base::fail(f.error());
                 auto* tag = f->file->tag();
                 if (!tag) return base::fail("write: the MP4 file has no item list");
-                tl::set_mp4_atoms(*tag, mp4_apply(tl::mp4_atoms(*tag), edits, pictures));
+                tl::set_mp4_atoms(*tag,
+                                  mp4_apply(tl::mp4_atoms(*tag, f->stream.get()), edits, pictures));
                 f->stream->seek(0);
                 if (!f->file->save()) return base::fail("write: the MP4 file could not be saved");
                 return {};

@@ -100,7 +100,7 @@ base::Result<FieldListing> listing(const std::filesystem::path& path) {
             if (!f) return base::fail(f.error());
             if (!f->file->hasMP4Tag()) break;
             std::vector<Mp4Atom> rest;
-            standard_fields(split_mp4(tl::mp4_atoms(*f->file->tag()), rest), out);
+            standard_fields(split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest), out);
             for (const auto& a : rest) {
                 const std::string key = mp4_atom_key(a.ident);
                 if ((a.ident.freeform && iequals_ascii(a.ident.name, "fmps_rating")) ||
@@ -152,7 +152,7 @@ std::optional<std::uint8_t> read_rating(const std::filesystem::path& path, Writa
             case WritableFormat::Mp4: {
                 auto f = open_mp4_for_tags(path);
                 if (!f || !f->file->hasMP4Tag()) return std::nullopt;
-                return mp4_rating(tl::mp4_atoms(*f->file->tag()));
+                return mp4_rating(tl::mp4_atoms(*f->file->tag(), f->stream.get()));
             }
         }
     } catch (...) {
@@ -249,7 +249,8 @@ base::Result<NamedFields> read_named_fields(const std::filesystem::path& path) {
                 if (!f) return base::fail(f.error());
                 if (!f->file->hasMP4Tag()) break;
                 std::vector<Mp4Atom> rest;
-                const GenericTag g = split_mp4(tl::mp4_atoms(*f->file->tag()), rest);
+                const GenericTag g =
+                    split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest);
                 collect_named_items(g.items, TagFormat::Mp4, std::nullopt, list);
                 for (const auto& a : rest) {
                     const std::string key = mp4_atom_key(a.ident);

@@ -106,7 +106,8 @@ base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::pat
             if (!f) return base::fail(f.error());
             if (f->file->hasMP4Tag()) {
                 std::vector<Mp4Atom> rest;
-                for (auto& p : split_mp4(tl::mp4_atoms(*f->file->tag()), rest).pictures)
+                for (auto& p :
+                     split_mp4(tl::mp4_atoms(*f->file->tag(), f->stream.get()), rest).pictures)
                     add(std::move(p.data), p.type, p.mime);
             }
             break;

@@ -117,7 +117,7 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
             const auto* p = f.audioProperties();
             r.props = props_of(p, p ? p->bitsPerSample() : 0);
             if (f.hasMP4Tag()) {
-                const auto atoms = tl::mp4_atoms(*f.tag());
+                const auto atoms = tl::mp4_atoms(*f.tag(), &s);
                 r.rating = mp4_rating(atoms);
                 std::vector<Mp4Atom> rest;
                 add(r, split_mp4(atoms, rest), true);

@@ -11,9 +11,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
+#include "library/tags/box_walk.h"
 #include "library/tags/ratings.h"
 #include "library/tags/text_parse.h"
 
@@ -546,9 +548,63 @@ std::optional<TagLib::MP4::Item> item_from(const Mp4Atom& a) {
 
 }  // namespace
 
-std::vector<Mp4Atom> mp4_atoms(const TagLib::MP4::Tag& tag) {
+namespace {
+
+// The keys of moov/udta/meta/ilst's children as the file stores them.
+std::vector<std::string> stored_ilst_keys(TagLib::IOStream& s) {
+    const ReadAt read = [&s](std::uint64_t off, void* out, std::size_t n) {
+        s.seek(static_cast<long>(off));
+        const TagLib::ByteVector v = s.readBlock(static_cast<unsigned long>(n));
+        if (v.size() != n) return false;
+        std::memcpy(out, v.data(), n);
+        return true;
+    };
+    s.seek(0, TagLib::IOStream::End);
+    const auto len = static_cast<std::uint64_t>(s.length());
+    auto child = [&](std::uint64_t from, std::uint64_t to,
+                     const char* type) -> std::optional<BoxHeader> {
+        for (auto& b : walk_boxes(read, from, to))
+            if (b.type == type) return b;
+        return std::nullopt;
+    };
+    std::vector<std::string> keys;
+    const auto moov = child(0, len, "moov");
+    const auto udta = moov ? child(moov->body_start, moov->end, "udta") : std::nullopt;
+    const auto meta = udta ? child(udta->body_start, udta->end, "meta") : std::nullopt;
+    const auto ilst = meta ? child(meta->body_start + 4, meta->end, "ilst") : std::nullopt;
+    if (!ilst) return keys;
+    for (const auto& b : walk_boxes(read, ilst->body_start, ilst->end)) {
+        if (b.type != "----") {
+            keys.push_back(latin1_to_utf8(b.type));
+            continue;
+        }
+        std::string mean, name;
+        for (const auto& c : walk_boxes(read, b.body_start, b.end)) {
+            if ((c.type != "mean" && c.type != "name") || c.end - c.body_start < 4 ||
+                c.end - c.body_start > 4096)
+                continue;
+            std::string text(static_cast<std::size_t>(c.end - c.body_start - 4), '\0');
+            if (!text.empty() && !read(c.body_start + 4, text.data(), text.size())) continue;
+            (c.type == "mean" ? mean : name) = text;
+        }
+        keys.push_back("----:" + mean + ":" + name);
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::vector<Mp4Atom> mp4_atoms(const TagLib::MP4::Tag& tag, TagLib::IOStream* stream) {
     std::vector<Mp4Atom> out;
     for (const auto& [key, item] : tag.itemMap()) out.push_back(atom_of(key, item));
+    if (!stream) return out;
+    const std::vector<std::string> order = stored_ilst_keys(*stream);
+    auto rank = [&order](const Mp4Atom& a) {
+        const auto it = std::find(order.begin(), order.end(), mp4_table_key(a.ident));
+        return static_cast<std::size_t>(it - order.begin());
+    };
+    std::stable_sort(out.begin(), out.end(),
+                     [&](const Mp4Atom& a, const Mp4Atom& b) { return rank(a) < rank(b); });
     return out;
 }
 

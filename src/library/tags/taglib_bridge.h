@@ -59,7 +59,9 @@ void merge_id3v2(const GenericTag& generic, TagLib::ID3v2::Tag& tag);
 /// The key an ID3v2 frame is named by in edits and listings.
 std::string id3v2_frame_key(const TagLib::ID3v2::Frame& frame);
 
-std::vector<Mp4Atom> mp4_atoms(const TagLib::MP4::Tag& tag);
+/// The item list's atoms; with the stream, in their stored order (the
+/// parser's own list is ordered by key).
+std::vector<Mp4Atom> mp4_atoms(const TagLib::MP4::Tag& tag, TagLib::IOStream* stream = nullptr);
 /// Makes the item list hold exactly these atoms; atoms equal to what the
 /// list held keep their stored form.
 void set_mp4_atoms(TagLib::MP4::Tag& tag, const std::vector<Mp4Atom>& atoms);

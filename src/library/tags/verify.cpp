@@ -75,8 +75,9 @@ base::Result<ReadBack> read_back(const std::filesystem::path& copy, WritableForm
         case WritableFormat::Mp4: {
             auto f = open_mp4_for_tags(copy);
             if (!f) return base::fail(f.error());
-            const std::vector<Mp4Atom> atoms =
-                f->file->hasMP4Tag() ? tl::mp4_atoms(*f->file->tag()) : std::vector<Mp4Atom>{};
+            const std::vector<Mp4Atom> atoms = f->file->hasMP4Tag()
+                                                   ? tl::mp4_atoms(*f->file->tag(), f->stream.get())
+                                                   : std::vector<Mp4Atom>{};
             for (const TagEdit& e : edits) {
                 if (e.field.kind != TagFieldKind::Custom) continue;
                 const Mp4Ident id = mp4_atom_ident(atoms, e.field.key);

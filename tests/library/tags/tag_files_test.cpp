@@ -253,13 +253,43 @@ TEST_F(TagFilesReal, FlacRatingCommentsInStoredOrder) {
 TEST_F(TagFilesReal, OpusRatingCommentsInStoredOrder) {
     const auto wav = tone("src.wav");
     const auto p = dir / "o.opus";
-    ASSERT_TRUE(run({"opusenc", "--quiet", "--comment", "RATING:zed=2", "--comment", "RATING=5", "--comment",
-                     "R128_TRACK_GAIN=512", wav.string(), p.string()}));
+    ASSERT_TRUE(run({"opusenc", "--quiet", "--comment", "RATING:zed=2", "--comment", "RATING=5",
+                     "--comment", "R128_TRACK_GAIN=512", wav.string(), p.string()}));
     const auto row = read_track_tags(p);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->rating, 40);
     ASSERT_TRUE(row->rg_track_gain);
     EXPECT_FLOAT_EQ(*row->rg_track_gain, 7.0f);
+}
+
+TEST_F(TagFilesReal, Mp4CustomItemsInStoredOrder) {
+    const auto p = tone("order.m4a", {}, {"-c:a", "aac"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.mp4 import MP4, MP4FreeForm
+m = MP4(sys.argv[1])
+m['----:org.example:B'] = [MP4FreeForm(b'second in key order')]
+m['----:com.apple.iTunes:A'] = [MP4FreeForm(b'first in key order')]
+m.save()
+# Store org.example:B first: the same children, so the list keeps its size.
+import struct
+d = bytearray(open(sys.argv[1], 'rb').read())
+i = d.find(b'ilst') - 4
+end = i + struct.unpack('>I', d[i:i+4])[0]
+kids, p = [], i + 8
+while p < end:
+    n = struct.unpack('>I', d[p:p+4])[0]; kids.append(bytes(d[p:p+n])); p += n
+kids.sort(key=lambda k: b'org.example' not in k)
+d[i+8:end] = b''.join(kids)
+open(sys.argv[1], 'wb').write(d)
+)PY",
+                       {p.string()}));
+    const auto fields = read_tag_fields(p);
+    ASSERT_TRUE(fields);
+    std::vector<std::string> keys;
+    for (const auto& [f, v] : *fields)
+        if (f.kind == TagFieldKind::Custom) keys.push_back(f.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"org.example:B", "A"}));
 }
 
 TEST_F(TagFilesReal, WritableProbeRefusals) {
