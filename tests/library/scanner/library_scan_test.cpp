@@ -101,6 +101,18 @@ TEST_F(LibraryScan, RealFolderScansIntoTheLibrary) {
     EXPECT_EQ(integer("SELECT mtime FROM tracks WHERE path LIKE '%01.flac'"), st.st_mtim.tv_sec);
 }
 
+// The encoder's fragmented file declares no length where an ordinary one
+// does; the row takes the length its fragment header declares.
+TEST_F(LibraryScan, FragmentedMp4GetsItsLengthFromTheFragmentHeader) {
+    const fs::path p = music_ / "frag.m4a";
+    ASSERT_TRUE(testing_support::run_tool({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                                           "sine=frequency=440:duration=3", "-c:a", "aac", "-metadata", "title=Frag",
+                                           "-movflags", "+frag_keyframe+empty_moov+default_base_moof", p.string()}));
+    ASSERT_TRUE(testing_support::add_fragment_duration(p, 3));
+    EXPECT_EQ(scan().read, 1u);
+    EXPECT_EQ(text("SELECT title || ' ' || codec || ' ' || duration_ms FROM tracks"), "Frag m4a 3000");
+}
+
 TEST_F(LibraryScan, RescanReadsOnlyChangedFilesAndRemovesVanishedOnes) {
     const auto a = audio("a.flac", {"A", "", "", 0});
     audio("b.mp3", {"B", "", "", 0});

@@ -4,8 +4,7 @@
 
 #include <fstream>
 
-#include "base/atomic_file.h"
-#include "library/support/run_tool.h"
+#include "library/scanner/audio_fixtures.h"
 #include "library/support/temp_dir.h"
 
 namespace zyv::library {
@@ -117,34 +116,7 @@ TEST(Mp4Fragments, RealFragmentedFile) {
          "-movflags", "+frag_keyframe+empty_moov+default_base_moof", path.string()}));
     EXPECT_EQ(mp4_fragment_duration(path), std::nullopt);
 
-    auto text = base::read_file(path);
-    ASSERT_TRUE(text);
-    Bytes b(text->begin(), text->end());
-    auto find = [&](const char* type) {
-        for (std::size_t i = 4; i + 4 <= b.size(); ++i)
-            if (std::equal(type, type + 4, b.begin() + static_cast<std::ptrdiff_t>(i))) return i - 4;
-        return std::size_t(-1);
-    };
-    const std::size_t moov = find("moov"), mvex = find("mvex"), mvhd_at = find("mvhd");
-    ASSERT_NE(moov, std::size_t(-1));
-    ASSERT_NE(mvex, std::size_t(-1));
-    ASSERT_NE(mvhd_at, std::size_t(-1));
-    const std::size_t ts_at = mvhd_at + 12 + (b[mvhd_at + 8] == 1 ? 16 : 8);
-    std::uint32_t timescale = 0;
-    for (int i = 0; i < 4; ++i) timescale = timescale << 8 | b[ts_at + static_cast<std::size_t>(i)];
-    ASSERT_GT(timescale, 0u);
-    const Bytes extra = mehd(0, 2ull * timescale);
-    auto grow = [&](std::size_t at) {
-        std::uint32_t size = 0;
-        for (int i = 0; i < 4; ++i) size = size << 8 | b[at + static_cast<std::size_t>(i)];
-        size += static_cast<std::uint32_t>(extra.size());
-        for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (24 - 8 * i));
-    };
-    grow(moov);
-    grow(mvex);
-    b.insert(b.begin() + static_cast<std::ptrdiff_t>(mvex + 8), extra.begin(), extra.end());
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    ASSERT_TRUE(testing_support::add_fragment_duration(path, 2));
     const auto seconds = mp4_fragment_duration(path);
     ASSERT_TRUE(seconds);
     EXPECT_DOUBLE_EQ(*seconds, 2.0);
