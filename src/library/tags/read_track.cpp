@@ -12,6 +12,7 @@
 #include <taglib/wavfile.h>
 #include <taglib/wavpackfile.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "library/projection/text_helpers.h"
@@ -117,7 +118,13 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
             const auto* p = f.audioProperties();
             r.props = props_of(p, p ? p->bitsPerSample() : 0);
             if (f.hasMP4Tag()) {
-                const auto atoms = tl::mp4_atoms(*f.tag(), &s);
+                // Stored order decides only between several FMPS ratings;
+                // the item walk is spared otherwise.
+                auto atoms = tl::mp4_atoms(*f.tag());
+                const auto fmps = std::count_if(atoms.begin(), atoms.end(), [](const Mp4Atom& a) {
+                    return a.ident.freeform && iequals_ascii(a.ident.name, "fmps_rating");
+                });
+                if (fmps > 1) atoms = tl::mp4_atoms(*f.tag(), &s);
                 r.rating = mp4_rating(atoms);
                 std::vector<Mp4Atom> rest;
                 add(r, split_mp4(atoms, rest), true);
