@@ -16,9 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A regular file, links followed.
 bool is_file(const fs::path& p) {
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool is_folder(const fs::path& p) {
