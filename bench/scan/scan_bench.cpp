@@ -15,14 +15,14 @@
 #include <signal.h>
 
 #include <atomic>
-#include <fstream>
-#include <optional>
-#include <thread>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/scanner/folder_walk.h"
@@ -61,14 +61,24 @@ std::vector<fs::path> make_folder(const fs::path& root) {
         const char* ext;
         const char* codec;
     };
-    const Format formats[] = {{"flac", "flac"}, {"mp3", "libmp3lame"}, {"m4a", "aac"},
-                              {"ogg", "libvorbis"}, {"opus", "libopus"}};
+    const Format formats[] = {{"flac", "flac"},
+                              {"mp3", "libmp3lame"},
+                              {"m4a", "aac"},
+                              {"ogg", "libvorbis"},
+                              {"opus", "libopus"}};
     std::vector<fs::path> templates;
     for (const auto& f : formats) {
         const fs::path t = root / (std::string("template.") + f.ext);
-        if (!run({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=0.5",
-                  "-metadata", "title=Bench Title", "-metadata", "artist=Bench Artist", "-metadata",
-                  "album=Bench Album", "-metadata", "track=3", "-metadata", "genre=Rock", "-c:a", f.codec,
+        if (!run({"ffmpeg",    "-v",
+                  "error",     "-y",
+                  "-f",        "lavfi",
+                  "-i",        "sine=frequency=440:duration=0.5",
+                  "-metadata", "title=Bench Title",
+                  "-metadata", "artist=Bench Artist",
+                  "-metadata", "album=Bench Album",
+                  "-metadata", "track=3",
+                  "-metadata", "genre=Rock",
+                  "-c:a",      f.codec,
                   t.string()})) {
             std::fprintf(stderr, "ffmpeg failed for %s\n", f.ext);
             std::exit(1);
@@ -118,14 +128,16 @@ double taglib_loop(const std::vector<fs::path>& files) {
         if (!f.isNull() && f.tag() != nullptr && !f.tag()->title().isEmpty()) seen.fetch_add(1);
     });
     const double ms = ms_since(start);
-    if (seen.load() != files.size()) std::fprintf(stderr, "taglib read %llu of %zu\n",
-                                                  static_cast<unsigned long long>(seen.load()), files.size());
+    if (seen.load() != files.size())
+        std::fprintf(stderr, "taglib read %llu of %zu\n",
+                     static_cast<unsigned long long>(seen.load()), files.size());
     return ms;
 }
 
 double read_loop(const std::vector<fs::path>& files) {
     const auto start = Clock::now();
-    tbb::parallel_for(std::size_t{0}, files.size(), [&](std::size_t i) { (void)scan_file(files[i], {}); });
+    tbb::parallel_for(std::size_t{0}, files.size(),
+                      [&](std::size_t i) { (void)scan_file(files[i], {}); });
     return ms_since(start);
 }
 
@@ -192,7 +204,8 @@ std::optional<double> mpd_update(const fs::path& dir, const fs::path& music) {
 }  // namespace
 
 int main() {
-    const fs::path dir = fs::temp_directory_path() / ("zyv-bench-scan-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("zyv-bench-scan-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const auto files = make_folder(dir);
     const fs::path music = dir / "music";
@@ -205,12 +218,14 @@ int main() {
         auto start = Clock::now();
         const ScanSummary first = scan(conn, music);
         full = std::min(full, ms_since(start));
-        if (first.read != files.size()) std::fprintf(stderr, "scan read %llu\n", static_cast<unsigned long long>(first.read));
+        if (first.read != files.size())
+            std::fprintf(stderr, "scan read %llu\n", static_cast<unsigned long long>(first.read));
         start = Clock::now();
         const ScanSummary again = scan(conn, music);
         rescan = std::min(rescan, ms_since(start));
-        if (again.unchanged != files.size()) std::fprintf(stderr, "rescan unchanged %llu\n",
-                                                         static_cast<unsigned long long>(again.unchanged));
+        if (again.unchanged != files.size())
+            std::fprintf(stderr, "rescan unchanged %llu\n",
+                         static_cast<unsigned long long>(again.unchanged));
     }
     if (std::getenv("ZYV_BENCH_DETAIL")) {
         std::printf("scan/read-only: %.1f ms\n", read_loop(files));
@@ -222,7 +237,8 @@ int main() {
         sqlite::Connection conn = fresh_library(dir / "write.db");
         start = Clock::now();
         for (std::size_t at = 0; at < rows.size(); at += 512)
-            (void)upsert_scanned_tracks(conn, std::span(rows).subspan(at, std::min<std::size_t>(512, rows.size() - at)));
+            (void)upsert_scanned_tracks(
+                conn, std::span(rows).subspan(at, std::min<std::size_t>(512, rows.size() - at)));
         std::printf("scan/write-only: %.1f ms\n", ms_since(start));
     }
     std::printf("scan/taglib: %.1f ms ratio %.2f vs taglib-loop\n", full, full / loop);
@@ -231,8 +247,10 @@ int main() {
         std::optional<double> mpd;
         for (int round = 0; round < 2; ++round)
             if (auto t = mpd_update(dir, music)) mpd = std::min(mpd.value_or(1e18), *t);
-        if (mpd) std::printf("scan/mpd: %.1f ms ratio %.3f vs mpd\n", full, full / *mpd);
-        else std::fprintf(stderr, "scan/mpd: mpd did not write its database\n");
+        if (mpd)
+            std::printf("scan/mpd: %.1f ms ratio %.3f vs mpd\n", full, full / *mpd);
+        else
+            std::fprintf(stderr, "scan/mpd: mpd did not write its database\n");
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

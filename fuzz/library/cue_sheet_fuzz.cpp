@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (t.end_ms && *t.end_ms <= t.start_ms) __builtin_trap();
         zyv::library::ScannedTrack file;
         file.duration_ms = 1000;
-        const auto rows = zyv::library::cue_track_records(f.tracks, file, *sheet, "/a.flac", "/a.cue", 1, 1);
+        const auto rows =
+            zyv::library::cue_track_records(f.tracks, file, *sheet, "/a.flac", "/a.cue", 1, 1);
         if (rows.size() != f.tracks.size()) __builtin_trap();
     }
     return 0;

@@ -7,7 +7,8 @@
 #include "library/scanner/mp4_fragments.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto seconds = zyv::library::mp4_fragment_duration_of(std::span<const std::uint8_t>(data, size));
+    const auto seconds =
+        zyv::library::mp4_fragment_duration_of(std::span<const std::uint8_t>(data, size));
     if (seconds && !(*seconds > 0)) __builtin_trap();
     return 0;
 }

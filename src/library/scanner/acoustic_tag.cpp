@@ -84,7 +84,9 @@ float half_to_float(std::uint16_t h) noexcept {
     return std::bit_cast<float>(bits);
 }
 
-std::string acoustic_tag_key(std::string_view model) { return std::string(kPrefix) + std::string(model); }
+std::string acoustic_tag_key(std::string_view model) {
+    return std::string(kPrefix) + std::string(model);
+}
 
 std::string encode_acoustic_value(std::span<const float> vector) {
     std::vector<std::uint8_t> bytes;
@@ -97,7 +99,8 @@ std::string encode_acoustic_value(std::span<const float> vector) {
     return "v1;dim=" + std::to_string(vector.size()) + ";f16;" + base::base64_encode(bytes);
 }
 
-std::optional<std::vector<float>> decode_acoustic_value(std::string_view text, std::size_t expected) {
+std::optional<std::vector<float>> decode_acoustic_value(std::string_view text,
+                                                        std::size_t expected) {
     const auto parts = split(text, ';');
     if (parts.size() < 2 || parts[0] != "v1") return std::nullopt;
     std::string_view dim = parts[1];
@@ -128,7 +131,8 @@ std::optional<std::vector<float>> decode_acoustic_value(std::string_view text, s
 }
 
 bool is_acoustic_key(std::string_view key) noexcept {
-    return key.size() > kPrefix.size() && ascii_iequal(key.substr(0, kPrefix.size()), "zyv_acoustic:");
+    return key.size() > kPrefix.size() &&
+           ascii_iequal(key.substr(0, kPrefix.size()), "zyv_acoustic:");
 }
 
 bool is_acoustic_embeddable(const std::filesystem::path& path) noexcept {

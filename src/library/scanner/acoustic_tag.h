@@ -19,7 +19,8 @@ std::string acoustic_tag_key(std::string_view model);
 std::string encode_acoustic_value(std::span<const float> vector);
 /// None unless the text is exactly of that form with N == expected and every
 /// value finite.
-std::optional<std::vector<float>> decode_acoustic_value(std::string_view text, std::size_t expected);
+std::optional<std::vector<float>> decode_acoustic_value(std::string_view text,
+                                                        std::size_t expected);
 
 /// The stored vector of the model in a FLAC or MP3 file (by content); none
 /// on any problem, so the caller analyses the file instead. Any thread.

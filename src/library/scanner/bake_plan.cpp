@@ -38,7 +38,8 @@ std::vector<TagEdit> bake_edits(const BakeItem& item) {
         return {std::move(e)};
     }
     if (const auto* g = std::get_if<BakeGains>(&item.value)) {
-        std::vector<TagEdit> edits = replaygain_edits(g->track_gain, g->track_peak, g->album_gain, g->album_peak);
+        std::vector<TagEdit> edits =
+            replaygain_edits(g->track_gain, g->track_peak, g->album_gain, g->album_peak);
         std::erase_if(edits, [](const TagEdit& e) { return !e.value; });
         return edits;
     }
@@ -50,7 +51,8 @@ std::vector<TagEdit> bake_edits(const BakeItem& item) {
     return {std::move(e)};
 }
 
-std::vector<BakeFile> bake_plan(const std::vector<BakeItem>& items, const std::vector<BakeSource>& chosen) {
+std::vector<BakeFile> bake_plan(const std::vector<BakeItem>& items,
+                                const std::vector<BakeSource>& chosen) {
     std::vector<BakeFile> files;
     std::unordered_map<std::string, std::size_t> at;
     for (const auto& item : items) {
@@ -60,7 +62,8 @@ std::vector<BakeFile> bake_plan(const std::vector<BakeItem>& items, const std::v
         if (fresh) files.push_back(BakeFile{item.path, {}});
         auto edits = bake_edits(item);
         auto& target = files[it->second].edits;
-        target.insert(target.end(), std::make_move_iterator(edits.begin()), std::make_move_iterator(edits.end()));
+        target.insert(target.end(), std::make_move_iterator(edits.begin()),
+                      std::make_move_iterator(edits.end()));
     }
     return files;
 }

@@ -45,6 +45,7 @@ std::vector<TagEdit> bake_edits(const BakeItem& item);
 
 /// One file per path (compared component by component) in order of first
 /// sight, with the edits of its items of the chosen sources in item order.
-std::vector<BakeFile> bake_plan(const std::vector<BakeItem>& items, const std::vector<BakeSource>& chosen);
+std::vector<BakeFile> bake_plan(const std::vector<BakeItem>& items,
+                                const std::vector<BakeSource>& chosen);
 
 }  // namespace zyv::library

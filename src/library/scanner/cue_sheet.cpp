@@ -49,7 +49,9 @@ std::string decode_sheet(std::string_view bytes) {
     return out;
 }
 
-bool is_space(char c) noexcept { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_space(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view skip_space(std::string_view s) noexcept {
     s = trim_start_unicode(s);
@@ -182,8 +184,10 @@ struct Parser {
         if (command == "REM") {
             const std::string key = upper_ascii(take_word(s));
             const std::string value(take_value(s).value_or(""));
-            if (key == "DATE") sheet.year = four_digit_year(value);
-            else if (key == "GENRE") sheet.genre = value;
+            if (key == "DATE")
+                sheet.year = four_digit_year(value);
+            else if (key == "GENRE")
+                sheet.genre = value;
         } else if (command == "PERFORMER" || command == "TITLE") {
             std::string value(take_value(s).value_or(""));
             const bool title = command == "TITLE";
@@ -213,8 +217,10 @@ struct Parser {
             if (!number || !value) return;
             const auto time = parse_index_time(*value);
             if (!time) return;
-            if (*number == 0) current.index0 = *time;
-            else if (*number == 1) current.index1 = *time;
+            if (*number == 0)
+                current.index0 = *time;
+            else if (*number == 1)
+                current.index1 = *time;
         }
     }
 };
@@ -237,8 +243,10 @@ std::optional<CueSheet> parse_cue_sheet(std::string_view bytes) {
     p.finish_file();
     CueSheet sheet = std::move(p.sheet);
     for (auto& f : sheet.files) {
-        for (std::size_t i = 0; i + 1 < f.tracks.size(); ++i) f.tracks[i].end_ms = f.tracks[i + 1].start_ms;
-        std::erase_if(f.tracks, [](const CueTrack& t) { return t.end_ms && *t.end_ms <= t.start_ms; });
+        for (std::size_t i = 0; i + 1 < f.tracks.size(); ++i)
+            f.tracks[i].end_ms = f.tracks[i + 1].start_ms;
+        std::erase_if(f.tracks,
+                      [](const CueTrack& t) { return t.end_ms && *t.end_ms <= t.start_ms; });
     }
     std::erase_if(sheet.files, [](const CueFile& f) { return f.tracks.empty(); });
     for (auto& f : sheet.files)
@@ -279,7 +287,8 @@ std::string folder_key(const fs::path& folder) {
     return key;
 }
 
-const fs::path* match_entry(const std::vector<const fs::path*>& candidates, const fs::path& wanted) {
+const fs::path* match_entry(const std::vector<const fs::path*>& candidates,
+                            const fs::path& wanted) {
     const std::string name = wanted.filename().native();
     for (const auto* p : candidates) {
         const std::string cand = p->filename().native();
@@ -299,7 +308,8 @@ const fs::path* match_entry(const std::vector<const fs::path*>& candidates, cons
 
 }  // namespace
 
-CueMap build_cue_map(const std::vector<fs::path>& cue_sheets, const std::vector<fs::path>& audio_files) {
+CueMap build_cue_map(const std::vector<fs::path>& cue_sheets,
+                     const std::vector<fs::path>& audio_files) {
     std::unordered_map<std::string, std::vector<const fs::path*>> by_folder;
     for (const auto& a : audio_files) {
         if (!a.has_parent_path()) continue;
@@ -317,13 +327,14 @@ CueMap build_cue_map(const std::vector<fs::path>& cue_sheets, const std::vector<
             std::string entry = f.path;
             std::replace(entry.begin(), entry.end(), '\\', '/');
             const fs::path entry_path(entry);
-            const fs::path folder = entry_path.has_parent_path() ? sheet_folder / entry_path.parent_path()
-                                                                 : sheet_folder;
+            const fs::path folder = entry_path.has_parent_path()
+                                        ? sheet_folder / entry_path.parent_path()
+                                        : sheet_folder;
             auto it = by_folder.find(folder_key(folder));
             if (it == by_folder.end()) continue;
             const fs::path* hit = match_entry(it->second, entry_path.filename());
             if (hit == nullptr) continue;
-            CueMapEntry e{path_text(sheet_path), mtime, sheet->title, sheet->performer,
+            CueMapEntry e{path_text(sheet_path), mtime,       sheet->title,       sheet->performer,
                           sheet->genre,          sheet->year, std::move(f.tracks)};
             map.insert_or_assign(hit->native(), std::move(e));
         }
@@ -331,10 +342,10 @@ CueMap build_cue_map(const std::vector<fs::path>& cue_sheets, const std::vector<
     return map;
 }
 
-std::vector<ScannedTrack> cue_track_records(const std::vector<CueTrack>& tracks, const ScannedTrack& file,
-                                            const CueSheet& sheet, std::string_view audio_path,
-                                            std::string_view cue_path, std::int64_t size,
-                                            std::int64_t mtime) {
+std::vector<ScannedTrack> cue_track_records(const std::vector<CueTrack>& tracks,
+                                            const ScannedTrack& file, const CueSheet& sheet,
+                                            std::string_view audio_path, std::string_view cue_path,
+                                            std::int64_t size, std::int64_t mtime) {
     std::vector<ScannedTrack> out;
     out.reserve(tracks.size());
     for (const auto& t : tracks) {

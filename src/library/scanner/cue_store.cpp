@@ -62,8 +62,8 @@ base::Result<std::unordered_map<TrackId, CueSpan>> cue_spans_for_ids(sqlite::Con
     return out;
 }
 
-base::Result<std::vector<TrackId>> track_ids_for_paths(sqlite::Connection& conn,
-                                                       std::span<const std::filesystem::path> paths) {
+base::Result<std::vector<TrackId>> track_ids_for_paths(
+    sqlite::Connection& conn, std::span<const std::filesystem::path> paths) {
     auto own = conn.cached("SELECT id FROM tracks WHERE source = 'local' AND path = ?1");
     if (!own) return base::fail(own.error());
     auto sheet = conn.cached("SELECT track_id FROM cue_tracks WHERE cue_path = ?1");
@@ -116,7 +116,8 @@ base::Result<EntryFacts> replaygain_for_path(sqlite::Connection& conn, std::stri
     if (!start) return base::fail(start.error());
     if (*start) {
         CueSpan span{static_cast<std::uint32_t>(**start), std::nullopt};
-        if (auto end = s.opt_integer(8); end && *end) span.end_ms = static_cast<std::uint32_t>(**end);
+        if (auto end = s.opt_integer(8); end && *end)
+            span.end_ms = static_cast<std::uint32_t>(**end);
         f.cue = span;
     }
     return f;

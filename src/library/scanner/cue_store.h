@@ -38,8 +38,8 @@ base::Result<std::unordered_map<TrackId, CueSpan>> cue_spans_for_ids(sqlite::Con
                                                                      std::span<const TrackId> ids);
 /// For each path in order: its local rows, then the tracks of the sheet at
 /// that path; repeats kept.
-base::Result<std::vector<TrackId>> track_ids_for_paths(sqlite::Connection& conn,
-                                                       std::span<const std::filesystem::path> paths);
+base::Result<std::vector<TrackId>> track_ids_for_paths(
+    sqlite::Connection& conn, std::span<const std::filesystem::path> paths);
 /// Every field absent when no row matches.
 base::Result<EntryFacts> replaygain_for_path(sqlite::Connection& conn, std::string_view source,
                                              std::string_view path, std::uint16_t sub);

@@ -23,7 +23,9 @@ std::string_view artist_folded(const Projection& p, RowIndex r) {
     return p.artist_pool.folded_names[p.artist[r]];
 }
 
-std::string_view title_folded(const Projection& p, RowIndex r) { return arena_str(p.folded_titles, r); }
+std::string_view title_folded(const Projection& p, RowIndex r) {
+    return arena_str(p.folded_titles, r);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
     for (std::size_t i = 0; i < n; ++i)
         if (candidate[i]) pairs[kept++] = pairs[i];
     pairs.resize(kept);
-    tbb::parallel_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    tbb::parallel_sort(pairs.begin(), pairs.end(),
+                       [](const Pair& a, const Pair& b) { return a.key < b.key; });
 
     std::vector<DuplicateGroup> groups;
     for (std::size_t at = 0; at < pairs.size();) {
@@ -72,11 +75,14 @@ std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
                 std::vector<RowIndex> same(run.begin() + static_cast<std::ptrdiff_t>(s),
                                            run.begin() + static_cast<std::ptrdiff_t>(e));
                 std::sort(same.begin(), same.end());
-                std::stable_sort(same.begin(), same.end(),
-                                 [&](RowIndex a, RowIndex b) { return p.duration_ms[a] < p.duration_ms[b]; });
+                std::stable_sort(same.begin(), same.end(), [&](RowIndex a, RowIndex b) {
+                    return p.duration_ms[a] < p.duration_ms[b];
+                });
                 for (std::size_t c = 0; c < same.size();) {
                     std::size_t ce = c + 1;
-                    while (ce < same.size() && p.duration_ms[same[ce]] - p.duration_ms[same[c]] <= kSlackMs) ++ce;
+                    while (ce < same.size() &&
+                           p.duration_ms[same[ce]] - p.duration_ms[same[c]] <= kSlackMs)
+                        ++ce;
                     if (ce - c >= 2) {
                         const RowIndex first = same[c];
                         DuplicateGroup g;
@@ -87,7 +93,8 @@ std::vector<DuplicateGroup> find_duplicate_groups(const Projection& p) {
                         for (std::size_t k = c; k < ce; ++k) {
                             const RowIndex r = same[k];
                             if (p.album[r] != p.album[first]) g.same_album = false;
-                            g.members.push_back(DuplicateMember{p.ids[r], p.codec_pool.names[p.codec[r]],
+                            g.members.push_back(DuplicateMember{p.ids[r],
+                                                                p.codec_pool.names[p.codec[r]],
                                                                 p.bitrate[r], p.added[r]});
                         }
                         groups.push_back(std::move(g));

@@ -10,13 +10,17 @@ namespace zyv::library {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kAudioExtensions = {
-    "flac", "mp3", "wav", "ogg", "oga", "opus", "m4a", "m4b", "aac", "aif", "aiff", "aifc",
-    "mka",  "caf"};
+constexpr std::array<std::string_view, 14> kAudioExtensions = {"flac", "mp3",  "wav", "ogg", "oga",
+                                                               "opus", "m4a",  "m4b", "aac", "aif",
+                                                               "aiff", "aifc", "mka", "caf"};
 
-constexpr std::array<std::string_view, 7> kSkippedFolders = {
-    "@eadir", ".trashes", ".fseventsd", "$recycle.bin", ".spotlight-v100", ".temporaryitems",
-    "System Volume Information"};
+constexpr std::array<std::string_view, 7> kSkippedFolders = {"@eadir",
+                                                             ".trashes",
+                                                             ".fseventsd",
+                                                             "$recycle.bin",
+                                                             ".spotlight-v100",
+                                                             ".temporaryitems",
+                                                             "System Volume Information"};
 
 bool ascii_iequal(std::string_view a, std::string_view b) noexcept {
     if (a.size() != b.size()) return false;
@@ -90,7 +94,8 @@ bool folder_listable(const std::filesystem::path& folder) noexcept {
     return true;
 }
 
-std::vector<std::filesystem::path> keep_audio_files(const std::vector<std::filesystem::path>& paths) {
+std::vector<std::filesystem::path> keep_audio_files(
+    const std::vector<std::filesystem::path>& paths) {
     std::vector<std::filesystem::path> out;
     for (const auto& p : paths)
         if (is_audio_file(p)) out.push_back(p);

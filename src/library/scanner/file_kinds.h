@@ -26,7 +26,8 @@ bool is_skipped_folder(const std::filesystem::path& folder) noexcept;
 bool folder_listable(const std::filesystem::path& folder) noexcept;
 
 /// Copies of the paths is_audio_file accepts, in order (duplicates kept).
-std::vector<std::filesystem::path> keep_audio_files(const std::vector<std::filesystem::path>& paths);
+std::vector<std::filesystem::path> keep_audio_files(
+    const std::vector<std::filesystem::path>& paths);
 /// The parent folder of each path that has one, in order; views into the
 /// inputs' storage are not possible with paths, so these are copies.
 std::vector<std::filesystem::path> parent_folders(const std::vector<std::filesystem::path>& paths);

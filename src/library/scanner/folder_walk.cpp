@@ -85,8 +85,10 @@ struct Walker {
                 continue;
             }
             fs::path p(std::move(path));
-            if (is_audio_file(p)) out.audio_files.push_back(std::move(p));
-            else if (is_cue_file(p)) out.cue_sheets.push_back(std::move(p));
+            if (is_audio_file(p))
+                out.audio_files.push_back(std::move(p));
+            else if (is_cue_file(p))
+                out.cue_sheets.push_back(std::move(p));
         }
     }
 };

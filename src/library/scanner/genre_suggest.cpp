@@ -29,7 +29,8 @@ std::vector<Named> genres_of(std::string_view text) {
     while (auto name = next_genre(split)) {
         std::string spelling = canonical_genre(*name);
         std::string key = lower_full(spelling);
-        if (std::any_of(out.begin(), out.end(), [&](const Named& n) { return n.key == key; })) continue;
+        if (std::any_of(out.begin(), out.end(), [&](const Named& n) { return n.key == key; }))
+            continue;
         out.push_back({std::move(spelling), std::move(key)});
     }
     return out;
@@ -46,8 +47,8 @@ struct Tally {
 
 std::vector<GenreSuggestion> suggest_genres(const Projection& p, RowIndex row,
                                             std::span<const SimilarTrack> similar,
-                                            std::span<const std::string> tag_texts, std::size_t limit,
-                                            const SuggestionWeights& w) {
+                                            std::span<const std::string> tag_texts,
+                                            std::size_t limit, const SuggestionWeights& w) {
     if (limit == 0 || row >= p.row_count()) return {};
 
     std::vector<std::uint8_t> artist_flag(p.artist_pool.size(), 0);
@@ -57,7 +58,9 @@ std::vector<GenreSuggestion> suggest_genres(const Projection& p, RowIndex row,
         for (auto name : {std::string_view(p.artist_pool.folded_names[p.artist[row]]),
                           std::string_view(p.album_artist_pool.folded_names[p.album_artist[row]])})
             if (!name.empty()) set.push_back(name);
-        auto in_set = [&](std::string_view s) { return std::find(set.begin(), set.end(), s) != set.end(); };
+        auto in_set = [&](std::string_view s) {
+            return std::find(set.begin(), set.end(), s) != set.end();
+        };
         if (!set.empty()) {
             for (std::size_t i = 0; i < artist_flag.size(); ++i)
                 artist_flag[i] = in_set(p.artist_pool.folded_names[i]);
@@ -86,7 +89,8 @@ std::vector<GenreSuggestion> suggest_genres(const Projection& p, RowIndex row,
     const std::size_t n = p.row_count();
     for (std::size_t i = 0; i < n; ++i) {
         if (i == row || flag_at(p.removed, i)) continue;
-        const bool same_album = w.album > 0 && p.album[i] == p.album[row] && p.folder[i] == p.folder[row];
+        const bool same_album =
+            w.album > 0 && p.album[i] == p.album[row] && p.folder[i] == p.folder[row];
         const bool same_artist =
             w.artist > 0 && !same_album &&
             (flag_at(artist_flag, p.artist[i]) || flag_at(album_artist_flag, p.album_artist[i]));
@@ -135,13 +139,15 @@ std::vector<GenreSuggestion> suggest_genres(const Projection& p, RowIndex row,
         s.from_tags = t.tags;
         out.push_back(std::move(s));
     }
-    std::stable_sort(out.begin(), out.end(), [](const GenreSuggestion& a, const GenreSuggestion& b) {
-        // Total order of floats, descending.
-        const auto ka = std::bit_cast<std::int32_t>(a.share), kb = std::bit_cast<std::int32_t>(b.share);
-        const auto ta = ka < 0 ? ka ^ 0x7FFFFFFF : ka, tb = kb < 0 ? kb ^ 0x7FFFFFFF : kb;
-        if (ta != tb) return ta > tb;
-        return a.name < b.name;
-    });
+    std::stable_sort(
+        out.begin(), out.end(), [](const GenreSuggestion& a, const GenreSuggestion& b) {
+            // Total order of floats, descending.
+            const auto ka = std::bit_cast<std::int32_t>(a.share),
+                       kb = std::bit_cast<std::int32_t>(b.share);
+            const auto ta = ka < 0 ? ka ^ 0x7FFFFFFF : ka, tb = kb < 0 ? kb ^ 0x7FFFFFFF : kb;
+            if (ta != tb) return ta > tb;
+            return a.name < b.name;
+        });
     if (out.size() > limit) out.resize(limit);
     return out;
 }

@@ -34,8 +34,8 @@ struct GenreSuggestion {
 /// the first 24 similar tracks count. Caller's thread; no lock of its own.
 std::vector<GenreSuggestion> suggest_genres(const Projection& p, RowIndex row,
                                             std::span<const SimilarTrack> similar,
-                                            std::span<const std::string> tag_texts, std::size_t limit,
-                                            const SuggestionWeights& weights);
+                                            std::span<const std::string> tag_texts,
+                                            std::size_t limit, const SuggestionWeights& weights);
 
 /// Rows in [first, end), ascending, not removed, whose genre entry is
 /// flagged in `genreless` (one flag per genre pool entry).

@@ -46,7 +46,8 @@ char32_t fold(char32_t c) noexcept {
 bool in_class(const Glob::Token& t, char32_t c) {
     bool hit = false;
     if (c < kRawByte) {
-        const char32_t forms[] = {c, fold(c), static_cast<char32_t>(u_tolower(static_cast<UChar32>(c))),
+        const char32_t forms[] = {c, fold(c),
+                                  static_cast<char32_t>(u_tolower(static_cast<UChar32>(c))),
                                   static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)))};
         for (const auto& r : t.ranges)
             for (char32_t f : forms) hit = hit || (f >= r.lo && f <= r.hi);
@@ -72,12 +73,11 @@ struct Matcher {
         if (ti == tokens.size()) return pos == n;
         const auto& t = tokens[ti];
         switch (t.kind) {
-            case Kind::Literal:
-                return pos < n && fold(text[pos]) == t.ch && at(ti + 1, pos + 1);
-            case Kind::AnyOne:
-                return pos < n && text[pos] != U'/' && at(ti + 1, pos + 1);
+            case Kind::Literal: return pos < n && fold(text[pos]) == t.ch && at(ti + 1, pos + 1);
+            case Kind::AnyOne: return pos < n && text[pos] != U'/' && at(ti + 1, pos + 1);
             case Kind::Class:
-                return pos < n && text[pos] != U'/' && in_class(t, text[pos]) && at(ti + 1, pos + 1);
+                return pos < n && text[pos] != U'/' && in_class(t, text[pos]) &&
+                       at(ti + 1, pos + 1);
             case Kind::Star:
                 for (std::size_t p = pos;; ++p) {
                     if (at(ti + 1, p)) return true;
@@ -97,8 +97,7 @@ struct Matcher {
                 for (std::size_t p = pos; p < n; ++p)
                     if (text[p] == U'/' && at(ti + 1, p + 1)) return true;
                 return false;
-            case Kind::TailAll:
-                return pos < n && text[pos] == U'/' && ti + 1 == tokens.size();
+            case Kind::TailAll: return pos < n && text[pos] == U'/' && ti + 1 == tokens.size();
         }
         return false;
     }
@@ -193,7 +192,8 @@ base::Result<Glob> Glob::compile(std::string_view pattern) {
 
 bool Glob::matches(std::string_view text) const {
     const std::vector<char32_t> units = decode(text);
-    Matcher m{tokens_, units, std::vector<std::int8_t>((tokens_.size() + 1) * (units.size() + 1), -1)};
+    Matcher m{tokens_, units,
+              std::vector<std::int8_t>((tokens_.size() + 1) * (units.size() + 1), -1)};
     return m.at(0, 0);
 }
 

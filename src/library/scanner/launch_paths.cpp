@@ -81,9 +81,12 @@ Launch parse_launch_args(const std::vector<std::string>& args) {
         }
         const fs::path p(arg);
         std::vector<fs::path> more;
-        if (is_folder(p)) more = sorted_audio_files(p);
-        else if (is_playlist_path(p) && is_file(p)) more = collect_audio_files(p);
-        else if (is_audio_file(p) && is_file(p)) more.push_back(p);
+        if (is_folder(p))
+            more = sorted_audio_files(p);
+        else if (is_playlist_path(p) && is_file(p))
+            more = collect_audio_files(p);
+        else if (is_audio_file(p) && is_file(p))
+            more.push_back(p);
         launch.files.insert(launch.files.end(), more.begin(), more.end());
     }
     return launch;

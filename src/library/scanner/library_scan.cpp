@@ -34,7 +34,8 @@ struct Meta {
 std::optional<Meta> file_meta(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return Meta{st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec, static_cast<std::int64_t>(st.st_size)};
+    return Meta{st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
+                static_cast<std::int64_t>(st.st_size)};
 }
 
 bool stamps_match(const StoredStamps& stamps, const std::string& key, const Meta& m) {
@@ -91,8 +92,8 @@ FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
     return read;
 }
 
-CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry, const StoredStamps& stamps,
-                          const StoredCueSubs& cue_subs) {
+CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
+                          const StoredStamps& stamps, const StoredCueSubs& cue_subs) {
     auto meta = file_meta(path);
     if (!meta) return CueGone{};
     meta->mtime = std::max(meta->mtime, entry.sheet_mtime);
@@ -199,12 +200,14 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     for (std::size_t at = 0; at < cue_items.size() && !jobs.stop.load(); at += kBatch) {
         const std::vector<const CueMap::value_type*> batch(
             cue_items.begin() + static_cast<std::ptrdiff_t>(at),
-            cue_items.begin() + static_cast<std::ptrdiff_t>(std::min(at + kBatch, cue_items.size())));
-        auto outcomes = parallel_map<const CueMap::value_type*, CueOutcome>(batch, [&](const auto* e) {
-            CueOutcome o = scan_cue_audio(fs::path(e->first), e->second, *stamps, *cue_subs);
-            jobs.finished(e->first);
-            return o;
-        });
+            cue_items.begin() +
+                static_cast<std::ptrdiff_t>(std::min(at + kBatch, cue_items.size())));
+        auto outcomes =
+            parallel_map<const CueMap::value_type*, CueOutcome>(batch, [&](const auto* e) {
+                CueOutcome o = scan_cue_audio(fs::path(e->first), e->second, *stamps, *cue_subs);
+                jobs.finished(e->first);
+                return o;
+            });
         std::vector<ScannedTrack> rows;
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (auto* u = std::get_if<CueUnchanged>(&outcomes[i])) {

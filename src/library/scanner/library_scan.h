@@ -29,7 +29,8 @@ public:
     virtual ~ScanProgress() = default;
     /// done and total already include `offset`; false asks the scan to stop
     /// at the end of the current batch.
-    virtual bool report_progress(std::uint64_t done, std::uint64_t total, std::string_view path) = 0;
+    virtual bool report_progress(std::uint64_t done, std::uint64_t total,
+                                 std::string_view path) = 0;
 
     /// The scan writes its own total here before every report.
     std::atomic<std::uint64_t> folder_total{0};
@@ -38,10 +39,10 @@ public:
 };
 
 struct ScanSummary {
-    std::uint64_t read = 0;        // rows read: 1 per whole file, 1 per cue track
-    std::uint64_t unchanged = 0;   // items skipped for matching stamps, likewise
-    std::uint64_t unreadable = 0;  // whole files stored as their file-name row
-    std::uint64_t removed = 0;     // rows of files no longer under the folder
+    std::uint64_t read = 0;            // rows read: 1 per whole file, 1 per cue track
+    std::uint64_t unchanged = 0;       // items skipped for matching stamps, likewise
+    std::uint64_t unreadable = 0;      // whole files stored as their file-name row
+    std::uint64_t removed = 0;         // rows of files no longer under the folder
     std::uint64_t folder_missing = 0;  // 1: the folder could not be listed, nothing removed
     bool cancelled = false;
 };

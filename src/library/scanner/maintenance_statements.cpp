@@ -9,7 +9,8 @@ namespace zyv::library {
 
 namespace {
 
-constexpr std::string_view kCueOrphans = "DELETE FROM cue_tracks WHERE track_id NOT IN (SELECT id FROM tracks)";
+constexpr std::string_view kCueOrphans =
+    "DELETE FROM cue_tracks WHERE track_id NOT IN (SELECT id FROM tracks)";
 
 base::Result<std::int64_t> deleted_with_cleanup(sqlite::Connection& conn) {
     const std::int64_t n = conn.changes();
@@ -19,7 +20,8 @@ base::Result<std::int64_t> deleted_with_cleanup(sqlite::Connection& conn) {
 
 }  // namespace
 
-base::Result<std::int64_t> remove_folder_tracks(sqlite::Connection& conn, const std::filesystem::path& folder) {
+base::Result<std::int64_t> remove_folder_tracks(sqlite::Connection& conn,
+                                                const std::filesystem::path& folder) {
     const auto [low, high] = folder_prefix_bounds(folder);
     auto st = conn.cached("DELETE FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
     if (!st) return base::fail(st.error());
@@ -28,7 +30,8 @@ base::Result<std::int64_t> remove_folder_tracks(sqlite::Connection& conn, const 
     return deleted_with_cleanup(conn);
 }
 
-base::Result<std::int64_t> remove_path_tracks(sqlite::Connection& conn, const std::filesystem::path& path) {
+base::Result<std::int64_t> remove_path_tracks(sqlite::Connection& conn,
+                                              const std::filesystem::path& path) {
     const auto [low, high] = folder_prefix_bounds(path);
     auto st = conn.cached(
         "DELETE FROM tracks WHERE source = 'local' AND (path = ?1 OR (path >= ?2 AND path < ?3))");
@@ -38,7 +41,8 @@ base::Result<std::int64_t> remove_path_tracks(sqlite::Connection& conn, const st
     return deleted_with_cleanup(conn);
 }
 
-base::Result<std::int64_t> delete_model_embeddings(sqlite::Connection& conn, std::string_view model) {
+base::Result<std::int64_t> delete_model_embeddings(sqlite::Connection& conn,
+                                                   std::string_view model) {
     std::int64_t n = 0;
     {
         auto st = conn.cached("DELETE FROM embeddings WHERE model = ?1");
@@ -49,12 +53,14 @@ base::Result<std::int64_t> delete_model_embeddings(sqlite::Connection& conn, std
     }
     bump_write_counter(conn);
     if (auto v = conn.exec("VACUUM;"); !v)
-        base::log_warn("zyv_library::embeddings", "embeddings: cleared {} but the file kept its pages: {}", model,
+        base::log_warn("zyv_library::embeddings",
+                       "embeddings: cleared {} but the file kept its pages: {}", model,
                        v.error().message);
     return n;
 }
 
-base::Result<std::int64_t> set_track_rating(sqlite::Connection& conn, std::int64_t id, std::uint8_t rating) {
+base::Result<std::int64_t> set_track_rating(sqlite::Connection& conn, std::int64_t id,
+                                            std::uint8_t rating) {
     auto st = conn.cached("UPDATE tracks SET rating = ?2 WHERE id = ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(id, rating));

@@ -26,8 +26,8 @@ public:
     bool read_at(std::uint64_t pos, std::span<std::uint8_t> out) override {
         std::size_t done = 0;
         while (done < out.size()) {
-            const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done,
-                                      static_cast<off_t>(pos + done));
+            const ssize_t n =
+                ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(pos + done));
             if (n <= 0) return false;
             done += static_cast<std::size_t>(n);
         }
@@ -59,9 +59,12 @@ std::optional<double> fragment_duration(AtomInput& in, std::uint64_t length) {
     const auto head = read_atom_head(in, *mvhd, 24);
     if (!head || head->empty()) return std::nullopt;
     std::size_t at = 0;
-    if ((*head)[0] == 0) at = 12;
-    else if ((*head)[0] == 1) at = 20;
-    else return std::nullopt;
+    if ((*head)[0] == 0)
+        at = 12;
+    else if ((*head)[0] == 1)
+        at = 20;
+    else
+        return std::nullopt;
     if (head->size() < at + 4) return std::nullopt;
     const std::uint64_t timescale = be(head->data() + at, 4);
     const auto mvex = find_mp4_atom(in, *moov, "mvex");
@@ -99,7 +102,8 @@ std::optional<AtomRange> find_mp4_atom(AtomInput& in, AtomRange range, const cha
     return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> read_atom_head(AtomInput& in, AtomRange body, std::size_t n) {
+std::optional<std::vector<std::uint8_t>> read_atom_head(AtomInput& in, AtomRange body,
+                                                        std::size_t n) {
     const std::uint64_t len = body.second > body.first ? body.second - body.first : 0;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(std::min<std::uint64_t>(n, len)));
     if (!in.read_at(body.first, out)) return std::nullopt;

@@ -27,7 +27,8 @@ using AtomRange = std::pair<std::uint64_t, std::uint64_t>;
 /// broken (which ends the search).
 std::optional<AtomRange> find_mp4_atom(AtomInput& in, AtomRange range, const char (&type)[5]);
 /// The first min(n, body length) bytes of the body; none on a read error.
-std::optional<std::vector<std::uint8_t>> read_atom_head(AtomInput& in, AtomRange body, std::size_t n);
+std::optional<std::vector<std::uint8_t>> read_atom_head(AtomInput& in, AtomRange body,
+                                                        std::size_t n);
 /// The fragment duration of an `mehd` body, in timescale units.
 std::optional<std::uint64_t> read_mehd_duration(AtomInput& in, AtomRange body);
 

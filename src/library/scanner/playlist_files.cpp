@@ -50,7 +50,8 @@ std::vector<std::string> read_pls(std::string_view text) {
         if (key.size() < 4 || value.empty()) return;
         if (auto n = pls_key_number(key, "file")) kept.emplace_back(*n, std::string(value));
     });
-    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> out;
     out.reserve(kept.size());
     for (auto& k : kept) out.push_back(std::move(k.second));
@@ -68,7 +69,8 @@ std::string percent_decode(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && hex_value(s[i + 1]) >= 0 && hex_value(s[i + 2]) >= 0) {
+        if (s[i] == '%' && i + 2 < s.size() && hex_value(s[i + 1]) >= 0 &&
+            hex_value(s[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hex_value(s[i + 1]) * 16 + hex_value(s[i + 2])));
             i += 2;
         } else {
@@ -82,7 +84,8 @@ std::string percent_decode(std::string_view s) {
 // location.
 std::optional<std::string> local_file_url(std::string_view location) {
     const auto colon = location.find(':');
-    if (colon == std::string_view::npos || lower_ascii(location.substr(0, colon)) != "file") return std::nullopt;
+    if (colon == std::string_view::npos || lower_ascii(location.substr(0, colon)) != "file")
+        return std::nullopt;
     std::string_view rest = location.substr(colon + 1);
     std::string_view fragment;
     if (const auto hash = rest.find('#'); hash != std::string_view::npos) {
@@ -119,10 +122,14 @@ std::string xml_escape(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out.push_back(c);
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out.push_back(c);
     }
     return out;
 }
@@ -133,7 +140,8 @@ std::string file_url(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "file://";
     for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') ||
                            std::string_view("-._~!$&'()*+,;=:@/").find(static_cast<char>(c)) !=
                                std::string_view::npos;
         if (plain) {
@@ -175,15 +183,17 @@ std::string write_pls(std::span<const PlaylistFileEntry> entries) {
 }
 
 std::string write_xspf(std::span<const PlaylistFileEntry> entries) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\n"
-                      "  <trackList>\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\n"
+        "  <trackList>\n";
     for (const auto& e : entries) {
         out += "    <track>\n";
         out += "      <location>" + xml_escape(xspf_location(e.path)) + "</location>\n";
         if (!e.title.empty()) out += "      <title>" + xml_escape(e.title) + "</title>\n";
         if (!e.artist.empty()) out += "      <creator>" + xml_escape(e.artist) + "</creator>\n";
-        if (e.duration > 0) out += "      <duration>" + std::to_string(e.duration * 1000) + "</duration>\n";
+        if (e.duration > 0)
+            out += "      <duration>" + std::to_string(e.duration * 1000) + "</duration>\n";
         out += "    </track>\n";
     }
     out += "  </trackList>\n</playlist>\n";
@@ -192,7 +202,8 @@ std::string write_xspf(std::span<const PlaylistFileEntry> entries) {
 
 }  // namespace
 
-std::optional<std::pair<std::string_view, std::uint16_t>> split_sub_track_suffix(std::string_view location) {
+std::optional<std::pair<std::string_view, std::uint16_t>> split_sub_track_suffix(
+    std::string_view location) {
     const auto hash = location.rfind('#');
     if (hash == std::string_view::npos) return std::nullopt;
     std::string_view digits = location.substr(hash + 1);
@@ -217,7 +228,9 @@ std::optional<PlaylistFormat> playlist_format_for_path(const std::filesystem::pa
     return std::nullopt;
 }
 
-bool is_playlist_path(const std::filesystem::path& path) { return playlist_format_for_path(path).has_value(); }
+bool is_playlist_path(const std::filesystem::path& path) {
+    return playlist_format_for_path(path).has_value();
+}
 
 PlaylistFormat detect_playlist_format(std::string_view bytes) {
     switch (playlist_text_kind(bytes)) {

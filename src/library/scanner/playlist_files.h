@@ -35,6 +35,7 @@ std::string write_playlist(PlaylistFormat format, std::span<const PlaylistFileEn
 
 /// The sub-track number that ends a location ("#1" … "#65535", an optional
 /// '+'), and the text before its '#'; none without such a suffix.
-std::optional<std::pair<std::string_view, std::uint16_t>> split_sub_track_suffix(std::string_view location);
+std::optional<std::pair<std::string_view, std::uint16_t>> split_sub_track_suffix(
+    std::string_view location);
 
 }  // namespace zyv::library

@@ -121,8 +121,8 @@ std::vector<std::string> parse_xspf(std::string_view text, bool per_track) {
     do {
         const std::size_t n = std::min(text.size(), kChunk);
         const bool last = n == text.size();
-        ok = XML_Parse(parser.get(), text.data(), static_cast<int>(n), last ? XML_TRUE : XML_FALSE) ==
-             XML_STATUS_OK;
+        ok = XML_Parse(parser.get(), text.data(), static_cast<int>(n),
+                       last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
         text.remove_prefix(n);
         if (last) break;
     } while (ok);
@@ -132,8 +132,12 @@ std::vector<std::string> parse_xspf(std::string_view text, bool per_track) {
 
 }  // namespace
 
-std::vector<std::string> xspf_locations(std::string_view text) { return parse_xspf(text, false); }
+std::vector<std::string> xspf_locations(std::string_view text) {
+    return parse_xspf(text, false);
+}
 
-std::vector<std::string> xspf_track_locations(std::string_view text) { return parse_xspf(text, true); }
+std::vector<std::string> xspf_track_locations(std::string_view text) {
+    return parse_xspf(text, true);
+}
 
 }  // namespace zyv::library

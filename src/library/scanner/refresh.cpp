@@ -26,7 +26,8 @@ void sort_unique(std::vector<fs::path>& paths) {
 
 // The folder's direct entries by name only (exclusions, skipped folder names
 // and entry kinds do not apply to a refresh).
-void list_folder(const fs::path& folder, std::vector<fs::path>& cues, std::vector<fs::path>& audio) {
+void list_folder(const fs::path& folder, std::vector<fs::path>& cues,
+                 std::vector<fs::path>& audio) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     struct Close {
@@ -37,8 +38,10 @@ void list_folder(const fs::path& folder, std::vector<fs::path>& cues, std::vecto
         const std::string_view name(e->d_name);
         if (name == "." || name == ".." || is_resource_name(name)) continue;
         fs::path p = folder / std::string(name);
-        if (is_cue_file(p)) cues.push_back(std::move(p));
-        else if (is_audio_file(p)) audio.push_back(std::move(p));
+        if (is_cue_file(p))
+            cues.push_back(std::move(p));
+        else if (is_audio_file(p))
+            audio.push_back(std::move(p));
     }
 }
 
@@ -58,7 +61,8 @@ std::vector<ScannedTrack> refresh_one(const fs::path& path, const CueMap& cue_ma
     return rows;
 }
 
-base::Result<std::uint64_t> refresh_files(sqlite::Connection& conn, const std::vector<fs::path>& paths) {
+base::Result<std::uint64_t> refresh_files(sqlite::Connection& conn,
+                                          const std::vector<fs::path>& paths) {
     std::vector<fs::path> folders = parent_folders(paths);
     sort_unique(folders);
 
@@ -103,8 +107,10 @@ std::optional<ScannedTrack> read_one_file(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     ScannedTrack row;
-    if (auto read = read_track_tags(path)) row = std::move(*read);
-    else row = file_name_row(path);
+    if (auto read = read_track_tags(path))
+        row = std::move(*read);
+    else
+        row = file_name_row(path);
     row.path = path_text(path);
     row.size = static_cast<std::int64_t>(st.st_size);
     row.mtime = st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec;

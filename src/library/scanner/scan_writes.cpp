@@ -41,7 +41,8 @@ constexpr std::string_view kUpsert =
     "rg_source = CASE WHEN rg_source = 1 AND excluded.rg_track_gain IS NULL AND "
     "excluded.rg_album_gain IS NULL THEN rg_source ELSE 0 END, "
     "bpm = CASE WHEN bpm_source IN (1, 2) AND excluded.bpm IS NULL THEN bpm ELSE excluded.bpm END, "
-    "bpm_source = CASE WHEN bpm_source IN (1, 2) AND excluded.bpm IS NULL THEN bpm_source ELSE 0 END";
+    "bpm_source = CASE WHEN bpm_source IN (1, 2) AND excluded.bpm IS NULL THEN bpm_source ELSE 0 "
+    "END";
 
 constexpr std::string_view kRowExists =
     "SELECT EXISTS (SELECT 1 FROM tracks WHERE source = 'local' AND path = ?1 AND sub = ?2)";
@@ -140,7 +141,8 @@ base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack>
         if (!id) return base::fail(id.error());
         if (r.cue) {
             (*cue_upsert)->reset();
-            ZYV_TRY((*cue_upsert)->bind_all(*id, r.cue->sheet_path, r.cue->start_ms, r.cue->end_ms));
+            ZYV_TRY(
+                (*cue_upsert)->bind_all(*id, r.cue->sheet_path, r.cue->start_ms, r.cue->end_ms));
             ZYV_TRY((*cue_upsert)->run());
         } else {
             (*cue_delete)->reset();
@@ -155,7 +157,8 @@ base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack>
 }  // namespace
 
 base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const ScannedTrack> rows) {
-    bool cue_handling = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.cue.has_value(); });
+    bool cue_handling =
+        std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.cue.has_value(); });
     if (!cue_handling) {
         auto any = conn.query_int("SELECT EXISTS (SELECT 1 FROM cue_tracks)");
         if (!any) return base::fail(any.error());
@@ -163,7 +166,8 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
     }
     bool measured_exists = false;
     {
-        auto st = conn.cached("SELECT EXISTS (SELECT 1 FROM tracks WHERE source = 'local' AND rg_source = ?1)");
+        auto st = conn.cached(
+            "SELECT EXISTS (SELECT 1 FROM tracks WHERE source = 'local' AND rg_source = ?1)");
         if (!st) return base::fail(st.error());
         ZYV_TRY((*st)->bind_all(1));
         auto flag = query_flag(**st);
@@ -226,8 +230,8 @@ base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::strin
         list += std::to_string(s);
     }
     if (list.empty()) list = "-1";
-    auto st = conn.prepare("DELETE FROM tracks WHERE source = 'local' AND path = ?1 AND sub NOT IN (" +
-                           list + ")");
+    auto st = conn.prepare(
+        "DELETE FROM tracks WHERE source = 'local' AND path = ?1 AND sub NOT IN (" + list + ")");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(path));
     ZYV_TRY(st->run());

@@ -12,6 +12,8 @@ SourceKind source_kind(std::string_view source) noexcept {
     return SourceKind::Local;
 }
 
-std::string source_label(std::string_view source) { return intern_name(source); }
+std::string source_label(std::string_view source) {
+    return intern_name(source);
+}
 
 }  // namespace zyv::library

@@ -22,7 +22,8 @@ std::uint64_t held(const StringArena& a) {
 
 std::uint64_t held(const StringPool& pool) {
     std::uint64_t n = 0;
-    for (const auto* list : {&pool.names, &pool.folded_names, &pool.sort_names, &pool.folded_sort_names})
+    for (const auto* list :
+         {&pool.names, &pool.folded_names, &pool.sort_names, &pool.folded_sort_names})
         for (const auto& s : *list) n += s.capacity() + 24;
     return n;
 }
@@ -54,15 +55,17 @@ std::uint64_t projection_memory_estimate(const Projection& p) {
     std::uint64_t n = held(p.ids) + held(p.added);
     n += held(p.titles) + held(p.folded_titles);
     if (p.title_sorts) n += held(p.title_sorts->raw) + held(p.title_sorts->folded);
-    for (const auto* ids : {&p.artist, &p.album_artist, &p.album, &p.genre, &p.codec, &p.folder, &p.source})
+    for (const auto* ids :
+         {&p.artist, &p.album_artist, &p.album, &p.genre, &p.codec, &p.folder, &p.source})
         n += held(*ids);
     if (p.comment) n += held(*p.comment);
     n += held(p.duration_ms) + held(p.sample_rate);
     n += held(p.year) + held(p.disc_no) + held(p.track_no) + held(p.bitrate) + held(p.sub);
-    n += held(p.bit_depth) + held(p.bpm_source) + held(p.removed) + held(p.in_library) + held(p.unlisted);
+    n += held(p.bit_depth) + held(p.bpm_source) + held(p.removed) + held(p.in_library) +
+         held(p.unlisted);
     n += p.rating.size() + 4ull * p.plays.size();
-    for (const auto* pool : {&p.artist_pool, &p.album_artist_pool, &p.album_pool, &p.genre_pool, &p.codec_pool,
-                             &p.folder_pool, &p.source_pool, &p.comment_pool})
+    for (const auto* pool : {&p.artist_pool, &p.album_artist_pool, &p.album_pool, &p.genre_pool,
+                             &p.codec_pool, &p.folder_pool, &p.source_pool, &p.comment_pool})
         n += held(*pool);
     if (p.pool_name_index)
         for (const auto& index : p.pool_name_index->pools)

@@ -21,14 +21,15 @@ TEST(AcousticTag, EncodesHalfFloatsInBase64) {
 }
 
 TEST(AcousticTag, DecodeRefusesEverythingElse) {
-    for (const char* bad : {"v1;dim=3;f16;ADwAwAA4;x", "v1;dim=-3;f16;ADwAwAA4", "v1;dim=3;f32;ADwAwAA4",
-                            "v2;dim=3;f16;ADwAwAA4", "v1;dim= 3;f16;ADwAwAA4", "v1;dim=3;f16",
-                            "v1;dim=99999999999999999999;f16;ADwAwAA4", "v1;dim=3;f16;ADwAwAA",
-                            "v1", ""})
+    for (const char* bad :
+         {"v1;dim=3;f16;ADwAwAA4;x", "v1;dim=-3;f16;ADwAwAA4", "v1;dim=3;f32;ADwAwAA4",
+          "v2;dim=3;f16;ADwAwAA4", "v1;dim= 3;f16;ADwAwAA4", "v1;dim=3;f16",
+          "v1;dim=99999999999999999999;f16;ADwAwAA4", "v1;dim=3;f16;ADwAwAA", "v1", ""})
         EXPECT_EQ(decode_acoustic_value(bad, 3), std::nullopt) << bad;
     EXPECT_EQ(decode_acoustic_value("v1;dim=3;f16;ADwAwAA4", 4), std::nullopt);
     EXPECT_EQ(decode_acoustic_value("v1;dim=1;f16;AHw=", 1), std::nullopt);  // 0x7C00, infinity
-    EXPECT_EQ(decode_acoustic_value("v1;dim=1;f16;AHx=", 1), std::nullopt);  // non-zero trailing bits
+    EXPECT_EQ(decode_acoustic_value("v1;dim=1;f16;AHx=", 1),
+              std::nullopt);  // non-zero trailing bits
     EXPECT_EQ(decode_acoustic_value("v1;dim=1;f16;AAA=", 1), std::vector<float>{0.0f});
 }
 
@@ -38,11 +39,13 @@ TEST(AcousticTag, HalfConversionRoundsToNearestEven) {
         std::uint16_t out;
     };
     const Case cases[] = {
-        {0.0f, 0x0000},      {-0.0f, 0x8000},        {65504.0f, 0x7BFF},  {65520.0f, 0x7C00},
-        {1e10f, 0x7C00},     {5.960464477539063e-8f, 0x0001},             {2.98e-8f, 0x0000},
-        {1.0009765625f, 0x3C01}, {1.00048828125f, 0x3C00},  // a tie goes to the even pattern
-        {1.00146484375f, 0x3C02},                            // a tie rounds up to even
-        {-INFINITY, 0xFC00}, {6.103515625e-05f, 0x0400},
+        {0.0f, 0x0000},           {-0.0f, 0x8000},
+        {65504.0f, 0x7BFF},       {65520.0f, 0x7C00},
+        {1e10f, 0x7C00},          {5.960464477539063e-8f, 0x0001},
+        {2.98e-8f, 0x0000},       {1.0009765625f, 0x3C01},
+        {1.00048828125f, 0x3C00},  // a tie goes to the even pattern
+        {1.00146484375f, 0x3C02},  // a tie rounds up to even
+        {-INFINITY, 0xFC00},      {6.103515625e-05f, 0x0400},
     };
     for (const auto& c : cases) EXPECT_EQ(float_to_half(c.in), c.out) << c.in;
     EXPECT_EQ(float_to_half(NAN) & 0x7E00, 0x7E00);
@@ -56,10 +59,12 @@ TEST(AcousticTag, HalfConversionRoundsToNearestEven) {
 TEST(AcousticTag, KeysAndEmbeddableFiles) {
     EXPECT_FALSE(is_acoustic_key("ZYV_ACOUSTIC:"));
     EXPECT_TRUE(is_acoustic_key("zyv_acoustic:panns-cnn10"));
-    EXPECT_FALSE(is_acoustic_key("\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94\xD0\x95\xD0\x96\xD0\x97"));
+    EXPECT_FALSE(
+        is_acoustic_key("\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94\xD0\x95\xD0\x96\xD0\x97"));
     EXPECT_TRUE(is_acoustic_embeddable("a.FLAC"));
     EXPECT_TRUE(is_acoustic_embeddable("/x/a.mp3"));
-    for (const char* no : {"a.m4a", "a.ogg", "flac", "a."}) EXPECT_FALSE(is_acoustic_embeddable(no)) << no;
+    for (const char* no : {"a.m4a", "a.ogg", "flac", "a."})
+        EXPECT_FALSE(is_acoustic_embeddable(no)) << no;
 }
 
 TEST(AcousticTag, ReadsTheVectorFromFlacAndMp3Files) {
@@ -69,7 +74,8 @@ TEST(AcousticTag, ReadsTheVectorFromFlacAndMp3Files) {
 
     const auto flac = dir / "a.flac";
     ASSERT_TRUE(testing_support::make_tagged_audio(flac, {"t", "", "", 0}, 0.2));
-    ASSERT_TRUE(run_tool({"metaflac", "--set-tag=zyv_acoustic:dsp-timbre-1=" + value, flac.string()}));
+    ASSERT_TRUE(
+        run_tool({"metaflac", "--set-tag=zyv_acoustic:dsp-timbre-1=" + value, flac.string()}));
     EXPECT_EQ(read_acoustic_tag(flac, "dsp-timbre-1", 4), v);
     EXPECT_EQ(read_acoustic_tag(flac, "dsp-timbre-1", 3), std::nullopt);
     EXPECT_EQ(read_acoustic_tag(flac, "panns-cnn10", 4), std::nullopt);

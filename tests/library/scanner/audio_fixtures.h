@@ -23,8 +23,11 @@ struct FixtureTags {
 inline bool make_tagged_audio(const std::filesystem::path& path, const FixtureTags& tags,
                               double seconds = 1.0) {
     const std::string ext = path.extension().string();
-    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                                     "sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds)};
+    std::vector<std::string> args = {
+        "ffmpeg", "-v",
+        "error",  "-y",
+        "-f",     "lavfi",
+        "-i",     "sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds)};
     auto meta = [&](const char* key, const std::string& value) {
         if (value.empty()) return;
         args.push_back("-metadata");
@@ -34,12 +37,18 @@ inline bool make_tagged_audio(const std::filesystem::path& path, const FixtureTa
     meta("artist", tags.artist);
     meta("album", tags.album);
     if (tags.track > 0) meta("track", std::to_string(tags.track));
-    if (ext == ".mp3") args.insert(args.end(), {"-c:a", "libmp3lame", "-b:a", "128k"});
-    else if (ext == ".m4a") args.insert(args.end(), {"-c:a", "aac", "-b:a", "96k"});
-    else if (ext == ".opus") args.insert(args.end(), {"-c:a", "libopus", "-b:a", "64k"});
-    else if (ext == ".ogg") args.insert(args.end(), {"-c:a", "libvorbis"});
-    else if (ext == ".flac") args.insert(args.end(), {"-c:a", "flac"});
-    else if (ext == ".aiff") args.insert(args.end(), {"-write_id3v2", "1"});
+    if (ext == ".mp3")
+        args.insert(args.end(), {"-c:a", "libmp3lame", "-b:a", "128k"});
+    else if (ext == ".m4a")
+        args.insert(args.end(), {"-c:a", "aac", "-b:a", "96k"});
+    else if (ext == ".opus")
+        args.insert(args.end(), {"-c:a", "libopus", "-b:a", "64k"});
+    else if (ext == ".ogg")
+        args.insert(args.end(), {"-c:a", "libvorbis"});
+    else if (ext == ".flac")
+        args.insert(args.end(), {"-c:a", "flac"});
+    else if (ext == ".aiff")
+        args.insert(args.end(), {"-write_id3v2", "1"});
     args.push_back(path.string());
     return run_tool(args);
 }
@@ -55,7 +64,8 @@ inline bool add_fragment_duration(const std::filesystem::path& path, std::uint32
     }
     auto find = [&](const char* type) -> std::size_t {
         for (std::size_t i = 4; i + 4 <= b.size(); ++i)
-            if (std::equal(type, type + 4, b.begin() + static_cast<std::ptrdiff_t>(i))) return i - 4;
+            if (std::equal(type, type + 4, b.begin() + static_cast<std::ptrdiff_t>(i)))
+                return i - 4;
         return SIZE_MAX;
     };
     const std::size_t moov = find("moov"), mvex = find("mvex"), mvhd = find("mvhd");
@@ -66,13 +76,27 @@ inline bool add_fragment_duration(const std::filesystem::path& path, std::uint32
         return v;
     };
     auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
     };
     const std::uint32_t timescale = be32(mvhd + 12 + (b[mvhd + 8] == 1 ? 16 : 8));
     const std::uint32_t duration = seconds * timescale;
-    std::vector<std::uint8_t> mehd = {0, 0, 0, 16, 'm', 'e', 'h', 'd', 0, 0, 0, 0,
-                                      static_cast<std::uint8_t>(duration >> 24), static_cast<std::uint8_t>(duration >> 16),
-                                      static_cast<std::uint8_t>(duration >> 8), static_cast<std::uint8_t>(duration)};
+    std::vector<std::uint8_t> mehd = {0,
+                                      0,
+                                      0,
+                                      16,
+                                      'm',
+                                      'e',
+                                      'h',
+                                      'd',
+                                      0,
+                                      0,
+                                      0,
+                                      0,
+                                      static_cast<std::uint8_t>(duration >> 24),
+                                      static_cast<std::uint8_t>(duration >> 16),
+                                      static_cast<std::uint8_t>(duration >> 8),
+                                      static_cast<std::uint8_t>(duration)};
     put32(moov, be32(moov) + 16);
     put32(mvex, be32(mvex) + 16);
     b.insert(b.begin() + static_cast<std::ptrdiff_t>(mvex + 8), mehd.begin(), mehd.end());

@@ -38,8 +38,9 @@ TEST(CueSheet, TwoFilesWithEndsFromTheNextTrack) {
                                      track(2, 195000, 300986, "Second", "Guest"),
                                      track(3, 300986, std::nullopt, "", "The Band")}));
     EXPECT_EQ(s->files[1].path, "two.flac");
-    EXPECT_EQ(s->files[1].tracks, (std::vector<CueTrack>{track(4, 0, 60000, "", "The Band"),
-                                                         track(5, 60000, std::nullopt, "", "The Band")}));
+    EXPECT_EQ(s->files[1].tracks,
+              (std::vector<CueTrack>{track(4, 0, 60000, "", "The Band"),
+                                     track(5, 60000, std::nullopt, "", "The Band")}));
 }
 
 TEST(CueSheet, TracksThatAreDropped) {
@@ -67,19 +68,23 @@ TEST(CueSheet, TracksThatAreDropped) {
 }
 
 TEST(CueSheet, EncodingsAndQuoting) {
-    const auto latin = parse_cue_sheet("FILE a.wav WAVE\nTRACK 1 AUDIO\nTITLE \"Caf\xE9 \x80\x81\"\nINDEX 01 0:0\n");
+    const auto latin = parse_cue_sheet(
+        "FILE a.wav WAVE\nTRACK 1 AUDIO\nTITLE \"Caf\xE9 \x80\x81\"\nINDEX 01 0:0\n");
     ASSERT_TRUE(latin);
     EXPECT_EQ(latin->files[0].tracks[0].title, "Caf\u00e9 \u20ac\ufffd");
-    const auto bom = parse_cue_sheet("\xEF\xBB\xBFtitle \"unclosed   \r\nfile a.wav\r\ntrack 1 audio\r\nindex 1 0:1\r\n");
+    const auto bom = parse_cue_sheet(
+        "\xEF\xBB\xBFtitle \"unclosed   \r\nfile a.wav\r\ntrack 1 audio\r\nindex 1 0:1\r\n");
     ASSERT_TRUE(bom);
     EXPECT_EQ(bom->title, "unclosed");
     EXPECT_EQ(bom->files[0].tracks[0].start_ms, 1000u);
-    EXPECT_EQ(parse_cue_sheet("REM DATE 05/01/99\nFILE a.wav\nTRACK 1 AUDIO\nINDEX 01 0:0\n")->year, 0);
+    EXPECT_EQ(parse_cue_sheet("REM DATE 05/01/99\nFILE a.wav\nTRACK 1 AUDIO\nINDEX 01 0:0\n")->year,
+              0);
     EXPECT_FALSE(parse_cue_sheet(""));
     EXPECT_FALSE(parse_cue_sheet("FILE a.wav\nTRACK 1 AUDIO\n"));
     // Saturation instead of overflow.
-    EXPECT_EQ(parse_cue_sheet("FILE a\nTRACK 1 AUDIO\nINDEX 1 99999999:0\n")->files[0].tracks[0].start_ms,
-              4294967295u);
+    EXPECT_EQ(
+        parse_cue_sheet("FILE a\nTRACK 1 AUDIO\nINDEX 1 99999999:0\n")->files[0].tracks[0].start_ms,
+        4294967295u);
 }
 
 TEST(CueSheet, RecordsTakeFieldsFromTrackSheetAndFile) {

@@ -58,9 +58,10 @@ protected:
         return s ? *s : ScanSummary{};
     }
     std::string rows() {
-        return text("SELECT group_concat(x, ' | ') FROM (SELECT substr(path, " +
-                    std::to_string(music_.string().size() + 2) +
-                    ") || '#' || sub || ':' || title || ':' || codec AS x FROM tracks ORDER BY path, sub)");
+        return text(
+            "SELECT group_concat(x, ' | ') FROM (SELECT substr(path, " +
+            std::to_string(music_.string().size() + 2) +
+            ") || '#' || sub || ':' || title || ':' || codec AS x FROM tracks ORDER BY path, sub)");
     }
     fs::path music_;
 };
@@ -87,11 +88,13 @@ TEST_F(LibraryScan, RealFolderScansIntoTheLibrary) {
               "A/01.flac#0:Flac Song:flac | A/02.mp3#0:Mp3 Song:mp3 | B/x.m4a#0:M4a Song:m4a | "
               "B/y.opus#0:Opus Song:opus | B/z.ogg#0:Ogg Song:vorbis | C/broken.mp3#0:broken:mp3 | "
               "C/v.aiff#0:Aiff Song:aiff | C/w.wav#0:w:wav");
-    EXPECT_EQ(text("SELECT artist || '/' || album_artist || '/' || album || '/' || track_no FROM tracks "
-                   "WHERE path LIKE '%01.flac'"),
-              "Artist A/Artist A/Album A/1");
+    EXPECT_EQ(
+        text("SELECT artist || '/' || album_artist || '/' || album || '/' || track_no FROM tracks "
+             "WHERE path LIKE '%01.flac'"),
+        "Artist A/Artist A/Album A/1");
     EXPECT_NEAR(integer("SELECT duration_ms FROM tracks WHERE path LIKE '%01.flac'"), 1500, 30);
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE duration_ms = 0"), 1);  // only the broken one
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE duration_ms = 0"),
+              1);  // only the broken one
     EXPECT_EQ(integer("SELECT sample_rate FROM tracks WHERE path LIKE '%02.mp3'"), 44100);
     EXPECT_GT(integer("SELECT bitrate FROM tracks WHERE path LIKE '%02.mp3'"), 0);
     const fs::path flac = music_ / "A/01.flac";
@@ -105,12 +108,14 @@ TEST_F(LibraryScan, RealFolderScansIntoTheLibrary) {
 // does; the row takes the length its fragment header declares.
 TEST_F(LibraryScan, FragmentedMp4GetsItsLengthFromTheFragmentHeader) {
     const fs::path p = music_ / "frag.m4a";
-    ASSERT_TRUE(testing_support::run_tool({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
-                                           "sine=frequency=440:duration=3", "-c:a", "aac", "-metadata", "title=Frag",
-                                           "-movflags", "+frag_keyframe+empty_moov+default_base_moof", p.string()}));
+    ASSERT_TRUE(testing_support::run_tool(
+        {"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a",
+         "aac", "-metadata", "title=Frag", "-movflags",
+         "+frag_keyframe+empty_moov+default_base_moof", p.string()}));
     ASSERT_TRUE(testing_support::add_fragment_duration(p, 3));
     EXPECT_EQ(scan().read, 1u);
-    EXPECT_EQ(text("SELECT title || ' ' || codec || ' ' || duration_ms FROM tracks"), "Frag m4a 3000");
+    EXPECT_EQ(text("SELECT title || ' ' || codec || ' ' || duration_ms FROM tracks"),
+              "Frag m4a 3000");
 }
 
 TEST_F(LibraryScan, RescanReadsOnlyChangedFilesAndRemovesVanishedOnes) {
@@ -118,7 +123,8 @@ TEST_F(LibraryScan, RescanReadsOnlyChangedFilesAndRemovesVanishedOnes) {
     audio("b.mp3", {"B", "", "", 0});
     const auto c = audio("sub/c.ogg", {"C", "", "", 0});
     EXPECT_EQ(scan().read, 3u);
-    sql("UPDATE tracks SET rating = 80, rg_track_gain = -7, rg_source = 1, bpm = 101, bpm_source = 1, "
+    sql("UPDATE tracks SET rating = 80, rg_track_gain = -7, rg_source = 1, bpm = 101, bpm_source = "
+        "1, "
         "added = 1");
 
     auto again = scan();
@@ -132,7 +138,8 @@ TEST_F(LibraryScan, RescanReadsOnlyChangedFilesAndRemovesVanishedOnes) {
     EXPECT_EQ(again.unchanged, 1u);
     EXPECT_EQ(again.removed, 1u);
     // The re-read file kept its measured values, rating and added time.
-    EXPECT_EQ(text("SELECT rating || ' ' || rg_track_gain || ' ' || rg_source || ' ' || bpm || ' ' || added "
+    EXPECT_EQ(text("SELECT rating || ' ' || rg_track_gain || ' ' || rg_source || ' ' || bpm || ' ' "
+                   "|| added "
                    "FROM tracks WHERE path LIKE '%a.flac'"),
               "80 -7.0 1 101.0 1");
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 2);
@@ -153,11 +160,15 @@ TEST_F(LibraryScan, CueSheetsBecomeSubTrackRows) {
     const auto cue = write("Album/album.cue", sheet);
     auto s = scan();
     EXPECT_EQ(s.read, 3u);
-    EXPECT_EQ(rows(), "Album/album.flac#1:One:flac | Album/album.flac#2:Two:flac | Album/album.flac#3:Three:flac");
+    EXPECT_EQ(rows(),
+              "Album/album.flac#1:One:flac | Album/album.flac#2:Two:flac | "
+              "Album/album.flac#3:Three:flac");
     EXPECT_EQ(text("SELECT group_concat(start_ms || '-' || quote(end_ms), ',') FROM "
-                   "(SELECT c.start_ms, c.end_ms FROM cue_tracks c JOIN tracks t ON t.id = c.track_id ORDER BY t.sub)"),
+                   "(SELECT c.start_ms, c.end_ms FROM cue_tracks c JOIN tracks t ON t.id = "
+                   "c.track_id ORDER BY t.sub)"),
               "0-1000,1000-2000,2000-NULL");
-    EXPECT_EQ(text("SELECT album_artist || '/' || album FROM tracks WHERE sub = 2"), "Band/Cue Album");
+    EXPECT_EQ(text("SELECT album_artist || '/' || album FROM tracks WHERE sub = 2"),
+              "Band/Cue Album");
     EXPECT_NEAR(integer("SELECT duration_ms FROM tracks WHERE sub = 3"), 1000, 30);
 
     s = scan();
@@ -192,15 +203,18 @@ TEST_F(LibraryScan, PlaylistEntriesFollowAFileWhoseRowWasReplaced) {
     add({.path = "/elsewhere/x.flac"});  // a higher id, so the old one is not handed out again
     sql("INSERT INTO playlists (name, created, updated) VALUES ('p', 0, 0)");
     sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album, path) "
-        "VALUES (1, " + std::to_string(old_id) + ", 0, 'Whole', 'Artist', 'Album', '" +
+        "VALUES (1, " +
+        std::to_string(old_id) + ", 0, 'Whole', 'Artist', 'Album', '" +
         (music_ / "P/album.flac").string() + "')");
     // A cue sheet replaces the whole-file row by sub-track rows: the entry is
     // re-attached to a row of the same path instead of pointing at nothing.
-    write("P/album.cue", "FILE album.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
-                         "TRACK 02 AUDIO\nINDEX 01 00:01:00\n");
+    write("P/album.cue",
+          "FILE album.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+          "TRACK 02 AUDIO\nINDEX 01 00:01:00\n");
     EXPECT_EQ(scan().read, 2u);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(old_id)), 0);
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks p JOIN tracks t ON t.id = p.track_id"), 1);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks p JOIN tracks t ON t.id = p.track_id"),
+              1);
 }
 
 // Each music folder is scanned on its own: the cue-track rows of one folder
@@ -208,7 +222,9 @@ TEST_F(LibraryScan, PlaylistEntriesFollowAFileWhoseRowWasReplaced) {
 TEST_F(LibraryScan, ScanningOneFolderKeepsTheCueTracksOfAnother) {
     audio("One/a.flac", {"A", "", "", 0}, 2.0);
     audio("Two/b.flac", {"B", "", "", 0}, 2.0);
-    write("Two/b.cue", "FILE b.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:01:00\n");
+    write(
+        "Two/b.cue",
+        "FILE b.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:01:00\n");
     Recorder r;
     ASSERT_TRUE(scan_music_folder(conn(), music_ / "One", {}, r));
     ASSERT_TRUE(scan_music_folder(conn(), music_ / "Two", {}, r));
@@ -271,8 +287,9 @@ TEST_F(LibraryScan, MissingFolderRemovesNothing) {
 TEST_F(LibraryScan, RefreshReadsGivenFilesAndTheirCueSheets) {
     const auto one = audio("R/one.flac", {"One", "", "", 0}, 2.0);
     const auto two = audio("R/two.flac", {"Two", "", "", 0}, 2.0);
-    const auto cue = write("R/two.cue", "FILE two.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
-                                        "TRACK 02 AUDIO\nINDEX 01 00:01:00\n");
+    const auto cue = write("R/two.cue",
+                           "FILE two.flac WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                           "TRACK 02 AUDIO\nINDEX 01 00:01:00\n");
     auto n = refresh_files(conn(), {one, one});
     ASSERT_TRUE(n) << n.error().message;
     EXPECT_EQ(*n, 3u);  // one.flac once, and the two tracks of two.flac

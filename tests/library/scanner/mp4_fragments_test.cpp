@@ -53,7 +53,9 @@ Bytes mehd(int version, std::uint64_t duration) {
     return box("mehd", b);
 }
 
-std::optional<double> of(const Bytes& b) { return mp4_fragment_duration_of(b); }
+std::optional<double> of(const Bytes& b) {
+    return mp4_fragment_duration_of(b);
+}
 
 TEST(Mp4Fragments, DurationFromTheMovieExtendsHeader) {
     const Bytes ftyp = box("ftyp", {'M', '4', 'A', ' ', 0, 0, 0, 0});
@@ -76,11 +78,14 @@ TEST(Mp4Fragments, NothingForBrokenOrUnfragmentedFiles) {
         {"timescale 0", cat({box("moov", cat({mvhd(0, 0), ok_mvex}))})},
         {"duration 0", cat({box("moov", cat({mvhd(0, 1000), box("mvex", mehd(0, 0))}))})},
         {"mvhd version 2", cat({box("moov", cat({mvhd(2, 1000), ok_mvex}))})},
-        {"child past its parent",
-         cat({box("moov", cat({box("mvhd", Bytes(24), 200), ok_mvex}))})},
-        {"size 0 hides moov", cat({box("free", Bytes(4), 0), box("moov", cat({mvhd(0, 1000), ok_mvex}))})},
-        {"size below its header", cat({box("free", Bytes(4), 4), box("moov", cat({mvhd(0, 1000), ok_mvex}))})},
-        {"short mehd", cat({box("moov", cat({mvhd(0, 1000), box("mvex", box("mehd", {1, 0, 0, 0, 0, 0, 0, 1}))}))})},
+        {"child past its parent", cat({box("moov", cat({box("mvhd", Bytes(24), 200), ok_mvex}))})},
+        {"size 0 hides moov",
+         cat({box("free", Bytes(4), 0), box("moov", cat({mvhd(0, 1000), ok_mvex}))})},
+        {"size below its header",
+         cat({box("free", Bytes(4), 4), box("moov", cat({mvhd(0, 1000), ok_mvex}))})},
+        {"short mehd",
+         cat({box("moov",
+                  cat({mvhd(0, 1000), box("mvex", box("mehd", {1, 0, 0, 0, 0, 0, 0, 1}))}))})},
         {"empty", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(of(c.bytes), std::nullopt) << c.what;
@@ -112,8 +117,8 @@ TEST(Mp4Fragments, RealFragmentedFile) {
     testing_support::TempDir dir;
     const auto path = dir / "frag.m4a";
     ASSERT_TRUE(testing_support::run_tool(
-        {"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "aac",
-         "-movflags", "+frag_keyframe+empty_moov+default_base_moof", path.string()}));
+        {"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a",
+         "aac", "-movflags", "+frag_keyframe+empty_moov+default_base_moof", path.string()}));
     EXPECT_EQ(mp4_fragment_duration(path), std::nullopt);
 
     ASSERT_TRUE(testing_support::add_fragment_duration(path, 2));

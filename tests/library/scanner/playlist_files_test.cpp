@@ -26,11 +26,14 @@ TEST(PlaylistFiles, FormatsByExtensionAndByContent) {
 }
 
 TEST(PlaylistFiles, ReadsEachFormat) {
-    EXPECT_EQ(read_playlist("\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:123,Artist - Title\r\n  /music/a.flac  \r\n\r\nb.mp3"),
-              (Strings{"/music/a.flac", "b.mp3"}));
-    EXPECT_EQ(read_playlist("[playlist]\nFile2=two\nFile10=ten\n file3 = three \nFile1=one\nFile=none\n"
-                            "Title1=t\nFile4=\nFilex=bad\nFile-1=neg\nFile+5=five\nFile5=five again\n"),
-              (Strings{"one", "two", "three", "five", "five again", "ten"}));
+    EXPECT_EQ(
+        read_playlist(
+            "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:123,Artist - Title\r\n  /music/a.flac  \r\n\r\nb.mp3"),
+        (Strings{"/music/a.flac", "b.mp3"}));
+    EXPECT_EQ(
+        read_playlist("[playlist]\nFile2=two\nFile10=ten\n file3 = three \nFile1=one\nFile=none\n"
+                      "Title1=t\nFile4=\nFilex=bad\nFile-1=neg\nFile+5=five\nFile5=five again\n"),
+        (Strings{"one", "two", "three", "five", "five again", "ten"}));
     EXPECT_EQ(read_playlist("[playlist]"), Strings{});
     EXPECT_EQ(read_playlist(""), Strings{});
     EXPECT_EQ(read_playlist(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -45,10 +48,12 @@ TEST(PlaylistFiles, ReadsEachFormat) {
 </trackList></playlist>)"),
               (Strings{"/music/A B.flac", "https://example.org/s.mp3", "/m/x.flac#3",
                        "file://otherhost/m/y.flac", "/m/\xEF\xBF\xBD.flac"}));
-    EXPECT_EQ(read_playlist("<playlist><track><location>a</location></track>"), Strings{});  // not well-formed
-    EXPECT_EQ(read_playlist("<!DOCTYPE x [<!ENTITY e \"boom\">]><playlist><track><location>&e;</location>"
-                            "</track></playlist>"),
-              Strings{});
+    EXPECT_EQ(read_playlist("<playlist><track><location>a</location></track>"),
+              Strings{});  // not well-formed
+    EXPECT_EQ(
+        read_playlist("<!DOCTYPE x [<!ENTITY e \"boom\">]><playlist><track><location>&e;</location>"
+                      "</track></playlist>"),
+        Strings{});
 }
 
 TEST(PlaylistFiles, WritesEachFormat) {
@@ -84,9 +89,11 @@ TEST(PlaylistFiles, WritesEachFormat) {
 }
 
 TEST(PlaylistFiles, SubTrackSuffix) {
-    EXPECT_EQ(split_sub_track_suffix("a.flac#+2"), (std::pair<std::string_view, std::uint16_t>{"a.flac", 2}));
+    EXPECT_EQ(split_sub_track_suffix("a.flac#+2"),
+              (std::pair<std::string_view, std::uint16_t>{"a.flac", 2}));
     EXPECT_EQ(split_sub_track_suffix("a#b.flac#65535")->second, 65535);
-    for (const char* no : {"a.flac#0", "a.flac#-1", "a.flac#+", "a.flac#", "a.flac#65536", "a.flac", "a#1x"})
+    for (const char* no :
+         {"a.flac#0", "a.flac#-1", "a.flac#+", "a.flac#", "a.flac#65536", "a.flac", "a#1x"})
         EXPECT_FALSE(split_sub_track_suffix(no)) << no;
 }
 
@@ -108,8 +115,9 @@ TEST_F(LaunchPaths, ArgumentsExpandIntoAudioFiles) {
     touch("d/notes.txt");
     touch("d/sub/3.flac");
     touch("a.txt");
-    const Launch l = parse_launch_args({"-e", a.string(), "--new-instance", b.string(), (dir_ / "d").string(),
-                                        (dir_ / "a.txt").string(), (dir_ / "none.flac").string(), "-E"});
+    const Launch l =
+        parse_launch_args({"-e", a.string(), "--new-instance", b.string(), (dir_ / "d").string(),
+                           (dir_ / "a.txt").string(), (dir_ / "none.flac").string(), "-E"});
     EXPECT_TRUE(l.enqueue);
     EXPECT_EQ(l.files, (std::vector<fs::path>{a, b, dir_ / "d/1.flac", dir_ / "d/2.ogg"}));
     EXPECT_FALSE(parse_launch_args({(dir_ / "a.txt").string()}).enqueue);
@@ -120,9 +128,10 @@ TEST_F(LaunchPaths, PlaylistEntriesResolveAgainstThePlaylistFolder) {
     const auto album = touch("p/album.flac");
     const auto other = touch("x/other.mp3");
     touch("p/sub/t.flac");
-    const auto list = touch("p/list.m3u",
-                            "album.flac#3\nalbum.flac#4\n" + other.string() + "\nalbum.flac#0\nsub\n"
-                            "missing.flac#2\nalbum.flac#+2\nsub/t.flac\nnotes.txt\n");
+    const auto list =
+        touch("p/list.m3u", "album.flac#3\nalbum.flac#4\n" + other.string() +
+                                "\nalbum.flac#0\nsub\n"
+                                "missing.flac#2\nalbum.flac#+2\nsub/t.flac\nnotes.txt\n");
     touch("p/notes.txt");
     EXPECT_EQ(collect_audio_files(list),
               (std::vector<fs::path>{album, other, album, dir_ / "p/sub/t.flac"}));

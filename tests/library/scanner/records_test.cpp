@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "library/album_group_key.h"
+#include "library/projection/source_labels.h"
 #include "library/scanner/acoustic_tag.h"
 #include "library/scanner/bake_plan.h"
 #include "library/scanner/cue_store.h"
 #include "library/scanner/maintenance_statements.h"
 #include "library/scanner/source_values.h"
 #include "library/scanner/view_operations.h"
-#include "library/projection/source_labels.h"
 #include "library/support/library_fixture.h"
 
 namespace zyv::library {
@@ -16,12 +16,14 @@ namespace {
 class Records : public testing_support::LibraryDb {};
 
 TEST_F(Records, RemovingFoldersAndPaths) {
-    for (const char* p : {"/music/a/x.flac", "/music/a/b/y.flac", "/music/ab/z.flac", "/music/a"}) add({.path = p});
+    for (const char* p : {"/music/a/x.flac", "/music/a/b/y.flac", "/music/ab/z.flac", "/music/a"})
+        add({.path = p});
     const auto cue = add({.path = "/music/c/x.flac", .sub = 1});
     add({.path = "/music/c/x.flac", .sub = 2});
     sql("INSERT INTO cue_tracks VALUES (" + std::to_string(cue) + ", '/music/c/x.cue', 0, 1000)");
     EXPECT_EQ(*remove_folder_tracks(conn(), "/music/a"), 2);
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE path IN ('/music/ab/z.flac', '/music/a')"), 2);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE path IN ('/music/ab/z.flac', '/music/a')"),
+              2);
     EXPECT_EQ(*remove_folder_tracks(conn(), "/music/none"), 0);
     EXPECT_EQ(*remove_path_tracks(conn(), "/music/c/x.flac"), 2);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 0);
@@ -34,7 +36,8 @@ TEST_F(Records, RatingsColoursAndVectors) {
     EXPECT_EQ(integer("SELECT rating FROM tracks"), 80);
     EXPECT_EQ(*set_track_rating(conn(), id + 99, 80), 0);
 
-    sql("INSERT INTO bookmarks (track_id, position_ms, created) VALUES (" + std::to_string(id) + ", 0, 0)");
+    sql("INSERT INTO bookmarks (track_id, position_ms, created) VALUES (" + std::to_string(id) +
+        ", 0, 0)");
     const auto mark = integer("SELECT id FROM bookmarks");
     ASSERT_TRUE(set_bookmark_color(conn(), mark, "  #ff8800 "));
     EXPECT_EQ(text("SELECT color FROM bookmarks"), "#ff8800");
@@ -42,18 +45,23 @@ TEST_F(Records, RatingsColoursAndVectors) {
     EXPECT_EQ(text("SELECT quote(color) FROM bookmarks"), "''");
     EXPECT_TRUE(set_bookmark_color(conn(), mark + 5, "red"));
 
-    sql("INSERT INTO embeddings (track_id, model, dim, vec) VALUES (" + std::to_string(id) + ", 'm', 1, x'00000000')");
+    sql("INSERT INTO embeddings (track_id, model, dim, vec) VALUES (" + std::to_string(id) +
+        ", 'm', 1, x'00000000')");
     EXPECT_EQ(*delete_model_embeddings(conn(), "m"), 1);
     EXPECT_EQ(*delete_model_embeddings(conn(), "m"), 0);
 }
 
 TEST_F(Records, CueReaders) {
     EXPECT_TRUE(load_cue_subs(conn())->empty());
-    const auto a = add({.path = "/m/a.flac", .sub = 1, .album_artist = "AA", .album = "Al", .extra = "rg_track_gain = -3.5"});
+    const auto a = add({.path = "/m/a.flac",
+                        .sub = 1,
+                        .album_artist = "AA",
+                        .album = "Al",
+                        .extra = "rg_track_gain = -3.5"});
     const auto b = add({.path = "/m/a.flac", .sub = 2});
     add({.path = "/m/b.flac"});
-    sql("INSERT INTO cue_tracks VALUES (" + std::to_string(a) + ", '/m/a.cue', 0, 1000), (" + std::to_string(b) +
-        ", '/m/a.cue', 1000, NULL)");
+    sql("INSERT INTO cue_tracks VALUES (" + std::to_string(a) + ", '/m/a.cue', 0, 1000), (" +
+        std::to_string(b) + ", '/m/a.cue', 1000, NULL)");
     EXPECT_EQ(load_cue_subs(conn())->at("/m/a.flac"), (std::vector<std::uint16_t>{1, 2}));
     const auto spans = cue_spans_for_ids(conn(), std::vector<TrackId>{b, 999, a});
     ASSERT_TRUE(spans);
@@ -97,7 +105,8 @@ TEST(BakePlan, OneWritePerFileInItemOrder) {
         {"/m/a.flac", BakeAcoustic{"dsp-timbre-1", vec}, std::nullopt},
         {"/m/c.m4a", BakeLyrics{"x"}, std::string("not MP3 or FLAC")},
     };
-    const auto all = bake_plan(items, {BakeSource::Lyrics, BakeSource::ReplayGain, BakeSource::Acoustic});
+    const auto all =
+        bake_plan(items, {BakeSource::Lyrics, BakeSource::ReplayGain, BakeSource::Acoustic});
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].path, "/m/a.flac");
     ASSERT_EQ(all[0].edits.size(), 3u);

@@ -40,13 +40,15 @@ TEST_F(ScanWrites, RescanKeepsMeasuredGainsTemposRatingsAndAdded) {
     r.size = 11;
     upsert({r});
     EXPECT_EQ(text("SELECT title || size || rating || added FROM tracks"), "New116042");
-    EXPECT_EQ(text("SELECT rg_track_gain || rg_album_gain || rg_source || bpm || bpm_source FROM tracks"),
-              "-5.0-6.0199.01");
+    EXPECT_EQ(
+        text("SELECT rg_track_gain || rg_album_gain || rg_source || bpm || bpm_source FROM tracks"),
+        "-5.0-6.0199.01");
 
     r.rg_album_gain = -2.5f;  // the file now carries a gain: it wins
     r.bpm = 128.5f;
     upsert({r});
-    EXPECT_EQ(text("SELECT quote(rg_track_gain) || rg_album_gain || rg_source || bpm || bpm_source FROM tracks"),
+    EXPECT_EQ(text("SELECT quote(rg_track_gain) || rg_album_gain || rg_source || bpm || bpm_source "
+                   "FROM tracks"),
               "NULL-2.50128.50");
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 1);
 }
@@ -62,11 +64,13 @@ TEST_F(ScanWrites, NewUntaggedTrackClearsMeasuredGainsOfItsAlbum) {
 
     // 300 new albums in one call: two invalidation statements of 256 and 44 pairs.
     std::vector<ScannedTrack> rows;
-    for (int i = 0; i < 300; ++i) rows.push_back(row("/n/" + std::to_string(i) + ".flac", "Al" + std::to_string(i)));
+    for (int i = 0; i < 300; ++i)
+        rows.push_back(row("/n/" + std::to_string(i) + ".flac", "Al" + std::to_string(i)));
     upsert(rows);
     sql("UPDATE tracks SET rg_track_gain = -1, rg_source = 1 WHERE path LIKE '/n/%'");
     rows.clear();
-    for (int i = 0; i < 300; ++i) rows.push_back(row("/n/new" + std::to_string(i) + ".flac", "Al" + std::to_string(i)));
+    for (int i = 0; i < 300; ++i)
+        rows.push_back(row("/n/new" + std::to_string(i) + ".flac", "Al" + std::to_string(i)));
     upsert(rows);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE rg_source = 1"), 1);
 }
@@ -79,7 +83,8 @@ TEST_F(ScanWrites, CueRowsAndWholeFileRows) {
     b.sub = 2;
     b.cue = CuePart{"/m/a.cue", 1000, std::nullopt};
     upsert({a, b});
-    EXPECT_EQ(text("SELECT group_concat(start_ms || ':' || quote(end_ms), ',') FROM cue_tracks"), "0:1000,1000:NULL");
+    EXPECT_EQ(text("SELECT group_concat(start_ms || ':' || quote(end_ms), ',') FROM cue_tracks"),
+              "0:1000,1000:NULL");
     a.cue.reset();  // written without a cue part: its cue row goes
     upsert({a});
     EXPECT_EQ(integer("SELECT COUNT(*) FROM cue_tracks"), 1);
@@ -108,7 +113,8 @@ TEST_F(ScanWrites, RemoveVanishedLeavesNeighbourFoldersAlone) {
                           "/m/a.b/2.flac", "/m/ab/3.flac"})
         add({.path = p});
     add({.path = "/m/a/y.flac", .sub = 1});
-    sql("INSERT INTO cue_tracks VALUES ((SELECT id FROM tracks WHERE sub = 1), '/m/a/y.cue', 0, NULL)");
+    sql("INSERT INTO cue_tracks VALUES ((SELECT id FROM tracks WHERE sub = 1), '/m/a/y.cue', 0, "
+        "NULL)");
     const std::vector<std::filesystem::path> walked = {"/m/a/x.flac"};
     auto n = remove_vanished_tracks(conn(), "/m/a", walked);
     ASSERT_TRUE(n) << n.error().message;

@@ -30,8 +30,11 @@ void mark_removed(Projection& p, RowIndex r) {
 TEST(ViewOperations, SmartPlaylistRowsHonourSearchSortAndLimit) {
     std::vector<Track> tracks;
     for (int i = 0; i < 12; ++i)
-        tracks.push_back(Track{.id = 100 + i, .title = (i % 2 ? "rock " : "jazz ") + std::string(1, char('z' - i)),
-                               .artist = "A", .album = "B", .path = "/m/x"});
+        tracks.push_back(Track{.id = 100 + i,
+                               .title = (i % 2 ? "rock " : "jazz ") + std::string(1, char('z' - i)),
+                               .artist = "A",
+                               .album = "B",
+                               .path = "/m/x"});
     const auto p = make_projection(tracks);
     SmartDef def;
     def.query = "rock";
@@ -49,22 +52,46 @@ TEST(ViewOperations, SmartPlaylistRowsHonourSearchSortAndLimit) {
 TEST(ViewOperations, MemoryEstimate) {
     EXPECT_EQ(projection_memory_estimate(Projection{}), 0u);
     const auto small = make_projection({Track{.id = 1, .title = "a", .artist = "x"}});
-    const auto big = make_projection(std::vector<Track>(500, Track{.id = 1, .title = std::string(100, 't'),
-                                                                   .artist = "x"}));
+    const auto big = make_projection(
+        std::vector<Track>(500, Track{.id = 1, .title = std::string(100, 't'), .artist = "x"}));
     EXPECT_GT(projection_memory_estimate(small), 0u);
     // At least the 500 titles of 100 bytes and their folded forms.
     EXPECT_GT(projection_memory_estimate(big), 100000u);
 }
 
-DuplicateGroup group_of(std::vector<DuplicateGroup>& groups, std::size_t i) { return groups.at(i); }
+DuplicateGroup group_of(std::vector<DuplicateGroup>& groups, std::size_t i) {
+    return groups.at(i);
+}
 
 TEST(Duplicates, GroupsByFoldedArtistTitleAndLength) {
     std::vector<Track> t = {
-        {.id = 1, .title = "Song", .artist = "Band", .album = "X", .codec = "flac", .duration_ms = 216400, .bitrate = 900, .added = 5},
-        {.id = 2, .title = "SONG", .artist = "band", .album = "Y", .codec = "mp3", .duration_ms = 215000, .bitrate = 320, .added = 6},
-        {.id = 3, .title = "Song", .artist = "Band", .album = "X", .duration_ms = 216501 + 1500},  // too far from 215000
-        {.id = 4, .title = "Song", .artist = "Band", .duration_ms = 0},              // unknown length
-        {.id = 5, .title = "Song", .artist = "Band", .duration_ms = 215100, .sub = 2},  // cue sub-track
+        {.id = 1,
+         .title = "Song",
+         .artist = "Band",
+         .album = "X",
+         .codec = "flac",
+         .duration_ms = 216400,
+         .bitrate = 900,
+         .added = 5},
+        {.id = 2,
+         .title = "SONG",
+         .artist = "band",
+         .album = "Y",
+         .codec = "mp3",
+         .duration_ms = 215000,
+         .bitrate = 320,
+         .added = 6},
+        {.id = 3,
+         .title = "Song",
+         .artist = "Band",
+         .album = "X",
+         .duration_ms = 216501 + 1500},                                  // too far from 215000
+        {.id = 4, .title = "Song", .artist = "Band", .duration_ms = 0},  // unknown length
+        {.id = 5,
+         .title = "Song",
+         .artist = "Band",
+         .duration_ms = 215100,
+         .sub = 2},  // cue sub-track
         {.id = 6, .title = "", .artist = "", .duration_ms = 1000},
         {.id = 7, .title = "", .artist = "", .duration_ms = 2500},
         {.id = 8, .title = "Zed", .artist = "Alpha", .duration_ms = 100000},
@@ -88,7 +115,8 @@ TEST(Duplicates, GroupsByFoldedArtistTitleAndLength) {
     EXPECT_EQ(band.title, "SONG");
     EXPECT_EQ(band.duration_ms, 215000u);
     EXPECT_FALSE(band.same_album);
-    EXPECT_EQ(band.members, (std::vector<DuplicateMember>{{2, "mp3", 320, 6}, {1, "flac", 900, 5}}));
+    EXPECT_EQ(band.members,
+              (std::vector<DuplicateMember>{{2, "mp3", 320, 6}, {1, "flac", 900, 5}}));
 
     // A removed row takes no part: the replaced copy never pairs with its newer row.
     mark_removed(p, 11);
@@ -119,12 +147,32 @@ protected:
 TEST_F(GenreSuggestions, WeighsAlbumArtistSimilarAndTags) {
     set_split_genre_compounds(false);
     const auto p = make_projection({
-        {.id = 1, .artist = "A", .album = "Al", .genre = "", .path = "/m/al/1.flac"},          // the track
-        {.id = 2, .artist = "A", .album = "Al", .genre = "Rock; rock", .path = "/m/al/2.flac"},  // same album
-        {.id = 3, .artist = "a", .album = "Other", .genre = "Pop", .path = "/m/o/3.flac"},     // same artist
-        {.id = 4, .artist = "B", .album = "Al", .genre = "Jazz", .path = "/m/elsewhere/4.flac"},  // other folder
-        {.id = 5, .artist = "C", .album = "Z", .genre = "Blues/Soul", .path = "/m/z/5.flac"},   // similar
-        {.id = 6, .artist = "D", .album = "Z", .genre = "Metal", .path = "/m/z/6.flac"},        // similar, negative
+        {.id = 1, .artist = "A", .album = "Al", .genre = "", .path = "/m/al/1.flac"},  // the track
+        {.id = 2,
+         .artist = "A",
+         .album = "Al",
+         .genre = "Rock; rock",
+         .path = "/m/al/2.flac"},  // same album
+        {.id = 3,
+         .artist = "a",
+         .album = "Other",
+         .genre = "Pop",
+         .path = "/m/o/3.flac"},  // same artist
+        {.id = 4,
+         .artist = "B",
+         .album = "Al",
+         .genre = "Jazz",
+         .path = "/m/elsewhere/4.flac"},  // other folder
+        {.id = 5,
+         .artist = "C",
+         .album = "Z",
+         .genre = "Blues/Soul",
+         .path = "/m/z/5.flac"},  // similar
+        {.id = 6,
+         .artist = "D",
+         .album = "Z",
+         .genre = "Metal",
+         .path = "/m/z/6.flac"},  // similar, negative
     });
     const std::vector<SimilarTrack> similar = {{5, 0.5f}, {6, -1.0f}};
     const std::vector<std::string> tags = {"Rock;Electronic", "electronic"};
@@ -173,7 +221,9 @@ TEST_F(GenreSuggestions, SameAlbumTrackOfTheSameArtistCountsOnceAndAliasesApply)
 }
 
 TEST(GenrelessRows, FlaggedEntriesInRange) {
-    auto p = make_projection({{.id = 1, .genre = ""}, {.id = 2, .genre = "Rock"}, {.id = 3, .genre = " ; "},
+    auto p = make_projection({{.id = 1, .genre = ""},
+                              {.id = 2, .genre = "Rock"},
+                              {.id = 3, .genre = " ; "},
                               {.id = 4, .genre = ""}});
     std::vector<std::uint8_t> flags(p.genre_pool.size(), 0);
     for (std::size_t g = 0; g < flags.size(); ++g) flags[g] = p.genre_pool.names[g] != "Rock";

@@ -20,11 +20,13 @@ TEST(FileKinds, NamesDecideAudioAndCue) {
         bool audio, cue;
     };
     const Case cases[] = {
-        {"/m/Track.FLAC", true, false}, {"/m/a.Mp3", true, false},   {"x.CAF", true, false},
-        {"/m/a.flac.part", false, false}, {"/m/flac", false, false}, {"/m/._a.flac", false, false},
-        {"/m/.hidden.flac", true, false}, {"/m/Album.CUE", false, true}, {"/m/._Album.cue", false, false},
-        {"/m/.flac", false, false},     {"/m/a.aifc", true, false},  {"/m/a.wma", false, false},
-        {"/m/a.cuex", false, false},    {"/m/.DS_Store", false, false},
+        {"/m/Track.FLAC", true, false},   {"/m/a.Mp3", true, false},
+        {"x.CAF", true, false},           {"/m/a.flac.part", false, false},
+        {"/m/flac", false, false},        {"/m/._a.flac", false, false},
+        {"/m/.hidden.flac", true, false}, {"/m/Album.CUE", false, true},
+        {"/m/._Album.cue", false, false}, {"/m/.flac", false, false},
+        {"/m/a.aifc", true, false},       {"/m/a.wma", false, false},
+        {"/m/a.cuex", false, false},      {"/m/.DS_Store", false, false},
         {"/m/a.\xff\xfe", false, false},
     };
     for (const auto& c : cases) {
@@ -38,12 +40,15 @@ TEST(FileKinds, SkippedFolders) {
     for (const char* yes : {"/m/@eaDir", "/m/$RECYCLE.BIN", "/m/system volume information",
                             "/m/.Trashes", "/m/._x", "/m/.fseventsd/"})
         EXPECT_TRUE(is_skipped_folder(yes)) << yes;
-    for (const char* no : {"/m/.git", "/m/eaDir", "/m/Music", "/"}) EXPECT_FALSE(is_skipped_folder(no)) << no;
+    for (const char* no : {"/m/.git", "/m/eaDir", "/m/Music", "/"})
+        EXPECT_FALSE(is_skipped_folder(no)) << no;
 }
 
 TEST(FileKinds, ListBuilders) {
-    const std::vector<fs::path> in = {"/a/x.flac", "/a/x.txt", "/a/x.flac", "/y.mp3", "z.ogg", "/", ""};
-    EXPECT_EQ(keep_audio_files(in), (std::vector<fs::path>{"/a/x.flac", "/a/x.flac", "/y.mp3", "z.ogg"}));
+    const std::vector<fs::path> in = {"/a/x.flac", "/a/x.txt", "/a/x.flac", "/y.mp3",
+                                      "z.ogg",     "/",        ""};
+    EXPECT_EQ(keep_audio_files(in),
+              (std::vector<fs::path>{"/a/x.flac", "/a/x.flac", "/y.mp3", "z.ogg"}));
     EXPECT_EQ(parent_folders(in), (std::vector<fs::path>{"/a", "/a", "/a", "/"}));
 }
 
@@ -67,9 +72,9 @@ protected:
 };
 
 TEST_F(Walk, ListsAudioAndCueSkippingSystemFoldersAndResourceFiles) {
-    for (const char* f : {"a.flac", "A/b.MP3", "A/b.cue", "A/notes.txt", "@eaDir/c.flac",
-                          "$RECYCLE.BIN/d.flac", ".git/e.flac", "A/._f.flac", "A/.DS_Store",
-                          "A/B/C/deep.opus"})
+    for (const char* f :
+         {"a.flac", "A/b.MP3", "A/b.cue", "A/notes.txt", "@eaDir/c.flac", "$RECYCLE.BIN/d.flac",
+          ".git/e.flac", "A/._f.flac", "A/.DS_Store", "A/B/C/deep.opus"})
         touch(f);
     const auto w = walk();
     EXPECT_EQ(rel(w.audio_files),
@@ -79,15 +84,16 @@ TEST_F(Walk, ListsAudioAndCueSkippingSystemFoldersAndResourceFiles) {
 
 TEST_F(Walk, SymbolicLinksDoNotLoopAndEachRealFolderIsWalkedOnce) {
     touch("A/x.flac");
-    fs::create_directory_symlink(dir_.path(), dir_ / "A/up");       // to the root itself
-    fs::create_directory_symlink(dir_ / "A", dir_ / "L1");          // two links to A
+    fs::create_directory_symlink(dir_.path(), dir_ / "A/up");  // to the root itself
+    fs::create_directory_symlink(dir_ / "A", dir_ / "L1");     // two links to A
     fs::create_directory_symlink(dir_ / "A", dir_ / "L2");
     fs::create_symlink(dir_ / "missing.flac", dir_ / "broken.flac");  // a broken file link
     const auto w = walk();
     const auto names = rel(w.audio_files);
     ASSERT_EQ(names.size(), 2u) << ::testing::PrintToString(names);
     EXPECT_EQ(names[1], "broken.flac");
-    EXPECT_TRUE(names[0] == "A/x.flac" || names[0] == "L1/x.flac" || names[0] == "L2/x.flac") << names[0];
+    EXPECT_TRUE(names[0] == "A/x.flac" || names[0] == "L1/x.flac" || names[0] == "L2/x.flac")
+        << names[0];
 }
 
 TEST_F(Walk, ExclusionsByNameAndByRelativePath) {
