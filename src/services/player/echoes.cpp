@@ -23,7 +23,7 @@ Keys keys_of(std::string_view title) {
                 normalize_match_text(strip_brackets(title))};
 }
 
-#define ZYV_TRY(var, expr)                      \
+#define ECHO_TRY(var, expr)                      \
     auto var = (expr);                          \
     if (!var) return base::fail(var.error())
 
@@ -135,7 +135,7 @@ std::optional<std::int64_t> pick_most_played(const std::vector<std::int64_t>& id
 }
 
 base::Result<std::uint64_t> delete_orphan_unknown_tracks(library::sqlite::Connection& conn) {
-    ZYV_TRY(stmt, conn.prepare("DELETE FROM tracks WHERE source = ?1 "
+    ECHO_TRY(stmt, conn.prepare("DELETE FROM tracks WHERE source = ?1 "
                                "AND id NOT IN (SELECT track_id FROM listens WHERE track_id IS NOT NULL) "
                                "AND id NOT IN (SELECT track_id FROM playlist_tracks WHERE track_id IS NOT NULL)"));
     if (auto r = stmt->bind(1, "unknown"); !r) return base::fail(r.error());
@@ -144,28 +144,28 @@ base::Result<std::uint64_t> delete_orphan_unknown_tracks(library::sqlite::Connec
 }
 
 base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& conn) {
-    ZYV_TRY(tx, library::sqlite::Transaction::begin(conn));
+    ECHO_TRY(tx, library::sqlite::Transaction::begin(conn));
     std::vector<std::int64_t> ids;
     {
-        ZYV_TRY(stmt, conn.prepare("SELECT s.id, s.artist, s.title, o.artist, o.title FROM listens s "
+        ECHO_TRY(stmt, conn.prepare("SELECT s.id, s.artist, s.title, o.artist, o.title FROM listens s "
                                    "JOIN listens o ON o.played_at = s.played_at AND o.origin = ?1 "
                                    "WHERE s.origin = ?2"));
         if (auto r = stmt->bind_all("", "lastfm"); !r) return base::fail(r.error());
         while (true) {
-            ZYV_TRY(row, stmt->step());
+            ECHO_TRY(row, stmt->step());
             if (!*row) break;
-            ZYV_TRY(id, stmt->integer(0));
+            ECHO_TRY(id, stmt->integer(0));
             if (is_echo(stmt->text(1), stmt->text(2), stmt->text(3), stmt->text(4))) ids.push_back(*id);
         }
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     {
-        ZYV_TRY(del, conn.prepare("DELETE FROM listens WHERE id = ?1"));
+        ECHO_TRY(del, conn.prepare("DELETE FROM listens WHERE id = ?1"));
         for (std::int64_t id : ids) {
             del->reset();
             if (auto r = del->bind(1, id); !r) return base::fail(r.error());
-            ZYV_TRY(row, del->step());
+            ECHO_TRY(row, del->step());
             if (*row) return base::fail("deleting a listen returned rows");
         }
     }
@@ -176,10 +176,10 @@ base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& con
 
 base::Result<bool> echoes_own_listen(library::sqlite::Connection& conn, std::string_view artist,
                                      std::string_view title, std::int64_t played_at) {
-    ZYV_TRY(stmt, conn.prepare("SELECT artist, title FROM listens WHERE played_at = ?1 AND origin = ?2"));
+    ECHO_TRY(stmt, conn.prepare("SELECT artist, title FROM listens WHERE played_at = ?1 AND origin = ?2"));
     if (auto r = stmt->bind_all(played_at, ""); !r) return base::fail(r.error());
     while (true) {
-        ZYV_TRY(row, stmt->step());
+        ECHO_TRY(row, stmt->step());
         if (!*row) return false;
         if (is_echo(artist, title, stmt->text(0), stmt->text(1))) return true;
     }
@@ -189,47 +189,47 @@ base::Result<std::uint64_t> relink_rows(library::sqlite::Connection& conn, const
                                         const std::vector<EchoRow>& candidates) {
     if (placeholders.empty()) return std::uint64_t(0);
     const EchoIndex index = load_echo_index(candidates);
-    ZYV_TRY(counts, library::play_counts(conn));
+    ECHO_TRY(counts, library::play_counts(conn));
     std::uint64_t total = 0;
     for (const auto& [artist, id, title] : placeholders) {
         auto target = pick_most_played(echo_matches(index, artist, title), *counts);
         if (!target) continue;
-        ZYV_TRY(moved, library::merge_track_into(conn, id, *target));
+        ECHO_TRY(moved, library::merge_track_into(conn, id, *target));
         total += *moved;
     }
     return total;
 }
 
 base::Result<std::uint64_t> relink_unknown_favourites(library::sqlite::Connection& conn, const RowsRead& plugin_index) {
-    ZYV_TRY(favourites, library::favourite_tracks_of_source(conn));
+    ECHO_TRY(favourites, library::favourite_tracks_of_source(conn));
     if (favourites->empty()) return std::uint64_t(0);
     std::vector<EchoRow> rows;
     for (const auto& [id, artist, title] : *favourites) rows.emplace_back(artist, id, title);
-    ZYV_TRY(candidates, plugin_index(conn));
+    ECHO_TRY(candidates, plugin_index(conn));
     return relink_rows(conn, rows, *candidates);
 }
 
 base::Result<std::uint64_t> relink_unknown_tracks(library::sqlite::Connection& conn, const RowsRead& unknown_rows) {
-    ZYV_TRY(rows, unknown_rows(conn));
+    ECHO_TRY(rows, unknown_rows(conn));
     if (rows->empty()) return std::uint64_t(0);
-    ZYV_TRY(local, library::local_artist_title_index(conn));
+    ECHO_TRY(local, library::local_artist_title_index(conn));
     std::vector<EchoRow> candidates;
     for (const auto& [id, artist, title] : *local) candidates.emplace_back(artist, id, title);
     return relink_rows(conn, *rows, candidates);
 }
 
 base::Result<bool> move_unknown_hearts(library::sqlite::Connection& conn, std::int64_t track_id) {
-    ZYV_TRY(loc, library::track_location(conn, track_id));
+    ECHO_TRY(loc, library::track_location(conn, track_id));
     if (!*loc || !(*loc)->source || !(*loc)->source->starts_with("plugin:")) return false;
     const std::int64_t ids[] = {track_id};
-    ZYV_TRY(names, library::track_artists_titles(conn, ids));
+    ECHO_TRY(names, library::track_artists_titles(conn, ids));
     if (names->empty()) return false;
     const auto& [artist, title] = names->front();
-    ZYV_TRY(favourites, library::favourite_tracks_of_source(conn));
+    ECHO_TRY(favourites, library::favourite_tracks_of_source(conn));
     bool moved = false;
     for (const auto& [id, fav_artist, fav_title] : *favourites) {
         if (!is_echo(fav_artist, fav_title, artist, title)) continue;
-        ZYV_TRY(merged, library::merge_track_into(conn, id, track_id));
+        ECHO_TRY(merged, library::merge_track_into(conn, id, track_id));
         (void)merged;
         moved = true;
     }
