@@ -674,6 +674,16 @@ std::vector<RowIndex> probe(const Projection& p, const std::vector<TermMatcher>&
                             const TermIndex& driver, std::size_t d, std::int64_t now,
                             Eligible eligible) {
     std::vector<RowIndex> rows = listed_rows(driver, p.row_count());
+    if (matchers.size() == 1 && driver.exact) {
+        // The listed rows all match: only eligibility remains, kept in place.
+        std::size_t kept = 0;
+        for (RowIndex r : rows) {
+            rows[kept] = r;
+            kept += eligible(r) ? 1 : 0;
+        }
+        rows.resize(kept);
+        return rows;
+    }
     std::vector<RowIndex> out;
     out.reserve(rows.size());
     for (RowIndex r : rows) {
@@ -695,7 +705,14 @@ constexpr std::size_t probe_share = 16;
 // `library`: library mode, else playable mode.
 std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTerm>& terms,
                                  std::int64_t now, SearchPlan plan, bool library) {
-    auto eligible = [&p, library](RowIndex r) {
+    // Library mode reads the two flag columns directly when both cover
+    // every row.
+    const std::size_t n = p.row_count();
+    const bool direct = library && p.removed.size() >= n && p.in_library.size() >= n;
+    const std::uint8_t* removed = p.removed.data();
+    const std::uint8_t* in_library = p.in_library.data();
+    auto eligible = [&p, library, direct, removed, in_library](RowIndex r) {
+        if (direct) return removed[r] == 0 && in_library[r] != 0;
         return library ? is_library_row(p, r) : is_playable_row(p, r);
     };
     const SearchIndex* idx = plan == SearchPlan::Scan ? nullptr : usable_index(p, true);
