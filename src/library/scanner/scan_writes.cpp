@@ -240,8 +240,4 @@ base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::strin
     return deleted;
 }
 
-bool path_text_less(const std::filesystem::path& a, const std::filesystem::path& b) {
-    return path_text(a) < path_text(b);
-}
-
 }  // namespace zyv::library

@@ -32,8 +32,4 @@ base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
 base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::string_view path,
                                             std::span<const std::uint16_t> subs);
 
-/// Byte order of the path texts, shorter first on a common prefix: the
-/// order of the scan's file list.
-bool path_text_less(const std::filesystem::path& a, const std::filesystem::path& b);
-
 }  // namespace zyv::library
