@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/store/library_db.h"
@@ -110,6 +112,45 @@ TEST_F(PlayerHistory, APlayStoppedBeforeHalfItsLengthIsNoListen) {
     ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
     spin(100ms);
     EXPECT_EQ(events, 0);
+}
+
+std::vector<std::string> queue_paths(Player& p) {
+    std::vector<std::string> out;
+    if (auto view = p.queue_view())
+        for (const auto& row : view->first) out.push_back(row.item.path);
+    return out;
+}
+
+TEST_F(PlayerHistory, ContinuationRefillsAQueueAboutToRunOutFromTheLibrary) {
+    const auto longer = make_tone(dir, "long.wav", 4.0);
+    auto p = make_player();
+    p->set_continuation(core::Continuation::continue_);
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() > 1; }));
+    auto q = queue_paths(*p);
+    EXPECT_EQ(q.front(), longer);
+    EXPECT_NE(std::find(q.begin(), q.end(), a), q.end());
+    auto view = p->queue_view();
+    EXPECT_FALSE(view->first.back().queued);  // refills are not the listener's own additions
+}
+
+TEST_F(PlayerHistory, NoRefillWithALoopModeOrStopAfter) {
+    const auto longer = make_tone(dir, "long.wav", 4.0);
+    auto p = make_player();
+    p->set_continuation(core::Continuation::continue_);
+    p->cycle_loop_mode();
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->is_playing() && p->now_playing(); }));
+    spin(400ms);
+    EXPECT_EQ(queue_paths(*p).size(), 1u);
+    p->cycle_loop_mode();
+    p->cycle_loop_mode();
+    ASSERT_EQ(p->loop_mode(), 0);
+    p->toggle_stop_after();
+    spin(400ms);
+    EXPECT_EQ(queue_paths(*p).size(), 1u);
+    p->toggle_stop_after();
+    ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() > 1; }));
 }
 
 TEST_F(PlayerHistory, ListensWithoutALibraryTrackAreNotRecordedAndABrokenDatabaseLosesTheListen) {

@@ -149,6 +149,16 @@ TEST_F(PlayerPlayback, PausedStartShowsThePositionAndPauseTogglesPlayback) {
     EXPECT_GE(np->position, 0.7);
 }
 
+TEST_F(PlayerPlayback, APausedStartShowsItsSpectrumBeforeAnythingPlays) {
+    auto p = make_player();
+    const auto before = p->analysis_feed()->generation();
+    p->restore_queue({local(a)}, {}, 0, 0.5);
+    ASSERT_TRUE(wait_until([&] { return p->analysis_feed()->generation() > before; }));
+    EXPECT_FALSE(p->is_playing());
+    auto samples = p->analysis_feed()->samples();
+    EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
+}
+
 TEST_F(PlayerPlayback, ShuffleAppliesToPlayRequestsButNotToRestoredQueues) {
     std::vector<ItemKey> items;
     std::vector<std::string> paths;
