@@ -541,15 +541,38 @@ private:
     bool* busy_ = nullptr;
 };
 
-// The kept rows of [begin, begin + len) from their verdict bytes, ascending.
-RowIndex* write_kept(const std::uint8_t* keep, RowIndex begin, std::size_t len, RowIndex* out) {
-    std::size_t i = 0;
-    for (; i + 8 <= len; i += 8) {
-        std::uint64_t k = load8(keep + i);
-        while (k) {
-            *out++ = static_cast<RowIndex>(begin + i + (std::countr_zero(k) >> 3));
-            k &= k - 1;
+// For each 8-bit mask, the positions of its set bits (then zeros).
+struct MaskPositions {
+    std::uint8_t at[256][8];
+    MaskPositions() {
+        for (unsigned m = 0; m < 256; ++m) {
+            unsigned c = 0;
+            for (unsigned b = 0; b < 8; ++b)
+                if (m & (1u << b)) at[m][c++] = static_cast<std::uint8_t>(b);
+            for (; c < 8; ++c) at[m][c] = 0;
         }
+    }
+};
+const MaskPositions mask_positions;
+
+// The kept rows of [begin, begin + len) from their verdict bytes, ascending.
+// Eight verdicts become one mask; its rows are written with eight stores
+// and the cursor moves by their number. `room`: the slots this block owns
+// from `out`; stores never pass them, so blocks writing at once never meet.
+RowIndex* write_kept(const std::uint8_t* keep, RowIndex begin, std::size_t len, RowIndex* out,
+                     std::size_t room) {
+    std::size_t i = 0;
+    for (; i + 8 <= len && room >= 8; i += 8) {
+        const std::uint64_t k = load8(keep + i);
+        if (k == 0) continue;
+        // 0/1 bytes gathered into bits 56..63, byte j to bit 56 + j.
+        const auto mask = static_cast<unsigned>((k * 0x0102040810204080u) >> 56);
+        const std::uint8_t* at = mask_positions.at[mask];
+        const auto base = static_cast<RowIndex>(begin + i);
+        for (int j = 0; j < 8; ++j) out[j] = base + at[j];
+        const std::size_t c = ones_in(k);
+        out += c;
+        room -= c;
     }
     for (; i < len; ++i)
         if (keep[i]) *out++ = static_cast<RowIndex>(begin + i);
@@ -606,7 +629,7 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
         if (counts[b + 1] == counts[b]) return;
         const auto begin = static_cast<RowIndex>(b * row_block);
         const std::size_t len = std::min(n, (b + 1) * row_block) - begin;
-        write_kept(all_keep + begin, begin, len, out.data() + counts[b]);
+        write_kept(all_keep + begin, begin, len, out.data() + counts[b], counts[b + 1] - counts[b]);
     });
     return out;
 }
