@@ -409,10 +409,14 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
             for (std::uint32_t w : ti->word_ids) {
                 const RowIndex* first = wr.rows.data() + wr.offsets[w];
                 const RowIndex* last = wr.rows.data() + wr.offsets[w + 1];
-                for (const RowIndex* r = std::lower_bound(first, last, begin);
-                     r != last && *r < end; ++r) {
-                    std::uint8_t& h = hit[*r - begin];
-                    if (h == 0) h = mark;
+                const RowIndex* r = std::lower_bound(first, last, begin);
+                if (mark == 1) {
+                    for (; r != last && *r < end; ++r) hit[*r - begin] = 1;
+                } else {
+                    for (; r != last && *r < end; ++r) {
+                        std::uint8_t& h = hit[*r - begin];
+                        if (h == 0) h = mark;
+                    }
                 }
             }
             if (!ti->exact)
