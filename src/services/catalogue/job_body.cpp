@@ -8,6 +8,8 @@
 #include "library/listens/merge_unknown.h"
 #include "library/listens/track_merge.h"
 #include "library/projection/projection_load.h"
+#include "library/scanner/cue_store.h"
+#include "library/scanner/maintenance_statements.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 #include "services/catalogue/loading.h"
@@ -19,44 +21,6 @@ using library::sqlite::Connection;
 
 /// Patches of more ids than this end in a full load instead.
 constexpr std::size_t kPatchLimit = 5000;
-
-base::Result<> delete_orphan_cue_rows(Connection& conn) {
-    return conn.exec("DELETE FROM cue_tracks WHERE track_id NOT IN (SELECT id FROM tracks)");
-}
-
-base::Result<std::uint64_t> forget_range(Connection& conn, const std::filesystem::path& path,
-                                         bool include_self) {
-    const auto [lo, hi] = library::folder_prefix_bounds(path);
-    auto st = conn.prepare(include_self
-                               ? "DELETE FROM tracks WHERE source = 'local' AND (path = ?3 OR "
-                                 "(path >= ?1 AND path < ?2))"
-                               : "DELETE FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
-    if (!st) return base::fail(st.error());
-    if (auto b = st->bind(1, lo); !b) return base::fail(b.error());
-    if (auto b = st->bind(2, hi); !b) return base::fail(b.error());
-    if (include_self)
-        if (auto b = st->bind(3, library::path_text(path)); !b) return base::fail(b.error());
-    if (auto r = st->run(); !r) return base::fail(r.error());
-    const auto gone = static_cast<std::uint64_t>(conn.changes());
-    if (gone > 0)
-        if (auto r = delete_orphan_cue_rows(conn); !r) return base::fail(r.error());
-    return gone;
-}
-
-base::Result<> append_ids(Connection& conn, std::string_view sql, const std::string& key,
-                          std::vector<TrackId>& out) {
-    auto st = conn.cached(sql);
-    if (!st) return base::fail(st.error());
-    if (auto b = (*st)->bind(1, key); !b) return base::fail(b.error());
-    for (;;) {
-        auto more = (*st)->step();
-        if (!more) return base::fail(more.error());
-        if (!*more) return {};
-        auto id = (*st)->integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-    }
-}
 
 void sort_unique(std::vector<TrackId>& ids) {
     std::sort(ids.begin(), ids.end());
@@ -152,45 +116,24 @@ base::Result<JobOutput> outcome(const JobRequest& request, std::vector<TrackId> 
 }  // namespace
 
 base::Result<std::uint64_t> forget_folder(Connection& conn, const std::filesystem::path& folder) {
-    return forget_range(conn, folder, false);
+    auto n = library::remove_folder_tracks(conn, folder);
+    if (!n) return base::fail(n.error());
+    return static_cast<std::uint64_t>(*n);
 }
 
 base::Result<std::uint64_t> forget_path(Connection& conn, const std::filesystem::path& path) {
-    return forget_range(conn, path, true);
+    auto n = library::remove_path_tracks(conn, path);
+    if (!n) return base::fail(n.error());
+    return static_cast<std::uint64_t>(*n);
 }
 
 base::Result<std::vector<TrackId>> track_ids_at_paths(Connection& conn, const PathList& paths) {
-    std::vector<TrackId> ids;
-    for (const auto& p : paths) {
-        const auto key = library::path_text(p);
-        if (auto r = append_ids(conn, "SELECT id FROM tracks WHERE source = 'local' AND path = ?1", key, ids); !r)
-            return base::fail(r.error());
-        if (auto r = append_ids(conn, "SELECT track_id FROM cue_tracks WHERE cue_path = ?1", key, ids); !r)
-            return base::fail(r.error());
-    }
-    return ids;
+    return library::track_ids_for_paths(conn, paths);
 }
 
 base::Result<std::unordered_map<TrackId, library::CueRange>> cue_ranges_of(
     Connection& conn, const std::vector<TrackId>& ids) {
-    std::unordered_map<TrackId, library::CueRange> out;
-    auto st = conn.prepare("SELECT start_ms, end_ms FROM cue_tracks WHERE track_id = ?1");
-    if (!st) return base::fail(st.error());
-    for (auto id : ids) {
-        st->reset();
-        if (auto b = st->bind(1, id); !b) return base::fail(b.error());
-        auto row = st->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) continue;
-        auto start = st->integer(0);
-        if (!start) return base::fail(start.error());
-        auto end = st->opt_integer(1);
-        if (!end) return base::fail(end.error());
-        library::CueRange range{static_cast<std::uint32_t>(*start), std::nullopt};
-        if (*end) range.end_ms = static_cast<std::uint32_t>(**end);
-        out[id] = range;
-    }
-    return out;
+    return library::cue_spans_for_ids(conn, ids);
 }
 
 base::Result<std::unordered_map<TrackId, std::uint32_t>> play_counts_of(

@@ -4,7 +4,7 @@
 
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
-#include "library/embeddings/write_counter.h"
+#include "library/scanner/maintenance_statements.h"
 #include "library/store/library_db.h"
 #include "library/store/measured_values.h"
 #include "services/catalogue/library_internal.h"
@@ -20,16 +20,9 @@ void forget_imported_play_counts() {
 }
 
 base::Result<std::uint64_t> clear_vectors_of_model(Connection& conn, const std::string& model) {
-    auto st = conn.prepare("DELETE FROM embeddings WHERE model = ?1");
-    if (!st) return base::fail(st.error());
-    if (auto b = st->bind(1, model); !b) return base::fail(b.error());
-    if (auto r = st->run(); !r) return base::fail(r.error());
-    const auto n = static_cast<std::uint64_t>(conn.changes());
-    library::bump_write_counter(conn);
-    if (auto v = conn.exec("VACUUM"); !v)
-        base::log_warn("zyv_library::embeddings", "embeddings: cleared {} but the file kept its pages: {}", n,
-                       v.error().message);
-    return n;
+    auto n = library::delete_model_embeddings(conn, model);
+    if (!n) return base::fail(n.error());
+    return static_cast<std::uint64_t>(*n);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_folds.h"
 #include "library/projection/row_view.h"
+#include "library/scanner/cue_store.h"
+#include "library/scanner/maintenance_statements.h"
 #include "library/sqlite/statement.h"
 #include "library/store/measured_values.h"
 #include "library/store/track_queries.h"
@@ -20,19 +22,12 @@ using library::sqlite::Connection;
 
 bool valid_text(const std::string& s) { return library::sqlite::valid_utf8(s); }
 
-/// The id of the row with this source, path and sub-track.
+/// The id of the row with this source, path and sub-track (the entry facts).
 base::Result<std::optional<TrackId>> entry_track_id(Connection& conn, const library::TrackLocation& at) {
-    auto st = conn.cached("SELECT id FROM tracks WHERE source = ?1 AND path = ?2 AND sub = ?3");
-    if (!st) return base::fail(st.error());
     const std::string source = at.source ? *at.source : std::string("local");
-    if (auto b = (*st)->bind_all(source, at.path, static_cast<std::int64_t>(at.sub)); !b)
-        return base::fail(b.error());
-    auto row = (*st)->step();
-    if (!row) return base::fail(row.error());
-    if (!*row) return std::optional<TrackId>{};
-    auto id = (*st)->integer(0);
-    if (!id) return base::fail(id.error());
-    return std::optional<TrackId>{*id};
+    auto facts = library::replaygain_for_path(conn, source, at.path, at.sub);
+    if (!facts) return base::fail(facts.error());
+    return facts->track_id;
 }
 
 base::Result<std::optional<std::pair<TrackId, TrackSummary>>> read_track_summary(
@@ -65,13 +60,6 @@ base::Result<std::optional<std::pair<TrackId, TrackSummary>>> read_track_summary
     t.bit_depth = static_cast<std::uint8_t>(num(12));
     t.rating = static_cast<std::uint8_t>(num(13));
     return std::optional{std::pair{num(0), std::move(t)}};
-}
-
-base::Result<> set_track_rating(Connection& conn, TrackId id, std::uint8_t rating) {
-    auto st = conn.cached("UPDATE tracks SET rating = ?2 WHERE id = ?1");
-    if (!st) return base::fail(st.error());
-    if (auto b = (*st)->bind_all(id, static_cast<std::int64_t>(rating)); !b) return base::fail(b.error());
-    return (*st)->run();
 }
 
 /// Listens per track, one grouped query.
@@ -315,7 +303,7 @@ void Library::catalog_edit_tracks(const std::vector<SavedFile>& files, const std
 void Library::catalog_set_rating(TrackId id, std::uint8_t rating) {
     if (!store_) return;
     if (auto at = library::track_location(*store_, id); at && *at && *(*at)->source == "unknown") return;
-    if (auto r = set_track_rating(*store_, id, rating); !r) {
+    if (auto r = library::set_track_rating(*store_, id, rating); !r) {
         notice_ = "library: " + r.error().message;
         notify();
         return;

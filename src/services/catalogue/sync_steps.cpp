@@ -31,7 +31,8 @@ bool matches(const std::optional<library::GlobSet>& set, const std::string& text
     return set && library::exclude_matches(*set, text);
 }
 
-/// The audio files directly in a folder; a listing that fails gives none.
+/// The audio files directly in a folder, in listing order; a listing that
+/// fails gives none.
 PathList audio_files_in(const fs::path& folder) {
     PathList out;
     std::error_code ec;
@@ -39,9 +40,9 @@ PathList audio_files_in(const fs::path& folder) {
     if (ec) return out;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        if (library::is_audio_file(it->path())) out.push_back(it->path());
+        out.push_back(it->path());
     }
-    return out;
+    return library::keep_audio_files(out);
 }
 
 }  // namespace
