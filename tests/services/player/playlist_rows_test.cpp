@@ -92,8 +92,11 @@ TEST_F(PlaylistRows, AClosedStoreGivesNoExportAndViewRowsWithoutPaths) {
     CatalogRows open{&projection, &rows, &*conn, base};
     auto with_paths = catalog_view_rows(open, library::SmartDef{});
     ASSERT_EQ(with_paths.size(), view.size());
-    for (const auto& r : with_paths)
-        if (r.id == 1) EXPECT_EQ(r.path, "/m/a.flac");
+    for (const auto& r : with_paths) {
+        if (r.id == 1) {
+            EXPECT_EQ(r.path, "/m/a.flac");
+        }
+    }
 }
 
 }  // namespace
