@@ -5,6 +5,7 @@
 #include "library/projection/name_orders.h"
 #include "library/projection/projection_load.h"
 #include "library/projection/visibility.h"
+#include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 #include "services/catalogue/neighbours.h"
@@ -19,23 +20,7 @@ std::unordered_map<TrackId, RowIndex> build_row_of(const std::vector<TrackId>& i
 }
 
 base::Result<std::vector<TrackId>> root_only_member_ids(library::sqlite::Connection& conn) {
-    auto st = conn.prepare(
-        "SELECT t.id FROM tracks t JOIN source_members m ON m.source = t.source AND m.path = t.path "
-        "WHERE m.collection = '' "
-        "AND NOT EXISTS (SELECT 1 FROM source_members o WHERE o.source = t.source "
-        "AND o.path = t.path AND o.collection <> '') "
-        "AND NOT EXISTS (SELECT 1 FROM source_saved s WHERE s.source = t.source AND s.path = t.path)");
-    if (!st) return base::fail(st.error());
-    std::vector<TrackId> ids;
-    for (;;) {
-        auto row = st->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) break;
-        auto id = st->integer(0);
-        if (!id) return base::fail(id.error());
-        ids.push_back(*id);
-    }
-    return ids;
+    return library::pick_only_track_ids(conn);
 }
 
 base::Result<LoadedLibrary> load_library(const std::filesystem::path& db) {
