@@ -378,14 +378,25 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
         if (!t.field && ti && ti->runs) {
             // One decision per run of rows sharing their pool ids.
             const PoolRuns& runs = *ti->runs;
-            const std::uint8_t* flags[4] = {m.artist.data(), m.album_artist.data(),
-                                            m.album.data(), m.genre.data()};
-            for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
-                bool any = false;
-                for (std::size_t c = 0; c < 4 && !any; ++c)
-                    any = (live_pools & (1u << c)) && flags[c][runs.ids[c][k]];
-                if (any) std::memset(hit + from, 1, to - from);
-            });
+            const std::uint8_t* all_flags[4] = {m.artist.data(), m.album_artist.data(),
+                                                m.album.data(), m.genre.data()};
+            // Only the pools with a matching entry are read.
+            const std::uint8_t* flags[4];
+            const PoolId* ids[4];
+            std::size_t live = 0;
+            for (std::size_t c = 0; c < 4; ++c) {
+                if (!(live_pools & (1u << c))) continue;
+                flags[live] = all_flags[c];
+                ids[live++] = runs.ids[c].data();
+            }
+            if (live > 0)
+                for_each_run(runs, begin, end,
+                             [&](std::size_t k, std::size_t from, std::size_t to) {
+                                 bool any = false;
+                                 for (std::size_t c = 0; c < live && !any; ++c)
+                                     any = flags[c][ids[c][k]] != 0;
+                                 if (any) std::memset(hit + from, 1, to - from);
+                             });
         } else if (!t.field) {
             // A pool without one matching entry cannot answer; its column
             // is not read at all.
