@@ -1,12 +1,14 @@
 #include "services/player/similar.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <bit>
 #include <random>
 
 #include "library/embeddings/vector_store.h"
 #include "library/store/library_db.h"
-#include "library/store/source_tracks.h"
+#include "library/store/track_queries.h"
 
 namespace zyv::services {
 
@@ -38,7 +40,32 @@ std::vector<library::TrackScore> similar_tracks(library::sqlite::Connection& con
     if (list.size() > limit) list.resize(limit);
     return list;
 }
+/// The primary artist of each id with a row and an artist; a failed lookup fails all.
+base::Result<std::unordered_map<TrackId, std::string>> artist_keys(library::sqlite::Connection& conn,
+                                                                 const std::vector<TrackId>& ids) {
+    std::unordered_map<TrackId, std::string> out;
+    for (TrackId id : ids) {
+        if (out.contains(id)) continue;
+        const TrackId one[] = {id};
+        auto pairs = library::track_artists_titles(conn, one);
+        if (!pairs) return base::fail(pairs.error());
+        if (pairs->empty()) continue;
+        auto key = primary_artist_key(pairs->front().first);
+        if (!key.empty()) out.emplace(id, std::move(key));
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string primary_artist_key(std::string_view artist) {
+    std::string lower = QString::fromUtf8(artist.data(), qsizetype(artist.size())).toLower().toStdString();
+    std::size_t cut = lower.size();
+    for (std::string_view sep : {" feat.", " feat ", " featuring ", " ft.", " ft ", " with ", " vs.", " vs ", " & ", ","})
+        cut = std::min(cut, lower.find(sep));
+    lower.resize(cut);
+    return lower;
+}
 
 std::size_t random_below(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(generator());
@@ -75,7 +102,7 @@ std::optional<TrackId> pick_similar_track(const SimilarPickRequest& request) {
     std::vector<TrackId> lookup = candidates;
     lookup.push_back(request.seed);
     lookup.insert(lookup.end(), request.excluded.begin(), request.excluded.end());
-    if (auto artists = library::track_artist_title(*conn, lookup)) {
+    if (auto artists = artist_keys(*conn, lookup)) {
         std::set<std::string> blocked;
         if (auto it = artists->find(request.seed); it != artists->end()) blocked.insert(it->second);
         for (TrackId id : request.excluded)
@@ -111,7 +138,7 @@ std::optional<std::vector<std::uint64_t>> order_by_similarity(const SimilarOrder
     std::optional<std::string> seed_artist;
     std::vector<TrackId> lookup{*request.seed};
     for (const auto& c : candidates) lookup.push_back(c.first.second);
-    if (auto keys = library::track_artist_title(*conn, lookup)) {
+    if (auto keys = artist_keys(*conn, lookup)) {
         if (auto it = keys->find(*request.seed); it != keys->end()) seed_artist = it->second;
         for (const auto& c : candidates)
             if (auto it = keys->find(c.first.second); it != keys->end()) artists.emplace(c.first.first, it->second);

@@ -31,6 +31,10 @@ struct SimilarOrderRequest {
     std::uint64_t weight = 1;                              // leading entries to shuffle
 };
 
+/// The artist lower-cased and cut before the first featuring, with, versus,
+/// ampersand or comma separator.
+std::string primary_artist_key(std::string_view artist);
+
 /// Uniform in 0..n-1 from a per-thread source; n is at least 1.
 std::size_t random_below(std::size_t n);
 
