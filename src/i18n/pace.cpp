@@ -40,6 +40,17 @@ std::optional<double> pace_rate(const Pace& pace, std::uint64_t done) {
     return pace_rate_at(pace, done, Pace::Clock::now());
 }
 
+std::optional<double> pace_time_left_at(const Pace& pace, std::uint64_t done, std::uint64_t total,
+                                        Pace::Clock::time_point now) {
+    auto rate = pace_rate_at(pace, done, now);
+    if (!rate) return std::nullopt;
+    return *rate * double(total > done ? total - done : 0);
+}
+
+std::optional<double> pace_time_left(const Pace& pace, std::uint64_t done, std::uint64_t total) {
+    return pace_time_left_at(pace, done, total, Pace::Clock::now());
+}
+
 bool pace_known(const Pace& pace, std::uint64_t done) {
     return pace_rate(pace, done).has_value();
 }

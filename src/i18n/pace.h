@@ -38,6 +38,11 @@ std::optional<double> pace_rate(const Pace& pace, std::uint64_t done);
 std::optional<double> pace_rate_at(const Pace& pace, std::uint64_t done,
                                    Pace::Clock::time_point now);
 bool pace_known(const Pace& pace, std::uint64_t done);
+/// Seconds left for the `total - done` items still to do (none when done
+/// exceeds total) at the rate so far; nothing while pace_rate gives nothing.
+std::optional<double> pace_time_left(const Pace& pace, std::uint64_t done, std::uint64_t total);
+std::optional<double> pace_time_left_at(const Pace& pace, std::uint64_t done, std::uint64_t total,
+                                        Pace::Clock::time_point now);
 /// `min(total, count)` evenly spread indices of `total` items, ascending.
 std::vector<std::uint64_t> sample_indices(std::uint64_t total, std::uint64_t count);
 

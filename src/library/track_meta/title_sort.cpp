@@ -13,12 +13,13 @@ namespace {
 constexpr const char* kPriority = R"(CASE WHEN {s} = 'user' THEN 3 WHEN {s} = 'musicbrainz' THEN 2
     WHEN {s} = 'romanized' OR substr({s}, 1, 10) = 'romanized:' THEN 1 ELSE 0 END)";
 
-std::string priority_sql(const std::string& operand) {
+}  // namespace
+
+std::string sort_source_priority_sql(const std::string& operand) {
     std::string out = kPriority;
     for (std::size_t at; (at = out.find("{s}")) != std::string::npos;) out.replace(at, 3, operand);
     return out;
 }
-}  // namespace
 
 int sort_source_priority(std::string_view source) noexcept {
     if (source == "user") return 3;
@@ -73,7 +74,7 @@ base::Result<> save_title_sort(sqlite::Connection& conn, std::int64_t track_id, 
         "INSERT INTO track_meta (track_id, title_sort, source, fetched) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT (track_id) DO UPDATE SET title_sort = excluded.title_sort, "
         "source = excluded.source, fetched = excluded.fetched WHERE " +
-        priority_sql("excluded.source") + " >= " + priority_sql("track_meta.source");
+        sort_source_priority_sql("excluded.source") + " >= " + sort_source_priority_sql("track_meta.source");
     auto st = conn.cached(sql);
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(track_id, trimmed, source, unix_seconds_now()));

@@ -1,6 +1,7 @@
 #pragma once
 // Romanised sort titles kept apart from the tags, in `track_meta`.
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,9 @@ base::Result<std::int64_t> delete_title_sort(sqlite::Connection& conn, std::int6
 /// Priority of a sort-name source: 3 "user", 2 "musicbrainz", 1 "romanized"
 /// or "romanized:…", 0 otherwise.
 int sort_source_priority(std::string_view source) noexcept;
+/// The same priority as an SQL expression over the source column `operand`
+/// (e.g. "excluded.source"), for conflict clauses.
+std::string sort_source_priority_sql(const std::string& operand);
 
 /// Stores the trimmed text unless it is blank or the stored entry's source
 /// has a higher priority (both still succeed).

@@ -1,0 +1,88 @@
+#pragma once
+// The progress record every library pass shares with its readers, and the one
+// application-wide slot per pass kind that says whether that pass runs.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "i18n/pace.h"
+
+namespace zyv::services::passes {
+
+/// The five whole-library passes, in the order the task list shows them.
+enum class PassKind : std::uint8_t { acoustic, replaygain, tempo, sortnames, romanize };
+inline constexpr std::array<PassKind, 5> kPassKinds = {PassKind::acoustic, PassKind::replaygain, PassKind::tempo,
+                                                       PassKind::sortnames, PassKind::romanize};
+
+/// "acoustic", "replaygain", "tempo", "sortnames", "romanize".
+std::string_view pass_name(PassKind kind);
+/// Exact, case-sensitive match of one of the five names.
+std::optional<PassKind> pass_kind_by_name(std::string_view name);
+
+/// Progress of one run, created fresh for every run and shared between the UI
+/// thread, the workers and the readers. The counters and the stop flag are
+/// lock-free; only the current item's text sits behind the record's lock.
+class PassStatus {
+public:
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<std::uint64_t> total{0};
+    std::atomic<std::uint64_t> failed{0};
+    /// Romanisation only: names with kanji left unread for want of the dictionary.
+    std::atomic<std::uint64_t> skipped_kanji{0};
+    /// Set once a stop is asked for; the workers finish their item and end.
+    std::atomic<bool> cancel{false};
+    /// The start of the real work, for the time left.
+    i18n::Pace pace;
+
+    void set_current(std::string text) {
+        std::lock_guard lock(mutex_);
+        current_ = std::move(text);
+    }
+    std::string current() const {
+        std::lock_guard lock(mutex_);
+        return current_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::string current_;
+};
+
+/// Copies of the current item's text (the second serves the sort-name, tempo
+/// and romanisation passes alike).
+inline std::string replaygain_current_item(const PassStatus& status) { return status.current(); }
+inline std::string sortnames_current_item(const PassStatus& status) { return status.current(); }
+
+/// One slot per pass kind, each holding the running run's status or nothing.
+/// A pass fills its slot when it starts and empties it when it ends. UI thread.
+class PassStatusSlots {
+public:
+    std::shared_ptr<PassStatus> get(PassKind kind) const { return slots_[index(kind)]; }
+    bool running(PassKind kind) const { return slots_[index(kind)] != nullptr; }
+    void fill(PassKind kind, std::shared_ptr<PassStatus> status) { slots_[index(kind)] = std::move(status); }
+    void empty(PassKind kind) { slots_[index(kind)].reset(); }
+
+private:
+    static std::size_t index(PassKind kind) { return static_cast<std::size_t>(kind); }
+    std::array<std::shared_ptr<PassStatus>, kPassKinds.size()> slots_;
+};
+
+/// The application's slots. UI thread only.
+PassStatusSlots& pass_status_slots();
+
+/// The running ReplayGain run's status; none when the pass is idle.
+std::shared_ptr<PassStatus> running_replaygain_status();
+/// Raises the stop flag of the running ReplayGain run; nothing when idle.
+void stop_replaygain_pass();
+
+/// A new status in the kind's slot, raised to stopping when the application
+/// quits (quitting never waits for a pass). UI thread; the slot must be empty.
+std::shared_ptr<PassStatus> occupy_slot(PassKind kind);
+
+}  // namespace zyv::services::passes

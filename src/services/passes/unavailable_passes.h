@@ -1,0 +1,33 @@
+#pragma once
+// The passes whose engines this build does not have yet: acoustic vectors,
+// tempo estimation and the online sort-name look-ups. Their starts say so in
+// the log and leave the slot empty; their counts and the model choice are real.
+
+#include <QPointer>
+
+#include <string>
+#include <string_view>
+
+#include "core/settings/settings.h"
+
+namespace zyv::services {
+class Library;
+}
+
+namespace zyv::services::passes {
+
+/// The id of the acoustic model in force ("dsp-timbre-1" unless another is chosen).
+std::string active_acoustic_model();
+/// A catalogue model's name, a custom model file's stem, else the id itself.
+std::string model_display_name(std::string_view model, const core::Settings& settings);
+
+/// Raises the stop flag of the running acoustic run; nothing when idle.
+void stop_acoustic_pass();
+
+/// Start operations; each does nothing while its pass runs. UI thread.
+void run_embeddings_job(QPointer<Library> catalogue);
+void run_tempo_job(QPointer<Library> catalogue, bool retry_refused);
+/// `scope_all` false looks up only names not written in Latin letters.
+void start_sortnames_job(QPointer<Library> catalogue, bool scope_all);
+
+}  // namespace zyv::services::passes
