@@ -77,6 +77,9 @@ void follow_closing(QQuickWindow* window) {
         for (const auto& w : main_windows()) others = others || (w && w != window && w->isVisible());
         if (others) return;
         if (core::quit_to_tray()) {
+            // On its way out the workspace stores the window, so the next main
+            // window opens where this one was.
+            store_main_window_state(state);
             keep_main_window_state(KeptMainWindow{state});
             g_kept_running = true;
             QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -151,7 +154,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     refresh_windows();
 
     // The workspace takes the kept state once it exists; the geometry it
-    // carries is already in windows.json.
+    // carries was stored in windows.json as the window closed.
     (void)kept;
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;

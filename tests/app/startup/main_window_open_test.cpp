@@ -148,8 +148,14 @@ TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
     EXPECT_EQ(kept->window.width, 640.0f);
     EXPECT_EQ(kept->window.height, 480.0f);
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed()) << "the program would quit instead";
+    // The next main window opens where this one was.
+    keep_main_window_state(*kept);
+    QQuickWindow* back = show_or_open_main_window(engine);
+    ASSERT_NE(back, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->size(), QSize(640, 480));
+    EXPECT_FALSE(take_kept_main_window());
     // A new main window ends the stay in the tray.
-    ASSERT_NE(show_or_open_main_window(engine), nullptr);
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
     core::set_quit_to_tray(false);
     close_all(engine);
