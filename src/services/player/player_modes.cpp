@@ -202,11 +202,10 @@ void Player::toggle_continuation() {
 
 bool Player::queue_nearly_done() const {
     if (!link_ || loop_mode() != 0) return false;
-    auto [entries, current] = link_->shared->queue_snapshot();
-    if (entries.empty()) return false;
-    const std::size_t pos = audible_entry_position(entries).value_or(current);
-    const std::size_t after = pos < entries.size() ? entries.size() - pos - 1 : 0;
-    return after < 3;
+    // Asked on every tick: a position lookup, not a copy of the queue.
+    auto a = audible();
+    auto position = link_->shared->queue_position(a ? std::optional(a->first) : std::nullopt);
+    return position && position->second < 3;
 }
 
 void Player::continue_queue(bool force) {
