@@ -100,7 +100,8 @@ public:
     Watching watching() const;
     /// "watching: on", "watching: off" or "watching: over_budget".
     std::string watching_status() const { return "watching: " + std::string(watching_text(watching())); }
-    std::shared_ptr<Projection> projection() const { return projection_; }
+    /// The snapshot views read; only its play-count and rating cells change while shared.
+    std::shared_ptr<const Projection> projection() const { return projection_; }
     std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
     const std::unordered_map<TrackId, RowIndex>& row_of() const { return row_of_; }
     std::uint64_t generation() const { return generation_; }

@@ -352,9 +352,15 @@ TEST_F(CatalogueJobs, RootsAddAndRemoveByComponents) {
     lib->catalog_add_root(music_);
     EXPECT_EQ(lib->catalog_roots(), std::vector<fs::path>{music_});
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(std::count(scans_.begin(), scans_.end(), ScanEvent::Finished), 1);  // the roots are exactly it
+    scans_.clear();
+    set_library_settings({music_}, false, 0);
     lib->catalog_add_root(music_ / "jazz");
     EXPECT_EQ(lib->catalog_roots(), std::vector<fs::path>{music_});
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    // A scan of a folder inside the roots records the scan but is no full scan.
+    EXPECT_EQ(scans_, std::vector<ScanEvent>{ScanEvent::Started});
+    EXPECT_GT(core::load_settings().session.last_scan, 0);
     lib->catalog_remove_root("/not/a/root");
     EXPECT_TRUE(lib->idle());
     lib->catalog_remove_root(music_.string() + "/");
