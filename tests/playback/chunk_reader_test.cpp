@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <variant>
 
 #include "audio_fixtures.h"
+#include "base/log.h"
 #include "playback/engine_shared.h"
 
 namespace zyv::playback {
@@ -62,8 +64,29 @@ struct Recorder {
 
 ChunkReopen reopen_with(std::function<base::Result<PluginOpenAnswer>()> opener, Recorder& rec,
                         std::shared_ptr<std::atomic<bool>> interrupt = std::make_shared<std::atomic<bool>>(false)) {
-    return ChunkReopen{"song.flac", std::move(opener), rec.hooks(), interrupt, [](std::chrono::milliseconds) {}};
+    return ChunkReopen{"song.flac", std::move(opener), rec.hooks(), interrupt, std::make_shared<ManualClock>()};
 }
+
+// Waits pass instantly; the interrupt is raised once `raise_after` of waiting
+// has been asked for, and what is asked for after that is counted.
+class InterruptingClock final : public EngineClock {
+public:
+    InterruptingClock(std::shared_ptr<std::atomic<bool>> flag, std::chrono::nanoseconds raise_after)
+        : flag_(std::move(flag)), raise_after_(raise_after) {}
+    Instant now() override { return Instant(waited); }
+    std::chrono::nanoseconds real_wait(std::chrono::nanoseconds d) override {
+        if (flag_->load()) waited_after_raise += d;
+        waited += d;
+        if (waited >= raise_after_) flag_->store(true);
+        return std::chrono::nanoseconds(0);
+    }
+    std::chrono::nanoseconds waited{0};
+    std::chrono::nanoseconds waited_after_raise{0};
+
+private:
+    std::shared_ptr<std::atomic<bool>> flag_;
+    std::chrono::nanoseconds raise_after_;
+};
 
 TEST(ChunkReader, WindowKeepsRecentBytesAndSeeksInsideForFree) {
     auto s = make_stream(3'500'000);
@@ -159,6 +182,130 @@ TEST(ChunkReader, InterruptAbandonsTheRetry) {
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(failed.error().message, "song.flac: still down");
     EXPECT_EQ(rec.states.back(), kStateGone);
+}
+
+TEST(ChunkReader, ReadsAndSeeks) {
+    using streams::SeekOrigin;
+    struct Case {
+        const char* name;
+        bool length_known;
+        bool seekable;
+        std::size_t read_first;  // bytes read before the seek
+        SeekOrigin origin;
+        std::int64_t offset;
+        std::variant<std::uint64_t, std::string> result;  // the new offset or the error
+        int calls;  // backend reads for the seek and a 1000-byte read after it
+    };
+    const Case cases[] = {
+        {"back 100 KB after 3 MB stays in the window", true, true, 3'000'000, SeekOrigin::Start, 2'900'000,
+         std::uint64_t(2'900'000), 0},
+        {"back from the current position", true, false, 3'000'000, SeekOrigin::Current, -100'000,
+         std::uint64_t(2'900'000), 0},
+        {"back 1 MB on a stream that is not seekable", true, false, 3'000'000, SeekOrigin::Start, 2'000'000,
+         std::string("stream is not seekable"), 0},
+        {"back 1 MB on a seekable stream refetches", true, true, 3'000'000, SeekOrigin::Start, 2'000'000,
+         std::uint64_t(2'000'000), 1},
+        {"the window's end is inside it", true, false, 300'000, SeekOrigin::Start, 524'288, std::uint64_t(524'288),
+         1},
+        {"from the end", true, true, 0, SeekOrigin::End, -1000, std::uint64_t(3'499'000), 1},
+        {"from the end without a length", false, true, 0, SeekOrigin::End, -1000,
+         std::string("no length to seek from the end of"), 0},
+        {"before the start", true, true, 10, SeekOrigin::Current, -11, std::string("seek out of range"), 0},
+        {"at the end reads nothing", true, true, 0, SeekOrigin::End, 0, std::uint64_t(3'500'000), 1},
+    };
+    for (const Case& c : cases) {
+        auto s = make_stream(3'500'000);
+        ChunkReader r(std::make_unique<FakeHandle>(s), c.length_known ? std::optional<std::uint64_t>(3'500'000) : std::nullopt,
+                      c.seekable, std::nullopt);
+        ASSERT_EQ(read_all(r, c.read_first).size(), c.read_first) << c.name;
+        const int before = s->calls;
+        auto moved = r.seek_from(c.origin, c.offset);
+        if (auto* error = std::get_if<std::string>(&c.result)) {
+            ASSERT_FALSE(moved) << c.name;
+            EXPECT_EQ(moved.error().message, *error) << c.name;
+            EXPECT_EQ(r.position(), c.read_first) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(moved) << c.name << ": " << moved.error().message;
+        const std::uint64_t target = std::get<std::uint64_t>(c.result);
+        EXPECT_EQ(*moved, target) << c.name;
+        std::vector<std::uint8_t> buf(1000);
+        auto n = r.read(buf.data(), buf.size());
+        ASSERT_TRUE(n) << c.name;
+        const std::size_t expect_n = target >= 3'500'000 ? 0 : std::size_t(std::min<std::uint64_t>(1000, 3'500'000 - target));
+        ASSERT_EQ(*n, expect_n) << c.name;
+        EXPECT_TRUE(std::equal(buf.begin(), buf.begin() + std::ptrdiff_t(*n), s->bytes.begin() + std::ptrdiff_t(target)))
+            << c.name;
+        EXPECT_EQ(s->calls - before, c.calls) << c.name;
+    }
+    // A target beyond the 64-bit range.
+    auto s = make_stream(10);
+    ChunkReader far(std::make_unique<FakeHandle>(s), 10, true, std::nullopt);
+    ASSERT_TRUE(far.seek_from(SeekOrigin::End, INT64_MAX));
+    auto overflow = far.seek_from(SeekOrigin::Current, INT64_MAX);
+    ASSERT_FALSE(overflow);
+    EXPECT_EQ(overflow.error().message, "seek out of range");
+    // An empty read asks nothing of the backend.
+    ChunkReader r(std::make_unique<FakeHandle>(s), 10, true, std::nullopt);
+    std::uint8_t byte = 0;
+    EXPECT_EQ(*r.read(&byte, 0), 0u);
+    EXPECT_EQ(s->calls, 0);
+}
+
+TEST(ChunkReader, FourFailedReopensGiveUpWithTheLastError) {
+    auto s = make_stream(400'000);
+    s->fail_at = 100;
+    Recorder rec;
+    int opens = 0;
+    auto opener = [&]() -> base::Result<PluginOpenAnswer> {
+        ++opens;
+        return base::fail(fmt::format("plugin not answering ({})", opens));
+    };
+    auto reopen = reopen_with(opener, rec);
+    auto clock = std::make_shared<ManualClock>();
+    reopen.clock = clock;
+    ChunkReader r(std::make_unique<FakeHandle>(s), s->bytes.size(), true, std::move(reopen));
+    std::vector<std::uint8_t> buf(1000);
+    auto failed = r.read(buf.data(), buf.size());
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "song.flac: plugin not answering (4)");
+    EXPECT_EQ(opens, 4);
+    EXPECT_EQ(clock->now().time_since_epoch(), std::chrono::seconds(7));  // waits of 0, 1, 2 and 4 s
+    EXPECT_EQ(rec.states, (std::vector<std::uint8_t>{kStateReconnecting, kStateReconnecting, kStateReconnecting,
+                                                     kStateReconnecting, kStateGone}));
+    EXPECT_EQ(rec.notices, std::vector<std::string>{"song.flac: plugin not answering (4)"});
+    // After giving up, later reads fail at once without reopening.
+    auto again = r.read(buf.data(), buf.size());
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error().message, "the stream is closed");
+    EXPECT_EQ(opens, 4);
+}
+
+TEST(ChunkReader, AnInterruptDuringTheTwoSecondWaitEndsItWithinAQuarterSecond) {
+    auto s = make_stream(400'000);
+    s->fail_at = 100;
+    Recorder rec;
+    auto interrupt = std::make_shared<std::atomic<bool>>(false);
+    // 1 s of the second attempt, then 0.6 s into the third attempt's 2 s wait.
+    auto clock = std::make_shared<InterruptingClock>(interrupt, std::chrono::milliseconds(1600));
+    int opens = 0;
+    auto reopen = reopen_with(
+        [&]() -> base::Result<PluginOpenAnswer> {
+            ++opens;
+            return base::fail("still down");
+        },
+        rec, interrupt);
+    reopen.clock = clock;
+    ChunkReader r(std::make_unique<FakeHandle>(s), s->bytes.size(), true, std::move(reopen));
+    std::vector<std::uint8_t> buf(1000);
+    auto failed = r.read(buf.data(), buf.size());
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message, "song.flac: still down");
+    EXPECT_EQ(opens, 2);
+    EXPECT_LE(clock->waited_after_raise, std::chrono::milliseconds(250));
+    EXPECT_LT(clock->waited, std::chrono::milliseconds(1600 + 250));
+    EXPECT_EQ(rec.states.back(), kStateGone);
+    EXPECT_TRUE(rec.notices.empty());  // abandoning is not giving up
 }
 
 class FakeOpener final : public PluginOpener {

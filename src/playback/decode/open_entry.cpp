@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "playback/decode/chunk_reader.h"
 #include "playback/engine_shared.h"
+#include "playback/plugin/plugin_stream.h"
 
 namespace zyv::playback {
 
@@ -87,16 +88,34 @@ base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t outp
                        elapsed.count(), interrupt && interrupt->load() ? ", with a command waiting behind it" : "");
         hint = answer->hint;
         source_text = p->plugin_id + " " + p->item_id;
-        if (answer->live || p->live) return base::fail(p->plugin_id + ": live plugin streams are not supported");
         std::string plugin_id = p->plugin_id, item_id = p->item_id;
         std::shared_ptr<PluginOpener> plugin_opener = context->plugin_opener;
-        ChunkReopen reopen{entry_label(context, entry),
-                           [plugin_opener, plugin_id, item_id] { return plugin_opener->stream_open(plugin_id, item_id); },
-                           hooks, interrupt, {}};
-        source = std::make_unique<ChunkReader>(std::move(answer->handle), answer->length, answer->seekable,
-                                               std::move(reopen));
-        if (answer->duration_ms) duration_hint = *answer->duration_ms / 1000.0;
-        else if (p->has_duration) duration_hint = p->duration_ms / 1000.0;
+        PluginReopen reopen = [plugin_opener, plugin_id, item_id] {
+            return plugin_opener->stream_open(plugin_id, item_id);
+        };
+        std::shared_ptr<EngineClock> clock = context->clock ? context->clock : system_clock();
+        const bool live = answer->live || p->live;
+        const std::optional<std::uint32_t> answered_ms = answer->duration_ms;
+        PluginStream stream = plugin_stream_of(std::move(*answer), entry_label(context, entry));
+        if (live) {
+            auto opened = open_live_plugin_stream(std::move(reopen), std::move(stream), hooks.on_state, interrupt,
+                                                  live_buffer_secs, clock);
+            if (!opened) return base::fail(opened.error());
+            source = std::move(opened->reader);
+            tape = std::move(opened->tape);
+        } else {
+            const std::optional<std::uint64_t> byte_len = stream.byte_len;
+            const bool seekable = stream.seekable;
+            std::string stream_label = stream.label;
+            PluginBackend chosen = plugin_stream_backend(std::move(stream), clock);
+            if (chosen.view && hooks.on_stream) hooks.on_stream(std::weak_ptr<void>(chosen.view));
+            source = std::make_unique<ChunkReader>(std::move(chosen.backend), byte_len, seekable,
+                                                   ChunkReopen{std::move(stream_label), std::move(reopen), hooks,
+                                                               interrupt, clock},
+                                                   chosen.view);
+            if (answered_ms) duration_hint = *answered_ms / 1000.0;
+            else if (p->has_duration) duration_hint = p->duration_ms / 1000.0;
+        }
     }
     std::string label = entry_label(context, entry);
     auto opened = open_decoder(std::move(source), hint, label, source_text, output_rate, duration_hint, span,

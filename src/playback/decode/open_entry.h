@@ -11,6 +11,7 @@
 
 #include "base/result.h"
 #include "playback/decode/track_decoder.h"
+#include "playback/engine/engine_clock.h"
 #include "playback/queue_entry.h"
 
 namespace zyv::playback {
@@ -53,6 +54,8 @@ struct PluginOpenAnswer {
     std::optional<std::uint64_t> length;
     bool seekable = false;
     bool live = false;
+    /// The plugin lets the player fetch the whole stream ahead of playing.
+    bool downloadable = false;
     std::optional<std::uint32_t> duration_ms;
 };
 
@@ -70,6 +73,9 @@ struct OpenerContext {
     /// The short label of an entry (the library provides it); the file name
     /// of a local path when unset.
     std::function<std::string(const QueueEntry&)> playable_label;
+    /// Waits and rate measurements of the plugin stream readers; the system
+    /// clock when unset.
+    std::shared_ptr<EngineClock> clock;
 };
 
 /// The label for messages and the decoder.

@@ -32,6 +32,8 @@ base::Result<playback::PluginOpenAnswer> HostStreamOpener::stream_open(const std
     answer.length = (*stream)->length;
     answer.seekable = (*stream)->seekable;
     answer.live = (*stream)->live;
+    // A plugin that does not ask to be read only ahead lets the whole stream be fetched.
+    answer.downloadable = (*stream)->whole;
     if (auto d = (*stream)->duration; d && *d <= std::numeric_limits<std::uint32_t>::max())
         answer.duration_ms = std::uint32_t(*d);
     answer.handle = std::make_unique<StreamHandle>(std::move(*stream));
