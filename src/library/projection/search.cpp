@@ -247,27 +247,24 @@ struct TermIndex {
     const RowPostings* words = nullptr;  // the word source, when the title counts
     std::vector<std::uint32_t> word_ids;
     std::size_t estimate = 0;  // listed rows, repeats counted
+    bool listed = true;        // the sources list every row (else: too many to probe)
     // Runs of rows sharing their pool ids, and which of their id lists a pool
     // field term reads (5: none).
     const PoolRuns* runs = nullptr;
     std::size_t run_column = 5;
 };
 
-// Ids whose flag is set, ascending; eight flags are skipped at a time.
-std::vector<std::uint32_t> set_ids(const std::vector<std::uint8_t>& flags) {
-    std::vector<std::uint32_t> out;
-    const std::size_t n = flags.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, flags.data() + i, 8);
-        if (word == 0) continue;
-        for (std::size_t k = 0; k < 8; ++k)
-            if (flags[i + k]) out.push_back(static_cast<std::uint32_t>(i + k));
-    }
-    for (; i < n; ++i)
-        if (flags[i]) out.push_back(static_cast<std::uint32_t>(i));
-    return out;
+constexpr std::uint64_t byte_ones = 0x0101010101010101u;
+std::uint64_t load8(const std::uint8_t* at) noexcept {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+}
+void store8(std::uint8_t* at, std::uint64_t v) noexcept { std::memcpy(at, &v, 8); }
+// The sum of eight 0/1 bytes: one multiply (no popcount instruction is
+// assumed of the target).
+std::size_t ones_in(std::uint64_t bytes) noexcept {
+    return static_cast<std::size_t>((bytes * byte_ones) >> 56);
 }
 
 // The longest run of the needle without a space: a row's title holds the
@@ -284,19 +281,37 @@ std::string_view longest_piece(std::string_view needle) {
     return best;
 }
 
-TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m) {
+// `limit`: past this many listed rows the term cannot lead a probe, so its
+// pool keys are no longer collected (the block scan reads runs instead).
+TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t limit) {
     TermIndex ti;
     const QueryTerm& t = m.term;
     if (t.mode == TermMode::Empty) return ti;
     if (!idx.runs.starts.empty()) ti.runs = &idx.runs;
+    auto over = [&] {
+        if (ti.estimate <= limit) return false;
+        ti.listed = false;
+        ti.sources.clear();
+        return true;
+    };
     auto add_pool = [&](IndexedPool slot, const std::vector<std::uint8_t>& flags) {
         const auto k = static_cast<std::size_t>(slot);
         if (!idx.has_pool_rows[k]) return false;
-        auto keys = set_ids(flags);
-        if (keys.empty()) return true;
+        if (!ti.listed) return true;
         const RowPostings& rows = idx.pool_rows[k];
-        for (std::uint32_t key : keys) ti.estimate += rows.count(key);
-        ti.sources.emplace_back(&rows, std::move(keys));
+        std::vector<std::uint32_t> keys;
+        const std::size_t n = flags.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 8 <= n && (i & 7) == 0 && load8(flags.data() + i) == 0) {
+                i += 7;
+                continue;
+            }
+            if (!flags[i]) continue;
+            keys.push_back(static_cast<std::uint32_t>(i));
+            ti.estimate += rows.count(static_cast<std::uint32_t>(i));
+            if (over()) return true;
+        }
+        if (!keys.empty()) ti.sources.emplace_back(&rows, std::move(keys));
         return true;
     };
     auto add_words = [&] {
@@ -306,6 +321,7 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m) {
         ti.words = &idx.word_rows;
         ti.word_ids = words_containing(idx, piece);
         for (std::uint32_t w : ti.word_ids) ti.estimate += idx.word_rows.count(w);
+        over();
         return true;
     };
     if (!t.field) {
@@ -481,19 +497,6 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
     }
     for (std::size_t i = 0; i < len; ++i)
         if (keep[i]) hit[i] = matcher_matches(p, m, static_cast<RowIndex>(begin + i), now);
-}
-
-constexpr std::uint64_t byte_ones = 0x0101010101010101u;
-std::uint64_t load8(const std::uint8_t* at) noexcept {
-    std::uint64_t v;
-    std::memcpy(&v, at, 8);
-    return v;
-}
-void store8(std::uint8_t* at, std::uint64_t v) noexcept { std::memcpy(at, &v, 8); }
-// The sum of eight 0/1 bytes: one multiply (no popcount instruction is
-// assumed of the target).
-std::size_t ones_in(std::uint64_t bytes) noexcept {
-    return static_cast<std::size_t>((bytes * byte_ones) >> 56);
 }
 
 // Eligibility of the rows [begin, end) as 0/1 bytes; the library-mode test
@@ -760,10 +763,14 @@ std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTer
     if (!idx) return scan(p, matchers, nullptr, now, library, eligible);
     std::vector<TermIndex> plans;
     plans.reserve(matchers.size());
-    for (const auto& m : matchers) plans.push_back(plan_term(*idx, m));
+    const std::size_t limit = plan == SearchPlan::Probe ? SIZE_MAX
+                              : plan == SearchPlan::Blocks ? 0
+                                                           : p.row_count() / probe_share;
+    for (const auto& m : matchers) plans.push_back(plan_term(*idx, m, limit));
     std::optional<std::size_t> driver;
     for (std::size_t k = 0; k < plans.size(); ++k) {
-        if (!plans[k].usable || matchers[k].term.mode != TermMode::Include) continue;
+        if (!plans[k].usable || !plans[k].listed || matchers[k].term.mode != TermMode::Include)
+            continue;
         if (!driver || plans[k].estimate < plans[*driver].estimate) driver = k;
     }
     const bool probing =
