@@ -32,7 +32,9 @@ std::string normalise_artist(std::string_view artist) {
     return std::string(trim(folded));
 }
 
-std::string normalise_title(std::string_view title) { return fold_text(trim(title)); }
+std::string normalise_title(std::string_view title) {
+    return fold_text(trim(title));
+}
 
 struct Row {
     std::int64_t id = 0;
@@ -49,8 +51,8 @@ base::Result<std::vector<Row>> read_rows(sqlite::Connection& conn, std::string_v
         if (!*more) break;
         auto id = st->integer(0);
         if (!id) return base::fail(id.error());
-        rows.push_back({*id, std::string(st->text(1)), std::string(st->text(2)),
-                        std::string(st->text(3))});
+        rows.push_back(
+            {*id, std::string(st->text(1)), std::string(st->text(2)), std::string(st->text(3))});
     }
     return rows;
 }
@@ -69,7 +71,8 @@ Candidates index_rows(const std::vector<Row>& rows) {
     return index;
 }
 
-base::Result<std::unordered_map<std::int64_t, std::int64_t>> all_play_counts(sqlite::Connection& conn) {
+base::Result<std::unordered_map<std::int64_t, std::int64_t>> all_play_counts(
+    sqlite::Connection& conn) {
     auto st = conn.prepare("SELECT track_id, COUNT(*) FROM listens GROUP BY track_id");
     if (!st) return base::fail(st.error());
     std::unordered_map<std::int64_t, std::int64_t> counts;
@@ -102,10 +105,10 @@ std::int64_t choose(const std::vector<std::int64_t>& ids,
     return best;
 }
 
-base::Result<std::uint64_t> merge_into(sqlite::Connection& conn,
-                                       const std::vector<std::tuple<std::int64_t, std::string, std::string>>& unknown,
-                                       const Candidates& index,
-                                       const std::unordered_map<std::int64_t, std::int64_t>& plays) {
+base::Result<std::uint64_t> merge_into(
+    sqlite::Connection& conn,
+    const std::vector<std::tuple<std::int64_t, std::string, std::string>>& unknown,
+    const Candidates& index, const std::unordered_map<std::int64_t, std::int64_t>& plays) {
     std::uint64_t moved = 0;
     for (const auto& [id, artist, title] : unknown) {
         const auto it = index.find({normalise_artist(artist), normalise_title(title)});
@@ -123,14 +126,17 @@ base::Result<std::uint64_t> merge_unknown_listens(sqlite::Connection& conn) {
     auto any = conn.query_int("SELECT EXISTS(SELECT 1 FROM tracks WHERE source = 'unknown')");
     if (!any) return base::fail(any.error());
     if (*any == 0) return std::uint64_t{0};
-    auto unknown_rows = read_rows(conn, "SELECT id, artist, album_artist, title FROM tracks WHERE source = 'unknown'");
+    auto unknown_rows = read_rows(
+        conn, "SELECT id, artist, album_artist, title FROM tracks WHERE source = 'unknown'");
     if (!unknown_rows) return base::fail(unknown_rows.error());
-    auto local = read_rows(conn, "SELECT id, artist, album_artist, title FROM tracks WHERE source = 'local'");
+    auto local = read_rows(
+        conn, "SELECT id, artist, album_artist, title FROM tracks WHERE source = 'local'");
     if (!local) return base::fail(local.error());
     auto plays = all_play_counts(conn);
     if (!plays) return base::fail(plays.error());
     std::vector<std::tuple<std::int64_t, std::string, std::string>> unknown;
-    for (auto& r : *unknown_rows) unknown.emplace_back(r.id, std::move(r.artist), std::move(r.title));
+    for (auto& r : *unknown_rows)
+        unknown.emplace_back(r.id, std::move(r.artist), std::move(r.title));
     return merge_into(conn, unknown, index_rows(*local), *plays);
 }
 

@@ -42,7 +42,8 @@ WatchSetup make_folder_watcher(const std::filesystem::path& db, const PathList& 
             const auto folders = static_cast<std::uint64_t>(totals->folders);
             if (folders > budget) {
                 // Said once per set-up, so the user learns why changes go unseen.
-                base::log_warn(kCatalogTarget, "{} folders exceed the watch budget {}", folders, budget);
+                base::log_warn(kCatalogTarget, "{} folders exceed the watch budget {}", folders,
+                               budget);
                 setup.over_budget = true;
                 return setup;
             }

@@ -29,7 +29,8 @@ void sort_unique(std::vector<TrackId>& ids) {
 
 /// The five calls of a refresh: ids before, the re-read, ids after.
 base::Result<std::uint64_t> refresh_and_touch(const JobOps& ops, Connection& conn,
-                                              const PathList& files, std::vector<TrackId>& touched) {
+                                              const PathList& files,
+                                              std::vector<TrackId>& touched) {
     auto gather = [&]() -> base::Result<> {
         auto at = track_ids_at_paths(conn, files);
         if (!at) return base::fail(at.error());
@@ -108,8 +109,8 @@ base::Result<JobOutput> outcome(const JobRequest& request, std::vector<TrackId> 
     if (!plays) return base::fail(plays.error());
     auto cues = cue_ranges_of(*conn, loaded);
     if (!cues) return base::fail(cues.error());
-    out.outcome = ProjectionPatch{std::move(removed), std::move(*rows), std::move(*plays),
-                                  std::move(*cues)};
+    out.outcome =
+        ProjectionPatch{std::move(removed), std::move(*rows), std::move(*plays), std::move(*cues)};
     return out;
 }
 
@@ -215,7 +216,8 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
     }
     // Scans, loads and removals always reload in full.
     JobRequest effective = request;
-    if (!std::holds_alternative<RefreshJob>(request.job) && !std::holds_alternative<SyncJob>(request.job))
+    if (!std::holds_alternative<RefreshJob>(request.job) &&
+        !std::holds_alternative<SyncJob>(request.job))
         effective.decision = kFullReload;
     return outcome(effective, std::move(touched), std::move(removed), std::move(out));
 }

@@ -24,7 +24,8 @@ using ScanCallback =
 /// The scanner and tag-writer operations a job calls, injectable so the
 /// catalogue can be exercised without reading real tags.
 struct JobOps {
-    std::function<base::Result<ScanReport>(library::sqlite::Connection&, const std::filesystem::path&,
+    std::function<base::Result<ScanReport>(library::sqlite::Connection&,
+                                           const std::filesystem::path&,
                                            const library::LibraryExclude&, const ScanCallback&)>
         scan_folder;
     std::function<base::Result<std::uint64_t>(library::sqlite::Connection&, const PathList&)>
@@ -79,8 +80,9 @@ struct SyncOutput {
     std::vector<TrackId> removed;
     SyncReport report;
 };
-base::Result<> run_sync_steps(const JobOps& ops, library::sqlite::Connection& conn, const SyncJob& job,
-                              const library::LibraryExclude& exclude, SyncOutput& out);
+base::Result<> run_sync_steps(const JobOps& ops, library::sqlite::Connection& conn,
+                              const SyncJob& job, const library::LibraryExclude& exclude,
+                              SyncOutput& out);
 
 // Repair steps.
 std::uint64_t move_unknown_tracks(library::sqlite::Connection& conn);

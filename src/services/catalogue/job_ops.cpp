@@ -36,8 +36,8 @@ JobOps default_job_ops() {
         FolderProgress progress(callback);  // offset 0: the job adds the folders before
         auto summary = library::scan_music_folder(conn, folder, exclude, progress);
         if (!summary) return base::fail(summary.error());
-        return ScanReport{summary->read, summary->unchanged, summary->unreadable, summary->removed,
-                          summary->folder_missing, summary->cancelled};
+        return ScanReport{summary->read,    summary->unchanged,      summary->unreadable,
+                          summary->removed, summary->folder_missing, summary->cancelled};
     };
     ops.refresh_files = [](library::sqlite::Connection& conn, const PathList& files) {
         return library::refresh_files(conn, files);

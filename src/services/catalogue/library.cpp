@@ -47,7 +47,8 @@ bool same_paths(const PathList& a, const PathList& b) {
 
 std::int64_t now_seconds() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(since).count());
+    return std::max<std::int64_t>(0,
+                                  std::chrono::duration_cast<std::chrono::seconds>(since).count());
 }
 
 struct Library::JobInputs {
@@ -57,7 +58,8 @@ struct Library::JobInputs {
     bool is_sync = false;
 };
 
-Library::Library(CatalogueSetup setup, QObject* parent) : QObject(parent), ops_(std::move(setup.ops)) {
+Library::Library(CatalogueSetup setup, QObject* parent)
+    : QObject(parent), ops_(std::move(setup.ops)) {
     auto [tx, rx] = base::make_channel<std::function<void()>>();
     mailbox_ = std::make_shared<Mailbox>();
     mailbox_->target = this;
@@ -82,14 +84,16 @@ Library::Library(CatalogueSetup setup, QObject* parent) : QObject(parent), ops_(
         remove_departed_sources(*store_);
         (void)library::ensure_favourites_playlist(*store_, now_seconds());
         (void)library::dedupe_favourites(*store_, now_seconds());
-        if (auto folds = library::load_genre_folds(*store_)) library::set_genre_aliases(std::move(*folds));
+        if (auto folds = library::load_genre_folds(*store_))
+            library::set_genre_aliases(std::move(*folds));
     }
 
     const auto settings = core::load_settings();
     roots_ = outermost_roots(settings.library_roots);
     if (roots_.size() < settings.library_roots.size()) persist_library_roots(roots_);
     if (roots_.empty() && store_)
-        if (auto guess = library::local_common_folder(*store_); guess && *guess) roots_.push_back(**guess);
+        if (auto guess = library::local_common_folder(*store_); guess && *guess)
+            roots_.push_back(**guess);
 
     exclude_ = std::make_shared<const library::LibraryExclude>(
         library::build_library_exclude(settings.library_exclude));
@@ -142,9 +146,13 @@ void Library::drain_mail() {
     std::erase_if(workers_, [](const Worker& w) { return w.finished->load(); });
 }
 
-void Library::emit_library(LibraryEvent e) { Q_EMIT library_event(e); }
+void Library::emit_library(LibraryEvent e) {
+    Q_EMIT library_event(e);
+}
 
-void Library::set_notice(std::string text) { notice_ = std::move(text); }
+void Library::set_notice(std::string text) {
+    notice_ = std::move(text);
+}
 
 Watching Library::watching() const {
     if (watcher_) return Watching::On;
@@ -169,7 +177,8 @@ void Library::catalog_start_job(LibraryJob job) {
         }
         scan_ticker_->start();
         Q_EMIT scan_event(ScanEvent::Started);
-        start_periodic_reload(projection_ && projection_->row_count() > 0 ? kSecondReload : kFirstReload);
+        start_periodic_reload(projection_ && projection_->row_count() > 0 ? kSecondReload
+                                                                          : kFirstReload);
     }
 
     std::uint8_t decision = kFullReload;
@@ -181,14 +190,17 @@ void Library::catalog_start_job(LibraryJob job) {
     }
 
     JobInputs inputs;
-    if (const auto* sync = std::get_if<SyncJob>(&job)) inputs.sync_copies = FolderChanges{sync->changed, sync->renames};
+    if (const auto* sync = std::get_if<SyncJob>(&job))
+        inputs.sync_copies = FolderChanges{sync->changed, sync->renames};
     inputs.is_scan = is_scan;
     inputs.is_sync = is_sync;
-    if (const auto* scan = std::get_if<ScanJob>(&job)) inputs.roots_equal = same_paths(scan->folders, roots_);
+    if (const auto* scan = std::get_if<ScanJob>(&job))
+        inputs.roots_equal = same_paths(scan->folders, roots_);
 
     JobRequest request{db_path_, std::move(job), exclude_, progress, decision};
     run_in_background<base::Result<JobOutput>>(
-        "library-job", [ops = ops_, request = std::move(request)] { return run_library_job(ops, request); },
+        "library-job",
+        [ops = ops_, request = std::move(request)] { return run_library_job(ops, request); },
         [this, inputs = std::move(inputs)](base::Result<JobOutput> result) mutable {
             finish_library_job(std::move(result), std::move(inputs));
         });
@@ -266,7 +278,8 @@ void Library::periodic_reload_step() {
         "library-reload", [db = db_path_] { return load_library(db); },
         [this](base::Result<LoadedLibrary> loaded) {
             reload_running_ = false;
-            if (!loaded || (loaded->projection.row_count() == 0 && reload_interval_ == kFirstReload)) {
+            if (!loaded ||
+                (loaded->projection.row_count() == 0 && reload_interval_ == kFirstReload)) {
                 if (progress_) reload_timer_->start(reload_interval_);
                 return;
             }
@@ -291,17 +304,19 @@ void Library::catalog_install_projection(LoadedLibrary loaded) {
 bool Library::catalog_apply_patch(ProjectionPatch patch) {
     if (!projection_) return false;
     if (projection_.use_count() > 1) {
-        base::log_debug(kCatalogTarget,
-                        "catalog: {} other holders of the projection, rebuilding instead of patching",
-                        projection_.use_count() - 1);
+        base::log_debug(
+            kCatalogTarget,
+            "catalog: {} other holders of the projection, rebuilding instead of patching",
+            projection_.use_count() - 1);
         return false;
     }
     std::shared_ptr<Projection> held = std::move(projection_);
     Projection& p = *held;
-    auto placed = library::apply_projection_patch(p, std::move(patch.rows), row_of_, patch.play_counts,
-                                                  patch.cue_ranges);
+    auto placed = library::apply_projection_patch(p, std::move(patch.rows), row_of_,
+                                                  patch.play_counts, patch.cue_ranges);
     if (!placed) {
-        base::log_warn(kCatalogTarget, "catalog: the projection refused a patch, rebuilding instead");
+        base::log_warn(kCatalogTarget,
+                       "catalog: the projection refused a patch, rebuilding instead");
         projection_ = std::move(held);
         return false;
     }
@@ -309,7 +324,8 @@ bool Library::catalog_apply_patch(ProjectionPatch patch) {
     library::PatchOutcome outcome = std::move(*placed);
     outcome.removed_rows.insert(outcome.removed_rows.end(), dropped.removed_rows.begin(),
                                 dropped.removed_rows.end());
-    if (!outcome.added_rows.empty() || !outcome.removed_rows.empty() || outcome.sort_names_changed) {
+    if (!outcome.added_rows.empty() || !outcome.removed_rows.empty() ||
+        outcome.sort_names_changed) {
         std::vector<RowIndex> next = outcome.sort_names_changed
                                          ? library::rows_in_album_order(p)
                                          : library::update_album_order_rows(p, *order_, outcome);
@@ -334,14 +350,15 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
             for (auto& r : inputs.sync_copies->renames) pending_renames_.push_back(std::move(r));
         }
     } else if (auto* loaded = std::get_if<LoadedLibrary>(&result->outcome)) {
-        notice_ = library_report_text(library::visible_row_count(loaded->projection), result->scan_report,
-                                      result->is_sync ? std::optional(result->sync_report) : std::nullopt);
+        notice_ = library_report_text(
+            library::visible_row_count(loaded->projection), result->scan_report,
+            result->is_sync ? std::optional(result->sync_report) : std::nullopt);
         catalog_install_projection(std::move(*loaded));
     } else {
         refused = !catalog_apply_patch(std::move(std::get<ProjectionPatch>(result->outcome)));
-        notice_ = library_report_text(projection_ ? library::visible_row_count(*projection_) : 0,
-                                      result->scan_report,
-                                      result->is_sync ? std::optional(result->sync_report) : std::nullopt);
+        notice_ = library_report_text(
+            projection_ ? library::visible_row_count(*projection_) : 0, result->scan_report,
+            result->is_sync ? std::optional(result->sync_report) : std::nullopt);
     }
     if (result && result->repaired > 0) catalog_reload_play_counts();
     if (result && inputs.is_scan && result->scan_report && !result->scan_report->stopped_early) {
@@ -383,7 +400,8 @@ void Library::catalog_add_root(std::filesystem::path path) {
 
 void Library::catalog_remove_root(const std::filesystem::path& path) {
     if (!idle() || roots_.empty()) return;
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return path_equal(r, path); });
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&](const auto& r) { return path_equal(r, path); });
     if (it == roots_.end()) return;
     roots_.erase(it);
     persist_library_roots(roots_);
@@ -452,7 +470,8 @@ void Library::catalog_remove_files(const PathList& paths) {
     if (!paths.empty()) catalog_start_job(RemoveFilesJob{paths});
 }
 
-void Library::record_rename_echo(const std::filesystem::path& from, const std::filesystem::path& to) {
+void Library::record_rename_echo(const std::filesystem::path& from,
+                                 const std::filesystem::path& to) {
     rename_echoes_[{from, to}] = Clock::now();
 }
 

@@ -46,7 +46,8 @@ struct PathHash {
     }
 };
 struct RenameHash {
-    std::size_t operator()(const std::pair<std::filesystem::path, std::filesystem::path>& r) const noexcept {
+    std::size_t operator()(
+        const std::pair<std::filesystem::path, std::filesystem::path>& r) const noexcept {
         return std::filesystem::hash_value(r.first) * 31 + std::filesystem::hash_value(r.second);
     }
 };
@@ -99,7 +100,9 @@ public:
     bool idle() const { return !status_.has_value(); }
     Watching watching() const;
     /// "watching: on", "watching: off" or "watching: over_budget".
-    std::string watching_status() const { return "watching: " + std::string(watching_text(watching())); }
+    std::string watching_status() const {
+        return "watching: " + std::string(watching_text(watching()));
+    }
     /// The snapshot views read; only its play-count and rating cells change while shared.
     std::shared_ptr<const Projection> projection() const { return projection_; }
     std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
@@ -109,8 +112,12 @@ public:
     bool watch_library() const { return watch_library_; }
     const std::filesystem::path& db_path() const { return db_path_; }
     bool reload_pending() const { return reload_pending_; }
-    const std::unordered_map<TrackId, std::uint8_t>& pending_ratings() const { return pending_ratings_; }
-    std::size_t pending_change_count() const { return pending_changes_.size() + pending_renames_.size(); }
+    const std::unordered_map<TrackId, std::uint8_t>& pending_ratings() const {
+        return pending_ratings_;
+    }
+    std::size_t pending_change_count() const {
+        return pending_changes_.size() + pending_renames_.size();
+    }
 
     // Job gate and status.
     void catalog_start_job(LibraryJob job);
@@ -133,7 +140,8 @@ public:
     void catalog_restart_watch();
     /// Asks the platform's folder picker (folders only, one choice) and adds
     /// the chosen folder when it answers; a cancel or a gone catalogue does nothing.
-    using FolderPicker = std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
+    using FolderPicker =
+        std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
     void catalog_pick_root(const FolderPicker& picker);
     void catalog_set_watch_library(bool on);
     void catalog_files_written(const PathList& paths);
@@ -145,11 +153,14 @@ public:
     void catalog_listen_recorded(TrackId track, bool flag);
     void catalog_bump_plays(TrackId track);
     void catalog_reload_play_counts();
-    std::unordered_map<TrackId, std::uint8_t> catalog_ratings_of(const std::vector<TrackId>& ids) const;
-    std::unordered_map<TrackId, std::uint32_t> catalog_play_counts_of(const std::vector<TrackId>& ids) const;
+    std::unordered_map<TrackId, std::uint8_t> catalog_ratings_of(
+        const std::vector<TrackId>& ids) const;
+    std::unordered_map<TrackId, std::uint32_t> catalog_play_counts_of(
+        const std::vector<TrackId>& ids) const;
 
     // Track queries and edits.
-    std::optional<std::pair<TrackId, TrackSummary>> catalog_read_track(const library::TrackLocation& at);
+    std::optional<std::pair<TrackId, TrackSummary>> catalog_read_track(
+        const library::TrackLocation& at);
     std::optional<TrackSummary> catalog_track(const library::TrackLocation& at);
     std::optional<TrackId> lookup_entry_facts(const library::TrackLocation& at);
     base::Result<std::vector<library::TrackLocation>> resolve_queue_items(
@@ -160,17 +171,21 @@ public:
     std::vector<TrackId> catalog_filter_ids(const std::vector<TrackId>& ids);
     std::tuple<std::string, std::string, std::string> catalog_sort_names(TrackId id) const;
     bool catalog_is_saved(TrackId id) const;
-    void catalog_edit_track(const library::TrackLocation& at, const std::vector<library::FieldEdit>& edits);
+    void catalog_edit_track(const library::TrackLocation& at,
+                            const std::vector<library::FieldEdit>& edits);
     struct SavedFile {
         std::filesystem::path path;
         std::vector<library::FieldEdit> edits;
     };
-    void catalog_edit_tracks(const std::vector<SavedFile>& files, const std::vector<std::uint16_t>& subs);
+    void catalog_edit_tracks(const std::vector<SavedFile>& files,
+                             const std::vector<std::uint16_t>& subs);
     void catalog_set_rating(TrackId id, std::uint8_t rating);
 
     // Listening lists.
-    std::vector<library::HistoryRow> catalog_top_played(std::int64_t from, std::int64_t to, std::int64_t limit);
-    std::vector<library::HistoryRow> catalog_never_played(std::uint8_t sort, bool descending, std::int64_t limit);
+    std::vector<library::HistoryRow> catalog_top_played(std::int64_t from, std::int64_t to,
+                                                        std::int64_t limit);
+    std::vector<library::HistoryRow> catalog_never_played(std::uint8_t sort, bool descending,
+                                                          std::int64_t limit);
 
     // Playlists and favourites.
     using ViewSpec = library::SmartDef;
@@ -179,16 +194,19 @@ public:
     std::optional<ViewSpec> catalog_playlist_definition(std::int64_t playlist);
     std::vector<TrackId> catalog_playlist_track_ids(std::int64_t playlist);
     std::pair<bool, std::int64_t> catalog_create_playlist(std::string_view name);
-    std::pair<bool, std::int64_t> catalog_create_smart_playlist(std::string_view name, const ViewSpec& spec);
+    std::pair<bool, std::int64_t> catalog_create_smart_playlist(std::string_view name,
+                                                                const ViewSpec& spec);
     void catalog_update_smart_playlist(std::int64_t playlist, const ViewSpec& spec);
-    std::pair<bool, std::int64_t> catalog_import_playlist(std::string_view name, const std::filesystem::path& base,
+    std::pair<bool, std::int64_t> catalog_import_playlist(std::string_view name,
+                                                          const std::filesystem::path& base,
                                                           const std::vector<std::string>& entries);
     void catalog_rename_playlist(std::int64_t playlist, std::string_view name);
     void catalog_delete_playlist(std::int64_t playlist);
     void catalog_add_to_playlist(std::int64_t playlist, const std::vector<TrackId>& ids);
     void catalog_insert_into_playlist(std::int64_t playlist, const std::vector<TrackId>& ids,
                                       std::optional<std::int64_t> anchor);
-    void catalog_move_playlist_entries(std::int64_t playlist, const std::vector<std::int64_t>& entries,
+    void catalog_move_playlist_entries(std::int64_t playlist,
+                                       const std::vector<std::int64_t>& entries,
                                        std::optional<std::int64_t> anchor);
     void catalog_remove_playlist_entries(const std::vector<std::int64_t>& entries);
     bool catalog_is_favourite(TrackId id);
@@ -201,8 +219,10 @@ public:
     std::vector<library::Bookmark> catalog_bookmarks_of(const library::TrackLocation& at);
     std::optional<library::Bookmark> catalog_bookmark(std::int64_t id);
     std::int64_t catalog_bookmark_count(const std::vector<TrackId>& ids);
-    std::pair<bool, std::int64_t> catalog_add_bookmark(const library::TrackLocation& at, std::uint32_t position_ms,
-                                                       std::string_view name, std::optional<std::string> colour);
+    std::pair<bool, std::int64_t> catalog_add_bookmark(const library::TrackLocation& at,
+                                                       std::uint32_t position_ms,
+                                                       std::string_view name,
+                                                       std::optional<std::string> colour);
     void catalog_move_bookmark(std::int64_t id, std::uint32_t position_ms);
     void catalog_rename_bookmark(std::int64_t id, std::string_view name);
     void catalog_set_bookmark_color(std::int64_t id, std::optional<std::string> colour);
@@ -216,13 +236,14 @@ public:
     std::int64_t catalog_listens_in(std::int64_t from, std::int64_t to);
     std::pair<std::int64_t, std::int64_t> catalog_listen_totals();
     std::optional<library::TrackListenStats> catalog_track_listens(TrackId id, std::int64_t since);
-    std::vector<library::NameCount> catalog_top_names(std::uint8_t kind, std::int64_t from, std::int64_t to,
-                                                     std::uint64_t limit);
+    std::vector<library::NameCount> catalog_top_names(std::uint8_t kind, std::int64_t from,
+                                                      std::int64_t to, std::uint64_t limit);
     /// The program moved these files itself: rewrite their paths and references.
     void catalog_files_moved(const RenameList& moves);
 
     // Outside references.
-    std::optional<TrackId> resolve_entry_text(std::string_view text, const std::filesystem::path& base);
+    std::optional<TrackId> resolve_entry_text(std::string_view text,
+                                              const std::filesystem::path& base);
     std::vector<std::optional<std::pair<std::string, TrackId>>> catalog_match_artist_titles(
         const std::vector<std::pair<std::string, std::string>>& pairs);
 
@@ -262,8 +283,10 @@ private:
     void start_periodic_reload(std::chrono::milliseconds interval);
     void periodic_reload_step();
     void rating_writer_step();
-    void start_maintenance(std::string status, std::function<base::Result<std::uint64_t>(library::sqlite::Connection&)> work,
-                           std::function<void(base::Result<std::uint64_t>)> done);
+    void start_maintenance(
+        std::string status,
+        std::function<base::Result<std::uint64_t>(library::sqlite::Connection&)> work,
+        std::function<void(base::Result<std::uint64_t>)> done);
     std::optional<RowIndex> strict_row(TrackId id) const;
     std::optional<RowIndex> plain_row(TrackId id) const;
 

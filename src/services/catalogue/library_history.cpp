@@ -56,8 +56,9 @@ std::vector<library::HistoryRow> Library::catalog_top_played(std::int64_t from, 
 std::vector<library::HistoryRow> Library::catalog_never_played(std::uint8_t sort, bool descending,
                                                                std::int64_t limit) {
     if (!store_ || sort > 7) return {};
-    return or_empty(checked("never played", library::never_played(*store_, static_cast<library::NeverPlayedSort>(sort),
-                                                                 descending, limit)));
+    return or_empty(checked(
+        "never played", library::never_played(*store_, static_cast<library::NeverPlayedSort>(sort),
+                                              descending, limit)));
 }
 
 // ---- playlists --------------------------------------------------------------
@@ -92,9 +93,11 @@ std::pair<bool, std::int64_t> Library::catalog_create_playlist(std::string_view 
     return {true, *id};
 }
 
-std::pair<bool, std::int64_t> Library::catalog_create_smart_playlist(std::string_view name, const ViewSpec& spec) {
+std::pair<bool, std::int64_t> Library::catalog_create_smart_playlist(std::string_view name,
+                                                                     const ViewSpec& spec) {
     if (!store_) return {false, 0};
-    auto id = checked("create smart playlist", library::create_smart_playlist(*store_, name, spec, now_seconds()));
+    auto id = checked("create smart playlist",
+                      library::create_smart_playlist(*store_, name, spec, now_seconds()));
     if (!id) return {false, 0};
     emit_library(LibraryEvent::PlaylistsChanged);
     return {true, *id};
@@ -102,19 +105,23 @@ std::pair<bool, std::int64_t> Library::catalog_create_smart_playlist(std::string
 
 void Library::catalog_update_smart_playlist(std::int64_t playlist, const ViewSpec& spec) {
     if (!store_) return;
-    if (checked("update smart playlist", library::set_playlist_definition(*store_, playlist, spec, now_seconds())))
+    if (checked("update smart playlist",
+                library::set_playlist_definition(*store_, playlist, spec, now_seconds())))
         emit_library(LibraryEvent::PlaylistsChanged);
 }
 
-std::pair<bool, std::int64_t> Library::catalog_import_playlist(std::string_view name, const std::filesystem::path& base,
-                                                               const std::vector<std::string>& entries) {
+std::pair<bool, std::int64_t> Library::catalog_import_playlist(
+    std::string_view name, const std::filesystem::path& base,
+    const std::vector<std::string>& entries) {
     if (!store_) return {false, 0};
     std::vector<TrackId> ids;
     for (const auto& e : entries)
         if (auto id = resolve_entry_text(e, base)) ids.push_back(*id);
-    auto created = checked("import playlist", library::create_playlist(*store_, name, now_seconds()));
+    auto created =
+        checked("import playlist", library::create_playlist(*store_, name, now_seconds()));
     if (!created) return {false, 0};
-    if (!ids.empty() && !checked("import playlist", library::add_to_playlist(*store_, *created, ids, now_seconds())))
+    if (!ids.empty() && !checked("import playlist",
+                                 library::add_to_playlist(*store_, *created, ids, now_seconds())))
         return {false, 0};
     emit_library(LibraryEvent::PlaylistsChanged);
     return {true, *created};
@@ -122,7 +129,8 @@ std::pair<bool, std::int64_t> Library::catalog_import_playlist(std::string_view 
 
 void Library::catalog_rename_playlist(std::int64_t playlist, std::string_view name) {
     if (!store_) return;
-    if (checked("rename playlist", library::rename_playlist(*store_, playlist, name, now_seconds())))
+    if (checked("rename playlist",
+                library::rename_playlist(*store_, playlist, name, now_seconds())))
         emit_library(LibraryEvent::PlaylistsChanged);
 }
 
@@ -141,7 +149,8 @@ void Library::catalog_add_to_playlist(std::int64_t playlist, const std::vector<T
 void Library::catalog_insert_into_playlist(std::int64_t playlist, const std::vector<TrackId>& ids,
                                            std::optional<std::int64_t> anchor) {
     if (!store_) return;
-    auto added = checked("insert into playlist", library::add_to_playlist(*store_, playlist, ids, now_seconds()));
+    auto added = checked("insert into playlist",
+                         library::add_to_playlist(*store_, playlist, ids, now_seconds()));
     if (!added || added->empty()) return;
     if (anchor)
         checked("insert into playlist",
@@ -149,7 +158,8 @@ void Library::catalog_insert_into_playlist(std::int64_t playlist, const std::vec
     emit_library(LibraryEvent::PlaylistsChanged);
 }
 
-void Library::catalog_move_playlist_entries(std::int64_t playlist, const std::vector<std::int64_t>& entries,
+void Library::catalog_move_playlist_entries(std::int64_t playlist,
+                                            const std::vector<std::int64_t>& entries,
                                             std::optional<std::int64_t> anchor) {
     if (!store_) return;
     if (checked("move playlist entries",
@@ -159,7 +169,8 @@ void Library::catalog_move_playlist_entries(std::int64_t playlist, const std::ve
 
 void Library::catalog_remove_playlist_entries(const std::vector<std::int64_t>& entries) {
     if (!store_) return;
-    if (checked("remove playlist entries", library::remove_playlist_entries(*store_, entries, now_seconds())))
+    if (checked("remove playlist entries",
+                library::remove_playlist_entries(*store_, entries, now_seconds())))
         emit_library(LibraryEvent::PlaylistsChanged);
 }
 
@@ -171,7 +182,8 @@ bool Library::catalog_is_favourite(TrackId id) {
 void Library::catalog_set_favourite(const std::vector<TrackId>& ids, bool on) {
     if (!store_) return;
     bool any = false;
-    for (auto id : ids) any |= checked("set favourite", library::set_favourite(*store_, id, on, now_seconds()));
+    for (auto id : ids)
+        any |= checked("set favourite", library::set_favourite(*store_, id, on, now_seconds()));
     if (any) emit_library(LibraryEvent::PlaylistsChanged);
 }
 
@@ -210,15 +222,17 @@ std::int64_t Library::catalog_bookmark_count(const std::vector<TrackId>& ids) {
     return or_empty(checked("bookmark count", library::bookmark_count(*store_, ids)));
 }
 
-std::pair<bool, std::int64_t> Library::catalog_add_bookmark(const library::TrackLocation& at, std::uint32_t position_ms,
-                                                            std::string_view name, std::optional<std::string> colour) {
+std::pair<bool, std::int64_t> Library::catalog_add_bookmark(const library::TrackLocation& at,
+                                                            std::uint32_t position_ms,
+                                                            std::string_view name,
+                                                            std::optional<std::string> colour) {
     if (!store_) return {false, 0};
     auto track = lookup_entry_facts(at);
     if (!track) return {false, 0};
     std::optional<std::string_view> c;
     if (colour) c = *colour;
-    auto id = checked("add bookmark",
-                      library::add_bookmark(*store_, *track, track_key_text(at), position_ms, name, c));
+    auto id = checked("add bookmark", library::add_bookmark(*store_, *track, track_key_text(at),
+                                                            position_ms, name, c));
     if (!id) return {false, 0};
     emit_library(LibraryEvent::BookmarksChanged);
     return {true, *id};
@@ -246,7 +260,8 @@ void Library::catalog_set_bookmark_color(std::int64_t id, std::optional<std::str
 
 void Library::catalog_delete_bookmark(std::int64_t id) {
     if (!store_) return;
-    if (checked("delete bookmark", library::delete_bookmark(*store_, id))) emit_library(LibraryEvent::BookmarksChanged);
+    if (checked("delete bookmark", library::delete_bookmark(*store_, id)))
+        emit_library(LibraryEvent::BookmarksChanged);
 }
 
 void Library::catalog_delete_bookmarks_of(const std::vector<TrackId>& ids) {
@@ -282,17 +297,19 @@ std::pair<std::int64_t, std::int64_t> Library::catalog_listen_totals() {
     return or_empty(checked("listen totals", library::listen_totals(*store_)));
 }
 
-std::optional<library::TrackListenStats> Library::catalog_track_listens(TrackId id, std::int64_t since) {
+std::optional<library::TrackListenStats> Library::catalog_track_listens(TrackId id,
+                                                                        std::int64_t since) {
     if (!store_) return std::nullopt;
     auto stats = checked("track listens", library::track_listen_stats(*store_, id, since));
     return stats ? *stats : std::nullopt;
 }
 
-std::vector<library::NameCount> Library::catalog_top_names(std::uint8_t kind, std::int64_t from, std::int64_t to,
-                                                          std::uint64_t limit) {
+std::vector<library::NameCount> Library::catalog_top_names(std::uint8_t kind, std::int64_t from,
+                                                           std::int64_t to, std::uint64_t limit) {
     if (!store_ || kind > 2) return {};
-    return or_empty(checked("top names", library::top_names(*store_, static_cast<library::NameFacet>(kind), from, to,
-                                                          limit, core::fold_case())));
+    return or_empty(
+        checked("top names", library::top_names(*store_, static_cast<library::NameFacet>(kind),
+                                                from, to, limit, core::fold_case())));
 }
 
 void Library::catalog_files_moved(const RenameList& moves) {
@@ -309,11 +326,13 @@ void Library::catalog_files_moved(const RenameList& moves) {
         }
         if (renamed) {
             base::Result<> relinked{};
-            if (auto r = library::relink_playlist_tracks(*store_); !r) relinked = base::fail(r.error());
+            if (auto r = library::relink_playlist_tracks(*store_); !r)
+                relinked = base::fail(r.error());
             if (relinked)
                 if (auto r = library::relink_listens(*store_); !r) relinked = base::fail(r.error());
             if (relinked)
-                if (auto r = library::relink_bookmarks(*store_); !r) relinked = base::fail(r.error());
+                if (auto r = library::relink_bookmarks(*store_); !r)
+                    relinked = base::fail(r.error());
             if (!relinked) {
                 notice_ = "library: " + relinked.error().message;
                 notify();

@@ -22,7 +22,8 @@ struct Library::Mailbox {
         std::lock_guard guard(lock);
         if (!target) return;
         Library* t = target;
-        QMetaObject::invokeMethod(t, [t] { t->drain_mail(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            t, [t] { t->drain_mail(); }, Qt::QueuedConnection);
     }
     void post(std::function<void()> fn) {
         tx.send(std::move(fn));

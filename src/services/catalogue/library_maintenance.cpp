@@ -39,7 +39,8 @@ base::Result<std::uint64_t> clear_listens(Connection& conn, bool everything) {
     }
     n = static_cast<std::uint64_t>(conn.changes());
     auto st = conn.prepare(
-        "DELETE FROM tracks WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM listens l WHERE l.track_id = tracks.id) "
+        "DELETE FROM tracks WHERE source = ?1 AND NOT EXISTS (SELECT 1 FROM listens l WHERE "
+        "l.track_id = tracks.id) "
         "AND NOT EXISTS (SELECT 1 FROM playlist_tracks e WHERE e.track_id = tracks.id)");
     if (!st) return base::fail(st.error());
     if (auto b = st->bind(1, "unknown"); !b) return base::fail(b.error());
@@ -109,7 +110,8 @@ void Library::catalog_clear_tempos() {
         },
         [this](base::Result<std::uint64_t> r) {
             status_.reset();
-            notice_ = r ? fmt::format("forgot {} measured tempos", *r) : "library: " + r.error().message;
+            notice_ =
+                r ? fmt::format("forgot {} measured tempos", *r) : "library: " + r.error().message;
             catalog_refresh_or_defer();
             emit_library(LibraryEvent::Changed);
             notify();
@@ -134,7 +136,8 @@ void Library::rating_writer_step() {
     const std::filesystem::path path(at.path);
     write_echoes_[path] = Clock::now();
     run_in_background<base::Result<>>(
-        "rating-write", [write = ops_.write_rating, path, sub = at.sub, rating] {
+        "rating-write",
+        [write = ops_.write_rating, path, sub = at.sub, rating] {
             if (!write) return base::Result<>{};
             return write(path, sub, rating);
         },

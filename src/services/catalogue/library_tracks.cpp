@@ -2,6 +2,7 @@
 // lists of tracks, outside references, coverage counts and genre folds.
 
 #include <algorithm>
+#include <map>
 
 #include "library/fold_text.h"
 #include "library/genre/genre_aliases.h"
@@ -20,10 +21,13 @@ namespace {
 
 using library::sqlite::Connection;
 
-bool valid_text(const std::string& s) { return library::sqlite::valid_utf8(s); }
+bool valid_text(const std::string& s) {
+    return library::sqlite::valid_utf8(s);
+}
 
 /// The id of the row with this source, path and sub-track (the entry facts).
-base::Result<std::optional<TrackId>> entry_track_id(Connection& conn, const library::TrackLocation& at) {
+base::Result<std::optional<TrackId>> entry_track_id(Connection& conn,
+                                                    const library::TrackLocation& at) {
     const std::string source = at.source ? *at.source : std::string("local");
     auto facts = library::replaygain_for_path(conn, source, at.path, at.sub);
     if (!facts) return base::fail(facts.error());
@@ -110,7 +114,8 @@ std::optional<RowIndex> Library::strict_row(TrackId id) const {
     if (!projection_) return std::nullopt;
     auto it = row_of_.find(id);
     if (it == row_of_.end()) return std::nullopt;
-    if (it->second >= projection_->ids.size() || projection_->ids[it->second] != id) return std::nullopt;
+    if (it->second >= projection_->ids.size() || projection_->ids[it->second] != id)
+        return std::nullopt;
     return it->second;
 }
 
@@ -152,34 +157,49 @@ void Library::catalog_reload_play_counts() {
     emit_library(LibraryEvent::PlayCountsReloaded);
 }
 
-std::unordered_map<TrackId, std::uint8_t> Library::catalog_ratings_of(const std::vector<TrackId>& ids) const {
+std::unordered_map<TrackId, std::uint8_t> Library::catalog_ratings_of(
+    const std::vector<TrackId>& ids) const {
     std::unordered_map<TrackId, std::uint8_t> out;
     if (!projection_ || row_of_.empty()) return out;
     for (auto id : ids)
-        if (auto it = row_of_.find(id); it != row_of_.end()) out[id] = projection_->rating.load(it->second);
+        if (auto it = row_of_.find(id); it != row_of_.end())
+            out[id] = projection_->rating.load(it->second);
     return out;
 }
 
-std::unordered_map<TrackId, std::uint32_t> Library::catalog_play_counts_of(const std::vector<TrackId>& ids) const {
+std::unordered_map<TrackId, std::uint32_t> Library::catalog_play_counts_of(
+    const std::vector<TrackId>& ids) const {
     std::unordered_map<TrackId, std::uint32_t> out;
     if (!projection_ || row_of_.empty()) return out;
     for (auto id : ids)
-        if (auto it = row_of_.find(id); it != row_of_.end()) out[id] = projection_->plays.load(it->second);
+        if (auto it = row_of_.find(id); it != row_of_.end())
+            out[id] = projection_->plays.load(it->second);
     return out;
 }
 
 // ---- track queries ----------------------------------------------------------
 
-std::optional<std::pair<TrackId, TrackSummary>> Library::catalog_read_track(const library::TrackLocation& at) {
+std::optional<std::pair<TrackId, TrackSummary>> Library::catalog_read_track(
+    const library::TrackLocation& at) {
     if (!store_ || !valid_text(at.path)) return std::nullopt;
     auto id = entry_track_id(*store_, at);
     if (!id) return std::nullopt;
     if (*id)
         if (auto row = strict_row(**id)) {
             const auto v = library::track_row(*projection_, *row);
-            TrackSummary s{std::string(v.title), std::string(v.artist), std::string(v.album), v.track_no,
-                           std::string(v.album_artist), v.year, std::string(v.genre), v.duration_ms,
-                           std::string(v.codec), v.bitrate, v.sample_rate, v.bit_depth, v.rating};
+            TrackSummary s{std::string(v.title),
+                           std::string(v.artist),
+                           std::string(v.album),
+                           v.track_no,
+                           std::string(v.album_artist),
+                           v.year,
+                           std::string(v.genre),
+                           v.duration_ms,
+                           std::string(v.codec),
+                           v.bitrate,
+                           v.sample_rate,
+                           v.bit_depth,
+                           v.rating};
             return std::pair{**id, std::move(s)};
         }
     if (at.sub != 0) return std::nullopt;
@@ -201,7 +221,8 @@ std::optional<TrackId> Library::lookup_entry_facts(const library::TrackLocation&
     return *id;
 }
 
-base::Result<std::vector<library::TrackLocation>> Library::resolve_queue_items(const std::vector<TrackId>& ids) {
+base::Result<std::vector<library::TrackLocation>> Library::resolve_queue_items(
+    const std::vector<TrackId>& ids) {
     std::vector<library::TrackLocation> out;
     if (!store_) return out;
     for (auto id : ids) {
@@ -210,13 +231,15 @@ base::Result<std::vector<library::TrackLocation>> Library::resolve_queue_items(c
         if (!*at || *(*at)->source == "unknown") continue;
         library::TrackLocation loc = **at;
         loc.sub = 0;
-        if (auto row = plain_row(id); row && *row < projection_->sub.size()) loc.sub = projection_->sub[*row];
+        if (auto row = plain_row(id); row && *row < projection_->sub.size())
+            loc.sub = projection_->sub[*row];
         out.push_back(std::move(loc));
     }
     return out;
 }
 
-base::Result<std::vector<library::TrackLocation>> Library::catalog_track_locations(const std::vector<TrackId>& ids) {
+base::Result<std::vector<library::TrackLocation>> Library::catalog_track_locations(
+    const std::vector<TrackId>& ids) {
     std::vector<library::TrackLocation> out;
     if (!store_) return out;
     for (auto id : ids) {
@@ -225,13 +248,15 @@ base::Result<std::vector<library::TrackLocation>> Library::catalog_track_locatio
         if (!*at) continue;
         library::TrackLocation loc = **at;
         loc.sub = 0;
-        if (auto row = plain_row(id); row && *row < projection_->sub.size()) loc.sub = projection_->sub[*row];
+        if (auto row = plain_row(id); row && *row < projection_->sub.size())
+            loc.sub = projection_->sub[*row];
         out.push_back(std::move(loc));
     }
     return out;
 }
 
-base::Result<std::vector<std::string>> Library::catalog_track_paths(const std::vector<TrackId>& ids) {
+base::Result<std::vector<std::string>> Library::catalog_track_paths(
+    const std::vector<TrackId>& ids) {
     if (!store_) return std::vector<std::string>{};
     return library::track_paths(*store_, ids);
 }
@@ -268,7 +293,8 @@ bool Library::catalog_is_saved(TrackId id) const {
     return row && library::row_is_saved(*projection_, *row);
 }
 
-void Library::catalog_edit_track(const library::TrackLocation& at, const std::vector<library::FieldEdit>& edits) {
+void Library::catalog_edit_track(const library::TrackLocation& at,
+                                 const std::vector<library::FieldEdit>& edits) {
     write_echoes_[at.path] = Clock::now();
     if (store_ && valid_text(at.path)) {
         if (auto id = entry_track_id(*store_, at); id && *id)
@@ -280,11 +306,13 @@ void Library::catalog_edit_track(const library::TrackLocation& at, const std::ve
     catalog_start_job(RefreshJob{{at.path}});
 }
 
-void Library::catalog_edit_tracks(const std::vector<SavedFile>& files, const std::vector<std::uint16_t>& subs) {
+void Library::catalog_edit_tracks(const std::vector<SavedFile>& files,
+                                  const std::vector<std::uint16_t>& subs) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto text = library::path_text(files[i].path);
         if (!store_ || !valid_text(files[i].path.string())) continue;
-        library::TrackLocation at{library::source_name("local"), text, i < subs.size() ? subs[i] : std::uint16_t{0}};
+        library::TrackLocation at{library::source_name("local"), text,
+                                  i < subs.size() ? subs[i] : std::uint16_t{0}};
         if (auto id = entry_track_id(*store_, at); id && *id)
             if (auto r = library::set_track_column(*store_, **id, files[i].edits); !r) {
                 notice_ = "library: " + r.error().message;
@@ -302,7 +330,8 @@ void Library::catalog_edit_tracks(const std::vector<SavedFile>& files, const std
 
 void Library::catalog_set_rating(TrackId id, std::uint8_t rating) {
     if (!store_) return;
-    if (auto at = library::track_location(*store_, id); at && *at && *(*at)->source == "unknown") return;
+    if (auto at = library::track_location(*store_, id); at && *at && *(*at)->source == "unknown")
+        return;
     if (auto r = library::set_track_rating(*store_, id, rating); !r) {
         notice_ = "library: " + r.error().message;
         notify();
@@ -313,7 +342,8 @@ void Library::catalog_set_rating(TrackId id, std::uint8_t rating) {
     pending_ratings_[id] = rating;
     if (!rating_writer_running_) {
         rating_writer_running_ = true;
-        QMetaObject::invokeMethod(this, [this] { rating_writer_step(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { rating_writer_step(); }, Qt::QueuedConnection);
     }
     emit_library(LibraryEvent::RatingChanged);
     notify();
@@ -321,11 +351,13 @@ void Library::catalog_set_rating(TrackId id, std::uint8_t rating) {
 
 // ---- outside references -----------------------------------------------------
 
-std::optional<TrackId> Library::resolve_entry_text(std::string_view text, const std::filesystem::path& base) {
+std::optional<TrackId> Library::resolve_entry_text(std::string_view text,
+                                                   const std::filesystem::path& base) {
     if (!store_) return std::nullopt;
     auto is_local = [&](std::string_view t) {
-        std::filesystem::path path = t.starts_with('/') ? std::filesystem::path(std::string(t))
-                                                        : base / std::filesystem::path(std::string(t));
+        std::filesystem::path path = t.starts_with('/')
+                                         ? std::filesystem::path(std::string(t))
+                                         : base / std::filesystem::path(std::string(t));
         const std::string raw = path.string();
         if (!valid_text(raw)) return false;
         auto id = library::track_id_by_path(*store_, "local", raw);
@@ -353,7 +385,8 @@ std::optional<TrackId> Library::resolve_entry_text(std::string_view text, const 
         }
     }
     if (source == "local") path = local_path_text(path, base);
-    auto id = entry_track_id(*store_, library::TrackLocation{library::source_name(source), path, sub});
+    auto id =
+        entry_track_id(*store_, library::TrackLocation{library::source_name(source), path, sub});
     if (!id) return std::nullopt;
     return *id;
 }
@@ -363,27 +396,41 @@ std::vector<std::optional<std::pair<std::string, TrackId>>> Library::catalog_mat
     std::vector<std::optional<std::pair<std::string, TrackId>>> out(pairs.size());
     if (!projection_) return out;
     const Projection& p = *projection_;
+    // One pass over the rows answers every pair: the first local row of each wanted key.
+    std::map<std::pair<std::string, std::string>, std::optional<TrackId>> wanted;
+    std::vector<std::optional<std::pair<std::string, std::string>>> keys(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        auto artist = library::fold_text(trim(pairs[i].first));
+        auto title = library::fold_text(trim(pairs[i].second));
+        if (artist.empty() || title.empty()) continue;
+        keys[i] = std::pair{std::move(artist), std::move(title)};
+        wanted.emplace(*keys[i], std::nullopt);
+    }
+    std::size_t open_keys = wanted.size();
+    for (RowIndex r = 0; r < p.row_count() && open_keys > 0; ++r) {
+        if (p.source_pool.names.at(p.source[r]) != "local") continue;
+        std::pair<std::string, std::string> key{
+            p.artist_pool.folded_names.at(p.artist[r]),
+            std::string(library::arena_str(p.folded_titles, r))};
+        auto it = wanted.find(key);
+        if (it == wanted.end() || it->second) continue;
+        it->second = p.ids[r];
+        --open_keys;
+    }
     std::vector<std::optional<TrackId>> matched(pairs.size());
     std::vector<TrackId> ids;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto artist = library::fold_text(trim(pairs[i].first));
-        const auto title = library::fold_text(trim(pairs[i].second));
-        if (artist.empty() || title.empty()) continue;
-        for (RowIndex r = 0; r < p.row_count(); ++r) {
-            if (p.source_pool.names.at(p.source[r]) != "local") continue;
-            if (p.artist_pool.folded_names.at(p.artist[r]) != artist) continue;
-            if (library::arena_str(p.folded_titles, r) != title) continue;
-            matched[i] = p.ids[r];
-            ids.push_back(p.ids[r]);
-            break;
-        }
+        if (!keys[i]) continue;
+        matched[i] = wanted.at(*keys[i]);
+        if (matched[i]) ids.push_back(*matched[i]);
     }
     std::unordered_map<TrackId, std::string> paths;
     if (store_)
         if (auto found = library::track_path(*store_, ids)) paths = std::move(*found);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (!matched[i]) continue;
-        if (auto it = paths.find(*matched[i]); it != paths.end()) out[i] = std::pair{it->second, *matched[i]};
+        if (auto it = paths.find(*matched[i]); it != paths.end())
+            out[i] = std::pair{it->second, *matched[i]};
     }
     return out;
 }
@@ -425,18 +472,23 @@ bool Library::catalog_track_has_vector(TrackId id, std::string_view model) {
     return r && *r;
 }
 
-void Library::catalog_merge_genres(const std::vector<std::string>& names, const std::string& target) {
+void Library::catalog_merge_genres(const std::vector<std::string>& names,
+                                   const std::string& target) {
     if (!store_) return;
     for (const auto& name : names)
-        if (auto r = library::fold_genre(*store_, name, target); !r) notice_ = "genre merge: " + r.error().message;
-    if (auto folds = library::load_genre_folds(*store_)) library::set_genre_aliases(std::move(*folds));
+        if (auto r = library::fold_genre(*store_, name, target); !r)
+            notice_ = "genre merge: " + r.error().message;
+    if (auto folds = library::load_genre_folds(*store_))
+        library::set_genre_aliases(std::move(*folds));
     catalog_refresh_or_defer();
 }
 
 void Library::catalog_unmerge_genre(const std::string& name) {
     if (!store_) return;
-    if (auto r = library::unfold_genre(*store_, name); !r) notice_ = "genre unmerge: " + r.error().message;
-    if (auto folds = library::load_genre_folds(*store_)) library::set_genre_aliases(std::move(*folds));
+    if (auto r = library::unfold_genre(*store_, name); !r)
+        notice_ = "genre unmerge: " + r.error().message;
+    if (auto folds = library::load_genre_folds(*store_))
+        library::set_genre_aliases(std::move(*folds));
     catalog_refresh_or_defer();
 }
 

@@ -21,9 +21,11 @@ std::function<bool(std::string_view)>& plugin_lookup() {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+    while (!s.empty() &&
+           (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
         s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
 }
@@ -43,7 +45,9 @@ base::Result<bool> exists_query(library::sqlite::Connection& conn, std::string_v
 
 }  // namespace
 
-AcousticModel active_acoustic_model() { return {core::load_settings().acoustic_model}; }
+AcousticModel active_acoustic_model() {
+    return {core::load_settings().acoustic_model};
+}
 
 base::Result<bool> has_embeddings(library::sqlite::Connection& conn, std::string_view model) {
     return exists_query(conn, "SELECT EXISTS(SELECT 1 FROM embeddings WHERE model = ?1)", model);
@@ -68,12 +72,14 @@ base::Result<std::pair<std::uint64_t, std::uint64_t>> embedding_counts(
 
 base::Result<bool> track_has_embedding(library::sqlite::Connection& conn, std::int64_t track,
                                        std::string_view model) {
-    return exists_query(conn,
-                        "SELECT EXISTS(SELECT 1 FROM embeddings WHERE track_id = ?1 AND model = ?2)",
-                        track, model);
+    return exists_query(
+        conn, "SELECT EXISTS(SELECT 1 FROM embeddings WHERE track_id = ?1 AND model = ?2)", track,
+        model);
 }
 
-core::AccountsState load_accounts() { return core::load_settings().accounts; }
+core::AccountsState load_accounts() {
+    return core::load_settings().accounts;
+}
 
 std::optional<std::string> subsonic_source_value(const core::SubsonicAccount& account) {
     const auto url = trim(account.url);
@@ -114,7 +120,8 @@ void remove_departed_sources(library::sqlite::Connection& conn) {
         if (auto value = subsonic_source_value(account)) kept.insert(*value);
     for (const auto& plugin : accounts.plugins) kept.insert("plugin:" + plugin.id);
     auto st = conn.prepare(
-        "SELECT DISTINCT source FROM tracks WHERE source LIKE 'subsonic:%' OR source LIKE 'plugin:%'");
+        "SELECT DISTINCT source FROM tracks WHERE source LIKE 'subsonic:%' OR source LIKE "
+        "'plugin:%'");
     if (!st) return;
     std::vector<std::string> departed;
     for (;;) {

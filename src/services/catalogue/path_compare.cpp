@@ -29,7 +29,8 @@ bool path_equal(const std::filesystem::path& a, const std::filesystem::path& b) 
     return components(a) == components(b);
 }
 
-std::vector<std::filesystem::path> outermost_roots(const std::vector<std::filesystem::path>& folders) {
+std::vector<std::filesystem::path> outermost_roots(
+    const std::vector<std::filesystem::path>& folders) {
     std::vector<std::filesystem::path> taken;
     for (const auto& folder : folders) {
         const bool inside = std::any_of(taken.begin(), taken.end(),

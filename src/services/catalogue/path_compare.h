@@ -13,7 +13,8 @@ bool path_inside(const std::filesystem::path& path, const std::filesystem::path&
 bool path_equal(const std::filesystem::path& a, const std::filesystem::path& b);
 
 /// The configured folders with nested ones dropped, outermost first-come.
-std::vector<std::filesystem::path> outermost_roots(const std::vector<std::filesystem::path>& folders);
+std::vector<std::filesystem::path> outermost_roots(
+    const std::vector<std::filesystem::path>& folders);
 
 /// The first root that is a proper ancestor of `path`.
 std::optional<std::filesystem::path> enclosing_root(const std::vector<std::filesystem::path>& roots,

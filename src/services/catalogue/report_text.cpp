@@ -10,7 +10,9 @@
 namespace zyv::services {
 namespace {
 
-std::string count(std::uint64_t n) { return i18n::format_integer(static_cast<std::int64_t>(n)); }
+std::string count(std::uint64_t n) {
+    return i18n::format_integer(static_cast<std::int64_t>(n));
+}
 
 }  // namespace
 
@@ -36,8 +38,8 @@ std::string library_report_text(std::uint64_t tracks, const std::optional<ScanRe
         add(sync->removed, "removed");
         add(sync->renamed, "renamed");
     }
-    std::string head = i18n::tr(
-        "status-count-tracks", {base::MessageArg{"count", static_cast<std::int64_t>(tracks)}});
+    std::string head = i18n::tr("status-count-tracks",
+                                {base::MessageArg{"count", static_cast<std::int64_t>(tracks)}});
     if (parts.empty()) return head;
     return fmt::format("{} ({})", head, fmt::join(parts, ", "));
 }

@@ -47,7 +47,8 @@ PathList audio_files_in(const fs::path& folder) {
 
 }  // namespace
 
-bool is_excluded(const library::LibraryExclude& exclude, const fs::path& root, const fs::path& path) {
+bool is_excluded(const library::LibraryExclude& exclude, const fs::path& root,
+                 const fs::path& path) {
     if (exclude.empty()) return false;
     if (!path_inside(path, root)) return false;
     fs::path rel = relative_to(path, root);

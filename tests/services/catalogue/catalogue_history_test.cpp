@@ -15,7 +15,8 @@ using library::testing_support::TrackSeed;
 using testing::set_library_settings;
 using testing::wait_until;
 
-library::TrackLocation at(const std::string& path, std::uint16_t sub = 0, const std::string& source = "local") {
+library::TrackLocation at(const std::string& path, std::uint16_t sub = 0,
+                          const std::string& source = "local") {
     return {library::source_name(source), path, sub};
 }
 
@@ -28,7 +29,8 @@ protected:
     }
     std::unique_ptr<Library> open() {
         auto lib = std::make_unique<Library>(CatalogueSetup{db_path().parent_path()});
-        QObject::connect(lib.get(), &Library::library_event, [this](LibraryEvent e) { events_.push_back(e); });
+        QObject::connect(lib.get(), &Library::library_event,
+                         [this](LibraryEvent e) { events_.push_back(e); });
         EXPECT_TRUE(wait_until([&] { return lib->idle(); }));
         events_.clear();
         return lib;
@@ -65,9 +67,11 @@ TEST_F(CatalogueHistory, EntryTextsResolveByTheirForm) {
         {"local|/m/b.flac", std::nullopt},
         {"|x", bar},
     };
-    for (const auto& c : cases) EXPECT_EQ(lib->resolve_entry_text(c.text, base), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(lib->resolve_entry_text(c.text, base), c.expected) << c.text;
 
-    auto [created, id] = lib->catalog_import_playlist("Imported", base, {"a.flac", "nothing.flac", "/m/b.flac", "a.flac"});
+    auto [created, id] = lib->catalog_import_playlist(
+        "Imported", base, {"a.flac", "nothing.flac", "/m/b.flac", "a.flac"});
     EXPECT_TRUE(created);
     EXPECT_EQ(lib->catalog_playlist_track_ids(id), (std::vector<TrackId>{rel, abs, rel}));
     EXPECT_EQ(events_, std::vector<LibraryEvent>{LibraryEvent::PlaylistsChanged});
@@ -107,13 +111,15 @@ TEST_F(CatalogueHistory, BookmarksNeedALibraryTrack) {
     EXPECT_FALSE(lib->catalog_add_bookmark(at("/m/\xff.flac"), 10, "x", std::nullopt).first);
     lib->catalog_delete_bookmarks_of({a});
     EXPECT_TRUE(events_.empty());
-    auto [added, id] = lib->catalog_add_bookmark(at("/m/a.flac"), 1500, "chorus", std::string("#ff0000"));
+    auto [added, id] =
+        lib->catalog_add_bookmark(at("/m/a.flac"), 1500, "chorus", std::string("#ff0000"));
     ASSERT_TRUE(added);
     EXPECT_EQ(lib->catalog_bookmark_count({a, a}), 2);
     ASSERT_EQ(lib->catalog_bookmarks_of(at("/m/a.flac")).size(), 1u);
     EXPECT_EQ(lib->catalog_bookmark(id)->position_ms, 1500);
     lib->catalog_delete_bookmarks_of({a});
-    EXPECT_EQ(events_, (std::vector<LibraryEvent>{LibraryEvent::BookmarksChanged, LibraryEvent::BookmarksChanged}));
+    EXPECT_EQ(events_, (std::vector<LibraryEvent>{LibraryEvent::BookmarksChanged,
+                                                  LibraryEvent::BookmarksChanged}));
     EXPECT_FALSE(lib->catalog_bookmark(id));
 }
 
@@ -131,7 +137,8 @@ TEST_F(CatalogueHistory, WithoutAStoreEveryAnswerIsEmptyAndNothingIsAnnounced) {
     const fs::path broken = db_path().parent_path() / "broken";
     fs::create_directories(broken / "library.db");
     Library lib(CatalogueSetup{broken});
-    QObject::connect(&lib, &Library::library_event, [this](LibraryEvent e) { events_.push_back(e); });
+    QObject::connect(&lib, &Library::library_event,
+                     [this](LibraryEvent e) { events_.push_back(e); });
     ASSERT_FALSE(lib.store_open());
     EXPECT_TRUE(lib.catalog_playlists().empty());
     EXPECT_FALSE(lib.catalog_create_playlist("x").first);

@@ -39,11 +39,14 @@ base::Result<ScanReport> fake_scan(library::sqlite::Connection& c, const fs::pat
             break;
         }
         auto st = c.prepare(
-            "INSERT OR IGNORE INTO tracks (source, path, sub, title, artist, album_artist, album, genre, year, "
-            "disc_no, track_no, duration_ms, size, mtime) VALUES ('local', ?1, 0, ?2, 'a', '', 'b', '', 0, 0, 0, "
+            "INSERT OR IGNORE INTO tracks (source, path, sub, title, artist, album_artist, album, "
+            "genre, year, "
+            "disc_no, track_no, duration_ms, size, mtime) VALUES ('local', ?1, 0, ?2, 'a', '', "
+            "'b', '', 0, 0, 0, "
             "1000, 1, 1)");
         if (!st) return base::fail(st.error());
-        if (auto b = st->bind_all(files[i].string(), files[i].stem().string()); !b) return base::fail(b.error());
+        if (auto b = st->bind_all(files[i].string(), files[i].stem().string()); !b)
+            return base::fail(b.error());
         if (auto r = st->run(); !r) return base::fail(r.error());
         ++report.indexed;
     }
@@ -59,7 +62,8 @@ protected:
         music_ = db_path().parent_path() / "music";
         fs::create_directories(music_);
         ops_.scan_folder = fake_scan;
-        ops_.refresh_files = [this](library::sqlite::Connection& c, const PathList& files) -> base::Result<std::uint64_t> {
+        ops_.refresh_files = [this](library::sqlite::Connection& c,
+                                    const PathList& files) -> base::Result<std::uint64_t> {
             ++refreshes_;
             std::uint64_t n = 0;
             for (const auto& f : files) {
@@ -71,7 +75,8 @@ protected:
             }
             return n;
         };
-        ops_.write_rating = [this](const fs::path& p, std::uint16_t, std::uint8_t r) -> base::Result<> {
+        ops_.write_rating = [this](const fs::path& p, std::uint16_t,
+                                   std::uint8_t r) -> base::Result<> {
             written_.emplace_back(p, r);
             return {};
         };
@@ -79,8 +84,10 @@ protected:
 
     std::unique_ptr<Library> open(bool wait_idle = true) {
         auto lib = std::make_unique<Library>(CatalogueSetup{db_path().parent_path(), ops_});
-        QObject::connect(lib.get(), &Library::library_event, [this](LibraryEvent e) { events_.push_back(e); });
-        QObject::connect(lib.get(), &Library::scan_event, [this](ScanEvent e) { scans_.push_back(e); });
+        QObject::connect(lib.get(), &Library::library_event,
+                         [this](LibraryEvent e) { events_.push_back(e); });
+        QObject::connect(lib.get(), &Library::scan_event,
+                         [this](ScanEvent e) { scans_.push_back(e); });
         if (wait_idle) {
             EXPECT_TRUE(wait_until([&] { return lib->idle(); }));
         }
@@ -124,7 +131,8 @@ TEST_F(CatalogueJobs, OpeningSettlesNestedRootsAndGuessesOneFromTheStore) {
 
 TEST_F(CatalogueJobs, AStaleLastScanStartsAScanOfTheRoots) {
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
     touch(music_ / "one.flac");
     set_library_settings({music_}, true, now - 86'390);
     {
@@ -162,7 +170,8 @@ TEST_F(CatalogueJobs, TheGateAdmitsOneJobAndDeferredReloadsFollow) {
     EXPECT_TRUE(lib->reload_pending());
     EXPECT_EQ(lib->status(), std::optional<std::string>("scanning..."));
     const auto before = lib->generation();
-    ASSERT_TRUE(wait_until([&] { return lib->idle() && !lib->reload_pending() && lib->generation() >= before + 2; }));
+    ASSERT_TRUE(wait_until(
+        [&] { return lib->idle() && !lib->reload_pending() && lib->generation() >= before + 2; }));
     EXPECT_EQ(lib->generation(), before + 2);  // the scan's reload and the deferred one
 }
 
@@ -175,7 +184,8 @@ TEST_F(CatalogueJobs, RescanWithoutRootsStartsNothing) {
 }
 
 TEST_F(CatalogueJobs, ARefreshPatchesUntilOneTenthOfTheRowsIsDead) {
-    for (int i = 0; i < 10; ++i) add({.path = (music_ / ("t" + std::to_string(i) + ".flac")).string()});
+    for (int i = 0; i < 10; ++i)
+        add({.path = (music_ / ("t" + std::to_string(i) + ".flac")).string()});
     set_library_settings({}, false);
     auto lib = open();
     ASSERT_EQ(lib->projection()->row_count(), 10u);
@@ -183,7 +193,7 @@ TEST_F(CatalogueJobs, ARefreshPatchesUntilOneTenthOfTheRowsIsDead) {
 
     lib->catalog_files_written({music_ / "t3.flac"});
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
-    EXPECT_EQ(lib->generation(), generation);  // patched in place
+    EXPECT_EQ(lib->generation(), generation);        // patched in place
     EXPECT_EQ(lib->projection()->row_count(), 11u);  // the new row appended, the old one dead
     EXPECT_EQ(lib->projection()->removed_count, 1u);
     const auto row = lib->row_of().at(4);
@@ -237,7 +247,9 @@ TEST_F(CatalogueJobs, WriteEchoesAreDroppedAndOtherChangesSync) {
     lib->catalog_edit_track({library::source_name("local"), (music_ / "a.flac").string(), 0},
                             {library::FieldEdit{{library::TagFieldKind::Title}, "Edited"}});
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE title = 'refreshed' AND id = " + std::to_string(id)), 1);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE title = 'refreshed' AND id = " +
+                      std::to_string(id)),
+              1);
     const int refreshes = refreshes_;
 
     lib->catalog_folder_changes({{music_ / "a.flac"}, {}});
@@ -247,7 +259,8 @@ TEST_F(CatalogueJobs, WriteEchoesAreDroppedAndOtherChangesSync) {
     fs::remove(music_ / "a.flac");
     lib->catalog_folder_changes({{music_ / "b.flac", music_ / "b.flac"}, {}});
     EXPECT_EQ(lib->status(), std::optional<std::string>("syncing..."));
-    lib->catalog_folder_changes({{music_ / "c.flac"}, {{music_ / "x", music_ / "y"}, {music_ / "x", music_ / "y"}}});
+    lib->catalog_folder_changes(
+        {{music_ / "c.flac"}, {{music_ / "x", music_ / "y"}, {music_ / "x", music_ / "y"}}});
     EXPECT_EQ(lib->pending_change_count(), 3u);  // one path, the rename twice
     scans_.clear();
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
@@ -305,7 +318,8 @@ TEST_F(CatalogueJobs, RatingsChangeTheProjectionAndAreWrittenOnce) {
     lib->catalog_set_rating(a, 30);
     lib->catalog_set_rating(a, 45);
     EXPECT_EQ(lib->pending_ratings().size(), 1u);
-    EXPECT_EQ(lib->catalog_ratings_of({a, unknown}), (std::unordered_map<TrackId, std::uint8_t>{{a, 45}}));
+    EXPECT_EQ(lib->catalog_ratings_of({a, unknown}),
+              (std::unordered_map<TrackId, std::uint8_t>{{a, 45}}));
     ASSERT_TRUE(wait_until([&] { return lib->pending_ratings().empty() && !written_.empty(); }));
     EXPECT_EQ(written_, (std::vector<std::pair<fs::path, std::uint8_t>>{{music_ / "a.flac", 45}}));
     EXPECT_EQ(integer("SELECT rating FROM tracks WHERE id = " + std::to_string(a)), 45);
@@ -321,9 +335,9 @@ TEST_F(CatalogueJobs, PlayCountsRiseInPlaceAndReloadFromTheStore) {
     lib->catalog_bump_plays(a);
     EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 1u);
     lib->catalog_listen_recorded(a, true);  // the store holds no listen: the reload sets 0
-    EXPECT_EQ(events_, (std::vector<LibraryEvent>{LibraryEvent::PlayCountBumped, LibraryEvent::PlayCountBumped,
-                                                  LibraryEvent::PlayCountsReloaded,
-                                                  LibraryEvent::PlaylistsChanged}));
+    EXPECT_EQ(events_, (std::vector<LibraryEvent>{
+                           LibraryEvent::PlayCountBumped, LibraryEvent::PlayCountBumped,
+                           LibraryEvent::PlayCountsReloaded, LibraryEvent::PlaylistsChanged}));
     EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 0u);
 }
 
@@ -352,7 +366,8 @@ TEST_F(CatalogueJobs, RootsAddAndRemoveByComponents) {
     lib->catalog_add_root(music_);
     EXPECT_EQ(lib->catalog_roots(), std::vector<fs::path>{music_});
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
-    EXPECT_EQ(std::count(scans_.begin(), scans_.end(), ScanEvent::Finished), 1);  // the roots are exactly it
+    EXPECT_EQ(std::count(scans_.begin(), scans_.end(), ScanEvent::Finished),
+              1);  // the roots are exactly it
     scans_.clear();
     set_library_settings({music_}, false, 0);
     lib->catalog_add_root(music_ / "jazz");
@@ -370,18 +385,21 @@ TEST_F(CatalogueJobs, RootsAddAndRemoveByComponents) {
     EXPECT_TRUE(core::load_settings().library_roots.empty());
 }
 
-
 TEST_F(CatalogueJobs, TracksAppearWhileAScanRunsAndAStopEndsIt) {
     touch(music_ / "a.flac");
     touch(music_ / "b.flac");
     // Stores the first file, then waits for the stop before the second.
-    ops_.scan_folder = [](library::sqlite::Connection& c, const fs::path& folder, const library::LibraryExclude& ex,
+    ops_.scan_folder = [](library::sqlite::Connection& c, const fs::path& folder,
+                          const library::LibraryExclude& ex,
                           const ScanCallback& progress) -> base::Result<ScanReport> {
         ScanReport report;
         if (!progress(1, 2, folder / "a.flac")) return report;
-        auto r = c.exec("INSERT INTO tracks (source, path, sub, title, artist, album_artist, album, genre, year, "
-                        "disc_no, track_no, duration_ms, size, mtime) VALUES ('local', '/m/a.flac', 0, 'a', 'a', '', "
-                        "'b', '', 0, 0, 0, 1, 1, 1)");
+        auto r = c.exec(
+            "INSERT INTO tracks (source, path, sub, title, artist, album_artist, album, genre, "
+            "year, "
+            "disc_no, track_no, duration_ms, size, mtime) VALUES ('local', '/m/a.flac', 0, 'a', "
+            "'a', '', "
+            "'b', '', 0, 0, 0, 1, 1, 1)");
         if (!r) return base::fail(r.error());
         report.indexed = 1;
         for (int i = 0; i < 500; ++i) {
@@ -397,7 +415,8 @@ TEST_F(CatalogueJobs, TracksAppearWhileAScanRunsAndAStopEndsIt) {
     set_library_settings({music_}, false, 0);
     auto lib = open();
     lib->catalog_rescan();
-    ASSERT_TRUE(wait_until([&] { return lib->status() == std::optional<std::string>("scanning 1/2"); }));
+    ASSERT_TRUE(
+        wait_until([&] { return lib->status() == std::optional<std::string>("scanning 1/2"); }));
     EXPECT_EQ(lib->notice(), (music_ / "a.flac").string());
     auto snapshot = lib->catalog_scan_progress();
     ASSERT_TRUE(snapshot);
@@ -423,7 +442,8 @@ TEST_F(CatalogueJobs, LoadingHidesUnconfiguredSourcesAndRootOnlyMembers) {
     const auto member = add({.source = "plugin:tube", .path = "v1"});
     const auto saved = add({.source = "plugin:tube", .path = "v2"});
     add({.source = "unknown", .path = "u"});
-    sql("INSERT INTO source_members (source, collection, path, position) VALUES ('plugin:tube', '', 'v1', 0)");
+    sql("INSERT INTO source_members (source, collection, path, position) VALUES ('plugin:tube', "
+        "'', 'v1', 0)");
     sql("INSERT INTO source_saved (source, path, saved_at) VALUES ('plugin:tube', 'v2', 1)");
     auto root_only = root_only_member_ids(conn());
     ASSERT_TRUE(root_only);
@@ -447,7 +467,8 @@ TEST_F(CatalogueJobs, TheWatchBudgetDecidesWhetherTheLibraryIsWatched) {
     add({.path = "/elsewhere/b.flac"});
     std::vector<std::string> warnings;
     base::set_log_sink([&](const base::LogRecord& r) {
-        if (r.target == kCatalogTarget && r.level == base::LogLevel::Warn) warnings.emplace_back(r.text);
+        if (r.target == kCatalogTarget && r.level == base::LogLevel::Warn)
+            warnings.emplace_back(r.text);
     });
     auto over = make_folder_watcher(db_path(), {music_}, 1, {});
     base::set_log_sink({});
@@ -509,7 +530,8 @@ TEST_F(CatalogueJobs, APickedFolderBecomesARootAndACancelChangesNothing) {
 
 TEST_F(CatalogueJobs, MergingGenresWhileAScanRunsDefersTheReload) {
     add({.path = "/m/a.flac", .extra = "genre = 'Hip Hop'"});
-    ops_.scan_folder = [](library::sqlite::Connection&, const fs::path&, const library::LibraryExclude&,
+    ops_.scan_folder = [](library::sqlite::Connection&, const fs::path&,
+                          const library::LibraryExclude&,
                           const ScanCallback&) -> base::Result<ScanReport> {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return ScanReport{};
@@ -529,8 +551,10 @@ TEST_F(CatalogueJobs, MergingGenresWhileAScanRunsDefersTheReload) {
 
 TEST_F(CatalogueJobs, ClearingImportedListensLeavesThePlayCountsOfOwnPlays) {
     const auto a = add({.path = "/m/a.flac"});
-    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) VALUES (" +
-        std::to_string(a) + ", 1, '', '', '', '', '', ''), (" + std::to_string(a) + ", 2, '', '', '', '', '', 'lastfm')");
+    sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) "
+        "VALUES (" +
+        std::to_string(a) + ", 1, '', '', '', '', '', ''), (" + std::to_string(a) +
+        ", 2, '', '', '', '', '', 'lastfm')");
     set_library_settings({}, false);
     auto lib = open();
     EXPECT_EQ(lib->catalog_play_counts_of({a}).at(a), 2u);

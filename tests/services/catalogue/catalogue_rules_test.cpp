@@ -34,12 +34,14 @@ TEST(ReportText, PartsInOrderAndOnlyWhenNotZero) {
         {3, std::nullopt, std::nullopt, "3 tracks"},
         {1, ScanReport{}, SyncReport{}, "1 track"},
         {1234, ScanReport{2, 1, 1, 4, 1, true}, std::nullopt,
-         "1,234 tracks (2 indexed, 1 unchanged, 1 untagged, 4 removed, 1 folder unreachable, stopped early)"},
+         "1,234 tracks (2 indexed, 1 unchanged, 1 untagged, 4 removed, 1 folder unreachable, "
+         "stopped early)"},
         {5, ScanReport{0, 0, 0, 0, 3, false}, SyncReport{1, 2, 3},
          "5 tracks (3 folders unreachable, 1 updated, 2 removed, 3 renamed)"},
         {0, std::nullopt, SyncReport{0, 0, 7}, "0 tracks (7 renamed)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(library_report_text(c.tracks, c.scan, c.sync), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(library_report_text(c.tracks, c.scan, c.sync), c.expected);
 }
 
 TEST(Roots, NestedFoldersCollapseToTheOutermost) {
@@ -66,7 +68,8 @@ TEST(Exclusion, NamesAtAnyDepthPathsRelativeToTheRoot) {
     EXPECT_TRUE(is_excluded(ex, "/m", "/m/a/Demos/x.flac"));
     EXPECT_TRUE(is_excluded(ex, "/m", "/m/live/bootlegs/1/x.flac"));
     EXPECT_FALSE(is_excluded(ex, "/m", "/m/a/live/bootlegs/x.flac"));
-    EXPECT_FALSE(is_excluded(ex, "/m/Demos", "/m/Demos/x.flac"));  // the root's own name never counts
+    EXPECT_FALSE(
+        is_excluded(ex, "/m/Demos", "/m/Demos/x.flac"));  // the root's own name never counts
     EXPECT_FALSE(is_excluded(ex, "/m", "/other/Demos/x.flac"));
 }
 
@@ -85,7 +88,8 @@ TEST(WatchBatch, TemporaryCopiesAndAccessEventsFollowTheRules) {
     watch_event_to_batch(delivery, tx);
     auto [status, batch] = rx.try_recv();
     ASSERT_EQ(status, base::RecvStatus::Ok);
-    EXPECT_EQ(batch->changed, (PathList{"/m/a.flac", "/m/e.flac", "/m/f", "/m/g", "/m/h", "/m/i.flac"}));
+    EXPECT_EQ(batch->changed,
+              (PathList{"/m/a.flac", "/m/e.flac", "/m/f", "/m/g", "/m/h", "/m/i.flac"}));
     EXPECT_EQ(batch->renames, (RenameList{{"/m/c.flac", "/m/d.flac"}}));
 
     library::WatchBatch only_copies;
@@ -112,11 +116,15 @@ TEST(ScanProgressRecord, StopRequestEndsTheScanAtTheNextFile) {
 class StoreSteps : public LibraryDb {
 protected:
     std::int64_t listen(std::int64_t track, std::int64_t at, const std::string& origin = "") {
-        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) VALUES (" +
-            std::to_string(track) + ", " + std::to_string(at) + ", '', '', '', '', '', '" + origin + "')");
+        sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) "
+            "VALUES (" +
+            std::to_string(track) + ", " + std::to_string(at) + ", '', '', '', '', '', '" + origin +
+            "')");
         return conn().last_insert_rowid();
     }
-    std::int64_t count(const std::string& where) { return integer("SELECT COUNT(*) FROM " + where); }
+    std::int64_t count(const std::string& where) {
+        return integer("SELECT COUNT(*) FROM " + where);
+    }
 };
 
 TEST_F(StoreSteps, ForgettingAFolderKeepsTheFolderPathItselfAndOtherSources) {
@@ -138,7 +146,8 @@ TEST_F(StoreSteps, CueSheetsReachEveryTrackOfTheirFolder) {
     const auto a = add({.path = "/m/album/a.flac"});
     const auto b = add({.path = "/m/album/b.flac"});
     add({.path = "/m/other/c.flac"});
-    auto ids = cue_folder_track_ids(conn(), {"/m/album/sheet.cue", "/m/album/Sheet.CUE", "/m/other/c.flac"});
+    auto ids = cue_folder_track_ids(
+        conn(), {"/m/album/sheet.cue", "/m/album/Sheet.CUE", "/m/other/c.flac"});
     ASSERT_TRUE(ids);
     std::sort(ids->begin(), ids->end());
     EXPECT_EQ(*ids, (std::vector<TrackId>{a, b}));
@@ -146,7 +155,8 @@ TEST_F(StoreSteps, CueSheetsReachEveryTrackOfTheirFolder) {
 
 TEST_F(StoreSteps, UnknownListensMoveOntoTheLocalCopyWithoutDuplicates) {
     const auto local = add({.path = "/m/song.flac", .title = "Song", .artist = "Band"});
-    const auto unknown = add({.source = "unknown", .path = "x", .title = "song", .artist = "Band feat. Guest"});
+    const auto unknown =
+        add({.source = "unknown", .path = "x", .title = "song", .artist = "Band feat. Guest"});
     listen(local, 100);
     listen(unknown, 100);
     listen(unknown, 200);
@@ -165,11 +175,13 @@ TEST_F(StoreSteps, WithoutUnknownTracksNothingMoves) {
 }
 
 TEST_F(StoreSteps, FavouriteUnknownTrackMovesOntoAPluginTrack) {
-    const auto plugin = add({.source = "plugin:tube", .path = "v1", .title = "Tune", .artist = "Act"});
+    const auto plugin =
+        add({.source = "plugin:tube", .path = "v1", .title = "Tune", .artist = "Act"});
     const auto unknown = add({.source = "unknown", .path = "x", .title = "Tune", .artist = "Act"});
     sql("INSERT INTO playlists (name, created, updated, favourite) VALUES ('Favourites', 0, 0, 1)");
     const auto list = conn().last_insert_rowid();
-    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album, path) VALUES (" +
+    sql("INSERT INTO playlist_tracks (playlist_id, track_id, position, title, artist, album, path) "
+        "VALUES (" +
         std::to_string(list) + ", " + std::to_string(unknown) + ", 0, 'Tune', 'Act', '', 'x')");
     listen(unknown, 5);
     auto [moved, hearts_moved] = run_repair_step(conn(), move_unknown_hearts);
@@ -204,14 +216,16 @@ protected:
         StoreSteps::SetUp();
         root_ = db_path().parent_path() / "music";
         fs::create_directories(root_ / "album");
-        ops_.refresh_files = [this](library::sqlite::Connection& c, const PathList& files) -> base::Result<std::uint64_t> {
+        ops_.refresh_files = [this](library::sqlite::Connection& c,
+                                    const PathList& files) -> base::Result<std::uint64_t> {
             refreshed_.insert(refreshed_.end(), files.begin(), files.end());
             std::uint64_t n = 0;
             for (const auto& f : files) {
                 if (!library::is_audio_file(f)) continue;
-                auto st = c.prepare("INSERT OR IGNORE INTO tracks (source, path, sub, title, artist, album_artist, "
-                                    "album, genre, year, disc_no, track_no, duration_ms, size, mtime) VALUES "
-                                    "('local', ?1, 0, 't', 'a', '', 'b', '', 0, 0, 0, 1, 1, 1)");
+                auto st = c.prepare(
+                    "INSERT OR IGNORE INTO tracks (source, path, sub, title, artist, album_artist, "
+                    "album, genre, year, disc_no, track_no, duration_ms, size, mtime) VALUES "
+                    "('local', ?1, 0, 't', 'a', '', 'b', '', 0, 0, 0, 1, 1, 1)");
                 if (!st) return base::fail(st.error());
                 if (auto b = st->bind(1, f.string()); !b) return base::fail(b.error());
                 if (auto r = st->run(); !r) return base::fail(r.error());
@@ -237,7 +251,8 @@ TEST_F(SyncSteps, RenamesKeepTheTrackAndItsListens) {
     EXPECT_EQ(out.report.renamed, 1u);
     EXPECT_EQ(out.report.removed, 0u);
     EXPECT_EQ(out.touched, std::vector<TrackId>{id});
-    EXPECT_EQ(text("SELECT path FROM tracks WHERE id = " + std::to_string(id)), (root_ / "album/b.flac").string());
+    EXPECT_EQ(text("SELECT path FROM tracks WHERE id = " + std::to_string(id)),
+              (root_ / "album/b.flac").string());
 }
 
 TEST_F(SyncSteps, MovesAcrossTheRootsAreDroppedAndExcludedMovesForgetTheTrack) {
@@ -269,8 +284,8 @@ TEST_F(SyncSteps, ChangedPathsAreReadOrForgotten) {
     touch(root_ / "System Volume Information/x.flac");
     fs::create_directories(root_ / "fresh/cd1");
     touch(root_ / "fresh/cd1/t.flac");
-    SyncJob job{{root_ / "album/gone.flac", root_ / "album/new.flac", root_ / "album/cover.jpg", root_,
-                 root_ / "System Volume Information", root_ / "fresh", "/outside/lost.flac"},
+    SyncJob job{{root_ / "album/gone.flac", root_ / "album/new.flac", root_ / "album/cover.jpg",
+                 root_, root_ / "System Volume Information", root_ / "fresh", "/outside/lost.flac"},
                 {},
                 {root_}};
     SyncOutput out;

@@ -26,7 +26,9 @@ bool make_flac(const fs::path& out, const std::string& title, const std::string&
                      "artist=" + artist, "-metadata", "album=Road", out.string()});
 }
 
-library::TrackLocation local(const fs::path& p) { return {library::source_name("local"), p.string(), 0}; }
+library::TrackLocation local(const fs::path& p) {
+    return {library::source_name("local"), p.string(), 0};
+}
 
 std::uint64_t library_rows(const Library& lib) {
     auto p = lib.projection();
@@ -75,12 +77,14 @@ TEST(CatalogueScan, ScansLoadsAnswersAndFollowsTheWatchedFolder) {
     // Added: made elsewhere and moved in, so the watcher sees one finished file.
     ASSERT_TRUE(make_flac(scratch / "four.flac", "Four", "Band"));
     fs::rename(scratch / "four.flac", music / "album/four.flac");
-    ASSERT_TRUE(wait_until([&] { return lib.idle() && library_rows(lib) == 4; }, timeout)) << lib.notice();
+    ASSERT_TRUE(wait_until([&] { return lib.idle() && library_rows(lib) == 4; }, timeout))
+        << lib.notice();
     EXPECT_TRUE(lib.catalog_read_track(local(music / "album/four.flac")));
 
     // Changed: new tags written over the file.
     ASSERT_TRUE(make_flac(scratch / "two.flac", "Two Again", "Band"));
-    fs::copy_file(scratch / "two.flac", music / "album/two.flac", fs::copy_options::overwrite_existing);
+    fs::copy_file(scratch / "two.flac", music / "album/two.flac",
+                  fs::copy_options::overwrite_existing);
     ASSERT_TRUE(wait_until(
         [&] {
             auto t = lib.catalog_track(local(music / "album/two.flac"));
@@ -92,8 +96,13 @@ TEST(CatalogueScan, ScansLoadsAnswersAndFollowsTheWatchedFolder) {
     // Renamed: the track keeps its id.
     fs::rename(music / "album/one.flac", music / "album/uno.flac");
     ASSERT_TRUE(wait_until(
-        [&] { return lib.idle() && lib.lookup_entry_facts(local(music / "album/uno.flac")).has_value(); }, timeout));
-    EXPECT_EQ(lib.lookup_entry_facts(local(music / "album/uno.flac")), std::optional<TrackId>(one_id));
+        [&] {
+            return lib.idle() &&
+                   lib.lookup_entry_facts(local(music / "album/uno.flac")).has_value();
+        },
+        timeout));
+    EXPECT_EQ(lib.lookup_entry_facts(local(music / "album/uno.flac")),
+              std::optional<TrackId>(one_id));
     EXPECT_FALSE(lib.lookup_entry_facts(local(music / "album/one.flac")));
     EXPECT_EQ(library_rows(lib), 4u);
     EXPECT_TRUE(lib.notice().find("renamed") != std::string::npos) << lib.notice();
