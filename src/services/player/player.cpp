@@ -10,7 +10,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "library/store/library_db.h"
-#include "library/store/track_queries.h"
+#include "library/scanner/cue_store.h"
 #include "playback/decode/analysis.h"
 #include "playback/dsp/convolver.h"
 #include "playback/dsp/eq.h"
@@ -27,7 +27,13 @@ constexpr std::size_t kRecentLimit = 1000;
 
 LibraryFacts default_facts(library::sqlite::Connection& conn, const ItemKey& item) {
     LibraryFacts facts;
-    if (auto id = library::track_id_by_path(conn, item.source, item.path); id && *id) facts.track_id = **id;
+    auto found = library::replaygain_for_path(conn, item.source, item.path, item.sub_track);
+    if (!found) return facts;
+    facts.track_id = found->track_id;
+    facts.album_identity = found->album_key;
+    facts.gains = playback::ReplayGainInfo{found->rg_track_gain, found->rg_track_peak, found->rg_album_gain,
+                                           found->rg_album_peak};
+    if (found->cue) facts.cue = LibraryFacts::Cue{found->cue->start_ms, found->cue->end_ms};
     return facts;
 }
 }  // namespace
@@ -215,7 +221,7 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
 
     if (paused && std::holds_alternative<playback::LocalEntry>(queue_entry_of(items[start_index]))) {
         double at = start_seconds;
-        if (facts[start_index].cue) at += facts[start_index].cue->first / 1000.0;
+        if (facts[start_index].cue) at += facts[start_index].cue->start_ms / 1000.0;
         start_decode_window(items[start_index].path, at);
     }
     if (!keep_order && settings_.session.shuffle && settings_.session.shuffle_mode == core::ShuffleMode::similar &&

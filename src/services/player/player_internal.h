@@ -52,7 +52,9 @@ namespace zyv::services {
 inline std::optional<playback::OpeningHint> cue_hint(const LibraryFacts& facts) {
     if (!facts.cue) return std::nullopt;
     std::optional<playback::OpeningHint> hint(std::in_place);
-    hint->span = playback::Span{playback::Span::Between, facts.cue->second, facts.cue->first};
+    const auto& cue = *facts.cue;
+    hint->span = cue.end_ms ? playback::Span{playback::Span::Between, *cue.end_ms, cue.start_ms}
+                            : playback::Span{playback::Span::FromStart, 0, cue.start_ms};
     return hint;
 }
 

@@ -64,7 +64,11 @@ struct LibraryFacts {
     std::optional<std::uint64_t> album_identity;
     playback::ReplayGainInfo gains;
     std::optional<TrackId> track_id;
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> cue;  // start, end in ms
+    struct Cue {
+        std::uint32_t start_ms = 0;
+        std::optional<std::uint32_t> end_ms;  // none: to the end of the file
+    };
+    std::optional<Cue> cue;  // a sub-track of a cue sheet
 };
 
 struct LiveTiming {

@@ -153,6 +153,32 @@ TEST_F(PlayerHistory, NoRefillWithALoopModeOrStopAfter) {
     ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() > 1; }));
 }
 
+TEST_F(PlayerHistory, ACueSubTrackPlaysOnlyItsPartOfTheFile) {
+    const auto sheet = make_tone(dir, "sheet.wav", 6.0);
+    {
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn->exec("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, "
+                               "duration_ms, size, mtime, sub) VALUES (40, '" +
+                               sheet + "', 't', 'a', 'b', 'g', 2000, 2, 1500, 1, 1, 2);"
+                               "INSERT INTO cue_tracks (track_id, cue_path, start_ms, end_ms) VALUES (40, '/m/s.cue', "
+                               "2000, 3500)"));
+    }
+    auto p = make_player();
+    auto facts = p->queue_entry_facts({ItemKey{sheet, "local", 2}, local(sheet)});
+    ASSERT_EQ(facts.size(), 2u);
+    EXPECT_EQ(facts[0].track_id, 40);
+    ASSERT_TRUE(facts[0].cue);
+    EXPECT_EQ(facts[0].cue->start_ms, 2000u);
+    EXPECT_FALSE(facts[1].track_id);  // not in the library: everything absent
+    EXPECT_FALSE(facts[1].cue);
+    p->play_items({ItemKey{sheet, "local", 2}}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->now_playing().has_value(); }));
+    auto np = p->now_playing();
+    ASSERT_TRUE(np->duration);
+    EXPECT_NEAR(*np->duration, 1.5, 0.05);
+    ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
+}
+
 TEST_F(PlayerHistory, ListensWithoutALibraryTrackAreNotRecordedAndABrokenDatabaseLosesTheListen) {
     History history(db);
     int emitted = 0;
