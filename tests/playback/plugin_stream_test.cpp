@@ -14,6 +14,8 @@
 #include "engine_rig.h"
 #include "playback/decode/chunk_reader.h"
 #include "playback/engine_shared.h"
+#include "playback/streams/http_server.h"
+#include "playback/streams/station.h"
 
 namespace zyv::playback {
 namespace {
@@ -178,6 +180,37 @@ TEST(PluginStreamBackend, ADroppedDownloadReopensAndResumesAtTheSameByte) {
     EXPECT_EQ(states, (std::vector<std::uint8_t>{kStateReconnecting, kStateRunning}));
     ASSERT_EQ(streams_seen.size(), 1u);
     EXPECT_FALSE(streams_seen[0].expired());  // the new download's view, held by the reader
+}
+
+TEST(PluginStreamBackend, ARemoteFilesDownloadIsReadThroughTheChunkReaderAndItsViewStaysInSight) {
+    testing::TempDir dir;
+    const auto sig = testing::test_signal(44100);
+    testing::write_wav16(dir / "f.wav", sig, 44100, 2);
+    std::ifstream in(dir / "f.wav", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    testing::HttpServer server([&](const testing::HttpRequest& req, testing::HttpConn& conn) {
+        const std::size_t from = std::size_t(req.range_start.value_or(0));
+        conn.write("HTTP/1.1 206 Partial Content\r\nConnection: close\r\nContent-Type: audio/wav\r\n"
+                   "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(file.size() - 1) + "/" +
+                   std::to_string(file.size()) + "\r\n\r\n");
+        conn.write(std::string_view(file).substr(from));
+    });
+    OpenerContext ctx;
+    ctx.station_opener = streams::station_opener(std::make_shared<ManualClock>());
+    std::weak_ptr<void> view;
+    EntryHooks hooks = EntryHooks::inert();
+    hooks.on_stream = [&](std::weak_ptr<void> h) { view = std::move(h); };
+    {
+        auto t = open_entry(RemoteEntry{server.url("/f.wav"), {}, "", false}, 44100, {}, hooks,
+                            std::make_shared<std::atomic<bool>>(false), 30, &ctx);
+        ASSERT_TRUE(t) << t.error().message;
+        EXPECT_FALSE(view.expired());  // the entry can follow the download while it plays
+        std::vector<float> out;
+        while (decode_more(t->decoder, 44100, out)) {
+        }
+        EXPECT_EQ(out, testing::to_float(sig));
+    }
+    EXPECT_TRUE(view.expired());
 }
 
 // A live stream: each opening serves `per_open` bytes and then fails.

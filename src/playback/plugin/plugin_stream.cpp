@@ -70,6 +70,10 @@ private:
 
 }  // namespace
 
+std::unique_ptr<PluginStreamHandle> download_backend(std::unique_ptr<streams::DownloadHandle> handle) {
+    return std::make_unique<DownloadBackend>(std::move(handle));
+}
+
 PluginStream plugin_stream_of(PluginOpenAnswer answer, std::string label) {
     PluginStream s;
     s.byte_len = answer.length;
@@ -96,7 +100,7 @@ PluginBackend plugin_stream_backend(PluginStream stream, std::shared_ptr<EngineC
         out.backend = fetcher->take();
         return out;
     }
-    out.backend = std::make_unique<DownloadBackend>(std::move(started->handle));
+    out.backend = download_backend(std::move(started->handle));
     out.view = std::move(started->view);
     return out;
 }

@@ -44,6 +44,9 @@ struct PluginBackend {
     std::shared_ptr<streams::DownloadView> view;  // set when a download runs underneath
 };
 
+/// A chunk reader's backend reading a running download.
+std::unique_ptr<PluginStreamHandle> download_backend(std::unique_ptr<streams::DownloadHandle> handle);
+
 /// Chooses between a progressive download and the plugin's own reads.
 PluginBackend plugin_stream_backend(PluginStream stream, std::shared_ptr<EngineClock> clock = system_clock());
 

@@ -9,6 +9,8 @@
 #include "base/log.h"
 #include "base/thread.h"
 #include "i18n/text_util.h"
+#include "playback/decode/chunk_reader.h"
+#include "playback/plugin/plugin_stream.h"
 #include "playback/streams/icy.h"
 
 namespace zyv::playback::streams {
@@ -316,7 +318,9 @@ base::Result<OpenedStream> open_station_stream(const StreamRequest& request, Tag
         auto fetcher = std::make_shared<RangeFetcher>(request.url, request.headers);
         auto started = start_download(std::move(fetcher), *r.total_length, request.url, clock);
         if (!started) return base::fail(started.error());
-        out.source = std::make_unique<DownloadSource>(std::move(started->handle));
+        // The reader holds the progress view, which the entry only sees weakly.
+        out.source = std::make_unique<ChunkReader>(download_backend(std::move(started->handle)), *r.total_length,
+                                                   true, std::nullopt, started->view);
         out.download = std::move(started->view);
         return out;
     }
