@@ -586,5 +586,41 @@ TEST_F(CatalogueJobs, AFailedRatingWriteIsShownAndTheWriterGoesOn) {
     EXPECT_EQ(lib->catalog_ratings_of({a}).at(a), 20);  // the library keeps it
 }
 
+TEST_F(CatalogueJobs, AnEmptyStoreIsNotInstalledWhileTheScanFindsNothing) {
+    ops_.scan_folder = [](library::sqlite::Connection&, const fs::path&,
+                          const library::LibraryExclude&,
+                          const ScanCallback&) -> base::Result<ScanReport> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        return ScanReport{};
+    };
+    set_library_settings({music_}, false);
+    auto lib = open();
+    const auto generation = lib->generation();
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(lib->generation(), generation + 1);  // only the scan's own result
+}
+
+TEST_F(CatalogueJobs, EditsOfSavedFilesReachTheStoreAndOneRefresh) {
+    const auto a = add({.path = (music_ / "a.flac").string()});
+    const auto b = add({.path = (music_ / "b.flac").string(), .sub = 1});
+    const auto c = add({.path = (music_ / "c.flac").string()});
+    set_library_settings({}, false);
+    auto lib = open();
+    const std::vector<library::FieldEdit> edit{{{library::TagFieldKind::Artist}, "New"}};
+    lib->catalog_edit_tracks(
+        {{music_ / "a.flac", edit}, {music_ / "b.flac", edit}, {music_ / "c.flac", edit}}, {0});
+    EXPECT_EQ(lib->status(), std::optional<std::string>("refreshing..."));
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(refreshes_, 1);
+    // The second file is looked up as sub-track 0, which it does not have.
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE artist = 'New' AND id IN (" +
+                      std::to_string(a) + ", " + std::to_string(c) + ")"),
+              2);
+    EXPECT_EQ(text("SELECT artist FROM tracks WHERE id = " + std::to_string(b)), "a");
+    lib->catalog_folder_changes({{music_ / "b.flac"}, {}});
+    EXPECT_TRUE(lib->idle());  // a write echo
+}
+
 }  // namespace
 }  // namespace zyv::services
