@@ -21,7 +21,8 @@ struct Stream {
 class FakeHandle final : public PluginStreamHandle {
 public:
     explicit FakeHandle(std::shared_ptr<Stream> s) : s_(std::move(s)) {}
-    base::Result<std::vector<std::uint8_t>> read_at(std::uint64_t offset, std::size_t length) override {
+    base::Result<std::vector<std::uint8_t>> read_at(std::uint64_t offset,
+                                                    std::size_t length) override {
         ++s_->calls;
         if (s_->fail_at && offset + length > *s_->fail_at) {
             s_->fail_at.reset();
@@ -29,7 +30,8 @@ public:
         }
         std::size_t from = std::size_t(std::min<std::uint64_t>(offset, s_->bytes.size()));
         std::size_t to = std::min(s_->bytes.size(), from + length);
-        return std::vector<std::uint8_t>(s_->bytes.begin() + std::ptrdiff_t(from), s_->bytes.begin() + std::ptrdiff_t(to));
+        return std::vector<std::uint8_t>(s_->bytes.begin() + std::ptrdiff_t(from),
+                                         s_->bytes.begin() + std::ptrdiff_t(to));
     }
 
 private:
@@ -57,14 +59,18 @@ struct Recorder {
     std::vector<std::uint8_t> states;
     std::vector<std::string> notices;
     EntryHooks hooks() {
-        return EntryHooks{[](std::pair<std::string, std::string>) {}, [this](std::uint8_t s) { states.push_back(s); },
-                          [this](std::string t) { notices.push_back(t); }, [](std::weak_ptr<void>) {}};
+        return EntryHooks{[](std::pair<std::string, std::string>) {},
+                          [this](std::uint8_t s) { states.push_back(s); },
+                          [this](std::string t) { notices.push_back(t); },
+                          [](std::weak_ptr<void>) {}};
     }
 };
 
-ChunkReopen reopen_with(std::function<base::Result<PluginOpenAnswer>()> opener, Recorder& rec,
-                        std::shared_ptr<std::atomic<bool>> interrupt = std::make_shared<std::atomic<bool>>(false)) {
-    return ChunkReopen{"song.flac", std::move(opener), rec.hooks(), interrupt, std::make_shared<ManualClock>()};
+ChunkReopen reopen_with(
+    std::function<base::Result<PluginOpenAnswer>()> opener, Recorder& rec,
+    std::shared_ptr<std::atomic<bool>> interrupt = std::make_shared<std::atomic<bool>>(false)) {
+    return ChunkReopen{"song.flac", std::move(opener), rec.hooks(), interrupt,
+                       std::make_shared<ManualClock>()};
 }
 
 // Waits pass instantly; the interrupt is raised once `raise_after` of waiting
@@ -136,12 +142,15 @@ TEST(ChunkReader, GivesUpWhenItCannotSplice) {
     };
     const Case cases[] = {
         {"different encode", true, 999,
-         "song.flac: the stream came back as a different encode (999 bytes where it was 400000), and two encodes "
+         "song.flac: the stream came back as a different encode (999 bytes where it was 400000), "
+         "and two encodes "
          "don't splice"},
         {"unknown length", true, std::nullopt,
-         "song.flac: the stream came back as a different encode (unknown bytes where it was 400000), and two "
+         "song.flac: the stream came back as a different encode (unknown bytes where it was "
+         "400000), and two "
          "encodes don't splice"},
-        {"not seekable", false, 400000, "song.flac: the plugin exited, and the stream can't resume where it stopped"},
+        {"not seekable", false, 400000,
+         "song.flac: the plugin exited, and the stream can't resume where it stopped"},
     };
     for (const Case& c : cases) {
         auto s = make_stream(400'000);
@@ -153,7 +162,8 @@ TEST(ChunkReader, GivesUpWhenItCannotSplice) {
             a.length = len;
             return a;
         };
-        ChunkReader r(std::make_unique<FakeHandle>(s), s->bytes.size(), c.seekable, reopen_with(opener, rec));
+        ChunkReader r(std::make_unique<FakeHandle>(s), s->bytes.size(), c.seekable,
+                      reopen_with(opener, rec));
         std::vector<std::uint8_t> buf(ChunkReader::kChunk);
         ASSERT_TRUE(r.read(buf.data(), buf.size()));
         auto failed = r.read(buf.data(), buf.size());
@@ -175,7 +185,8 @@ TEST(ChunkReader, InterruptAbandonsTheRetry) {
         interrupt->store(true);  // a command arrives while the plugin is down
         return base::fail("still down");
     };
-    ChunkReader r(std::make_unique<FakeHandle>(s), s->bytes.size(), true, reopen_with(opener, rec, interrupt));
+    ChunkReader r(std::make_unique<FakeHandle>(s), s->bytes.size(), true,
+                  reopen_with(opener, rec, interrupt));
     std::vector<std::uint8_t> buf(1000);
     auto failed = r.read(buf.data(), buf.size());
     ASSERT_FALSE(failed);
@@ -197,25 +208,28 @@ TEST(ChunkReader, ReadsAndSeeks) {
         int calls;  // backend reads for the seek and a 1000-byte read after it
     };
     const Case cases[] = {
-        {"back 100 KB after 3 MB stays in the window", true, true, 3'000'000, SeekOrigin::Start, 2'900'000,
-         std::uint64_t(2'900'000), 0},
+        {"back 100 KB after 3 MB stays in the window", true, true, 3'000'000, SeekOrigin::Start,
+         2'900'000, std::uint64_t(2'900'000), 0},
         {"back from the current position", true, false, 3'000'000, SeekOrigin::Current, -100'000,
          std::uint64_t(2'900'000), 0},
-        {"back 1 MB on a stream that is not seekable", true, false, 3'000'000, SeekOrigin::Start, 2'000'000,
-         std::string("stream is not seekable"), 0},
-        {"back 1 MB on a seekable stream refetches", true, true, 3'000'000, SeekOrigin::Start, 2'000'000,
-         std::uint64_t(2'000'000), 1},
-        {"the window's end is inside it", true, false, 300'000, SeekOrigin::Start, 524'288, std::uint64_t(524'288),
-         1},
+        {"back 1 MB on a stream that is not seekable", true, false, 3'000'000, SeekOrigin::Start,
+         2'000'000, std::string("stream is not seekable"), 0},
+        {"back 1 MB on a seekable stream refetches", true, true, 3'000'000, SeekOrigin::Start,
+         2'000'000, std::uint64_t(2'000'000), 1},
+        {"the window's end is inside it", true, false, 300'000, SeekOrigin::Start, 524'288,
+         std::uint64_t(524'288), 1},
         {"from the end", true, true, 0, SeekOrigin::End, -1000, std::uint64_t(3'499'000), 1},
         {"from the end without a length", false, true, 0, SeekOrigin::End, -1000,
          std::string("no length to seek from the end of"), 0},
-        {"before the start", true, true, 10, SeekOrigin::Current, -11, std::string("seek out of range"), 0},
-        {"at the end reads nothing", true, true, 0, SeekOrigin::End, 0, std::uint64_t(3'500'000), 1},
+        {"before the start", true, true, 10, SeekOrigin::Current, -11,
+         std::string("seek out of range"), 0},
+        {"at the end reads nothing", true, true, 0, SeekOrigin::End, 0, std::uint64_t(3'500'000),
+         1},
     };
     for (const Case& c : cases) {
         auto s = make_stream(3'500'000);
-        ChunkReader r(std::make_unique<FakeHandle>(s), c.length_known ? std::optional<std::uint64_t>(3'500'000) : std::nullopt,
+        ChunkReader r(std::make_unique<FakeHandle>(s),
+                      c.length_known ? std::optional<std::uint64_t>(3'500'000) : std::nullopt,
                       c.seekable, std::nullopt);
         ASSERT_EQ(read_all(r, c.read_first).size(), c.read_first) << c.name;
         const int before = s->calls;
@@ -232,9 +246,12 @@ TEST(ChunkReader, ReadsAndSeeks) {
         std::vector<std::uint8_t> buf(1000);
         auto n = r.read(buf.data(), buf.size());
         ASSERT_TRUE(n) << c.name;
-        const std::size_t expect_n = target >= 3'500'000 ? 0 : std::size_t(std::min<std::uint64_t>(1000, 3'500'000 - target));
+        const std::size_t expect_n =
+            target >= 3'500'000 ? 0
+                                : std::size_t(std::min<std::uint64_t>(1000, 3'500'000 - target));
         ASSERT_EQ(*n, expect_n) << c.name;
-        EXPECT_TRUE(std::equal(buf.begin(), buf.begin() + std::ptrdiff_t(*n), s->bytes.begin() + std::ptrdiff_t(target)))
+        EXPECT_TRUE(std::equal(buf.begin(), buf.begin() + std::ptrdiff_t(*n),
+                               s->bytes.begin() + std::ptrdiff_t(target)))
             << c.name;
         EXPECT_EQ(s->calls - before, c.calls) << c.name;
     }
@@ -270,9 +287,11 @@ TEST(ChunkReader, FourFailedReopensGiveUpWithTheLastError) {
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().message, "song.flac: plugin not answering (4)");
     EXPECT_EQ(opens, 4);
-    EXPECT_EQ(clock->now().time_since_epoch(), std::chrono::seconds(7));  // waits of 0, 1, 2 and 4 s
-    EXPECT_EQ(rec.states, (std::vector<std::uint8_t>{kStateReconnecting, kStateReconnecting, kStateReconnecting,
-                                                     kStateReconnecting, kStateGone}));
+    EXPECT_EQ(clock->now().time_since_epoch(),
+              std::chrono::seconds(7));  // waits of 0, 1, 2 and 4 s
+    EXPECT_EQ(rec.states,
+              (std::vector<std::uint8_t>{kStateReconnecting, kStateReconnecting, kStateReconnecting,
+                                         kStateReconnecting, kStateGone}));
     EXPECT_EQ(rec.notices, std::vector<std::string>{"song.flac: plugin not answering (4)"});
     // After giving up, later reads fail at once without reopening.
     auto again = r.read(buf.data(), buf.size());
@@ -311,7 +330,8 @@ TEST(ChunkReader, AnInterruptDuringTheTwoSecondWaitEndsItWithinAQuarterSecond) {
 class FakeOpener final : public PluginOpener {
 public:
     explicit FakeOpener(std::shared_ptr<Stream> s) : s_(std::move(s)) {}
-    base::Result<PluginOpenAnswer> stream_open(const std::string&, const std::string& item) override {
+    base::Result<PluginOpenAnswer> stream_open(const std::string&,
+                                               const std::string& item) override {
         if (item != "track-1") return base::fail("unknown item");
         PluginOpenAnswer a;
         a.handle = std::make_unique<FakeHandle>(s_);
@@ -335,13 +355,15 @@ TEST(PluginEntries, OpenAndDecodeThroughTheOpener) {
     OpenerContext ctx;
     ctx.plugin_opener = std::make_shared<FakeOpener>(s);
     auto interrupt = std::make_shared<std::atomic<bool>>(false);
-    auto t = open_entry(PluginEntry{"radio", "track-1", 0, 0, 0}, 44100, {}, EntryHooks::inert(), interrupt, 30, &ctx);
+    auto t = open_entry(PluginEntry{"radio", "track-1", 0, 0, 0}, 44100, {}, EntryHooks::inert(),
+                        interrupt, 30, &ctx);
     ASSERT_TRUE(t) << t.error().message;
     std::vector<float> out;
     while (decode_more(t->decoder, 44100, out)) {
     }
     EXPECT_EQ(out, testing::to_float(sig));
-    auto bad = open_entry(PluginEntry{"radio", "nope", 0, 0, 0}, 44100, {}, EntryHooks::inert(), interrupt, 30, &ctx);
+    auto bad = open_entry(PluginEntry{"radio", "nope", 0, 0, 0}, 44100, {}, EntryHooks::inert(),
+                          interrupt, 30, &ctx);
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error().message, "radio: unknown item");
 }

@@ -22,7 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::uint8_t byte_at(std::uint64_t i) { return std::uint8_t((i * 13 + i / 4093) & 0xff); }
+std::uint8_t byte_at(std::uint64_t i) {
+    return std::uint8_t((i * 13 + i / 4093) & 0xff);
+}
 
 // A stream of `length` bytes given by byte_at (or by `bytes` when set),
 // recording which threads read it and failing once past `fail_at`.
@@ -83,7 +85,8 @@ std::vector<std::uint8_t> read_n(ffmpeg::ByteSource& r, std::size_t limit) {
 }
 
 void expect_bytes(const std::vector<std::uint8_t>& got, std::uint64_t from) {
-    for (std::size_t k = 0; k < got.size(); ++k) ASSERT_EQ(got[k], byte_at(from + k)) << "byte " << from + k;
+    for (std::size_t k = 0; k < got.size(); ++k)
+        ASSERT_EQ(got[k], byte_at(from + k)) << "byte " << from + k;
 }
 
 TEST(PluginStreamBackend, SmallDownloadableStreamsAreDownloadedOthersReadAsTheyPlay) {
@@ -104,7 +107,8 @@ TEST(PluginStreamBackend, SmallDownloadableStreamsAreDownloadedOthersReadAsTheyP
     for (const Case& c : cases) {
         auto s = std::make_shared<Stream>();
         s->length = c.length.value_or(5'000'000);
-        PluginBackend chosen = plugin_stream_backend(stream_over(s, c.length, c.seekable, c.downloadable));
+        PluginBackend chosen =
+            plugin_stream_backend(stream_over(s, c.length, c.seekable, c.downloadable));
         ASSERT_TRUE(chosen.backend) << c.name;
         EXPECT_EQ(bool(chosen.view), c.download) << c.name;
         if (chosen.view) {
@@ -116,8 +120,9 @@ TEST(PluginStreamBackend, SmallDownloadableStreamsAreDownloadedOthersReadAsTheyP
         ASSERT_EQ(got.size(), c.length == 0u ? 0u : 300'000u) << c.name;
         expect_bytes(got, 0);
         std::lock_guard l(s->mutex);
-        const bool only_here = std::all_of(s->readers.begin(), s->readers.end(),
-                                           [](auto id) { return id == std::this_thread::get_id(); });
+        const bool only_here = std::all_of(s->readers.begin(), s->readers.end(), [](auto id) {
+            return id == std::this_thread::get_id();
+        });
         EXPECT_EQ(!only_here, c.download) << c.name;
     }
 }
@@ -129,7 +134,8 @@ TEST(PluginStreamBackend, ADownloadedStreamArrivesWholeAndClosesThePluginStreamA
     ASSERT_TRUE(chosen.view);
     std::weak_ptr<streams::DownloadView> view = chosen.view;
     {
-        ChunkReader r(std::move(chosen.backend), s->length, true, std::nullopt, std::move(chosen.view));
+        ChunkReader r(std::move(chosen.backend), s->length, true, std::nullopt,
+                      std::move(chosen.view));
         // A seek to the middle is served by the download turning there.
         ASSERT_TRUE(r.seek(4'000'000));
         auto tail = read_n(r, 1'000'000);
@@ -140,7 +146,8 @@ TEST(PluginStreamBackend, ADownloadedStreamArrivesWholeAndClosesThePluginStreamA
         ASSERT_EQ(all.size(), 5'000'000u);
         expect_bytes(all, 0);
         ASSERT_TRUE(view.lock());
-        for (int k = 0; k < 400 && !view.lock()->completed_bytes(); ++k) std::this_thread::sleep_for(5ms);
+        for (int k = 0; k < 400 && !view.lock()->completed_bytes(); ++k)
+            std::this_thread::sleep_for(5ms);
         EXPECT_TRUE(view.lock()->completed_bytes());
     }
     EXPECT_TRUE(view.expired());  // the view lives as long as the reader
@@ -169,7 +176,8 @@ TEST(PluginStreamBackend, ADroppedDownloadReopensAndResumesAtTheSameByte) {
                            a.downloadable = true;
                            return a;
                        },
-                       hooks, std::make_shared<std::atomic<bool>>(false), std::make_shared<ManualClock>()};
+                       hooks, std::make_shared<std::atomic<bool>>(false),
+                       std::make_shared<ManualClock>()};
     PluginBackend chosen = plugin_stream_backend(stream_over(s, s->length, true, true));
     ChunkReader r(std::move(chosen.backend), s->length, true, std::move(reopen), chosen.view);
     chosen.view.reset();
@@ -190,9 +198,11 @@ TEST(PluginStreamBackend, ARemoteFilesDownloadIsReadThroughTheChunkReaderAndItsV
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     testing::HttpServer server([&](const testing::HttpRequest& req, testing::HttpConn& conn) {
         const std::size_t from = std::size_t(req.range_start.value_or(0));
-        conn.write("HTTP/1.1 206 Partial Content\r\nConnection: close\r\nContent-Type: audio/wav\r\n"
-                   "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(file.size() - 1) + "/" +
-                   std::to_string(file.size()) + "\r\n\r\n");
+        conn.write(
+            "HTTP/1.1 206 Partial Content\r\nConnection: close\r\nContent-Type: audio/wav\r\n"
+            "Content-Range: bytes " +
+            std::to_string(from) + "-" + std::to_string(file.size() - 1) + "/" +
+            std::to_string(file.size()) + "\r\n\r\n");
         conn.write(std::string_view(file).substr(from));
     });
     OpenerContext ctx;
@@ -276,17 +286,17 @@ TEST(LivePluginStream, OpusAndOggHintsMakeAnOggTape) {
         const char* hint;
         bool ogg;
     };
-    for (const Case c : {Case{"OPUS", true}, Case{"ogg", true}, Case{"Ogg", true}, Case{"mp3", false},
-                         Case{"oggs", false}, Case{"", false}}) {
+    for (const Case c : {Case{"OPUS", true}, Case{"ogg", true}, Case{"Ogg", true},
+                         Case{"mp3", false}, Case{"oggs", false}, Case{"", false}}) {
         EXPECT_EQ(plugin_hint_is_ogg(c.hint), c.ogg) << c.hint;
         LiveSource live;
         live.stream->length = 200'000;  // no "OggS" anywhere in it
         auto first = live.opener()();
         ASSERT_TRUE(first);
         first->hint = c.hint;
-        auto opened = open_live_plugin_stream(live.opener(), plugin_stream_of(std::move(*first), "radio"), nullptr,
-                                              std::make_shared<std::atomic<bool>>(false), 600,
-                                              std::make_shared<ManualClock>());
+        auto opened = open_live_plugin_stream(
+            live.opener(), plugin_stream_of(std::move(*first), "radio"), nullptr,
+            std::make_shared<std::atomic<bool>>(false), 600, std::make_shared<ManualClock>());
         ASSERT_TRUE(opened);
         for (int k = 0; k < 1000 && opened->tape->feed_state() != streams::FeedState::Gone; ++k)
             std::this_thread::sleep_for(5ms);
@@ -301,13 +311,31 @@ TEST(LivePluginStream, OpusAndOggHintsMakeAnOggTape) {
 // A stereo MP3 of a 220 Hz tone for six seconds, then 880 Hz.
 std::vector<std::uint8_t> two_tone_mp3(const testing::TempDir& dir) {
     const auto path = dir / "live.mp3";
-    if (!testing::run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=frequency=220:duration=6", "-f",
-                            "lavfi", "-i", "sine=frequency=880:duration=14", "-filter_complex",
-                            "[0][1]concat=n=2:v=0:a=1", "-ac", "2", "-ar", "44100", "-b:a", "128k", "-y",
+    if (!testing::run_tool({"ffmpeg",
+                            "-v",
+                            "quiet",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=220:duration=6",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=880:duration=14",
+                            "-filter_complex",
+                            "[0][1]concat=n=2:v=0:a=1",
+                            "-ac",
+                            "2",
+                            "-ar",
+                            "44100",
+                            "-b:a",
+                            "128k",
+                            "-y",
                             path.string()}))
         return {};
     std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>());
 }
 
 // Zero crossings per second of the left channel of the last `secs` seconds.
@@ -348,7 +376,8 @@ TEST(LivePluginStream, TheEnginePlaysItThroughTheTapeAndRewinds) {
     rig.start(std::move(init));
     ASSERT_TRUE(rig.pump_until([&] { return rig.shared->tape_entry.load() == 0; }));
     // Past the change of tone, the 880 Hz part plays.
-    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= 44100 * 2 * 9; }, 60000ms));
+    ASSERT_TRUE(
+        rig.pump_until([&] { return rig.memory.rendered().size() >= 44100 * 2 * 9; }, 60000ms));
     const double late = crossings_per_sec(rig.audio(), 44100, 1.0);
     EXPECT_NEAR(late, 1760, 60);
     // Rewinding further than the tape holds lands on its oldest byte: 220 Hz again.
@@ -356,7 +385,8 @@ TEST(LivePluginStream, TheEnginePlaysItThroughTheTapeAndRewinds) {
     ASSERT_TRUE(rig.settle_until([&] { return rig.commands_drained(); }));
     rig.settle();
     rig.audio();
-    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= 44100 * 2 * 2; }, 60000ms));
+    ASSERT_TRUE(
+        rig.pump_until([&] { return rig.memory.rendered().size() >= 44100 * 2 * 2; }, 60000ms));
     const double early = crossings_per_sec(rig.audio(), 44100, 1.0);
     EXPECT_NEAR(early, 440, 30);
     EXPECT_EQ(live.served.load(), 1);  // the rewind read the tape, not the plugin

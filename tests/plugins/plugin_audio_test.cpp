@@ -46,8 +46,9 @@ protected:
 
 // What the engine's decoder makes of the file read from disk.
 std::vector<float> decoded_locally(const fs::path& file) {
-    auto t = playback::open_entry(playback::LocalEntry{file}, 44100, {}, playback::EntryHooks::inert(),
-                                  std::make_shared<std::atomic<bool>>(false), 30, nullptr);
+    auto t =
+        playback::open_entry(playback::LocalEntry{file}, 44100, {}, playback::EntryHooks::inert(),
+                             std::make_shared<std::atomic<bool>>(false), 30, nullptr);
     EXPECT_TRUE(t) << t.error().message;
     std::vector<float> out;
     if (t)
@@ -59,8 +60,9 @@ std::vector<float> decoded_locally(const fs::path& file) {
 TEST_F(PluginAudio, AFiniteTrackPlaysBitExactDownloadedOrReadAsItPlays) {
     // Noise does not compress, so the file spans several 256 KiB chunks.
     const fs::path flac = dir_ / "noise.flac";
-    ASSERT_TRUE(playback::testing::run_tool({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", flac.string(),
-                                             "synth", "6", "whitenoise", "gain", "-3"}));
+    ASSERT_TRUE(
+        playback::testing::run_tool({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16",
+                                     flac.string(), "synth", "6", "whitenoise", "gain", "-3"}));
     ASSERT_GT(fs::file_size(flac), 2 * 262144u);
     const std::vector<float> expected = decoded_locally(flac);
     ASSERT_EQ(expected.size(), 44100u * 6 * 2);
@@ -81,8 +83,8 @@ TEST_F(PluginAudio, AFiniteTrackPlaysBitExactDownloadedOrReadAsItPlays) {
 
 TEST_F(PluginAudio, AnUnknownItemFailsTheEntryWithThePluginsMessage) {
     const fs::path flac = dir_ / "short.flac";
-    ASSERT_TRUE(playback::testing::run_tool(
-        {"sox", "-n", "-r", "44100", "-c", "2", "-b", "16", flac.string(), "synth", "0.5", "sine", "440"}));
+    ASSERT_TRUE(playback::testing::run_tool({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16",
+                                             flac.string(), "synth", "0.5", "sine", "440"}));
     AudioPlugin plugin(dir_ / "data", flac, "flac");
     EngineRig rig(44100, 1);
     playback::EngineInit init;
@@ -98,8 +100,8 @@ TEST_F(PluginAudio, AnUnknownItemFailsTheEntryWithThePluginsMessage) {
 TEST_F(PluginAudio, ALiveItemPlaysThroughTheTape) {
     const fs::path mp3 = dir_ / "live.mp3";
     ASSERT_TRUE(playback::testing::run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i",
-                                             "sine=frequency=440:duration=8", "-ac", "2", "-ar", "44100", "-b:a",
-                                             "128k", "-y", mp3.string()}));
+                                             "sine=frequency=440:duration=8", "-ac", "2", "-ar",
+                                             "44100", "-b:a", "128k", "-y", mp3.string()}));
     AudioPlugin plugin(dir_ / "data", mp3, "mp3");
     EngineRig rig(44100, 1);
     playback::EngineInit init;
@@ -107,7 +109,8 @@ TEST_F(PluginAudio, ALiveItemPlaysThroughTheTape) {
     init.opener = plugin.opener();
     rig.start(std::move(init));
     ASSERT_TRUE(rig.pump_until([&] { return rig.shared->tape_entry.load() == 0; }, 30000ms));
-    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= 44100 * 2 * 3; }, 60000ms));
+    ASSERT_TRUE(
+        rig.pump_until([&] { return rig.memory.rendered().size() >= 44100 * 2 * 3; }, 60000ms));
     const std::vector<float> played = rig.audio();
     float peak = 0;
     for (float v : played) peak = std::max(peak, std::abs(v));

@@ -14,8 +14,9 @@ constexpr std::string_view kTarget = "zyv_playback::plugin";
 constexpr auto kSlice = std::chrono::milliseconds(250);
 }  // namespace
 
-ChunkReader::ChunkReader(std::unique_ptr<PluginStreamHandle> backend, std::optional<std::uint64_t> byte_len,
-                         bool seekable, std::optional<ChunkReopen> reopen, std::shared_ptr<void> keep_alive)
+ChunkReader::ChunkReader(std::unique_ptr<PluginStreamHandle> backend,
+                         std::optional<std::uint64_t> byte_len, bool seekable,
+                         std::optional<ChunkReopen> reopen, std::shared_ptr<void> keep_alive)
     : byte_len_(byte_len),
       seekable_(seekable),
       backend_(std::move(backend)),
@@ -39,15 +40,16 @@ base::Result<std::vector<std::uint8_t>> ChunkReader::recover(std::string error) 
         return base::fail(message);
     };
     if (!byte_len_ || !seekable_)
-        return give_up(fmt::format("{}: {}, and the stream can't resume where it stopped", r->label, error));
+        return give_up(
+            fmt::format("{}: {}, and the stream can't resume where it stopped", r->label, error));
     static constexpr int kWaitSecs[kAttempts] = {0, 1, 2, 4};
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         backend_.reset();
         keep_alive_.reset();
         state(kStateReconnecting);
         const int wait = kWaitSecs[attempt - 1];
-        base::log_info(kTarget, "plugin stream dropped ({}), reopening in {}s (attempt {} of {})", error, wait,
-                       attempt, kAttempts);
+        base::log_info(kTarget, "plugin stream dropped ({}), reopening in {}s (attempt {} of {})",
+                       error, wait, attempt, kAttempts);
         std::chrono::nanoseconds left = std::chrono::seconds(wait);
         while (left.count() > 0) {
             const auto slice = std::min<std::chrono::nanoseconds>(left, kSlice);
@@ -59,17 +61,21 @@ base::Result<std::vector<std::uint8_t>> ChunkReader::recover(std::string error) 
                 return base::fail(fmt::format("{}: {}", r->label, error));
             }
         }
-        auto opened = r->opener ? r->opener() : base::Result<PluginOpenAnswer>(base::fail("no plugin opener"));
+        auto opened = r->opener ? r->opener()
+                                : base::Result<PluginOpenAnswer>(base::fail("no plugin opener"));
         if (!opened) {
             error = opened.error().message;
             continue;
         }
         if (opened->length != byte_len_)
             return give_up(fmt::format(
-                "{}: the stream came back as a different encode ({} bytes where it was {}), and two encodes don't "
+                "{}: the stream came back as a different encode ({} bytes where it was {}), and "
+                "two encodes don't "
                 "splice",
-                r->label, opened->length ? std::to_string(*opened->length) : std::string("unknown"), *byte_len_));
-        PluginBackend chosen = plugin_stream_backend(plugin_stream_of(std::move(*opened), r->label), r->clock);
+                r->label, opened->length ? std::to_string(*opened->length) : std::string("unknown"),
+                *byte_len_));
+        PluginBackend chosen =
+            plugin_stream_backend(plugin_stream_of(std::move(*opened), r->label), r->clock);
         if (!chosen.backend) {
             error = "the stream is closed";
             continue;
@@ -79,7 +85,8 @@ base::Result<std::vector<std::uint8_t>> ChunkReader::recover(std::string error) 
             error = chunk.error().message;
             continue;
         }
-        base::log_info(kTarget, "plugin stream recovered at byte {} after {} attempt(s)", position_, attempt);
+        base::log_info(kTarget, "plugin stream recovered at byte {} after {} attempt(s)", position_,
+                       attempt);
         backend_ = std::move(chosen.backend);
         if (chosen.view) {
             keep_alive_ = chosen.view;
@@ -104,8 +111,8 @@ base::Result<std::size_t> ChunkReader::read(std::uint8_t* dst, std::size_t n) {
         window_.insert(window_.end(), chunk->begin(), chunk->end());
         if (window_.size() > kWindowMax) {
             // Keep the last 512 KiB for short seeks back, never unread bytes.
-            const std::size_t drop =
-                std::min<std::size_t>(std::size_t(position_ - window_start_), window_.size() - kWindowKeep);
+            const std::size_t drop = std::min<std::size_t>(std::size_t(position_ - window_start_),
+                                                           window_.size() - kWindowKeep);
             window_.erase(window_.begin(), window_.begin() + std::ptrdiff_t(drop));
             window_start_ += drop;
         }
@@ -117,9 +124,12 @@ base::Result<std::size_t> ChunkReader::read(std::uint8_t* dst, std::size_t n) {
     return k;
 }
 
-base::Result<std::uint64_t> ChunkReader::seek(std::uint64_t pos) { return seek_to(pos); }
+base::Result<std::uint64_t> ChunkReader::seek(std::uint64_t pos) {
+    return seek_to(pos);
+}
 
-base::Result<std::uint64_t> ChunkReader::seek_from(streams::SeekOrigin origin, std::int64_t offset) {
+base::Result<std::uint64_t> ChunkReader::seek_from(streams::SeekOrigin origin,
+                                                   std::int64_t offset) {
     std::uint64_t from = 0;
     if (origin == streams::SeekOrigin::End) {
         if (!byte_len_) return base::fail("no length to seek from the end of");

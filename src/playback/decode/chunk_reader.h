@@ -38,8 +38,9 @@ public:
 
     /// `keep_alive` is held as long as the backend it belongs to (the
     /// progress view of a download, which the entry sees only weakly).
-    ChunkReader(std::unique_ptr<PluginStreamHandle> backend, std::optional<std::uint64_t> byte_len, bool seekable,
-                std::optional<ChunkReopen> reopen, std::shared_ptr<void> keep_alive = nullptr);
+    ChunkReader(std::unique_ptr<PluginStreamHandle> backend, std::optional<std::uint64_t> byte_len,
+                bool seekable, std::optional<ChunkReopen> reopen,
+                std::shared_ptr<void> keep_alive = nullptr);
     base::Result<std::size_t> read(std::uint8_t* dst, std::size_t n) override;
     bool seekable() const override { return seekable_; }
     base::Result<std::uint64_t> seek(std::uint64_t pos) override;

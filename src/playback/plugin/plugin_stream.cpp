@@ -13,7 +13,8 @@ constexpr std::string_view kTarget = "zyv_playback::plugin";
 // The download fetches through the plugin's own reads.
 class PluginRangeSource final : public streams::RangeSource {
 public:
-    explicit PluginRangeSource(std::unique_ptr<PluginStreamHandle> handle) : handle_(std::move(handle)) {}
+    explicit PluginRangeSource(std::unique_ptr<PluginStreamHandle> handle)
+        : handle_(std::move(handle)) {}
     base::Result<std::vector<std::uint8_t>> fetch(std::uint64_t offset, std::size_t n) override {
         if (!handle_) return base::fail("the stream is closed");
         return handle_->read_at(offset, n);
@@ -27,8 +28,10 @@ private:
 // The chunk reader's backend over a running download.
 class DownloadBackend final : public PluginStreamHandle {
 public:
-    explicit DownloadBackend(std::unique_ptr<streams::DownloadHandle> handle) : handle_(std::move(handle)) {}
-    base::Result<std::vector<std::uint8_t>> read_at(std::uint64_t offset, std::size_t length) override {
+    explicit DownloadBackend(std::unique_ptr<streams::DownloadHandle> handle)
+        : handle_(std::move(handle)) {}
+    base::Result<std::vector<std::uint8_t>> read_at(std::uint64_t offset,
+                                                    std::size_t length) override {
         return handle_->read_at(offset, length);
     }
 
@@ -70,7 +73,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PluginStreamHandle> download_backend(std::unique_ptr<streams::DownloadHandle> handle) {
+std::unique_ptr<PluginStreamHandle> download_backend(
+    std::unique_ptr<streams::DownloadHandle> handle) {
     return std::make_unique<DownloadBackend>(std::move(handle));
 }
 
@@ -87,7 +91,8 @@ PluginStream plugin_stream_of(PluginOpenAnswer answer, std::string label) {
 
 PluginBackend plugin_stream_backend(PluginStream stream, std::shared_ptr<EngineClock> clock) {
     PluginBackend out;
-    const bool small = stream.byte_len && *stream.byte_len >= 1 && *stream.byte_len <= kPluginDownloadMax;
+    const bool small =
+        stream.byte_len && *stream.byte_len >= 1 && *stream.byte_len <= kPluginDownloadMax;
     if (!(stream.seekable && small && stream.downloadable)) {
         out.backend = std::move(stream.backend);
         return out;
@@ -96,7 +101,8 @@ PluginBackend plugin_stream_backend(PluginStream stream, std::shared_ptr<EngineC
     auto started = streams::start_download(fetcher, *stream.byte_len, stream.label,
                                            clock ? std::move(clock) : system_clock());
     if (!started) {
-        base::log_warn(kTarget, "plugin stream: {}; reading it as it plays instead", started.error().message);
+        base::log_warn(kTarget, "plugin stream: {}; reading it as it plays instead",
+                       started.error().message);
         out.backend = fetcher->take();
         return out;
     }
@@ -125,11 +131,12 @@ base::Result<LivePluginStream> open_live_plugin_stream(PluginReopen reopen, Plug
                                                        std::shared_ptr<EngineClock> clock) {
     if (!clock) clock = system_clock();
     // A plugin gives no bit rate and no in-band titles.
-    auto tape = streams::LiveTape::create(live_buffer_secs, 0, plugin_hint_is_ogg(stream.hint),
-                                          [](const std::string&, const std::string&) {}, interrupt, clock);
+    auto tape = streams::LiveTape::create(
+        live_buffer_secs, 0, plugin_hint_is_ogg(stream.hint),
+        [](const std::string&, const std::string&) {}, interrupt, clock);
     auto feed = std::make_unique<PluginFeed>(std::move(stream.backend), std::move(reopen));
-    if (auto spawned = streams::spawn_feeder(tape, std::move(feed), "plugin stream", std::move(on_state),
-                                             std::move(interrupt), clock);
+    if (auto spawned = streams::spawn_feeder(tape, std::move(feed), "plugin stream",
+                                             std::move(on_state), std::move(interrupt), clock);
         !spawned)
         return base::fail(spawned.error());
     LivePluginStream out;

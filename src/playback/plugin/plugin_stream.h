@@ -45,10 +45,12 @@ struct PluginBackend {
 };
 
 /// A chunk reader's backend reading a running download.
-std::unique_ptr<PluginStreamHandle> download_backend(std::unique_ptr<streams::DownloadHandle> handle);
+std::unique_ptr<PluginStreamHandle> download_backend(
+    std::unique_ptr<streams::DownloadHandle> handle);
 
 /// Chooses between a progressive download and the plugin's own reads.
-PluginBackend plugin_stream_backend(PluginStream stream, std::shared_ptr<EngineClock> clock = system_clock());
+PluginBackend plugin_stream_backend(PluginStream stream,
+                                    std::shared_ptr<EngineClock> clock = system_clock());
 
 struct LivePluginStream {
     std::shared_ptr<streams::LiveTape> tape;
@@ -57,11 +59,10 @@ struct LivePluginStream {
 
 /// Builds the tape and starts the "plugin stream" feeder over `stream`;
 /// reconnects go through `reopen` and start again at byte 0.
-base::Result<LivePluginStream> open_live_plugin_stream(PluginReopen reopen, PluginStream stream,
-                                                       std::function<void(std::uint8_t)> on_state,
-                                                       std::shared_ptr<std::atomic<bool>> interrupt,
-                                                       std::uint32_t live_buffer_secs,
-                                                       std::shared_ptr<EngineClock> clock = system_clock());
+base::Result<LivePluginStream> open_live_plugin_stream(
+    PluginReopen reopen, PluginStream stream, std::function<void(std::uint8_t)> on_state,
+    std::shared_ptr<std::atomic<bool>> interrupt, std::uint32_t live_buffer_secs,
+    std::shared_ptr<EngineClock> clock = system_clock());
 
 /// Whether a live stream with this format hint is Ogg ("opus" or "ogg", any case).
 bool plugin_hint_is_ogg(std::string_view hint);
