@@ -21,12 +21,14 @@ using playback::testing::EngineRig;
 
 struct AudioPlugin {
     std::shared_ptr<PluginHost> host;
-    AudioPlugin(const fs::path& data, const fs::path& audio, const std::string& hint) {
+    AudioPlugin(const fs::path& data, const fs::path& audio, const std::string& hint,
+                core::Json extra = core::Json::object()) {
         HostConfig c;
         c.folder = fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins/audio-py";
         c.manifest = read_manifest(c.folder).value();
         c.data_dir = data;
         c.config = {{"audio", audio.string()}, {"hint", hint}};
+        for (auto& [k, v] : extra.items()) c.config[k] = v;
         host = host_new(std::move(c));
     }
     ~AudioPlugin() { host_stop(*host, "done"); }
@@ -74,6 +76,30 @@ TEST_F(PluginAudio, AFiniteTrackPlaysBitExactDownloadedOrReadAsItPlays) {
         init.opener = plugin.opener();
         rig.start(std::move(init));
         ASSERT_TRUE(rig.pump_to_end()) << key;
+        EXPECT_EQ(rig.shared->entry_state(0), playback::kStateRunning) << key;
+        const std::vector<float> played = rig.audio();
+        ASSERT_EQ(played.size(), expected.size()) << key;
+        EXPECT_TRUE(played == expected) << key;
+    }
+}
+
+TEST_F(PluginAudio, APluginThatExitsMidTrackIsRestartedAndTheTrackResumesAtItsByte) {
+    const fs::path flac = dir_ / "noise.flac";
+    ASSERT_TRUE(
+        playback::testing::run_tool({"sox", "-n", "-r", "44100", "-c", "2", "-b", "16",
+                                     flac.string(), "synth", "6", "whitenoise", "gain", "-3"}));
+    ASSERT_GT(fs::file_size(flac), 2 * 262144u);
+    const std::vector<float> expected = decoded_locally(flac);
+    AudioPlugin plugin(dir_ / "data", flac, "flac",
+                       core::Json{{"crash_at", 300000}, {"marker", (dir_ / "crashed").string()}});
+    for (const char* key : {"flaky", "flaky-ahead"}) {
+        EngineRig rig(44100, 1);
+        playback::EngineInit init;
+        init.entries.push_back(playback::PluginEntry{"audio-py", key, 0, 0, 0});
+        init.opener = plugin.opener();
+        rig.start(std::move(init));
+        ASSERT_TRUE(rig.pump_to_end()) << key;
+        EXPECT_TRUE(fs::exists(dir_ / (std::string("crashed.") + key))) << key;
         EXPECT_EQ(rig.shared->entry_state(0), playback::kStateRunning) << key;
         const std::vector<float> played = rig.audio();
         ASSERT_EQ(played.size(), expected.size()) << key;
