@@ -622,5 +622,32 @@ TEST_F(CatalogueJobs, EditsOfSavedFilesReachTheStoreAndOneRefresh) {
     EXPECT_TRUE(lib->idle());  // a write echo
 }
 
+TEST_F(CatalogueJobs, FiveThousandTouchedTracksPatchAndOneMoreReloads) {
+    sql("BEGIN");
+    for (int i = 0; i < 5001; ++i)
+        sql("INSERT INTO tracks (source, path, sub, title, artist, album_artist, album, genre, "
+            "year, disc_no, "
+            "track_no, duration_ms, size, mtime) VALUES ('local', '/m/" +
+            std::to_string(i) + ".flac', 0, 't', 'a', '', 'b', '', 0, 0, 0, 1, 1, 1)");
+    sql("COMMIT");
+    ops_.refresh_files = [](library::sqlite::Connection&,
+                            const PathList& files) -> base::Result<std::uint64_t> {
+        return files.size();
+    };
+    set_library_settings({}, false);
+    auto lib = open();
+    PathList files;
+    for (int i = 0; i < 5000; ++i) files.push_back("/m/" + std::to_string(i) + ".flac");
+    const auto generation = lib->generation();
+    lib->catalog_files_written(files);
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(lib->generation(), generation);                              // patched
+    lib->catalog_install_projection(std::move(*load_library(db_path())));  // no dead rows again
+    files.push_back("/m/5000.flac");
+    lib->catalog_files_written(files);
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(lib->generation(), generation + 2);  // the install above and the full reload
+}
+
 }  // namespace
 }  // namespace zyv::services
