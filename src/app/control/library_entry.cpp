@@ -77,7 +77,7 @@ void LibraryEntry::library_search(ipc::AppRequest request) {
         request.respond(ipc::answer_error(ipc::invalid_params("search takes {\"query\": \"..\", \"limit\"?}")));
         return;
     }
-    std::shared_ptr<library::Projection> projection;
+    std::shared_ptr<const library::Projection> projection;
     if (services_.library) projection = services_.library->projection();
     if (!projection) {
         request.respond(refuse("no library loaded"));

@@ -1,0 +1,127 @@
+// zyv without a window, for end-to-end tests of outside clients: the player
+// and the catalogue of the first workspace behind the real control socket,
+// with audio rendered into memory at the pace of a sound card.
+//
+//   zyv_mcp_host <home folder> <music folder>
+//
+// HOME and the XDG folders point into the home folder, the settings name the
+// music folder as the only library folder and switch the AI features and the
+// MCP server on; nothing else is made. Once the socket serves, its path is
+// printed as one line on standard output. SIGTERM quits as the program would.
+
+#include <QCoreApplication>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/startup/quit_signals.h"
+#include "app/workspace/workspace_services.h"
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "ipc/socket_path.h"
+#include "playback/output/memory_output.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Drains the engine's ring in real time, as a device would: a track of ten
+// seconds plays for ten seconds, so a client sees it playing.
+class RealTimeStream final : public zyv::playback::OutputStream {
+public:
+    explicit RealTimeStream(std::unique_ptr<zyv::playback::MemoryOutput> memory) : memory_(std::move(memory)) {
+        thread_ = std::jthread([this](std::stop_token stop) {
+            const auto rate = memory_->rate();
+            auto last = std::chrono::steady_clock::now();
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(5ms);
+                const auto now = std::chrono::steady_clock::now();
+                const auto frames = static_cast<std::size_t>(
+                    std::chrono::duration<double>(now - last).count() * rate);
+                if (frames == 0) continue;
+                last = now;
+                memory_->pump(frames);
+                memory_->take_rendered();
+            }
+        });
+    }
+    ~RealTimeStream() override {
+        thread_.request_stop();
+        thread_.join();
+    }
+
+private:
+    std::unique_ptr<zyv::playback::MemoryOutput> memory_;
+    std::jthread thread_;
+};
+
+zyv::services::OutputOpener memory_outputs() {
+    return [](const zyv::playback::OutputRequest& request, std::shared_ptr<zyv::playback::EngineShared> shared)
+               -> zyv::base::Result<zyv::playback::AudioOutput> {
+        auto memory = std::make_unique<zyv::playback::MemoryOutput>(shared, request.rate ? *request.rate : 44100);
+        auto out = memory->take_output();
+        out.stream = std::make_unique<RealTimeStream>(std::move(memory));
+        return out;
+    };
+}
+
+bool point_home_at(const fs::path& home) {
+    const fs::path run = home / "run";
+    std::error_code ec;
+    fs::create_directories(home, ec);
+    if (::mkdir(run.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || !fs::path(argv[1]).is_absolute() || !fs::path(argv[2]).is_absolute()) {
+        std::fprintf(stderr, "usage: zyv_mcp_host <absolute home folder> <absolute music folder>\n");
+        return 2;
+    }
+    // Before anything resolves the data folder.
+    if (!point_home_at(argv[1])) {
+        std::fprintf(stderr, "zyv_mcp_host: cannot make the runtime folder\n");
+        return 1;
+    }
+    const fs::path music = argv[2];
+    QCoreApplication app(argc, argv);
+    zyv::startup::quit_on_termination_signals();
+    zyv::i18n::select_locale(std::string("en-CA"));
+
+    zyv::core::update_settings([&](zyv::core::Settings& s) {
+        s.library_roots = {music};
+        s.watch_library = false;  // new files arrive only through a rescan
+        s.ai_enabled = true;
+        s.mcp_enabled = true;
+    });
+
+    const fs::path data = zyv::core::data_dir();
+    auto services = zyv::workspace::create_workspace_services(data, &app, {memory_outputs()});
+    const fs::path socket = zyv::ipc::control_socket_path(data);
+    std::error_code ec;
+    if (!fs::exists(socket, ec)) {
+        std::fprintf(stderr, "zyv_mcp_host: no control socket at %s\n", socket.c_str());
+        return 1;
+    }
+    std::printf("%s\n", socket.c_str());
+    std::fflush(stdout);
+    const int status = app.exec();
+    services.reset();
+    return status;
+}

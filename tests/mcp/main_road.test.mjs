@@ -1,0 +1,240 @@
+// The whole headless road of an AI agent: the official MCP client SDK drives
+// zyv-mcp, which drives zyv's real control socket with the real catalogue and
+// player behind it (the test host, on memory audio). ZYV_MCP names the MCP
+// server, ZYV_MCP_HOST the host, ZYV_MCP_SDK the SDK's folder.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import { pathToFileURL } from 'node:url';
+
+const program = process.env.ZYV_MCP;
+const hostProgram = process.env.ZYV_MCP_HOST;
+const sdk = process.env.ZYV_MCP_SDK;
+const { Client } = await import(pathToFileURL(path.join(sdk, 'dist/esm/client/index.js')));
+const { StdioClientTransport } = await import(pathToFileURL(path.join(sdk, 'dist/esm/client/stdio.js')));
+
+// Track number, title, tone; all of one album by one artist.
+const TRACKS = [
+  [1, 'First Light', 330],
+  [2, 'Second Wind', 440],
+  [3, 'Third Rail', 550],
+];
+const ARTIST = 'Roadside Quartet';
+const ALBUM = 'Main Road';
+const SECONDS = 20;
+
+let folder;
+let home;
+let music;
+let staging;
+let host;
+let hostLog = '';
+let socketPath;
+
+function makeFlac(out, [number, title, hz]) {
+  const made = spawnSync('ffmpeg', [
+    '-nostdin', '-loglevel', 'error', '-y', '-f', 'lavfi', '-i', `sine=frequency=${hz}:duration=${SECONDS}`,
+    '-ac', '2', '-metadata', `title=${title}`, '-metadata', `artist=${ARTIST}`, '-metadata', `album=${ALBUM}`,
+    '-metadata', `track=${number}`, out,
+  ], { timeout: 20000 });
+  assert.equal(made.status, 0, `ffmpeg failed: ${made.stderr}`);
+}
+
+// Starts the host and resolves with the socket path it prints when it serves.
+function startHost() {
+  host = spawn(hostProgram, [home, music], { stdio: ['ignore', 'pipe', 'pipe'] });
+  host.stderr.on('data', (d) => { hostLog += d; });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`the host did not serve in time\n${hostLog}`)), 20000);
+    const lines = readline.createInterface({ input: host.stdout });
+    lines.once('line', (line) => { clearTimeout(timer); resolve(line.trim()); });
+    host.once('exit', (code, signal) => {
+      clearTimeout(timer);
+      reject(new Error(`the host ended (${code ?? signal}) before serving\n${hostLog}`));
+    });
+  });
+}
+
+async function stopHost() {
+  if (!host || host.exitCode !== null || host.signalCode !== null) return;
+  const ended = new Promise((resolve) => host.once('exit', resolve));
+  host.kill('SIGTERM');
+  const timer = setTimeout(() => host.kill('SIGKILL'), 5000);
+  await ended;
+  clearTimeout(timer);
+}
+
+before(async () => {
+  folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zyv-mcp-road-'));
+  home = path.join(folder, 'home');
+  music = path.join(folder, 'music');
+  staging = path.join(folder, 'staging');
+  for (const dir of [home, music, staging]) fs.mkdirSync(dir);
+  for (const track of TRACKS) makeFlac(path.join(staging, `${track[0]}.flac`), track);
+  socketPath = await startHost();
+});
+
+after(async () => {
+  await stopHost();
+  if (folder && path.basename(folder).startsWith('zyv-mcp-road-')) fs.rmSync(folder, { recursive: true, force: true });
+});
+
+async function connect(args, env) {
+  const transport = new StdioClientTransport({ command: program, args, ...(env ? { env } : {}) });
+  const client = new Client({ name: 'zyv-main-road', version: '0.0.1' });
+  await client.connect(transport);
+  return client;
+}
+
+// One tool call that must succeed; its text result as sent.
+async function callText(client, name, args = {}) {
+  const result = await client.callTool({ name, arguments: args });
+  const text = result.content?.[0]?.text;
+  assert.notEqual(result.isError, true, `${name} ${JSON.stringify(args)} failed: ${text}\n${hostLog}`);
+  return text;
+}
+
+// The same, parsed as JSON.
+async function call(client, name, args = {}) {
+  return JSON.parse(await callText(client, name, args));
+}
+
+// Calls the tool until `done` holds for its answer (or its error text), bounded in time.
+async function until(client, name, args, done, what, limitMs = 15000) {
+  const end = Date.now() + limitMs;
+  let last;
+  for (;;) {
+    const result = await client.callTool({ name, arguments: args });
+    const text = result.content?.[0]?.text;
+    last = result.isError ? { error: text } : JSON.parse(text);
+    if (done(last)) return last;
+    if (Date.now() > end) assert.fail(`${what}: gave up on ${name}; last answer ${JSON.stringify(last)}\n${hostLog}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+test('rescan, search, queue, play and status through zyv-mcp', { timeout: 60000 }, async () => {
+  const client = await connect(['--socket', socketPath]);
+  try {
+    const idle = await call(client, 'now_playing');
+    assert.equal(idle.playing, false);
+    assert.equal(idle.track, null);
+
+    // The first load ends with the music folder still empty.
+    const empty = await until(client, 'search_library', { query: 'roadside' }, (a) => !a.error, 'first load');
+    assert.deepEqual(empty, { total: 0, tracks: [] });
+
+    // Files that arrive later are found by a rescan (the folder is not watched).
+    for (const [n] of TRACKS) fs.renameSync(path.join(staging, `${n}.flac`), path.join(music, `${n}.flac`));
+    const rescan = await until(client, 'rescan_library', {},
+      (a) => !(a.error && a.error.startsWith('the library is busy')), 'rescan');
+    assert.deepEqual(rescan, { started: true });
+
+    const found = await until(client, 'search_library', { query: 'roadside' }, (a) => a.total === 3, 'search');
+    const hits = [...found.tracks].sort((x, y) => x.track_no - y.track_no);
+    assert.deepEqual(hits.map((h) => [h.track_no, h.title, h.artist, h.album, h.source, h.path, h.key]),
+      TRACKS.map(([n, title]) => {
+        const file = path.join(music, `${n}.flac`);
+        return [n, title, ARTIST, ALBUM, 'local', file, file];
+      }));
+    for (const h of hits) {
+      assert.equal(h.codec.toLowerCase(), 'flac');
+      assert.ok(Math.abs(h.duration_ms - SECONDS * 1000) < 100, `duration ${h.duration_ms}`);
+    }
+    // The limit bounds the hits, not the count; a field prefix narrows.
+    assert.deepEqual(await call(client, 'search_library', { query: 'roadside', limit: 1 }).then(
+      (a) => [a.total, a.tracks.length]), [3, 1]);
+    const one = await call(client, 'search_library', { query: 'title:wind' });
+    assert.deepEqual(one.tracks.map((t) => t.title), ['Second Wind']);
+
+    // Queued at the end of an empty queue: nothing plays until asked.
+    assert.deepEqual(await call(client, 'add_to_queue', { items: hits.map((h) => h.key), mode: 'end' }),
+      { queued: 3 });
+    const queued = await until(client, 'get_queue', {}, (a) => a.entries.length === 3, 'queue');
+    assert.deepEqual(queued.entries.map((e) => e.path), hits.map((h) => h.path));
+    assert.equal(typeof queued.queue_rev, 'number');
+
+    await call(client, 'transport', { action: 'play' });
+    const playing = await until(client, 'now_playing', {},
+      (a) => a.playing && a.track?.title === 'First Light', 'play');
+    assert.equal(playing.active, true);
+    assert.equal(playing.live, false);
+    assert.equal(playing.shift, null);
+    assert.deepEqual([playing.track.path, playing.track.artist, playing.track.album, playing.track.track_no],
+      [hits[0].path, ARTIST, ALBUM, 1]);
+    assert.ok(Math.abs(playing.duration_secs - SECONDS) < 0.1, `duration ${playing.duration_secs}`);
+    // Seconds and the volume keep their fraction part on the way through.
+    assert.match(await callText(client, 'now_playing'), /\n  "duration_secs": 20\.0,\n  "volume": 1\.0,\n/);
+    // The clock moves while it plays.
+    const later = await until(client, 'now_playing', {},
+      (a) => a.position_secs > playing.position_secs + 0.2, 'clock');
+    assert.equal(later.track.title, 'First Light');
+
+    await call(client, 'transport', { action: 'pause' });
+    const paused = await until(client, 'now_playing', {}, (a) => a.playing === false, 'pause');
+    assert.equal(paused.track.title, 'First Light');
+    const held = await call(client, 'now_playing');
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal((await call(client, 'now_playing')).position_secs, held.position_secs);
+
+    await call(client, 'transport', { action: 'next' });
+    await until(client, 'now_playing', {}, (a) => a.track?.title === 'Second Wind', 'next');
+    await call(client, 'transport', { action: 'play' });
+    const second = await until(client, 'now_playing', {}, (a) => a.playing, 'play after next');
+    assert.equal(second.track.title, 'Second Wind');
+
+    const list = await call(client, 'get_queue');
+    assert.equal(list.cursor, 1);
+    assert.deepEqual(list.entries.map((e) => e.current), [false, true, false]);
+    assert.equal(list.entries[1].path, hits[1].path);
+    assert.equal(new Set(list.entries.map((e) => e.id)).size, 3);
+
+    // The app's own refusal comes back as the tool's error, and queues nothing.
+    const refused = await client.callTool({ name: 'add_to_queue', arguments: { items: [hits[2].key], mode: 'later' } });
+    assert.equal(refused.isError, true);
+    assert.equal(refused.content[0].text, 'invalid params: unknown mode "later": end, next, or now (-32602)');
+    assert.equal((await call(client, 'get_queue')).entries.length, 3);
+
+    await call(client, 'transport', { action: 'stop' });
+    const stopped = await until(client, 'now_playing', {}, (a) => a.active === false, 'stop');
+    assert.equal(stopped.playing, false);
+    assert.equal(stopped.track, null);
+  } finally {
+    await client.close();
+  }
+});
+
+test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout: 30000 }, async () => {
+  // The SDK gives the child a bare environment: hand it the host's folders.
+  const env = { PATH: process.env.PATH, HOME: home, XDG_RUNTIME_DIR: path.join(home, 'run') };
+  const client = await connect(['--data-dir', path.join(home, 'data', 'zyv')], env);
+  try {
+    const status = await call(client, 'now_playing');
+    assert.equal(typeof status.volume, 'number');
+  } finally {
+    await client.close();
+  }
+});
+
+test('a switch turned off in zyv refuses the next tool call', { timeout: 30000 }, async () => {
+  const client = await connect(['--socket', socketPath]);
+  const settingsFile = path.join(home, 'data', 'zyv', 'settings.json');
+  const original = fs.readFileSync(settingsFile, 'utf8');
+  try {
+    assert.equal(typeof (await call(client, 'now_playing')).volume, 'number');
+    const settings = JSON.parse(original);
+    assert.equal(settings.mcp_enabled, true);
+    fs.writeFileSync(settingsFile, JSON.stringify({ ...settings, mcp_enabled: false }));
+    const refused = await client.callTool({ name: 'now_playing', arguments: {} });
+    assert.equal(refused.isError, true);
+    assert.equal(refused.content[0].text, 'The MCP server is switched off in zyv. Turn on "Enable MCP Server" on '
+      + 'the Settings > MCP page to let clients in.');
+  } finally {
+    fs.writeFileSync(settingsFile, original);
+    await client.close();
+  }
+});
