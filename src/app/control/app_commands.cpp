@@ -7,6 +7,7 @@
 
 #include "app/control/queue_keys.h"
 #include "app/control/status_objects.h"
+#include "app/control/task_methods.h"
 #include "core/json/codec.h"
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
@@ -316,6 +317,9 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
         if (!services_.library) return not_running(method);
         services_.library->catalog_reload_play_counts();
         return Json(nullptr);
+    case M::TasksStatus: return tasks_status_report(services_);
+    case M::TasksStart: return start_task_command(services_, params);
+    case M::TasksStop: return stop_task_command(params);
     default: return not_running(method);
     }
 }

@@ -178,15 +178,11 @@ base::Result<ReplayGainOutcome> run_replaygain(const fs::path& library_db, const
 }
 
 void start_replaygain_job(QPointer<Library> catalogue) {
-    if (pass_status_slots().running(PassKind::replaygain)) return;
+    if (pass_status_slots().running(PassKind::replaygain) || !catalogue) return;
     const auto settings = core::load_settings();
     const core::ReplayGainSave save = settings.replay_gain.save;
     const std::uint64_t workers = std::max<std::uint64_t>(settings.replaygain_workers, 1);
     auto status = occupy_slot(PassKind::replaygain);
-    if (!catalogue) {
-        pass_status_slots().empty(PassKind::replaygain);
-        return;
-    }
     const fs::path db = catalogue->db_path();
     std::thread([db, status, workers, save, catalogue] {
         base::set_current_thread_name("replaygain");

@@ -92,12 +92,8 @@ base::Result<std::uint64_t> run_romanize(const std::filesystem::path& library_db
 }
 
 void start_romanize_job(QPointer<Library> catalogue) {
-    if (pass_status_slots().running(PassKind::romanize)) return;
+    if (pass_status_slots().running(PassKind::romanize) || !catalogue) return;
     auto status = occupy_slot(PassKind::romanize);
-    if (!catalogue) {
-        pass_status_slots().empty(PassKind::romanize);
-        return;
-    }
     // Collected here on the UI thread, where the projection lives.
     const std::filesystem::path db = catalogue->db_path();
     const StaleRomanizations stale = stale_romanizations(db);
