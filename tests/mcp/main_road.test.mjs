@@ -187,6 +187,15 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 60000 
     const second = await until(client, 'now_playing', {}, (a) => a.playing, 'play after next');
     assert.equal(second.track.title, 'Second Wind');
 
+    // A section of the playing track, set and cleared through ab_repeat.
+    // The engine takes the section on; the player's state shows it once it
+    // has, starting where the engine's seek to A landed (at or just before it).
+    const section = await call(client, 'ab_repeat', { action: 'set', a: 3, b: 1 });
+    assert.equal(section.track.title, 'Second Wind');
+    await until(client, 'now_playing', {}, (a) => a.ab?.b === 3 && a.ab.a <= 1 && a.ab.a > 0.5, 'ab set');
+    await call(client, 'ab_repeat', { action: 'clear' });
+    await until(client, 'now_playing', {}, (a) => a.ab === null, 'ab clear');
+
     const list = await call(client, 'get_queue');
     assert.equal(list.cursor, 1);
     assert.deepEqual(list.entries.map((e) => e.current), [false, true, false]);
@@ -198,6 +207,14 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 60000 
     assert.equal(refused.isError, true);
     assert.equal(refused.content[0].text, 'invalid params: unknown mode "later": end, next, or now (-32602)');
     assert.equal((await call(client, 'get_queue')).entries.length, 3);
+
+    // A folder stands for its audio files in path order; next puts them right
+    // after the playing track.
+    assert.deepEqual(await call(client, 'add_to_queue', { items: [music], mode: 'next' }), { queued: 3 });
+    const spliced = await until(client, 'get_queue', {}, (a) => a.entries.length === 6, 'queue next');
+    const [p1, p2, p3] = hits.map((h) => h.path);
+    assert.deepEqual(spliced.entries.map((e) => e.path), [p1, p2, p1, p2, p3, p3]);
+    assert.equal(spliced.cursor, 1);
 
     await call(client, 'transport', { action: 'stop' });
     const stopped = await until(client, 'now_playing', {}, (a) => a.active === false, 'stop');
