@@ -24,6 +24,8 @@
 #include "app/startup/startup_routine.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
+#include "library/scanner/mp4_fragments.h"
+#include "playback/decode/track_decoder.h"
 
 namespace startup = zyv::startup;
 
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     startup::install_gpu_loss_handler(startup::GpuLossRestart(launched, args));
     zyv::core::register_workspace_writer(startup::store_workspace_package);
+    // The engine reads fragmented MP4 lengths through the library's box walker.
+    zyv::playback::set_mp4_duration_probe(zyv::library::mp4_fragment_duration);
     startup::later::install_app_callbacks();
     // The settings store's way up to the design state and the windows.
     zyv::core::set_app_hooks(startup::design_hooks());

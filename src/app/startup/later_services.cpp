@@ -3,6 +3,7 @@
 
 #include "app/startup/later_services.h"
 
+#include "app/workspace/workspace_services.h"
 #include "base/log.h"
 
 namespace zyv::startup::later {
@@ -31,8 +32,17 @@ std::optional<WindowSize> take_pending_window_size() {
 }
 
 void hand_files_to_player(QQuickWindow*, const Launch& launch) {
-    base::log_info("zyv", "{} {} file(s); no player to take them yet",
-                   launch.enqueue ? "queue" : "play", launch.files.size());
+    if (launch.files.empty()) return;
+    base::log_info("zyv", "{} {} file(s)", launch.enqueue ? "queue" : "play", launch.files.size());
+    std::vector<services::ItemKey> items;
+    items.reserve(launch.files.size());
+    for (const auto& file : launch.files) items.push_back(services::ItemKey{file.string(), "local", 0});
+    auto* player = workspace::ensure_workspace_services().context().player;
+    if (!player) return;
+    if (launch.enqueue)
+        player->enqueue_end(std::move(items));
+    else
+        player->play_items(std::move(items), 0);
 }
 
 }  // namespace zyv::startup::later

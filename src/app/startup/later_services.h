@@ -51,7 +51,6 @@ void place_window_kwin(QQuickWindow* window, const std::optional<WindowRect>& po
 std::optional<WindowSize> take_pending_window_size();
 
 // Player: play the files from the first, or queue them behind the current queue.
-// There is no player yet; the files are logged so a hand-off can be seen.
 void hand_files_to_player(QQuickWindow* window, const Launch& launch);
 
 }  // namespace zyv::startup::later

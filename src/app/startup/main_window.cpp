@@ -5,6 +5,8 @@
 
 #include "app/startup/main_window.h"
 
+#include "app/workspace/workspace_services.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -156,6 +158,9 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     // The workspace takes the kept state once it exists; the geometry it
     // carries was stored in windows.json as the window closed.
     (void)kept;
+    // The first main window brings up the player, the catalogue and the
+    // control socket; later windows share them.
+    workspace::ensure_workspace_services();
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "base/log.h"
+#include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/projection/projection.h"
 
@@ -125,5 +128,58 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     base::log_debug(kTarget, "workspace services ready");
     return std::make_unique<WorkspaceServices>(std::move(parts));
 }
+
+SavedSession session_of(const services::Player& player, services::Library& library) {
+    SavedSession saved;
+    const auto np = player.now_playing();
+    if (np) {
+        if (auto id = library.lookup_entry_facts(location_of(np->item)))
+            saved.last_track = core::LastTrack{*id, np->item.sub_track, np->position};
+    }
+    const auto view = player.queue_view();
+    if (!view) return saved;
+    const auto& [rows, cursor] = *view;
+    core::QueueState queue;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto id = library.lookup_entry_facts(location_of(rows[i].item));
+        if (!id) continue;
+        if (i <= cursor) queue.cursor = queue.entries.size();
+        queue.entries.push_back(core::QueuedTrack{*id, rows[i].item.sub_track, rows[i].queued});
+    }
+    if (np) queue.position_secs = np->position;
+    if (np && np->live && np->item.source == "radio") queue.station = np->item.path;
+    if (!queue.entries.empty() || !queue.station.empty()) saved.last_queue = std::move(queue);
+    return saved;
+}
+
+namespace {
+std::unique_ptr<WorkspaceServices>& process_services() {
+    static std::unique_ptr<WorkspaceServices> services;
+    return services;
+}
+}  // namespace
+
+WorkspaceServices& ensure_workspace_services() {
+    auto& services = process_services();
+    if (!services) {
+        services = create_workspace_services(core::data_dir(), QCoreApplication::instance());
+        // At quit the session is stored, then the handles go before the
+        // application object destroys the services it parents.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+            auto& running = process_services();
+            if (running && running->context().player && running->context().catalogue) {
+                const auto session = session_of(*running->context().player, *running->context().catalogue);
+                core::update_settings([&](core::Settings& s) {
+                    s.session.last_track = session.last_track;
+                    s.session.last_queue = session.last_queue;
+                });
+            }
+            running.reset();
+        });
+    }
+    return *services;
+}
+
+WorkspaceServices* current_workspace_services() { return process_services().get(); }
 
 }  // namespace zyv::workspace

@@ -10,6 +10,7 @@
 
 #include "app/control/app_services.h"
 #include "app/control/control_socket.h"
+#include "core/settings/session.h"
 
 namespace zyv::workspace {
 
@@ -43,6 +44,21 @@ struct ServiceOptions {
 /// for it, and starts the control socket. Services are parented to `owner`.
 std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
                                                              QObject* owner, ServiceOptions options = {});
+
+/// The services of the first main window, made on the first call with the
+/// data folder and owned by the application object; later windows share them.
+WorkspaceServices& ensure_workspace_services();
+/// Null until the first main window made them.
+WorkspaceServices* current_workspace_services();
+
+/// The session part of the window state: what is audible now and the queue,
+/// each entry identified through the catalogue (entries it does not know are
+/// left out, the cursor following the last kept entry at or before it).
+struct SavedSession {
+    std::optional<core::LastTrack> last_track;
+    std::optional<core::QueueState> last_queue;
+};
+SavedSession session_of(const services::Player& player, services::Library& library);
 
 /// The player's reads of the catalogue.
 std::shared_ptr<services::PlayerCatalog> catalog_for_player(QPointer<services::Library> library);

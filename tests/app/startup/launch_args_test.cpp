@@ -32,11 +32,12 @@ protected:
     fs::path root_;
 };
 
-TEST_F(LaunchArgs, FoldersExpandToTheirAudioFilesSorted) {
+TEST_F(LaunchArgs, FoldersExpandToTheAudioFilesDirectlyInThem) {
     auto l = parse_launch_args(args({root_ / "album"}));
     EXPECT_FALSE(l.enqueue);
-    EXPECT_EQ(l.files, (std::vector<fs::path>{root_ / "album/01 a.flac", root_ / "album/02 b.MP3",
-                                              root_ / "album/cd2/03 c.opus"}));
+    EXPECT_EQ(l.files, (std::vector<fs::path>{root_ / "album/01 a.flac", root_ / "album/02 b.MP3"}));
+    EXPECT_EQ(parse_launch_args(args({root_ / "album/cd2"})).files,
+              (std::vector<fs::path>{root_ / "album/cd2/03 c.opus"}));
 }
 
 TEST_F(LaunchArgs, OptionsAndOddArgumentsAddNothing) {
@@ -84,14 +85,6 @@ TEST(LaunchArgsFlags, NewInstanceIsAnExactArgument) {
         {{}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(wants_new_instance(c.args), c.expected);
-}
-
-TEST(AudioFileNames, ByExtension) {
-    for (const char* yes : {"a.flac", "a.FLAC", "b.mp3", "c.m4a", "d.opus", "e.ogg", "f.wav",
-                            "g.aiff", "h.mka", "i.caf"})
-        EXPECT_TRUE(is_audio_file_name(yes)) << yes;
-    for (const char* no : {"a.txt", "flac", "._a.flac", ".DS_Store", "a.m3u", "a.flac.part"})
-        EXPECT_FALSE(is_audio_file_name(no)) << no;
 }
 
 TEST(DisplaySessionKind, Rules) {

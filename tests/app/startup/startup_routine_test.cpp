@@ -50,7 +50,7 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (const auto& line : core::log_lines())
-                if (line.text == "queue 2 file(s); no player to take them yet")
+                if (line.text == "queue 2 file(s)")
                     QCoreApplication::quit();
         });
         poll.start(20);

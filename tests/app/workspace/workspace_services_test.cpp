@@ -89,6 +89,13 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         auto& player = *ws->context().player;
         ASSERT_TRUE(wait_until([&] { return player.now_playing().has_value(); }));
         EXPECT_EQ(player.now_playing_track()->title, "Two");  // read through the catalogue
+        const auto saved = session_of(player, lib);
+        ASSERT_TRUE(saved.last_track);
+        EXPECT_EQ(saved.last_track->id, two_id);
+        ASSERT_TRUE(saved.last_queue);
+        ASSERT_EQ(saved.last_queue->entries.size(), 1u);
+        EXPECT_EQ(saved.last_queue->entries[0].id, two_id);
+        EXPECT_EQ(saved.last_queue->cursor, 0u);
 
         player.stop();
     }
