@@ -395,6 +395,49 @@ TEST_F(TaskMethodsTest, RaisedStopFlagEndsTheRunWithNothingMeasured) {
     EXPECT_EQ(library::measured_gains(*library->store())->size(), before->size());
 }
 
+// Every gain forgotten, so the pass has the whole library to do again.
+void forget_gains(services::Library& library) {
+    ASSERT_TRUE(library.store()
+                    ->exec("UPDATE tracks SET rg_track_gain = NULL, rg_track_peak = NULL, rg_album_gain = NULL, "
+                           "rg_album_peak = NULL, rg_source = NULL")
+                    .has_value());
+}
+
+TEST_F(TaskMethodsTest, StopAskedRightAfterTheStartEndsTheRunEarly) {
+    forget_gains(*library);
+    ASSERT_TRUE(call(ipc::Method::TasksStart, Json{{"pass", "replaygain"}}).has_value());
+    auto status = services::passes::running_replaygain_status();
+    ASSERT_TRUE(status);
+    auto stop = call(ipc::Method::TasksStop, Json{{"pass", "replaygain"}});
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ((*call(ipc::Method::TasksStatus))["replaygain"]["stopping"], true);
+    ASSERT_TRUE(wait_until([] { return !pass_status_slots().running(PassKind::replaygain); }));
+    // The workers look at the flag before every file and every quarter second of audio.
+    EXPECT_LT(status->done, 6u);
+    EXPECT_EQ(library::measured_gains(*library->store())->size(), status->done.load());
+}
+
+TEST_F(TaskMethodsTest, TagsModeWritesTheFilesAndLeavesTheStore) {
+    forget_gains(*library);
+    auto status = std::make_shared<PassStatus>();
+    auto outcome = services::passes::run_replaygain(library->db_path(), status, 2, core::ReplayGainSave::tags);
+    ASSERT_TRUE(outcome.has_value()) << outcome.error().message;
+    EXPECT_EQ(outcome->rows, 0u);
+    EXPECT_EQ(outcome->rewritten.size(), 6u);
+    EXPECT_EQ(status->failed, 0u);
+    EXPECT_TRUE(library::measured_gains(*library->store())->empty());
+    // The file now carries its gain for the next scan to read.
+    const std::string cmd = "ffprobe -v error -show_entries format_tags=REPLAYGAIN_TRACK_GAIN -of csv=p=0 '" +
+                            (music / "solo.flac").string() + "'";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    char buf[256] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
+    ::pclose(pipe);
+    const std::string text(buf, n);
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(^\+[0-9]+\.[0-9]{2} dB)"))) << text;
+}
+
 TEST_F(TaskMethodsTest, RomanizePassStoresReadingsAndSkipsKanjiWithoutDictionary) {
     auto a = call(ipc::Method::TasksStart, Json{{"pass", "romanize"}});
     ASSERT_TRUE(a.has_value()) << error_of(a).dump();
