@@ -48,6 +48,8 @@ function makeFlac(out, [number, title, hz]) {
 function startHost() {
   host = spawn(hostProgram, [home, music], { stdio: ['ignore', 'pipe', 'pipe'] });
   host.stderr.on('data', (d) => { hostLog += d; });
+  // Never left running, whatever ends this process.
+  process.once('exit', () => host.kill('SIGKILL'));
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`the host did not serve in time\n${hostLog}`)), 20000);
     const lines = readline.createInterface({ input: host.stdout });

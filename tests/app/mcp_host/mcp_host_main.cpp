@@ -7,14 +7,17 @@
 // HOME and the XDG folders point into the home folder, the settings name the
 // music folder as the only library folder and switch the AI features and the
 // MCP server on; nothing else is made. Once the socket serves, its path is
-// printed as one line on standard output. SIGTERM quits as the program would.
+// printed as one line on standard output. SIGTERM quits as the program would;
+// the host also gets it when the process that started it ends.
 
 #include <QCoreApplication>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zyv_mcp_host <absolute home folder> <absolute music folder>\n");
         return 2;
     }
+    // A test that is itself killed takes the host with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     // Before anything resolves the data folder.
     if (!point_home_at(argv[1])) {
         std::fprintf(stderr, "zyv_mcp_host: cannot make the runtime folder\n");
