@@ -1,5 +1,6 @@
 #include "library/tags/item_keys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "library/tags/text_parse.h"
@@ -243,7 +244,41 @@ std::optional<std::string_view> native_key(ItemKey key, TagFormat format) noexce
     return std::string_view(k);
 }
 
-std::optional<ItemKey> item_for_key(std::string_view native, TagFormat format) noexcept {
+namespace {
+
+// Reading a file looks up every key it carries, so the walk over the table
+// is done once per format key and kept in sorted arrays.
+constexpr std::size_t kFormats = static_cast<std::size_t>(TagFormat::Id3v1) + 1;
+
+struct KeyEntry {
+    std::string_view key;
+    ItemKey item{};
+};
+
+struct FormatIndex {
+    std::array<KeyEntry, std::size(kRows)> folded{};  // compared without ASCII case
+    std::array<KeyEntry, std::size(kRows)> exact{};   // short MP4 atom names, compared as bytes
+    std::size_t folded_count = 0;
+    std::size_t exact_count = 0;
+};
+
+char fold(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// Orders by length first, then by the ASCII-lowered bytes; 0 when the two are
+// equal ignoring ASCII case.
+int compare_folded(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(fold(a[i]));
+        const auto y = static_cast<unsigned char>(fold(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+std::optional<ItemKey> walk_rows(std::string_view native, TagFormat format) noexcept {
     // Shared native keys (TPUB, TRCK, disk, ©lyr …) resolve to the first row,
     // which is the item the readers fill.
     static constexpr ItemKey preferred[] = {K::Publisher,      K::TrackNumber, K::DiscNumber,
@@ -262,6 +297,61 @@ std::optional<ItemKey> item_for_key(std::string_view native, TagFormat format) n
             if (p == row.key) return p;
     }
     return hit;
+}
+
+// Every native key that matches a table key the walk's way gets the walk's
+// answer for that table key, so each table key's answer stands for all of them.
+const FormatIndex& format_index(std::size_t f) noexcept {
+    static const std::array<FormatIndex, kFormats> all = [] {
+        std::array<FormatIndex, kFormats> out{};
+        for (std::size_t i = 0; i < kFormats; ++i) {
+            const auto format = static_cast<TagFormat>(i);
+            FormatIndex& ix = out[i];
+            for (const KeyRow& row : kRows) {
+                const char* k = column(row, format);
+                if (!k) continue;
+                const std::string_view key(k);
+                const auto item = walk_rows(key, format);
+                if (!item) continue;
+                if (format == TagFormat::Mp4 && key.size() <= 5)
+                    ix.exact[ix.exact_count++] = {key, *item};
+                else
+                    ix.folded[ix.folded_count++] = {key, *item};
+            }
+            std::sort(ix.exact.begin(),
+                      ix.exact.begin() + static_cast<std::ptrdiff_t>(ix.exact_count),
+                      [](const KeyEntry& a, const KeyEntry& b) { return a.key < b.key; });
+            std::sort(ix.folded.begin(),
+                      ix.folded.begin() + static_cast<std::ptrdiff_t>(ix.folded_count),
+                      [](const KeyEntry& a, const KeyEntry& b) {
+                          return compare_folded(a.key, b.key) < 0;
+                      });
+        }
+        return out;
+    }();
+    return all[f];
+}
+
+}  // namespace
+
+std::optional<ItemKey> item_for_key(std::string_view native, TagFormat format) noexcept {
+    const auto f = static_cast<std::size_t>(format);
+    if (f >= kFormats) return std::nullopt;
+    const FormatIndex& ix = format_index(f);
+    if (format == TagFormat::Mp4 && native.size() <= 5) {
+        const auto end = ix.exact.begin() + static_cast<std::ptrdiff_t>(ix.exact_count);
+        const auto it =
+            std::lower_bound(ix.exact.begin(), end, native,
+                             [](const KeyEntry& e, std::string_view k) { return e.key < k; });
+        if (it != end && it->key == native) return it->item;
+        return std::nullopt;
+    }
+    const auto end = ix.folded.begin() + static_cast<std::ptrdiff_t>(ix.folded_count);
+    const auto it = std::lower_bound(
+        ix.folded.begin(), end, native,
+        [](const KeyEntry& e, std::string_view k) { return compare_folded(e.key, k) < 0; });
+    if (it != end && compare_folded(it->key, native) == 0) return it->item;
+    return std::nullopt;
 }
 
 std::optional<TagFieldKind> item_field(ItemKey key) noexcept {

@@ -278,6 +278,15 @@ TEST(KeyTables, EveryNativeKeyLeadsBackToAnItemWithThatKey) {
     EXPECT_EQ(item_for_key("RATING", TagFormat::Vorbis), std::optional(ItemKey::Popularimeter));
     EXPECT_EQ(item_for_key("CATALOGID", TagFormat::Vorbis), std::nullopt);
     EXPECT_EQ(item_for_key("MOOD", TagFormat::Vorbis), std::optional(ItemKey::Mood));
+    // Short atom names are matched byte for byte, freeform names without case;
+    // a key shared by two items gives the one the readers fill.
+    EXPECT_EQ(item_for_key("aART", TagFormat::Mp4), std::optional(ItemKey::AlbumArtist));
+    EXPECT_EQ(item_for_key("AART", TagFormat::Mp4), std::nullopt);
+    EXPECT_EQ(item_for_key("----:com.apple.itunes:isrc", TagFormat::Mp4),
+              std::optional(ItemKey::Isrc));
+    EXPECT_EQ(item_for_key("text", TagFormat::Id3v2), std::optional(ItemKey::Writer));
+    EXPECT_EQ(item_for_key("", TagFormat::Id3v2), std::nullopt);
+    EXPECT_EQ(item_for_key("TITLE", TagFormat::Id3v1), std::nullopt);
 }
 
 TEST(FieldMapping, Mp4Identifiers) {
