@@ -40,7 +40,7 @@ function makeFlac(out, [number, title, hz]) {
     '-nostdin', '-loglevel', 'error', '-y', '-f', 'lavfi', '-i', `sine=frequency=${hz}:duration=${SECONDS}`,
     '-ac', '2', '-metadata', `title=${title}`, '-metadata', `artist=${ARTIST}`, '-metadata', `album=${ALBUM}`,
     '-metadata', `track=${number}`, out,
-  ], { timeout: 20000 });
+  ], { timeout: 10000 });
   assert.equal(made.status, 0, `ffmpeg failed: ${made.stderr}`);
 }
 
@@ -51,7 +51,7 @@ function startHost() {
   // Never left running, whatever ends this process.
   process.once('exit', () => host.kill('SIGKILL'));
   return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`the host did not serve in time\n${hostLog}`)), 20000);
+    const timer = setTimeout(() => reject(new Error(`the host did not serve in time\n${hostLog}`)), 15000);
     const lines = readline.createInterface({ input: host.stdout });
     lines.once('line', (line) => { clearTimeout(timer); resolve(line.trim()); });
     host.once('exit', (code, signal) => {
@@ -119,7 +119,7 @@ async function until(client, name, args, done, what, limitMs = 15000) {
   }
 }
 
-test('rescan, search, queue, play and status through zyv-mcp', { timeout: 60000 }, async () => {
+test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 }, async () => {
   const client = await connect(['--socket', socketPath]);
   try {
     const idle = await call(client, 'now_playing');
@@ -227,7 +227,7 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 60000 
   }
 });
 
-test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout: 30000 }, async () => {
+test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout: 10000 }, async () => {
   // The SDK gives the child a bare environment: hand it the host's folders.
   const env = { PATH: process.env.PATH, HOME: home, XDG_RUNTIME_DIR: path.join(home, 'run') };
   const client = await connect(['--data-dir', path.join(home, 'data', 'zyv')], env);
@@ -239,7 +239,7 @@ test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout:
   }
 });
 
-test('a switch turned off in zyv refuses the next tool call', { timeout: 30000 }, async () => {
+test('a switch turned off in zyv refuses the next tool call', { timeout: 10000 }, async () => {
   const client = await connect(['--socket', socketPath]);
   const settingsFile = path.join(home, 'data', 'zyv', 'settings.json');
   const original = fs.readFileSync(settingsFile, 'utf8');
