@@ -159,6 +159,7 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 
     const queued = await until(client, 'get_queue', {}, (a) => a.entries.length === 3, 'queue');
     assert.deepEqual(queued.entries.map((e) => e.path), hits.map((h) => h.path));
     assert.equal(typeof queued.queue_rev, 'number');
+    assert.equal((await call(client, 'now_playing')).playing, false);
 
     await call(client, 'transport', { action: 'play' });
     const playing = await until(client, 'now_playing', {},
