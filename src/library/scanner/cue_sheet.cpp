@@ -1,5 +1,7 @@
 #include "library/scanner/cue_sheet.h"
 
+#include "library/tags/text_parse.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -95,20 +97,6 @@ std::string upper_ascii(std::string_view s) {
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return out;
-}
-
-// An unsigned decimal with an optional leading '+'; none on anything else or
-// past `max`.
-std::optional<std::uint64_t> parse_unsigned(std::string_view s, std::uint64_t max) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    std::uint64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + static_cast<std::uint64_t>(c - '0');
-        if (v > max) return std::nullopt;
-    }
-    return v;
 }
 
 std::string_view trim_piece(std::string_view s) {
