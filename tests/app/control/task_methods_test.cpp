@@ -438,6 +438,46 @@ TEST_F(TaskMethodsTest, TagsModeWritesTheFilesAndLeavesTheStore) {
     EXPECT_TRUE(std::regex_search(text, std::regex(R"(^\+[0-9]+\.[0-9]{2} dB)"))) << text;
 }
 
+TEST_F(TaskMethodsTest, ReadingsOfAnotherRomaniserVersionAreCountedAgain) {
+    auto set_source = [](std::string_view source) {
+        auto st = library->store()->prepare(
+            "INSERT INTO artist_meta (name, sort_name, source, fetched) VALUES ('きゃりー', 'Kyari', ?1, 0) "
+            "ON CONFLICT(name) DO UPDATE SET source = excluded.source");
+        ASSERT_TRUE(st.has_value());
+        ASSERT_TRUE(st->bind(1, source).has_value());
+        ASSERT_TRUE(st->run().has_value());
+        const auto generation = library->generation();
+        library->catalog_refresh_or_defer();
+        ASSERT_TRUE(wait_until([&] { return library->idle() && library->generation() != generation; }));
+    };
+    struct Case {
+        std::string source;
+        bool stale;
+    };
+    for (const Case& c : {Case{"romanized", true}, Case{"romanized:2", true}, Case{"romanized:3", false},
+                          Case{"user", false}}) {
+        set_source(c.source);
+        const auto stale = services::passes::stale_romanizations(library->db_path());
+        EXPECT_EQ(stale.artists.contains("きゃりー"), c.stale) << c.source;
+        auto r = call(ipc::Method::TasksStatus);
+        ASSERT_TRUE(r.has_value());
+        // The artist has a sort name now: one fewer for the sort-name pass.
+        EXPECT_EQ((*r)["sortnames"]["missing"], 2) << c.source;
+        EXPECT_EQ((*r)["romanize"]["missing"], c.stale ? 4 : 3) << c.source;
+    }
+    ASSERT_TRUE(library->store()->exec("DELETE FROM artist_meta").has_value());
+    const auto generation = library->generation();
+    library->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_until([&] { return library->idle() && library->generation() != generation; }));
+}
+
+TEST(StaleRomanizations, UnreadableRowsCountNone) {
+    const auto stale = services::passes::stale_romanizations("/nonexistent-folder-of-zyv/library.db");
+    EXPECT_TRUE(stale.titles.empty());
+    EXPECT_TRUE(stale.albums.empty());
+    EXPECT_TRUE(stale.artists.empty());
+}
+
 TEST_F(TaskMethodsTest, RomanizePassStoresReadingsAndSkipsKanjiWithoutDictionary) {
     auto a = call(ipc::Method::TasksStart, Json{{"pass", "romanize"}});
     ASSERT_TRUE(a.has_value()) << error_of(a).dump();
