@@ -12,6 +12,7 @@
 #include "library/scanner/maintenance_statements.h"
 #include "library/sqlite/statement.h"
 #include "library/store/measured_values.h"
+#include "library/store/source_tracks.h"
 #include "library/store/track_queries.h"
 #include "services/catalogue/library_internal.h"
 #include "services/catalogue/neighbours.h"
@@ -34,36 +35,17 @@ base::Result<std::optional<TrackId>> entry_track_id(Connection& conn,
     return facts->track_id;
 }
 
+// The store's record of one track, without its id.
 base::Result<std::optional<std::pair<TrackId, TrackSummary>>> read_track_summary(
     Connection& conn, std::string_view source, std::string_view path) {
-    auto st = conn.cached(
-        "SELECT id, title, artist, album, track_no, album_artist, year, genre, duration_ms, codec, "
-        "bitrate, sample_rate, bit_depth, rating FROM tracks WHERE source = ?1 AND path = ?2");
-    if (!st) return base::fail(st.error());
-    if (auto b = (*st)->bind_all(source, path); !b) return base::fail(b.error());
-    auto row = (*st)->step();
-    if (!row) return base::fail(row.error());
-    if (!*row) return std::optional<std::pair<TrackId, TrackSummary>>{};
-    auto& s = **st;
-    auto num = [&](int c) -> std::int64_t {
-        auto v = s.opt_integer(c);
-        return v && *v ? **v : 0;
-    };
-    TrackSummary t;
-    t.title = s.text(1);
-    t.artist = s.text(2);
-    t.album = s.text(3);
-    t.track_no = static_cast<std::uint16_t>(num(4));
-    t.album_artist = s.text(5);
-    t.year = static_cast<std::uint16_t>(num(6));
-    t.genre = s.text(7);
-    t.duration_ms = static_cast<std::uint32_t>(num(8));
-    t.codec = s.text(9);
-    t.bitrate = static_cast<std::uint16_t>(num(10));
-    t.sample_rate = static_cast<std::uint32_t>(num(11));
-    t.bit_depth = static_cast<std::uint8_t>(num(12));
-    t.rating = static_cast<std::uint8_t>(num(13));
-    return std::optional{std::pair{num(0), std::move(t)}};
+    auto found = library::track_details_by_path(conn, source, path);
+    if (!found) return base::fail(found.error());
+    if (!*found) return std::optional<std::pair<TrackId, TrackSummary>>{};
+    auto& d = **found;
+    TrackSummary t{std::move(d.title), std::move(d.artist), std::move(d.album), d.track_no,
+                   std::move(d.album_artist), d.year, std::move(d.genre), d.duration_ms,
+                   std::move(d.codec), d.bitrate, d.sample_rate, d.bit_depth, d.rating};
+    return std::optional{std::pair{d.id, std::move(t)}};
 }
 
 /// Listens per track, one grouped query.
