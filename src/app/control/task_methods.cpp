@@ -29,7 +29,9 @@ std::optional<Json> progress_of(PassKind kind) {
     return std::nullopt;
 }
 
-std::uint64_t saturating_minus(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : 0; }
+std::uint64_t saturating_minus(std::uint64_t a, std::uint64_t b) {
+    return a > b ? a - b : 0;
+}
 
 // The counts a closed store or an absent catalogue leaves at zero.
 struct Workloads {
@@ -40,7 +42,8 @@ struct Workloads {
     passes::RomanizeWorkload romanize;
 };
 
-services::EmbeddingCoverage embedding_coverage(services::Library* library, const std::string& model) {
+services::EmbeddingCoverage embedding_coverage(services::Library* library,
+                                               const std::string& model) {
     return library ? library->catalog_embedding_coverage(model) : services::EmbeddingCoverage{};
 }
 
@@ -60,18 +63,22 @@ passes::SortNameCounts sortnames_of(services::Library* library) {
 
 std::string_view running_refusal(PassKind kind) {
     switch (kind) {
-    case PassKind::acoustic: return "the acoustic pass is already running";
-    case PassKind::replaygain: return "the ReplayGain pass is already running";
-    case PassKind::tempo: return "the tempo pass is already running";
-    case PassKind::sortnames: return "the sort-name pass is already running";
-    case PassKind::romanize: return "the romanization pass is already running";
+        case PassKind::acoustic: return "the acoustic pass is already running";
+        case PassKind::replaygain: return "the ReplayGain pass is already running";
+        case PassKind::tempo: return "the tempo pass is already running";
+        case PassKind::sortnames: return "the sort-name pass is already running";
+        case PassKind::romanize: return "the romanization pass is already running";
     }
     return "";
 }
 
-ipc::IpcAnswer refuse(std::string text) { return ipc::answer_error(ipc::app_error(std::move(text))); }
+ipc::IpcAnswer refuse(std::string text) {
+    return ipc::answer_error(ipc::app_error(std::move(text)));
+}
 
-const char* save_text(bool tags) { return tags ? "tags" : "database"; }
+const char* save_text(bool tags) {
+    return tags ? "tags" : "database";
+}
 
 }  // namespace
 
@@ -88,7 +95,8 @@ Json pass_progress(const passes::PassStatus& status) {
     return p;
 }
 
-Json pass_entry(bool enabled, std::uint64_t missing, const Json& own, const std::optional<Json>& progress) {
+Json pass_entry(bool enabled, std::uint64_t missing, const Json& own,
+                const std::optional<Json>& progress) {
     Json entry = progress ? *progress : Json::object();
     entry["running"] = progress.has_value();
     entry["enabled"] = enabled;
@@ -121,24 +129,28 @@ Json tasks_status_report(const AppServices& services) {
     Json answer = Json::object();
     const auto embedding = embedding_coverage(library, model);
     answer["acoustic"] = pass_entry(settings.acoustic_analysis,
-                                    saturating_minus(embedding.playable, embedding.described), Json::object(),
-                                    progress_of(PassKind::acoustic));
-    const auto replaygain = library ? library->catalog_replaygain_coverage() : services::ReplayGainCoverage{};
-    answer["replaygain"] = pass_entry(true, replaygain.missing, Json::object(), progress_of(PassKind::replaygain));
-    answer["tempo"] = pass_entry(settings.tempo_analysis, tempo.missing, Json{{"refused", tempo.refused}},
-                                 progress_of(PassKind::tempo));
+                                    saturating_minus(embedding.playable, embedding.described),
+                                    Json::object(), progress_of(PassKind::acoustic));
+    const auto replaygain =
+        library ? library->catalog_replaygain_coverage() : services::ReplayGainCoverage{};
+    answer["replaygain"] =
+        pass_entry(true, replaygain.missing, Json::object(), progress_of(PassKind::replaygain));
+    answer["tempo"] = pass_entry(settings.tempo_analysis, tempo.missing,
+                                 Json{{"refused", tempo.refused}}, progress_of(PassKind::tempo));
     Json sort_keys = Json::object();
     sort_keys["unit"] = "artists";
     sort_keys["non_latin"] = sortnames.non_latin;
     sort_keys["total"] = sortnames.total;
-    answer["sortnames"] = pass_entry(true, sortnames.missing, sort_keys, progress_of(PassKind::sortnames));
+    answer["sortnames"] =
+        pass_entry(true, sortnames.missing, sort_keys, progress_of(PassKind::sortnames));
     Json roman_keys = Json::object();
     roman_keys["unit"] = "values";
     roman_keys["total"] = romanize.total;
     roman_keys["kanji"] = romanize.kanji;
     roman_keys["dictionary_installed"] = passes::dictionary_installed();
     roman_keys["skipped"] = passes::dictionary_installed() ? 0 : romanize.kanji;
-    answer["romanize"] = pass_entry(true, romanize.missing, roman_keys, progress_of(PassKind::romanize));
+    answer["romanize"] =
+        pass_entry(true, romanize.missing, roman_keys, progress_of(PassKind::romanize));
     Json jobs = Json::array();
     for (const auto& job : services::plugins::action_jobs()) jobs.push_back(plugin_job_entry(*job));
     answer["plugin_jobs"] = std::move(jobs);
@@ -159,68 +171,75 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
     services::Library* library = catalogue.data();
     // Without the catalogue there is nothing a pass could work on.
     if (!library) return refuse("the library passes are not running");
-    if (passes::pass_status_slots().running(*kind)) return refuse(std::string(running_refusal(*kind)));
+    if (passes::pass_status_slots().running(*kind))
+        return refuse(std::string(running_refusal(*kind)));
     if (*kind == PassKind::acoustic && !settings.acoustic_analysis)
         return refuse(
-            "acoustic analysis is switched off; turn on \"Describe How Tracks Sound\" on Settings > Library first");
+            "acoustic analysis is switched off; turn on \"Describe How Tracks Sound\" on Settings "
+            "> Library first");
     if (*kind == PassKind::tempo && !settings.tempo_analysis)
         return refuse(
-            "tempo analysis is switched off; turn on \"Work Out How Fast Tracks Run\" on Settings > Library first");
+            "tempo analysis is switched off; turn on \"Work Out How Fast Tracks Run\" on Settings "
+            "> Library first");
 
     const auto& session = settings.session;
     std::uint64_t missing = 0, workers = 1;
     float pace = 0.0f;
     Json own = Json::object();
     switch (*kind) {
-    case PassKind::acoustic: {
-        const std::string model = passes::active_acoustic_model();
-        const auto coverage = embedding_coverage(library, model);
-        missing = saturating_minus(coverage.playable, coverage.described);
-        own["model"] = passes::model_display_name(model, settings);
-        own["save"] = save_text(settings.acoustic_save == core::AcousticSave::tags);
-        passes::run_embeddings_job(catalogue);
-        workers = settings.acoustic_workers;
-        if (auto found = session.acoustic_pace.find(model); found != session.acoustic_pace.end())
-            pace = found->second;
-        break;
-    }
-    case PassKind::replaygain: {
-        missing = library ? library->catalog_replaygain_coverage().missing : 0;
-        own["save"] = save_text(settings.replay_gain.save == core::ReplayGainSave::tags);
-        passes::start_replaygain_job(catalogue);
-        workers = settings.replaygain_workers;
-        pace = session.replaygain_pace;
-        break;
-    }
-    case PassKind::tempo: {
-        const auto flag = params.is_object() && params.contains("retry_refused") ? params["retry_refused"] : Json();
-        const bool retry_refused = flag.is_boolean() && flag.get<bool>();
-        const auto coverage = library ? library->catalog_tempo_coverage() : services::TempoCoverage{};
-        missing = retry_refused ? coverage.refused : coverage.missing;
-        own["retry_refused"] = retry_refused;
-        passes::run_tempo_job(catalogue, retry_refused);
-        workers = settings.tempo_workers;
-        pace = session.tempo_pace;
-        break;
-    }
-    case PassKind::sortnames: {
-        missing = sortnames_of(library).non_latin;
-        own["scope"] = "non-latin";
-        own["unit"] = "artists";
-        passes::start_sortnames_job(catalogue, false);
-        pace = 1.3f;
-        break;
-    }
-    case PassKind::romanize: {
-        const auto workload = romanize_workload_of(library);
-        missing = workload.missing;
-        own["unit"] = "values";
-        own["kanji"] = workload.kanji;
-        own["skipped"] = passes::dictionary_installed() ? 0 : workload.kanji;
-        passes::start_romanize_job(catalogue);
-        pace = session.romanize_pace;
-        break;
-    }
+        case PassKind::acoustic: {
+            const std::string model = passes::active_acoustic_model();
+            const auto coverage = embedding_coverage(library, model);
+            missing = saturating_minus(coverage.playable, coverage.described);
+            own["model"] = passes::model_display_name(model, settings);
+            own["save"] = save_text(settings.acoustic_save == core::AcousticSave::tags);
+            passes::run_embeddings_job(catalogue);
+            workers = settings.acoustic_workers;
+            if (auto found = session.acoustic_pace.find(model);
+                found != session.acoustic_pace.end())
+                pace = found->second;
+            break;
+        }
+        case PassKind::replaygain: {
+            missing = library ? library->catalog_replaygain_coverage().missing : 0;
+            own["save"] = save_text(settings.replay_gain.save == core::ReplayGainSave::tags);
+            passes::start_replaygain_job(catalogue);
+            workers = settings.replaygain_workers;
+            pace = session.replaygain_pace;
+            break;
+        }
+        case PassKind::tempo: {
+            const auto flag = params.is_object() && params.contains("retry_refused")
+                                  ? params["retry_refused"]
+                                  : Json();
+            const bool retry_refused = flag.is_boolean() && flag.get<bool>();
+            const auto coverage =
+                library ? library->catalog_tempo_coverage() : services::TempoCoverage{};
+            missing = retry_refused ? coverage.refused : coverage.missing;
+            own["retry_refused"] = retry_refused;
+            passes::run_tempo_job(catalogue, retry_refused);
+            workers = settings.tempo_workers;
+            pace = session.tempo_pace;
+            break;
+        }
+        case PassKind::sortnames: {
+            missing = sortnames_of(library).non_latin;
+            own["scope"] = "non-latin";
+            own["unit"] = "artists";
+            passes::start_sortnames_job(catalogue, false);
+            pace = 1.3f;
+            break;
+        }
+        case PassKind::romanize: {
+            const auto workload = romanize_workload_of(library);
+            missing = workload.missing;
+            own["unit"] = "values";
+            own["kanji"] = workload.kanji;
+            own["skipped"] = passes::dictionary_installed() ? 0 : workload.kanji;
+            passes::start_romanize_job(catalogue);
+            pace = session.romanize_pace;
+            break;
+        }
     }
     workers = std::max<std::uint64_t>(workers, 1);
     Json answer = Json::object();
@@ -250,9 +269,9 @@ ipc::IpcAnswer stop_task_command(const Json& params) {
     auto status = passes::pass_status_slots().get(*kind);
     if (!status) return refuse(fmt::format("the {} pass isn't running", passes::pass_name(*kind)));
     switch (*kind) {
-    case PassKind::acoustic: passes::stop_acoustic_pass(); break;
-    case PassKind::replaygain: passes::stop_replaygain_pass(); break;
-    default: status->cancel = true; break;
+        case PassKind::acoustic: passes::stop_acoustic_pass(); break;
+        case PassKind::replaygain: passes::stop_replaygain_pass(); break;
+        default: status->cancel = true; break;
     }
     return Json{{"stopping", true}};
 }

@@ -16,11 +16,13 @@ std::string upsert_sql(const std::string& table) {
            " (name, sort_name, source, fetched) VALUES (?1, ?2, ?3, ?4) "
            "ON CONFLICT (name) DO UPDATE SET sort_name = excluded.sort_name, "
            "source = excluded.source, fetched = excluded.fetched WHERE " +
-           sort_source_priority_sql("excluded.source") + " >= " + sort_source_priority_sql(table + ".source");
+           sort_source_priority_sql("excluded.source") +
+           " >= " + sort_source_priority_sql(table + ".source");
 }
 
-base::Result<> save_sort_name(sqlite::Connection& conn, const std::string& sql, std::string_view name,
-                              std::string_view sort_name, std::string_view source) {
+base::Result<> save_sort_name(sqlite::Connection& conn, const std::string& sql,
+                              std::string_view name, std::string_view sort_name,
+                              std::string_view source) {
     const std::string_view key = trim_unicode(name);
     const std::string_view sort = trim_unicode(sort_name);
     if (key.empty() || sort.empty()) return {};
@@ -32,14 +34,14 @@ base::Result<> save_sort_name(sqlite::Connection& conn, const std::string& sql, 
 
 }  // namespace
 
-base::Result<> save_album_sort_name(sqlite::Connection& conn, std::string_view name, std::string_view sort_name,
-                                    std::string_view source) {
+base::Result<> save_album_sort_name(sqlite::Connection& conn, std::string_view name,
+                                    std::string_view sort_name, std::string_view source) {
     static const std::string sql = upsert_sql("album_meta");
     return save_sort_name(conn, sql, name, sort_name, source);
 }
 
-base::Result<> save_artist_sort_name(sqlite::Connection& conn, std::string_view name, std::string_view sort_name,
-                                     std::string_view source) {
+base::Result<> save_artist_sort_name(sqlite::Connection& conn, std::string_view name,
+                                     std::string_view sort_name, std::string_view source) {
     static const std::string sql = upsert_sql("artist_meta");
     return save_sort_name(conn, sql, name, sort_name, source);
 }

@@ -13,9 +13,9 @@ namespace zyv::library {
 /// Stores the trimmed sort name for the trimmed name; a blank name or sort
 /// name writes nothing, and so does a stored entry of higher priority (both
 /// still succeed).
-base::Result<> save_album_sort_name(sqlite::Connection& conn, std::string_view name, std::string_view sort_name,
-                                    std::string_view source);
-base::Result<> save_artist_sort_name(sqlite::Connection& conn, std::string_view name, std::string_view sort_name,
-                                     std::string_view source);
+base::Result<> save_album_sort_name(sqlite::Connection& conn, std::string_view name,
+                                    std::string_view sort_name, std::string_view source);
+base::Result<> save_artist_sort_name(sqlite::Connection& conn, std::string_view name,
+                                     std::string_view sort_name, std::string_view source);
 
 }  // namespace zyv::library

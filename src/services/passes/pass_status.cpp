@@ -6,11 +6,11 @@ namespace zyv::services::passes {
 
 std::string_view pass_name(PassKind kind) {
     switch (kind) {
-    case PassKind::acoustic: return "acoustic";
-    case PassKind::replaygain: return "replaygain";
-    case PassKind::tempo: return "tempo";
-    case PassKind::sortnames: return "sortnames";
-    case PassKind::romanize: return "romanize";
+        case PassKind::acoustic: return "acoustic";
+        case PassKind::replaygain: return "replaygain";
+        case PassKind::tempo: return "tempo";
+        case PassKind::sortnames: return "sortnames";
+        case PassKind::romanize: return "romanize";
     }
     return "";
 }
@@ -26,7 +26,9 @@ PassStatusSlots& pass_status_slots() {
     return slots;
 }
 
-std::shared_ptr<PassStatus> running_replaygain_status() { return pass_status_slots().get(PassKind::replaygain); }
+std::shared_ptr<PassStatus> running_replaygain_status() {
+    return pass_status_slots().get(PassKind::replaygain);
+}
 
 void stop_replaygain_pass() {
     if (auto status = running_replaygain_status()) status->cancel = true;

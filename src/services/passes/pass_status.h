@@ -17,8 +17,9 @@ namespace zyv::services::passes {
 
 /// The five whole-library passes, in the order the task list shows them.
 enum class PassKind : std::uint8_t { acoustic, replaygain, tempo, sortnames, romanize };
-inline constexpr std::array<PassKind, 5> kPassKinds = {PassKind::acoustic, PassKind::replaygain, PassKind::tempo,
-                                                       PassKind::sortnames, PassKind::romanize};
+inline constexpr std::array<PassKind, 5> kPassKinds = {PassKind::acoustic, PassKind::replaygain,
+                                                       PassKind::tempo, PassKind::sortnames,
+                                                       PassKind::romanize};
 
 /// "acoustic", "replaygain", "tempo", "sortnames", "romanize".
 std::string_view pass_name(PassKind kind);
@@ -56,8 +57,12 @@ private:
 
 /// Copies of the current item's text (the second serves the sort-name, tempo
 /// and romanisation passes alike).
-inline std::string replaygain_current_item(const PassStatus& status) { return status.current(); }
-inline std::string sortnames_current_item(const PassStatus& status) { return status.current(); }
+inline std::string replaygain_current_item(const PassStatus& status) {
+    return status.current();
+}
+inline std::string sortnames_current_item(const PassStatus& status) {
+    return status.current();
+}
 
 /// One slot per pass kind, each holding the running run's status or nothing.
 /// A pass fills its slot when it starts and empties it when it ends. UI thread.
@@ -65,7 +70,9 @@ class PassStatusSlots {
 public:
     std::shared_ptr<PassStatus> get(PassKind kind) const { return slots_[index(kind)]; }
     bool running(PassKind kind) const { return slots_[index(kind)] != nullptr; }
-    void fill(PassKind kind, std::shared_ptr<PassStatus> status) { slots_[index(kind)] = std::move(status); }
+    void fill(PassKind kind, std::shared_ptr<PassStatus> status) {
+        slots_[index(kind)] = std::move(status);
+    }
     void empty(PassKind kind) { slots_[index(kind)].reset(); }
 
 private:

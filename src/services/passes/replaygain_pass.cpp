@@ -59,19 +59,22 @@ void save_to_tags(RunState& run, const std::vector<std::string>& paths,
             std::optional<library::GainState> stored;
             {
                 std::lock_guard lock(run.conn_mutex);
-                if (auto state = library::gain_state_for_path(*run.conn, paths[i])) stored = std::move(*state);
+                if (auto state = library::gain_state_for_path(*run.conn, paths[i]))
+                    stored = std::move(*state);
             }
             if (stored) {
                 if (!v.album_gain) v.album_gain = stored->album_gain;
                 if (!v.album_peak) v.album_peak = stored->album_peak;
             }
         }
-        auto written = library::write_replaygain_tags(paths[i], v.track_gain, v.track_peak, v.album_gain, v.album_peak);
+        auto written = library::write_replaygain_tags(paths[i], v.track_gain, v.track_peak,
+                                                      v.album_gain, v.album_peak);
         if (written) {
             std::lock_guard lock(run.rewritten_mutex);
             run.rewritten.emplace_back(paths[i]);
         } else {
-            base::log_warn(kReplayGainTarget, "replaygain: writing {}: {}", paths[i], written.error().message);
+            base::log_warn(kReplayGainTarget, "replaygain: writing {}: {}", paths[i],
+                           written.error().message);
             ++run.status->failed;
         }
     }
@@ -126,8 +129,9 @@ void replaygain_worker(RunState& run) {
     }
 }
 
-void finish_replaygain_job(base::Result<ReplayGainOutcome> outcome, const std::shared_ptr<PassStatus>& status,
-                           std::uint64_t workers, QPointer<Library> catalogue) {
+void finish_replaygain_job(base::Result<ReplayGainOutcome> outcome,
+                           const std::shared_ptr<PassStatus>& status, std::uint64_t workers,
+                           QPointer<Library> catalogue) {
     pass_status_slots().empty(PassKind::replaygain);
     const std::uint64_t done = status->done;
     if (done >= 16) {
@@ -149,7 +153,8 @@ void finish_replaygain_job(base::Result<ReplayGainOutcome> outcome, const std::s
 
 }  // namespace
 
-base::Result<ReplayGainOutcome> run_replaygain(const fs::path& library_db, const std::shared_ptr<PassStatus>& status,
+base::Result<ReplayGainOutcome> run_replaygain(const fs::path& library_db,
+                                               const std::shared_ptr<PassStatus>& status,
                                                std::uint64_t workers, core::ReplayGainSave save) {
     auto conn = library::open_library_connection(library_db);
     if (!conn) return base::fail(conn.error());
@@ -171,7 +176,8 @@ base::Result<ReplayGainOutcome> run_replaygain(const fs::path& library_db, const
     {
         std::vector<std::jthread> pool;
         for (std::uint64_t i = 0; i < threads; ++i)
-            pool.push_back(base::spawn_named("replaygain-" + std::to_string(i), [&run] { replaygain_worker(run); }));
+            pool.push_back(base::spawn_named("replaygain-" + std::to_string(i),
+                                             [&run] { replaygain_worker(run); }));
     }
     if (run.error) return base::fail(*run.error);
     return ReplayGainOutcome{std::move(run.rewritten), run.rows.load()};

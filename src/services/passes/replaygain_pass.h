@@ -35,7 +35,7 @@ void start_replaygain_job(QPointer<Library> catalogue);
 /// run (database unreadable, a save failing); single files that fail are
 /// counted in `failed` and logged.
 base::Result<ReplayGainOutcome> run_replaygain(const std::filesystem::path& library_db,
-                                               const std::shared_ptr<PassStatus>& status, std::uint64_t workers,
-                                               core::ReplayGainSave save);
+                                               const std::shared_ptr<PassStatus>& status,
+                                               std::uint64_t workers, core::ReplayGainSave save);
 
 }  // namespace zyv::services::passes

@@ -22,21 +22,24 @@ namespace {
 
 constexpr std::size_t kBatch = 1000;
 
-base::Result<> write_reading(library::sqlite::Connection& conn, const RomanizeCandidate& c, std::string_view reading,
-                             std::string_view marker) {
+base::Result<> write_reading(library::sqlite::Connection& conn, const RomanizeCandidate& c,
+                             std::string_view reading, std::string_view marker) {
     switch (c.kind) {
-    case RomanizeTargetKind::album: return library::save_album_sort_name(conn, c.name, reading, marker);
-    case RomanizeTargetKind::artist: return library::save_artist_sort_name(conn, c.name, reading, marker);
-    case RomanizeTargetKind::titles:
-        for (library::TrackId id : c.tracks)
-            if (auto saved = library::save_title_sort(conn, id, reading, marker); !saved) return saved;
-        return {};
+        case RomanizeTargetKind::album:
+            return library::save_album_sort_name(conn, c.name, reading, marker);
+        case RomanizeTargetKind::artist:
+            return library::save_artist_sort_name(conn, c.name, reading, marker);
+        case RomanizeTargetKind::titles:
+            for (library::TrackId id : c.tracks)
+                if (auto saved = library::save_title_sort(conn, id, reading, marker); !saved)
+                    return saved;
+            return {};
     }
     return {};
 }
 
-void finish_romanize_job(base::Result<std::uint64_t> outcome, const std::shared_ptr<PassStatus>& status,
-                         QPointer<Library> catalogue) {
+void finish_romanize_job(base::Result<std::uint64_t> outcome,
+                         const std::shared_ptr<PassStatus>& status, QPointer<Library> catalogue) {
     if (auto rate = i18n::pace_rate(status->pace, status->done)) {
         const float pace = static_cast<float>(*rate);
         core::update_settings([pace](core::Settings& s) { s.session.romanize_pace = pace; });
@@ -60,9 +63,9 @@ base::Result<std::uint64_t> run_romanize(const std::filesystem::path& library_db
     if (!conn) return base::fail(conn.error());
     status->total = candidates.size();
     i18n::pace_start(status->pace);
-    const bool needs_dictionary = std::any_of(candidates.begin(), candidates.end(), [](const RomanizeCandidate& c) {
-        return romanize::needs_dictionary(c.name, c.japanese);
-    });
+    const bool needs_dictionary = std::any_of(
+        candidates.begin(), candidates.end(),
+        [](const RomanizeCandidate& c) { return romanize::needs_dictionary(c.name, c.japanese); });
     std::shared_ptr<const romanize::Tokenizer> dictionary;
     if (needs_dictionary) dictionary = romanize::load_dictionary(models_dir());
     const std::string marker = romanized_source(kRomanizeVersion);
@@ -78,10 +81,12 @@ base::Result<std::uint64_t> run_romanize(const std::filesystem::path& library_db
             auto reading = romanize::romanize(c.name, dictionary.get(), c.japanese);
             if (!reading) {
                 ++status->failed;
-                if (!dictionary && romanize::needs_dictionary(c.name, c.japanese)) ++status->skipped_kanji;
+                if (!dictionary && romanize::needs_dictionary(c.name, c.japanese))
+                    ++status->skipped_kanji;
             } else {
                 // A failing write rolls back its own batch (the transaction's destructor).
-                if (auto saved = write_reading(*conn, c, *reading, marker); !saved) return base::fail(saved.error());
+                if (auto saved = write_reading(*conn, c, *reading, marker); !saved)
+                    return base::fail(saved.error());
                 ++written;
             }
             ++status->done;
@@ -98,7 +103,8 @@ void start_romanize_job(QPointer<Library> catalogue) {
     const std::filesystem::path db = catalogue->db_path();
     const StaleRomanizations stale = stale_romanizations(db);
     std::vector<RomanizeCandidate> candidates;
-    if (auto projection = catalogue->projection()) candidates = romanize_candidates(*projection, stale).list;
+    if (auto projection = catalogue->projection())
+        candidates = romanize_candidates(*projection, stale).list;
     std::thread([db, candidates = std::move(candidates), status, catalogue] {
         base::set_current_thread_name("romanize");
         auto outcome = run_romanize(db, candidates, status);

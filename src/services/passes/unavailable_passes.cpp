@@ -12,7 +12,8 @@ namespace {
 struct KnownModel {
     std::string_view id, name;
 };
-constexpr KnownModel kModels[] = {{"dsp-timbre-1", "Timbre sketch"}, {"panns-cnn10", "PANNs CNN10"}};
+constexpr KnownModel kModels[] = {{"dsp-timbre-1", "Timbre sketch"},
+                                  {"panns-cnn10", "PANNs CNN10"}};
 
 void not_in_this_build(PassKind kind, std::string_view target, std::string_view what) {
     if (pass_status_slots().running(kind)) return;
@@ -21,7 +22,9 @@ void not_in_this_build(PassKind kind, std::string_view target, std::string_view 
 
 }  // namespace
 
-std::string active_acoustic_model() { return services::active_acoustic_model().id; }
+std::string active_acoustic_model() {
+    return services::active_acoustic_model().id;
+}
 
 std::string model_display_name(std::string_view model, const core::Settings& settings) {
     for (const auto& known : kModels)
@@ -39,10 +42,13 @@ void run_embeddings_job(QPointer<Library>) {
     not_in_this_build(PassKind::acoustic, "zyv::acoustic_job", "the acoustic pass");
 }
 
-void run_tempo_job(QPointer<Library>, bool) { not_in_this_build(PassKind::tempo, "zyv::tempo_job", "the tempo pass"); }
+void run_tempo_job(QPointer<Library>, bool) {
+    not_in_this_build(PassKind::tempo, "zyv::tempo_job", "the tempo pass");
+}
 
 void start_sortnames_job(QPointer<Library>, bool) {
-    not_in_this_build(PassKind::sortnames, "zyv::sortnames_job", "the sort-name pass (online look-ups)");
+    not_in_this_build(PassKind::sortnames, "zyv::sortnames_job",
+                      "the sort-name pass (online look-ups)");
 }
 
 }  // namespace zyv::services::passes

@@ -22,10 +22,13 @@ namespace {
 constexpr std::string_view kRomanizeTarget = "zyv::romanize_job";
 
 bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool written_in_latin(std::string_view name) { return is_ascii(library::fold_text(name)); }
+bool written_in_latin(std::string_view name) {
+    return is_ascii(library::fold_text(name));
+}
 
 bool has_sort_name(const library::StringPool& pool, std::size_t id) {
     return id < pool.sort_names.size() && !pool.sort_names[id].empty();
@@ -52,7 +55,9 @@ std::string_view arena_at(const library::StringArena& arena, std::size_t row) {
 
 }  // namespace
 
-std::string romanized_source(int version) { return fmt::format("romanized:{}", version); }
+std::string romanized_source(int version) {
+    return fmt::format("romanized:{}", version);
+}
 
 SortNameCounts sortnames_candidates(const library::Projection* projection) {
     SortNameCounts counts;
@@ -66,7 +71,8 @@ SortNameCounts sortnames_candidates(const library::Projection* projection) {
     return counts;
 }
 
-std::vector<std::string> unsorted_artist_names(const library::Projection& projection, bool scope_all) {
+std::vector<std::string> unsorted_artist_names(const library::Projection& projection,
+                                               bool scope_all) {
     std::vector<std::string> names;
     each_distinct_artist(projection, [&](std::string_view name, bool sorted) {
         if (!sorted && (scope_all || !written_in_latin(name))) names.emplace_back(name);
@@ -93,13 +99,15 @@ StaleRomanizations stale_romanizations(const std::filesystem::path& library_db) 
     };
     auto stale = read();
     if (!stale) {
-        base::log_warn(kRomanizeTarget, "romanize: stale rows unreadable, counting none: {}", stale.error().message);
+        base::log_warn(kRomanizeTarget, "romanize: stale rows unreadable, counting none: {}",
+                       stale.error().message);
         return {};
     }
     return std::move(*stale);
 }
 
-RomanizeCandidates romanize_candidates(const library::Projection& p, const StaleRomanizations& stale) {
+RomanizeCandidates romanize_candidates(const library::Projection& p,
+                                       const StaleRomanizations& stale) {
     RomanizeCandidates out;
     std::unordered_set<library::PoolId> japanese_artists, japanese_album_artists, japanese_albums;
     std::unordered_set<std::string_view> japanese_titles, titles_seen;
@@ -109,7 +117,8 @@ RomanizeCandidates romanize_candidates(const library::Projection& p, const Stale
     for (std::size_t row = 0; row < rows; ++row) {
         if (library::flag_at(p.removed, row)) continue;
         const std::string_view title = arena_at(p.titles, row);
-        const library::PoolId artist = p.artist[row], album_artist = p.album_artist[row], album = p.album[row];
+        const library::PoolId artist = p.artist[row], album_artist = p.album_artist[row],
+                              album = p.album[row];
         if (romanize::has_kana(title) || romanize::has_kana(pool_name(p.artist_pool, artist)) ||
             romanize::has_kana(pool_name(p.album_artist_pool, album_artist)) ||
             romanize::has_kana(pool_name(p.album_pool, album))) {
@@ -119,14 +128,16 @@ RomanizeCandidates romanize_candidates(const library::Projection& p, const Stale
             japanese_titles.insert(title);
         }
         if (!title.empty() && titles_seen.insert(title).second) ++out.total;
-        const std::string_view sort = title_sorts ? arena_at(*title_sorts, row) : std::string_view();
+        const std::string_view sort =
+            title_sorts ? arena_at(*title_sorts, row) : std::string_view();
         if (!sort.empty() && !stale.titles.contains(p.ids[row])) continue;
         if (title.empty() || written_in_latin(title)) continue;
         if (auto found = title_candidate.find(title); found != title_candidate.end()) {
             out.list[found->second].tracks.push_back(p.ids[row]);
         } else {
             title_candidate.emplace(title, out.list.size());
-            out.list.push_back({std::string(title), RomanizeTargetKind::titles, {p.ids[row]}, false});
+            out.list.push_back(
+                {std::string(title), RomanizeTargetKind::titles, {p.ids[row]}, false});
         }
     }
     for (auto& c : out.list) c.japanese = japanese_titles.contains(c.name);
@@ -141,18 +152,22 @@ RomanizeCandidates romanize_candidates(const library::Projection& p, const Stale
             ++out.total;
             if (has_sort_name(pool, id) && !stale_names.contains(pool.names[id])) continue;
             if (written_in_latin(name)) continue;
-            out.list.push_back({std::string(name), kind, {}, japanese.contains(static_cast<library::PoolId>(id))});
+            out.list.push_back(
+                {std::string(name), kind, {}, japanese.contains(static_cast<library::PoolId>(id))});
         }
     };
     std::unordered_set<std::string_view> artists_seen, albums_seen;
-    pool_candidates(p.artist_pool, RomanizeTargetKind::artist, stale.artists, japanese_artists, artists_seen);
-    pool_candidates(p.album_artist_pool, RomanizeTargetKind::artist, stale.artists, japanese_album_artists,
+    pool_candidates(p.artist_pool, RomanizeTargetKind::artist, stale.artists, japanese_artists,
                     artists_seen);
-    pool_candidates(p.album_pool, RomanizeTargetKind::album, stale.albums, japanese_albums, albums_seen);
+    pool_candidates(p.album_artist_pool, RomanizeTargetKind::artist, stale.artists,
+                    japanese_album_artists, artists_seen);
+    pool_candidates(p.album_pool, RomanizeTargetKind::album, stale.albums, japanese_albums,
+                    albums_seen);
     return out;
 }
 
-RomanizeWorkload romanize_workload(const library::Projection* projection, const StaleRomanizations& stale) {
+RomanizeWorkload romanize_workload(const library::Projection* projection,
+                                   const StaleRomanizations& stale) {
     RomanizeWorkload w;
     if (!projection) return w;
     const auto candidates = romanize_candidates(*projection, stale);
@@ -163,8 +178,12 @@ RomanizeWorkload romanize_workload(const library::Projection* projection, const 
     return w;
 }
 
-std::filesystem::path models_dir() { return core::data_dir() / "models"; }
+std::filesystem::path models_dir() {
+    return core::data_dir() / "models";
+}
 
-bool dictionary_installed() { return romanize::dictionary_installed(romanize::japanese_dictionary(), models_dir()); }
+bool dictionary_installed() {
+    return romanize::dictionary_installed(romanize::japanese_dictionary(), models_dir());
+}
 
 }  // namespace zyv::services::passes

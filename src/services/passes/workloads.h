@@ -30,7 +30,8 @@ SortNameCounts sortnames_candidates(const library::Projection* projection);
 
 /// The artist and album-artist names without a sort name, artists first, each
 /// once; only those not written in Latin letters unless `scope_all`.
-std::vector<std::string> unsorted_artist_names(const library::Projection& projection, bool scope_all);
+std::vector<std::string> unsorted_artist_names(const library::Projection& projection,
+                                               bool scope_all);
 
 struct StaleRomanizations {
     std::unordered_set<std::int64_t> titles;  // track ids
@@ -52,7 +53,8 @@ struct RomanizeCandidates {
     std::vector<RomanizeCandidate> list;  // titles, artists, album artists not met yet, albums
     std::uint64_t total = 0;              // distinct non-empty names examined
 };
-RomanizeCandidates romanize_candidates(const library::Projection& projection, const StaleRomanizations& stale);
+RomanizeCandidates romanize_candidates(const library::Projection& projection,
+                                       const StaleRomanizations& stale);
 
 struct RomanizeWorkload {
     std::uint64_t missing = 0;  // candidates
@@ -60,7 +62,8 @@ struct RomanizeWorkload {
     std::uint64_t kanji = 0;    // candidates that need the Japanese dictionary
 };
 /// All zero without a projection.
-RomanizeWorkload romanize_workload(const library::Projection* projection, const StaleRomanizations& stale);
+RomanizeWorkload romanize_workload(const library::Projection* projection,
+                                   const StaleRomanizations& stale);
 
 /// The folder the Japanese reading dictionary is installed under.
 std::filesystem::path models_dir();

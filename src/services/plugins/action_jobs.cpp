@@ -28,6 +28,8 @@ std::shared_ptr<ActionJob> find_action_job(std::uint64_t handle) {
     return nullptr;
 }
 
-void request_job_stop(ActionJob& job) { job.stop_requested = true; }
+void request_job_stop(ActionJob& job) {
+    job.stop_requested = true;
+}
 
 }  // namespace zyv::services::plugins

@@ -30,10 +30,18 @@ struct ActionJob {
     std::string text;
 };
 
-inline std::uint64_t job_done(const ActionJob& job) { return job.done; }
-inline std::uint64_t job_total(const ActionJob& job) { return job.total; }
-inline std::string job_status_text(const ActionJob& job) { return job.status_text(); }
-inline bool job_stop_requested(const ActionJob& job) { return job.stop_requested; }
+inline std::uint64_t job_done(const ActionJob& job) {
+    return job.done;
+}
+inline std::uint64_t job_total(const ActionJob& job) {
+    return job.total;
+}
+inline std::string job_status_text(const ActionJob& job) {
+    return job.status_text();
+}
+inline bool job_stop_requested(const ActionJob& job) {
+    return job.stop_requested;
+}
 
 /// A copy of the list taken under its lock, in start order.
 std::vector<std::shared_ptr<ActionJob>> action_jobs();

@@ -47,11 +47,23 @@ struct Tone {
 
 // A 3 s two-channel tone with tags, at a level of its own.
 bool make_tone(const fs::path& path, const Tone& t) {
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+    std::vector<std::string> args = {"ffmpeg",
+                                     "-nostdin",
+                                     "-loglevel",
+                                     "error",
+                                     "-y",
+                                     "-f",
+                                     "lavfi",
+                                     "-i",
                                      "sine=frequency=440:duration=3:sample_rate=44100",
-                                     "-af", "volume=" + std::to_string(t.volume_db) + "dB", "-ac", "2"};
-    for (const auto& [key, value] : {std::pair{"title", t.title}, {"artist", t.artist},
-                                     {"album_artist", t.album_artist}, {"album", t.album}})
+                                     "-af",
+                                     "volume=" + std::to_string(t.volume_db) + "dB",
+                                     "-ac",
+                                     "2"};
+    for (const auto& [key, value] : {std::pair{"title", t.title},
+                                     {"artist", t.artist},
+                                     {"album_artist", t.album_artist},
+                                     {"album", t.album}})
         if (!value.empty()) {
             args.push_back("-metadata");
             args.push_back(std::string(key) + "=" + value);
@@ -65,7 +77,8 @@ bool make_tone(const fs::path& path, const Tone& t) {
 std::optional<double> ffmpeg_loudness(const std::vector<fs::path>& paths) {
     std::string cmd = "ffmpeg -nostdin -nostats -hide_banner";
     for (const auto& p : paths) cmd += " -i '" + p.string() + "'";
-    cmd += " -filter_complex 'concat=n=" + std::to_string(paths.size()) + ":v=0:a=1,ebur128' -f null - 2>&1";
+    cmd += " -filter_complex 'concat=n=" + std::to_string(paths.size()) +
+           ":v=0:a=1,ebur128' -f null - 2>&1";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return std::nullopt;
     std::string out;
@@ -76,7 +89,8 @@ std::optional<double> ffmpeg_loudness(const std::vector<fs::path>& paths) {
     std::smatch m;
     std::optional<double> value;
     const std::regex re(R"(I:\s+(-?[0-9.]+) LUFS)");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), re); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), re); it != std::sregex_iterator();
+         ++it)
         value = std::stod((*it)[1]);
     return value;
 }
@@ -108,12 +122,14 @@ protected:
         for (const auto& t : tones) ASSERT_TRUE(make_tone(music / t.name, t)) << t.name;
         services::testing::set_library_settings({music}, true, 0);
         library = new services::Library(services::CatalogueSetup{data->path() / "db"});
-        ASSERT_TRUE(wait_until([] { return library->idle() && library->projection(); }, std::chrono::seconds(30)));
+        ASSERT_TRUE(wait_until([] { return library->idle() && library->projection(); },
+                               std::chrono::seconds(30)));
         ASSERT_EQ(library->projection()->row_count(), tones.size()) << library->notice();
     }
     void SetUp() override {
         set_switches(false, false);
-        for (PassKind kind : services::passes::kPassKinds) ASSERT_FALSE(pass_status_slots().running(kind));
+        for (PassKind kind : services::passes::kPassKinds)
+            ASSERT_FALSE(pass_status_slots().running(kind));
     }
     void TearDown() override {
         for (PassKind kind : services::passes::kPassKinds) {
@@ -124,7 +140,9 @@ protected:
         }
     }
 
-    ipc::IpcAnswer call(ipc::Method method, Json params = {}) { return commands.call(method, params); }
+    ipc::IpcAnswer call(ipc::Method method, Json params = {}) {
+        return commands.call(method, params);
+    }
 
     static inline TempDir* data = nullptr;
     static inline fs::path music;
@@ -141,8 +159,8 @@ TEST(PassEntry, ProgressKeysFirstAndOwnKeysReplaceInPlace) {
     status.cancel = true;
     status.pace.start(i18n::Pace::Clock::now() - std::chrono::seconds(60));
     const Json progress = pass_progress(status);
-    EXPECT_EQ(keys_of(progress), (std::vector<std::string>{"done", "total", "failed", "current", "stopping",
-                                                           "eta_secs"}));
+    EXPECT_EQ(keys_of(progress), (std::vector<std::string>{"done", "total", "failed", "current",
+                                                           "stopping", "eta_secs"}));
     ASSERT_TRUE(progress["eta_secs"].is_number_float());
     EXPECT_NEAR(progress["eta_secs"].get<double>(), 180.0, 0.5);
 
@@ -151,9 +169,9 @@ TEST(PassEntry, ProgressKeysFirstAndOwnKeysReplaceInPlace) {
     own["non_latin"] = 2;
     own["total"] = 7;
     const Json entry = pass_entry(true, 5, own, progress);
-    EXPECT_EQ(keys_of(entry), (std::vector<std::string>{"done", "total", "failed", "current", "stopping",
-                                                        "eta_secs", "running", "enabled", "missing", "unit",
-                                                        "non_latin"}));
+    EXPECT_EQ(keys_of(entry), (std::vector<std::string>{
+                                  "done", "total", "failed", "current", "stopping", "eta_secs",
+                                  "running", "enabled", "missing", "unit", "non_latin"}));
     EXPECT_EQ(entry["total"], 7);  // the pass's own total, in the progress key's place
     EXPECT_EQ(entry["running"], true);
     EXPECT_EQ(entry["current"], "/music/x.flac");
@@ -168,13 +186,14 @@ TEST(PassEntry, TimeLeftIsNullUntilThreeItemsAndFiveSeconds) {
         std::optional<int> seconds_ago;  // none: pace never started
         bool known;
     };
-    const std::vector<Case> cases = {{12, std::nullopt, false}, {2, 60, false}, {12, 4, false},
-                                     {3, 6, true},             {60, 60, true}};
+    const std::vector<Case> cases = {
+        {12, std::nullopt, false}, {2, 60, false}, {12, 4, false}, {3, 6, true}, {60, 60, true}};
     for (const auto& c : cases) {
         PassStatus status;
         status.done = c.done;
         status.total = 48;
-        if (c.seconds_ago) status.pace.start(i18n::Pace::Clock::now() - std::chrono::seconds(*c.seconds_ago));
+        if (c.seconds_ago)
+            status.pace.start(i18n::Pace::Clock::now() - std::chrono::seconds(*c.seconds_ago));
         const Json eta = pass_progress(status)["eta_secs"];
         EXPECT_EQ(!eta.is_null(), c.known) << c.done;
         // More done than the total leaves nothing to wait for.
@@ -190,14 +209,17 @@ TEST(PassEntry, TimeLeftIsNullUntilThreeItemsAndFiveSeconds) {
 }
 
 TEST(ParsePassName, OnlyTheFiveExactNames) {
-    const Json usage = Json{{"code", -32602},
-                            {"message", "invalid params: takes {\"pass\": \"acoustic\" | \"replaygain\" | \"tempo\" "
-                                        "| \"sortnames\" | \"romanize\"}"}};
-    for (const Json& params : {Json{{"pass", "Tempo"}}, Json{{"pass", " tempo"}}, Json{{"pass", 1}}, Json(),
-                               Json::array({"tempo"}), Json{{"pass", "tempo "}}}) {
+    const Json usage =
+        Json{{"code", -32602},
+             {"message",
+              "invalid params: takes {\"pass\": \"acoustic\" | \"replaygain\" | \"tempo\" "
+              "| \"sortnames\" | \"romanize\"}"}};
+    for (const Json& params : {Json{{"pass", "Tempo"}}, Json{{"pass", " tempo"}}, Json{{"pass", 1}},
+                               Json(), Json::array({"tempo"}), Json{{"pass", "tempo "}}}) {
         auto parsed = parse_pass_name(params);
         ASSERT_FALSE(parsed.has_value()) << params.dump();
-        EXPECT_EQ((Json{{"code", parsed.error().code}, {"message", parsed.error().message}}), usage);
+        EXPECT_EQ((Json{{"code", parsed.error().code}, {"message", parsed.error().message}}),
+                  usage);
     }
     for (PassKind kind : services::passes::kPassKinds) {
         auto parsed = parse_pass_name(Json{{"pass", services::passes::pass_name(kind)}});
@@ -211,20 +233,24 @@ TEST_F(TaskMethodsTest, IdleReportHasEveryPassAndNoJobs) {
     auto a = call(ipc::Method::TasksStatus, Json{{"pass", "tempo"}});  // params are ignored
     ASSERT_TRUE(a.has_value());
     const Json& r = *a;
-    EXPECT_EQ(keys_of(r), (std::vector<std::string>{"acoustic", "replaygain", "tempo", "sortnames", "romanize",
-                                                    "plugin_jobs"}));
+    EXPECT_EQ(keys_of(r), (std::vector<std::string>{"acoustic", "replaygain", "tempo", "sortnames",
+                                                    "romanize", "plugin_jobs"}));
     EXPECT_EQ(r["plugin_jobs"], Json::array());
     EXPECT_EQ(r["acoustic"], Json::parse(R"({"running":false,"enabled":false,"missing":6})"));
     EXPECT_EQ(r["replaygain"], Json::parse(R"({"running":false,"enabled":true,"missing":6})"));
-    EXPECT_EQ(keys_of(r["tempo"]), (std::vector<std::string>{"running", "enabled", "missing", "refused"}));
+    EXPECT_EQ(keys_of(r["tempo"]),
+              (std::vector<std::string>{"running", "enabled", "missing", "refused"}));
     EXPECT_EQ(r["tempo"]["enabled"], true);
     EXPECT_EQ(r["tempo"]["missing"], 6);
     // Artists Drops, きゃりー, 아이유: the last two file outside Latin letters.
-    EXPECT_EQ(r["sortnames"],
-              Json::parse(R"({"running":false,"enabled":true,"missing":3,"unit":"artists","non_latin":2,"total":3})"));
+    EXPECT_EQ(
+        r["sortnames"],
+        Json::parse(
+            R"({"running":false,"enabled":true,"missing":3,"unit":"artists","non_latin":2,"total":3})"));
     // Candidates: さくら, 東京 (read as Japanese beside kana: needs the dictionary),
     // the artists きゃりー and 아이유. Examined: 6 titles, 3 artists, 1 album.
-    EXPECT_EQ(r["romanize"], Json::parse(R"({"running":false,"enabled":true,"missing":4,"unit":"values",
+    EXPECT_EQ(r["romanize"],
+              Json::parse(R"({"running":false,"enabled":true,"missing":4,"unit":"values",
         "total":10,"kanji":1,"dictionary_installed":false,"skipped":1})"));
 }
 
@@ -236,9 +262,9 @@ TEST_F(TaskMethodsTest, RunningSortNamePassShowsProgressThenStops) {
     auto a = call(ipc::Method::TasksStatus);
     ASSERT_TRUE(a.has_value());
     const Json entry = (*a)["sortnames"];
-    EXPECT_EQ(keys_of(entry), (std::vector<std::string>{"done", "total", "failed", "current", "stopping",
-                                                        "eta_secs", "running", "enabled", "missing", "unit",
-                                                        "non_latin"}));
+    EXPECT_EQ(keys_of(entry), (std::vector<std::string>{
+                                  "done", "total", "failed", "current", "stopping", "eta_secs",
+                                  "running", "enabled", "missing", "unit", "non_latin"}));
     EXPECT_EQ(entry["total"], 3);  // distinct artist names, not the run's 2
     EXPECT_EQ(entry["done"], 1);
     EXPECT_EQ(entry["current"], "きゃりー");
@@ -284,10 +310,12 @@ TEST_F(TaskMethodsTest, StopRules) {
 TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
     auto off = call(ipc::Method::TasksStart, Json{{"pass", "acoustic"}});
     EXPECT_EQ(error_of(off)["message"],
-              "acoustic analysis is switched off; turn on \"Describe How Tracks Sound\" on Settings > Library first");
+              "acoustic analysis is switched off; turn on \"Describe How Tracks Sound\" on "
+              "Settings > Library first");
     auto tempo_off = call(ipc::Method::TasksStart, Json{{"pass", "tempo"}});
     EXPECT_EQ(error_of(tempo_off)["message"],
-              "tempo analysis is switched off; turn on \"Work Out How Fast Tracks Run\" on Settings > Library first");
+              "tempo analysis is switched off; turn on \"Work Out How Fast Tracks Run\" on "
+              "Settings > Library first");
     EXPECT_EQ(error_of(call(ipc::Method::TasksStart, Json{{"pass", "Tempo"}}))["code"], -32602);
 
     // A running pass is refused as running even with its switch now off.
@@ -319,9 +347,11 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
 
     auto tempo = call(ipc::Method::TasksStart, Json{{"pass", "tempo"}, {"retry_refused", true}});
     ASSERT_TRUE(tempo.has_value()) << error_of(tempo).dump();
-    EXPECT_EQ(*tempo, Json::parse(R"({"started":true,"missing":2,"workers":3,"estimate":"under a minute",
+    EXPECT_EQ(*tempo,
+              Json::parse(R"({"started":true,"missing":2,"workers":3,"estimate":"under a minute",
         "retry_refused":true})"));
-    auto tempo_yes = call(ipc::Method::TasksStart, Json{{"pass", "tempo"}, {"retry_refused", "yes"}});
+    auto tempo_yes =
+        call(ipc::Method::TasksStart, Json{{"pass", "tempo"}, {"retry_refused", "yes"}});
     ASSERT_TRUE(tempo_yes.has_value());
     EXPECT_EQ((*tempo_yes)["missing"], 4);
     EXPECT_EQ((*tempo_yes)["retry_refused"], false);
@@ -329,7 +359,8 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
 
     auto sortnames = call(ipc::Method::TasksStart, Json{{"pass", "sortnames"}});
     ASSERT_TRUE(sortnames.has_value());
-    EXPECT_EQ(*sortnames, Json::parse(R"({"started":true,"missing":2,"workers":1,"estimate":"under a minute",
+    EXPECT_EQ(*sortnames,
+              Json::parse(R"({"started":true,"missing":2,"workers":1,"estimate":"under a minute",
         "scope":"non-latin","unit":"artists"})"));
 }
 
@@ -341,7 +372,9 @@ TEST_F(TaskMethodsTest, ReplayGainPassStoresWhatTheMeterReads) {
     });
     auto a = call(ipc::Method::TasksStart, Json{{"pass", "replaygain"}});
     ASSERT_TRUE(a.has_value()) << error_of(a).dump();
-    EXPECT_EQ(*a, Json::parse(R"({"started":true,"missing":6,"workers":2,"estimate":null,"save":"database"})"));
+    EXPECT_EQ(*a,
+              Json::parse(
+                  R"({"started":true,"missing":6,"workers":2,"estimate":null,"save":"database"})"));
     auto status = services::passes::running_replaygain_status();
     ASSERT_TRUE(status);
     // While it runs a second start is refused and another pass may start.
@@ -388,7 +421,8 @@ TEST_F(TaskMethodsTest, RaisedStopFlagEndsTheRunWithNothingMeasured) {
     auto status = std::make_shared<PassStatus>();
     status->cancel = true;
     const auto before = library::measured_gains(*library->store());
-    auto outcome = services::passes::run_replaygain(library->db_path(), status, 4, core::ReplayGainSave::database);
+    auto outcome = services::passes::run_replaygain(library->db_path(), status, 4,
+                                                    core::ReplayGainSave::database);
     ASSERT_TRUE(outcome.has_value()) << outcome.error().message;
     EXPECT_EQ(outcome->rows, 0u);
     EXPECT_EQ(status->done, 0u);
@@ -398,7 +432,8 @@ TEST_F(TaskMethodsTest, RaisedStopFlagEndsTheRunWithNothingMeasured) {
 // Every gain forgotten, so the pass has the whole library to do again.
 void forget_gains(services::Library& library) {
     ASSERT_TRUE(library.store()
-                    ->exec("UPDATE tracks SET rg_track_gain = NULL, rg_track_peak = NULL, rg_album_gain = NULL, "
+                    ->exec("UPDATE tracks SET rg_track_gain = NULL, rg_track_peak = NULL, "
+                           "rg_album_gain = NULL, "
                            "rg_album_peak = NULL, rg_source = NULL")
                     .has_value());
 }
@@ -420,15 +455,17 @@ TEST_F(TaskMethodsTest, StopAskedRightAfterTheStartEndsTheRunEarly) {
 TEST_F(TaskMethodsTest, TagsModeWritesTheFilesAndLeavesTheStore) {
     forget_gains(*library);
     auto status = std::make_shared<PassStatus>();
-    auto outcome = services::passes::run_replaygain(library->db_path(), status, 2, core::ReplayGainSave::tags);
+    auto outcome =
+        services::passes::run_replaygain(library->db_path(), status, 2, core::ReplayGainSave::tags);
     ASSERT_TRUE(outcome.has_value()) << outcome.error().message;
     EXPECT_EQ(outcome->rows, 0u);
     EXPECT_EQ(outcome->rewritten.size(), 6u);
     EXPECT_EQ(status->failed, 0u);
     EXPECT_TRUE(library::measured_gains(*library->store())->empty());
     // The file now carries its gain for the next scan to read.
-    const std::string cmd = "ffprobe -v error -show_entries format_tags=REPLAYGAIN_TRACK_GAIN -of csv=p=0 '" +
-                            (music / "solo.flac").string() + "'";
+    const std::string cmd =
+        "ffprobe -v error -show_entries format_tags=REPLAYGAIN_TRACK_GAIN -of csv=p=0 '" +
+        (music / "solo.flac").string() + "'";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     ASSERT_TRUE(pipe);
     char buf[256] = {};
@@ -441,21 +478,23 @@ TEST_F(TaskMethodsTest, TagsModeWritesTheFilesAndLeavesTheStore) {
 TEST_F(TaskMethodsTest, ReadingsOfAnotherRomaniserVersionAreCountedAgain) {
     auto set_source = [](std::string_view source) {
         auto st = library->store()->prepare(
-            "INSERT INTO artist_meta (name, sort_name, source, fetched) VALUES ('きゃりー', 'Kyari', ?1, 0) "
+            "INSERT INTO artist_meta (name, sort_name, source, fetched) VALUES ('きゃりー', "
+            "'Kyari', ?1, 0) "
             "ON CONFLICT(name) DO UPDATE SET source = excluded.source");
         ASSERT_TRUE(st.has_value());
         ASSERT_TRUE(st->bind(1, source).has_value());
         ASSERT_TRUE(st->run().has_value());
         const auto generation = library->generation();
         library->catalog_refresh_or_defer();
-        ASSERT_TRUE(wait_until([&] { return library->idle() && library->generation() != generation; }));
+        ASSERT_TRUE(
+            wait_until([&] { return library->idle() && library->generation() != generation; }));
     };
     struct Case {
         std::string source;
         bool stale;
     };
-    for (const Case& c : {Case{"romanized", true}, Case{"romanized:2", true}, Case{"romanized:3", false},
-                          Case{"user", false}}) {
+    for (const Case& c : {Case{"romanized", true}, Case{"romanized:2", true},
+                          Case{"romanized:3", false}, Case{"user", false}}) {
         set_source(c.source);
         const auto stale = services::passes::stale_romanizations(library->db_path());
         EXPECT_EQ(stale.artists.contains("きゃりー"), c.stale) << c.source;
@@ -472,7 +511,8 @@ TEST_F(TaskMethodsTest, ReadingsOfAnotherRomaniserVersionAreCountedAgain) {
 }
 
 TEST(StaleRomanizations, UnreadableRowsCountNone) {
-    const auto stale = services::passes::stale_romanizations("/nonexistent-folder-of-zyv/library.db");
+    const auto stale =
+        services::passes::stale_romanizations("/nonexistent-folder-of-zyv/library.db");
     EXPECT_TRUE(stale.titles.empty());
     EXPECT_TRUE(stale.albums.empty());
     EXPECT_TRUE(stale.artists.empty());
@@ -484,8 +524,8 @@ TEST_F(TaskMethodsTest, RomanizePassStoresReadingsAndSkipsKanjiWithoutDictionary
     EXPECT_EQ((*a)["missing"], 4);
     EXPECT_EQ((*a)["kanji"], 1);
     EXPECT_EQ((*a)["skipped"], 1);
-    EXPECT_EQ(keys_of(*a), (std::vector<std::string>{"started", "missing", "workers", "estimate", "unit", "kanji",
-                                                     "skipped"}));
+    EXPECT_EQ(keys_of(*a), (std::vector<std::string>{"started", "missing", "workers", "estimate",
+                                                     "unit", "kanji", "skipped"}));
     auto status = pass_status_slots().get(PassKind::romanize);
     ASSERT_TRUE(status);
     ASSERT_TRUE(wait_until([] { return !pass_status_slots().running(PassKind::romanize); }));
@@ -499,7 +539,9 @@ TEST_F(TaskMethodsTest, RomanizePassStoresReadingsAndSkipsKanjiWithoutDictionary
     ASSERT_TRUE(st->step().value_or(false));
     EXPECT_EQ(st->text(0), "Sakura");
     EXPECT_EQ(st->text(1), "romanized:3");
-    EXPECT_EQ(library->store()->query_int("SELECT COUNT(*) FROM artist_meta WHERE source = 'romanized:3'").value_or(0),
+    EXPECT_EQ(library->store()
+                  ->query_int("SELECT COUNT(*) FROM artist_meta WHERE source = 'romanized:3'")
+                  .value_or(0),
               2);
     // The refreshed projection leaves only the unreadable kanji title.
     ASSERT_TRUE(wait_until([&] {
