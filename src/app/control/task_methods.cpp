@@ -33,15 +33,7 @@ std::uint64_t saturating_minus(std::uint64_t a, std::uint64_t b) {
     return a > b ? a - b : 0;
 }
 
-// The counts a closed store or an absent catalogue leaves at zero.
-struct Workloads {
-    services::TempoCoverage tempo;
-    services::ReplayGainCoverage replaygain;
-    services::EmbeddingCoverage embedding;
-    passes::SortNameCounts sortnames;
-    passes::RomanizeWorkload romanize;
-};
-
+// A closed store or an absent catalogue counts zero.
 services::EmbeddingCoverage embedding_coverage(services::Library* library,
                                                const std::string& model) {
     return library ? library->catalog_embedding_coverage(model) : services::EmbeddingCoverage{};
