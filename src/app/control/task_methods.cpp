@@ -174,6 +174,11 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
             "tempo analysis is switched off; turn on \"Work Out How Fast Tracks Run\" on Settings "
             "> Library first");
 
+    // A pass whose engine this build lacks is refused rather than reported
+    // as started.
+    if (!passes::pass_available(*kind))
+        return refuse(fmt::format("the {} pass is not available in this build", passes::pass_name(*kind)));
+
     const auto& session = settings.session;
     std::uint64_t missing = 0, workers = 1;
     float pace = 0.0f;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdio>
 #include <regex>
 
 #include "app/control/app_commands.h"
 #include "app/control/task_methods.h"
+#include "services/passes/unavailable_passes.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/store/measured_values.h"
@@ -27,6 +30,7 @@ using library::testing_support::run_tool;
 using library::testing_support::TempDir;
 using services::passes::pass_status_slots;
 using services::passes::PassKind;
+namespace passes = services::passes;
 using services::passes::PassStatus;
 using services::testing::wait_until;
 
@@ -338,12 +342,21 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
                                                      {(music / "a2.flac").string(), 0}};
     ASSERT_TRUE(library::mark_tempo_not_found(*library->store(), refused).has_value());
 
+    // Without an engine a pass is refused, never reported as started.
+    for (const char* name : {"acoustic", "tempo", "sortnames"})
+        EXPECT_EQ(error_of(call(ipc::Method::TasksStart, Json{{"pass", name}}))["message"],
+                  fmt::format("the {} pass is not available in this build", name));
+
+    // Once a subsystem installs its start, the answer is the Part's.
+    std::vector<std::pair<PassKind, bool>> started;
+    for (auto kind : {PassKind::acoustic, PassKind::tempo, PassKind::sortnames})
+        passes::install_pass_starter(kind, [&started, kind](QPointer<services::Library>, bool option) {
+            started.emplace_back(kind, option);
+        });
     auto acoustic = call(ipc::Method::TasksStart, Json{{"pass", "acoustic"}});
     ASSERT_TRUE(acoustic.has_value()) << error_of(acoustic).dump();
     EXPECT_EQ(*acoustic, Json::parse(R"({"started":true,"missing":6,"workers":1,"estimate":null,
         "model":"Timbre sketch","save":"database"})"));
-    // No engine in this build: nothing runs afterwards.
-    EXPECT_FALSE(pass_status_slots().running(PassKind::acoustic));
 
     auto tempo = call(ipc::Method::TasksStart, Json{{"pass", "tempo"}, {"retry_refused", true}});
     ASSERT_TRUE(tempo.has_value()) << error_of(tempo).dump();
@@ -362,6 +375,12 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
     EXPECT_EQ(*sortnames,
               Json::parse(R"({"started":true,"missing":2,"workers":1,"estimate":"under a minute",
         "scope":"non-latin","unit":"artists"})"));
+    EXPECT_EQ(started, (std::vector<std::pair<PassKind, bool>>{{PassKind::acoustic, false},
+                                                               {PassKind::tempo, true},
+                                                               {PassKind::tempo, false},
+                                                               {PassKind::sortnames, false}}));
+    for (auto kind : {PassKind::acoustic, PassKind::tempo, PassKind::sortnames})
+        passes::install_pass_starter(kind, {});
 }
 
 TEST_F(TaskMethodsTest, ReplayGainPassStoresWhatTheMeterReads) {
