@@ -222,12 +222,7 @@ base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connect
                           " = ?1 ORDER BY " + kAlbumOrder + " LIMIT ?2");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(name, static_cast<std::int64_t>(std::min(limit, kMaxLimit))));
-    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(detail::append_integers(**st, out));
     return out;
 }
 

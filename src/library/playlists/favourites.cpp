@@ -80,12 +80,7 @@ base::Result<std::vector<std::int64_t>> favourite_track_ids(sqlite::Connection& 
     auto st = conn.cached("SELECT track_id FROM playlist_tracks WHERE playlist_id = ?1");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind(1, **found));
-    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(detail::append_integers(**st, out));
     return out;
 }
 

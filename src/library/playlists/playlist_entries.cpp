@@ -189,12 +189,7 @@ base::Result<std::vector<std::int64_t>> playlist_track_ids(sqlite::Connection& c
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind(1, playlist_id));
     std::vector<std::int64_t> out;
-    ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(detail::append_integers(**st, out));
     return out;
 }
 

@@ -97,12 +97,7 @@ base::Result<std::vector<TrackId>> pick_only_track_ids(sqlite::Connection& conn)
         kPickOnlySql);
     if (!st) return base::fail(st.error());
     std::vector<TrackId> out;
-    ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(detail::append_integers(*st, out));
     return out;
 }
 

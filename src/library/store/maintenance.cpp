@@ -7,6 +7,7 @@
 
 namespace zyv::library {
 
+using detail::append_integers;
 using detail::each_row;
 
 namespace {
@@ -67,12 +68,7 @@ base::Result<std::vector<TrackId>> tracks_outside_formats(sqlite::Connection& co
     const auto bound = static_cast<std::int64_t>(std::min<std::uint64_t>(limit, INT64_MAX));
     ZYV_TRY(st->bind(1, bound));
     std::vector<TrackId> out;
-    ZYV_TRY(each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(append_integers(*st, out));
     return out;
 }
 

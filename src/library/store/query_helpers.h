@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 #include "library/sqlite/connection.h"
@@ -18,6 +19,17 @@ inline base::Result<> each_row(sqlite::Statement& st,
         if (!*more) return {};
         if (auto r = row(st); !r) return r;
     }
+}
+
+/// Appends column 0 of every row as an integer (ids, mostly).
+template <class Int>
+base::Result<> append_integers(sqlite::Statement& st, std::vector<Int>& out) {
+    return each_row(st, [&](sqlite::Statement& s) -> base::Result<> {
+        auto v = s.integer(0);
+        if (!v) return base::fail(v.error());
+        out.push_back(static_cast<Int>(*v));
+        return {};
+    });
 }
 
 }  // namespace zyv::library::detail

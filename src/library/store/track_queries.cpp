@@ -5,6 +5,7 @@
 
 namespace zyv::library {
 
+using detail::append_integers;
 using detail::each_row;
 using sqlite::Statement;
 
@@ -204,12 +205,7 @@ base::Result<std::vector<TrackId>> local_ids_in_album_order(sqlite::Connection& 
         "ORDER BY album_artist, album, disc_no, track_no, title");
     if (!st) return base::fail(st.error());
     std::vector<TrackId> out;
-    ZYV_TRY(each_row(*st, [&](Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(append_integers(*st, out));
     return out;
 }
 
@@ -236,12 +232,7 @@ base::Result<std::vector<TrackId>> saved_plugin_track_ids(sqlite::Connection& co
         "SELECT t.id FROM tracks t JOIN source_saved s ON s.source = t.source AND s.path = t.path");
     if (!st) return base::fail(st.error());
     std::vector<TrackId> out;
-    ZYV_TRY(each_row(*st, [&](Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(append_integers(*st, out));
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 namespace zyv::library {
 
+using detail::append_integers;
 using detail::each_row;
 using sqlite::Statement;
 
@@ -84,12 +85,7 @@ base::Result<std::vector<TrackId>> local_track_ids_under(sqlite::Connection& con
     const auto [lower, upper] = folder_prefix_bounds(path);
     ZYV_TRY((*st)->bind_all(path_text(path), lower, upper));
     std::vector<TrackId> out;
-    ZYV_TRY(each_row(**st, [&](Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(append_integers(**st, out));
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 namespace zyv::library {
 
+using detail::append_integers;
 using detail::each_row;
 
 namespace {
@@ -49,12 +50,7 @@ base::Result<std::vector<std::int64_t>> stale_title_sort_ids(sqlite::Connection&
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind(1, current));
     std::vector<std::int64_t> out;
-    ZYV_TRY(each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        out.push_back(*id);
-        return {};
-    }));
+    ZYV_TRY(append_integers(*st, out));
     return out;
 }
 
