@@ -298,6 +298,7 @@ const fs::path* match_entry(const std::vector<const fs::path*>& candidates,
 
 CueMap build_cue_map(const std::vector<fs::path>& cue_sheets,
                      const std::vector<fs::path>& audio_files) {
+    if (cue_sheets.empty()) return {};  // spares grouping every audio file by folder
     std::unordered_map<std::string, std::vector<const fs::path*>> by_folder;
     for (const auto& a : audio_files) {
         if (!a.has_parent_path()) continue;

@@ -6,6 +6,7 @@
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "library/scanner/folder_walk.h"
 #include "library/scanner/reattach.h"
 #include "library/scanner/scan_writes.h"
+#include "library/sqlite/statement.h"
 #include "library/store/query_helpers.h"
 #include "library/tags/read_track.h"
 
@@ -36,6 +38,13 @@ std::optional<Meta> file_meta(const fs::path& path) {
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return Meta{st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
                 static_cast<std::int64_t>(st.st_size)};
+}
+
+// A path's stored text. Nearly every path already is valid UTF-8 and is then
+// taken as it is, sparing the character-by-character rebuild.
+std::string key_text(const fs::path& path) {
+    const std::string& raw = path.native();
+    return sqlite::valid_utf8(raw) ? raw : path_text(path);
 }
 
 bool stamps_match(const StoredStamps& stamps, const std::string& key, const Meta& m) {
@@ -69,18 +78,21 @@ struct Jobs {
 
 // Runs `job` on every item on the shared pool, keeping the items' order.
 template <class Item, class Out, class Job>
-std::vector<Out> parallel_map(const std::vector<Item>& items, Job&& job) {
+std::vector<Out> parallel_map(std::span<const Item> items, Job&& job) {
     std::vector<Out> out(items.size());
     tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t i) { out[i] = job(items[i]); });
     return out;
 }
 
-}  // namespace
+// A whole file of phase 1 with its stored text, computed once by the sort.
+struct WholeFile {
+    const fs::path* path;
+    const std::string* key;
+};
 
-FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
+FileOutcome scan_keyed_file(const fs::path& path, std::string key, const StoredStamps& stamps) {
     const auto meta = file_meta(path);
     if (!meta) return FileGone{};
-    std::string key = path_text(path);
     if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
     FileRead read;
     read.row = read_or_name_row(path, read.unreadable);
@@ -92,12 +104,18 @@ FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
     return read;
 }
 
+}  // namespace
+
+FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
+    return scan_keyed_file(path, key_text(path), stamps);
+}
+
 CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
                           const StoredStamps& stamps, const StoredCueSubs& cue_subs) {
     auto meta = file_meta(path);
     if (!meta) return CueGone{};
     meta->mtime = std::max(meta->mtime, entry.sheet_mtime);
-    const std::string key = path_text(path);
+    const std::string key = key_text(path);
     std::vector<std::uint16_t> subs;
     subs.reserve(entry.tracks.size());
     for (const auto& t : entry.tracks) subs.push_back(t.number);
@@ -119,13 +137,18 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
 
     WalkResult walk = walk_music_folder(folder, folder, exclude);
     std::vector<fs::path>& files = walk.audio_files;
+    std::vector<std::string> texts;  // files' path texts, in files' order
     {
         std::vector<std::pair<std::string, fs::path>> keyed;
         keyed.reserve(files.size());
-        for (auto& f : files) keyed.emplace_back(path_text(f), std::move(f));
+        for (auto& f : files) keyed.emplace_back(key_text(f), std::move(f));
         std::sort(keyed.begin(), keyed.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < keyed.size(); ++i) files[i] = std::move(keyed[i].second);
+        texts.reserve(keyed.size());
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            files[i] = std::move(keyed[i].second);
+            texts.push_back(std::move(keyed[i].first));
+        }
     }
     const CueMap cue_map = build_cue_map(walk.cue_sheets, files);
 
@@ -134,7 +157,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // music folders are not this scan's to judge.
     const auto [low, high] = folder_prefix_bounds(folder);
     std::unordered_set<std::string> mapped;  // the cue map's keys as stored texts
-    for (const auto& e : cue_map) mapped.insert(path_text(fs::path(e.first)));
+    for (const auto& e : cue_map) mapped.insert(key_text(fs::path(e.first)));
     std::vector<std::string> sheets_gone;
     for (const auto& [path, subs] : *cue_subs) {
         if (path < low || path >= high || mapped.contains(path)) continue;
@@ -142,10 +165,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         stamps->erase(path);
     }
 
-    std::vector<fs::path> whole;
+    std::vector<WholeFile> whole;
     whole.reserve(files.size());
-    for (const auto& f : files)
-        if (!cue_map.contains(f.native())) whole.push_back(f);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!cue_map.contains(files[i].native())) whole.push_back({&files[i], &texts[i]});
 
     ScanSummary summary;
     Jobs jobs{progress};
@@ -155,12 +178,11 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // thread writes the current one; a stop seen after a batch starts no
     // further one, as if the batches ran one after the other.
     auto read_batch = [&](std::size_t at) {
-        const std::vector<fs::path> batch(
-            whole.begin() + static_cast<std::ptrdiff_t>(at),
-            whole.begin() + static_cast<std::ptrdiff_t>(std::min(at + kBatch, whole.size())));
-        return parallel_map<fs::path, FileOutcome>(batch, [&](const fs::path& p) {
-            FileOutcome o = scan_file(p, *stamps);
-            jobs.finished(p.native());
+        const auto batch =
+            std::span<const WholeFile>(whole).subspan(at, std::min(kBatch, whole.size() - at));
+        return parallel_map<WholeFile, FileOutcome>(batch, [&](const WholeFile& f) {
+            FileOutcome o = scan_keyed_file(*f.path, *f.key, *stamps);
+            jobs.finished(f.path->native());
             return o;
         });
     };
@@ -198,10 +220,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     cue_items.reserve(cue_map.size());
     for (const auto& e : cue_map) cue_items.push_back(&e);
     for (std::size_t at = 0; at < cue_items.size() && !jobs.stop.load(); at += kBatch) {
-        const std::vector<const CueMap::value_type*> batch(
-            cue_items.begin() + static_cast<std::ptrdiff_t>(at),
-            cue_items.begin() +
-                static_cast<std::ptrdiff_t>(std::min(at + kBatch, cue_items.size())));
+        const auto batch = std::span<const CueMap::value_type* const>(cue_items).subspan(
+            at, std::min(kBatch, cue_items.size() - at));
         auto outcomes =
             parallel_map<const CueMap::value_type*, CueOutcome>(batch, [&](const auto* e) {
                 CueOutcome o = scan_cue_audio(fs::path(e->first), e->second, *stamps, *cue_subs);
@@ -218,7 +238,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
             }
             std::vector<std::uint16_t> subs;
             for (const auto& t : batch[i]->second.tracks) subs.push_back(t.number);
-            auto pruned = prune_sub_tracks(conn, path_text(fs::path(batch[i]->first)), subs);
+            auto pruned = prune_sub_tracks(conn, key_text(fs::path(batch[i]->first)), subs);
             if (!pruned) return base::fail(pruned.error());
         }
         if (!rows.empty()) ZYV_TRY(upsert_scanned_tracks(conn, rows));
@@ -236,7 +256,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     if (!folder_listable(folder)) {
         summary.folder_missing = 1;
     } else if (!summary.cancelled) {
-        auto removed = remove_vanished_tracks(conn, folder, files);
+        auto removed = remove_vanished_by_text(conn, folder, texts);
         if (!removed) return base::fail(removed.error());
         summary.removed = static_cast<std::uint64_t>(*removed);
     }

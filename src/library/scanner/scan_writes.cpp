@@ -185,6 +185,16 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
 base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
                                                   const std::filesystem::path& folder,
                                                   std::span<const std::filesystem::path> walked) {
+    // The walked texts once, in their sorted order, for the binary search.
+    std::vector<std::string> texts;
+    texts.reserve(walked.size());
+    for (const auto& p : walked) texts.push_back(path_text(p));
+    return remove_vanished_by_text(conn, folder, texts);
+}
+
+base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
+                                                   const std::filesystem::path& folder,
+                                                   std::span<const std::string> walked_texts) {
     const auto [low, high] = folder_prefix_bounds(folder);
     std::vector<std::string> gone;
     {
@@ -192,13 +202,9 @@ base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
             "SELECT DISTINCT path FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
         if (!st) return base::fail(st.error());
         ZYV_TRY(st->bind_all(low, high));
-        // The walked texts once, in their sorted order, for the binary search.
-        std::vector<std::string> texts;
-        texts.reserve(walked.size());
-        for (const auto& p : walked) texts.push_back(path_text(p));
         ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
             const std::string_view path = s.text(0);
-            if (!std::binary_search(texts.begin(), texts.end(), path, std::less<>{}))
+            if (!std::binary_search(walked_texts.begin(), walked_texts.end(), path, std::less<>{}))
                 gone.emplace_back(path);
             return {};
         }));

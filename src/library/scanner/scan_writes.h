@@ -27,6 +27,11 @@ base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
                                                   const std::filesystem::path& folder,
                                                   std::span<const std::filesystem::path> walked);
 
+/// The same, given the walked files' path texts, already sorted byte by byte.
+base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
+                                                   const std::filesystem::path& folder,
+                                                   std::span<const std::string> walked_texts);
+
 /// Deletes the local rows of `path` whose sub is none of `subs`; returns the
 /// rows deleted. Callers never pass an empty list.
 base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::string_view path,
