@@ -74,12 +74,16 @@ base::Result<bool> query_flag(sqlite::Statement& st) {
     return *v != 0;
 }
 
+// The row's texts are bound without copies: the row outlives the statement's
+// step, and the statement is reset before the next row.
 base::Result<> bind_row(sqlite::Statement& st, const ScannedTrack& r, std::int64_t added) {
-    return st.bind_all(r.path, r.title, r.artist, r.album_artist, r.album, r.genre, r.year,
-                       r.disc_no, r.track_no, r.duration_ms, r.codec, r.bitrate, r.sample_rate,
-                       r.bit_depth, r.rating, added, r.size, r.mtime, r.rg_track_gain,
-                       r.rg_track_peak, r.rg_album_gain, r.rg_album_peak, r.sub, r.bpm,
-                       r.title_sort, r.artist_sort, r.album_artist_sort, r.album_sort, r.comment);
+    using T = sqlite::BorrowedText;
+    return st.bind_all(T{r.path}, T{r.title}, T{r.artist}, T{r.album_artist}, T{r.album},
+                       T{r.genre}, r.year, r.disc_no, r.track_no, r.duration_ms, T{r.codec},
+                       r.bitrate, r.sample_rate, r.bit_depth, r.rating, added, r.size, r.mtime,
+                       r.rg_track_gain, r.rg_track_peak, r.rg_album_gain, r.rg_album_peak, r.sub,
+                       r.bpm, T{r.title_sort}, T{r.artist_sort}, T{r.album_artist_sort},
+                       T{r.album_sort}, T{r.comment});
 }
 
 base::Result<> invalidate_albums(sqlite::Connection& conn,
@@ -129,8 +133,10 @@ base::Result<> upsert_in(sqlite::Connection& conn, std::span<const ScannedTrack>
             if (!*known) pairs.emplace_back(r.album_artist, r.album);
         }
         (*upsert)->reset();
-        ZYV_TRY(bind_row(**upsert, r, added));
-        ZYV_TRY((*upsert)->run());
+        auto ran = bind_row(**upsert, r, added);
+        if (ran) ran = (*upsert)->run();
+        (*upsert)->reset();  // lets go of the row's borrowed texts
+        if (!ran) return base::fail(ran.error());
         if (!cue_handling) continue;
         (*row_id)->reset();
         ZYV_TRY((*row_id)->bind_all(r.path, r.sub));

@@ -45,6 +45,11 @@ base::Result<> Statement::bind(int index, std::string_view text) {
                                           SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+base::Result<> Statement::bind(int index, BorrowedText text) {
+    return bound(db_, sqlite3_bind_text64(stmt_, index, text.text.data(), text.text.size(),
+                                          SQLITE_STATIC, SQLITE_UTF8));
+}
+
 base::Result<> Statement::bind(int index, Blob blob) {
     return bound(db_, sqlite3_bind_blob64(stmt_, index, blob.bytes.data(), blob.bytes.size(),
                                           SQLITE_TRANSIENT));

@@ -23,6 +23,12 @@ struct Blob {
 /// Storage class of a column value in the current row.
 enum class Storage { Integer = 1, Real = 2, Text = 3, Blob = 4, Null = 5 };
 
+/// Text bound without a copy. The bytes must stay as they are until the
+/// statement has been stepped and reset.
+struct BorrowedText {
+    std::string_view text;
+};
+
 /// Owns one sqlite3_stmt. Used by one thread at a time, like its connection.
 class Statement {
 public:
@@ -39,6 +45,7 @@ public:
     base::Result<> bind(int index, std::string_view text);
     base::Result<> bind(int index, const char* text) { return bind(index, std::string_view(text)); }
     base::Result<> bind(int index, const std::string& text) { return bind(index, std::string_view(text)); }
+    base::Result<> bind(int index, BorrowedText text);
     base::Result<> bind(int index, Blob blob);
     base::Result<> bind(int index, std::nullopt_t);
     template <class T>
