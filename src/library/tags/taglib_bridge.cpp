@@ -9,9 +9,12 @@
 #include <taglib/unsynchronizedlyricsframe.h>
 #include <taglib/urllinkframe.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -25,6 +28,105 @@ namespace {
 class Silent : public TagLib::DebugListener {
 public:
     void printMessage(const TagLib::String&) override {}
+};
+
+// A read-only stream over an open descriptor. The parser reads the same few
+// places of a file again and again (and asks for its length by seeking), so
+// the stream keeps a handful of aligned blocks and reads them with pread:
+// a handful of system calls per file instead of dozens. The bytes it returns
+// are those of the file, as a read-only file stream returns them.
+class BlockStream final : public TagLib::IOStream {
+public:
+    BlockStream(int fd, std::string name, long size)
+        : fd_(fd), name_(std::move(name)), size_(size) {}
+    ~BlockStream() override { ::close(fd_); }
+    BlockStream(const BlockStream&) = delete;
+    BlockStream& operator=(const BlockStream&) = delete;
+
+    TagLib::FileName name() const override { return name_.c_str(); }
+
+    TagLib::ByteVector readBlock(unsigned long length) override {
+        if (length == 0 || pos_ >= size_) return {};
+        const auto want = static_cast<std::size_t>(
+            std::min<unsigned long>(length, static_cast<unsigned long>(size_ - pos_)));
+        TagLib::ByteVector out(static_cast<unsigned int>(want));
+        std::size_t got = 0;
+        if (want > kBlock * 2) {
+            got = read_direct(out.data(), want, pos_);  // large reads bypass the blocks
+        } else {
+            while (got < want) {
+                const long at = pos_ + static_cast<long>(got);
+                const Block* b = block(at / static_cast<long>(kBlock));
+                const auto off = static_cast<std::size_t>(at % static_cast<long>(kBlock));
+                if (b == nullptr || off >= b->bytes) break;
+                const std::size_t n = std::min(want - got, b->bytes - off);
+                std::memcpy(out.data() + got, b->data.data() + off, n);
+                got += n;
+            }
+        }
+        out.resize(static_cast<unsigned int>(got));
+        pos_ += static_cast<long>(got);
+        return out;
+    }
+
+    // Read-only, like a file stream opened for reading: writes do nothing.
+    void writeBlock(const TagLib::ByteVector&) override {}
+    void insert(const TagLib::ByteVector&, unsigned long, unsigned long) override {}
+    void removeBlock(unsigned long, unsigned long) override {}
+    void truncate(long) override {}
+    bool readOnly() const override { return true; }
+    bool isOpen() const override { return true; }
+
+    void seek(long offset, Position p) override {
+        const long base = p == Beginning ? 0 : p == Current ? pos_ : size_;
+        if (base + offset >= 0) pos_ = base + offset;  // a negative position is refused
+    }
+    long tell() const override { return pos_; }
+    long length() override { return size_; }
+
+private:
+    static constexpr std::size_t kBlock = 16 * 1024;
+    static constexpr std::size_t kBlocks = 8;
+    struct Block {
+        long index = -1;
+        std::size_t bytes = 0;
+        std::uint64_t used = 0;
+        std::vector<char> data;
+    };
+
+    std::size_t read_direct(char* out, std::size_t n, long at) const {
+        std::size_t got = 0;
+        while (got < n) {
+            const ssize_t r = ::pread(fd_, out + got, n - got, at + static_cast<long>(got));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += static_cast<std::size_t>(r);
+        }
+        return got;
+    }
+
+    const Block* block(long index) {
+        Block* slot = &blocks_[0];
+        for (auto& b : blocks_) {
+            if (b.index == index) {
+                b.used = ++clock_;
+                return &b;
+            }
+            if (b.used < slot->used) slot = &b;
+        }
+        slot->data.resize(kBlock);
+        slot->bytes = read_direct(slot->data.data(), kBlock, index * static_cast<long>(kBlock));
+        slot->index = slot->bytes > 0 ? index : -1;
+        slot->used = ++clock_;
+        return slot->bytes > 0 ? slot : nullptr;
+    }
+
+    int fd_;
+    std::string name_;
+    long size_;
+    long pos_ = 0;
+    std::uint64_t clock_ = 0;
+    std::array<Block, kBlocks> blocks_{};
 };
 
 bool is_frame_id(std::string_view k) {
@@ -101,6 +203,12 @@ std::unique_ptr<TagLib::IOStream> open_stream(const TagSource& source) {
     // The parser's stream owns a duplicate of the source's descriptor, so
     // the file is opened only once.
     const int fd = source.file.get() >= 0 ? ::dup(source.file.get()) : -1;
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            return std::make_unique<BlockStream>(fd, source.path.native(),
+                                                 static_cast<long>(st.st_size));
+    }
     auto s = fd >= 0 ? std::make_unique<TagLib::FileStream>(fd, true)
                      : std::make_unique<TagLib::FileStream>(source.path.c_str(), true);
     if (!s->isOpen()) return nullptr;
