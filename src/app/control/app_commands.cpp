@@ -49,9 +49,6 @@ ipc::IpcAnswer not_running(ipc::Method method) {
     switch (method) {
     case M::LibraryRescan:
     case M::DebugReloadPlays: return ipc::answer_error(ipc::app_error("no library is open"));
-    case M::TasksStatus:
-    case M::TasksStart:
-    case M::TasksStop: return ipc::answer_error(ipc::app_error("the library passes are not running"));
     case M::PluginsList: return ipc::answer_error(ipc::app_error("the plugin service is not running"));
     case M::DebugWorkspace:
     case M::DebugPanels:
