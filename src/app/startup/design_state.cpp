@@ -1,10 +1,13 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
+#include "core/store/live_settings.h"
 
 #include "app/startup/design_state.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -58,7 +61,41 @@ void refresh_on_ui_thread() {
         if (auto* quick = qobject_cast<QQuickWindow*>(w)) theme_window(quick, palette);
 }
 
+void record_appearance() {
+    const bool light = palette_is_light(QGuiApplication::palette());
+    core::update_os_appearance(light ? core::OsAppearance::light : core::OsAppearance::dark);
+}
+
+// A change of the desktop's look reaches the application as a new palette
+// and every window as a theme change; either one is read afresh. Watching
+// the application sees both.
+class AppearanceFollower final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange)
+            record_appearance();
+        return false;
+    }
+};
+
 }  // namespace
+
+bool palette_is_light(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() >= 128;
+}
+
+void follow_os_appearance() {
+    record_appearance();
+    // One follower serves every window for the rest of the run.
+    static bool following = false;
+    if (following || !qApp) return;
+    following = true;
+    qApp->installEventFilter(new AppearanceFollower(qApp));
+}
 
 DesignState design_state() {
     std::shared_lock lock(state_lock());

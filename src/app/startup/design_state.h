@@ -9,6 +9,8 @@
 #include "core/store/app_hooks.h"
 #include "design/palette.h"
 
+class QPalette;
+
 namespace zyv::startup {
 
 struct DesignState {
@@ -46,6 +48,16 @@ void set_app_font_size(float px);
 /// Asks every open window to take the palette in force and redraw. From any
 /// thread: off the UI thread it is queued there.
 void refresh_windows();
+
+/// Whether a platform palette reads as a light desktop. Qt 6.4 has no
+/// colour-scheme query; the lightness of the window colour tells them apart.
+bool palette_is_light(const QPalette& palette);
+
+/// Records the desktop's light or dark look in the live state now, as a
+/// window being built sees it, and from then on again whenever the platform's
+/// palette or theme changes; a theme that follows the system is re-themed
+/// with it. UI thread, once the application object exists.
+void follow_os_appearance();
 
 /// The hook table of the settings store, filled with the functions above.
 core::AppHooks design_hooks();

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "app/startup/design_state.h"
 #include "app/startup/later_services.h"
 #include "library/genre/genre_split.h"
 
@@ -53,9 +54,7 @@ void push_live_settings(const core::Settings& s) {
 }
 
 void record_os_appearance() {
-    // Qt 6.4 has no colour-scheme query; the window colour of the platform
-    // palette tells a light desktop from a dark one.
-    const bool light = QGuiApplication::palette().color(QPalette::Window).lightness() >= 128;
+    const bool light = palette_is_light(QGuiApplication::palette());
     core::track_os_appearance(light ? core::OsAppearance::light : core::OsAppearance::dark);
 }
 

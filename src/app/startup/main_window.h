@@ -22,7 +22,9 @@ std::optional<WindowSize> named_layout_size(const std::string& layout);
 /// Opens one main window on `engine` (UI thread): title "zyv", minimum 20 x 20,
 /// bounds by main_window_bounds from the saved geometry, the named layout's size
 /// and the pending size; decorations of the window system only when the live
-/// `os_decorations` is on; placed by the display session kind. `kept` goes to
+/// `os_decorations` is on, else resizable from its edges while the live
+/// `resize_border` is on; the desktop's light or dark look is recorded and
+/// followed; placed by the display session kind. `kept` goes to
 /// the window's workspace. A given `launch` (it names files) goes to the
 /// window's player. Returns the window, or nullptr when the scene could not be
 /// built.

@@ -1,0 +1,113 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/live_settings.h"
+
+#include "app/startup/window_edges.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QQuickWindow>
+
+namespace zyv::startup {
+
+namespace {
+
+// Watches the window's own mouse events ahead of its scene: in the border
+// band it sets the resize cursor and starts the resize; the band's events
+// never reach the content beneath, which would otherwise take a press meant
+// for the border as a click.
+class EdgeResizer final : public QObject {
+public:
+    explicit EdgeResizer(QQuickWindow* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        switch (event->type()) {
+            case QEvent::MouseMove: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                // A drag that began inside keeps its cursor, whatever it crosses.
+                const Qt::Edges edges =
+                    mouse->buttons() == Qt::NoButton ? edges_under(mouse) : Qt::Edges{};
+                show_cursor(edges);
+                return bool(edges);
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() != Qt::LeftButton) return false;
+                const Qt::Edges edges = edges_under(mouse);
+                if (!edges) return false;
+                if (event->type() == QEvent::MouseButtonPress) window_->startSystemResize(edges);
+                return true;
+            }
+            case QEvent::Leave: show_cursor({}); return false;
+            default: return false;
+        }
+    }
+
+private:
+    Qt::Edges edges_under(const QMouseEvent* mouse) const {
+        if (!edge_resizing_on(core::resize_border(), window_->flags(), window_->windowStates()))
+            return {};
+        return edges_at(mouse->position(), QSizeF(window_->size()));
+    }
+
+    // Sets the resize cursor over the band and gives the scene its own cursor
+    // back once the pointer leaves it (or the flag went off).
+    void show_cursor(Qt::Edges edges) {
+        if (edges) {
+            window_->setCursor(QCursor(resize_cursor(edges)));
+            shown_ = true;
+        } else if (shown_) {
+            window_->unsetCursor();
+            shown_ = false;
+        }
+    }
+
+    QQuickWindow* window_;
+    bool shown_ = false;
+};
+
+}  // namespace
+
+Qt::Edges edges_at(QPointF point, QSizeF size, double margin) {
+    const double x = point.x(), y = point.y();
+    if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) return {};
+    Qt::Edges edges;
+    if (x < margin)
+        edges |= Qt::LeftEdge;
+    else if (x >= size.width() - margin)
+        edges |= Qt::RightEdge;
+    if (y < margin)
+        edges |= Qt::TopEdge;
+    else if (y >= size.height() - margin)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+Qt::CursorShape resize_cursor(Qt::Edges edges) {
+    const bool horizontal = edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge);
+    const bool vertical = edges.testAnyFlags(Qt::TopEdge | Qt::BottomEdge);
+    if (horizontal && vertical) {
+        // The top-left to bottom-right diagonal, or the other one.
+        const bool falling = edges.testFlag(Qt::LeftEdge) == edges.testFlag(Qt::TopEdge);
+        return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    }
+    if (horizontal) return Qt::SizeHorCursor;
+    if (vertical) return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
+bool edge_resizing_on(bool resize_border, Qt::WindowFlags flags, Qt::WindowStates states) {
+    return resize_border && flags.testFlag(Qt::FramelessWindowHint) &&
+           !states.testFlag(Qt::WindowMaximized) && !states.testFlag(Qt::WindowFullScreen);
+}
+
+void follow_resize_border(QQuickWindow* window) {
+    window->installEventFilter(new EdgeResizer(window));
+}
+
+}  // namespace zyv::startup

@@ -1,0 +1,176 @@
+// An open main window following live state: resizing from its edges while
+// the live flag is on, and the desktop's light or dark look.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+#include <QTest>
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/app_hooks.h"
+#include "core/store/live_settings.h"
+
+#include "app/startup/design_state.h"
+#include "app/startup/main_window.h"
+#include "app/startup/test_support.h"
+
+namespace zyv::startup {
+namespace {
+
+// Covers the whole scene and counts the presses that reach it.
+class PressProbe : public QQuickItem {
+public:
+    explicit PressProbe(QQuickWindow* window) : QQuickItem(window->contentItem()) {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setSize(window->contentItem()->size());
+        setZ(1000);
+    }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ++presses;
+        event->accept();
+    }
+};
+
+void close_all(QQmlApplicationEngine& engine) {
+    for (QObject* o : engine.rootObjects())
+        if (auto* w = qobject_cast<QQuickWindow*>(o)) w->close();
+    QCoreApplication::processEvents();
+}
+
+QQuickWindow* open_shown(QQmlApplicationEngine& engine) {
+    QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    if (w && !QTest::qWaitForWindowExposed(w)) return nullptr;
+    return w;
+}
+
+// Moves onto `at` and presses there; answers the cursor shown and whether
+// the press reached the scene.
+struct Touch {
+    Qt::CursorShape cursor;
+    bool reached;
+};
+Touch touch(QQuickWindow* w, PressProbe& probe, QPoint at) {
+    QTest::mouseMove(w, at);
+    const Qt::CursorShape cursor = w->cursor().shape();
+    const int before = probe.presses;
+    QTest::mousePress(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+    return {cursor, probe.presses > before};
+}
+
+TEST(MainWindowLive, EdgeResizingFollowsTheLiveFlagOnAnOpenWindow) {
+    core::set_os_decorations(false);
+    core::set_resize_border(true);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = open_shown(engine);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->flags().testFlag(Qt::FramelessWindowHint));
+    PressProbe probe(w);
+    // Qt drops a move to where the pointer already is, so each touch goes
+    // to a fresh point.
+    const QPoint left(2, w->height() / 2);
+    const QPoint left_again(3, w->height() / 2 + 10);
+    const QPoint left_once_more(1, w->height() / 2 + 20);
+    const QPoint bottom_right(w->width() - 2, w->height() - 2);
+    const QPoint middle(w->width() / 2, w->height() / 2);
+
+    Touch t = touch(w, probe, left);
+    EXPECT_EQ(t.cursor, Qt::SizeHorCursor);
+    EXPECT_FALSE(t.reached) << "a press on the border resizes instead of clicking the scene";
+    EXPECT_EQ(touch(w, probe, bottom_right).cursor, Qt::SizeFDiagCursor);
+    t = touch(w, probe, middle);
+    EXPECT_EQ(t.cursor, Qt::ArrowCursor) << "the resize cursor stayed after leaving the border";
+    EXPECT_TRUE(t.reached);
+
+    // Off while the window is open: the border is plain scene again.
+    EXPECT_EQ(touch(w, probe, left).cursor, Qt::SizeHorCursor);
+    core::set_resize_border(false);
+    t = touch(w, probe, left_again);
+    EXPECT_EQ(t.cursor, Qt::ArrowCursor);
+    EXPECT_TRUE(t.reached);
+    // And on again.
+    core::set_resize_border(true);
+    t = touch(w, probe, left_once_more);
+    EXPECT_EQ(t.cursor, Qt::SizeHorCursor);
+    EXPECT_FALSE(t.reached);
+    close_all(engine);
+}
+
+TEST(MainWindowLive, AWindowWithTheSystemFrameLeavesItsBorderToTheScene) {
+    core::set_os_decorations(true);
+    core::set_resize_border(true);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = open_shown(engine);
+    ASSERT_NE(w, nullptr);
+    PressProbe probe(w);
+    const Touch t = touch(w, probe, QPoint(2, w->height() / 2));
+    EXPECT_EQ(t.cursor, Qt::ArrowCursor);
+    EXPECT_TRUE(t.reached);
+    close_all(engine);
+    core::set_os_decorations(false);
+}
+
+QPalette desktop(bool light) {
+    return QPalette(light ? QColor(0xef, 0xef, 0xef) : QColor(0x2a, 0x2a, 0x2e));
+}
+
+TEST(MainWindowLive, TheDesktopsLookIsRecordedAtOpeningAndFollowed) {
+    core::set_app_hooks(design_hooks());
+    core::set_theme(core::Theme::system);
+    auto bg = [](const design::Palette& p) {
+        return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb();
+    };
+
+    // The desktop turned light while the record still says dark.
+    core::track_os_appearance(core::OsAppearance::dark);
+    core::hooks::set_theme_light(false);
+    QGuiApplication::setPalette(desktop(true));
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = open_shown(engine);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(core::theme_is_light(core::Theme::system)) << "not recorded as the window opened";
+    EXPECT_TRUE(design_state().light_in_force);
+    EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
+
+    // The desktop goes dark and back while the window is open.
+    QGuiApplication::setPalette(desktop(false));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(core::theme_is_light(core::Theme::system));
+    EXPECT_FALSE(design_state().light_in_force);
+    EXPECT_EQ(w->color().rgb(), bg(design::dark_palette()));
+    QGuiApplication::setPalette(desktop(true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(core::theme_is_light(core::Theme::system));
+    EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
+
+    // A chosen theme stays put; the desktop's look is still recorded.
+    core::set_theme(core::Theme::dark);
+    QGuiApplication::setPalette(desktop(false));
+    QCoreApplication::processEvents();
+    QGuiApplication::setPalette(desktop(true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(core::theme_is_light(core::Theme::system));
+    EXPECT_EQ(w->color().rgb(), bg(design::dark_palette()));
+
+    close_all(engine);
+    core::set_theme(core::Theme::dark);
+    core::set_app_hooks({});
+}
+
+}  // namespace
+}  // namespace zyv::startup
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::TempFolder data_home;
+    ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
+    QGuiApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
