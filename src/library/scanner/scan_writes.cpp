@@ -166,9 +166,11 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
     bool cue_handling =
         std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.cue.has_value(); });
     if (!cue_handling) {
-        auto any = conn.query_int("SELECT EXISTS (SELECT 1 FROM cue_tracks)");
+        auto st = conn.cached("SELECT EXISTS (SELECT 1 FROM cue_tracks)");
+        if (!st) return base::fail(st.error());
+        auto any = query_flag(**st);
         if (!any) return base::fail(any.error());
-        cue_handling = *any != 0;
+        cue_handling = *any;
     }
     bool measured_exists = false;
     {
