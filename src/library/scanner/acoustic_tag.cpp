@@ -1,4 +1,5 @@
 #include "library/scanner/acoustic_tag.h"
+#include "library/tags/text_parse.h"
 
 #include <bit>
 #include <cmath>
@@ -14,14 +15,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "ZYV_ACOUSTIC:";
 
-bool ascii_iequal(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::vector<std::string_view> split(std::string_view s, char sep) {
     std::vector<std::string_view> parts;
@@ -132,14 +125,14 @@ std::optional<std::vector<float>> decode_acoustic_value(std::string_view text,
 
 bool is_acoustic_key(std::string_view key) noexcept {
     return key.size() > kPrefix.size() &&
-           ascii_iequal(key.substr(0, kPrefix.size()), "zyv_acoustic:");
+           iequals_ascii(key.substr(0, kPrefix.size()), "zyv_acoustic:");
 }
 
 bool is_acoustic_embeddable(const std::filesystem::path& path) noexcept {
     const std::string ext = path.extension().native();
     if (ext.size() < 2) return false;
     const std::string_view e = std::string_view(ext).substr(1);
-    return sqlite::valid_utf8(e) && (ascii_iequal(e, "flac") || ascii_iequal(e, "mp3"));
+    return sqlite::valid_utf8(e) && (iequals_ascii(e, "flac") || iequals_ascii(e, "mp3"));
 }
 
 }  // namespace zyv::library

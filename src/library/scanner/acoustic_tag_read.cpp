@@ -4,6 +4,7 @@
 #include <taglib/mpegfile.h>
 
 #include "library/scanner/acoustic_tag.h"
+#include "library/tags/text_parse.h"
 #include "library/tags/file_type.h"
 #include "library/tags/taglib_bridge.h"
 
@@ -11,14 +12,6 @@ namespace zyv::library {
 
 namespace {
 
-bool ascii_iequal(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::optional<std::string> stored_value(const std::filesystem::path& path, const std::string& key) {
     const SniffResult sniff = sniff_file(path);
@@ -34,13 +27,13 @@ std::optional<std::string> stored_value(const std::filesystem::path& path, const
             auto block = tl::read_flac_comments(*stream);
             if (!block) return std::nullopt;
             for (const auto& [k, v] : block->comments)
-                if (ascii_iequal(k, key)) return v;
+                if (iequals_ascii(k, key)) return v;
             return std::nullopt;
         }
         TagLib::MPEG::File file(stream.get(), TagLib::ID3v2::FrameFactory::instance(), false);
         if (!file.isValid() || !file.hasID3v2Tag()) return std::nullopt;
         for (const auto& frame : tl::id3v2_frame_views(*file.ID3v2Tag()))
-            if (frame.kind == Id3v2FrameView::UserText && ascii_iequal(frame.description, key))
+            if (frame.kind == Id3v2FrameView::UserText && iequals_ascii(frame.description, key))
                 return frame.value;
     } catch (...) {
         return std::nullopt;  // a parser failure is just "no stored vector"

@@ -248,14 +248,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ascii_iequal(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::int64_t mtime_seconds(const fs::path& p) {
     struct stat st {};
@@ -284,12 +276,12 @@ const fs::path* match_entry(const std::vector<const fs::path*>& candidates,
     }
     for (const auto* p : candidates) {
         const std::string cand = p->filename().native();
-        if (sqlite::valid_utf8(cand) && ascii_iequal(cand, name)) return p;
+        if (sqlite::valid_utf8(cand) && iequals_ascii(cand, name)) return p;
     }
     const std::string stem = wanted.stem().native();
     for (const auto* p : candidates) {
         const std::string cand = p->filename().native();
-        if (sqlite::valid_utf8(cand) && ascii_iequal(p->stem().native(), stem)) return p;
+        if (sqlite::valid_utf8(cand) && iequals_ascii(p->stem().native(), stem)) return p;
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "library/scanner/file_kinds.h"
+#include "library/tags/text_parse.h"
 
 #include <dirent.h>
 
@@ -22,14 +23,6 @@ constexpr std::array<std::string_view, 7> kSkippedFolders = {"@eadir",
                                                              ".temporaryitems",
                                                              "System Volume Information"};
 
-bool ascii_iequal(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // The final name's bytes (empty for a path ending in "/", ".", "..").
 std::string_view final_name(const std::filesystem::path& path) noexcept {
@@ -64,14 +57,14 @@ bool is_audio_file(const std::filesystem::path& path) noexcept {
     const std::string_view ext = extension_of(name);
     if (ext.empty() || ext.size() >= 16 || !sqlite::valid_utf8(ext)) return false;
     for (auto known : kAudioExtensions)
-        if (ascii_iequal(ext, known)) return true;
+        if (iequals_ascii(ext, known)) return true;
     return false;
 }
 
 bool is_cue_file(const std::filesystem::path& path) noexcept {
     const std::string_view name = final_name(path);
     if (resource_named(name)) return false;
-    return ascii_iequal(extension_of(name), "cue");
+    return iequals_ascii(extension_of(name), "cue");
 }
 
 bool is_audio_or_cue(const std::filesystem::path& path) noexcept {
@@ -83,7 +76,7 @@ bool is_skipped_folder(const std::filesystem::path& folder) noexcept {
     if (name.empty() || !sqlite::valid_utf8(name)) return false;
     if (is_resource_name(name)) return true;
     for (auto skipped : kSkippedFolders)
-        if (ascii_iequal(name, skipped)) return true;
+        if (iequals_ascii(name, skipped)) return true;
     return false;
 }
 
