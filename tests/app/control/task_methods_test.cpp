@@ -347,7 +347,7 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
         EXPECT_EQ(error_of(call(ipc::Method::TasksStart, Json{{"pass", name}}))["message"],
                   fmt::format("the {} pass is not available in this build", name));
 
-    // Once a subsystem installs its start, the answer is the Part's.
+    // Once a subsystem installs its start, the full start answer comes back.
     std::vector<std::pair<PassKind, bool>> started;
     for (auto kind : {PassKind::acoustic, PassKind::tempo, PassKind::sortnames})
         passes::install_pass_starter(kind, [&started, kind](QPointer<services::Library>, bool option) {
