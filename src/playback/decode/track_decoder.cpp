@@ -43,7 +43,9 @@ base::Result<OpenedTrack> open_decoder(std::unique_ptr<ffmpeg::ByteSource> sourc
     auto probe_start = std::chrono::steady_clock::now();
     base::Result<std::unique_ptr<ffmpeg::MediaReader>> reader = base::fail("");
     try {
-        reader = ffmpeg::MediaReader::open(std::move(source), hint);
+        // A tape is a live station: probe only as deep as the codec needs.
+        reader = ffmpeg::MediaReader::open(std::move(source), hint,
+                                           tape ? ffmpeg::ProbeDepth::Live : ffmpeg::ProbeDepth::Full);
     } catch (const std::exception& e) {
         return base::fail(panic_text("probe", source_text, e.what()));
     }

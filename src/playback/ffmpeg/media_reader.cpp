@@ -1,6 +1,7 @@
 #include "playback/ffmpeg/media_reader.h"
 
 #include <bit>
+#include <cctype>
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
@@ -72,6 +73,33 @@ std::int64_t seek_cb(void* opaque, std::int64_t offset, int whence) {
     return r ? std::int64_t(*r) : -1;
 }
 
+// Bounds of a live probe: enough for a few frames of any station bitrate,
+// well below a second of waiting for most.
+constexpr std::int64_t kLiveProbeBytes = 16384;
+constexpr std::int64_t kLiveAnalyzeMicros = 500000;
+
+// The demuxer a format hint names, for hints that are not demuxer names.
+const AVInputFormat* input_format_for(const std::optional<std::string>& hint) {
+    if (!hint || hint->empty()) return nullptr;
+    std::string name = *hint;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "opus" || name == "oga") name = "ogg";
+    else if (name == "m4a" || name == "mp4") name = "mov";
+    return av_find_input_format(name.c_str());
+}
+
+// Every audio stream already knows its codec, rate and channels.
+bool codecs_known(const AVFormatContext* fmt) {
+    bool any = false;
+    for (unsigned i = 0; i < fmt->nb_streams; ++i) {
+        const AVCodecParameters* p = fmt->streams[i]->codecpar;
+        if (p->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+        if (p->codec_id == AV_CODEC_ID_NONE || p->sample_rate <= 0 || p->ch_layout.nb_channels <= 0) return false;
+        any = true;
+    }
+    return any;
+}
+
 std::uint64_t channels_of(const AVChannelLayout& l) {
     if (l.order == AV_CHANNEL_ORDER_NATIVE) return std::uint64_t(std::popcount(l.u.mask));
     if (l.order == AV_CHANNEL_ORDER_UNSPEC && l.nb_channels == 0) return 2;
@@ -110,7 +138,8 @@ MediaReader::MediaReader() : impl_(std::make_unique<Impl>()) {}
 MediaReader::~MediaReader() = default;
 
 base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<ByteSource> source,
-                                                             const std::optional<std::string>& hint) {
+                                                             const std::optional<std::string>& hint,
+                                                             ProbeDepth depth) {
     route_library_log();
     std::unique_ptr<MediaReader> r(new MediaReader());
     Impl& m = *r->impl_;
@@ -127,15 +156,26 @@ base::Result<std::unique_ptr<MediaReader>> MediaReader::open(std::unique_ptr<Byt
     m.fmt = avformat_alloc_context();
     m.fmt->pb = m.avio;
     m.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    const bool live = depth == ProbeDepth::Live;
+    // A live source is read at the pace the station sends it: the probe must
+    // not wait for seconds of audio that only the future holds.
+    const AVInputFormat* format = live ? input_format_for(hint) : nullptr;
+    if (live) {
+        m.fmt->format_probesize = int(kLiveProbeBytes);
+        m.fmt->probesize = kLiveProbeBytes;
+        m.fmt->max_analyze_duration = kLiveAnalyzeMicros;
+    }
     // The extension steers the probe the way a file name would.
     std::string name = hint && !hint->empty() ? "stream." + *hint : "stream";
-    int err = avformat_open_input(&m.fmt, name.c_str(), nullptr, nullptr);
+    int err = avformat_open_input(&m.fmt, name.c_str(), format, nullptr);
     if (err < 0) {
         m.fmt = nullptr;  // freed by avformat_open_input
         return base::fail(av_text(err));
     }
-    err = avformat_find_stream_info(m.fmt, nullptr);
-    if (err < 0) return base::fail(av_text(err));
+    if (!live || !codecs_known(m.fmt)) {
+        err = avformat_find_stream_info(m.fmt, nullptr);
+        if (err < 0) return base::fail(av_text(err));
+    }
     return r;
 }
 

@@ -31,15 +31,23 @@ struct DecodedFormat {
 };
 
 enum class ReadStatus { Packet, End, Error };
+
+/// How much of the input the probe may read before it answers. A file is
+/// probed fully; a live source (a station's tape) only until its codec is
+/// known, since every further second of probing is a second of waiting for
+/// the station to send it.
+enum class ProbeDepth { Full, Live };
 enum class DecodeStatus { Audio, Empty, IoError, DecodeError, Fatal };
 
 class MediaReader {
 public:
     ~MediaReader();
-    /// Probes the container; `hint` is a file extension. Error text is the
-    /// library's ("probe: " is added by the caller).
+    /// Probes the container; `hint` is a file extension. With `Live` depth a
+    /// hint naming a known container picks the demuxer outright. Error text is
+    /// the library's ("probe: " is added by the caller).
     static base::Result<std::unique_ptr<MediaReader>> open(std::unique_ptr<ByteSource> source,
-                                                           const std::optional<std::string>& hint);
+                                                           const std::optional<std::string>& hint,
+                                                           ProbeDepth depth = ProbeDepth::Full);
     /// Chooses the default audio track. Errors: "no audio track",
     /// "no audio codec parameters", "unknown sample rate".
     base::Result<StreamFacts> select_audio();
