@@ -73,12 +73,12 @@ std::int64_t seek_cb(void* opaque, std::int64_t offset, int whence) {
     return r ? std::int64_t(*r) : -1;
 }
 
-// Bounds of a live probe: enough for a few frames of any station bitrate,
-// well below a second of waiting for most.
+// Bounds of a live probe: bytes for a few frames at any station bitrate, and
+// half a second of audio so that a low-bitrate station costs no more.
 constexpr std::int64_t kLiveProbeBytes = 16384;
 constexpr std::int64_t kLiveAnalyzeMicros = 500000;
 
-// The demuxer a format hint names, for hints that are not demuxer names.
+// The demuxer a format hint names; a few hints are spelled unlike the demuxer.
 const AVInputFormat* input_format_for(const std::optional<std::string>& hint) {
     if (!hint || hint->empty()) return nullptr;
     std::string name = *hint;
