@@ -70,6 +70,38 @@ GenericTag xiph_generic(const VorbisComments& comments) {
     return split_vorbis(comments, rest);
 }
 
+// The stream's properties, with its bit depth where the format reports one.
+template <class P>
+Props file_props(const P* p) {
+    if constexpr (requires { p->bitsPerSample(); })
+        return props_of(p, p ? p->bitsPerSample() : 0);
+    else
+        return props_of(p, 0);
+}
+
+// Ogg formats whose only tag is the comment block (Vorbis, Speex).
+template <class F>
+std::optional<ReadFile> read_xiph_file(TagLib::IOStream& s) {
+    F f(&s, true, TagLib::AudioProperties::Average);
+    if (!f.isValid()) return std::nullopt;
+    ReadFile r;
+    r.props = file_props(f.audioProperties());
+    if (auto* x = f.tag()) add(r, xiph_generic(tl::xiph_comments(*x)), true);
+    return r;
+}
+
+// Formats tagged with APE first and ID3v1 after (APE, Musepack, WavPack).
+template <class F>
+std::optional<ReadFile> read_ape_file(TagLib::IOStream& s) {
+    F f(&s, true, TagLib::AudioProperties::Average);
+    if (!f.isValid()) return std::nullopt;
+    ReadFile r;
+    r.props = file_props(f.audioProperties());
+    if (f.hasAPETag()) add(r, tl::ape_generic(*f.APETag()), true);
+    if (f.hasID3v1Tag()) add(r, tl::id3v1_generic(*f.ID3v1Tag()), false);
+    return r;
+}
+
 std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
     constexpr auto style = TagLib::AudioProperties::Average;
     auto* factory = TagLib::ID3v2::FrameFactory::instance();
@@ -150,20 +182,8 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
             }
             return r;
         }
-        case FileType::Vorbis: {
-            TagLib::Ogg::Vorbis::File f(&s, true, style);
-            if (!f.isValid()) return std::nullopt;
-            r.props = props_of(f.audioProperties(), 0);
-            if (auto* x = f.tag()) add(r, xiph_generic(tl::xiph_comments(*x)), true);
-            return r;
-        }
-        case FileType::Speex: {
-            TagLib::Ogg::Speex::File f(&s, true, style);
-            if (!f.isValid()) return std::nullopt;
-            r.props = props_of(f.audioProperties(), 0);
-            if (auto* x = f.tag()) add(r, xiph_generic(tl::xiph_comments(*x)), true);
-            return r;
-        }
+        case FileType::Vorbis: return read_xiph_file<TagLib::Ogg::Vorbis::File>(s);
+        case FileType::Speex: return read_xiph_file<TagLib::Ogg::Speex::File>(s);
         case FileType::Wav: {
             TagLib::RIFF::WAV::File f(&s, true, style);
             if (!f.isValid()) return std::nullopt;
@@ -182,32 +202,9 @@ std::optional<ReadFile> read_file(FileType type, TagLib::IOStream& s) {
             if (auto text = aiff_text_chunks(s)) add(r, std::move(*text), false);
             return r;
         }
-        case FileType::Ape: {
-            TagLib::APE::File f(&s, true, style);
-            if (!f.isValid()) return std::nullopt;
-            const auto* p = f.audioProperties();
-            r.props = props_of(p, p ? p->bitsPerSample() : 0);
-            if (f.hasAPETag()) add(r, tl::ape_generic(*f.APETag()), true);
-            if (f.hasID3v1Tag()) add(r, tl::id3v1_generic(*f.ID3v1Tag()), false);
-            return r;
-        }
-        case FileType::Mpc: {
-            TagLib::MPC::File f(&s, true, style);
-            if (!f.isValid()) return std::nullopt;
-            r.props = props_of(f.audioProperties(), 0);
-            if (f.hasAPETag()) add(r, tl::ape_generic(*f.APETag()), true);
-            if (f.hasID3v1Tag()) add(r, tl::id3v1_generic(*f.ID3v1Tag()), false);
-            return r;
-        }
-        case FileType::WavPack: {
-            TagLib::WavPack::File f(&s, true, style);
-            if (!f.isValid()) return std::nullopt;
-            const auto* p = f.audioProperties();
-            r.props = props_of(p, p ? p->bitsPerSample() : 0);
-            if (f.hasAPETag()) add(r, tl::ape_generic(*f.APETag()), true);
-            if (f.hasID3v1Tag()) add(r, tl::id3v1_generic(*f.ID3v1Tag()), false);
-            return r;
-        }
+        case FileType::Ape: return read_ape_file<TagLib::APE::File>(s);
+        case FileType::Mpc: return read_ape_file<TagLib::MPC::File>(s);
+        case FileType::WavPack: return read_ape_file<TagLib::WavPack::File>(s);
     }
     return std::nullopt;
 }
