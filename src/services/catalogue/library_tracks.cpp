@@ -205,18 +205,10 @@ std::optional<TrackId> Library::lookup_entry_facts(const library::TrackLocation&
 
 base::Result<std::vector<library::TrackLocation>> Library::resolve_queue_items(
     const std::vector<TrackId>& ids) {
-    std::vector<library::TrackLocation> out;
-    if (!store_) return out;
-    for (auto id : ids) {
-        auto at = library::track_location(*store_, id);
-        if (!at) return base::fail(at.error());
-        if (!*at || *(*at)->source == "unknown") continue;
-        library::TrackLocation loc = **at;
-        loc.sub = 0;
-        if (auto row = plain_row(id); row && *row < projection_->sub.size())
-            loc.sub = projection_->sub[*row];
-        out.push_back(std::move(loc));
-    }
+    // The same locations, less the placeholders of unknown tracks.
+    auto out = catalog_track_locations(ids);
+    if (!out) return out;
+    std::erase_if(*out, [](const library::TrackLocation& at) { return at.source && *at.source == "unknown"; });
     return out;
 }
 
