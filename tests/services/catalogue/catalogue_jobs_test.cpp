@@ -581,7 +581,10 @@ TEST_F(CatalogueJobs, AFailedRatingWriteIsShownAndTheWriterGoesOn) {
     auto lib = open();
     lib->catalog_set_rating(a, 20);
     lib->catalog_set_rating(b, 40);
-    ASSERT_TRUE(wait_until([&] { return written_.size() == 2 && lib->pending_ratings().empty(); }));
+    // The failure's notice comes back to the UI thread after the writes.
+    ASSERT_TRUE(wait_until([&] {
+        return written_.size() == 2 && lib->pending_ratings().empty() && lib->notice().starts_with("rating: ");
+    }));
     EXPECT_EQ(lib->notice(), "rating: " + (music_ / "a.flac").string() + ": read-only file");
     EXPECT_EQ(lib->catalog_ratings_of({a}).at(a), 20);  // the library keeps it
 }
