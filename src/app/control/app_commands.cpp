@@ -54,6 +54,7 @@ ipc::IpcAnswer not_running(ipc::Method method) {
     case M::DebugPanels:
     case M::DebugMilkdrop: return ipc::answer_error(ipc::app_error("no workspace window open"));
     case M::DebugThumbs: return ipc::answer_error(ipc::app_error("the thumbnail service is not running"));
+    case M::DebugEntities: return ipc::answer_error(ipc::app_error("object counts are not available in this build"));
     default: return ipc::answer_error(ipc::app_error("the player is not running"));
     }
 }
