@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+#include <thread>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -21,7 +24,17 @@ struct TempDir {
         char tmpl[] = "/tmp/zyv-playback-XXXXXX";
         path = ::mkdtemp(tmpl);
     }
-    ~TempDir() { std::filesystem::remove_all(path); }
+    ~TempDir() {
+        // A worker of the code under test may still be finishing a file in the
+        // folder (a database journal, say); try again briefly rather than end
+        // the test binary with an exception from a destructor.
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+            if (!ec) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
 };
 
