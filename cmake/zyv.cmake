@@ -60,18 +60,23 @@ function(zyv_add_test module)
     ZYV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZYV_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(labels ${module} ${T_LABELS})
   set(env "QT_QPA_PLATFORM=offscreen" ${T_ENV})
+  # Tests on the real display share one X server: a window mapped by one
+  # over another's sends that one pointer leave and enter events, so they
+  # take turns.
+  set(lock "")
   if("ui" IN_LIST T_LABELS)
     set(env ${T_ENV})
+    set(lock RESOURCE_LOCK display)
   endif()
   if(T_NO_DISCOVER)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "${env}")
+      ENVIRONMENT "${env}" ${lock})
   else()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+      PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" ${lock})
   endif()
 endfunction()
 

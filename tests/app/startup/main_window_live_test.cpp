@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
@@ -56,6 +57,11 @@ struct Touch {
     bool reached;
 };
 Touch touch(QQuickWindow* w, PressProbe& probe, QPoint at) {
+    // The display's own pointer goes there first: its motion events come in
+    // whenever the server sends them (the first one as the window maps under
+    // it), and one from elsewhere would undo the cursor of the test's move.
+    QCursor::setPos(w->screen(), w->mapToGlobal(at));
+    QTest::qWait(20);
     QTest::mouseMove(w, at);
     const Qt::CursorShape cursor = w->cursor().shape();
     const int before = probe.presses;
