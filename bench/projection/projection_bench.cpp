@@ -187,9 +187,11 @@ int main() {
         (void)library::search_rows(p, q.text);
         (void)fts_query(*fconn, q.match);
         std::size_t hits = 0;
-        const double ours = median_ms(7, [&] { hits = library::search_rows(p, q.text).size(); });
+        // Many runs: a keystroke takes well under a millisecond, so one
+        // preempted run would move a median of few.
+        const double ours = median_ms(51, [&] { hits = library::search_rows(p, q.text).size(); });
         std::size_t fts_hits = 0;
-        const double ref = median_ms(5, [&] { fts_hits = fts_query(*fconn, q.match); });
+        const double ref = median_ms(11, [&] { fts_hits = fts_query(*fconn, q.match); });
         worst = std::max(worst, ours);
         worst_ratio = std::min(worst_ratio, ref / ours);
         fmt::print("projection/search-{}: {:.3f} ms ratio {:.1f} vs fts5 ({} hits, fts5 {:.3f} ms, {} hits)\n",

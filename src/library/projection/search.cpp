@@ -36,35 +36,77 @@ bool contains(std::string_view hay, std::string_view needle) {
     return false;
 }
 
-bool entry_contains(const StringPool& pool, std::size_t i, std::string_view needle, bool sorts) {
-    return contains(pool.folded_names[i], needle) ||
-           (sorts && contains(pool_folded_sort_name(pool, static_cast<PoolId>(i)), needle));
-}
+// A pool's folded names and folded sort names, from the search index's
+// buffers when it has them.
+struct PoolTexts {
+    const StringPool* pool;
+    const StringArena* names = nullptr;
+    const StringArena* sorts = nullptr;
+    const WordPostings* words = nullptr;  // their words
+
+    std::string_view name(std::size_t i) const {
+        return names ? arena_str(*names, i) : std::string_view(pool->folded_names[i]);
+    }
+    std::string_view sort(std::size_t i) const {
+        return sorts ? arena_str(*sorts, i) : pool_folded_sort_name(*pool, static_cast<PoolId>(i));
+    }
+    bool contains_at(std::size_t i, std::string_view needle, bool sorts_too) const {
+        return contains(name(i), needle) || (sorts_too && contains(sort(i), needle));
+    }
+};
 
 // One flag per pool entry: folded name, or folded sort name when `sorts`,
 // contains the needle. With a gram index only its candidates are tested.
-std::vector<std::uint8_t> pool_contains(const StringPool& pool, std::string_view needle,
-                                        bool sorts, const GramIndex* grams = nullptr) {
-    std::vector<std::uint8_t> flags(pool.size(), 0);
+// `listed`, when given, receives the entries set (ascending) if they are
+// few and found without a pass over every flag; `*listed_ok` says so.
+std::vector<std::uint8_t> pool_contains(const PoolTexts& texts, std::string_view needle,
+                                        bool sorts, const GramIndex* grams = nullptr,
+                                        std::vector<std::uint32_t>* listed = nullptr,
+                                        bool* listed_ok = nullptr) {
+    const std::size_t size = texts.pool->size();
+    std::vector<std::uint8_t> flags(size, 0);
+    if (texts.words && texts.words->ready && !needle.empty() &&
+        (needle.size() >= 3 || texts.words->compact) &&
+        needle.find(' ') == std::string_view::npos) {
+        // Inside one word: the entries of the words holding it. (A needle
+        // too short for grams is looked for in every word: worth it only
+        // when the words are far fewer bytes than the texts.)
+        const RowPostings& keys = texts.words->keys;
+        const auto words = words_containing(*texts.words, needle);
+        std::size_t entries = 0;
+        for (const std::uint32_t w : words) entries += keys.count(w);
+        const bool list = listed && entries * 16 <= size;
+        for (const std::uint32_t w : words)
+            for (std::uint32_t i = keys.offsets[w]; i < keys.offsets[w + 1]; ++i) {
+                flags[keys.rows[i]] = 1;
+                if (list) listed->push_back(keys.rows[i]);
+            }
+        if (list) {
+            std::sort(listed->begin(), listed->end());
+            listed->erase(std::unique(listed->begin(), listed->end()), listed->end());
+            *listed_ok = true;
+        }
+        return flags;
+    }
     if (grams && needle.size() >= 3) {
         const auto [first, last] = gram_candidates(*grams, needle);
-        if (last - first < 4096) {
+        if (last - first < 16384) {
             // Few candidates: no worker is woken for them.
             for (const std::uint32_t* it = first; it != last; ++it)
-                flags[*it] = entry_contains(pool, *it, needle, sorts);
+                flags[*it] = texts.contains_at(*it, needle, sorts);
             return flags;
         }
         tbb::parallel_for(tbb::blocked_range<const std::uint32_t*>(first, last, 4096),
                           [&](const tbb::blocked_range<const std::uint32_t*>& r) {
                               for (const std::uint32_t* it = r.begin(); it != r.end(); ++it)
-                                  flags[*it] = entry_contains(pool, *it, needle, sorts);
+                                  flags[*it] = texts.contains_at(*it, needle, sorts);
                           });
         return flags;
     }
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, pool.size(), 4096),
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, size, 4096),
                       [&](const tbb::blocked_range<std::size_t>& r) {
                           for (std::size_t i = r.begin(); i < r.end(); ++i)
-                              flags[i] = entry_contains(pool, i, needle, sorts);
+                              flags[i] = texts.contains_at(i, needle, sorts);
                       });
     return flags;
 }
@@ -169,16 +211,30 @@ std::optional<IndexedPool> field_slot(TermField f) {
 
 // `idx`: the projection's search index, or none to test every pool entry.
 TermMatcher compile_term(const Projection& p, const QueryTerm& t, const SearchIndex* idx) {
-    TermMatcher m{t, {}, {}, {}, {}, {}};
+    TermMatcher m{t, {}, {}, {}, {}, {}, {}, {}};
     auto grams = [&](IndexedPool slot) {
         return idx ? &idx->pool_grams[static_cast<std::size_t>(slot)] : nullptr;
     };
+    auto texts = [&](const StringPool& pool, std::optional<IndexedPool> slot) {
+        PoolTexts out{&pool};
+        if (!idx || !slot) return out;
+        const auto k = static_cast<std::size_t>(*slot);
+        if (idx->pool_folded[k].size() != pool.size()) return out;
+        out.names = &idx->pool_folded[k];
+        out.sorts = &idx->pool_folded_sorts[k];
+        out.words = &idx->pool_words[k];
+        return out;
+    };
     if (!t.field) {
-        m.artist = pool_contains(p.artist_pool, t.text, true, grams(IndexedPool::Artist));
+        m.artist = pool_contains(texts(p.artist_pool, IndexedPool::Artist), t.text, true,
+                                 grams(IndexedPool::Artist), &m.keys[0], &m.listed[0]);
         m.album_artist =
-            pool_contains(p.album_artist_pool, t.text, true, grams(IndexedPool::AlbumArtist));
-        m.album = pool_contains(p.album_pool, t.text, true, grams(IndexedPool::Album));
-        m.genre = pool_contains(p.genre_pool, t.text, true, grams(IndexedPool::Genre));
+            pool_contains(texts(p.album_artist_pool, IndexedPool::AlbumArtist), t.text, true,
+                          grams(IndexedPool::AlbumArtist), &m.keys[1], &m.listed[1]);
+        m.album = pool_contains(texts(p.album_pool, IndexedPool::Album), t.text, true,
+                                grams(IndexedPool::Album), &m.keys[2], &m.listed[2]);
+        m.genre = pool_contains(texts(p.genre_pool, IndexedPool::Genre), t.text, true,
+                                grams(IndexedPool::Genre), &m.keys[3], &m.listed[3]);
         return m;
     }
     const TermField f = *t.field;
@@ -197,8 +253,8 @@ TermMatcher compile_term(const Projection& p, const QueryTerm& t, const SearchIn
             m.flags[i] = source_matches(pool->names[i], t.text);
     } else if (pool) {
         const auto slot = field_slot(f);
-        m.flags = pool_contains(*pool, t.text, f != TermField::Comment,
-                                slot ? grams(*slot) : nullptr);
+        m.flags = pool_contains(texts(*pool, slot), t.text, f != TermField::Comment,
+                                slot ? grams(*slot) : nullptr, &m.keys[4], &m.listed[4]);
     }
     return m;
 }
@@ -260,11 +316,28 @@ std::uint64_t load8(const std::uint8_t* at) noexcept {
     std::memcpy(&v, at, 8);
     return v;
 }
-void store8(std::uint8_t* at, std::uint64_t v) noexcept { std::memcpy(at, &v, 8); }
-// The sum of eight 0/1 bytes: one multiply (no popcount instruction is
-// assumed of the target).
-std::size_t ones_in(std::uint64_t bytes) noexcept {
-    return static_cast<std::size_t>((bytes * byte_ones) >> 56);
+
+// Verdicts are kept one bit per row, 64 rows to a word: a block's verdicts
+// stay in the first-level cache and every pass over them reads an eighth of
+// what one byte per row would.
+using Word = std::uint64_t;
+constexpr std::size_t word_rows = 64;
+// Rows per scan task: small enough that the workers share a keystroke's
+// blocks evenly, large enough that a task outweighs handing it over.
+constexpr std::size_t scan_block = 16384;
+constexpr std::size_t block_words = scan_block / word_rows;
+
+// Eight 0/1 bytes as eight bits, byte j to bit j.
+unsigned pack8(std::uint64_t bytes) noexcept {
+    return static_cast<unsigned>(((bytes & byte_ones) * 0x0102040810204080u) >> 56);
+}
+
+// Set bits of a word, without assuming a popcount instruction of the target.
+std::size_t bit_count(Word v) noexcept {
+    v = v - ((v >> 1) & 0x5555555555555555u);
+    v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+    v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<std::size_t>((v * byte_ones) >> 56);
 }
 
 // The longest run of the needle without a space: a row's title holds the
@@ -294,22 +367,40 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
         ti.sources.clear();
         return true;
     };
-    auto add_pool = [&](IndexedPool slot, const std::vector<std::uint8_t>& flags) {
+    auto add_pool = [&](IndexedPool slot, std::size_t list) {
+        const std::vector<std::uint8_t>& flags = list == 0   ? m.artist
+                                                 : list == 1 ? m.album_artist
+                                                 : list == 2 ? m.album
+                                                 : list == 3 ? m.genre
+                                                             : m.flags;
         const auto k = static_cast<std::size_t>(slot);
         if (!idx.has_pool_rows[k]) return false;
         if (!ti.listed) return true;
         const RowPostings& rows = idx.pool_rows[k];
+        if (m.listed[list]) {
+            for (const std::uint32_t key : m.keys[list]) {
+                ti.estimate += rows.count(key);
+                if (over()) return true;
+            }
+            if (!m.keys[list].empty()) ti.sources.emplace_back(&rows, m.keys[list]);
+            return true;
+        }
         std::vector<std::uint32_t> keys;
         const std::size_t n = flags.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + 8 <= n && (i & 7) == 0 && load8(flags.data() + i) == 0) {
-                i += 7;
-                continue;
+        // Eight flags at a time, as the bits of one mask.
+        for (std::size_t i = 0; i < n; i += 8) {
+            unsigned mask = 0;
+            if (i + 8 <= n) {
+                mask = pack8(load8(flags.data() + i));
+            } else {
+                for (std::size_t j = i; j < n; ++j) mask |= unsigned{flags[j] != 0} << (j - i);
             }
-            if (!flags[i]) continue;
-            keys.push_back(static_cast<std::uint32_t>(i));
-            ti.estimate += rows.count(static_cast<std::uint32_t>(i));
-            if (over()) return true;
+            for (; mask != 0; mask &= mask - 1) {
+                const auto key = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(mask)));
+                keys.push_back(key);
+                ti.estimate += rows.count(key);
+                if (over()) return true;
+            }
         }
         if (!keys.empty()) ti.sources.emplace_back(&rows, std::move(keys));
         return true;
@@ -325,14 +416,13 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
         return true;
     };
     if (!t.field) {
-        ti.usable = add_pool(IndexedPool::Artist, m.artist) &&
-                    add_pool(IndexedPool::AlbumArtist, m.album_artist) &&
-                    add_pool(IndexedPool::Album, m.album) &&
-                    add_pool(IndexedPool::Genre, m.genre) && add_words();
+        ti.usable = add_pool(IndexedPool::Artist, 0) && add_pool(IndexedPool::AlbumArtist, 1) &&
+                    add_pool(IndexedPool::Album, 2) && add_pool(IndexedPool::Genre, 3) &&
+                    add_words();
     } else if (*t.field == TermField::Title) {
         ti.usable = add_words();
     } else if (const auto slot = field_slot(*t.field)) {
-        ti.usable = add_pool(*slot, m.flags);
+        ti.usable = add_pool(*slot, 4);
         if (*slot != IndexedPool::Comment) ti.run_column = static_cast<std::size_t>(*slot);
     }
     return ti;
@@ -357,7 +447,7 @@ const std::vector<PoolId>* pool_column(const Projection& p, TermField f) {
 // (bits 0 to 3) hold a match.
 unsigned live_pools(const TermMatcher& m) {
     auto any = [](const std::vector<std::uint8_t>& flags) {
-        return std::find(flags.begin(), flags.end(), std::uint8_t{1}) != flags.end();
+        return std::memchr(flags.data(), 1, flags.size()) != nullptr;
     };
     return unsigned{any(m.artist)} | unsigned{any(m.album_artist)} << 1 |
            unsigned{any(m.album)} << 2 | unsigned{any(m.genre)} << 3;
@@ -499,43 +589,88 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
         if (keep[i]) hit[i] = matcher_matches(p, m, static_cast<RowIndex>(begin + i), now);
 }
 
-// Eligibility of the rows [begin, end) as 0/1 bytes; the library-mode test
-// is one loop over two flag columns.
+// Sixty-four 0/1 bytes as one word.
+Word pack64(const std::uint8_t* bytes) noexcept {
+    Word w = 0;
+    for (unsigned j = 0; j < 8; ++j) w |= Word{pack8(load8(bytes + 8 * j))} << (8 * j);
+    return w;
+}
+
+// A flag list as bits: what the workers of a scan read is an eighth of the
+// bytes, each of which first has to travel from the core that wrote it.
+std::vector<Word> flag_bits(const std::vector<std::uint8_t>& flags) {
+    std::vector<Word> bits((flags.size() + word_rows - 1) / word_rows, 0);
+    std::size_t i = 0;
+    for (; i + word_rows <= flags.size(); i += word_rows) bits[i / word_rows] = pack64(flags.data() + i);
+    for (; i < flags.size(); ++i)
+        if (flags[i]) bits[i / word_rows] |= Word{1} << (i % word_rows);
+    return bits;
+}
+
+// The term flag lists a scan reads per run, as bits.
+struct TermFlagBits {
+    std::vector<Word> pools[4];  // artist, album artist, album, genre
+    std::vector<Word> field;     // a pool field term's entries
+};
+
+// Sets the bits [from, to).
+void set_bits(Word* words, std::size_t from, std::size_t to) noexcept {
+    if (from >= to) return;
+    const std::size_t a = from / word_rows, b = (to - 1) / word_rows;
+    const Word low = ~Word{0} << (from % word_rows);
+    const Word high = ~Word{0} >> (word_rows - 1 - (to - 1) % word_rows);
+    if (a == b) {
+        words[a] |= low & high;
+        return;
+    }
+    words[a] |= low;
+    for (std::size_t i = a + 1; i < b; ++i) words[i] = ~Word{0};
+    words[b] |= high;
+}
+
+bool bit_at(const Word* words, std::size_t i) noexcept {
+    return (words[i / word_rows] >> (i % word_rows)) & 1;
+}
+
+// Eligibility of the rows [begin, begin + len) as bits (the bits past len
+// clear); answers how many are set. The library-mode test reads the two flag
+// columns eight rows per step.
 template <class Eligible>
-std::size_t fill_eligible(const Projection& p, bool library, Eligible eligible, RowIndex begin,
-                          RowIndex end, std::uint8_t* keep) {
-    const std::size_t len = end - begin;
+std::size_t eligible_bits(const Projection& p, bool library, Eligible eligible, RowIndex begin,
+                          std::size_t len, Word* keep) {
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    std::fill(keep, keep + words, Word{0});
     std::size_t kept = 0;
-    if (library && end <= p.removed.size() && end <= p.in_library.size()) {
-        // Flags are 0 or 1 bytes: eight rows per step.
+    std::size_t i = 0;
+    if (library && begin + len <= p.removed.size() && begin + len <= p.in_library.size()) {
         const std::uint8_t* removed = p.removed.data() + begin;
         const std::uint8_t* in_library = p.in_library.data() + begin;
-        std::size_t i = 0;
-        for (; i + 8 <= len; i += 8) {
-            const std::uint64_t k = load8(in_library + i) & ~load8(removed + i) & byte_ones;
-            store8(keep + i, k);
-            kept += ones_in(k);
+        for (; i + word_rows <= len; i += word_rows) {
+            Word w = 0;
+            for (unsigned j = 0; j < 8; ++j) {
+                const std::size_t at = i + 8 * j;
+                w |= Word{pack8(load8(in_library + at) & ~load8(removed + at))} << (8 * j);
+            }
+            keep[i / word_rows] = w;
+            kept += bit_count(w);
         }
-        for (; i < len; ++i) {
-            keep[i] = static_cast<std::uint8_t>((removed[i] == 0) & (in_library[i] != 0));
-            kept += keep[i];
-        }
-        return kept;
     }
-    for (std::size_t i = 0; i < len; ++i) {
-        keep[i] = eligible(static_cast<RowIndex>(begin + i)) ? 1 : 0;
-        kept += keep[i];
+    for (; i < len; ++i) {
+        if (!eligible(static_cast<RowIndex>(begin + i))) continue;
+        keep[i / word_rows] |= Word{1} << (i % word_rows);
+        ++kept;
     }
     return kept;
 }
 
-// A byte buffer a thread keeps between searches, so a keystroke does not
-// pay for fresh pages. A nested use on the same thread (a search run by a
-// task this thread picked up while waiting) gets a buffer of its own.
-class ScratchBytes {
+// A buffer a thread keeps between searches, so a keystroke does not pay for
+// fresh pages. A nested use on the same thread (a search run by a task this
+// thread picked up while waiting) gets a buffer of its own.
+template <class T>
+class Scratch {
 public:
-    explicit ScratchBytes(std::size_t n) {
-        thread_local std::vector<std::uint8_t> kept;
+    explicit Scratch(std::size_t n) {
+        thread_local std::vector<T> kept;
         thread_local bool busy = false;
         if (!busy) {
             busy_ = &busy;
@@ -546,54 +681,139 @@ public:
         }
         if (buf_->size() < n) buf_->resize(n);
     }
-    ~ScratchBytes() {
+    ~Scratch() {
         if (busy_) *busy_ = false;
     }
-    ScratchBytes(const ScratchBytes&) = delete;
-    ScratchBytes& operator=(const ScratchBytes&) = delete;
-    std::uint8_t* data() noexcept { return buf_->data(); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    T* data() noexcept { return buf_->data(); }
 
 private:
-    std::vector<std::uint8_t> own_;
-    std::vector<std::uint8_t>* buf_ = nullptr;
+    std::vector<T> own_;
+    std::vector<T>* buf_ = nullptr;
     bool* busy_ = nullptr;
 };
 
-// For each 8-bit mask, the positions of its set bits (then zeros).
+// One term's answer for the rows of a block as bits, from the search index:
+// runs of rows sharing their pool ids and the rows of matching title words.
+// False when the index cannot answer the term this way; the caller then
+// reads the rows. `keep`: the rows still in play (titles are read only for
+// those).
+bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb,
+               const TermIndex* ti, unsigned live_pools, RowIndex begin, RowIndex end,
+               const Word* keep, Word* hit, Word* unsure) {
+    if (!ti) return false;
+    const QueryTerm& t = m.term;
+    const std::size_t len = end - begin;
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    const bool plain = !t.field;
+    const bool title = t.field && t.mode != TermMode::Empty && *t.field == TermField::Title;
+    if (plain || title) {
+        if (!ti->words || ti->word_ids.size() > max_block_words || (plain && !ti->runs))
+            return false;
+        std::fill(hit, hit + words, Word{0});
+        if (plain) {
+            const PoolRuns& runs = *ti->runs;
+            const Word* flags[4];
+            const PoolId* ids[4];
+            std::size_t live = 0;
+            for (std::size_t c = 0; c < 4; ++c) {
+                if (!(live_pools & (1u << c))) continue;
+                flags[live] = fb.pools[c].data();
+                ids[live++] = runs.ids[c].data();
+            }
+            if (live > 0)
+                for_each_run(runs, begin, end,
+                             [&](std::size_t k, std::size_t from, std::size_t to) {
+                                 bool any = false;
+                                 for (std::size_t c = 0; c < live && !any; ++c)
+                                     any = bit_at(flags[c], ids[c][k]);
+                                 if (any) set_bits(hit, from, to);
+                             });
+        }
+        // Rows of the matching words. When the needle holds a space a word
+        // only makes the row a candidate whose title must still be read.
+        Word* marks = ti->exact ? hit : unsure;
+        if (!ti->exact) std::fill(unsure, unsure + words, Word{0});
+        const RowPostings& wr = *ti->words;
+        for (std::uint32_t w : ti->word_ids) {
+            const RowIndex* first = wr.rows.data() + wr.offsets[w];
+            const RowIndex* last = wr.rows.data() + wr.offsets[w + 1];
+            for (const RowIndex* r = std::lower_bound(first, last, begin); r != last && *r < end;
+                 ++r) {
+                const std::size_t i = *r - begin;
+                marks[i / word_rows] |= Word{1} << (i % word_rows);
+            }
+        }
+        if (!ti->exact)
+            for (std::size_t k = 0; k < words; ++k) {
+                Word open = unsure[k] & ~hit[k] & keep[k];
+                while (open) {
+                    const auto j = static_cast<std::size_t>(std::countr_zero(open));
+                    open &= open - 1;
+                    const auto r = static_cast<RowIndex>(begin + k * word_rows + j);
+                    if (title_contains(p, r, t.text)) hit[k] |= Word{1} << j;
+                }
+            }
+        return true;
+    }
+    const TermField f = *t.field;
+    if (t.mode == TermMode::Empty || f == TermField::Title || !pool_column(p, f) || !ti->runs ||
+        ti->run_column >= 5)
+        return false;
+    std::fill(hit, hit + words, Word{0});
+    const Word* flags = fb.field.data();
+    const PoolId* ids = ti->runs->ids[ti->run_column].data();
+    for_each_run(*ti->runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
+        if (bit_at(flags, ids[k])) set_bits(hit, from, to);
+    });
+    return true;
+}
+
+// For each 8-bit mask, the positions of its set bits (then zeros), and how
+// many there are.
 struct MaskPositions {
-    std::uint8_t at[256][8];
+    std::uint32_t at[256][8];
+    std::uint8_t count[256];
     MaskPositions() {
         for (unsigned m = 0; m < 256; ++m) {
             unsigned c = 0;
             for (unsigned b = 0; b < 8; ++b)
-                if (m & (1u << b)) at[m][c++] = static_cast<std::uint8_t>(b);
+                if (m & (1u << b)) at[m][c++] = b;
+            count[m] = static_cast<std::uint8_t>(c);
             for (; c < 8; ++c) at[m][c] = 0;
         }
     }
 };
 const MaskPositions mask_positions;
 
-// The kept rows of [begin, begin + len) from their verdict bytes, ascending.
-// Eight verdicts become one mask; its rows are written with eight stores
-// and the cursor moves by their number. `room`: the slots this block owns
-// from `out`; stores never pass them, so blocks writing at once never meet.
-RowIndex* write_kept(const std::uint8_t* keep, RowIndex begin, std::size_t len, RowIndex* out,
+// The kept rows of [begin, begin + len) from their verdict bits, ascending.
+// Every byte of a non-zero word is written with eight stores (no branch on
+// its bits) and the cursor moves by its count. `room`: the slots this block
+// owns from `out`; stores never pass them, so blocks writing at once never
+// meet.
+RowIndex* write_kept(const Word* keep, RowIndex begin, std::size_t len, RowIndex* out,
                      std::size_t room) {
-    std::size_t i = 0;
-    for (; i + 8 <= len && room >= 8; i += 8) {
-        const std::uint64_t k = load8(keep + i);
-        if (k == 0) continue;
-        // 0/1 bytes gathered into bits 56..63, byte j to bit 56 + j.
-        const auto mask = static_cast<unsigned>((k * 0x0102040810204080u) >> 56);
-        const std::uint8_t* at = mask_positions.at[mask];
-        const auto base = static_cast<RowIndex>(begin + i);
-        for (int j = 0; j < 8; ++j) out[j] = base + at[j];
-        const std::size_t c = ones_in(k);
-        out += c;
-        room -= c;
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    for (std::size_t k = 0; k < words; ++k) {
+        const Word v = keep[k];
+        if (v == 0) continue;
+        const auto base = static_cast<RowIndex>(begin + k * word_rows);
+        if (room >= word_rows) {
+            for (unsigned j = 0; j < 8; ++j) {
+                const auto mask = static_cast<unsigned>((v >> (8 * j)) & 0xff);
+                const std::uint32_t* at = mask_positions.at[mask];
+                const auto row = static_cast<RowIndex>(base + 8 * j);
+                for (int i = 0; i < 8; ++i) out[i] = row + at[i];
+                out += mask_positions.count[mask];
+            }
+            room -= bit_count(v);
+            continue;
+        }
+        for (Word rest = v; rest != 0; rest &= rest - 1)
+            *out++ = static_cast<RowIndex>(base + static_cast<unsigned>(std::countr_zero(rest)));
+        room -= bit_count(v);
     }
-    for (; i < len; ++i)
-        if (keep[i]) *out++ = static_cast<RowIndex>(begin + i);
     return out;
 }
 
@@ -604,52 +824,91 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
                            const std::vector<TermIndex>* plans, std::int64_t now, bool library,
                            Eligible eligible) {
     const std::size_t n = p.row_count();
-    const std::size_t blocks = (n + row_block - 1) / row_block;
+    const std::size_t blocks = (n + scan_block - 1) / scan_block;
     std::vector<std::size_t> counts(blocks + 1, 0);
     std::vector<unsigned> live(matchers.size());
-    for (std::size_t k = 0; k < matchers.size(); ++k) live[k] = live_pools(matchers[k]);
-    ScratchBytes verdicts(n);
-    std::uint8_t* all_keep = verdicts.data();
+    std::vector<TermFlagBits> bits(matchers.size());
+    for (std::size_t k = 0; k < matchers.size(); ++k) {
+        const TermMatcher& m = matchers[k];
+        live[k] = live_pools(m);
+        if (!m.term.field) {
+            const std::vector<std::uint8_t>* pools[4] = {&m.artist, &m.album_artist, &m.album,
+                                                         &m.genre};
+            for (std::size_t c = 0; c < 4; ++c)
+                if (live[k] & (1u << c)) bits[k].pools[c] = flag_bits(*pools[c]);
+        } else if (field_slot(*m.term.field) && !m.flags.empty()) {
+            bits[k].field = flag_bits(m.flags);
+        }
+    }
+    Scratch<Word> verdicts(blocks * block_words);
+    Word* all_keep = verdicts.data();
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
-        const auto begin = static_cast<RowIndex>(b * row_block);
-        const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * row_block));
+        const auto begin = static_cast<RowIndex>(b * scan_block);
+        const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * scan_block));
         const std::size_t len = end - begin;
-        // One verdict byte per row, narrowed term by term.
-        std::uint8_t* kp = all_keep + begin;
-        thread_local std::vector<std::uint8_t> hit;
-        if (hit.size() < len) hit.resize(len);
-        std::size_t kept = fill_eligible(p, library, eligible, begin, end, kp);
-        for (std::size_t k = 0; k < matchers.size(); ++k) {
-            if (kept == 0) break;
+        const std::size_t words = (len + word_rows - 1) / word_rows;
+        Word* keep = all_keep + b * block_words;
+        thread_local Word hit[block_words], unsure[block_words];
+        // The row-by-row fallback works on one byte per row.
+        thread_local std::vector<std::uint8_t> keep_bytes, hit_bytes;
+        std::size_t kept = eligible_bits(p, library, eligible, begin, len, keep);
+        for (std::size_t k = 0; k < matchers.size() && kept > 0; ++k) {
             const TermMatcher& m = matchers[k];
             const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
-            term_hits(p, m, ti, now, begin, end, live[k], kp, hit.data());
-            // Hits are 0 or 1 bytes; an excluding term keeps the rows it misses.
-            const std::uint64_t flip = m.term.mode == TermMode::Exclude ? byte_ones : 0;
-            const std::uint8_t* hp = hit.data();
-            kept = 0;
-            std::size_t i = 0;
-            for (; i + 8 <= len; i += 8) {
-                const std::uint64_t k8 = load8(kp + i) & (load8(hp + i) ^ flip);
-                store8(kp + i, k8);
-                kept += ones_in(k8);
+            if (!term_bits(p, m, bits[k], ti, live[k], begin, end, keep, hit, unsure)) {
+                keep_bytes.resize(scan_block + 64);
+                hit_bytes.resize(scan_block + 64);
+                for (std::size_t i = 0; i < len; ++i)
+                    keep_bytes[i] = static_cast<std::uint8_t>(bit_at(keep, i));
+                term_hits(p, m, ti, now, begin, end, live[k], keep_bytes.data(), hit_bytes.data());
+                std::memset(hit_bytes.data() + len, 0, words * word_rows - len);
+                for (std::size_t w = 0; w < words; ++w) hit[w] = pack64(hit_bytes.data() + w * word_rows);
             }
-            for (; i < len; ++i) {
-                kp[i] &= static_cast<std::uint8_t>(hp[i] ^ (flip & 1));
-                kept += kp[i];
+            // An excluding term keeps the rows it misses.
+            const Word flip = m.term.mode == TermMode::Exclude ? ~Word{0} : 0;
+            kept = 0;
+            for (std::size_t w = 0; w < words; ++w) {
+                keep[w] &= hit[w] ^ flip;
+                kept += bit_count(keep[w]);
             }
         }
+        if (kept == 0) std::fill(keep, keep + words, Word{0});
         counts[b + 1] = kept;
     });
     for (std::size_t b = 0; b < blocks; ++b) counts[b + 1] += counts[b];
     std::vector<RowIndex> out(counts[blocks]);
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         if (counts[b + 1] == counts[b]) return;
-        const auto begin = static_cast<RowIndex>(b * row_block);
-        const std::size_t len = std::min(n, (b + 1) * row_block) - begin;
-        write_kept(all_keep + begin, begin, len, out.data() + counts[b], counts[b + 1] - counts[b]);
+        const auto begin = static_cast<RowIndex>(b * scan_block);
+        const std::size_t len = std::min(n, (b + 1) * scan_block) - begin;
+        write_kept(all_keep + b * block_words, begin, len, out.data() + counts[b],
+                   counts[b + 1] - counts[b]);
     });
     return out;
+}
+
+// Whether a term's rows are listed by one pool alone: every row has one
+// entry of a pool, so the lists are disjoint.
+bool one_pool(const TermIndex& ti) { return ti.sources.size() == 1 && ti.word_ids.empty(); }
+
+// The rows of a one-pool term as stretches of consecutive rows [first, last],
+// in order: an entry's rows mostly come in such stretches (an album's
+// tracks), so the stretches are put in order, not the rows.
+std::vector<std::pair<RowIndex, RowIndex>> pool_stretches(const TermIndex& ti) {
+    const auto& [rows, keys] = ti.sources.front();
+    std::vector<std::pair<RowIndex, RowIndex>> stretches;
+    for (std::uint32_t key : keys) {
+        const RowIndex* r = rows->rows.data() + rows->offsets[key];
+        const RowIndex* end = rows->rows.data() + rows->offsets[key + 1];
+        while (r != end) {
+            const RowIndex first = *r;
+            RowIndex last = first;
+            for (++r; r != end && *r == last + 1; ++r) ++last;
+            stretches.emplace_back(first, last);
+        }
+    }
+    std::sort(stretches.begin(), stretches.end());
+    return stretches;
 }
 
 // Every row listed by the postings of one term, ascending, once each.
@@ -665,6 +924,14 @@ std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
                     f(ti.words->rows[i]);
     };
     std::vector<RowIndex> out;
+    if (one_pool(ti)) {
+        out.resize(ti.estimate);
+        RowIndex* at = out.data();
+        for (const auto& [first, last] : pool_stretches(ti))
+            for (RowIndex r = first, k = last - first + 1; k > 0; ++r, --k) *at++ = r;
+        out.resize(static_cast<std::size_t>(at - out.data()));
+        return out;
+    }
     if (ti.estimate <= 1024) {
         out.reserve(ti.estimate);
         each([&](RowIndex r) { out.push_back(r); });
@@ -710,10 +977,35 @@ std::vector<RowIndex> listed_rows(const TermIndex& ti, std::size_t n) {
 }
 
 // Rows of the driving term's postings that are eligible and pass every term.
+// `removed`, `in_library`: the library-mode flag columns when they cover
+// every row, else null.
 template <class Eligible>
 std::vector<RowIndex> probe(const Projection& p, const std::vector<TermMatcher>& matchers,
                             const TermIndex& driver, std::size_t d, std::int64_t now,
-                            Eligible eligible) {
+                            Eligible eligible, const std::uint8_t* removed,
+                            const std::uint8_t* in_library) {
+    if (matchers.size() == 1 && driver.exact && one_pool(driver) && removed) {
+        // Every listed row matches: the stretches are read eight rows at a
+        // time against the flag columns.
+        const std::size_t n = p.row_count();
+        std::vector<RowIndex> out(driver.estimate + 8);
+        RowIndex* at = out.data();
+        for (const auto& [first, last] : pool_stretches(driver)) {
+            std::size_t r = first;
+            for (; r + 8 <= std::size_t{last} + 1 && r + 8 <= n; r += 8) {
+                const unsigned mask = pack8(load8(in_library + r) & ~load8(removed + r));
+                const std::uint32_t* pos = mask_positions.at[mask];
+                for (int i = 0; i < 8; ++i) at[i] = static_cast<RowIndex>(r + pos[i]);
+                at += mask_positions.count[mask];
+            }
+            for (; r <= last; ++r) {
+                *at = static_cast<RowIndex>(r);
+                at += (removed[r] == 0) & (in_library[r] & 1);
+            }
+        }
+        out.resize(static_cast<std::size_t>(at - out.data()));
+        return out;
+    }
     std::vector<RowIndex> rows = listed_rows(driver, p.row_count());
     if (matchers.size() == 1 && driver.exact) {
         // The listed rows all match: only eligibility remains, kept in place.
@@ -776,7 +1068,9 @@ std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTer
     const bool probing =
         driver && plan != SearchPlan::Blocks &&
         (plan == SearchPlan::Probe || plans[*driver].estimate * probe_share <= p.row_count());
-    if (probing) return probe(p, matchers, plans[*driver], *driver, now, eligible);
+    if (probing)
+        return probe(p, matchers, plans[*driver], *driver, now, eligible,
+                     direct ? removed : nullptr, direct ? in_library : nullptr);
     return scan(p, matchers, &plans, now, library, eligible);
 }
 

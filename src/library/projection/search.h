@@ -24,6 +24,11 @@ struct TermMatcher {
     QueryTerm term;
     std::vector<std::uint8_t> artist, album_artist, album, genre;  // per pool entry
     std::vector<std::uint8_t> flags;  // the field's pool entries, or 65,536 years
+    // The entries set in a list, ascending, where few are and the compiler
+    // found them without reading every flag: artist, album artist, album,
+    // genre, flags. An unlisted one has `listed` clear.
+    std::vector<std::uint32_t> keys[5];
+    bool listed[5] = {};
 };
 
 /// Compiles terms; pool conditions are evaluated in parallel.

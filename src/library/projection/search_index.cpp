@@ -241,6 +241,81 @@ PoolRuns build_runs(const Projection& p, std::size_t n) {
     return runs;
 }
 
+// The words of a pool's entries: folded names, and folded sort names when
+// `sorts`; each entry listed once per word.
+WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
+    WordPostings out;
+    BlockWords part;
+    std::size_t text_bytes = 0;
+    for (std::size_t id = 0; id < pool.size(); ++id) {
+        text_bytes += pool.folded_names[id].size();
+        if (sorts) text_bytes += pool_folded_sort_name(pool, static_cast<PoolId>(id)).size();
+        const std::size_t start = part.pairs.size();
+        auto add = [&](std::string_view w) {
+            const std::uint32_t local = part.id_of(w);
+            for (std::size_t k = start; k < part.pairs.size(); ++k)
+                if (part.pairs[k].first == local) return;
+            part.pairs.emplace_back(local, static_cast<RowIndex>(id));
+            ++part.counts[local];
+        };
+        for_each_word(pool.folded_names[id], add);
+        if (sorts) for_each_word(pool_folded_sort_name(pool, static_cast<PoolId>(id)), add);
+    }
+    for (const std::string_view w : part.words)
+        if (!arena_push(out.words, w)) return WordPostings{};
+    RowPostings& keys = out.keys;
+    keys.offsets.assign(part.words.size() + 1, 0);
+    for (std::size_t w = 0; w < part.words.size(); ++w)
+        keys.offsets[w + 1] = keys.offsets[w] + part.counts[w];
+    keys.rows.resize(keys.offsets.back());
+    std::vector<std::uint32_t> at(keys.offsets.begin(), keys.offsets.end() - 1);
+    for (const auto& [local, id] : part.pairs) keys.rows[at[local]++] = id;
+    out.grams = build_grams(out.words.size(), [&](std::size_t id, auto&& emit) {
+        emit(arena_str(out.words, id));
+    });
+    out.ready = true;
+    out.compact = out.words.bytes.size() * 2 <= text_bytes;
+    return out;
+}
+
+std::vector<std::uint32_t> words_in(const StringArena& words, const GramIndex& grams,
+                                    std::string_view piece) {
+    std::vector<std::uint32_t> out;
+    if (piece.empty()) return out;
+    auto holds = [&](std::uint32_t id) {
+        const std::string_view w = arena_str(words, id);
+        return w.size() >= piece.size() &&
+               (piece.size() == 1 ? std::memchr(w.data(), piece[0], w.size()) != nullptr
+                                  : memmem(w.data(), w.size(), piece.data(), piece.size()) !=
+                                        nullptr);
+    };
+    if (piece.size() >= 3) {
+        const auto [begin, end] = gram_candidates(grams, piece);
+        for (const std::uint32_t* it = begin; it != end; ++it)
+            if (holds(*it)) out.push_back(*it);
+        return out;
+    }
+    // Short pieces: one pass of memmem over the whole vocabulary.
+    const char* base = words.bytes.data();
+    std::size_t pos = 0;
+    const std::size_t stop = words.bytes.size();
+    std::uint32_t w = 0;
+    while (pos < stop) {
+        const void* found = memmem(base + pos, stop - pos, piece.data(), piece.size());
+        if (!found) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+        while (words.ends[w + 1] <= at) ++w;
+        if (at + piece.size() <= words.ends[w + 1]) {
+            out.push_back(w);
+            pos = words.ends[w + 1];
+            ++w;
+        } else {
+            pos = at + 1;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::pair<const std::uint32_t*, const std::uint32_t*> gram_candidates(const GramIndex& index,
@@ -282,6 +357,25 @@ SearchIndex build_search_index(const Projection& p) {
         group.run([&, k, slot] {
             const StringPool& pool = indexed_pool(p, slot);
             out.pool_grams[k] = pool_grams(pool);
+            out.pool_words[k] = pool_word_postings(pool, slot != IndexedPool::Comment);
+            StringArena& names = out.pool_folded[k];
+            StringArena& sorts = out.pool_folded_sorts[k];
+            std::size_t name_bytes = 0, sort_bytes = 0;
+            for (std::size_t i = 0; i < pool.size(); ++i) {
+                name_bytes += pool.folded_names[i].size();
+                sort_bytes += pool_folded_sort_name(pool, static_cast<PoolId>(i)).size();
+            }
+            arena_reserve(names, pool.size(), name_bytes);
+            arena_reserve(sorts, pool.size(), sort_bytes);
+            for (std::size_t i = 0; i < pool.size(); ++i) {
+                if (!arena_push(names, pool.folded_names[i]) ||
+                    !arena_push(sorts, pool_folded_sort_name(pool, static_cast<PoolId>(i)))) {
+                    // Searches then read the pool's own texts.
+                    names = StringArena{};
+                    sorts = StringArena{};
+                    break;
+                }
+            }
             if (const auto* column = slot_column(p, slot)) {
                 const PoolId* ids = column->data();
                 out.pool_rows[k] = postings_by_key(out.rows, pool.size(),
@@ -301,41 +395,11 @@ const SearchIndex& search_index(const Projection& p) {
 }
 
 std::vector<std::uint32_t> words_containing(const SearchIndex& index, std::string_view piece) {
-    std::vector<std::uint32_t> out;
-    if (piece.empty()) return out;
-    const StringArena& words = index.words;
-    auto holds = [&](std::uint32_t id) {
-        const std::string_view w = arena_str(words, id);
-        return w.size() >= piece.size() &&
-               (piece.size() == 1 ? std::memchr(w.data(), piece[0], w.size()) != nullptr
-                                  : memmem(w.data(), w.size(), piece.data(), piece.size()) !=
-                                        nullptr);
-    };
-    if (piece.size() >= 3) {
-        const auto [begin, end] = gram_candidates(index.word_grams, piece);
-        for (const std::uint32_t* it = begin; it != end; ++it)
-            if (holds(*it)) out.push_back(*it);
-        return out;
-    }
-    // Short pieces: one pass of memmem over the whole vocabulary.
-    const char* base = words.bytes.data();
-    std::size_t pos = 0;
-    const std::size_t stop = words.bytes.size();
-    std::uint32_t w = 0;
-    while (pos < stop) {
-        const void* found = memmem(base + pos, stop - pos, piece.data(), piece.size());
-        if (!found) break;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
-        while (words.ends[w + 1] <= at) ++w;
-        if (at + piece.size() <= words.ends[w + 1]) {
-            out.push_back(w);
-            pos = words.ends[w + 1];
-            ++w;
-        } else {
-            pos = at + 1;
-        }
-    }
-    return out;
+    return words_in(index.words, index.word_grams, piece);
+}
+
+std::vector<std::uint32_t> words_containing(const WordPostings& words, std::string_view piece) {
+    return words_in(words.words, words.grams, piece);
 }
 
 }  // namespace zyv::library

@@ -60,6 +60,18 @@ struct PoolRuns {
     std::size_t size() const noexcept { return starts.empty() ? 0 : starts.size() - 1; }
 };
 
+/// Distinct words (runs of bytes other than the space) of some texts, their
+/// grams, and the keys (rows or pool entries) holding each word.
+struct WordPostings {
+    StringArena words;
+    GramIndex grams;
+    RowPostings keys;
+    bool ready = false;  // built (an empty vocabulary is a valid answer)
+    // The words take at most half the bytes of the texts they come from, so
+    // a pass over the words beats one over the texts.
+    bool compact = false;
+};
+
 struct SearchIndex {
     std::size_t rows = 0;  // rows covered: the projection's row count when built
     // Per indexed pool; a slot without postings (no comment column) is not
@@ -67,6 +79,16 @@ struct SearchIndex {
     RowPostings pool_rows[indexed_pool_count];
     bool has_pool_rows[indexed_pool_count] = {};
     GramIndex pool_grams[indexed_pool_count];
+    // The folded names and folded sort names (empty where none) of each
+    // pool, back to back: a search reads its candidates from one buffer in
+    // ascending order instead of one heap text each.
+    StringArena pool_folded[indexed_pool_count];
+    StringArena pool_folded_sorts[indexed_pool_count];
+    // The words of each pool's folded names, and of its folded sort names
+    // except for comments (a comment term reads no sort name): a needle
+    // without a space lies inside one word, so its entries are found
+    // without reading their texts.
+    WordPostings pool_words[indexed_pool_count];
     // Distinct words (runs of bytes other than the space) of the folded titles
     // and folded title sort texts, their grams, and the rows holding each.
     PoolRuns runs;
@@ -84,7 +106,12 @@ const SearchIndex& search_index(const Projection& p);
 /// The pool of a slot.
 const StringPool& indexed_pool(const Projection& p, IndexedPool slot);
 
-/// Ids of the words that contain `piece` (which holds no space), ascending.
+/// Ids of the title words that contain `piece` (which holds no space),
+/// ascending.
 std::vector<std::uint32_t> words_containing(const SearchIndex& index, std::string_view piece);
+
+/// Ids of the words of `words` that contain `piece` (which holds no space),
+/// ascending.
+std::vector<std::uint32_t> words_containing(const WordPostings& words, std::string_view piece);
 
 }  // namespace zyv::library

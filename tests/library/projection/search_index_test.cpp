@@ -37,7 +37,8 @@ std::vector<Track> varied_library() {
     const char* words[] = {"love",  "Night", "midnight", "Café",  "déjà", "東京", "夜明け",
                            "사랑",  "STRASSE", "straße", "ab",   "a",    "rock'n'roll", "nine"};
     const char* artists[] = {"Kalo Mira", "Bjö Ström", "Zoë", "田中", "The Kalos", "", "AC/DC"};
-    const char* sorts[] = {"", "Strom, Bjo", "", "", "Kalos, The", "", ""};
+    // Zoë's sort name holds a word her name lacks.
+    const char* sorts[] = {"", "Strom, Bjo", "Quillan, Zoe", "", "Kalos, The", "", ""};
     const char* albums[] = {"Night Songs", "Über Alles", "", "ラブソング", "Blue"};
     const char* genres[] = {"Rock", "Jazz", "", "K-Pop", "Blues"};
     const char* sources[] = {"local", "local", "local", "radio", "plugin:shelf"};
@@ -82,6 +83,7 @@ const char* const queries[] = {
     "codec:fl",   "source:radio",  "comment:budokan", "-comment", "comment:at",  "year:196",
     "-year",      "rating:>=3",    "plays:0",     "added:<10",   "zz",          "sort 3",
     "kalo night", "rock'n",        "'n'",         "nomatchanywhere", "ac/dc",   "c/d",
+    "quill",      "artist:quillan", "-artist:quill", "an, z",     "artist:\"n, z\"",
 };
 
 // Every plan must give exactly the rows of the plain scan, which must give
