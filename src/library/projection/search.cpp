@@ -274,23 +274,7 @@ void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_v
         std::memset(hits, 1, end - begin);
         return;
     }
-    const char* base = a.bytes.data();
-    std::size_t pos = a.ends[begin];
-    const std::size_t stop = a.ends[end];
-    RowIndex r = begin;
-    while (pos < stop) {
-        const void* found = memmem(base + pos, stop - pos, needle.data(), needle.size());
-        if (!found) break;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
-        while (a.ends[r + 1] <= at) ++r;
-        if (at + needle.size() <= a.ends[r + 1]) {
-            hits[r - begin] = 1;
-            pos = a.ends[r + 1];
-            ++r;
-        } else {
-            pos = at + 1;  // the match runs into the next row's text
-        }
-    }
+    for_each_text_containing(a, begin, end, needle, [&](std::size_t r) { hits[r - begin] = 1; });
 }
 
 // What the search index can tell about one term: the postings whose union
@@ -467,6 +451,29 @@ void for_each_run(const PoolRuns& runs, RowIndex begin, RowIndex end, F&& f) {
     }
 }
 
+// Calls f(from, to) for every run meeting [begin, end) in which an entry of
+// one of the live pools (bits 0 to 3 of `live_pools`: artist, album artist,
+// album, genre) matches; `test(tables[c], id)` reads pool c's verdict.
+template <class Table, class Test, class F>
+void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
+                   const Table* const (&tables)[4], Test test, F&& f) {
+    // Only the pools with a matching entry are read.
+    const Table* live_tables[4];
+    const PoolId* ids[4];
+    std::size_t live = 0;
+    for (std::size_t c = 0; c < 4; ++c) {
+        if (!(live_pools & (1u << c))) continue;
+        live_tables[live] = tables[c];
+        ids[live++] = runs.ids[c].data();
+    }
+    if (live == 0) return;
+    for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
+        bool any = false;
+        for (std::size_t c = 0; c < live && !any; ++c) any = test(live_tables[c], ids[c][k]);
+        if (any) f(from, to);
+    });
+}
+
 // Word lists longer than this are slower to walk per block than the titles.
 constexpr std::size_t max_block_words = 4096;
 
@@ -483,26 +490,12 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
         std::memset(hit, 0, len);
         if (!t.field && ti && ti->runs) {
             // One decision per run of rows sharing their pool ids.
-            const PoolRuns& runs = *ti->runs;
-            const std::uint8_t* all_flags[4] = {m.artist.data(), m.album_artist.data(),
-                                                m.album.data(), m.genre.data()};
-            // Only the pools with a matching entry are read.
-            const std::uint8_t* flags[4];
-            const PoolId* ids[4];
-            std::size_t live = 0;
-            for (std::size_t c = 0; c < 4; ++c) {
-                if (!(live_pools & (1u << c))) continue;
-                flags[live] = all_flags[c];
-                ids[live++] = runs.ids[c].data();
-            }
-            if (live > 0)
-                for_each_run(runs, begin, end,
-                             [&](std::size_t k, std::size_t from, std::size_t to) {
-                                 bool any = false;
-                                 for (std::size_t c = 0; c < live && !any; ++c)
-                                     any = flags[c][ids[c][k]] != 0;
-                                 if (any) std::memset(hit + from, 1, to - from);
-                             });
+            const std::uint8_t* const flags[4] = {m.artist.data(), m.album_artist.data(),
+                                                  m.album.data(), m.genre.data()};
+            matching_runs(
+                *ti->runs, begin, end, live_pools, flags,
+                [](const std::uint8_t* f, PoolId id) { return f[id] != 0; },
+                [&](std::size_t from, std::size_t to) { std::memset(hit + from, 1, to - from); });
         } else if (!t.field) {
             // A pool without one matching entry cannot answer; its column
             // is not read at all.
@@ -713,23 +706,12 @@ bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb
             return false;
         std::fill(hit, hit + words, Word{0});
         if (plain) {
-            const PoolRuns& runs = *ti->runs;
-            const Word* flags[4];
-            const PoolId* ids[4];
-            std::size_t live = 0;
-            for (std::size_t c = 0; c < 4; ++c) {
-                if (!(live_pools & (1u << c))) continue;
-                flags[live] = fb.pools[c].data();
-                ids[live++] = runs.ids[c].data();
-            }
-            if (live > 0)
-                for_each_run(runs, begin, end,
-                             [&](std::size_t k, std::size_t from, std::size_t to) {
-                                 bool any = false;
-                                 for (std::size_t c = 0; c < live && !any; ++c)
-                                     any = bit_at(flags[c], ids[c][k]);
-                                 if (any) set_bits(hit, from, to);
-                             });
+            const Word* const flags[4] = {fb.pools[0].data(), fb.pools[1].data(),
+                                          fb.pools[2].data(), fb.pools[3].data()};
+            matching_runs(
+                *ti->runs, begin, end, live_pools, flags,
+                [](const Word* f, PoolId id) { return bit_at(f, id); },
+                [&](std::size_t from, std::size_t to) { set_bits(hit, from, to); });
         }
         // Rows of the matching words. When the needle holds a space a word
         // only makes the row a candidate whose title must still be read.

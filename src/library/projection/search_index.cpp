@@ -296,23 +296,8 @@ std::vector<std::uint32_t> words_in(const StringArena& words, const GramIndex& g
         return out;
     }
     // Short pieces: one pass of memmem over the whole vocabulary.
-    const char* base = words.bytes.data();
-    std::size_t pos = 0;
-    const std::size_t stop = words.bytes.size();
-    std::uint32_t w = 0;
-    while (pos < stop) {
-        const void* found = memmem(base + pos, stop - pos, piece.data(), piece.size());
-        if (!found) break;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
-        while (words.ends[w + 1] <= at) ++w;
-        if (at + piece.size() <= words.ends[w + 1]) {
-            out.push_back(w);
-            pos = words.ends[w + 1];
-            ++w;
-        } else {
-            pos = at + 1;
-        }
-    }
+    for_each_text_containing(words, 0, words.size(), piece,
+                             [&](std::size_t w) { out.push_back(static_cast<std::uint32_t>(w)); });
     return out;
 }
 

@@ -3,6 +3,7 @@
 // 4 GiB; a push past that ceiling is refused, with one warning per process.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,5 +52,30 @@ void arena_pop(StringArena& arena);
 
 /// Room for `texts` more texts and `bytes` more bytes.
 void arena_reserve(StringArena& arena, std::size_t texts, std::size_t bytes);
+
+/// Calls f(i), ascending, for every text i of [first, last) that contains
+/// `needle` (not empty), with one pass of memmem over their bytes instead of
+/// one call per text.
+template <class F>
+void for_each_text_containing(const StringArena& arena, std::size_t first, std::size_t last,
+                              std::string_view needle, F&& f) {
+    const char* base = arena.bytes.data();
+    std::size_t pos = arena.ends[first];
+    const std::size_t stop = arena.ends[last];
+    std::size_t i = first;
+    while (pos < stop) {
+        const void* found = memmem(base + pos, stop - pos, needle.data(), needle.size());
+        if (!found) break;
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+        while (arena.ends[i + 1] <= at) ++i;
+        if (at + needle.size() <= arena.ends[i + 1]) {
+            f(i);
+            pos = arena.ends[i + 1];
+            ++i;
+        } else {
+            pos = at + 1;  // the match runs into the next text
+        }
+    }
+}
 
 }  // namespace zyv::library
