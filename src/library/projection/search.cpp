@@ -380,7 +380,8 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
                 for (std::size_t j = i; j < n; ++j) mask |= unsigned{flags[j] != 0} << (j - i);
             }
             for (; mask != 0; mask &= mask - 1) {
-                const auto key = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(mask)));
+                const auto key = static_cast<std::uint32_t>(
+                    i + static_cast<std::size_t>(std::countr_zero(mask)));
                 keys.push_back(key);
                 ti.estimate += rows.count(key);
                 if (over()) return true;
@@ -594,7 +595,8 @@ Word pack64(const std::uint8_t* bytes) noexcept {
 std::vector<Word> flag_bits(const std::vector<std::uint8_t>& flags) {
     std::vector<Word> bits((flags.size() + word_rows - 1) / word_rows, 0);
     std::size_t i = 0;
-    for (; i + word_rows <= flags.size(); i += word_rows) bits[i / word_rows] = pack64(flags.data() + i);
+    for (; i + word_rows <= flags.size(); i += word_rows)
+        bits[i / word_rows] = pack64(flags.data() + i);
     for (; i < flags.size(); ++i)
         if (flags[i]) bits[i / word_rows] |= Word{1} << (i % word_rows);
     return bits;
@@ -844,7 +846,8 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
                     keep_bytes[i] = static_cast<std::uint8_t>(bit_at(keep, i));
                 term_hits(p, m, ti, now, begin, end, live[k], keep_bytes.data(), hit_bytes.data());
                 std::memset(hit_bytes.data() + len, 0, words * word_rows - len);
-                for (std::size_t w = 0; w < words; ++w) hit[w] = pack64(hit_bytes.data() + w * word_rows);
+                for (std::size_t w = 0; w < words; ++w)
+                    hit[w] = pack64(hit_bytes.data() + w * word_rows);
             }
             // An excluding term keeps the rows it misses.
             const Word flip = m.term.mode == TermMode::Exclude ? ~Word{0} : 0;
