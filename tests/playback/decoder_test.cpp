@@ -26,6 +26,11 @@ std::vector<float> decode_all(TrackDecoder& t, std::uint32_t rate) {
 TEST(OpenEntry, FailuresNameTheirCause) {
     TempDir dir;
     std::ofstream(dir / "junk.wav") << "this is not audio at all, not even close";
+    // A damaged header's rate: resampled to the output it would make
+    // millions of frames of every frame.
+    testing::write_wav16(dir / "one_hz.wav", std::vector<std::int16_t>(64), 1, 2);
+    testing::write_wav16(dir / "slow.wav", std::vector<std::int16_t>(64), 999, 2);
+    testing::write_wav16(dir / "fast.wav", std::vector<std::int16_t>(64), 3000000, 2);
     struct Case {
         QueueEntry entry;
         std::string error_prefix;
@@ -34,6 +39,9 @@ TEST(OpenEntry, FailuresNameTheirCause) {
         {PlaceholderEntry{}, "a placeholder has nothing to open"},
         {LocalEntry{dir / "missing.flac"}, "No such file or directory"},
         {LocalEntry{dir / "junk.wav"}, "probe: "},
+        {LocalEntry{dir / "one_hz.wav"}, "unsupported sample rate 1 Hz"},
+        {LocalEntry{dir / "slow.wav"}, "unsupported sample rate 999 Hz"},
+        {LocalEntry{dir / "fast.wav"}, "unsupported sample rate 3000000 Hz"},
         {PluginEntry{"radio", "42", 0, 0, 0}, "radio: no plugin opener"},
     };
     for (const Case& c : cases) {
@@ -132,6 +140,14 @@ TEST(Decoder, SpanLengthAtAnotherOutputRate) {
     EXPECT_EQ(t->info.frames, 2646000u);
     EXPECT_DOUBLE_EQ(t->info.duration, 60.0);
     EXPECT_EQ(t->decoder.total_frames, 2880000u);
+}
+
+TEST(Decoder, TheLowestUsableRateStillPlaysAtTheOutputRate) {
+    TempDir dir;
+    testing::write_wav16(dir / "low.wav", std::vector<std::int16_t>(1000 * 2 * 2, 1000), 1000, 2);
+    auto t = open_local(dir / "low.wav", 48000);
+    ASSERT_TRUE(t) << t.error().message;
+    EXPECT_EQ(decode_all(t->decoder, 48000).size(), 2u * 96000);
 }
 
 TEST(Decoder, SeekClampsBeforeTheEndAndReportsTheLanding) {

@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kBufferSize = 65536;
 
+bool usable_rate(int rate) {
+    return rate >= int(min_sample_rate) && std::uint32_t(rate) <= max_sample_rate;
+}
+
 std::string av_text(int err) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(err, buf, sizeof buf);
@@ -186,6 +190,8 @@ base::Result<StreamFacts> MediaReader::select_audio() {
     AVStream* st = m.fmt->streams[idx];
     if (st->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) return base::fail("no audio codec parameters");
     if (st->codecpar->sample_rate <= 0) return base::fail("unknown sample rate");
+    if (!usable_rate(st->codecpar->sample_rate))
+        return base::fail(fmt::format("unsupported sample rate {} Hz", st->codecpar->sample_rate));
     m.stream = idx;
     for (unsigned i = 0; i < m.fmt->nb_streams; ++i)
         if (int(i) != idx) m.fmt->streams[i]->discard = AVDISCARD_ALL;
@@ -295,6 +301,7 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
         if (err == AVERROR_INVALIDDATA || err == AVERROR(EINVAL) || err == AVERROR_BUG) return DecodeStatus::DecodeError;
         return DecodeStatus::Fatal;
     }
+    int bad_rate = 0;  // a frame's rate outside the usable range
     while (true) {
         err = avcodec_receive_frame(m.codec, m.frame);
         if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) break;
@@ -303,6 +310,11 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
             return err == AVERROR_INVALIDDATA ? DecodeStatus::DecodeError : DecodeStatus::Fatal;
         }
         std::size_t ch = std::size_t(m.frame->ch_layout.nb_channels);
+        if (!usable_rate(m.frame->sample_rate)) {
+            bad_rate = m.frame->sample_rate;
+            av_frame_unref(m.frame);
+            continue;
+        }
         if (format.frames == 0) {
             format.channels = ch;
             format.rate = std::uint32_t(m.frame->sample_rate);
@@ -314,6 +326,10 @@ DecodeStatus MediaReader::decode(std::vector<float>& out, DecodedFormat& format,
             format.frames += std::size_t(m.frame->nb_samples);
         }
         av_frame_unref(m.frame);
+    }
+    if (format.frames == 0 && bad_rate != 0) {
+        error = fmt::format("unsupported sample rate {} Hz", bad_rate);
+        return DecodeStatus::DecodeError;
     }
     return format.frames == 0 ? DecodeStatus::Empty : DecodeStatus::Audio;
 }

@@ -14,6 +14,12 @@
 
 namespace zyv::playback::ffmpeg {
 
+/// Sample rates a stream may have. A damaged header can claim 1 Hz, and
+/// resampling that to the output rate would make millions of frames from
+/// every input frame; such a stream is refused as "unsupported sample rate".
+inline constexpr std::uint32_t min_sample_rate = 1000;
+inline constexpr std::uint32_t max_sample_rate = 1536000;
+
 struct StreamFacts {
     std::uint32_t sample_rate = 0;
     std::uint64_t channels = 2;   // by the channel description rule
