@@ -19,21 +19,8 @@
 namespace zyv::library {
 namespace {
 
-// Short texts: memchr on the needle's first byte, then memcmp. Cheaper than
-// memmem, whose set-up cost dominates on texts of a few dozen bytes.
 bool contains(std::string_view hay, std::string_view needle) {
-    if (needle.empty()) return true;
-    if (needle.size() > hay.size()) return false;
-    const char* at = hay.data();
-    const char* last = hay.data() + (hay.size() - needle.size());
-    while (at <= last) {
-        at = static_cast<const char*>(
-            std::memchr(at, needle.front(), static_cast<std::size_t>(last - at) + 1));
-        if (!at) return false;
-        if (std::memcmp(at + 1, needle.data() + 1, needle.size() - 1) == 0) return true;
-        ++at;
-    }
-    return false;
+    return short_contains(hay, needle);
 }
 
 // A pool's folded names and folded sort names, from the search index's
@@ -285,6 +272,8 @@ struct TermIndex {
     bool exact = true;
     std::vector<std::pair<const RowPostings*, std::vector<std::uint32_t>>> sources;
     const RowPostings* words = nullptr;  // the word source, when the title counts
+    // The pool source's rows as stretches, when there is one pool source.
+    const StretchPostings* stretches = nullptr;
     std::vector<std::uint32_t> word_ids;
     std::size_t estimate = 0;  // listed rows, repeats counted
     bool listed = true;        // the sources list every row (else: too many to probe)
@@ -366,7 +355,10 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
                 ti.estimate += rows.count(key);
                 if (over()) return true;
             }
-            if (!m.keys[list].empty()) ti.sources.emplace_back(&rows, m.keys[list]);
+            if (!m.keys[list].empty()) {
+                ti.sources.emplace_back(&rows, m.keys[list]);
+                ti.stretches = &idx.pool_stretches[k];
+            }
             return true;
         }
         std::vector<std::uint32_t> keys;
@@ -387,7 +379,10 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
                 if (over()) return true;
             }
         }
-        if (!keys.empty()) ti.sources.emplace_back(&rows, std::move(keys));
+        if (!keys.empty()) {
+            ti.sources.emplace_back(&rows, std::move(keys));
+            ti.stretches = &idx.pool_stretches[k];
+        }
         return true;
     };
     auto add_words = [&] {
@@ -874,24 +869,23 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
 
 // Whether a term's rows are listed by one pool alone: every row has one
 // entry of a pool, so the lists are disjoint.
-bool one_pool(const TermIndex& ti) { return ti.sources.size() == 1 && ti.word_ids.empty(); }
+bool one_pool(const TermIndex& ti) {
+    return ti.sources.size() == 1 && ti.word_ids.empty() && ti.stretches;
+}
 
 // The rows of a one-pool term as stretches of consecutive rows [first, last],
 // in order: an entry's rows mostly come in such stretches (an album's
 // tracks), so the stretches are put in order, not the rows.
 std::vector<std::pair<RowIndex, RowIndex>> pool_stretches(const TermIndex& ti) {
-    const auto& [rows, keys] = ti.sources.front();
+    const StretchPostings& sp = *ti.stretches;
+    const std::vector<std::uint32_t>& keys = ti.sources.front().second;
+    std::size_t count = 0;
+    for (std::uint32_t key : keys) count += sp.offsets[key + 1] - sp.offsets[key];
     std::vector<std::pair<RowIndex, RowIndex>> stretches;
-    for (std::uint32_t key : keys) {
-        const RowIndex* r = rows->rows.data() + rows->offsets[key];
-        const RowIndex* end = rows->rows.data() + rows->offsets[key + 1];
-        while (r != end) {
-            const RowIndex first = *r;
-            RowIndex last = first;
-            for (++r; r != end && *r == last + 1; ++r) ++last;
-            stretches.emplace_back(first, last);
-        }
-    }
+    stretches.reserve(count);
+    for (std::uint32_t key : keys)
+        stretches.insert(stretches.end(), sp.stretches.begin() + sp.offsets[key],
+                         sp.stretches.begin() + sp.offsets[key + 1]);
     std::sort(stretches.begin(), stretches.end());
     return stretches;
 }

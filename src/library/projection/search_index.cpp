@@ -12,6 +12,7 @@
 #include "library/projection/projection.h"
 #include "library/projection/row_lists.h"
 #include "library/projection/row_view.h"
+#include "library/projection/text_helpers.h"
 
 namespace zyv::library {
 namespace {
@@ -75,6 +76,25 @@ GramIndex pool_grams(const StringPool& pool) {
         emit(std::string_view(pool.folded_names[id]));
         if (id < pool.folded_sort_names.size()) emit(std::string_view(pool.folded_sort_names[id]));
     });
+}
+
+// Each key's rows as stretches of consecutive rows.
+StretchPostings stretches_of(const RowPostings& rows) {
+    StretchPostings out;
+    out.offsets.reserve(rows.offsets.size());
+    for (std::size_t key = 0; key < rows.keys(); ++key) {
+        const RowIndex* r = rows.rows.data() + rows.offsets[key];
+        const RowIndex* end = rows.rows.data() + rows.offsets[key + 1];
+        while (r != end) {
+            const RowIndex first = *r;
+            RowIndex last = first;
+            for (++r; r != end && *r == last + 1; ++r) ++last;
+            out.stretches.emplace_back(first, last);
+        }
+        out.offsets.push_back(static_cast<std::uint32_t>(out.stretches.size()));
+    }
+    out.stretches.shrink_to_fit();
+    return out;
 }
 
 // Counting sort of the rows by their key.
@@ -282,13 +302,7 @@ std::vector<std::uint32_t> words_in(const StringArena& words, const GramIndex& g
                                     std::string_view piece) {
     std::vector<std::uint32_t> out;
     if (piece.empty()) return out;
-    auto holds = [&](std::uint32_t id) {
-        const std::string_view w = arena_str(words, id);
-        return w.size() >= piece.size() &&
-               (piece.size() == 1 ? std::memchr(w.data(), piece[0], w.size()) != nullptr
-                                  : memmem(w.data(), w.size(), piece.data(), piece.size()) !=
-                                        nullptr);
-    };
+    auto holds = [&](std::uint32_t id) { return short_contains(arena_str(words, id), piece); };
     if (piece.size() >= 3) {
         const auto [begin, end] = gram_candidates(grams, piece);
         for (const std::uint32_t* it = begin; it != end; ++it)
@@ -365,6 +379,7 @@ SearchIndex build_search_index(const Projection& p) {
                 const PoolId* ids = column->data();
                 out.pool_rows[k] = postings_by_key(out.rows, pool.size(),
                                                    [ids](std::size_t r) { return ids[r]; });
+                out.pool_stretches[k] = stretches_of(out.pool_rows[k]);
                 out.has_pool_rows[k] = true;
             }
         });

@@ -30,6 +30,14 @@ struct RowPostings {
     }
 };
 
+/// Rows of each key as stretches of consecutive rows [first, last],
+/// ascending: those of key k are stretches[offsets[k] .. offsets[k + 1]).
+/// An album's tracks are one stretch, so a pool entry has few.
+struct StretchPostings {
+    std::vector<std::uint32_t> offsets{0};
+    std::vector<std::pair<RowIndex, RowIndex>> stretches;
+};
+
 /// Text ids by the three-byte sequences their texts hold, hashed into
 /// buckets. A lookup gives a superset (ascending) of the ids whose texts hold
 /// a needle of three bytes or more; the caller confirms each.
@@ -77,6 +85,7 @@ struct SearchIndex {
     // Per indexed pool; a slot without postings (no comment column) is not
     // answered by the index.
     RowPostings pool_rows[indexed_pool_count];
+    StretchPostings pool_stretches[indexed_pool_count];  // the same rows
     bool has_pool_rows[indexed_pool_count] = {};
     GramIndex pool_grams[indexed_pool_count];
     // The folded names and folded sort names (empty where none) of each

@@ -1,9 +1,10 @@
 #pragma once
-// Small text conversions of the library: ASCII lower-casing, nonspacing-mark
+// Small text helpers of the library: short substring tests, ASCII lower-casing, nonspacing-mark
 // removal, Latin-1 decoding, leading digits, quote stripping, full Unicode
 // lower-casing and white space.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,24 @@ namespace zyv::library {
 
 /// Whether every byte is below 0x80.
 bool is_ascii(std::string_view text) noexcept;
+
+/// Whether `hay` holds `needle` (an empty needle is in every text), for
+/// short texts: memchr on the needle's first byte, then memcmp. Cheaper than
+/// memmem, whose set-up cost dominates on texts of a few dozen bytes.
+inline bool short_contains(std::string_view hay, std::string_view needle) noexcept {
+    if (needle.empty()) return true;
+    if (needle.size() > hay.size()) return false;
+    const char* at = hay.data();
+    const char* last = hay.data() + (hay.size() - needle.size());
+    while (at <= last) {
+        at = static_cast<const char*>(
+            std::memchr(at, needle.front(), static_cast<std::size_t>(last - at) + 1));
+        if (!at) return false;
+        if (std::memcmp(at + 1, needle.data() + 1, needle.size() - 1) == 0) return true;
+        ++at;
+    }
+    return false;
+}
 
 /// Appends `ascii` to `out` with A-Z turned into a-z; other bytes unchanged.
 void append_ascii_lowercase(std::string& out, std::string_view ascii);
