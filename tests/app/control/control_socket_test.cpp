@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "app/control/app_commands.h"
 #include "app/control/control_socket.h"
@@ -54,7 +56,11 @@ std::optional<std::string> request(TestClient& c, int id, std::string_view metho
 class HeldEntry final : public EntryMethods {
 public:
     std::vector<ipc::Replier> held;
-    void library_search(ipc::AppRequest r) override { held.push_back(std::move(r.reply)); }
+    std::atomic<int> searches{0};  // read by client threads
+    void library_search(ipc::AppRequest r) override {
+        held.push_back(std::move(r.reply));
+        ++searches;
+    }
     void library_artwork(ipc::AppRequest r) override { r.respond(ipc::Json("artwork")); }
     void plugins_browse(ipc::AppRequest r) override { r.respond(ipc::Json("browse")); }
     void plugins_search(ipc::AppRequest r) override { r.respond(ipc::Json("search")); }
@@ -115,7 +121,12 @@ TEST_F(ControlSocketTest, ASlowEntryMethodDoesNotHoldUpTheNextRequest) {
         if (!slow.handshake() || !quick.handshake()) return std::optional<std::string>();
         slow.send(R"({"id":7,"method":"library.search","params":{"query":"x"}})"
                   "\n");
-        // The search is held by the entry; the other connection is answered anyway.
+        // Once the entry holds the search, the other connection is answered
+        // anyway. (The connections are read apart: without the wait the
+        // search could arrive after the quick request.)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (entry->searches.load() < 1 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return request(quick, 8, "ai.status");
     });
     ASSERT_TRUE(second.has_value());
