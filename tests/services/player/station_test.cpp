@@ -150,7 +150,10 @@ TEST_F(PlayerStation, InBandTitlesReachObserversAndTheNowPlayingRecord) {
         (np->title_changed ? marked[*tags].second : marked[*tags].first) = true;
     });
     p->play_items({station.item()}, 0);
-    ASSERT_TRUE(wait_until([&] { return p->now_playing_live_tags() == Tags{"Artist", "Song"}; }));
+    // The engine publishes its live timing on its own beat, so the first
+    // title can be heard a moment before the timing is there.
+    ASSERT_TRUE(wait_until(
+        [&] { return p->now_playing_live_tags() == Tags{"Artist", "Song"} && timing(*p); }));
 
     auto np = p->now_playing();
     ASSERT_TRUE(np);
