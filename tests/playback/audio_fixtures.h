@@ -79,6 +79,18 @@ inline std::vector<float> to_float(const std::vector<std::int16_t>& s) {
 }
 
 /// Runs a program with arguments (no shell); true when it exits with 0.
+/// What a shell command line printed on standard output (the test writes
+/// the whole line itself; nothing outside comes in).
+inline std::string run_shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    ::pclose(p);
+    return out;
+}
+
 inline bool run_tool(const std::vector<std::string>& args) {
     pid_t pid = ::fork();
     if (pid == 0) {

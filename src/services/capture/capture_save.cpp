@@ -51,6 +51,8 @@ base::Result<> rename_into_place(const std::filesystem::path& from, const std::f
     return {};
 }
 
+}  // namespace
+
 std::string local_time(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -59,8 +61,6 @@ std::string local_time(const char* format) {
     std::strftime(buf, sizeof buf, format, &tm);
     return buf;
 }
-
-}  // namespace
 
 i18n::PatternValues capture_values(const CaptureSong& song, const StationRecord& station, const std::string& date,
                                    const std::string& year) {

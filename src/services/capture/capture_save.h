@@ -58,6 +58,9 @@ struct SaveJob {
 };
 
 /// Artist, Title, Station, Source, Genre, Format, Year, Date.
+/// The local time now, through strftime's `format` (at most 31 bytes).
+std::string local_time(const char* format);
+
 i18n::PatternValues capture_values(const CaptureSong& song, const StationRecord& station, const std::string& date,
                                    const std::string& year);
 base::Result<std::filesystem::path> render_capture_pattern(const i18n::ParsedPattern& pattern,

@@ -28,15 +28,6 @@ std::uint64_t saturating_bytes(double v) {
     return std::uint64_t(v);
 }
 
-std::string local_time(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, format, &tm);
-    return buf;
-}
-
 // Whether `path` lies inside `folder`, comparing whole components.
 bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
     auto p = path.lexically_normal(), f = folder.lexically_normal();

@@ -1,20 +1,16 @@
 #include "services/player/backdrop.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "base/hash.h"
-#include "base/thread.h"
 #include "design/oklch.h"
 #include "library/covers/folder_cover.h"
 #include "library/covers/image_sniff.h"
 #include "services/player/player.h"
+#include "services/ui_job.h"
 
 namespace zyv::services {
 
@@ -170,19 +166,7 @@ NowPlayingArt::NowPlayingArt(Player& player, std::shared_ptr<ArtSources> sources
 
 template <class Job, class Apply>
 void NowPlayingArt::run(Job job, Apply apply) {
-    QPointer<NowPlayingArt> self(this);
-    auto* app = QCoreApplication::instance();
-    std::jthread t = base::spawn_named("zyv-art", [self, app, job = std::move(job), apply = std::move(apply)]() mutable {
-        auto result = job();
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, apply = std::move(apply), result = std::move(result)]() mutable {
-                if (self) apply(*self, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
-    t.detach();
+    run_then_apply(this, "zyv-art", std::move(job), std::move(apply));
 }
 
 void NowPlayingArt::follow_player() {

@@ -2,17 +2,12 @@
 // Shared by the player's source files: background jobs that come back to the
 // UI thread, and small helpers.
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
-
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <utility>
 
-#include "base/thread.h"
 #include "services/player/player.h"
+#include "services/ui_job.h"
 
 namespace zyv::services {
 
@@ -20,19 +15,7 @@ namespace zyv::services {
 /// UI thread, only while the player still exists.
 template <class Job, class Apply>
 void Player::run_job(const char* name, Job job, Apply apply) {
-    QPointer<Player> self(this);
-    auto* app = QCoreApplication::instance();
-    std::jthread t = base::spawn_named(name, [self, app, job = std::move(job), apply = std::move(apply)]() mutable {
-        auto result = job();
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, apply = std::move(apply), result = std::move(result)]() mutable {
-                if (self) apply(*self, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
-    t.detach();
+    run_then_apply(this, name, std::move(job), std::move(apply));
 }
 
 inline std::uint8_t loop_code(const std::string& text) {

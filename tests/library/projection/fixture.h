@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "library/projection/projection.h"
@@ -99,6 +100,14 @@ inline std::vector<TrackId> ids_of(const Projection& p, const std::vector<RowInd
     std::vector<TrackId> out;
     for (auto r : rows) out.push_back(p.ids.at(r));
     return out;
+}
+
+/// The live rows by track id (removed rows left out).
+inline std::unordered_map<TrackId, RowIndex> row_map(const Projection& p) {
+    std::unordered_map<TrackId, RowIndex> m;
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (!p.removed[r]) m[p.ids[r]] = r;
+    return m;
 }
 
 }  // namespace zyv::library::testing

@@ -14,14 +14,8 @@ namespace {
 using testing::ids_of;
 using testing::make_builder;
 using testing::make_projection;
+using testing::row_map;
 using testing::Track;
-
-std::unordered_map<TrackId, RowIndex> row_map(const Projection& p) {
-    std::unordered_map<TrackId, RowIndex> m;
-    for (RowIndex r = 0; r < p.row_count(); ++r)
-        if (!p.removed[r]) m[p.ids[r]] = r;
-    return m;
-}
 
 std::vector<Track> base_tracks() {
     return {Track{.id = 1, .title = "One", .artist = "A", .album = "X", .track_no = 1},

@@ -19,16 +19,10 @@ namespace {
 using testing::ids_of;
 using testing::make_builder;
 using testing::make_projection;
+using testing::row_map;
 using testing::Track;
 
 constexpr std::int64_t now = 400 * 86400;
-
-std::unordered_map<TrackId, RowIndex> row_map(const Projection& p) {
-    std::unordered_map<TrackId, RowIndex> m;
-    for (RowIndex r = 0; r < p.row_count(); ++r)
-        if (!p.removed[r]) m[p.ids[r]] = r;
-    return m;
-}
 
 // Enough rows for several scan blocks, with accents, CJK, repeated words,
 // spaces inside titles, title sort texts, sort names, comments, folders and

@@ -21,21 +21,12 @@ namespace zyv::playback::streams {
 namespace {
 
 using testing::TempDir;
-
-std::string run(const std::string& cmd) {
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    ::pclose(p);
-    return out;
-}
+using testing::run_shell;
 
 bool sox(const std::string& args) { return std::system(("sox " + args + " 2>/dev/null").c_str()) == 0; }
 
 double ffmpeg_integrated(const std::filesystem::path& p) {
-    std::string log = run("ffmpeg -nostats -hide_banner -i '" + p.string() + "' -af ebur128=peak=true -f null - 2>&1");
+    std::string log = run_shell("ffmpeg -nostats -hide_banner -i '" + p.string() + "' -af ebur128=peak=true -f null - 2>&1");
     std::smatch m;
     std::regex re(R"(I:\s+(-?[0-9.]+) LUFS)");
     std::string last;
@@ -159,7 +150,7 @@ TEST(AlbumGain, PoolsTheGatingBlocksOfEveryTrack) {
 }
 
 std::pair<std::string, std::string> fpcalc(const std::filesystem::path& p) {
-    std::string out = run("fpcalc '" + p.string() + "' 2>/dev/null");
+    std::string out = run_shell("fpcalc '" + p.string() + "' 2>/dev/null");
     std::smatch m;
     std::string fp, dur;
     if (std::regex_search(out, m, std::regex("FINGERPRINT=(\\S+)"))) fp = m[1];

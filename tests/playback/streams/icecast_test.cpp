@@ -26,6 +26,7 @@ namespace zyv::playback::streams {
 namespace {
 
 using namespace std::chrono_literals;
+using playback::testing::run_shell;
 
 std::uint16_t free_port() {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -48,16 +49,6 @@ bool port_open(std::uint16_t port) {
     const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     ::close(fd);
     return ok;
-}
-
-std::string run(const std::string& cmd) {
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    ::pclose(p);
-    return out;
 }
 
 pid_t spawn(const std::vector<std::string>& args) {
@@ -146,13 +137,13 @@ struct Icecast {
                         "-content_type", "audio/mpeg", "-f", "mp3",
                         "icecast://source:hackme@127.0.0.1:" + std::to_string(port) + mount});
     }
-    std::string status() { return run("curl -s http://127.0.0.1:" + std::to_string(port) + "/status-json.xsl"); }
+    std::string status() { return run_shell("curl -s http://127.0.0.1:" + std::to_string(port) + "/status-json.xsl"); }
     bool mounted(const std::string& mount) {
         return status().find("\"listenurl\":\"http://127.0.0.1:" + std::to_string(port) + mount + "\"") !=
                std::string::npos;
     }
     void set_title(const std::string& mount, const std::string& song) {
-        run("curl -s -u admin:adminpw 'http://127.0.0.1:" + std::to_string(port) +
+        run_shell("curl -s -u admin:adminpw 'http://127.0.0.1:" + std::to_string(port) +
             "/admin/metadata?mode=updinfo&mount=" + mount + "&song=" + song + "' >/dev/null");
     }
 };
@@ -255,7 +246,7 @@ TEST(IcecastBroadcast, SourceAcceptedRefusedTitledAndServedAsMp3) {
         return last_status.find("\"title\":\"Ünïcode Artist - A & B\"") != std::string::npos;
     });
     const std::string probed =
-        mounted ? run("timeout 20 ffprobe -v error -show_entries stream=codec_name -of default=nw=1 "
+        mounted ? run_shell("timeout 20 ffprobe -v error -show_entries stream=codec_name -of default=nw=1 "
                       "http://127.0.0.1:" + std::to_string(ice.port) + "/zyv 2>&1")
                 : "";
     feeding = false;
