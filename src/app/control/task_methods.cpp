@@ -112,7 +112,7 @@ Json plugin_job_entry(const services::plugins::ActionJob& job) {
 
 Json tasks_status_report(const AppServices& services) {
     const auto settings = core::load_settings();
-    const std::string model = passes::active_acoustic_model();
+    const std::string& model = settings.acoustic_model;
     services::Library* library = services.library.data();
     const auto tempo = library ? library->catalog_tempo_coverage() : services::TempoCoverage{};
     const auto sortnames = sortnames_of(library);
@@ -139,8 +139,9 @@ Json tasks_status_report(const AppServices& services) {
     roman_keys["unit"] = "values";
     roman_keys["total"] = romanize.total;
     roman_keys["kanji"] = romanize.kanji;
-    roman_keys["dictionary_installed"] = passes::dictionary_installed();
-    roman_keys["skipped"] = passes::dictionary_installed() ? 0 : romanize.kanji;
+    const bool dictionary = passes::dictionary_installed();
+    roman_keys["dictionary_installed"] = dictionary;
+    roman_keys["skipped"] = dictionary ? 0 : romanize.kanji;
     answer["romanize"] =
         pass_entry(true, romanize.missing, roman_keys, progress_of(PassKind::romanize));
     Json jobs = Json::array();
@@ -185,7 +186,7 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
     Json own = Json::object();
     switch (*kind) {
         case PassKind::acoustic: {
-            const std::string model = passes::active_acoustic_model();
+            const std::string& model = settings.acoustic_model;
             const auto coverage = embedding_coverage(library, model);
             missing = saturating_minus(coverage.playable, coverage.described);
             own["model"] = passes::model_display_name(model, settings);
@@ -198,7 +199,7 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
             break;
         }
         case PassKind::replaygain: {
-            missing = library ? library->catalog_replaygain_coverage().missing : 0;
+            missing = library->catalog_replaygain_coverage().missing;
             own["save"] = save_text(settings.replay_gain.save == core::ReplayGainSave::tags);
             passes::start_replaygain_job(catalogue);
             workers = settings.replaygain_workers;
@@ -210,8 +211,7 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
                                   ? params["retry_refused"]
                                   : Json();
             const bool retry_refused = flag.is_boolean() && flag.get<bool>();
-            const auto coverage =
-                library ? library->catalog_tempo_coverage() : services::TempoCoverage{};
+            const auto coverage = library->catalog_tempo_coverage();
             missing = retry_refused ? coverage.refused : coverage.missing;
             own["retry_refused"] = retry_refused;
             passes::run_tempo_job(catalogue, retry_refused);
@@ -265,11 +265,7 @@ ipc::IpcAnswer stop_task_command(const Json& params) {
     if (!kind) return ipc::answer_error(kind.error());
     auto status = passes::pass_status_slots().get(*kind);
     if (!status) return refuse(fmt::format("the {} pass isn't running", passes::pass_name(*kind)));
-    switch (*kind) {
-        case PassKind::acoustic: passes::stop_acoustic_pass(); break;
-        case PassKind::replaygain: passes::stop_replaygain_pass(); break;
-        default: status->cancel = true; break;
-    }
+    status->cancel = true;
     return Json{{"stopping", true}};
 }
 

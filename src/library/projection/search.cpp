@@ -549,15 +549,6 @@ void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, s
     const TermField f = *t.field;
     const std::vector<PoolId>* column = pool_column(p, f);
     const bool by_pool = column && (t.mode == TermMode::Empty || f != TermField::Title);
-    if (by_pool && ti && ti->runs && ti->run_column < 5) {
-        const PoolRuns& runs = *ti->runs;
-        const std::uint8_t* flags = m.flags.data();
-        const PoolId* ids = runs.ids[ti->run_column].data();
-        for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
-            std::memset(hit + from, flags[ids[k]], to - from);
-        });
-        return;
-    }
     if (by_pool) {
         const std::uint8_t* flags = m.flags.data();
         const PoolId* ids = column->data() + begin;

@@ -72,12 +72,7 @@ base::Result<std::vector<TrackId>> track_ids_for_paths(
     auto collect = [&](sqlite::Statement& st, const std::string& text) -> base::Result<> {
         st.reset();
         ZYV_TRY(st.bind_all(text));
-        return each_row(st, [&](sqlite::Statement& s) -> base::Result<> {
-            auto id = s.integer(0);
-            if (!id) return base::fail(id.error());
-            out.push_back(*id);
-            return {};
-        });
+        return detail::append_integers(st, out);
     };
     for (const auto& p : paths) {
         const std::string text = path_text(p);

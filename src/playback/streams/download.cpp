@@ -219,14 +219,6 @@ base::Result<std::uint64_t> DownloadViewReader::seek_relative(int whence, std::i
     return position_;
 }
 
-base::Result<std::size_t> DownloadSource::read(std::uint8_t* dst, std::size_t n) {
-    auto got = handle_->read_at(position_, n);
-    if (!got) return base::fail(got.error());
-    std::memcpy(dst, got->data(), got->size());
-    position_ += got->size();
-    return got->size();
-}
-
 base::Result<StartedDownload> start_download(std::shared_ptr<RangeSource> fetcher, std::uint64_t total,
                                              std::string url, std::shared_ptr<EngineClock> clock) {
     auto shared = std::make_shared<DownloadShared>();

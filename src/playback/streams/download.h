@@ -107,23 +107,6 @@ private:
     std::uint64_t position_ = 0;
 };
 
-/// The decoder's seekable source over a download.
-class DownloadSource final : public ffmpeg::ByteSource {
-public:
-    explicit DownloadSource(std::unique_ptr<DownloadHandle> handle) : handle_(std::move(handle)) {}
-    base::Result<std::size_t> read(std::uint8_t* dst, std::size_t n) override;
-    bool seekable() const override { return true; }
-    base::Result<std::uint64_t> seek(std::uint64_t pos) override {
-        position_ = pos;
-        return pos;
-    }
-    std::optional<std::uint64_t> size() const override { return handle_->total(); }
-
-private:
-    std::unique_ptr<DownloadHandle> handle_;
-    std::uint64_t position_ = 0;
-};
-
 struct StartedDownload {
     std::unique_ptr<DownloadHandle> handle;
     std::shared_ptr<DownloadView> view;

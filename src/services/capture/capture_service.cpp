@@ -15,6 +15,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/text_util.h"
 #include "playback/decode/open_entry.h"
+#include "services/catalogue/path_compare.h"
 
 namespace zyv::services::capture {
 namespace {
@@ -26,18 +27,6 @@ std::uint64_t saturating_bytes(double v) {
     if (!(v > 0)) return 0;
     if (v >= 18446744073709551615.0) return UINT64_MAX;
     return std::uint64_t(v);
-}
-
-// Whether `path` lies inside `folder`, comparing whole components.
-bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    auto p = path.lexically_normal(), f = folder.lexically_normal();
-    auto pi = p.begin();
-    for (auto fi = f.begin(); fi != f.end(); ++fi) {
-        if (fi->empty()) continue;  // a trailing separator
-        if (pi == p.end() || *pi != *fi) return false;
-        ++pi;
-    }
-    return true;
 }
 
 }  // namespace
@@ -196,7 +185,7 @@ void Capture::dispatch(std::vector<CaptureSong> finished) {
             auto cat = catalogue.lock();
             if (!cat) return;
             for (const auto& folder : cat->library_folders()) {
-                if (inside(*outcome, folder)) {
+                if (path_inside(*outcome, folder)) {
                     cat->refresh_files({*outcome});
                     return;
                 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "library/projection/enrichment_reads.h"
 #include "library/fold_text.h"
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_folds.h"
@@ -46,23 +47,6 @@ base::Result<std::optional<std::pair<TrackId, TrackSummary>>> read_track_summary
                    std::move(d.album_artist), d.year, std::move(d.genre), d.duration_ms,
                    std::move(d.codec), d.bitrate, d.sample_rate, d.bit_depth, d.rating};
     return std::optional{std::pair{d.id, std::move(t)}};
-}
-
-/// Listens per track, one grouped query.
-base::Result<std::unordered_map<TrackId, std::uint32_t>> listen_count_map(Connection& conn) {
-    auto st = conn.cached("SELECT track_id, COUNT(*) FROM listens GROUP BY track_id");
-    if (!st) return base::fail(st.error());
-    std::unordered_map<TrackId, std::uint32_t> counts;
-    for (;;) {
-        auto row = (*st)->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) return counts;
-        auto id = (*st)->integer(0);
-        auto n = (*st)->integer(1);
-        if (!id) return base::fail(id.error());
-        if (!n) return base::fail(n.error());
-        counts[*id] = static_cast<std::uint32_t>(*n);
-    }
 }
 
 std::string_view trim(std::string_view s) {
@@ -130,7 +114,7 @@ void Library::catalog_bump_plays(TrackId track) {
 
 void Library::catalog_reload_play_counts() {
     if (!projection_ || !store_) return;
-    auto counts = listen_count_map(*store_);
+    auto counts = library::play_counts(*store_);
     if (!counts) return;
     for (const auto& [id, row] : row_of_) {
         auto it = counts->find(id);
