@@ -151,6 +151,15 @@ struct BlockWords {
         }
     }
 
+    // Lists word `w` for `key` once: the pairs from `start` on are this key's.
+    void add(std::string_view w, RowIndex key, std::size_t start) {
+        const std::uint32_t id = id_of(w);
+        for (std::size_t k = start; k < pairs.size(); ++k)
+            if (pairs[k].first == id) return;
+        pairs.emplace_back(id, key);
+        ++counts[id];
+    }
+
     void grow() {
         std::vector<std::uint32_t> bigger(slots.size() * 2, 0);
         const std::size_t mask = bigger.size() - 1;
@@ -174,13 +183,7 @@ void build_word_index(const Projection& p, SearchIndex& out) {
         part.pairs.reserve((end - begin) * 4);
         for (std::size_t r = begin; r < end; ++r) {
             const std::size_t row_start = part.pairs.size();
-            auto add = [&](std::string_view w) {
-                const std::uint32_t id = part.id_of(w);
-                for (std::size_t k = row_start; k < part.pairs.size(); ++k)
-                    if (part.pairs[k].first == id) return;  // listed once per row
-                part.pairs.emplace_back(id, static_cast<RowIndex>(r));
-                ++part.counts[id];
-            };
+            auto add = [&](std::string_view w) { part.add(w, static_cast<RowIndex>(r), row_start); };
             for_each_word(arena_str(p.folded_titles, r), add);
             if (p.title_sorts) for_each_word(arena_str(p.title_sorts->folded, r), add);
         }
@@ -271,13 +274,7 @@ WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
         text_bytes += pool.folded_names[id].size();
         if (sorts) text_bytes += pool_folded_sort_name(pool, static_cast<PoolId>(id)).size();
         const std::size_t start = part.pairs.size();
-        auto add = [&](std::string_view w) {
-            const std::uint32_t local = part.id_of(w);
-            for (std::size_t k = start; k < part.pairs.size(); ++k)
-                if (part.pairs[k].first == local) return;
-            part.pairs.emplace_back(local, static_cast<RowIndex>(id));
-            ++part.counts[local];
-        };
+        auto add = [&](std::string_view w) { part.add(w, static_cast<RowIndex>(id), start); };
         for_each_word(pool.folded_names[id], add);
         if (sorts) for_each_word(pool_folded_sort_name(pool, static_cast<PoolId>(id)), add);
     }

@@ -26,16 +26,20 @@ struct Block {
 void normalise(std::vector<PeakTriple>& list) {
     float peak = 0;
     for (auto& t : list) peak = std::max({peak, std::abs(t.min), std::abs(t.max)});
-    if (!(peak > 0)) return;
-    auto shape = [&](float v) { return std::copysign(std::pow(std::abs(v) / peak, 0.7f), v); };
-    for (auto& t : list) {
-        t.min = shape(t.min);
-        t.max = shape(t.max);
-        t.rms = std::min(shape(t.rms), std::max(std::abs(t.min), std::abs(t.max)));
-    }
+    shape_peaks(list, peak);
 }
 
 }  // namespace
+
+void shape_peaks(std::vector<PeakTriple>& list, float peak) {
+    if (!(peak > 0)) return;
+    auto curve = [peak](float v) { return std::copysign(std::pow(std::abs(v) / peak, 0.7f), v); };
+    for (auto& t : list) {
+        t.min = curve(t.min);
+        t.max = curve(t.max);
+        t.rms = std::min(curve(t.rms), std::max(std::abs(t.min), std::abs(t.max)));
+    }
+}
 
 base::Result<OpenedTrack> open_for_analysis(const QueueEntry& entry, std::uint32_t rate, Span span) {
     return open_entry(entry, rate, span, EntryHooks::inert(), std::make_shared<std::atomic<bool>>(false), 30, nullptr);

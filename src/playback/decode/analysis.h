@@ -39,5 +39,9 @@ base::Result<PeakSet> bytes_peaks(std::shared_ptr<const std::vector<std::uint8_t
 base::Result<PeakSet> decode_peaks(OpenedTrack& track, std::size_t buckets);
 std::vector<PeakTriple> finish_peaks(const std::vector<PeakAccumulator>& accumulators);
 std::vector<PeakTriple> peaks_reduce_one(const std::vector<PeakTriple>& list, std::size_t buckets);
+/// Scales a list by `peak` onto the drawn curve (|v| / peak to the power
+/// 0.7, sign kept; the RMS never above the larger extreme). Nothing when
+/// `peak` is not above 0.
+void shape_peaks(std::vector<PeakTriple>& list, float peak);
 
 }  // namespace zyv::playback

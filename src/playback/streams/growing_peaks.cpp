@@ -21,16 +21,6 @@ float list_peak(const std::vector<PeakTriple>& list, float peak) {
     return peak;
 }
 
-void shape(std::vector<PeakTriple>& list, float peak) {
-    if (!(peak > 0)) return;
-    auto curve = [peak](float v) { return std::copysign(std::pow(std::abs(v) / peak, 0.7f), v); };
-    for (auto& t : list) {
-        t.min = curve(t.min);
-        t.max = curve(t.max);
-        t.rms = std::min(curve(t.rms), std::max(std::abs(t.min), std::abs(t.max)));
-    }
-}
-
 }  // namespace
 
 GrowingPeaks::GrowingPeaks(std::size_t buckets, std::uint64_t total_frames, bool stereo)
@@ -63,13 +53,13 @@ std::pair<PeakSet, std::vector<std::uint8_t>> GrowingPeaks::levels() const {
     for (const auto& b : mix_) filled.push_back(b.count > 0 ? 1 : 0);
     PeakSet set;
     set.push_back(finish_peaks(mix_));
-    shape(set[0], list_peak(set[0], 0));
+    shape_peaks(set[0], list_peak(set[0], 0));
     if (stereo_) {
         set.push_back(finish_peaks(left_));
         set.push_back(finish_peaks(right_));
         const float peak = list_peak(set[2], list_peak(set[1], 0));
-        shape(set[1], peak);
-        shape(set[2], peak);
+        shape_peaks(set[1], peak);
+        shape_peaks(set[2], peak);
     }
     return {std::move(set), std::move(filled)};
 }
