@@ -389,9 +389,9 @@ TermIndex plan_term(const SearchIndex& idx, const TermMatcher& m, std::size_t li
         const std::string_view piece = longest_piece(t.text);
         if (piece.empty()) return false;
         ti.exact = piece.size() == t.text.size();
-        ti.words = &idx.word_rows;
-        ti.word_ids = words_containing(idx, piece);
-        for (std::uint32_t w : ti.word_ids) ti.estimate += idx.word_rows.count(w);
+        ti.words = &idx.title_words.keys;
+        ti.word_ids = words_containing(idx.title_words, piece);
+        for (std::uint32_t w : ti.word_ids) ti.estimate += idx.title_words.keys.count(w);
         over();
         return true;
     };

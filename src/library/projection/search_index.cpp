@@ -200,14 +200,14 @@ void build_word_index(const Projection& p, SearchIndex& out) {
             auto [it, fresh] = global.try_emplace(w, static_cast<std::uint32_t>(totals.size()));
             if (fresh) {
                 totals.push_back(0);
-                arena_push(out.words, w);
+                arena_push(out.title_words.words, w);
             }
             map[l] = it->second;
             totals[it->second] += parts[b].counts[l];
         }
     }
     global.clear();
-    RowPostings& wr = out.word_rows;
+    RowPostings& wr = out.title_words.keys;
     wr.offsets.assign(totals.size() + 1, 0);
     for (std::size_t w = 0; w < totals.size(); ++w) wr.offsets[w + 1] = wr.offsets[w] + totals[w];
     wr.rows.resize(wr.offsets.back());
@@ -230,9 +230,11 @@ void build_word_index(const Projection& p, SearchIndex& out) {
         for (const auto& [local, row] : parts[b].pairs) wr.rows[at[local]++] = row;
         parts[b] = BlockWords{};
     });
-    out.word_grams = build_grams(out.words.size(), [&](std::size_t id, auto&& emit) {
-        emit(arena_str(out.words, id));
+    WordPostings& tw = out.title_words;
+    tw.grams = build_grams(tw.words.size(), [&](std::size_t id, auto&& emit) {
+        emit(arena_str(tw.words, id));
     });
+    tw.ready = true;
 }
 
 const std::vector<PoolId>* slot_column(const Projection& p, IndexedPool slot) {
@@ -295,22 +297,6 @@ WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
     return out;
 }
 
-std::vector<std::uint32_t> words_in(const StringArena& words, const GramIndex& grams,
-                                    std::string_view piece) {
-    std::vector<std::uint32_t> out;
-    if (piece.empty()) return out;
-    auto holds = [&](std::uint32_t id) { return short_contains(arena_str(words, id), piece); };
-    if (piece.size() >= 3) {
-        const auto [begin, end] = gram_candidates(grams, piece);
-        for (const std::uint32_t* it = begin; it != end; ++it)
-            if (holds(*it)) out.push_back(*it);
-        return out;
-    }
-    // Short pieces: one pass of memmem over the whole vocabulary.
-    for_each_text_containing(words, 0, words.size(), piece,
-                             [&](std::size_t w) { out.push_back(static_cast<std::uint32_t>(w)); });
-    return out;
-}
 
 }  // namespace
 
@@ -391,12 +377,21 @@ const SearchIndex& search_index(const Projection& p) {
     return p.search_index_cache.get([&] { return build_search_index(p); });
 }
 
-std::vector<std::uint32_t> words_containing(const SearchIndex& index, std::string_view piece) {
-    return words_in(index.words, index.word_grams, piece);
-}
-
-std::vector<std::uint32_t> words_containing(const WordPostings& words, std::string_view piece) {
-    return words_in(words.words, words.grams, piece);
+std::vector<std::uint32_t> words_containing(const WordPostings& postings, std::string_view piece) {
+    const StringArena& words = postings.words;
+    std::vector<std::uint32_t> out;
+    if (piece.empty()) return out;
+    auto holds = [&](std::uint32_t id) { return short_contains(arena_str(words, id), piece); };
+    if (piece.size() >= 3) {
+        const auto [begin, end] = gram_candidates(postings.grams, piece);
+        for (const std::uint32_t* it = begin; it != end; ++it)
+            if (holds(*it)) out.push_back(*it);
+        return out;
+    }
+    // Short pieces: one pass of memmem over the whole vocabulary.
+    for_each_text_containing(words, 0, words.size(), piece,
+                             [&](std::size_t w) { out.push_back(static_cast<std::uint32_t>(w)); });
+    return out;
 }
 
 }  // namespace zyv::library

@@ -98,12 +98,10 @@ struct SearchIndex {
     // without a space lies inside one word, so its entries are found
     // without reading their texts.
     WordPostings pool_words[indexed_pool_count];
-    // Distinct words (runs of bytes other than the space) of the folded titles
-    // and folded title sort texts, their grams, and the rows holding each.
     PoolRuns runs;
-    StringArena words;
-    GramIndex word_grams;
-    RowPostings word_rows;
+    // The words of the folded titles and folded title sort texts, and the
+    // rows holding each.
+    WordPostings title_words;
 };
 
 /// Builds every index of a projection, in parallel.
@@ -114,10 +112,6 @@ const SearchIndex& search_index(const Projection& p);
 
 /// The pool of a slot.
 const StringPool& indexed_pool(const Projection& p, IndexedPool slot);
-
-/// Ids of the title words that contain `piece` (which holds no space),
-/// ascending.
-std::vector<std::uint32_t> words_containing(const SearchIndex& index, std::string_view piece);
 
 /// Ids of the words of `words` that contain `piece` (which holds no space),
 /// ascending.

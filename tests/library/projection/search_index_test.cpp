@@ -149,11 +149,11 @@ TEST(SearchIndex, GramCandidatesHoldEveryTextWithTheNeedle) {
         }
     }
     // Words are the space-separated runs of the folded titles and sort texts.
-    const auto ab = words_containing(idx, "ab");
+    const auto ab = words_containing(idx.title_words, "ab");
     std::vector<std::string_view> found;
-    for (auto w : ab) found.push_back(arena_str(idx.words, w));
+    for (auto w : ab) found.push_back(arena_str(idx.title_words.words, w));
     EXPECT_EQ(found, (std::vector<std::string_view>{"ab"}));
-    EXPECT_FALSE(words_containing(idx, "zz").empty());
+    EXPECT_FALSE(words_containing(idx.title_words, "zz").empty());
 }
 
 }  // namespace
