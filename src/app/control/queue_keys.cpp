@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "library/scanner/file_kinds.h"
 #include "library/scanner/launch_paths.h"
 #include "library/scanner/playlist_files.h"
 
@@ -35,12 +34,7 @@ ParsedKey parse_track_key(std::string_view key) {
 }
 
 std::vector<std::filesystem::path> expand_queue_path(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return library::sorted_audio_files(path);
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
-    if (library::is_playlist_path(path)) return library::collect_audio_files(path);
-    if (library::is_audio_file(path)) return {path};
-    return {};
+    return library::expand_launch_path(path);
 }
 
 }  // namespace zyv::control

@@ -297,7 +297,6 @@ WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
     return out;
 }
 
-
 }  // namespace
 
 std::pair<const std::uint32_t*, const std::uint32_t*> gram_candidates(const GramIndex& index,

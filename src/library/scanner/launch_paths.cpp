@@ -72,6 +72,13 @@ std::vector<fs::path> collect_audio_files(const fs::path& playlist) {
     return out;
 }
 
+std::vector<fs::path> expand_launch_path(const fs::path& p) {
+    if (is_folder(p)) return sorted_audio_files(p);
+    if (is_playlist_path(p) && is_file(p)) return collect_audio_files(p);
+    if (is_audio_file(p) && is_file(p)) return {p};
+    return {};
+}
+
 Launch parse_launch_args(const std::vector<std::string>& args) {
     Launch launch;
     for (const auto& arg : args) {
@@ -79,14 +86,7 @@ Launch parse_launch_args(const std::vector<std::string>& args) {
             launch.enqueue = true;
             continue;
         }
-        const fs::path p(arg);
-        std::vector<fs::path> more;
-        if (is_folder(p))
-            more = sorted_audio_files(p);
-        else if (is_playlist_path(p) && is_file(p))
-            more = collect_audio_files(p);
-        else if (is_audio_file(p) && is_file(p))
-            more.push_back(p);
+        const auto more = expand_launch_path(fs::path(arg));
         launch.files.insert(launch.files.end(), more.begin(), more.end());
     }
     return launch;

@@ -21,6 +21,10 @@ struct Launch {
 /// anything else is dropped. Never fails.
 Launch parse_launch_args(const std::vector<std::string>& args);
 
+/// What one path gives: a folder its audio files, a playlist file its
+/// entries, an audio file itself; anything else nothing.
+std::vector<std::filesystem::path> expand_launch_path(const std::filesystem::path& path);
+
 /// The audio files directly inside the folder (links followed), in path
 /// order; empty when it cannot be listed.
 std::vector<std::filesystem::path> sorted_audio_files(const std::filesystem::path& folder);
