@@ -57,7 +57,10 @@ Player::Player(PlayerEnv env, QObject* parent) : QObject(parent), env_(std::move
     tick_timer_.setInterval(16);
     tick_timer_.setTimerType(Qt::PreciseTimer);
     connect(&tick_timer_, &QTimer::timeout, this, [this] {
-        if (!tick()) tick_timer_.stop();
+        // A rebuild inside the tick hands this timer to the new engine; only
+        // a tick that still owns it may stop it.
+        const std::uint64_t owner = tick_owner_;
+        if (!tick() && tick_owner_ == owner) tick_timer_.stop();
     });
 }
 
@@ -330,6 +333,7 @@ void Player::start_tick() {
     tick_state_.engine_seen = true;
     tick_state_.revision = link_->shared->engine_queue_revision();
     tick_state_.paused = paused_timeline();
+    ++tick_owner_;
     tick_timer_.start();
 }
 
@@ -366,7 +370,12 @@ bool Player::tick() {
     on_audible_item_change();
     track_live_title();
     stream_refused_notice();
-    if (!link_) return false;
+    if (!link_) {
+        // The engine went during the duties above: observers learn it now.
+        if (tick_state_.engine_seen) notify();
+        tick_state_ = TickState{};
+        return false;
+    }
 
     const bool playing = link_->shared->playing.load();
     const std::uint64_t revision = link_->shared->engine_queue_revision();
@@ -390,9 +399,12 @@ bool Player::reopen_output_after_loss() {
     const std::uint32_t old_rate = link_->rate;
     link_->output->stream.reset();
     auto opened = env_.open_output(request, link_->shared);
+    const std::uint32_t new_rate = !opened               ? 0
+                                   : opened->engine_rate ? opened->engine_rate
+                                                         : opened->rate;
     if (!opened) {
         base::log_warn(kPlayerTarget, "audio output: reopen after device loss failed: {}", opened.error().message);
-    } else if ((opened->engine_rate ? opened->engine_rate : opened->rate) == old_rate) {
+    } else if (new_rate == old_rate) {
         base::log_info(kPlayerTarget, "audio output reopened on {}, keeping the engine", opened->device_name);
         auto output = std::make_shared<playback::AudioOutput>(std::move(*opened));
         link_->output = output;
@@ -401,8 +413,9 @@ bool Player::reopen_output_after_loss() {
         notify();
         return true;
     } else {
-        base::log_info(kPlayerTarget, "audio output came back at {} Hz, was {}; rebuilding the session",
-                       opened->rate, old_rate);
+        base::log_info(kPlayerTarget,
+                       "audio output came back at {} Hz, was {}; rebuilding the session", new_rate,
+                       old_rate);
         opened->stream.reset();
     }
     if (restart_engine()) return false;

@@ -268,6 +268,7 @@ private:
     std::shared_ptr<AnalysisFeed> feed_;
     std::unique_ptr<EngineLink> link_;
     QTimer tick_timer_;
+    std::uint64_t tick_owner_ = 0;  // counts engine starts: which engine the tick runs for
     TickState tick_state_;
 
     std::deque<TrackId> recent_;
