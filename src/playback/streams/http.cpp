@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -24,6 +25,8 @@ namespace {
 constexpr std::string_view kTarget = "zyv_playback::http";
 // Bytes held ahead of the reader before the transfer is paused.
 constexpr std::size_t kPauseAt = 1 << 20;
+// How often the wait for the response head looks at the interrupt flag.
+constexpr int kHeadSliceMs = 25;
 
 std::string lower_ascii(std::string_view s) {
     std::string out(s);
@@ -79,7 +82,8 @@ public:
         if (aliases_) curl_slist_free_all(aliases_);
     }
 
-    base::Result<> start(const std::string& url, const RequestHeaders& headers, std::optional<std::uint64_t> start) {
+    base::Result<> start(const std::string& url, const RequestHeaders& headers,
+                         std::optional<std::uint64_t> start, const std::atomic<bool>* interrupt) {
         if (!multi_ || !easy_) return base::fail("the HTTP client could not start");
         const StreamAgent& agent = stream_agent();
         list_ = curl_slist_append(list_, "Icy-MetaData: 1");
@@ -101,8 +105,20 @@ public:
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlBody::on_header);
         curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &CurlBody::on_request_sent);
+        curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return base::fail("the HTTP client could not start");
-        while (!head_done_ && !done_) pump(100);
+        // The client's own limits end at the connection; a server that takes
+        // the request and never answers is timed out here, from the moment
+        // the request goes out, and a waiting command ends the wait at once.
+        const auto limit = std::chrono::seconds(agent.read_timeout_secs);
+        while (!head_done_ && !done_) {
+            if (interrupt && interrupt->load())
+                return base::fail("the request was cut short: a command is waiting");
+            pump(kHeadSliceMs);
+            if (heard_at_ && std::chrono::steady_clock::now() - *heard_at_ > limit)
+                return base::fail("no connection");
+        }
         if (!head_done_ && result_ != CURLE_OK) return base::fail(describe(result_, error_));
         return {};
     }
@@ -191,9 +207,15 @@ private:
         return n;
     }
 
+    static int on_request_sent(void* user, char*, char*, int, int) {
+        static_cast<CurlBody*>(user)->heard_at_ = std::chrono::steady_clock::now();
+        return CURL_PREREQFUNC_OK;
+    }
+
     static size_t on_header(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<CurlBody*>(user);
         const size_t n = size * count;
+        self->heard_at_ = std::chrono::steady_clock::now();
         std::string_view line(data, n);
         if (self->head_done_) return n;  // trailers
         if (line.starts_with("HTTP/") || line.starts_with("ICY ")) {
@@ -230,6 +252,8 @@ private:
     bool done_ = false;
     bool paused_ = false;
     CURLcode result_ = CURLE_OK;
+    // When the request went out or the last header line came in.
+    std::optional<std::chrono::steady_clock::time_point> heard_at_;
 };
 
 }  // namespace
@@ -300,9 +324,11 @@ StreamResponse response_from_head(std::uint16_t status, std::string_view head) {
 }
 
 base::Result<StreamResponse> stream_get(const std::string& url, const RequestHeaders& headers,
-                                        std::optional<std::uint64_t> start) {
+                                        std::optional<std::uint64_t> start,
+                                        const std::atomic<bool>* interrupt) {
     auto body = std::make_unique<CurlBody>();
-    if (auto started = body->start(url, headers, start); !started) return base::fail(started.error());
+    if (auto started = body->start(url, headers, start, interrupt); !started)
+        return base::fail(started.error());
     StreamResponse r = response_from_head(body->status(), body->head());
     base::log_debug(kTarget, "GET {}: {}", url, r.status);
     r.body = std::move(body);

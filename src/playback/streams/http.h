@@ -3,6 +3,7 @@
 // (user agent, time-outs, redirects), a GET that returns once the response
 // head is in, and a pull-style body reader over libcurl's multi interface.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,8 +48,12 @@ std::optional<std::uint64_t> parse_decimal(std::string_view text);
 StreamResponse response_from_head(std::uint16_t status, std::string_view head);
 
 /// GET with "Icy-MetaData: 1", then `headers`, then "Range: bytes={start}-"
-/// when a start offset is given. Returns once the final head has arrived.
+/// when a start offset is given. Returns once the final head has arrived;
+/// fails with "no connection" when nothing of it arrives for the read timeout
+/// after the request went out, and at once when `interrupt` (may be null) is
+/// raised while waiting.
 base::Result<StreamResponse> stream_get(const std::string& url, const RequestHeaders& headers,
-                                        std::optional<std::uint64_t> start);
+                                        std::optional<std::uint64_t> start,
+                                        const std::atomic<bool>* interrupt = nullptr);
 
 }  // namespace zyv::playback::streams
