@@ -16,7 +16,8 @@ namespace zyv::panel_kit {
 void install_kit(QQmlEngine& engine) {
     static std::once_flag registered;
     std::call_once(registered, [] { qml_register_types_Zyv_Kit(); });
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QString modules = QStringLiteral("qrc:/qt/qml");
+    if (!engine.importPathList().contains(modules)) engine.addImportPath(modules);
     if (!engine.imageProvider(QLatin1String(kIconProviderId)))
         engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);
     install_design_listener();

@@ -25,6 +25,8 @@
 #include "app/startup/window_edges.h"
 #include "app/startup/window_placement.h"
 #include "base/log.h"
+#include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::startup {
 
@@ -156,7 +158,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
     store_main_window_at_quit();
-    refresh_windows();
+    panel_kit::register_window(window);
+    panel_kit::refresh_appearance();
 
     // The workspace takes the kept state once it exists; the geometry it
     // carries was stored in windows.json as the window closed.
