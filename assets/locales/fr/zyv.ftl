@@ -40,7 +40,12 @@ ago-minutes = il y a { $count } min
 ago-hours = il y a { $count } h
 ago-days = il y a { $count } j
 ago-weeks = il y a { $count } sem.
-ago-years = il y a { $count } an(s)
+ago-years =
+    { $count ->
+        [one] il y a { $count } an
+        [many] il y a { $count } ans
+       *[other] il y a { $count } ans
+    }
 
 ## align- (alignement)
 
@@ -4427,7 +4432,7 @@ welcome-music-note = zyv l'analyse dans la bibliothèque et les fichiers restent
 welcome-next = Suivant
 welcome-or = ou
 welcome-panels-note = Chaque surface est un panneau, et le menu Panneaux de la barre de menus en ouvre d'autres.
-welcome-playback-after = se déplacent.
+welcome-playback-after = avancent ou reculent dans le morceau.
 welcome-playback-before = lance ou met en pause la lecture ;
 welcome-quickplay-after = et il joue.
 welcome-quickplay-before = ouvre la lecture rapide : tapez un morceau, appuyez sur

@@ -40,7 +40,12 @@ ago-minutes = { $count } min fa
 ago-hours = { $count } h fa
 ago-days = { $count } g fa
 ago-weeks = { $count } sett. fa
-ago-years = { $count } a fa
+ago-years =
+    { $count ->
+        [one] { $count } anno fa
+        [many] { $count } anni fa
+       *[other] { $count } anni fa
+    }
 
 ## align- (allineamento)
 
@@ -4237,7 +4242,7 @@ transport-favourite-half-here = Preferito qui, non sul servizio del plugin. Clic
 transport-favourite-half-there = Preferito sul servizio del plugin, non qui. Clic per aggiungerlo qui
 transport-favourite-nothing = Nulla da aggiungere ai preferiti
 transport-favourite-remove = Rimuovi dai preferiti
-transport-live = LIVE
+transport-live = DIRETTA
 transport-live-opening = Connessione alla stazione
 transport-opening-track = Apertura del brano
 transport-live-reconnecting = Lo stream è caduto; riconnessione
@@ -4402,7 +4407,7 @@ welcome-music-note = zyv la analizza nella libreria e i file restano dove sono. 
 welcome-next = Avanti
 welcome-or = o
 welcome-panels-note = Ogni superficie è un pannello, e il menu Pannelli della barra dei menu ne apre altri.
-welcome-playback-after = per spostarti.
+welcome-playback-after = spostano avanti e indietro nel brano.
 welcome-playback-before = avvia o mette in pausa la riproduzione;
 welcome-quickplay-after = e parte.
 welcome-quickplay-before = apre la riproduzione rapida: scrivi un brano, premi
