@@ -322,7 +322,8 @@ TEST(PluralCategories, AreTheLanguagesOwn) {
 
 // Texts quoted in full, so that a wrong variant, a dropped argument or a
 // number written by the wrong locale shows by its text. Arguments are built
-// once the locale is selected, as the program builds them.
+// once the locale is selected, as the program builds them. One entry per
+// locale; each locale's rows sit with its resource.
 struct Quoted {
     const char* key;
     std::function<MessageArgs()> args;
@@ -441,7 +442,7 @@ TEST_F(LanguageSetting, UkrainianInSettingsMakesTheTextsUkrainian) {
         {"signal-routes-in-panel", count(1)},
         {"signal-routes-in-panel", count(3)},
         {"signal-routes-in-panel", count(5)},
-        {"about-version", {{"version", std::string("2.1")}}},
+        {"bake-survey-progress", {{"done", std::int64_t{3}}, {"total", std::int64_t{7}}}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors;
