@@ -90,13 +90,18 @@ TEST(Messages, UnknownVariableWarnsEveryLookup) {
     EXPECT_EQ(log.count("i18n: formatting ago-minutes: unknown variable: $count"), 2u);
 }
 
-TEST(Messages, SourceLocaleTextsAndFallbackFromOtherLocales) {
+// The registry serves the selected locale's own resource, and the source again
+// once it is selected back; the per-key fallback itself is checked above.
+TEST(Messages, SelectedLocaleTextsThenSourceTexts) {
     select_locale(std::string("de"));
     EXPECT_EQ(locale_chain(), (std::vector<std::size_t>{1, 0}));
+    EXPECT_EQ(tr("ago-just-now"), "gerade eben");
+    EXPECT_EQ(tr("ago-minutes", {{"count", std::int64_t{4}}}), "vor 4 Min.");
+    EXPECT_EQ(try_tr("ago-just-now").value_or(""), "gerade eben");
+    select_locale(std::string("en-CA"));
     EXPECT_EQ(tr("ago-just-now"), "just now");
     EXPECT_EQ(tr("ago-minutes", {{"count", std::int64_t{4}}}), "4m ago");
     EXPECT_EQ(try_tr("ago-just-now").value_or(""), "just now");
-    select_locale(std::string("en-CA"));
 }
 
 TEST(Messages, StaticTextsAreCachedPerLocale) {
