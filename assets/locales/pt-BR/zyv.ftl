@@ -1,0 +1,437 @@
+### Textos do zyv em português do Brasil (pt-BR). Este recurso espelha o de
+### origem (en-CA) chave por chave e na mesma ordem.
+###
+### Glossário: um único termo por conceito em todo o recurso.
+###   track = faixa · album = álbum · artist = artista · queue = fila
+###   playlist = playlist · panel = painel · workspace = espaço de trabalho
+###   layout = layout · shader = shader · preset = predefinição
+###   pass = passada (de análise) · scrobble = scrobble · listen = audição
+###   library = biblioteca · tag = tag · cover = capa · folder = pasta
+###   file = arquivo · settings = configurações · bookmark = marcador
+###   favourite = favorito · chip = chip · tile = bloco · seek bar = barra de progresso
+###   tooltip = dica · source = fonte · signal = sinal · route = rota
+###   Nomes de formatos, protocolos e serviços (FLAC, ReplayGain, MPRIS,
+###   Last.fm, Subsonic, MilkDrop, WGSL) não são traduzidos.
+
+## about- — Sobre
+
+about-check-failed = Não foi possível acessar o GitHub
+about-check-for-updates = Verificar atualizações
+about-checking = Verificando...
+about-download = Baixar
+about-downloading = Baixando... { $percent }%
+about-get-it = Obter
+about-license-lead = Licença:
+about-notice-lead = Avisos de terceiros:
+about-release-notes = Notas da versão
+about-restart-now = Reiniciar agora
+about-up-to-date = Você está na versão mais recente
+about-update-failed = A atualização falhou: { $error }
+about-version = Versão { $version }
+about-version-available = A versão { $version } está disponível
+about-version-ready = A versão { $version } está pronta
+about-window-title = zyv - Sobre
+about-copyright = Copyright
+
+## ago- — Tempo decorrido
+
+ago-just-now = agora mesmo
+ago-minutes = há { $count } min
+ago-hours = há { $count } h
+ago-days = há { $count } d
+ago-weeks = há { $count } sem
+ago-years = há { $count } a
+
+## align- — Alinhamento
+
+align-row = Alinhamento
+    .description = Onde o conteúdo fica quando o painel tem espaço sobrando
+
+## arrange- — Arranjo dos chips
+
+arrange-shown = Visíveis
+    .description = Os chips posicionados, na ordem em que aparecem
+arrange-hidden = Ocultos
+    .description = Os chips não posicionados; arraste um para cima para mostrá-lo
+arrange-add-row = Adicionar linha
+
+## art- — Carrossel de capas
+
+art-always = Manter as capas recuadas mesmo quando nada toca; só a capa sob o ponteiro aparece por inteiro
+art-convert = Converter...
+    .description = Converte as faixas escolhidas para outro formato
+art-covers-section = Capas
+art-desaturate = Deixa em tons de cinza todas as capas, exceto a do álbum que está tocando; passar o ponteiro devolve a cor da capa
+art-dim-while-playing = Esmaece todas as capas, exceto a do álbum que está tocando; passar o ponteiro acende a capa de novo
+art-disc-style = Estilo do disco
+art-edit-tags = Editar tags...
+    .description = Abre o editor de tags com as faixas escolhidas
+art-fill-panel = Preencher o painel
+art-follow-description = Rolar até o álbum que está tocando sempre que a faixa mudar
+art-glow = Brilho
+art-label-position = Posição do rótulo
+art-letter-rail = Barra de letras
+art-layout-section = Layout
+art-perspective = Perspectiva
+art-recede = Recuo
+art-spacing = Espaçamento
+art-stride = Passo
+art-visible = Capas visíveis
+art-tilt = Inclinação
+art-reflections = Reflexos
+art-resume-description = Voltar ao álbum que está tocando quando você para de navegar
+art-shadows = sombra projetada
+art-smooth-description = Deslizar até o álbum em vez de pular
+art-title = Carrossel de álbuns
+art-vertical-layout = Layout vertical
+art-preset-gallery = Galeria
+art-preset-spotlight = Destaque
+art-preset-browse = Navegar
+art-preset-jukebox = Jukebox
+
+## artist- — Grade de artistas
+
+artist-grid-clear-picked = Limpar artistas escolhidos
+    .description = Limpa os artistas escolhidos nesta grade
+artist-grid-desaturate = Dessaturar ao tocar
+artist-grid-dim-while-playing = Esmaecer ao tocar
+artist-grid-follow-description = Rolar até o artista que está tocando sempre que a faixa mudar
+artist-grid-group-mode = Um bloco por
+    .description = O artista do álbum creditado mantém os convidados de um disco junto ao nome que o lançou; o artista da faixa separa cada participação em um bloco próprio
+artist-grid-pick-filters = Escolher filtra a biblioteca
+    .description = Clicar em um artista restringe a biblioteca a esse artista
+artist-grid-play-artists = Tocar { $count } artistas
+artist-grid-portraits = Fotos dos artistas
+    .description = Mostra a foto de cada artista, buscada uma vez por nome e guardada no disco; desativado, mostra a capa do primeiro álbum
+artist-grid-resume-description = Voltar ao artista que está tocando quando você para de navegar
+artist-grid-section-grouping = Agrupamento
+    .description = Como os artistas são agrupados em blocos
+artist-grid-show-names = Mostrar nomes
+    .description = Escreve o artista sob cada bloco em vez de só ao passar o ponteiro
+artist-grid-smooth-description = Deslizar até o artista em vez de pular
+artist-grid-tally =
+    { $albums ->
+        [one] { $albums } álbum, { $tracks } faixa(s)
+        [many] { $albums } de álbuns, { $tracks } faixa(s)
+       *[other] { $albums } álbuns, { $tracks } faixa(s)
+    }
+artist-grid-track-artist = Artista da faixa
+    .description = Um bloco para cada artista de faixa
+artist-grid-preset-spotlight = Destaque
+artist-grid-preset-compact = Compacto
+artist-grid-preset-browse = Navegar
+artist-grid-preset-shelf = Estante
+artist-grid-preset-portraits = Retratos
+
+## autoeq- — AutoEq
+
+autoeq-window-title = AutoEq
+autoeq-placeholder = Buscar fone ou IEM (ex.: HD 600, AirPods, Zero)...
+autoeq-search = Buscar no AutoEq
+autoeq-searching = Buscando...
+autoeq-loading = Carregando o banco de dados do AutoEq...
+autoeq-none = Nenhum perfil de fone corresponde a "{ $text }"
+autoeq-failed = Erro do AutoEq: { $reason }
+autoeq-apply = Aplicar
+autoeq-applied = Aplicado
+autoeq-import-file = Importar arquivo de predefinição
+autoeq-save = Salvar
+autoeq-saved = Salvo
+    .description = Este perfil está salvo neste computador
+autoeq-saved-info = Salvo como "{ $name }"
+autoeq-save-failed = Não foi possível gravar o arquivo de predefinição
+autoeq-applied-info = Aplicado: { $name } ({ $source })
+autoeq-applied-info-preamp = Aplicado: { $name } ({ $source }), pré-amplificação { $db } dB
+autoeq-imported-info = Importado: { $name }
+autoeq-imported-info-preamp = Importado: { $name }, pré-amplificação { $db } dB
+autoeq-read-failed = Não foi possível abrir o arquivo: { $reason }
+autoeq-parse-failed = Não foi possível ler o perfil: { $reason }
+autoeq-import-untitled = Personalizado
+
+## bake- — Incorporar metadados
+
+bake-window-title = zyv - Incorporar
+bake-title = Incorporar metadados guardados
+bake-intro = Grava os metadados guardados nos próprios arquivos, para que outro player também os leia. Nada é recalculado.
+bake-formats = Só MP3 e FLAC; outros formatos e faixas CUE são ignorados
+bake-source-lyrics = Letras
+bake-source-gain = ReplayGain
+bake-source-acoustic = Descrições acústicas
+bake-detail-nothing = nada guardado para incorporar
+bake-detail-only-skipped = nada para gravar, { $skipped } ignorados
+bake-detail-writes =
+    { $count ->
+        [one] { $count } arquivo para gravar
+        [many] { $count } de arquivos para gravar
+       *[other] { $count } arquivos para gravar
+    }
+bake-detail-writes-skipped =
+    { $count ->
+        [one] { $count } arquivo para gravar, { $skipped } ignorados
+        [many] { $count } de arquivos para gravar, { $skipped } ignorados
+       *[other] { $count } arquivos para gravar, { $skipped } ignorados
+    }
+bake-error-read = Não foi possível ler a biblioteca: { $error }
+bake-survey-counting = Percorrendo a biblioteca...
+bake-survey-progress = Lendo tags, { $done } de { $total }
+bake-nothing-to-embed = Nada para incorporar: os arquivos já têm tudo o que o zyv guardou
+bake-rewrites = Arquivos a regravar: { $count }
+bake-hint-before = Pressione
+bake-hint-key = Enter
+bake-hint-after = para incorporar
+bake-embed = Incorporar
+bake-cancel = Cancelar
+bake-summary-files =
+    { $count ->
+        [one] { $count } arquivo
+        [many] { $count } de arquivos
+       *[other] { $count } arquivos
+    }
+bake-summary-updated = { $files } atualizados
+bake-summary-stopped = Interrompido após atualizar { $files }
+bake-summary-skipped = , { $count } ignorados
+bake-summary-failed = , { $count } com falha
+
+## biography- — Biografia
+
+biography-active-between = Em atividade { $from }–{ $to }
+biography-active-since = Em atividade desde { $from }
+biography-background = Fundo
+    .description = Mostra a foto do artista esmaecida atrás do texto
+biography-background-opacity = Opacidade do fundo
+    .description = O quanto a foto de fundo aparece
+biography-cycle = Alternar imagens do cabeçalho
+    .description = Percorre as fotos do artista no cabeçalho
+biography-cycle-interval = Intervalo de troca
+    .description = Quanto tempo cada imagem do cabeçalho fica antes da próxima
+biography-fill-width = Preencher a largura
+    .description = Estica a imagem do cabeçalho por toda a largura do painel
+biography-flag = Bandeira do país
+    .description = Mostra a bandeira do país do artista
+biography-from-lastfm = Do Last.fm
+biography-header-banner = Faixa estreita
+    .description = Mostra a imagem do cabeçalho como uma faixa estreita
+biography-header-blur = Ajustar com fundo desfocado
+    .description = Encaixa a imagem inteira no cabeçalho e preenche o resto com uma cópia desfocada
+biography-header-fanart = Fanart
+    .description = Prefere fanart panorâmica para o cabeçalho
+biography-header-height = Altura do cabeçalho
+    .description = A altura do cabeçalho
+biography-header-image = Imagem do cabeçalho
+    .description = Mostra uma foto do artista no topo
+biography-header-overlay = Título sobre o cabeçalho
+    .description = Escreve o nome do artista sobre a imagem do cabeçalho
+biography-keep-aspect = Manter proporção
+    .description = Mantém as proporções originais da imagem do cabeçalho
+biography-listeners-count = { $count } ouvintes
+biography-looking-up = Buscando { $name }
+biography-name-source = Nome a partir de
+    .description = Qual tag dá nome ao artista cuja biografia é mostrada
+biography-no-artist-tag = Sem tag de artista
+    .description = Aparece quando a faixa que está tocando não tem tag de artista
+biography-no-text = Ainda não há biografia
+biography-not-found = Nada encontrado para { $name }
+biography-plays-count = { $count } reproduções
+biography-profile = Origem e anos
+    .description = Mostra de onde o artista é e os anos em que esteve em atividade
+biography-refresh = Atualizar biografia
+biography-seconds = { $count } s
+biography-similar-artists = Artistas semelhantes
+    .description = Lista artistas parecidos com este
+biography-similar-heading = Semelhantes
+biography-stats = Estatísticas
+    .description = Mostra os ouvintes e as reproduções do artista
+biography-tags = Tags
+    .description = Mostra as tags que os ouvintes deram ao artista
+biography-title = Biografia
+biography-top-tracks = Faixas mais tocadas
+    .description = Lista as faixas mais tocadas do artista
+biography-top-tracks-count = Número de faixas
+biography-top-tracks-heading = Faixas mais tocadas
+biography-preset-reader = Leitura
+biography-preset-poster = Pôster
+biography-preset-discover = Descobrir
+biography-preset-compact = Compacto
+
+## bookmark- — Marcadores
+
+bookmark-new-title = Novo marcador
+bookmark-edit-title = Editar marcador
+bookmark-window-title = zyv - { $verb }
+bookmark-name = Nome
+bookmark-name-placeholder = Opcional; sem nome, o tempo aparece no lugar
+bookmark-position = Em { $time }
+bookmark-color = Cor
+    .description = A cor da marca do marcador na barra de progresso
+bookmark-color-accent = Destaque do tema
+bookmark-color-custom = Personalizada...
+bookmark-color-red = Vermelho
+bookmark-color-orange = Laranja
+bookmark-color-yellow = Amarelo
+bookmark-color-green = Verde
+bookmark-color-teal = Verde-azulado
+bookmark-color-blue = Azul
+bookmark-color-purple = Roxo
+bookmark-color-pink = Rosa
+bookmark-save = Salvar
+bookmark-hint-before = Pressione
+bookmark-hint-key = Enter
+bookmark-hint-after = para salvar
+bookmark-menu-play = Tocar daqui
+    .description = Toca a faixa a partir deste marcador
+bookmark-menu-rename = Renomear...
+bookmark-menu-color = Cor
+bookmark-menu-move = Mover para o cursor
+bookmark-menu-remove = Remover
+bookmark-menu-remove-many = Remover { $count } marcadores
+
+## bookmarks- — Lista de marcadores
+
+bookmarks-title = Marcadores
+bookmarks-empty = Ainda não há marcadores. Pressione M durante uma faixa para criar um, ou Shift+M para dar um nome a ele.
+
+## button- — Botões e seus estados
+
+button-state-playback = Reprodução
+button-state-playback-playing = Tocando
+button-state-playback-paused = Pausado
+button-state-repeat = Repetir
+button-state-repeat-off = Desligado
+button-state-repeat-all = Fila
+button-state-repeat-one = Faixa
+button-state-shuffle = Ordem aleatória
+button-state-shuffle-random = Aleatória
+button-state-shuffle-similar = Semelhantes
+button-state-shuffling = Aleatório
+button-state-shuffling-on = Ligado
+button-state-shuffling-off = Desligado
+button-state-mute = Mudo
+button-state-mute-muted = Sem som
+button-state-mute-unmuted = Com som
+button-state-stop-after = Parar após a faixa
+button-state-stop-after-armed = Armado
+button-state-stop-after-off = Desligado
+button-state-ab-repeat = Repetição A-B
+button-state-ab-repeat-off = Sem marcas
+button-state-ab-repeat-a-set = A marcado
+button-state-ab-repeat-looping = Repetindo
+button-state-continuation = Continuar tocando
+button-state-continuation-off = Desligado
+button-state-continuation-continue = Descer a lista
+button-state-continuation-weighted = Nunca tocadas primeiro
+button-state-stop = Parar
+button-state-stop-active = Algo carregado
+button-state-stop-idle = Nada carregado
+button-state-crossfade = Crossfade
+button-state-crossfade-off = Desligado
+button-state-crossfade-on = Ligado
+button-state-crossfade-albums = Crossfade dentro de álbuns
+button-state-crossfade-albums-off = Desligado
+button-state-crossfade-albums-on = Ligado
+button-state-sleep = Timer de desligamento
+button-state-sleep-armed = Armado
+button-state-sleep-off = Desligado
+button-state-eq = Equalizador
+button-state-eq-on = Ligado
+button-state-eq-off = Desligado
+button-state-exclusive-output = Saída exclusiva
+button-state-exclusive-output-on = Ligada
+button-state-exclusive-output-off = Desligada
+button-state-replaygain = ReplayGain
+button-state-replaygain-off = Desligado
+button-state-replaygain-track = Faixa
+button-state-replaygain-album = Álbum
+button-state-theme = Tema
+button-state-theme-dark = Escuro
+button-state-theme-light = Claro
+button-state-design-mode = Modo de design
+button-state-design-mode-on = Ligado
+button-state-design-mode-off = Desligado
+button-state-resize-lock = Trava de tamanho dos painéis
+button-state-resize-lock-locked = Travado
+button-state-resize-lock-unlocked = Destravado
+button-state-menubar = Barra de menus
+button-state-menubar-shown = Visível
+button-state-menubar-hidden = Oculta
+button-state-decorations = Decorações do sistema
+button-state-decorations-on = Ligadas
+button-state-decorations-off = Desligadas
+button-state-art-theming = Tema pela música
+button-state-art-theming-on = Ligado
+button-state-art-theming-off = Desligado
+button-state-quit-to-tray = Ficar na bandeja
+button-state-quit-to-tray-on = Ligado
+button-state-quit-to-tray-off = Desligado
+button-state-seams = Emendas dos painéis
+button-state-seams-on = Ligadas
+button-state-seams-off = Desligadas
+button-state-readings = Leituras dos nomes
+button-state-readings-on = Ligadas
+button-state-readings-off = Desligadas
+button-state-scrobbling = Scrobbling
+button-state-scrobbling-on = Ligado
+button-state-scrobbling-off = Desligado
+button-state-discord = Presença no Discord
+button-state-discord-on = Ligada
+button-state-discord-off = Desligada
+button-state-broadcast = Transmissão Icecast
+button-state-broadcast-on = Ligada
+button-state-broadcast-off = Desligada
+button-state-capture = Captura de músicas
+button-state-capture-on = Ligada
+button-state-capture-off = Desligada
+button-state-favourite = Favorito
+button-state-favourite-on = Favorito
+button-state-favourite-half = Favorito de um lado
+button-state-favourite-off = Não favorito
+button-state-favourite-none = Nada para marcar
+button-state-mini = Layout mini
+button-state-mini-mini = Mini
+button-state-mini-primary = Principal
+button-state-watch-folders = Monitorar pastas
+button-state-watch-folders-on = Ligado
+button-state-watch-folders-off = Desligado
+button-state-post-shader = Shader sobreposto
+button-state-post-shader-on = Ligado
+button-state-post-shader-off = Desligado
+button-state-backdrop-shader = Shader de fundo
+button-state-backdrop-shader-on = Ligado
+button-state-backdrop-shader-off = Desligado
+button-state-backdrop-all-windows = Fundo em todas as janelas
+button-state-backdrop-all-windows-on = Ligado
+button-state-backdrop-all-windows-off = Desligado
+button-state-milkdrop-backdrop = Fundo Milkdrop
+button-state-milkdrop-backdrop-on = Ligado
+button-state-milkdrop-backdrop-off = Desligado
+button-state-milkdrop-hard-cuts = Cortes secos do Milkdrop
+button-state-milkdrop-hard-cuts-on = Ligados
+button-state-milkdrop-hard-cuts-off = Desligados
+button-state-milkdrop-lock = Trava de predefinição do Milkdrop
+button-state-milkdrop-lock-locked = Travada
+button-state-milkdrop-lock-unlocked = Destravada
+button-editor-section-buttons = Botões
+button-editor-section-layout = Layout
+    .description = Os botões da barra, em ordem. Todo botão começa na bandeja abaixo; arrastar um de volta para baixo o tira da barra sem excluí-lo.
+button-editor-add = Adicionar botão
+button-editor-empty = Ainda não há botões. Adicione um e escolha o que ele faz.
+button-editor-unnamed = Sem comando
+button-editor-action = Comando
+    .description = O que um clique neste botão faz.
+button-editor-action-none = Escolha um comando
+button-editor-action-search = Buscar comandos
+button-editor-action-empty = Nenhum resultado
+button-editor-state = Acompanha
+    .description = O estado do player que o ícone, a cor e a dica deste botão acompanham.
+button-editor-state-none = Nada
+button-editor-case-always = Sempre
+button-editor-preview = Prévia
+button-editor-icon = Ícone
+button-editor-color = Cor
+button-editor-tip = Dica
+button-editor-tip-placeholder = O que aparece ao passar o ponteiro
+
+## choice- — Opções comuns
+
+choice-both = Ambos
+choice-dim = Esmaecer
+choice-hide = Ocultar
