@@ -436,3 +436,276 @@ button-editor-tip-placeholder = Lo que se muestra al pasar el puntero
 choice-both = Ambos
 choice-dim = Atenuar
 choice-hide = Ocultar
+
+## columns- — Columnas de pistas
+
+columns-album-artist-sort = Orden artista del álbum
+columns-album-sort = Orden del álbum
+columns-artist-sort = Orden del artista
+columns-bits = Bits
+columns-bpm = BPM
+columns-codec = Códec
+columns-cover = Portada
+columns-fav = Fav.
+columns-gain = Ganancia
+columns-kbps = kbps
+columns-khz = kHz
+columns-name = Nombre
+columns-number = Número
+columns-scanned = Escaneado
+columns-similar = Similar
+columns-source = Fuente
+columns-title-sort = Orden del título
+
+## composite- — Paneles compuestos
+
+composite-add-panel = Añadir panel
+composite-host-settings = Ajustes de { $host }
+composite-move-left = Mover a la izquierda
+composite-move-right = Mover a la derecha
+composite-remove = Quitar
+composite-replace = Sustituir
+
+## console- — Consola
+
+console-clear = Vaciar
+console-copy = Copiar
+console-empty-filtered = Nada en estos niveles
+console-empty-none = Aún no hay nada registrado
+console-filter-error = Error
+console-filter-info = Info
+console-filter-warn = Aviso
+console-follow = Seguir
+console-line-count =
+    { $count ->
+        [one] { $count } línea
+        [many] { $count } de líneas
+       *[other] { $count } líneas
+    }
+console-open-button = Abrir consola
+console-reveal = Mostrar
+console-window-title = zyv - Consola
+
+## content- — Contenido compartido de los paneles
+
+content-filter = Filtrar
+content-no-track = Ninguna pista
+content-total-genres = Géneros
+content-total-time = Duración total
+
+## convert- — Conversión
+
+convert-arg-names-file = «{ $token }» nombra un archivo; el destino sale de la carpeta y del patrón
+convert-section-output = Salida
+convert-section-preview = Vista previa
+convert-arg-not-flag-or-value = «{ $token }» no es una opción ni el valor de una
+convert-check-wrote-nothing = ffmpeg terminó sin errores pero no escribió nada
+convert-custom-ext-empty = La extensión elige el contenedor, así que hace falta una
+convert-custom-ext-invalid = «{ $ext }» no es un nombre de contenedor; letras y cifras, sin punto
+convert-dialog-browse = Examinar...
+convert-dialog-check-passed = ffmpeg codificó un instante de silencio con estos argumentos, así que funcionan
+convert-dialog-check-waiting = Se comprueba con ffmpeg cuando dejas de escribir
+convert-dialog-checking = Comprobando con ffmpeg...
+convert-dialog-choose-folder = Elige una carpeta de destino
+convert-dialog-convert-button = Convertir
+convert-dialog-custom-label = Personalizado
+convert-dialog-custom-menu-item = Personalizado...
+convert-dialog-custom-note = Los argumentos se separan por espacios, sin comillas; en los formatos personalizados no se copia la imagen incrustada
+convert-dialog-format-not-ready = El formato escrito aún no ha pasado la prueba de ffmpeg
+convert-dialog-label-extension = extensión
+convert-dialog-label-format = formato
+convert-dialog-label-into = en
+convert-dialog-label-named = con nombre
+convert-dialog-mirror = Reproducir las carpetas de la biblioteca
+convert-dialog-nothing-to-convert = Nada que convertir: se omiten todas las filas
+convert-dialog-pattern-help = / crea una carpeta; el formato fija la extensión
+convert-dialog-pick-folder = Elige una carpeta de destino
+convert-dialog-span-note = { $count } recortadas de una imagen CUE y etiquetadas desde la biblioteca
+convert-dialog-will-convert = Se convertirán { $count } de { $total }
+convert-dialog-window-title = zyv - Convertir
+convert-ffmpeg-silent-failure = ffmpeg falló sin decir por qué
+convert-flag-attach = -attach lee un archivo propio, y eso no se permite aquí
+convert-flag-f = La extensión elige el contenedor, así que -f no se puede fijar
+convert-flag-i = La entrada es la pista que elegiste, así que -i no se puede fijar
+convert-flag-n = -n ya va en cada ejecución
+convert-flag-y = Aquí nada se sobrescribe, así que -y no está disponible; se omite un destino que ya existe
+convert-preset-flac = FLAC
+convert-preset-mp3-320 = MP3 320 kbps
+convert-preset-mp3-v0 = MP3 V0
+convert-preset-opus-192 = Opus 192 kbps
+convert-preset-wav = WAV
+convert-skip-duplicate = dos pistas dan este nombre
+convert-skip-exists = ya existe
+convert-summary-failed = , { $count } con error
+convert-summary-files =
+    { $count ->
+        [one] { $count } archivo
+        [many] { $count } de archivos
+       *[other] { $count } archivos
+    }
+convert-summary-line = { $files } en { $dest }
+convert-summary-skipped = , { $count } omitidos
+convert-summary-stopped = Detenido tras { $files } en { $dest }
+convert-version-answered = { $binary } se ejecutó, pero no indicó su versión
+
+## cover- — Portadas
+
+cover-art-back = Contraportada
+    .description = Muestra la contraportada
+cover-art-disc = Disco
+    .description = Muestra la imagen del disco
+cover-art-front = Portada
+    .description = Muestra la portada
+cover-artwork = Imagen
+    .description = Qué imagen mostrar; si el archivo no tiene esa, se usa la portada
+cover-disc-style = Estilo del disco
+    .description = Presenta la imagen como un CD o como la etiqueta de un vinilo
+cover-disc-off = Desactivado
+cover-disc-cd = CD
+    .description = Presenta la imagen como un CD
+cover-disc-vinyl = Vinilo
+    .description = Presenta la imagen como la etiqueta de un vinilo
+cover-editor-choose-image = Elegir imagen
+    .description = Elige un archivo de imagen para la portada
+cover-editor-multiple = Varias
+cover-editor-none = Ninguna
+cover-editor-not-an-image = Ese archivo no es una imagen que zyv pueda incrustar
+cover-editor-not-decoded = No se pudo descodificar esa imagen
+cover-editor-reading = Leyendo las imágenes actuales...
+cover-editor-remove = Quitar
+cover-editor-replace = Sustituir
+cover-editor-revert = Revertir
+cover-editor-save-errors = Fallaron { $count } archivos; { $error }
+cover-editor-saving-progress = Guardando { $done }/{ $total }...
+cover-editor-search-online = Buscar en línea
+cover-editor-section = Portada
+cover-editor-slot-back = Contraportada
+cover-editor-slot-front = Portada
+cover-editor-slot-media = Soporte
+cover-editor-will-remove = Se quitará
+cover-editor-window-title = zyv - Editor de portadas
+cover-matcher-blocked-fetching = Descargando la imagen completa...
+cover-matcher-blocked-no-cover = No hay portada que poner
+cover-matcher-blocked-pick = Elige una portada para ponerla
+cover-matcher-cover-count =
+    { $count ->
+        [one] { $count } portada
+        [many] { $count } de portadas
+       *[other] { $count } portadas
+    }
+cover-matcher-editor-closed = Se cerró el editor de portadas
+cover-matcher-no-covers = No se encontraron portadas
+cover-matcher-search-failed = La búsqueda falló: { $error }
+cover-matcher-set-cover = Poner portada
+cover-matcher-setting = Poniendo...
+cover-matcher-tile-info = { $provider }  { $width } px
+cover-matcher-unsupported-format = Formato de imagen no admitido
+cover-matcher-window-title = zyv - Buscador de portadas
+cover-spin = Giro
+cover-spin-disc = Girar el disco
+cover-spin-ramp = Arranque del giro
+cover-spin-speed = Velocidad de giro
+cover-stretch = Estirar
+cover-stretch-to-fill = Estirar hasta llenar
+cover-title = Portada
+cover-preset-turntable = Tocadiscos
+cover-preset-cd-player = Reproductor de CD
+cover-preset-disc-scan = Escaneo del disco
+cover-preset-preview = Vista previa
+
+## cue- — Marcas de la barra de progreso
+
+cue-menu-insert = Insertar marca aquí
+cue-menu-bookmark = Añadir marcador aquí
+cue-menu-remove = Quitar marca
+
+## directory- — Directorio de emisoras
+
+directory-window-title = Directorio de emisoras
+directory-placeholder = Buscar emisoras en radio-browser.info
+directory-search = Buscar en el directorio
+directory-add = Añadir
+directory-add-play = Añadir y reproducir
+directory-added = En tus emisoras
+directory-searching = Buscando en radio-browser.info...
+directory-none = Nada del directorio coincide con «{ $text }»
+directory-failed = El directorio no respondió: { $reason }
+directory-bitrate = { $kbps } kbps
+
+## dock- — Pestañas y mosaicos
+
+dock-empty-tab = Pestaña vacía
+dock-unnamed = Sin título
+dock-tiles = Vista en mosaico
+dock-zoom-in = Acercar
+dock-zoom-out = Alejar
+dock-collapse = Contraer
+dock-expand = Expandir
+
+## drawer- — Cajones
+
+drawer-add-tooltip = Añadir panel de cajón
+drawer-answers = Responde a
+    .description = Qué selecciones abren el cajón: solo las de su propio panel principal o las de cualquier panel de fuera
+drawer-dim = Atenuación
+    .description = Cuánto se oscurece el panel principal detrás del cajón abierto
+drawer-edge = Borde
+    .description = El borde en el que descansa el cajón y desde el que se desliza
+drawer-edge-bottom = Abajo
+drawer-edge-top = Arriba
+drawer-handle = Asa
+    .description = Muestra el asa en el borde del panel. Si está oculta, no se ve nada del cajón hasta una selección; entonces el asa se queda mientras dure la selección, para poder sacar de nuevo un cajón que se plegó
+drawer-open-on = Abrir con
+    .description = Detenerse sobre el asa siempre abre el cajón; la selección añade elegir algo en el panel principal
+drawer-pin-open = Fijar abierto
+drawer-reveal = Apertura
+    .description = Cuánto del panel cubre el cajón abierto
+drawer-scope-elsewhere = En otro sitio
+drawer-scope-main = Panel principal
+drawer-title = Cajón
+drawer-trigger-hover = Puntero encima
+drawer-trigger-selection = Selección
+
+## duplicates- — Duplicados
+
+duplicates-auto-select = Selección automática
+duplicates-check-to-trash = Marca las copias para enviarlas a la papelera
+duplicates-copy-count =
+    { $count ->
+        [one] { $count } copia
+        [many] { $count } de copias
+       *[other] { $count } copias
+    }
+duplicates-different-albums = álbumes distintos
+duplicates-filter-placeholder = Filtrar por título, artista o carpeta
+duplicates-groups-summary =
+    { $groups ->
+        [one] { $groups } grupo, { $extras } copias sobrantes
+        [many] { $groups } de grupos, { $extras } copias sobrantes
+       *[other] { $groups } grupos, { $extras } copias sobrantes
+    }
+duplicates-library-loading = La biblioteca aún se está cargando; vuelve a intentarlo en un momento.
+duplicates-no-duplicates = No se encontraron duplicados.
+duplicates-no-filter-matches = Ningún grupo coincide con el filtro.
+duplicates-policy-newest = Conservar la más reciente
+duplicates-policy-oldest = Conservar la más antigua
+duplicates-policy-quality = Conservar la de mejor calidad
+duplicates-scan-hint = Busca en la biblioteca pistas que aparecen más de una vez.
+duplicates-select-none = No seleccionar ninguna
+duplicates-selected-count = { $count } seleccionadas
+duplicates-trash-button =
+    { $count ->
+        [0] Papelera
+       *[other] Papelera ({ $count })
+    }
+duplicates-trash-error = { $name }: { $error }
+duplicates-trash-result =
+    { $count ->
+        [one] Se movió { $count } archivo a la papelera
+        [many] Se movieron { $count } de archivos a la papelera
+       *[other] Se movieron { $count } archivos a la papelera
+    }
+duplicates-trash-result-failed = Movidos a la papelera: { $count }; con error: { $failed }
+duplicates-trashing = Enviando a la papelera { $done }/{ $total }...
+duplicates-window-title = zyv - Duplicados
+duplicates-scanning = Buscando...

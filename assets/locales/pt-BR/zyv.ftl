@@ -435,3 +435,276 @@ button-editor-tip-placeholder = O que aparece ao passar o ponteiro
 choice-both = Ambos
 choice-dim = Esmaecer
 choice-hide = Ocultar
+
+## columns- — Colunas de faixas
+
+columns-album-artist-sort = Ordem do artista do álbum
+columns-album-sort = Ordem do álbum
+columns-artist-sort = Ordem do artista
+columns-bits = Bits
+columns-bpm = BPM
+columns-codec = Codec
+columns-cover = Capa
+columns-fav = Fav.
+columns-gain = Ganho
+columns-kbps = kbps
+columns-khz = kHz
+columns-name = Nome
+columns-number = Número
+columns-scanned = Escaneado
+columns-similar = Semelhante
+columns-source = Fonte
+columns-title-sort = Ordem do título
+
+## composite- — Painéis compostos
+
+composite-add-panel = Adicionar painel
+composite-host-settings = Configurações de { $host }
+composite-move-left = Mover para a esquerda
+composite-move-right = Mover para a direita
+composite-remove = Remover
+composite-replace = Substituir
+
+## console- — Console
+
+console-clear = Limpar
+console-copy = Copiar
+console-empty-filtered = Nada nesses níveis
+console-empty-none = Nada registrado ainda
+console-filter-error = Erro
+console-filter-info = Info
+console-filter-warn = Aviso
+console-follow = Acompanhar
+console-line-count =
+    { $count ->
+        [one] { $count } linha
+        [many] { $count } de linhas
+       *[other] { $count } linhas
+    }
+console-open-button = Abrir console
+console-reveal = Mostrar
+console-window-title = zyv - Console
+
+## content- — Conteúdo comum dos painéis
+
+content-filter = Filtrar
+content-no-track = Nenhuma faixa
+content-total-genres = Gêneros
+content-total-time = Duração total
+
+## convert- — Conversão
+
+convert-arg-names-file = "{ $token }" nomeia um arquivo; o destino vem da pasta e do padrão
+convert-section-output = Saída
+convert-section-preview = Prévia
+convert-arg-not-flag-or-value = "{ $token }" não é uma opção nem o valor de uma
+convert-check-wrote-nothing = O ffmpeg terminou sem erros, mas não gravou nada
+convert-custom-ext-empty = A extensão escolhe o contêiner, então é preciso informar uma
+convert-custom-ext-invalid = "{ $ext }" não é um nome de contêiner; letras e dígitos, sem ponto
+convert-dialog-browse = Procurar...
+convert-dialog-check-passed = O ffmpeg codificou um instante de silêncio com estes argumentos, então eles funcionam
+convert-dialog-check-waiting = Verificado com o ffmpeg quando você parar de digitar
+convert-dialog-checking = Verificando com o ffmpeg...
+convert-dialog-choose-folder = Escolha uma pasta de destino
+convert-dialog-convert-button = Converter
+convert-dialog-custom-label = Personalizado
+convert-dialog-custom-menu-item = Personalizado...
+convert-dialog-custom-note = Os argumentos são separados por espaços, sem aspas; a arte incorporada não é copiada em formatos personalizados
+convert-dialog-format-not-ready = O formato digitado ainda não passou pelo ffmpeg
+convert-dialog-label-extension = extensão
+convert-dialog-label-format = formato
+convert-dialog-label-into = em
+convert-dialog-label-named = com o nome
+convert-dialog-mirror = Espelhar as pastas da biblioteca
+convert-dialog-nothing-to-convert = Nada para converter: todas as linhas são ignoradas
+convert-dialog-pattern-help = / cria uma pasta; o formato define a extensão
+convert-dialog-pick-folder = Escolha uma pasta de destino
+convert-dialog-span-note = { $count } recortadas de uma imagem CUE e com tags da biblioteca
+convert-dialog-will-convert = { $count } de { $total } serão convertidas
+convert-dialog-window-title = zyv - Converter
+convert-ffmpeg-silent-failure = O ffmpeg falhou sem dizer por quê
+convert-flag-attach = -attach lê um arquivo próprio, o que não é permitido aqui
+convert-flag-f = A extensão escolhe o contêiner, então -f não pode ser definido por você
+convert-flag-i = A entrada é a faixa que você escolheu, então -i não pode ser definido por você
+convert-flag-n = -n já vai em toda execução
+convert-flag-y = Nada aqui é sobrescrito, então -y não está disponível; um destino que já existe é ignorado
+convert-preset-flac = FLAC
+convert-preset-mp3-320 = MP3 320 kbps
+convert-preset-mp3-v0 = MP3 V0
+convert-preset-opus-192 = Opus 192 kbps
+convert-preset-wav = WAV
+convert-skip-duplicate = duas faixas dão este nome
+convert-skip-exists = já existe
+convert-summary-failed = , { $count } com falha
+convert-summary-files =
+    { $count ->
+        [one] { $count } arquivo
+        [many] { $count } de arquivos
+       *[other] { $count } arquivos
+    }
+convert-summary-line = { $files } em { $dest }
+convert-summary-skipped = , { $count } ignorados
+convert-summary-stopped = Interrompido após { $files } em { $dest }
+convert-version-answered = { $binary } rodou, mas não informou a versão
+
+## cover- — Capas
+
+cover-art-back = Contracapa
+    .description = Mostra a contracapa
+cover-art-disc = Disco
+    .description = Mostra a arte do disco
+cover-art-front = Capa
+    .description = Mostra a capa
+cover-artwork = Arte
+    .description = Qual imagem mostrar; se o arquivo não tiver essa, usa a capa
+cover-disc-style = Estilo do disco
+    .description = Apresenta a arte como um CD ou como o rótulo de um vinil
+cover-disc-off = Desligado
+cover-disc-cd = CD
+    .description = Apresenta a arte como um CD
+cover-disc-vinyl = Vinil
+    .description = Apresenta a arte como o rótulo de um vinil
+cover-editor-choose-image = Escolher imagem
+    .description = Escolhe um arquivo de imagem para a capa
+cover-editor-multiple = Várias
+cover-editor-none = Nenhuma
+cover-editor-not-an-image = Esse arquivo não é uma imagem que o zyv consiga incorporar
+cover-editor-not-decoded = Não foi possível decodificar essa imagem
+cover-editor-reading = Lendo as artes atuais...
+cover-editor-remove = Remover
+cover-editor-replace = Substituir
+cover-editor-revert = Reverter
+cover-editor-save-errors = { $count } arquivos falharam; { $error }
+cover-editor-saving-progress = Salvando { $done }/{ $total }...
+cover-editor-search-online = Buscar on-line
+cover-editor-section = Capa
+cover-editor-slot-back = Contracapa
+cover-editor-slot-front = Capa
+cover-editor-slot-media = Mídia
+cover-editor-will-remove = Será removida
+cover-editor-window-title = zyv - Editor de capas
+cover-matcher-blocked-fetching = Baixando a imagem completa...
+cover-matcher-blocked-no-cover = Nenhuma capa para definir
+cover-matcher-blocked-pick = Escolha uma capa para defini-la
+cover-matcher-cover-count =
+    { $count ->
+        [one] { $count } capa
+        [many] { $count } de capas
+       *[other] { $count } capas
+    }
+cover-matcher-editor-closed = O editor de capas foi fechado
+cover-matcher-no-covers = Nenhuma capa encontrada
+cover-matcher-search-failed = A busca falhou: { $error }
+cover-matcher-set-cover = Definir capa
+cover-matcher-setting = Definindo...
+cover-matcher-tile-info = { $provider }  { $width } px
+cover-matcher-unsupported-format = Formato de imagem não suportado
+cover-matcher-window-title = zyv - Buscador de capas
+cover-spin = Giro
+cover-spin-disc = Girar o disco
+cover-spin-ramp = Aceleração do giro
+cover-spin-speed = Velocidade do giro
+cover-stretch = Esticar
+cover-stretch-to-fill = Esticar para preencher
+cover-title = Capa
+cover-preset-turntable = Toca-discos
+cover-preset-cd-player = CD player
+cover-preset-disc-scan = Leitura do disco
+cover-preset-preview = Prévia
+
+## cue- — Marcas da barra de progresso
+
+cue-menu-insert = Inserir marca aqui
+cue-menu-bookmark = Adicionar marcador aqui
+cue-menu-remove = Remover marca
+
+## directory- — Diretório de rádios
+
+directory-window-title = Diretório de rádios
+directory-placeholder = Encontrar rádios no radio-browser.info
+directory-search = Buscar no diretório
+directory-add = Adicionar
+directory-add-play = Adicionar e tocar
+directory-added = Nas suas rádios
+directory-searching = Buscando no radio-browser.info...
+directory-none = Nada no diretório corresponde a "{ $text }"
+directory-failed = O diretório não respondeu: { $reason }
+directory-bitrate = { $kbps } kbps
+
+## dock- — Abas e blocos
+
+dock-empty-tab = Aba vazia
+dock-unnamed = Sem título
+dock-tiles = Visão em blocos
+dock-zoom-in = Ampliar
+dock-zoom-out = Reduzir
+dock-collapse = Recolher
+dock-expand = Expandir
+
+## drawer- — Gavetas
+
+drawer-add-tooltip = Adicionar painel de gaveta
+drawer-answers = Responde a
+    .description = Quais escolhas abrem a gaveta: só as do seu painel principal ou as de qualquer painel fora dela
+drawer-dim = Escurecimento
+    .description = O quanto o painel principal escurece atrás da gaveta aberta
+drawer-edge = Borda
+    .description = A borda em que a gaveta fica e de onde ela desliza
+drawer-edge-bottom = Embaixo
+drawer-edge-top = Em cima
+drawer-handle = Alça
+    .description = Mostra a alça na borda do painel. Oculta, nada da gaveta aparece até uma escolha; a alça então fica enquanto a seleção durar, para que uma gaveta que se fechou possa ser puxada de novo
+drawer-open-on = Abrir com
+    .description = Parar o ponteiro na alça sempre abre a gaveta; a seleção acrescenta uma escolha no painel principal
+drawer-pin-open = Manter aberta
+drawer-reveal = Abertura
+    .description = Quanto do painel a gaveta aberta cobre
+drawer-scope-elsewhere = Em outro lugar
+drawer-scope-main = Painel principal
+drawer-title = Gaveta
+drawer-trigger-hover = Passar o ponteiro
+drawer-trigger-selection = Seleção
+
+## duplicates- — Duplicatas
+
+duplicates-auto-select = Seleção automática
+duplicates-check-to-trash = Marque as cópias para mandá-las para a lixeira
+duplicates-copy-count =
+    { $count ->
+        [one] { $count } cópia
+        [many] { $count } de cópias
+       *[other] { $count } cópias
+    }
+duplicates-different-albums = álbuns diferentes
+duplicates-filter-placeholder = Filtrar por título, artista ou pasta
+duplicates-groups-summary =
+    { $groups ->
+        [one] { $groups } grupo, { $extras } cópias extras
+        [many] { $groups } de grupos, { $extras } cópias extras
+       *[other] { $groups } grupos, { $extras } cópias extras
+    }
+duplicates-library-loading = A biblioteca ainda está carregando; tente de novo daqui a pouco.
+duplicates-no-duplicates = Nenhuma duplicata encontrada.
+duplicates-no-filter-matches = Nenhum grupo corresponde ao filtro.
+duplicates-policy-newest = Manter a mais recente
+duplicates-policy-oldest = Manter a mais antiga
+duplicates-policy-quality = Manter a de melhor qualidade
+duplicates-scan-hint = Procura na biblioteca faixas que aparecem mais de uma vez.
+duplicates-select-none = Não selecionar nenhuma
+duplicates-selected-count = { $count } selecionadas
+duplicates-trash-button =
+    { $count ->
+        [0] Lixeira
+       *[other] Lixeira ({ $count })
+    }
+duplicates-trash-error = { $name }: { $error }
+duplicates-trash-result =
+    { $count ->
+        [one] { $count } arquivo movido para a lixeira
+        [many] { $count } de arquivos movidos para a lixeira
+       *[other] { $count } arquivos movidos para a lixeira
+    }
+duplicates-trash-result-failed = Movidos para a lixeira: { $count }; com falha: { $failed }
+duplicates-trashing = Mandando para a lixeira { $done }/{ $total }...
+duplicates-window-title = zyv - Duplicatas
+duplicates-scanning = Escaneando...

@@ -471,3 +471,288 @@ button-editor-tip-placeholder = Что показывается при наве�
 choice-both = Оба
 choice-dim = Приглушить
 choice-hide = Скрыть
+
+## columns- — Столбцы треков
+
+columns-album-artist-sort = Сортировка исп. альбома
+columns-album-sort = Сортировка альбома
+columns-artist-sort = Сортировка исполнителя
+columns-bits = Биты
+columns-bpm = BPM
+columns-codec = Кодек
+columns-cover = Обложка
+columns-fav = Избр.
+columns-gain = Усиление
+columns-kbps = кбит/с
+columns-khz = кГц
+columns-name = Название
+columns-number = Номер
+columns-scanned = Просканирован
+columns-similar = Похожие
+columns-source = Источник
+columns-title-sort = Сортировка названия
+
+## composite- — Составные панели
+
+composite-add-panel = Добавить панель
+composite-host-settings = Настройки: { $host }
+composite-move-left = Сдвинуть влево
+composite-move-right = Сдвинуть вправо
+composite-remove = Удалить
+composite-replace = Заменить
+
+## console- — Консоль
+
+console-clear = Очистить
+console-copy = Копировать
+console-empty-filtered = На этих уровнях ничего нет
+console-empty-none = В журнале пока пусто
+console-filter-error = Ошибки
+console-filter-info = Сведения
+console-filter-warn = Предупреждения
+console-follow = Следить
+console-line-count =
+    { $count ->
+        [one] { $count } строка
+        [few] { $count } строки
+        [many] { $count } строк
+       *[other] { $count } строки
+    }
+console-open-button = Открыть консоль
+console-reveal = Показать
+console-window-title = zyv — Консоль
+
+## content- — Общее содержимое панелей
+
+content-filter = Фильтр
+content-no-track = Нет трека
+content-total-genres = Жанры
+content-total-time = Общее время
+
+## convert- — Преобразование
+
+convert-arg-names-file = «{ $token }» указывает файл; место назначения задают папка и шаблон
+convert-section-output = Вывод
+convert-section-preview = Предпросмотр
+convert-arg-not-flag-or-value = «{ $token }» — не ключ и не значение ключа
+convert-check-wrote-nothing = ffmpeg завершился без ошибок, но ничего не записал
+convert-custom-ext-empty = Расширение выбирает контейнер, поэтому оно обязательно
+convert-custom-ext-invalid = «{ $ext }» — не имя контейнера; только буквы и цифры, без точки
+convert-dialog-browse = Обзор...
+convert-dialog-check-passed = ffmpeg закодировал с этими аргументами миг тишины, значит, они работают
+convert-dialog-check-waiting = Проверка в ffmpeg, когда вы закончите ввод
+convert-dialog-checking = Проверка в ffmpeg...
+convert-dialog-choose-folder = Выберите папку для записи
+convert-dialog-convert-button = Преобразовать
+convert-dialog-custom-label = Свой
+convert-dialog-custom-menu-item = Свой...
+convert-dialog-custom-note = Аргументы делятся по пробелам, кавычки не поддерживаются; встроенные изображения для своих форматов не копируются
+convert-dialog-format-not-ready = Введённый формат ещё не прошёл проверку ffmpeg
+convert-dialog-label-extension = расширение
+convert-dialog-label-format = формат
+convert-dialog-label-into = в
+convert-dialog-label-named = с именем
+convert-dialog-mirror = Повторять папки медиатеки
+convert-dialog-nothing-to-convert = Нечего преобразовывать: все строки пропускаются
+convert-dialog-pattern-help = / создаёт папку, расширение задаёт формат
+convert-dialog-pick-folder = Выберите папку для записи
+convert-dialog-span-note = Вырезано из образа CUE и размечено тегами из медиатеки: { $count }
+convert-dialog-will-convert = Будет преобразовано { $count } из { $total }
+convert-dialog-window-title = zyv — Преобразование
+convert-ffmpeg-silent-failure = ffmpeg завершился с ошибкой, не сообщив причину
+convert-flag-attach = -attach читает собственный файл, а здесь это не разрешено
+convert-flag-f = Контейнер выбирает расширение, поэтому -f задавать нельзя
+convert-flag-i = На входе выбранный вами трек, поэтому -i задавать нельзя
+convert-flag-n = -n и так добавляется к каждому запуску
+convert-flag-y = Здесь ничего не перезаписывается, поэтому -y недоступен; существующее место назначения пропускается
+convert-preset-flac = FLAC
+convert-preset-mp3-320 = MP3 320 кбит/с
+convert-preset-mp3-v0 = MP3 V0
+convert-preset-opus-192 = Opus 192 кбит/с
+convert-preset-wav = WAV
+convert-skip-duplicate = этому имени соответствуют два трека
+convert-skip-exists = уже есть
+convert-summary-failed = , с ошибкой: { $count }
+convert-summary-files =
+    { $count ->
+        [one] { $count } файл
+        [few] { $count } файла
+        [many] { $count } файлов
+       *[other] { $count } файла
+    }
+convert-summary-line = { $files } → { $dest }
+convert-summary-skipped = , пропущено: { $count }
+convert-summary-stopped = Остановлено: { $files } → { $dest }
+convert-version-answered = { $binary } запустился, но не сообщил версию
+
+## cover- — Обложки
+
+cover-art-back = Задняя
+    .description = Показать заднюю обложку
+cover-art-disc = Диск
+    .description = Показать изображение диска
+cover-art-front = Передняя
+    .description = Показать переднюю обложку
+cover-artwork = Изображение
+    .description = Какое изображение показывать; если в файле такого нет, показывается передняя обложка
+cover-disc-style = Вид диска
+    .description = Оформить изображение как CD или как наклейку винила
+cover-disc-off = Выкл.
+cover-disc-cd = CD
+    .description = Оформить изображение как CD
+cover-disc-vinyl = Винил
+    .description = Оформить изображение как наклейку винила
+cover-editor-choose-image = Выбрать изображение
+    .description = Выбрать файл изображения для обложки
+cover-editor-multiple = Разные
+cover-editor-none = Нет
+cover-editor-not-an-image = Этот файл — не изображение, которое zyv может встроить
+cover-editor-not-decoded = Не удалось декодировать это изображение
+cover-editor-reading = Чтение текущих изображений...
+cover-editor-remove = Удалить
+cover-editor-replace = Заменить
+cover-editor-revert = Вернуть
+cover-editor-save-errors =
+    { $count ->
+        [one] Ошибка в { $count } файле; { $error }
+        [few] Ошибки в { $count } файлах; { $error }
+        [many] Ошибки в { $count } файлах; { $error }
+       *[other] Ошибки в { $count } файла; { $error }
+    }
+cover-editor-saving-progress = Сохранение { $done }/{ $total }...
+cover-editor-search-online = Искать в интернете
+cover-editor-section = Обложка
+cover-editor-slot-back = Задняя обложка
+cover-editor-slot-front = Передняя обложка
+cover-editor-slot-media = Носитель
+cover-editor-will-remove = Будет удалено
+cover-editor-window-title = zyv — Редактор обложек
+cover-matcher-blocked-fetching = Загрузка полного изображения...
+cover-matcher-blocked-no-cover = Нет обложки для установки
+cover-matcher-blocked-pick = Выберите обложку, чтобы установить её
+cover-matcher-cover-count =
+    { $count ->
+        [one] { $count } обложка
+        [few] { $count } обложки
+        [many] { $count } обложек
+       *[other] { $count } обложки
+    }
+cover-matcher-editor-closed = Редактор обложек закрыт
+cover-matcher-no-covers = Обложки не найдены
+cover-matcher-search-failed = Поиск не удался: { $error }
+cover-matcher-set-cover = Установить обложку
+cover-matcher-setting = Установка...
+cover-matcher-tile-info = { $provider }  { $width } пикс.
+cover-matcher-unsupported-format = Неподдерживаемый формат изображения
+cover-matcher-window-title = zyv — Подбор обложек
+cover-spin = Вращение
+cover-spin-disc = Вращать диск
+cover-spin-ramp = Разгон вращения
+cover-spin-speed = Скорость вращения
+cover-stretch = Растянуть
+cover-stretch-to-fill = Растянуть на всю площадь
+cover-title = Обложка
+cover-preset-turntable = Проигрыватель
+cover-preset-cd-player = CD-плеер
+cover-preset-disc-scan = Сканирование диска
+cover-preset-preview = Предпросмотр
+
+## cue- — Отметки на полосе перемотки
+
+cue-menu-insert = Поставить отметку здесь
+cue-menu-bookmark = Добавить закладку здесь
+cue-menu-remove = Удалить отметку
+
+## directory- — Каталог радиостанций
+
+directory-window-title = Каталог радиостанций
+directory-placeholder = Найти станции на radio-browser.info
+directory-search = Искать в каталоге
+directory-add = Добавить
+directory-add-play = Добавить и слушать
+directory-added = В ваших станциях
+directory-searching = Поиск на radio-browser.info...
+directory-none = В каталоге нет совпадений с «{ $text }»
+directory-failed = Каталог не ответил: { $reason }
+directory-bitrate = { $kbps } кбит/с
+
+## dock- — Вкладки и плитки
+
+dock-empty-tab = Пустая вкладка
+dock-unnamed = Без названия
+dock-tiles = Плитки
+dock-zoom-in = Увеличить
+dock-zoom-out = Уменьшить
+dock-collapse = Свернуть
+dock-expand = Развернуть
+
+## drawer- — Выдвижные панели
+
+drawer-add-tooltip = Добавить выдвижную панель
+drawer-answers = Реагирует на
+    .description = Какой выбор открывает выдвижную панель: только в её основной панели или в любой панели вне её
+drawer-dim = Затемнение
+    .description = Насколько сильно затемняется основная панель за открытой выдвижной
+drawer-edge = Край
+    .description = Край, к которому примыкает выдвижная панель и из-за которого она выезжает
+drawer-edge-bottom = Снизу
+drawer-edge-top = Сверху
+drawer-handle = Ручка
+    .description = Показывать ручку на краю панели. Если она скрыта, выдвижной панели не видно до выбора, а затем ручка остаётся, пока выбор держится, — так свернувшуюся панель можно снова вытянуть
+drawer-open-on = Открывать при
+    .description = Указатель на ручке всегда открывает выдвижную панель; «Выбор» добавляет выбор в основной панели
+drawer-pin-open = Закрепить открытой
+drawer-reveal = Выдвижение
+    .description = Какую часть панели закрывает открытая выдвижная
+drawer-scope-elsewhere = В других местах
+drawer-scope-main = Основная панель
+drawer-title = Выдвижная панель
+drawer-trigger-hover = Наведение
+drawer-trigger-selection = Выбор
+
+## duplicates- — Дубликаты
+
+duplicates-auto-select = Автовыбор
+duplicates-check-to-trash = Отметьте копии, чтобы отправить их в корзину
+duplicates-copy-count =
+    { $count ->
+        [one] { $count } копия
+        [few] { $count } копии
+        [many] { $count } копий
+       *[other] { $count } копии
+    }
+duplicates-different-albums = разные альбомы
+duplicates-filter-placeholder = Фильтр по названию, исполнителю или папке
+duplicates-groups-summary =
+    { $groups ->
+        [one] { $groups } группа, лишних копий: { $extras }
+        [few] { $groups } группы, лишних копий: { $extras }
+        [many] { $groups } групп, лишних копий: { $extras }
+       *[other] { $groups } группы, лишних копий: { $extras }
+    }
+duplicates-library-loading = Медиатека ещё загружается; попробуйте чуть позже.
+duplicates-no-duplicates = Дубликаты не найдены.
+duplicates-no-filter-matches = Нет групп, подходящих под фильтр.
+duplicates-policy-newest = Оставить новейшую
+duplicates-policy-oldest = Оставить старейшую
+duplicates-policy-quality = Оставить лучшую по качеству
+duplicates-scan-hint = Найти в медиатеке треки, которые встречаются больше одного раза.
+duplicates-select-none = Снять выбор
+duplicates-selected-count = Выбрано: { $count }
+duplicates-trash-button =
+    { $count ->
+        [0] В корзину
+       *[other] В корзину ({ $count })
+    }
+duplicates-trash-error = { $name }: { $error }
+duplicates-trash-result =
+    { $count ->
+        [one] В корзину перемещён { $count } файл
+        [few] В корзину перемещены { $count } файла
+        [many] В корзину перемещено { $count } файлов
+       *[other] В корзину перемещено { $count } файла
+    }
+duplicates-trash-result-failed = В корзину: { $count }, с ошибкой: { $failed }
+duplicates-trashing = Отправка в корзину { $done }/{ $total }...
+duplicates-window-title = zyv — Дубликаты
+duplicates-scanning = Поиск...
