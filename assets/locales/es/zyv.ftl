@@ -709,3 +709,355 @@ duplicates-trash-result-failed = Movidos a la papelera: { $count }; con error: {
 duplicates-trashing = Enviando a la papelera { $done }/{ $total }...
 duplicates-window-title = zyv - Duplicados
 duplicates-scanning = Buscando...
+
+## eq- — Ecualizador
+
+eq-analyzer-bars = Barras
+eq-analyzer-off = Sin analizador
+eq-analyzer-wave = Onda
+eq-band-badge = Distintivo de banda
+eq-band-label = Banda { $number }
+eq-click-nothing = Nada
+    .description = Hacer clic en el widget no hace nada
+eq-click-open = Abrir
+eq-click-section = Clic
+eq-click-toggle = Alternar
+eq-autoeq = AutoEq
+eq-convolver-spatial = Espacial
+eq-convolver-profile-label = Perfil
+eq-convolver-no-file = Sin IR cargada (crossfeed integrado)
+eq-convolver-load = Cargar IR...
+eq-convolver-clear = Quitar
+eq-convolver-mode-label = Modo
+eq-convolver-mode-virtual-stereo = Estéreo virtual
+eq-convolver-mode-surround-71 = Envolvente 7.1
+eq-convolver-wet-label = Mezcla procesada
+eq-convolver-width-label = Anchura
+eq-convolver-crossfeed-label = Crossfeed
+eq-convolver-gain-label = Ganancia
+eq-convolver-speakers-title = Niveles de altavoces
+eq-convolver-reset = Restablecer
+eq-convolver-fl = Del. izq.
+    .description = El altavoz delantero izquierdo
+eq-convolver-fr = Del. der.
+eq-convolver-fc = Central
+eq-convolver-sl = Lat. izq.
+eq-convolver-sr = Lat. der.
+eq-convolver-bl = Tras. izq.
+eq-convolver-br = Tras. der.
+eq-convolver-layout-hesuvi = HRIR HeSuVi de 14 canales
+eq-convolver-layout-true-stereo = Estéreo real (4 canales)
+eq-convolver-layout-stereo = Estéreo (2 canales)
+eq-convolver-layout-mono = Mono (1 canal)
+eq-convolver-layout-generic = IR multicanal
+eq-convolver-error-load = No se pudo cargar la respuesta al impulso: { $reason }
+eq-flatten = Aplanar
+eq-freq-label = Frec.
+eq-gain-label = Ganancia
+eq-heading = Ecualizador
+eq-help-text = Arrastra una banda para moverla y usa la rueda sobre ella para ensancharla o estrecharla. El procesado va por delante del búfer que alimenta la tarjeta de sonido, así que un cambio tarda unos 120 ms en llegar a los altavoces mientras esta ventana está abierta.
+eq-hint-off = Haz clic para desactivarlo
+eq-hint-on = Haz clic para activarlo
+eq-hint-open = Haz clic para abrir el ecualizador
+eq-open = Abrir ecualizador
+eq-preset-export = Exportar
+eq-preset-export-default = Ecualizador
+eq-preset-name = Nombre del preajuste
+eq-preset-save = Guardar preajuste
+eq-presets = Preajustes
+eq-readout-curve = Curva
+eq-readout-icon = Icono
+eq-readout-section = Indicador
+eq-reset-bands = Restablecer bandas
+eq-shape-active =
+    { $count ->
+        [one] { $count } banda ajustada, pico de { $peak } dB
+        [many] { $count } de bandas ajustadas, pico de { $peak } dB
+       *[other] { $count } bandas ajustadas, pico de { $peak } dB
+    }
+eq-shape-flat = Plano, todas las bandas a 0 dB
+eq-spatial-on = Espacial activado
+eq-status-off = Ecualizador desactivado
+eq-status-on = Ecualizador activado
+eq-title = Widget de ecualizador
+eq-widget-section = Widget
+eq-width-label = Anchura
+eq-window-title = zyv - Ecualizador
+
+## filter- — Filtros de la biblioteca
+
+filter-field-artist = Artista
+filter-field-album-artist = Artista del álbum
+filter-field-album = Álbum
+filter-field-genre = Género
+filter-field-source = Fuente
+filter-field-year = Año
+filter-field-folder = Carpeta
+filter-field-comment = Comentario
+filter-unknown = Desconocido
+filter-clear = Quitar filtro
+filter-add-column = Añadir columna
+filter-add-column-tooltip = Añadir columna
+filter-all = Todo
+filter-clear-filters = Quitar filtros
+filter-clear-selection = Quitar selección
+filter-empty = Elige un campo para empezar a filtrar
+filter-over-cap = { $count } más; busca para acotar
+filter-remove-column = Quitar columna
+
+## folder- — Árbol de carpetas
+
+folder-tree-clear-scope = Quitar el ámbito de carpeta
+folder-tree-collapse-all = Contraer todo
+folder-tree-collapse-branch = Contraer rama
+folder-tree-cover-art = Portadas
+folder-tree-cover-folders = Carpetas
+folder-tree-cover-songs = Canciones
+folder-tree-empty = No hay carpetas en la biblioteca
+folder-tree-expand-branch = Expandir rama
+folder-tree-follow-description = Mostrar y desplazarse a la pista que suena cada vez que cambia
+folder-tree-nonmatch-folders = Carpetas que no coinciden
+folder-tree-nonmatch-songs = Canciones que no coinciden
+folder-tree-play-folder = Reproducir carpeta
+folder-tree-play-songs = Reproducir { $count } canciones
+folder-tree-resume-description = Volver a la pista que suena cuando dejas de explorar
+folder-tree-scope-to-folder = Limitar el filtro a la carpeta
+folder-tree-smooth-description = Deslizarse hasta la pista en lugar de saltar
+folder-tree-stripes-description = Sombrea una fila de cada dos para que un árbol profundo se lea bien
+folder-tree-title = Árbol
+folder-tree-preset-covers = Portadas
+folder-tree-preset-search = Búsqueda
+folder-tree-preset-now-playing = Sonando ahora
+
+## genre- — Cuadrícula de géneros
+
+genre-face-mosaic = Mosaico
+genre-face-tinted = Teñido
+genre-face-gradient = Degradado
+genre-face-color = Color
+genre-grid-clear-picked = Quitar géneros elegidos
+genre-grid-desaturate = Desaturar al reproducir
+genre-grid-dim-while-playing = Atenuar al reproducir
+    .description = Atenúa todos los géneros salvo el que suena
+genre-grid-follow-description = Desplazarse al género que suena cada vez que cambia la pista
+genre-grid-merge-many = Fusionar { $count } géneros en «{ $target }»
+genre-grid-merge-one = Fusionar «{ $source }» en «{ $target }»
+genre-grid-pick-filters = Elegir filtra la biblioteca
+genre-grid-play-genres = Reproducir { $count } géneros
+genre-grid-resume-description = Volver al género que suena cuando dejas de explorar
+genre-grid-show-names = Mostrar nombres
+genre-grid-smooth-description = Deslizarse hasta el género en lugar de saltar
+genre-grid-tally =
+    { $albums ->
+        [one] { $albums } álbum, { $tracks } pista(s)
+        [many] { $albums } de álbumes, { $tracks } pista(s)
+       *[other] { $albums } álbumes, { $tracks } pista(s)
+    }
+genre-grid-tile-face = Cara del mosaico
+genre-grid-unmerge =
+    { $count ->
+        [one] Separar { $count } valor
+        [many] Separar { $count } de valores
+       *[other] Separar { $count } valores
+    }
+genre-grid-preset-spotlight = Foco
+genre-grid-preset-compact = Compacto
+genre-grid-preset-browse = Explorar
+genre-grid-preset-shelf = Estantería
+genre-grid-preset-cards = Tarjetas
+
+## goto- — Ir a un momento
+
+goto-placeholder = 1:23, 83 o 1:02:03
+goto-nothing-playing = No suena nada
+goto-target = Ir a { $time }
+goto-unreadable = No es un tiempo
+goto-hint-before = Pulsa
+goto-hint-key = Intro
+goto-hint-after = para ir
+
+## grid- — Muro de álbumes
+
+grid-menu-scroll = Desplazamiento
+grid-menu-sort = Ordenar
+grid-sort-artist = Artista
+grid-sort-album = Álbum
+grid-sort-year = Año
+grid-sort-added = Añadidos recientemente
+grid-sort-plays = Más reproducidos
+grid-letter-rail = Barra de letras
+    .description = Las iniciales a lo largo del borde del muro; un clic salta al primer álbum de esa letra
+grid-vertical-scroll = Desplazamiento vertical
+grid-horizontal-scroll = Desplazamiento horizontal
+grid-jump-to-playing = Ir a lo que suena
+grid-library-empty = La biblioteca está vacía
+grid-play-albums = Reproducir { $count } álbumes
+grid-vertical-layout = Disposición vertical
+    .description = Desplaza el muro arriba y abajo, con filas que llenan el ancho; desactivado, se desplaza a izquierda y derecha
+grid-follow-description = Desplazarse al álbum que suena cada vez que cambia la pista
+grid-resume-description = Volver al álbum que suena cuando dejas de explorar
+grid-smooth-description = Deslizarse hasta el álbum en lugar de saltar
+grid-section-dimming = Atenuación
+grid-section-tiles = Mosaicos
+grid-dim-while-playing = Atenuar al reproducir
+    .description = Atenúa todas las portadas salvo la del álbum que suena
+grid-dim-amount = Cantidad de atenuación
+    .description = Cuánto se atenúan las demás portadas
+grid-desaturate = Desaturar al reproducir
+    .description = Pasa a escala de grises todas las portadas salvo la del álbum que suena
+grid-always = Siempre
+    .description = Mantiene atenuadas las demás portadas aunque no suene nada
+grid-show-titles = Mostrar títulos
+    .description = Escribe el álbum y el artista bajo cada portada
+grid-title-alignment = Alineación del título
+grid-tile-size = Tamaño del mosaico
+grid-gap = Separación
+grid-art-rounding-description = Redondea las esquinas de cada portada; 100 % es un círculo
+grid-preset-spotlight = Foco
+grid-preset-compact = Compacto
+grid-preset-browse = Explorar
+grid-preset-shelf = Estantería
+grid-preset-new-arrivals = Novedades
+
+## group- — Paneles de grupo
+
+group-panel-add-slot = Añadir hueco
+group-panel-move-down = Bajar
+group-panel-move-up = Subir
+group-panel-remove-slot = Quitar hueco
+group-panel-split-side-by-side = Dividir en columnas
+group-panel-split-stacked = Dividir en filas
+group-panel-swap-panels = Intercambiar paneles
+group-panel-title = Grupo
+
+## head- — Cabecera de álbum
+
+head-piece-artist = Artista
+    .description = El nombre del artista
+head-piece-album = Álbum
+head-piece-year = Año
+head-piece-genre = Género
+head-piece-quality = Calidad
+head-piece-tracks = Pistas
+head-piece-time = Duración
+head-piece-spacer = Espaciador
+head-piece-divider = Separador
+head-piece-art = Portada
+    .description = El mosaico con la portada del álbum
+head-unknown = Desconocido
+
+## headers- — Cabeceras de grupo
+
+headers-off = Desactivadas
+headers-compact = Compactas
+headers-expanded = Ampliadas
+
+## health- — Salud de la biblioteca
+
+health-caption-art = { $albums } de { $total }, { $tracks }
+health-caption-duplicates = { $groups } en { $tracks }
+health-caption-formats = { $unwritable } de { $total }
+health-caption-gaps = { $albums } de { $total }
+health-caption-missing = Faltan { $missing } de { $total }
+health-caption-sort = Artistas del álbum { $album_artists }, álbumes { $albums }, títulos { $titles }
+health-caption-split = { $tagged } etiquetadas, { $measured } medidas, { $missing } sin dato
+health-caption-split-refused = { $tagged } etiquetadas, { $measured } medidas, { $missing } sin dato, { $refused } sin pulso
+health-checks-menu = Etiquetas contadas
+health-click-opens = Clic abre la salud de la biblioteca
+health-click-section = Clic
+health-complete = No falta nada
+health-count-groups =
+    { $count ->
+        [one] { $count } grupo
+        [many] { $count } de grupos
+       *[other] { $count } grupos
+    }
+health-desc-acoustic = Pistas sin huella acústica, así que no se puede encontrar nada que suene parecido.
+health-desc-art = Álbumes sin portada, ni incrustada en los archivos ni como imagen junto a ellos.
+health-desc-duplicates = Grupos de pistas que comparten artista y título y duran más o menos lo mismo.
+health-desc-gaps = Álbumes cuya numeración de pistas se salta un número, o en los que alguna pista no tiene número.
+health-desc-genre = Pistas cuyos archivos no tienen género.
+health-desc-rating = Pistas que aún no has valorado.
+health-desc-replaygain = Pistas sin medición de sonoridad, así que suenan más fuerte o más bajo que el resto.
+health-desc-sort-names = Cuántos nombres tienen nombre de ordenación, la grafía que decide dónde se archivan alfabéticamente.
+health-desc-tempo = Pistas sin tempo, que es lo que leen la ordenación y la búsqueda por BPM.
+health-desc-writable = Pistas en formatos que zyv puede leer pero en los que no puede escribir etiquetas. Una rara disposición fragmentada de MP4 también rechaza la escritura, y esas no se cuentan aquí.
+health-desc-year = Pistas sin año de publicación.
+health-drill = Mostrar estas
+health-fix-analyze = Analizar las que faltan
+health-fix-duplicates = Abrir duplicados
+health-fix-genres = Etiquetar géneros
+health-fix-measure = Medir las que faltan
+health-fix-fill = Completar lo que falta
+health-measuring-art = Examinando portadas, { $done } de { $total }
+health-measuring-duplicates = Emparejando duplicados
+health-measuring-formats = Leyendo formatos de archivo
+health-measuring-gaps = Comprobando números de pista
+health-open = Abrir salud de la biblioteca
+health-open-on-click = Abrir la salud de la biblioteca al hacer clic
+    .description = Haz clic en el widget para abrir la ventana de salud de la biblioteca, donde se desglosa la cobertura
+health-overview-complete = { $complete } de { $total } completamente etiquetadas
+health-overview-missing = Faltan { $missing }
+health-readout-section = Indicador
+health-running = En curso
+health-section-audio = Audio
+health-section-files = Archivos y estructura
+health-section-overview = Resumen
+health-section-tags = Etiquetado
+health-show-percent = Mostrar el porcentaje
+    .description = Muestra la cobertura junto al icono; desactivado, queda solo el icono con los recuentos al pasar el puntero
+health-tile-acoustic = Vectores acústicos
+health-tile-album = Álbum
+health-tile-art = Portadas
+health-tile-artist = Artista
+health-tile-duplicates = Duplicados
+health-tile-gaps = Huecos en álbumes
+health-tile-genre = Género
+health-tile-rating = Valoración
+health-tile-replaygain = ReplayGain
+health-tile-sort-names = Nombres de ordenación
+health-tile-tempo = Tempo
+health-tile-writable = No admitidos
+health-tile-year = Año
+health-tile-title = Título
+health-tooltip-missing = Etiquetas que faltan
+health-waiting = En espera
+health-widget-title = Widget de salud
+health-window-title = zyv - Salud de la biblioteca
+
+## hint- — Indicaciones de teclado
+
+hint-press = Pulsa
+hint-key-enter = Intro
+
+## history- — Historial
+
+history-column-last-played = Última escucha
+history-live-plays-file = Reproduce tu propia copia de esta canción
+history-live-plays-station = Reproduce la emisora; tu biblioteca no tiene copia de esta canción
+history-descending = Descendente
+    .description = Invierte el orden
+history-empty-never = Todas las pistas se han reproducido
+history-empty-recent = Aún no hay escuchas
+history-headings = Divide la lista reciente en tandas por álbum; Ampliadas añade la portada y las estadísticas
+history-sort-browse = Orden de exploración
+history-sort-date-added = Fecha de incorporación
+history-sort-menu = Ordenar
+    .description = Cómo se ordenan las pistas nunca reproducidas
+history-title = Historial
+history-view-most = Más reproducidas
+history-view-never = Nunca reproducidas
+history-view-recent = Reproducidas recientemente
+history-view-recent-short = Recientes
+history-play-from = Reproducir desde
+history-unknown-row = No está en tu biblioteca; haz doble clic para reproducirla desde un complemento
+history-finding = Buscando { $title } en { $source }...
+history-not-found = { $source } no tiene nada para { $title }
+history-find-failed = No se pudo buscar en { $source }: { $reason }
+history-no-plugins = Ningún complemento activo puede buscar esta canción
+history-pick-plugin = Elige un complemento en Reproducir desde, en el menú de esta fila
+history-view-row = Vista
+    .description = Qué corte del registro de escuchas muestra el panel
+history-preset-timeline = Cronología
+history-preset-charts = Listas
+history-preset-discover = Descubrir

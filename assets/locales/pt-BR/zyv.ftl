@@ -708,3 +708,355 @@ duplicates-trash-result-failed = Movidos para a lixeira: { $count }; com falha: 
 duplicates-trashing = Mandando para a lixeira { $done }/{ $total }...
 duplicates-window-title = zyv - Duplicatas
 duplicates-scanning = Escaneando...
+
+## eq- — Equalizador
+
+eq-analyzer-bars = Barras
+eq-analyzer-off = Sem analisador
+eq-analyzer-wave = Onda
+eq-band-badge = Selo da banda
+eq-band-label = Banda { $number }
+eq-click-nothing = Nada
+    .description = Clicar no widget não faz nada
+eq-click-open = Abrir
+eq-click-section = Clique
+eq-click-toggle = Alternar
+eq-autoeq = AutoEq
+eq-convolver-spatial = Espacial
+eq-convolver-profile-label = Perfil
+eq-convolver-no-file = Nenhuma IR carregada (crossfeed embutido)
+eq-convolver-load = Carregar IR...
+eq-convolver-clear = Limpar
+eq-convolver-mode-label = Modo
+eq-convolver-mode-virtual-stereo = Estéreo virtual
+eq-convolver-mode-surround-71 = Surround 7.1
+eq-convolver-wet-label = Mistura processada
+eq-convolver-width-label = Largura
+eq-convolver-crossfeed-label = Crossfeed
+eq-convolver-gain-label = Ganho
+eq-convolver-speakers-title = Níveis das caixas
+eq-convolver-reset = Redefinir
+eq-convolver-fl = Fr. esq.
+    .description = A caixa frontal esquerda
+eq-convolver-fr = Fr. dir.
+eq-convolver-fc = Central
+eq-convolver-sl = Lat. esq.
+eq-convolver-sr = Lat. dir.
+eq-convolver-bl = Tras. esq.
+eq-convolver-br = Tras. dir.
+eq-convolver-layout-hesuvi = HRIR HeSuVi de 14 canais
+eq-convolver-layout-true-stereo = Estéreo real (4 canais)
+eq-convolver-layout-stereo = Estéreo (2 canais)
+eq-convolver-layout-mono = Mono (1 canal)
+eq-convolver-layout-generic = IR multicanal
+eq-convolver-error-load = Não foi possível carregar a resposta ao impulso: { $reason }
+eq-flatten = Nivelar
+eq-freq-label = Freq.
+eq-gain-label = Ganho
+eq-heading = Equalizador
+eq-help-text = Arraste uma banda para movê-la; role sobre ela para alargá-la ou estreitá-la. O processamento corre à frente do buffer que alimenta a placa de som, então uma mudança leva cerca de 120 ms para chegar às caixas enquanto esta janela está aberta.
+eq-hint-off = Clique para desligar
+eq-hint-on = Clique para ligar
+eq-hint-open = Clique para abrir o equalizador
+eq-open = Abrir equalizador
+eq-preset-export = Exportar
+eq-preset-export-default = Equalizador
+eq-preset-name = Nome da predefinição
+eq-preset-save = Salvar predefinição
+eq-presets = Predefinições
+eq-readout-curve = Curva
+eq-readout-icon = Ícone
+eq-readout-section = Indicador
+eq-reset-bands = Redefinir bandas
+eq-shape-active =
+    { $count ->
+        [one] { $count } banda ajustada, pico de { $peak } dB
+        [many] { $count } de bandas ajustadas, pico de { $peak } dB
+       *[other] { $count } bandas ajustadas, pico de { $peak } dB
+    }
+eq-shape-flat = Plano, todas as bandas em 0 dB
+eq-spatial-on = Espacial ligado
+eq-status-off = Equalizador desligado
+eq-status-on = Equalizador ligado
+eq-title = Widget de equalizador
+eq-widget-section = Widget
+eq-width-label = Largura
+eq-window-title = zyv - Equalizador
+
+## filter- — Filtros da biblioteca
+
+filter-field-artist = Artista
+filter-field-album-artist = Artista do álbum
+filter-field-album = Álbum
+filter-field-genre = Gênero
+filter-field-source = Fonte
+filter-field-year = Ano
+filter-field-folder = Pasta
+filter-field-comment = Comentário
+filter-unknown = Desconhecido
+filter-clear = Limpar filtro
+filter-add-column = Adicionar coluna
+filter-add-column-tooltip = Adicionar coluna
+filter-all = Tudo
+filter-clear-filters = Limpar filtros
+filter-clear-selection = Limpar seleção
+filter-empty = Escolha um campo para começar a filtrar
+filter-over-cap = Mais { $count }; busque para restringir
+filter-remove-column = Remover coluna
+
+## folder- — Árvore de pastas
+
+folder-tree-clear-scope = Limpar o escopo de pasta
+folder-tree-collapse-all = Recolher tudo
+folder-tree-collapse-branch = Recolher ramo
+folder-tree-cover-art = Capas
+folder-tree-cover-folders = Pastas
+folder-tree-cover-songs = Músicas
+folder-tree-empty = Nenhuma pasta na biblioteca
+folder-tree-expand-branch = Expandir ramo
+folder-tree-follow-description = Revelar e rolar até a faixa que está tocando sempre que ela mudar
+folder-tree-nonmatch-folders = Pastas sem correspondência
+folder-tree-nonmatch-songs = Músicas sem correspondência
+folder-tree-play-folder = Tocar pasta
+folder-tree-play-songs = Tocar { $count } músicas
+folder-tree-resume-description = Voltar à faixa que está tocando quando você para de navegar
+folder-tree-scope-to-folder = Restringir o filtro à pasta
+folder-tree-smooth-description = Deslizar até a faixa em vez de pular
+folder-tree-stripes-description = Colore uma linha sim, outra não, para facilitar a leitura de uma árvore profunda
+folder-tree-title = Árvore
+folder-tree-preset-covers = Capas
+folder-tree-preset-search = Busca
+folder-tree-preset-now-playing = Tocando agora
+
+## genre- — Grade de gêneros
+
+genre-face-mosaic = Mosaico
+genre-face-tinted = Tingido
+genre-face-gradient = Gradiente
+genre-face-color = Cor
+genre-grid-clear-picked = Limpar gêneros escolhidos
+genre-grid-desaturate = Dessaturar ao tocar
+genre-grid-dim-while-playing = Esmaecer ao tocar
+    .description = Esmaece todos os gêneros, exceto o que está tocando
+genre-grid-follow-description = Rolar até o gênero que está tocando sempre que a faixa mudar
+genre-grid-merge-many = Mesclar { $count } gêneros em "{ $target }"
+genre-grid-merge-one = Mesclar "{ $source }" em "{ $target }"
+genre-grid-pick-filters = Escolher filtra a biblioteca
+genre-grid-play-genres = Tocar { $count } gêneros
+genre-grid-resume-description = Voltar ao gênero que está tocando quando você para de navegar
+genre-grid-show-names = Mostrar nomes
+genre-grid-smooth-description = Deslizar até o gênero em vez de pular
+genre-grid-tally =
+    { $albums ->
+        [one] { $albums } álbum, { $tracks } faixa(s)
+        [many] { $albums } de álbuns, { $tracks } faixa(s)
+       *[other] { $albums } álbuns, { $tracks } faixa(s)
+    }
+genre-grid-tile-face = Face do bloco
+genre-grid-unmerge =
+    { $count ->
+        [one] Desfazer mesclagem de { $count } valor
+        [many] Desfazer mesclagem de { $count } de valores
+       *[other] Desfazer mesclagem de { $count } valores
+    }
+genre-grid-preset-spotlight = Destaque
+genre-grid-preset-compact = Compacto
+genre-grid-preset-browse = Navegar
+genre-grid-preset-shelf = Estante
+genre-grid-preset-cards = Cartões
+
+## goto- — Ir para um momento
+
+goto-placeholder = 1:23, 83 ou 1:02:03
+goto-nothing-playing = Nada está tocando
+goto-target = Ir para { $time }
+goto-unreadable = Não é um tempo
+goto-hint-before = Pressione
+goto-hint-key = Enter
+goto-hint-after = para ir
+
+## grid- — Mural de álbuns
+
+grid-menu-scroll = Rolagem
+grid-menu-sort = Ordenar
+grid-sort-artist = Artista
+grid-sort-album = Álbum
+grid-sort-year = Ano
+grid-sort-added = Adicionados recentemente
+grid-sort-plays = Mais tocados
+grid-letter-rail = Barra de letras
+    .description = As iniciais ao longo da borda do mural; um clique pula para o primeiro álbum daquela letra
+grid-vertical-scroll = Rolagem vertical
+grid-horizontal-scroll = Rolagem horizontal
+grid-jump-to-playing = Ir para o que está tocando
+grid-library-empty = A biblioteca está vazia
+grid-play-albums = Tocar { $count } álbuns
+grid-vertical-layout = Layout vertical
+    .description = Rola o mural para cima e para baixo, com linhas preenchendo a largura; desligado, rola para os lados
+grid-follow-description = Rolar até o álbum que está tocando sempre que a faixa mudar
+grid-resume-description = Voltar ao álbum que está tocando quando você para de navegar
+grid-smooth-description = Deslizar até o álbum em vez de pular
+grid-section-dimming = Esmaecimento
+grid-section-tiles = Blocos
+grid-dim-while-playing = Esmaecer ao tocar
+    .description = Esmaece todas as capas, exceto a do álbum que está tocando
+grid-dim-amount = Intensidade do esmaecimento
+    .description = O quanto as outras capas esmaecem
+grid-desaturate = Dessaturar ao tocar
+    .description = Deixa em tons de cinza todas as capas, exceto a do álbum que está tocando
+grid-always = Sempre
+    .description = Mantém as outras capas esmaecidas mesmo quando nada toca
+grid-show-titles = Mostrar títulos
+    .description = Escreve o álbum e o artista sob cada capa
+grid-title-alignment = Alinhamento do título
+grid-tile-size = Tamanho do bloco
+grid-gap = Espaço
+grid-art-rounding-description = Arredonda os cantos de cada capa; 100% é um círculo
+grid-preset-spotlight = Destaque
+grid-preset-compact = Compacto
+grid-preset-browse = Navegar
+grid-preset-shelf = Estante
+grid-preset-new-arrivals = Novidades
+
+## group- — Painéis de grupo
+
+group-panel-add-slot = Adicionar espaço
+group-panel-move-down = Mover para baixo
+group-panel-move-up = Mover para cima
+group-panel-remove-slot = Remover espaço
+group-panel-split-side-by-side = Dividir lado a lado
+group-panel-split-stacked = Dividir empilhado
+group-panel-swap-panels = Trocar painéis
+group-panel-title = Grupo
+
+## head- — Cabeçalho do álbum
+
+head-piece-artist = Artista
+    .description = O nome do artista
+head-piece-album = Álbum
+head-piece-year = Ano
+head-piece-genre = Gênero
+head-piece-quality = Qualidade
+head-piece-tracks = Faixas
+head-piece-time = Duração
+head-piece-spacer = Espaçador
+head-piece-divider = Divisória
+head-piece-art = Capa
+    .description = O bloco com a capa do álbum
+head-unknown = Desconhecido
+
+## headers- — Cabeçalhos de grupo
+
+headers-off = Desligados
+headers-compact = Compactos
+headers-expanded = Expandidos
+
+## health- — Saúde da biblioteca
+
+health-caption-art = { $albums } de { $total }, { $tracks }
+health-caption-duplicates = { $groups } em { $tracks }
+health-caption-formats = { $unwritable } de { $total }
+health-caption-gaps = { $albums } de { $total }
+health-caption-missing = Faltam { $missing } de { $total }
+health-caption-sort = Artistas do álbum { $album_artists }, álbuns { $albums }, títulos { $titles }
+health-caption-split = { $tagged } com tag, { $measured } medidas, { $missing } faltando
+health-caption-split-refused = { $tagged } com tag, { $measured } medidas, { $missing } faltando, { $refused } sem batida
+health-checks-menu = Tags contadas
+health-click-opens = Clique abre a saúde da biblioteca
+health-click-section = Clique
+health-complete = Nada faltando
+health-count-groups =
+    { $count ->
+        [one] { $count } grupo
+        [many] { $count } de grupos
+       *[other] { $count } grupos
+    }
+health-desc-acoustic = Faixas sem impressão acústica, então não dá para encontrar nada com som parecido.
+health-desc-art = Álbuns sem capa, nem incorporada nos arquivos nem como imagem ao lado deles.
+health-desc-duplicates = Grupos de faixas com o mesmo artista e título e mais ou menos a mesma duração.
+health-desc-gaps = Álbuns cuja numeração de faixas pula um número, ou em que alguma faixa não tem número.
+health-desc-genre = Faixas cujos arquivos não têm gênero.
+health-desc-rating = Faixas que você ainda não avaliou.
+health-desc-replaygain = Faixas sem medição de loudness, então tocam mais alto ou mais baixo que as outras.
+health-desc-sort-names = Quantos nomes têm nome de ordenação, a grafia que decide onde eles ficam na ordem alfabética.
+health-desc-tempo = Faixas sem andamento, que é o que a ordenação e a correspondência por BPM leem.
+health-desc-writable = Faixas em formatos que o zyv lê, mas nos quais não consegue gravar tags. Um raro layout fragmentado de MP4 também recusa a gravação, e esses não são contados aqui.
+health-desc-year = Faixas sem ano de lançamento.
+health-drill = Mostrar estas
+health-fix-analyze = Analisar as que faltam
+health-fix-duplicates = Abrir duplicatas
+health-fix-genres = Marcar gêneros
+health-fix-measure = Medir as que faltam
+health-fix-fill = Preencher o que falta
+health-measuring-art = Verificando capas, { $done } de { $total }
+health-measuring-duplicates = Cruzando duplicatas
+health-measuring-formats = Lendo formatos de arquivo
+health-measuring-gaps = Conferindo números de faixa
+health-open = Abrir saúde da biblioteca
+health-open-on-click = Abrir a saúde da biblioteca ao clicar
+    .description = Clique no widget para abrir a janela de saúde da biblioteca, onde a cobertura é detalhada
+health-overview-complete = { $complete } de { $total } com todas as tags
+health-overview-missing = Faltam { $missing }
+health-readout-section = Indicador
+health-running = Em execução
+health-section-audio = Áudio
+health-section-files = Arquivos e estrutura
+health-section-overview = Visão geral
+health-section-tags = Tags
+health-show-percent = Mostrar a porcentagem
+    .description = Mostra a cobertura ao lado do ícone; desligado, fica só o ícone, com as contagens ao passar o ponteiro
+health-tile-acoustic = Vetores acústicos
+health-tile-album = Álbum
+health-tile-art = Capas
+health-tile-artist = Artista
+health-tile-duplicates = Duplicatas
+health-tile-gaps = Lacunas nos álbuns
+health-tile-genre = Gênero
+health-tile-rating = Avaliação
+health-tile-replaygain = ReplayGain
+health-tile-sort-names = Nomes de ordenação
+health-tile-tempo = Andamento
+health-tile-writable = Sem suporte
+health-tile-year = Ano
+health-tile-title = Título
+health-tooltip-missing = Tags faltando
+health-waiting = Aguardando
+health-widget-title = Widget de saúde
+health-window-title = zyv - Saúde da biblioteca
+
+## hint- — Dicas de teclado
+
+hint-press = Pressione
+hint-key-enter = Enter
+
+## history- — Histórico
+
+history-column-last-played = Última vez tocada
+history-live-plays-file = Toca a sua própria cópia desta música
+history-live-plays-station = Toca a rádio; sua biblioteca não tem cópia desta música
+history-descending = Decrescente
+    .description = Inverte a ordem
+history-empty-never = Todas as faixas já foram tocadas
+history-empty-recent = Nenhuma audição ainda
+history-headings = Divide a lista recente em sequências por álbum; Expandidos acrescenta a capa e as estatísticas
+history-sort-browse = Ordem de navegação
+history-sort-date-added = Data de inclusão
+history-sort-menu = Ordenar
+    .description = Como as faixas nunca tocadas são ordenadas
+history-title = Histórico
+history-view-most = Mais tocadas
+history-view-never = Nunca tocadas
+history-view-recent = Tocadas recentemente
+history-view-recent-short = Recentes
+history-play-from = Tocar de
+history-unknown-row = Não está na sua biblioteca; clique duas vezes para tocá-la por um plugin
+history-finding = Buscando { $title } em { $source }...
+history-not-found = { $source } não tem nada para { $title }
+history-find-failed = Não foi possível buscar em { $source }: { $reason }
+history-no-plugins = Nenhum plugin em execução consegue buscar esta música
+history-pick-plugin = Escolha um plugin em Tocar de, no menu desta linha
+history-view-row = Visão
+    .description = Qual recorte do registro de audições o painel mostra
+history-preset-timeline = Linha do tempo
+history-preset-charts = Paradas
+history-preset-discover = Descobrir

@@ -756,3 +756,383 @@ duplicates-trash-result-failed = В корзину: { $count }, с ошибко�
 duplicates-trashing = Отправка в корзину { $done }/{ $total }...
 duplicates-window-title = zyv — Дубликаты
 duplicates-scanning = Поиск...
+
+## eq- — Эквалайзер
+
+eq-analyzer-bars = Столбцы
+eq-analyzer-off = Без анализатора
+eq-analyzer-wave = Волна
+eq-band-badge = Метка полосы
+eq-band-label = Полоса { $number }
+eq-click-nothing = Ничего
+    .description = Щелчок по виджету ничего не делает
+eq-click-open = Открыть
+eq-click-section = Щелчок
+eq-click-toggle = Переключить
+eq-autoeq = AutoEq
+eq-convolver-spatial = Пространство
+eq-convolver-profile-label = Профиль
+eq-convolver-no-file = ИХ не загружена (встроенный кроссфид)
+eq-convolver-load = Загрузить ИХ...
+eq-convolver-clear = Очистить
+eq-convolver-mode-label = Режим
+eq-convolver-mode-virtual-stereo = Виртуальное стерео
+eq-convolver-mode-surround-71 = Объёмный 7.1
+eq-convolver-wet-label = Доля обработки
+eq-convolver-width-label = Ширина
+eq-convolver-crossfeed-label = Кроссфид
+eq-convolver-gain-label = Усиление
+eq-convolver-speakers-title = Уровни колонок
+eq-convolver-reset = Сбросить
+eq-convolver-fl = Пер. Л
+    .description = Передняя левая колонка
+eq-convolver-fr = Пер. П
+eq-convolver-fc = Центр
+eq-convolver-sl = Бок. Л
+eq-convolver-sr = Бок. П
+eq-convolver-bl = Тыл. Л
+eq-convolver-br = Тыл. П
+eq-convolver-layout-hesuvi = HeSuVi HRIR, 14 каналов
+eq-convolver-layout-true-stereo = Истинное стерео (4 канала)
+eq-convolver-layout-stereo = Стерео (2 канала)
+eq-convolver-layout-mono = Моно (1 канал)
+eq-convolver-layout-generic = Многоканальная ИХ
+eq-convolver-error-load = Не удалось загрузить импульсную характеристику: { $reason }
+eq-flatten = Выровнять
+eq-freq-label = Частота
+eq-gain-label = Усиление
+eq-heading = Эквалайзер
+eq-help-text = Перетащите полосу, чтобы сдвинуть её, и прокрутите колесо над ней, чтобы расширить или сузить. Обработка идёт с опережением буфера звуковой карты, поэтому, пока это окно открыто, изменение доходит до колонок примерно за 120 мс.
+eq-hint-off = Щёлкните, чтобы выключить
+eq-hint-on = Щёлкните, чтобы включить
+eq-hint-open = Щёлкните, чтобы открыть эквалайзер
+eq-open = Открыть эквалайзер
+eq-preset-export = Экспорт
+eq-preset-export-default = Эквалайзер
+eq-preset-name = Название пресета
+eq-preset-save = Сохранить пресет
+eq-presets = Пресеты
+eq-readout-curve = Кривая
+eq-readout-icon = Значок
+eq-readout-section = Индикатор
+eq-reset-bands = Сбросить полосы
+eq-shape-active =
+    { $count ->
+        [one] Изменена { $count } полоса, пик { $peak } дБ
+        [few] Изменены { $count } полосы, пик { $peak } дБ
+        [many] Изменено { $count } полос, пик { $peak } дБ
+       *[other] Изменено { $count } полосы, пик { $peak } дБ
+    }
+eq-shape-flat = Ровно, все полосы на 0 дБ
+eq-spatial-on = Пространство включено
+eq-status-off = Эквалайзер выключен
+eq-status-on = Эквалайзер включён
+eq-title = Виджет эквалайзера
+eq-widget-section = Виджет
+eq-width-label = Ширина
+eq-window-title = zyv — Эквалайзер
+
+## filter- — Фильтры медиатеки
+
+filter-field-artist = Исполнитель
+filter-field-album-artist = Исполнитель альбома
+filter-field-album = Альбом
+filter-field-genre = Жанр
+filter-field-source = Источник
+filter-field-year = Год
+filter-field-folder = Папка
+filter-field-comment = Комментарий
+filter-unknown = Неизвестно
+filter-clear = Сбросить фильтр
+filter-add-column = Добавить столбец
+filter-add-column-tooltip = Добавить столбец
+filter-all = Все
+filter-clear-filters = Сбросить фильтры
+filter-clear-selection = Снять выбор
+filter-empty = Выберите поле, чтобы начать фильтрацию
+filter-over-cap = Ещё { $count }; уточните поиском
+filter-remove-column = Удалить столбец
+
+## folder- — Дерево папок
+
+folder-tree-clear-scope = Сбросить охват папки
+folder-tree-collapse-all = Свернуть всё
+folder-tree-collapse-branch = Свернуть ветвь
+folder-tree-cover-art = Обложки
+folder-tree-cover-folders = Папки
+folder-tree-cover-songs = Песни
+folder-tree-empty = В медиатеке нет папок
+folder-tree-expand-branch = Развернуть ветвь
+folder-tree-follow-description = Раскрывать дерево и прокручивать к играющему треку при каждой его смене
+folder-tree-nonmatch-folders = Несовпадающие папки
+folder-tree-nonmatch-songs = Несовпадающие песни
+folder-tree-play-folder = Воспроизвести папку
+folder-tree-play-songs =
+    { $count ->
+        [one] Воспроизвести { $count } песню
+        [few] Воспроизвести { $count } песни
+        [many] Воспроизвести { $count } песен
+       *[other] Воспроизвести { $count } песни
+    }
+folder-tree-resume-description = Возвращаться к играющему треку, когда вы перестали листать
+folder-tree-scope-to-folder = Ограничить фильтр папкой
+folder-tree-smooth-description = Плавно переезжать к треку, а не перескакивать
+folder-tree-stripes-description = Подкрашивать каждую вторую строку, чтобы глубокое дерево легко читалось
+folder-tree-title = Дерево
+folder-tree-preset-covers = Обложки
+folder-tree-preset-search = Поиск
+folder-tree-preset-now-playing = Сейчас играет
+
+## genre- — Сетка жанров
+
+genre-face-mosaic = Мозаика
+genre-face-tinted = Тонированная
+genre-face-gradient = Градиент
+genre-face-color = Цвет
+genre-grid-clear-picked = Снять выбор жанров
+genre-grid-desaturate = Обесцвечивать при воспроизведении
+genre-grid-dim-while-playing = Приглушать при воспроизведении
+    .description = Приглушать все жанры, кроме играющего
+genre-grid-follow-description = Прокручивать к играющему жанру при каждой смене трека
+genre-grid-merge-many =
+    { $count ->
+        [one] Объединить { $count } жанр в «{ $target }»
+        [few] Объединить { $count } жанра в «{ $target }»
+        [many] Объединить { $count } жанров в «{ $target }»
+       *[other] Объединить { $count } жанра в «{ $target }»
+    }
+genre-grid-merge-one = Объединить «{ $source }» в «{ $target }»
+genre-grid-pick-filters = Выбор фильтрует медиатеку
+genre-grid-play-genres =
+    { $count ->
+        [one] Воспроизвести { $count } жанр
+        [few] Воспроизвести { $count } жанра
+        [many] Воспроизвести { $count } жанров
+       *[other] Воспроизвести { $count } жанра
+    }
+genre-grid-resume-description = Возвращаться к играющему жанру, когда вы перестали листать
+genre-grid-show-names = Показывать названия
+genre-grid-smooth-description = Плавно переезжать к жанру, а не перескакивать
+genre-grid-tally =
+    { $albums ->
+        [one] { $albums } альбом, треков: { $tracks }
+        [few] { $albums } альбома, треков: { $tracks }
+        [many] { $albums } альбомов, треков: { $tracks }
+       *[other] { $albums } альбома, треков: { $tracks }
+    }
+genre-grid-tile-face = Лицевая сторона плитки
+genre-grid-unmerge =
+    { $count ->
+        [one] Разъединить { $count } значение
+        [few] Разъединить { $count } значения
+        [many] Разъединить { $count } значений
+       *[other] Разъединить { $count } значения
+    }
+genre-grid-preset-spotlight = Прожектор
+genre-grid-preset-compact = Компактно
+genre-grid-preset-browse = Обзор
+genre-grid-preset-shelf = Полка
+genre-grid-preset-cards = Карточки
+
+## goto- — Переход к моменту
+
+goto-placeholder = 1:23, 83 или 1:02:03
+goto-nothing-playing = Ничего не играет
+goto-target = Перейти к { $time }
+goto-unreadable = Это не время
+goto-hint-before = Нажмите
+goto-hint-key = Enter
+goto-hint-after = для перехода
+
+## grid- — Стена альбомов
+
+grid-menu-scroll = Прокрутка
+grid-menu-sort = Сортировка
+grid-sort-artist = Исполнитель
+grid-sort-album = Альбом
+grid-sort-year = Год
+grid-sort-added = Недавно добавленные
+grid-sort-plays = Самые прослушиваемые
+grid-letter-rail = Полоса букв
+    .description = Начальные буквы вдоль края стены; щелчок переходит к первому альбому на эту букву
+grid-vertical-scroll = Вертикальная прокрутка
+grid-horizontal-scroll = Горизонтальная прокрутка
+grid-jump-to-playing = К играющему
+grid-library-empty = Медиатека пуста
+grid-play-albums =
+    { $count ->
+        [one] Воспроизвести { $count } альбом
+        [few] Воспроизвести { $count } альбома
+        [many] Воспроизвести { $count } альбомов
+       *[other] Воспроизвести { $count } альбома
+    }
+grid-vertical-layout = Вертикальный макет
+    .description = Прокручивать стену вверх и вниз, ряды заполняют ширину; если выключено, стена прокручивается влево и вправо
+grid-follow-description = Прокручивать к играющему альбому при каждой смене трека
+grid-resume-description = Возвращаться к играющему альбому, когда вы перестали листать
+grid-smooth-description = Плавно переезжать к альбому, а не перескакивать
+grid-section-dimming = Приглушение
+grid-section-tiles = Плитки
+grid-dim-while-playing = Приглушать при воспроизведении
+    .description = Приглушать все обложки, кроме обложки играющего альбома
+grid-dim-amount = Сила приглушения
+    .description = Насколько приглушаются остальные обложки
+grid-desaturate = Обесцвечивать при воспроизведении
+    .description = Делать серыми все обложки, кроме обложки играющего альбома
+grid-always = Всегда
+    .description = Держать остальные обложки приглушёнными, даже когда ничего не играет
+grid-show-titles = Показывать названия
+    .description = Подписывать альбом и исполнителя под каждой обложкой
+grid-title-alignment = Выравнивание названия
+grid-tile-size = Размер плитки
+grid-gap = Зазор
+grid-art-rounding-description = Скруглять углы каждой обложки; 100 % — круг
+grid-preset-spotlight = Прожектор
+grid-preset-compact = Компактно
+grid-preset-browse = Обзор
+grid-preset-shelf = Полка
+grid-preset-new-arrivals = Новинки
+
+## group- — Групповые панели
+
+group-panel-add-slot = Добавить ячейку
+group-panel-move-down = Переместить вниз
+group-panel-move-up = Переместить вверх
+group-panel-remove-slot = Удалить ячейку
+group-panel-split-side-by-side = Разделить по горизонтали
+group-panel-split-stacked = Разделить по вертикали
+group-panel-swap-panels = Поменять панели местами
+group-panel-title = Группа
+
+## head- — Шапка альбома
+
+head-piece-artist = Исполнитель
+    .description = Имя исполнителя
+head-piece-album = Альбом
+head-piece-year = Год
+head-piece-genre = Жанр
+head-piece-quality = Качество
+head-piece-tracks = Треки
+head-piece-time = Время
+head-piece-spacer = Отступ
+head-piece-divider = Разделитель
+head-piece-art = Обложка
+    .description = Плитка с обложкой альбома
+head-unknown = Неизвестно
+
+## headers- — Заголовки групп
+
+headers-off = Выкл.
+headers-compact = Компактные
+headers-expanded = Развёрнутые
+
+## health- — Здоровье медиатеки
+
+health-caption-art = { $albums } из { $total }, { $tracks }
+health-caption-duplicates = { $groups } на { $tracks }
+health-caption-formats = { $unwritable } из { $total }
+health-caption-gaps = { $albums } из { $total }
+health-caption-missing = Нет у { $missing } из { $total }
+health-caption-sort = Исполнители альбомов: { $album_artists }, альбомы: { $albums }, названия: { $titles }
+health-caption-split = С тегом: { $tagged }, измерено: { $measured }, нет: { $missing }
+health-caption-split-refused = С тегом: { $tagged }, измерено: { $measured }, нет: { $missing }, без ритма: { $refused }
+health-checks-menu = Учитываемые теги
+health-click-opens = Щелчок открывает здоровье медиатеки
+health-click-section = Щелчок
+health-complete = Всё на месте
+health-count-groups =
+    { $count ->
+        [one] { $count } группа
+        [few] { $count } группы
+        [many] { $count } групп
+       *[other] { $count } группы
+    }
+health-desc-acoustic = Треки без акустического отпечатка: для них нельзя найти ничего похожего по звучанию.
+health-desc-art = Альбомы без обложки — ни встроенной в файлы, ни лежащей рядом картинкой.
+health-desc-duplicates = Группы треков с одинаковыми исполнителем и названием и почти одинаковой длительностью.
+health-desc-gaps = Альбомы, в нумерации треков которых пропущен номер или у какого-то трека номера нет вовсе.
+health-desc-genre = Треки, в файлах которых нет жанра.
+health-desc-rating = Треки, которые вы ещё не оценили.
+health-desc-replaygain = Треки без измерения громкости: они звучат громче или тише остальных.
+health-desc-sort-names = Сколько имён имеют имя для сортировки — написание, определяющее их место в алфавитном порядке.
+health-desc-tempo = Треки без темпа, по которому работают сортировка и подбор по BPM.
+health-desc-writable = Треки в форматах, которые zyv читает, но в которые не может записать теги. Редкая фрагментированная структура MP4 тоже не даёт записать, и такие здесь не учитываются.
+health-desc-year = Треки без года выпуска.
+health-drill = Показать их
+health-fix-analyze = Проанализировать недостающие
+health-fix-duplicates = Открыть дубликаты
+health-fix-genres = Проставить жанры
+health-fix-measure = Измерить недостающие
+health-fix-fill = Заполнить недостающее
+health-measuring-art = Проверка обложек: { $done } из { $total }
+health-measuring-duplicates = Сопоставление дубликатов
+health-measuring-formats = Чтение форматов файлов
+health-measuring-gaps = Проверка номеров треков
+health-open = Открыть здоровье медиатеки
+health-open-on-click = Открывать здоровье медиатеки щелчком
+    .description = Щелчок по виджету открывает окно здоровья медиатеки с разбивкой охвата
+health-overview-complete = Полностью размечено { $complete } из { $total }
+health-overview-missing = Недостаёт: { $missing }
+health-readout-section = Индикатор
+health-running = Выполняется
+health-section-audio = Звук
+health-section-files = Файлы и структура
+health-section-overview = Обзор
+health-section-tags = Теги
+health-show-percent = Показывать процент
+    .description = Показывать охват рядом со значком; если выключено, остаётся только значок, а числа видны при наведении
+health-tile-acoustic = Акустические векторы
+health-tile-album = Альбом
+health-tile-art = Обложки
+health-tile-artist = Исполнитель
+health-tile-duplicates = Дубликаты
+health-tile-gaps = Пропуски в альбомах
+health-tile-genre = Жанр
+health-tile-rating = Оценка
+health-tile-replaygain = ReplayGain
+health-tile-sort-names = Имена для сортировки
+health-tile-tempo = Темп
+health-tile-writable = Не поддерживаются
+health-tile-year = Год
+health-tile-title = Название
+health-tooltip-missing = Недостающие теги
+health-waiting = Ожидание
+health-widget-title = Виджет здоровья
+health-window-title = zyv — Здоровье медиатеки
+
+## hint- — Подсказки клавиш
+
+hint-press = Нажмите
+hint-key-enter = Enter
+
+## history- — История
+
+history-column-last-played = Последнее прослушивание
+history-live-plays-file = Играет ваша собственная копия этой песни
+history-live-plays-station = Играет станция; в вашей медиатеке нет копии этой песни
+history-descending = По убыванию
+    .description = Обратный порядок сортировки
+history-empty-never = Все треки уже прослушаны
+history-empty-recent = Прослушиваний пока нет
+history-headings = Разбивать недавний список на серии по альбомам; «Развёрнутые» добавляют обложку и статистику
+history-sort-browse = Порядок обзора
+history-sort-date-added = Дата добавления
+history-sort-menu = Сортировка
+    .description = Как упорядочены ни разу не прослушанные треки
+history-title = История
+history-view-most = Самые прослушиваемые
+history-view-never = Ни разу не прослушанные
+history-view-recent = Недавно прослушанные
+history-view-recent-short = Недавние
+history-play-from = Играть из
+history-unknown-row = Нет в вашей медиатеке; дважды щёлкните, чтобы воспроизвести через плагин
+history-finding = Поиск «{ $title }» в { $source }...
+history-not-found = В { $source } нет совпадений для «{ $title }»
+history-find-failed = Не удалось выполнить поиск в { $source }: { $reason }
+history-no-plugins = Ни один запущенный плагин не может найти эту песню
+history-pick-plugin = Выберите плагин в пункте «Играть из» меню этой строки
+history-view-row = Вид
+    .description = Какой срез журнала прослушиваний показывает панель
+history-preset-timeline = Хронология
+history-preset-charts = Чарты
+history-preset-discover = Открытия
