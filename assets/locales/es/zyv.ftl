@@ -1061,3 +1061,350 @@ history-view-row = Vista
 history-preset-timeline = Cronología
 history-preset-charts = Listas
 history-preset-discover = Descubrir
+
+## info- — Información de la pista
+
+info-item-track-no = N.º de pista
+info-item-title = Título
+info-item-duration = Duración
+info-item-next = Siguiente
+info-item-queued = En cola
+info-item-output = Salida
+info-item-favourite = Favorito
+info-item-rating = Valoración
+
+## keymap- — Atajos de teclado
+
+keymap-close-window = Cerrar ventana
+keymap-decrease-font-size = Reducir tamaño de letra
+keymap-focus-search = Ir a la búsqueda
+keymap-go-to-time = Ir a un tiempo
+keymap-step-backward = Paso atrás
+keymap-step-forward = Paso adelante
+keymap-group-browsing = Exploración
+keymap-group-editing = Edición
+keymap-group-library = Biblioteca
+keymap-group-playback = Reproducción
+keymap-group-view = Vista
+keymap-group-windows = Ventanas
+keymap-increase-font-size = Aumentar tamaño de letra
+keymap-key-backspace = Retroceso
+keymap-key-delete = Supr
+keymap-key-down = Abajo
+keymap-key-end = Fin
+keymap-key-esc = Esc
+keymap-key-home = Inicio
+keymap-key-insert = Insert
+keymap-key-left = Izquierda
+keymap-key-page-down = Av Pág
+keymap-key-page-up = Re Pág
+keymap-key-right = Derecha
+keymap-key-space = Espacio
+keymap-key-tab = Tab
+keymap-key-up = Arriba
+keymap-mod-alt = Alt
+keymap-mod-cmd = Cmd
+keymap-mod-ctrl = Ctrl
+keymap-mod-fn = Fn
+keymap-mod-option = Opción
+keymap-mod-shift = Mayús
+keymap-mod-super = Super
+keymap-mod-win = Win
+keymap-new-window = Nueva ventana
+keymap-next-track = Pista siguiente
+keymap-open-about = Abrir Acerca de
+keymap-report-issue = Informar de un problema
+keymap-open-discussions = Abrir debates
+keymap-open-chat = Abrir chat
+keymap-open-console = Consola
+keymap-open-equalizer = Abrir ecualizador
+keymap-open-preset-picker = Abrir selector de preajustes
+keymap-open-quick-play = Reproducción rápida
+keymap-open-settings = Abrir ajustes
+keymap-open-panel-settings = Ajustes del panel
+    .description = Abre la ventana de ajustes del panel activo
+keymap-open-health = Abrir salud de la biblioteca
+keymap-open-power-search = Búsqueda avanzada
+keymap-open-stats = Abrir estadísticas
+keymap-open-tasks = Tareas
+keymap-open-welcome = Abrir bienvenida
+keymap-play-random = Reproducir una pista al azar
+keymap-play-similar = Reproducir pistas similares
+keymap-previous-track = Pista anterior
+keymap-quit = Salir de zyv
+keymap-reset-font-size = Restablecer tamaño de letra
+keymap-seek-backward = Retroceder
+keymap-seek-forward = Avanzar
+keymap-stamp-line = Marcar línea de la letra
+    .description = Escribe la posición actual en la línea de la letra que se está editando
+keymap-ab-repeat = Fijar repetición A-B
+keymap-ab-clear = Quitar repetición A-B
+keymap-bookmark = Añadir marcador
+keymap-bookmark-named = Añadir marcador con nombre
+keymap-prev-bookmark = Marcador anterior
+keymap-next-bookmark = Marcador siguiente
+keymap-cue = Marca
+keymap-cue-prev = Marca anterior
+keymap-cue-next = Marca siguiente
+keymap-cue-clear = Quitar marca
+keymap-stop-playback = Detener
+keymap-toggle-playback = Reproducir / Pausa
+keymap-toggle-post-shader = Alternar shader superpuesto
+keymap-toggle-zoom = Ampliar grupo de paneles
+keymap-type-ahead-next = Coincidencia siguiente al teclear
+keymap-type-ahead-prev = Coincidencia anterior al teclear
+keymap-next-tab = Pestaña siguiente
+keymap-prev-tab = Pestaña anterior
+keymap-toggle-mute = Alternar silencio
+keymap-toggle-shuffle = Alternar aleatorio
+keymap-cycle-shuffle-mode = Cambiar modo aleatorio
+keymap-cycle-loop = Cambiar modo de repetición
+keymap-toggle-stop-after = Alternar parar tras la actual
+keymap-toggle-continuation = Alternar seguir reproduciendo
+keymap-sleep-off = Apagar el temporizador
+keymap-clear-queue = Vaciar la cola
+keymap-toggle-favourite = Alternar favorito
+keymap-rename-track = Cambiar nombre de la pista
+keymap-volume-up = Subir volumen
+keymap-volume-down = Bajar volumen
+keymap-toggle-crossfade = Alternar fundido
+keymap-toggle-crossfade-albums = Alternar fundido dentro de álbumes
+keymap-cycle-replaygain-mode = Cambiar modo de ReplayGain
+keymap-toggle-exclusive-output = Alternar salida exclusiva
+keymap-toggle-eq = Alternar ecualizador
+keymap-flatten-eq = Aplanar ecualizador
+keymap-toggle-scrobbling = Alternar scrobbling
+keymap-toggle-discord = Alternar presencia en Discord
+keymap-toggle-broadcast = Alternar emisión
+keymap-toggle-capture = Alternar captura del flujo
+keymap-close-panel = Cerrar panel
+keymap-new-empty-window = Nueva ventana vacía
+keymap-open-signals = Señales
+keymap-import-workspace = Importar espacio de trabajo
+keymap-save-layout = Guardar disposición
+keymap-save-workspace = Guardar espacio de trabajo
+keymap-toggle-quit-to-tray = Alternar quedarse en la bandeja
+keymap-toggle-design-mode = Alternar modo diseño
+keymap-toggle-theme = Alternar tema claro y oscuro
+keymap-toggle-resize-lock = Alternar bloqueo de tamaño de paneles
+keymap-toggle-menubar = Alternar barra de menús
+keymap-toggle-decorations = Alternar decoraciones del sistema
+keymap-toggle-art-theming = Alternar tema según la canción
+keymap-toggle-seams = Alternar juntas de paneles
+keymap-toggle-readings = Alternar lecturas
+keymap-toggle-watch-folders = Alternar vigilar carpetas
+keymap-toggle-backdrop-shader = Alternar shader de fondo
+keymap-toggle-backdrop-all-windows = Alternar fondo en todas las ventanas
+keymap-toggle-milkdrop-hard-cuts = Alternar cortes bruscos de MilkDrop
+keymap-random-milkdrop-preset = Preajuste de MilkDrop al azar
+keymap-toggle-milkdrop-backdrop = Alternar fondo MilkDrop
+keymap-toggle-milkdrop-lock = Alternar bloqueo de preajuste de MilkDrop
+keymap-toggle-mini = Alternar reproductor mini
+keymap-rescan-library = Volver a escanear la biblioteca
+keymap-abort-scan = Detener escaneo
+keymap-measure-replaygain = Medir ReplayGain
+keymap-analyze-tempo = Analizar tempo
+keymap-build-acoustic = Describir cómo suenan las pistas
+keymap-fill-sort-names = Completar nombres de ordenación
+keymap-romanize-library = Romanizar la biblioteca
+keymap-find-duplicates = Abrir el buscador de duplicados en la biblioteca
+keymap-tag-genres = Etiquetar géneros
+
+## lastfm- — Importación desde Last.fm
+
+lastfm-import-matching = Cotejando con la biblioteca
+lastfm-import-read = Leídas { $count } pistas favoritas
+lastfm-import-stopped = Detenido tras { $count } pistas favoritas
+lastfm-import-matched = , { $count } emparejadas
+lastfm-import-added = , { $count } añadidas a favoritos
+lastfm-import-unknown = , { $count } no están en tu biblioteca
+lastfm-import-plays-read =
+    { $count ->
+        [one] Leída { $count } pista con reproducciones
+        [many] Leídas { $count } de pistas con reproducciones
+       *[other] Leídas { $count } pistas con reproducciones
+    }
+lastfm-import-plays-stopped =
+    { $count ->
+        [one] Detenido tras { $count } pista
+        [many] Detenido tras { $count } de pistas
+       *[other] Detenido tras { $count } pistas
+    }
+lastfm-import-plays-matched = , { $count } emparejadas
+lastfm-import-plays-updated =
+    { $count ->
+        [one] , { $count } reproducción añadida
+        [many] , { $count } de reproducciones añadidas
+       *[other] , { $count } reproducciones añadidas
+    }
+lastfm-import-history = Leyendo el historial de scrobbles
+lastfm-import-plays-counts = Leyendo recuentos de reproducciones
+lastfm-import-plays-writing = Escribiendo el historial de reproducciones
+lastfm-import-plays-dated = , { $count } con fecha de Last.fm
+lastfm-import-plays-unknown = , { $count } de canciones que no están en tu biblioteca
+lastfm-import-plays-stopped-history =
+    { $count ->
+        [one] Detenido tras { $count } scrobble
+        [many] Detenido tras { $count } de scrobbles
+       *[other] Detenido tras { $count } scrobbles
+    }
+
+## letter- — Barra de letras
+
+letter-rail-compact = Barra compacta
+letter-rail-side = Posición de la barra
+
+## library- — Biblioteca
+
+library-play = Reproducir
+    .description = Reproduce las pistas elegidas
+library-play-album = Reproducir álbum
+    .description = Reproduce el álbum entero
+library-play-group = Reproducir grupo
+library-play-tracks = Reproducir { $count } pistas
+library-play-similar = Reproducir similares
+library-filter-by-album = Filtrar por álbum
+library-filter-by-artist = Filtrar por artista
+library-jump-to-playing = Ir a lo que suena
+library-menu-display = Visualización
+library-collapse-all = Contraer todo
+library-expand-all = Expandir todo
+library-disc = Disco { $number }
+library-empty-title = Abre una carpeta de música
+library-empty-note = Se escanea en la biblioteca (flac, mp3, ogg, opus, m4a, aac, wav, aiff)
+library-headers = Cabeceras
+library-group-by = Agrupar por
+library-header-row = Fila de cabecera
+    .description = Lo que muestran las cabeceras de una fila, de izquierda a derecha; un espaciador o un separador divide los lados
+library-header-lines = Líneas de cabecera
+library-follow-description = Desplazarse a la pista que suena cada vez que cambia la pista
+library-resume-description = Volver a la pista que suena cuando dejas de explorar
+library-smooth-description = Deslizarse hasta la pista en lugar de saltar
+library-columns = Columnas
+    .description = Qué columnas de pista se muestran
+library-column-headers = Cabeceras de columna
+    .description = Muestra las cabeceras de columna sobre la tabla
+library-column-rename = Cambiar nombre...
+library-column-rename-reset = Restablecer nombre
+library-column-rename-name = Cabecera
+library-column-rename-note = Se muestra en lugar de la cabecera integrada; vacío vuelve a ella, y un solo espacio deja la cabecera en blanco
+library-sort-on-click = Clic para ordenar
+    .description = Hacer clic en una cabecera de columna ordena la tabla por esa columna
+library-group-search-results = Agrupar los resultados
+    .description = Mantiene los resultados de búsqueda agrupados bajo sus álbumes
+library-compact-plays = Reproducciones abreviadas
+    .description = Muestra los recuentos de reproducciones en forma corta, como 1,2 mil
+library-line-height = Altura de línea
+library-text-size = Tamaño del texto
+library-flush-background = Fondo a ras
+library-gap-above = Espacio encima
+library-gap-below = Espacio debajo
+library-section-rows = Filas
+    .description = Cómo se ven las filas de la tabla
+library-row-height = Altura de fila
+    .description = Qué altura tiene cada fila
+library-row-spacing = Espaciado de filas
+    .description = El espacio entre filas
+library-stripes = Resaltado alterno
+    .description = Sombrea una fila de pista de cada dos para que una lista larga se lea bien
+library-row-borders = Bordes de fila
+    .description = La línea fina bajo cada fila de la tabla
+library-art-description = La portada del álbum de cada grupo
+library-art-rounding = Redondeo de la portada
+library-art-position = Posición de la portada
+library-art-margin = Margen de la portada
+library-circular-portraits = Retratos circulares
+    .description = Dibuja los retratos de artistas en círculos
+library-genre-face = Cara del género
+library-preset-compact = Compacto
+library-preset-showcase = Escaparate
+library-preset-dj = DJ
+library-preset-tagging = Etiquetado
+library-preset-audiophile = Audiófilo
+
+## listens- — Historial de escuchas
+
+listens-clear-body = Se importaron { $imported } de las { $total } escuchas. ¿Borrar solo esas o todo el historial?
+listens-clear-body-plain = Esto borra { $listens } del historial. Los recuentos de reproducciones vuelven a empezar de cero.
+listens-clear-button = Borrar historial
+listens-clear-everything = Borrar todo
+listens-clear-imported = Borrar importadas
+listens-clear-title = ¿Borrar el historial de escuchas?
+listens-count =
+    { $count ->
+        [one] { $count } escucha
+        [many] { $count } de escuchas
+       *[other] { $count } escuchas
+    }
+
+## lyrics- — Letras
+
+lyrics-always-centered = Siempre centrada
+lyrics-auto-search = Búsqueda automática
+lyrics-bold = Negrita
+lyrics-build-word-by-word = Seguir las palabras al cantarlas
+lyrics-edge-bottom = Abajo
+lyrics-edge-top = Arriba
+lyrics-edit-hint-after-stamp = para marcar
+lyrics-edit-hint-or = o
+lyrics-edit-loading = Cargando la hoja...
+lyrics-edit-lyrics = Editar letra
+lyrics-edit-offset = Desfase
+lyrics-edit-offset-unit = s
+lyrics-edit-saving = Guardando...
+lyrics-edit-section = Letra
+lyrics-edit-stamp = Marcar
+lyrics-edit-stamp-time = Marcar { $time }
+lyrics-edit-window-title = zyv - Editar letra
+lyrics-fade-lines-in = Aparición gradual de líneas
+lyrics-falloff-edge = Borde de desvanecimiento
+lyrics-find-online = Buscar letra en línea...
+lyrics-follow-playback = Seguir la reproducción
+lyrics-font = Fuente
+    .description = El tipo de letra de la letra
+lyrics-gap-threshold = Umbral de pausa
+lyrics-head-build = Construir
+lyrics-head-fill = Rellenar
+lyrics-hide-upcoming = Ocultar las líneas siguientes
+lyrics-lead-in-rest = Pausa inicial
+lyrics-line-falloff = Desvanecimiento de líneas
+lyrics-line-spacing = Interlineado
+lyrics-look-again = Buscar de nuevo
+lyrics-mark-dots = Puntos
+lyrics-mark-note = Nota
+lyrics-marked-notice = Marcada como sin letra
+lyrics-matcher-blocked-no-match = No hay coincidencia que aplicar
+lyrics-matcher-blocked-pick = Elige una coincidencia para aplicarla
+lyrics-matcher-blocked-saving = Guardando la letra...
+lyrics-matcher-match-count =
+    { $count ->
+        [one] { $count } coincidencia
+        [many] { $count } de coincidencias
+       *[other] { $count } coincidencias
+    }
+lyrics-matcher-no-query = Esta pista no tiene artista ni título con los que buscar
+lyrics-matcher-pick-preview = Elige una coincidencia para previsualizarla
+lyrics-matcher-search-failed = La búsqueda falló: { $error }
+lyrics-matcher-synced-tag = { $provider }  sincronizada
+lyrics-matcher-window-title = zyv - Buscar letra
+lyrics-no-lyrics-notice = Sin letra
+lyrics-no-lyrics-track = Sin letra para esta pista
+lyrics-read-head-style = Cabezal de lectura
+lyrics-rest-in-gaps = Pausa en los huecos
+lyrics-rest-marker = Marca de pausa
+lyrics-search-button = Botón de búsqueda en línea
+lyrics-search-online = Buscar en línea
+lyrics-show-song-name = Mostrar nombre de la canción
+lyrics-text-size = Tamaño del texto
+lyrics-title = Letra
+lyrics-title-unsynced = Título si no está sincronizada
+lyrics-unsung-dim = Atenuar lo no cantado
+lyrics-wipe-lyrics = Borrar letra
+lyrics-wrap-lines = Ajustar líneas largas
+lyrics-preset-karaoke = Karaoke
+lyrics-preset-teleprompter = Teleprompter
+lyrics-preset-quiet = Discreto
+
+## matcher- — Coincidencias
+
+matcher-section-matches = Coincidencias

@@ -1060,3 +1060,350 @@ history-view-row = Visão
 history-preset-timeline = Linha do tempo
 history-preset-charts = Paradas
 history-preset-discover = Descobrir
+
+## info- — Informações da faixa
+
+info-item-track-no = Nº da faixa
+info-item-title = Título
+info-item-duration = Duração
+info-item-next = Próxima
+info-item-queued = Na fila
+info-item-output = Saída
+info-item-favourite = Favorito
+info-item-rating = Avaliação
+
+## keymap- — Atalhos de teclado
+
+keymap-close-window = Fechar janela
+keymap-decrease-font-size = Diminuir fonte
+keymap-focus-search = Focar a busca
+keymap-go-to-time = Ir para um tempo
+keymap-step-backward = Passo para trás
+keymap-step-forward = Passo para a frente
+keymap-group-browsing = Navegação
+keymap-group-editing = Edição
+keymap-group-library = Biblioteca
+keymap-group-playback = Reprodução
+keymap-group-view = Exibição
+keymap-group-windows = Janelas
+keymap-increase-font-size = Aumentar fonte
+keymap-key-backspace = Backspace
+keymap-key-delete = Delete
+keymap-key-down = Baixo
+keymap-key-end = End
+keymap-key-esc = Esc
+keymap-key-home = Home
+keymap-key-insert = Insert
+keymap-key-left = Esquerda
+keymap-key-page-down = Page Down
+keymap-key-page-up = Page Up
+keymap-key-right = Direita
+keymap-key-space = Espaço
+keymap-key-tab = Tab
+keymap-key-up = Cima
+keymap-mod-alt = Alt
+keymap-mod-cmd = Cmd
+keymap-mod-ctrl = Ctrl
+keymap-mod-fn = Fn
+keymap-mod-option = Option
+keymap-mod-shift = Shift
+keymap-mod-super = Super
+keymap-mod-win = Win
+keymap-new-window = Nova janela
+keymap-next-track = Próxima faixa
+keymap-open-about = Abrir Sobre
+keymap-report-issue = Relatar um problema
+keymap-open-discussions = Abrir discussões
+keymap-open-chat = Abrir chat
+keymap-open-console = Console
+keymap-open-equalizer = Abrir equalizador
+keymap-open-preset-picker = Abrir seletor de predefinições
+keymap-open-quick-play = Reprodução rápida
+keymap-open-settings = Abrir configurações
+keymap-open-panel-settings = Configurações do painel
+    .description = Abre a janela de configurações do painel em foco
+keymap-open-health = Abrir saúde da biblioteca
+keymap-open-power-search = Busca avançada
+keymap-open-stats = Abrir estatísticas
+keymap-open-tasks = Tarefas
+keymap-open-welcome = Abrir boas-vindas
+keymap-play-random = Tocar uma faixa aleatória
+keymap-play-similar = Tocar faixas semelhantes
+keymap-previous-track = Faixa anterior
+keymap-quit = Sair do zyv
+keymap-reset-font-size = Redefinir fonte
+keymap-seek-backward = Voltar
+keymap-seek-forward = Avançar
+keymap-stamp-line = Marcar linha da letra
+    .description = Grava a posição atual na linha da letra que está sendo editada
+keymap-ab-repeat = Definir repetição A-B
+keymap-ab-clear = Limpar repetição A-B
+keymap-bookmark = Adicionar marcador
+keymap-bookmark-named = Adicionar marcador com nome
+keymap-prev-bookmark = Marcador anterior
+keymap-next-bookmark = Próximo marcador
+keymap-cue = Marca
+keymap-cue-prev = Marca anterior
+keymap-cue-next = Próxima marca
+keymap-cue-clear = Limpar marca
+keymap-stop-playback = Parar
+keymap-toggle-playback = Tocar / Pausar
+keymap-toggle-post-shader = Alternar shader sobreposto
+keymap-toggle-zoom = Ampliar grupo de painéis
+keymap-type-ahead-next = Próxima correspondência ao digitar
+keymap-type-ahead-prev = Correspondência anterior ao digitar
+keymap-next-tab = Próxima aba
+keymap-prev-tab = Aba anterior
+keymap-toggle-mute = Alternar mudo
+keymap-toggle-shuffle = Alternar aleatório
+keymap-cycle-shuffle-mode = Trocar modo aleatório
+keymap-cycle-loop = Trocar modo de repetição
+keymap-toggle-stop-after = Alternar parar após a atual
+keymap-toggle-continuation = Alternar continuar tocando
+keymap-sleep-off = Desligar o timer
+keymap-clear-queue = Limpar a fila
+keymap-toggle-favourite = Alternar favorito
+keymap-rename-track = Renomear faixa
+keymap-volume-up = Aumentar volume
+keymap-volume-down = Diminuir volume
+keymap-toggle-crossfade = Alternar crossfade
+keymap-toggle-crossfade-albums = Alternar crossfade dentro de álbuns
+keymap-cycle-replaygain-mode = Trocar modo do ReplayGain
+keymap-toggle-exclusive-output = Alternar saída exclusiva
+keymap-toggle-eq = Alternar equalizador
+keymap-flatten-eq = Nivelar equalizador
+keymap-toggle-scrobbling = Alternar scrobbling
+keymap-toggle-discord = Alternar presença no Discord
+keymap-toggle-broadcast = Alternar transmissão
+keymap-toggle-capture = Alternar captura do stream
+keymap-close-panel = Fechar painel
+keymap-new-empty-window = Nova janela vazia
+keymap-open-signals = Sinais
+keymap-import-workspace = Importar espaço de trabalho
+keymap-save-layout = Salvar layout
+keymap-save-workspace = Salvar espaço de trabalho
+keymap-toggle-quit-to-tray = Alternar ficar na bandeja
+keymap-toggle-design-mode = Alternar modo de design
+keymap-toggle-theme = Alternar tema claro e escuro
+keymap-toggle-resize-lock = Alternar trava de tamanho dos painéis
+keymap-toggle-menubar = Alternar barra de menus
+keymap-toggle-decorations = Alternar decorações do sistema
+keymap-toggle-art-theming = Alternar tema pela música
+keymap-toggle-seams = Alternar emendas dos painéis
+keymap-toggle-readings = Alternar leituras
+keymap-toggle-watch-folders = Alternar monitorar pastas
+keymap-toggle-backdrop-shader = Alternar shader de fundo
+keymap-toggle-backdrop-all-windows = Alternar fundo em todas as janelas
+keymap-toggle-milkdrop-hard-cuts = Alternar cortes secos do MilkDrop
+keymap-random-milkdrop-preset = Predefinição aleatória do MilkDrop
+keymap-toggle-milkdrop-backdrop = Alternar fundo MilkDrop
+keymap-toggle-milkdrop-lock = Alternar trava de predefinição do MilkDrop
+keymap-toggle-mini = Alternar player mini
+keymap-rescan-library = Escanear a biblioteca de novo
+keymap-abort-scan = Parar escaneamento
+keymap-measure-replaygain = Medir ReplayGain
+keymap-analyze-tempo = Analisar andamento
+keymap-build-acoustic = Descrever como as faixas soam
+keymap-fill-sort-names = Preencher nomes de ordenação
+keymap-romanize-library = Romanizar a biblioteca
+keymap-find-duplicates = Abrir o localizador de duplicatas na biblioteca
+keymap-tag-genres = Marcar gêneros
+
+## lastfm- — Importação do Last.fm
+
+lastfm-import-matching = Cruzando com a biblioteca
+lastfm-import-read = { $count } faixas curtidas lidas
+lastfm-import-stopped = Interrompido após { $count } faixas curtidas
+lastfm-import-matched = , { $count } correspondidas
+lastfm-import-added = , { $count } adicionadas aos favoritos
+lastfm-import-unknown = , { $count } fora da sua biblioteca
+lastfm-import-plays-read =
+    { $count ->
+        [one] { $count } faixa com reproduções lida
+        [many] { $count } de faixas com reproduções lidas
+       *[other] { $count } faixas com reproduções lidas
+    }
+lastfm-import-plays-stopped =
+    { $count ->
+        [one] Interrompido após { $count } faixa
+        [many] Interrompido após { $count } de faixas
+       *[other] Interrompido após { $count } faixas
+    }
+lastfm-import-plays-matched = , { $count } correspondidas
+lastfm-import-plays-updated =
+    { $count ->
+        [one] , { $count } reprodução adicionada
+        [many] , { $count } de reproduções adicionadas
+       *[other] , { $count } reproduções adicionadas
+    }
+lastfm-import-history = Lendo o histórico de scrobbles
+lastfm-import-plays-counts = Lendo contagens de reprodução
+lastfm-import-plays-writing = Gravando o histórico de reprodução
+lastfm-import-plays-dated = , { $count } com data do Last.fm
+lastfm-import-plays-unknown = , { $count } de músicas fora da sua biblioteca
+lastfm-import-plays-stopped-history =
+    { $count ->
+        [one] Interrompido após { $count } scrobble
+        [many] Interrompido após { $count } de scrobbles
+       *[other] Interrompido após { $count } scrobbles
+    }
+
+## letter- — Barra de letras
+
+letter-rail-compact = Barra compacta
+letter-rail-side = Posição da barra
+
+## library- — Biblioteca
+
+library-play = Tocar
+    .description = Toca as faixas escolhidas
+library-play-album = Tocar álbum
+    .description = Toca o álbum inteiro
+library-play-group = Tocar grupo
+library-play-tracks = Tocar { $count } faixas
+library-play-similar = Tocar semelhantes
+library-filter-by-album = Filtrar por álbum
+library-filter-by-artist = Filtrar por artista
+library-jump-to-playing = Ir para o que está tocando
+library-menu-display = Exibição
+library-collapse-all = Recolher tudo
+library-expand-all = Expandir tudo
+library-disc = Disco { $number }
+library-empty-title = Abra uma pasta de música
+library-empty-note = Ela é escaneada para a biblioteca (flac, mp3, ogg, opus, m4a, aac, wav, aiff)
+library-headers = Cabeçalhos
+library-group-by = Agrupar por
+library-header-row = Linha de cabeçalho
+    .description = O que os cabeçalhos de uma linha mostram, da esquerda para a direita; um espaçador ou uma divisória separa os lados
+library-header-lines = Linhas do cabeçalho
+library-follow-description = Rolar até a faixa que está tocando sempre que a faixa mudar
+library-resume-description = Voltar à faixa que está tocando quando você para de navegar
+library-smooth-description = Deslizar até a faixa em vez de pular
+library-columns = Colunas
+    .description = Quais colunas de faixa aparecem
+library-column-headers = Cabeçalhos de coluna
+    .description = Mostra os cabeçalhos de coluna acima da tabela
+library-column-rename = Renomear...
+library-column-rename-reset = Redefinir nome
+library-column-rename-name = Cabeçalho
+library-column-rename-note = Aparece no lugar do cabeçalho embutido; vazio volta a ele, e um único espaço deixa o cabeçalho em branco
+library-sort-on-click = Clicar para ordenar
+    .description = Clicar em um cabeçalho de coluna ordena a tabela por essa coluna
+library-group-search-results = Agrupar resultados da busca
+    .description = Mantém os resultados da busca agrupados sob seus álbuns
+library-compact-plays = Reproduções compactas
+    .description = Mostra as contagens de reprodução de forma curta, como 1,2 mil
+library-line-height = Altura da linha
+library-text-size = Tamanho do texto
+library-flush-background = Fundo rente
+library-gap-above = Espaço acima
+library-gap-below = Espaço abaixo
+library-section-rows = Linhas
+    .description = A aparência das linhas da tabela
+library-row-height = Altura da linha
+    .description = A altura de cada linha
+library-row-spacing = Espaçamento das linhas
+    .description = O espaço entre as linhas
+library-stripes = Destaque alternado
+    .description = Colore uma linha de faixa sim, outra não, para facilitar a leitura de uma lista longa
+library-row-borders = Bordas das linhas
+    .description = O traço fino sob cada linha da tabela
+library-art-description = A capa do álbum de cada grupo
+library-art-rounding = Arredondamento da capa
+library-art-position = Posição da capa
+library-art-margin = Margem da capa
+library-circular-portraits = Retratos circulares
+    .description = Desenha os retratos dos artistas em círculos
+library-genre-face = Face do gênero
+library-preset-compact = Compacto
+library-preset-showcase = Vitrine
+library-preset-dj = DJ
+library-preset-tagging = Tags
+library-preset-audiophile = Audiófilo
+
+## listens- — Histórico de audições
+
+listens-clear-body = { $imported } das { $total } audições foram importadas. Limpar só essas ou o histórico inteiro?
+listens-clear-body-plain = Isto apaga { $listens } do histórico. As contagens de reprodução recomeçam do zero.
+listens-clear-button = Limpar histórico
+listens-clear-everything = Limpar tudo
+listens-clear-imported = Limpar importadas
+listens-clear-title = Limpar o histórico de audições?
+listens-count =
+    { $count ->
+        [one] { $count } audição
+        [many] { $count } de audições
+       *[other] { $count } audições
+    }
+
+## lyrics- — Letras
+
+lyrics-always-centered = Sempre centralizada
+lyrics-auto-search = Busca automática
+lyrics-bold = Negrito
+lyrics-build-word-by-word = Acompanhar as palavras cantadas
+lyrics-edge-bottom = Embaixo
+lyrics-edge-top = Em cima
+lyrics-edit-hint-after-stamp = para marcar
+lyrics-edit-hint-or = ou
+lyrics-edit-loading = Carregando a folha...
+lyrics-edit-lyrics = Editar letra
+lyrics-edit-offset = Deslocamento
+lyrics-edit-offset-unit = s
+lyrics-edit-saving = Salvando...
+lyrics-edit-section = Letra
+lyrics-edit-stamp = Marcar
+lyrics-edit-stamp-time = Marcar { $time }
+lyrics-edit-window-title = zyv - Editar letra
+lyrics-fade-lines-in = Surgimento gradual das linhas
+lyrics-falloff-edge = Borda de esmaecimento
+lyrics-find-online = Encontrar letra on-line...
+lyrics-follow-playback = Acompanhar a reprodução
+lyrics-font = Fonte
+    .description = A fonte da letra
+lyrics-gap-threshold = Limite de pausa
+lyrics-head-build = Construir
+lyrics-head-fill = Preencher
+lyrics-hide-upcoming = Ocultar próximas linhas
+lyrics-lead-in-rest = Pausa inicial
+lyrics-line-falloff = Esmaecimento das linhas
+lyrics-line-spacing = Espaçamento entre linhas
+lyrics-look-again = Procurar de novo
+lyrics-mark-dots = Pontos
+lyrics-mark-note = Nota
+lyrics-marked-notice = Marcada como sem letra
+lyrics-matcher-blocked-no-match = Nenhuma correspondência para aplicar
+lyrics-matcher-blocked-pick = Escolha uma correspondência para aplicar
+lyrics-matcher-blocked-saving = Salvando a letra...
+lyrics-matcher-match-count =
+    { $count ->
+        [one] { $count } correspondência
+        [many] { $count } de correspondências
+       *[other] { $count } correspondências
+    }
+lyrics-matcher-no-query = Esta faixa não tem artista nem título para buscar
+lyrics-matcher-pick-preview = Escolha uma correspondência para ver a prévia
+lyrics-matcher-search-failed = A busca falhou: { $error }
+lyrics-matcher-synced-tag = { $provider }  sincronizada
+lyrics-matcher-window-title = zyv - Encontrar letra
+lyrics-no-lyrics-notice = Sem letra
+lyrics-no-lyrics-track = Sem letra para esta faixa
+lyrics-read-head-style = Cursor de leitura
+lyrics-rest-in-gaps = Pausa nos intervalos
+lyrics-rest-marker = Marca de pausa
+lyrics-search-button = Botão de busca on-line
+lyrics-search-online = Buscar on-line
+lyrics-show-song-name = Mostrar nome da música
+lyrics-text-size = Tamanho do texto
+lyrics-title = Letra
+lyrics-title-unsynced = Título se não sincronizada
+lyrics-unsung-dim = Esmaecer o não cantado
+lyrics-wipe-lyrics = Apagar letra
+lyrics-wrap-lines = Quebrar linhas longas
+lyrics-preset-karaoke = Karaokê
+lyrics-preset-teleprompter = Teleprompter
+lyrics-preset-quiet = Discreto
+
+## matcher- — Correspondências
+
+matcher-section-matches = Correspondências

@@ -1136,3 +1136,374 @@ history-view-row = Вид
 history-preset-timeline = Хронология
 history-preset-charts = Чарты
 history-preset-discover = Открытия
+
+## info- — Сведения о треке
+
+info-item-track-no = № трека
+info-item-title = Название
+info-item-duration = Длительность
+info-item-next = Следующий
+info-item-queued = В очереди
+info-item-output = Вывод
+info-item-favourite = Избранное
+info-item-rating = Оценка
+
+## keymap- — Сочетания клавиш
+
+keymap-close-window = Закрыть окно
+keymap-decrease-font-size = Уменьшить шрифт
+keymap-focus-search = Перейти к поиску
+keymap-go-to-time = Перейти ко времени
+keymap-step-backward = Шаг назад
+keymap-step-forward = Шаг вперёд
+keymap-group-browsing = Просмотр
+keymap-group-editing = Правка
+keymap-group-library = Медиатека
+keymap-group-playback = Воспроизведение
+keymap-group-view = Вид
+keymap-group-windows = Окна
+keymap-increase-font-size = Увеличить шрифт
+keymap-key-backspace = Backspace
+keymap-key-delete = Delete
+keymap-key-down = Вниз
+keymap-key-end = End
+keymap-key-esc = Esc
+keymap-key-home = Home
+keymap-key-insert = Insert
+keymap-key-left = Влево
+keymap-key-page-down = Page Down
+keymap-key-page-up = Page Up
+keymap-key-right = Вправо
+keymap-key-space = Пробел
+keymap-key-tab = Tab
+keymap-key-up = Вверх
+keymap-mod-alt = Alt
+keymap-mod-cmd = Cmd
+keymap-mod-ctrl = Ctrl
+keymap-mod-fn = Fn
+keymap-mod-option = Option
+keymap-mod-shift = Shift
+keymap-mod-super = Super
+keymap-mod-win = Win
+keymap-new-window = Новое окно
+keymap-next-track = Следующий трек
+keymap-open-about = Открыть «О программе»
+keymap-report-issue = Сообщить о проблеме
+keymap-open-discussions = Открыть обсуждения
+keymap-open-chat = Открыть чат
+keymap-open-console = Консоль
+keymap-open-equalizer = Открыть эквалайзер
+keymap-open-preset-picker = Открыть выбор пресетов
+keymap-open-quick-play = Быстрое воспроизведение
+keymap-open-settings = Открыть настройки
+keymap-open-panel-settings = Настройки панели
+    .description = Открыть окно настроек панели в фокусе
+keymap-open-health = Открыть здоровье медиатеки
+keymap-open-power-search = Расширенный поиск
+keymap-open-stats = Открыть статистику
+keymap-open-tasks = Задачи
+keymap-open-welcome = Открыть приветствие
+keymap-play-random = Случайный трек
+keymap-play-similar = Похожие треки
+keymap-previous-track = Предыдущий трек
+keymap-quit = Выйти из zyv
+keymap-reset-font-size = Сбросить размер шрифта
+keymap-seek-backward = Перемотка назад
+keymap-seek-forward = Перемотка вперёд
+keymap-stamp-line = Отметить строку текста
+    .description = Записать текущую позицию в редактируемую строку текста песни
+keymap-ab-repeat = Задать повтор A-B
+keymap-ab-clear = Сбросить повтор A-B
+keymap-bookmark = Добавить закладку
+keymap-bookmark-named = Добавить закладку с названием
+keymap-prev-bookmark = Предыдущая закладка
+keymap-next-bookmark = Следующая закладка
+keymap-cue = Отметка
+keymap-cue-prev = Предыдущая отметка
+keymap-cue-next = Следующая отметка
+keymap-cue-clear = Удалить отметку
+keymap-stop-playback = Стоп
+keymap-toggle-playback = Играть / пауза
+keymap-toggle-post-shader = Шейдер поверх: вкл./выкл.
+keymap-toggle-zoom = Развернуть группу панелей
+keymap-type-ahead-next = Следующее совпадение при наборе
+keymap-type-ahead-prev = Предыдущее совпадение при наборе
+keymap-next-tab = Следующая вкладка
+keymap-prev-tab = Предыдущая вкладка
+keymap-toggle-mute = Звук: вкл./выкл.
+keymap-toggle-shuffle = Перемешивание: вкл./выкл.
+keymap-cycle-shuffle-mode = Сменить режим перемешивания
+keymap-cycle-loop = Сменить режим повтора
+keymap-toggle-stop-after = Стоп после текущего: вкл./выкл.
+keymap-toggle-continuation = Продолжать игру: вкл./выкл.
+keymap-sleep-off = Выключить таймер сна
+keymap-clear-queue = Очистить очередь
+keymap-toggle-favourite = Избранное: добавить/убрать
+keymap-rename-track = Переименовать трек
+keymap-volume-up = Громче
+keymap-volume-down = Тише
+keymap-toggle-crossfade = Плавный переход: вкл./выкл.
+keymap-toggle-crossfade-albums = Переход внутри альбомов: вкл./выкл.
+keymap-cycle-replaygain-mode = Сменить режим ReplayGain
+keymap-toggle-exclusive-output = Монопольный вывод: вкл./выкл.
+keymap-toggle-eq = Эквалайзер: вкл./выкл.
+keymap-flatten-eq = Выровнять эквалайзер
+keymap-toggle-scrobbling = Скробблинг: вкл./выкл.
+keymap-toggle-discord = Статус в Discord: вкл./выкл.
+keymap-toggle-broadcast = Трансляция: вкл./выкл.
+keymap-toggle-capture = Захват потока: вкл./выкл.
+keymap-close-panel = Закрыть панель
+keymap-new-empty-window = Новое пустое окно
+keymap-open-signals = Сигналы
+keymap-import-workspace = Импортировать рабочую область
+keymap-save-layout = Сохранить макет
+keymap-save-workspace = Сохранить рабочую область
+keymap-toggle-quit-to-tray = Оставаться в трее: вкл./выкл.
+keymap-toggle-design-mode = Режим дизайна: вкл./выкл.
+keymap-toggle-theme = Переключить светлую и тёмную тему
+keymap-toggle-resize-lock = Блокировка размера панелей: вкл./выкл.
+keymap-toggle-menubar = Строка меню: показать/скрыть
+keymap-toggle-decorations = Рамки системы: вкл./выкл.
+keymap-toggle-art-theming = Тема по песне: вкл./выкл.
+keymap-toggle-seams = Швы панелей: вкл./выкл.
+keymap-toggle-readings = Чтения: вкл./выкл.
+keymap-toggle-watch-folders = Слежение за папками: вкл./выкл.
+keymap-toggle-backdrop-shader = Фоновый шейдер: вкл./выкл.
+keymap-toggle-backdrop-all-windows = Фон во всех окнах: вкл./выкл.
+keymap-toggle-milkdrop-hard-cuts = Резкие смены MilkDrop: вкл./выкл.
+keymap-random-milkdrop-preset = Случайный пресет MilkDrop
+keymap-toggle-milkdrop-backdrop = Фон MilkDrop: вкл./выкл.
+keymap-toggle-milkdrop-lock = Фиксация пресета MilkDrop: вкл./выкл.
+keymap-toggle-mini = Мини-плеер: вкл./выкл.
+keymap-rescan-library = Пересканировать медиатеку
+keymap-abort-scan = Остановить сканирование
+keymap-measure-replaygain = Измерить ReplayGain
+keymap-analyze-tempo = Определить темп
+keymap-build-acoustic = Описать звучание треков
+keymap-fill-sort-names = Заполнить имена для сортировки
+keymap-romanize-library = Латинизировать медиатеку
+keymap-find-duplicates = Открыть поиск дубликатов по медиатеке
+keymap-tag-genres = Проставить жанры
+
+## lastfm- — Импорт из Last.fm
+
+lastfm-import-matching = Сопоставление с медиатекой
+lastfm-import-read =
+    { $count ->
+        [one] Прочитан { $count } любимый трек
+        [few] Прочитано { $count } любимых трека
+        [many] Прочитано { $count } любимых треков
+       *[other] Прочитано { $count } любимого трека
+    }
+lastfm-import-stopped =
+    { $count ->
+        [one] Остановлено после { $count } любимого трека
+        [few] Остановлено после { $count } любимых треков
+        [many] Остановлено после { $count } любимых треков
+       *[other] Остановлено после { $count } любимого трека
+    }
+lastfm-import-matched = , сопоставлено: { $count }
+lastfm-import-added = , добавлено в избранное: { $count }
+lastfm-import-unknown = , нет в медиатеке: { $count }
+lastfm-import-plays-read =
+    { $count ->
+        [one] Прочитан { $count } трек с прослушиваниями
+        [few] Прочитано { $count } трека с прослушиваниями
+        [many] Прочитано { $count } треков с прослушиваниями
+       *[other] Прочитано { $count } трека с прослушиваниями
+    }
+lastfm-import-plays-stopped =
+    { $count ->
+        [one] Остановлено после { $count } трека
+        [few] Остановлено после { $count } треков
+        [many] Остановлено после { $count } треков
+       *[other] Остановлено после { $count } трека
+    }
+lastfm-import-plays-matched = , сопоставлено: { $count }
+lastfm-import-plays-updated =
+    { $count ->
+        [one] , добавлено { $count } прослушивание
+        [few] , добавлено { $count } прослушивания
+        [many] , добавлено { $count } прослушиваний
+       *[other] , добавлено { $count } прослушивания
+    }
+lastfm-import-history = Чтение истории скробблов
+lastfm-import-plays-counts = Чтение числа прослушиваний
+lastfm-import-plays-writing = Запись истории прослушиваний
+lastfm-import-plays-dated = , с датой из Last.fm: { $count }
+lastfm-import-plays-unknown = , для песен не из медиатеки: { $count }
+lastfm-import-plays-stopped-history =
+    { $count ->
+        [one] Остановлено после { $count } скроббла
+        [few] Остановлено после { $count } скробблов
+        [many] Остановлено после { $count } скробблов
+       *[other] Остановлено после { $count } скроббла
+    }
+
+## letter- — Полоса букв
+
+letter-rail-compact = Компактная полоса
+letter-rail-side = Положение полосы
+
+## library- — Медиатека
+
+library-play = Воспроизвести
+    .description = Воспроизвести выбранные треки
+library-play-album = Воспроизвести альбом
+    .description = Воспроизвести весь альбом
+library-play-group = Воспроизвести группу
+library-play-tracks =
+    { $count ->
+        [one] Воспроизвести { $count } трек
+        [few] Воспроизвести { $count } трека
+        [many] Воспроизвести { $count } треков
+       *[other] Воспроизвести { $count } трека
+    }
+library-play-similar = Воспроизвести похожие
+library-filter-by-album = Фильтр по альбому
+library-filter-by-artist = Фильтр по исполнителю
+library-jump-to-playing = К играющему
+library-menu-display = Отображение
+library-collapse-all = Свернуть всё
+library-expand-all = Развернуть всё
+library-disc = Диск { $number }
+library-empty-title = Откройте папку с музыкой
+library-empty-note = Она будет просканирована в медиатеку (flac, mp3, ogg, opus, m4a, aac, wav, aiff)
+library-headers = Заголовки
+library-group-by = Группировать по
+library-header-row = Строка заголовка
+    .description = Что показывают однострочные заголовки слева направо; отступ или разделитель делит стороны
+library-header-lines = Строки заголовка
+library-follow-description = Прокручивать к играющему треку при каждой смене трека
+library-resume-description = Возвращаться к играющему треку, когда вы перестали листать
+library-smooth-description = Плавно переезжать к треку, а не перескакивать
+library-columns = Столбцы
+    .description = Какие столбцы треков показываются
+library-column-headers = Заголовки столбцов
+    .description = Показывать заголовки столбцов над таблицей
+library-column-rename = Переименовать...
+library-column-rename-reset = Сбросить название
+library-column-rename-name = Заголовок
+library-column-rename-note = Показывается вместо встроенного заголовка; пустое поле возвращает его, а один пробел оставляет заголовок пустым
+library-sort-on-click = Сортировка щелчком
+    .description = Щелчок по заголовку столбца сортирует таблицу по этому столбцу
+library-group-search-results = Группировать результаты поиска
+    .description = Держать результаты поиска сгруппированными по альбомам
+library-compact-plays = Краткие прослушивания
+    .description = Показывать число прослушиваний кратко, например 1,2 тыс.
+library-line-height = Высота строки
+library-text-size = Размер текста
+library-flush-background = Фон вровень
+library-gap-above = Отступ сверху
+library-gap-below = Отступ снизу
+library-section-rows = Строки
+    .description = Как выглядят строки таблицы
+library-row-height = Высота строки
+    .description = Какой высоты каждая строка
+library-row-spacing = Интервал между строками
+    .description = Расстояние между строками
+library-stripes = Чередование подсветки
+    .description = Подкрашивать каждую вторую строку трека, чтобы длинный список легко читался
+library-row-borders = Границы строк
+    .description = Тонкая линия под каждой строкой таблицы
+library-art-description = Обложка альбома каждой группы
+library-art-rounding = Скругление обложки
+library-art-position = Положение обложки
+library-art-margin = Поле обложки
+library-circular-portraits = Круглые портреты
+    .description = Рисовать портреты исполнителей в кругах
+library-genre-face = Вид жанра
+library-preset-compact = Компактно
+library-preset-showcase = Витрина
+library-preset-dj = DJ
+library-preset-tagging = Разметка тегами
+library-preset-audiophile = Аудиофил
+
+## listens- — История прослушиваний
+
+listens-clear-body = Импортировано прослушиваний: { $imported } из { $total }. Очистить только их или всю историю?
+listens-clear-body-plain = Из истории будет удалено: { $listens }. Счётчики прослушиваний начнутся с нуля.
+listens-clear-button = Очистить историю
+listens-clear-everything = Очистить всё
+listens-clear-imported = Очистить импортированные
+listens-clear-title = Очистить историю прослушиваний?
+listens-count =
+    { $count ->
+        [one] { $count } прослушивание
+        [few] { $count } прослушивания
+        [many] { $count } прослушиваний
+       *[other] { $count } прослушивания
+    }
+
+## lyrics- — Тексты песен
+
+lyrics-always-centered = Всегда по центру
+lyrics-auto-search = Автопоиск
+lyrics-bold = Жирный
+lyrics-build-word-by-word = Следить за словами при пении
+lyrics-edge-bottom = Снизу
+lyrics-edge-top = Сверху
+lyrics-edit-hint-after-stamp = для отметки
+lyrics-edit-hint-or = или
+lyrics-edit-loading = Загрузка листа...
+lyrics-edit-lyrics = Изменить текст
+lyrics-edit-offset = Смещение
+lyrics-edit-offset-unit = с
+lyrics-edit-saving = Сохранение...
+lyrics-edit-section = Текст песни
+lyrics-edit-stamp = Отметить
+lyrics-edit-stamp-time = Отметить { $time }
+lyrics-edit-window-title = zyv — Правка текста
+lyrics-fade-lines-in = Плавное появление строк
+lyrics-falloff-edge = Край затухания
+lyrics-find-online = Найти текст в интернете...
+lyrics-follow-playback = Следовать за воспроизведением
+lyrics-font = Шрифт
+    .description = Гарнитура текста песни
+lyrics-gap-threshold = Порог паузы
+lyrics-head-build = Построение
+lyrics-head-fill = Заливка
+lyrics-hide-upcoming = Скрывать следующие строки
+lyrics-lead-in-rest = Пауза перед началом
+lyrics-line-falloff = Затухание строк
+lyrics-line-spacing = Межстрочный интервал
+lyrics-look-again = Искать снова
+lyrics-mark-dots = Точки
+lyrics-mark-note = Нота
+lyrics-marked-notice = Отмечено как трек без текста
+lyrics-matcher-blocked-no-match = Нет совпадения для применения
+lyrics-matcher-blocked-pick = Выберите совпадение, чтобы применить его
+lyrics-matcher-blocked-saving = Сохранение текста...
+lyrics-matcher-match-count =
+    { $count ->
+        [one] { $count } совпадение
+        [few] { $count } совпадения
+        [many] { $count } совпадений
+       *[other] { $count } совпадения
+    }
+lyrics-matcher-no-query = У этого трека нет исполнителя и названия для поиска
+lyrics-matcher-pick-preview = Выберите совпадение для предпросмотра
+lyrics-matcher-search-failed = Поиск не удался: { $error }
+lyrics-matcher-synced-tag = { $provider }  синхронизирован
+lyrics-matcher-window-title = zyv — Поиск текста
+lyrics-no-lyrics-notice = Нет текста
+lyrics-no-lyrics-track = У этого трека нет текста
+lyrics-read-head-style = Указатель чтения
+lyrics-rest-in-gaps = Пауза в промежутках
+lyrics-rest-marker = Знак паузы
+lyrics-search-button = Кнопка поиска в интернете
+lyrics-search-online = Искать в интернете
+lyrics-show-song-name = Показывать название песни
+lyrics-text-size = Размер текста
+lyrics-title = Текст песни
+lyrics-title-unsynced = Название у несинхронизированных
+lyrics-unsung-dim = Приглушение неспетого
+lyrics-wipe-lyrics = Стереть текст
+lyrics-wrap-lines = Переносить длинные строки
+lyrics-preset-karaoke = Караоке
+lyrics-preset-teleprompter = Телесуфлёр
+lyrics-preset-quiet = Спокойно
+
+## matcher- — Совпадения
+
+matcher-section-matches = Совпадения
