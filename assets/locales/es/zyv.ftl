@@ -1408,3 +1408,347 @@ lyrics-preset-quiet = Discreto
 ## matcher- — Coincidencias
 
 matcher-section-matches = Coincidencias
+
+## menu- — Menús
+
+menu-about = Acerca de
+menu-analyze-tempo = Analizar tempo...
+menu-application = Aplicación
+menu-apply-layout = Aplicar disposición
+menu-apply-workspace = Aplicar espacio de trabajo
+menu-build-acoustic = Calcular vectores acústicos...
+menu-chat = Chat
+menu-close = Cerrar
+menu-console = Consola
+menu-design-mode = Modo diseño
+menu-discussions = Debates
+menu-empty-window = Ventana vacía
+menu-equalizer = Ecualizador
+menu-exit = Salir
+menu-fill-sort-names = Completar nombres de ordenación...
+menu-romanize-library = Romanizar la biblioteca...
+menu-find-duplicates = Buscar duplicados...
+menu-go-to-time = Ir a un tiempo...
+menu-tag-genres = Etiquetar géneros...
+menu-health = Salud de la biblioteca
+menu-power-search = Búsqueda avanzada
+menu-quick-play = Reproducción rápida
+menu-hide-menubar = Ocultar barra de menús
+menu-import-workspace = Importar espacio de trabajo...
+menu-library = Biblioteca
+menu-measure-replaygain = Medir ReplayGain...
+menu-new-ellipsis = Nuevo...
+menu-new-window = Nueva ventana
+menu-new-window-from-layout = Nueva ventana desde disposición
+menu-new-window-from-panel = Nueva ventana desde panel
+menu-no-layouts = No hay disposiciones
+menu-no-presets = No hay preajustes
+menu-no-workspaces = No hay espacios de trabajo
+menu-os-decorations = Decoraciones del sistema
+menu-overlay-shader = Shader superpuesto
+menu-panel-built-in = Integrado
+menu-panel-new = Nuevo...
+menu-panel-no-layouts = No hay disposiciones
+menu-panel-no-presets = No hay preajustes
+menu-panel-no-workspaces = No hay espacios de trabajo
+menu-panel-title = Menú
+menu-panels = Paneles
+menu-panels-presets = Preajustes
+menu-pause = Pausa
+menu-playback = Reproducción
+menu-remain-in-tray = Quedarse en la bandeja
+menu-report-issue = Informar de un problema
+menu-rescan-library = Volver a escanear la biblioteca
+menu-save-layout = Guardar disposición
+menu-save-workspace = Guardar espacio de trabajo
+menu-section-add = Añadir
+menu-section-analyze = Analizar
+menu-section-app = Aplicación
+menu-section-interface = Interfaz
+menu-section-layouts = Disposiciones
+menu-section-listening = Escucha
+menu-section-maintain = Mantenimiento
+menu-section-session = Sesión
+menu-section-track = Pista
+menu-section-sleep = Apagado
+menu-section-tuning = Ajuste fino
+menu-settings = Ajustes
+menu-signals = Señales
+menu-song-theming = Tema según la canción
+menu-stats = Estadísticas
+menu-tasks = Tareas
+menu-update-available = Actualización disponible
+menu-welcome = Bienvenida
+menu-window = Ventana
+menu-workspace = Espacio de trabajo
+menu-workspace-builtin-tag = Integrado
+
+## menubar- — Barra de menús
+
+menubar-button-tasks = Botón de tareas
+    .description = Muestra el botón de tareas en segundo plano en la barra de menús
+menubar-button-sleep = Botón del temporizador de apagado
+menubar-button-rescan = Botón de volver a escanear
+
+## metadata- — Metadatos de la pista
+
+metadata-copy-field = Copiar { $field }
+metadata-cover-background = Portada de fondo
+metadata-cover-opacity = Opacidad de la portada
+metadata-display = Presentación
+metadata-display-sheet = Ficha
+metadata-display-table = Tabla
+metadata-edit-save = Guardar etiquetas
+metadata-field-album-artist-sort = Orden del artista del álbum
+metadata-field-album-sort = Orden del álbum
+metadata-field-artist-sort = Orden del artista
+metadata-field-bit-depth = Profundidad de bits
+metadata-field-bitrate = Tasa de bits
+metadata-field-bookmarks = Marcadores
+metadata-field-bpm-measured = { $bpm } (medido)
+metadata-field-codec = Códec
+metadata-field-comment = Comentario
+metadata-field-copies = Copias
+metadata-field-cover = Portada
+metadata-field-source = Fuente
+    .description = Desde dónde se reproduce la pista: la biblioteca local, una emisora, un servidor o un complemento
+metadata-source-local = Local
+metadata-source-radio = Radio
+metadata-source-subsonic = Subsonic
+metadata-source-unknown = Desconocida
+metadata-field-station = Emisora
+    .description = El nombre de la emisora que anuncia el flujo
+metadata-field-homepage = Página web
+    .description = El sitio web que anuncia la emisora
+metadata-field-disc = Disco
+metadata-field-file = Archivo
+metadata-field-first-played = Primera escucha
+metadata-field-folder = Carpeta
+metadata-field-gain-album = Ganancia del álbum
+metadata-field-gain-track = Ganancia de la pista
+metadata-field-last-played = Última escucha
+metadata-field-lastfm-listeners = Oyentes en Last.fm
+metadata-field-lastfm-loved = Favorita en Last.fm
+metadata-field-lastfm-plays = Reproducciones en Last.fm
+metadata-field-lastfm-tags = Etiquetas de Last.fm
+metadata-field-lastfm-user-plays = Tus reproducciones en Last.fm
+metadata-field-lyrics = Letra
+metadata-field-mb-country = País de publicación
+metadata-field-mb-date = Fecha de publicación
+metadata-field-mb-first-release = Primera publicación
+metadata-field-mb-isrc = ISRC
+metadata-field-mb-label = Sello
+metadata-field-missing = Falta
+metadata-field-rank = Puesto
+metadata-field-recent-plays = Escuchas recientes
+metadata-field-sample-rate = Frecuencia de muestreo
+metadata-field-similar = Pistas similares
+metadata-field-size = Tamaño
+metadata-field-title-sort = Orden del título
+metadata-field-track = Pista
+metadata-fields = Campos
+metadata-find-online = Buscar etiquetas en línea...
+metadata-no-library = La biblioteca aún no se ha cargado
+metadata-romanize = Romanizar nombres de ordenación
+metadata-romanize-needs-dictionary = Romanizar nombres japoneses requiere el diccionario; descárgalo en la página Biblioteca de los ajustes
+metadata-romanize-sort-names = Romanizar nombres de ordenación
+metadata-row-borders-description = La línea fina bajo cada fila de la tabla
+metadata-cover-embedded = Incrustada, { $px }
+metadata-cover-folder = { $file }, { $px }
+metadata-hide-empty = Ocultar campos vacíos
+metadata-loved-no = No
+metadata-loved-yes = Sí
+metadata-lyrics-plain = Simple
+metadata-lyrics-synced = Sincronizada
+metadata-missing-none = No falta nada
+metadata-rank-value = n.º { $rank }
+metadata-tags-scope-album = del álbum
+metadata-tags-scope-artist = del artista
+metadata-track-of = { $track } de { $total }
+metadata-value-none = —
+metadata-source = Fuente
+metadata-stripes-description = Sombrea una fila de cada dos de la tabla
+metadata-preset-tagging = Etiquetado
+metadata-preset-technical = Técnico
+metadata-preset-listening = Escucha
+metadata-preset-minimal = Mínimo
+metadata-preset-overview = Resumen
+
+## milkdrop- — Panel MilkDrop
+
+milkdrop-presets = Preajustes
+milkdrop-tuning = Ajuste fino
+milkdrop-roots = Carpetas de preajustes
+milkdrop-add-root = Añadir carpeta
+milkdrop-remove-root = Quitar carpeta
+milkdrop-folder = Carpeta
+milkdrop-filter-presets = Filtrar preajustes
+milkdrop-preset-count = { $count } de { $total } preajustes
+milkdrop-locked = Bloquear preajuste
+    .description = Se queda en el preajuste actual en lugar de pasar al siguiente
+milkdrop-duration = Duración
+    .description = Cuánto dura cada preajuste antes de que tome el relevo el siguiente
+milkdrop-beat-sensitivity = Sensibilidad al ritmo
+milkdrop-hard-cuts = Cortes bruscos
+milkdrop-fps = FPS
+milkdrop-scale = Escala de renderizado
+milkdrop-tint = Intensidad del tinte
+milkdrop-fade-duration = Tiempo de fundido
+milkdrop-idle = En reposo
+milkdrop-idle-hold = Mantener
+milkdrop-idle-fade = Fundir
+milkdrop-run-focused = Solo con la ventana activa
+milkdrop-show-name = Mostrar nombre del preajuste
+milkdrop-next = Preajuste siguiente
+milkdrop-previous = Preajuste anterior
+milkdrop-random = Preajuste al azar
+milkdrop-open-folder = Abrir carpeta de preajustes
+milkdrop-rescan = Volver a escanear
+    .description = Recorre de nuevo las carpetas de preajustes en busca de preajustes añadidos o quitados
+milkdrop-rotation = Rotación
+    .description = Qué preajustes recorren Siguiente, Anterior y el cambio temporizado
+milkdrop-rotation-all = Todos los preajustes
+milkdrop-empty = No se encontraron preajustes.
+milkdrop-packs-hint = Deja paquetes de preajustes en esta carpeta o añade tus propias carpetas abajo, y vuelve a escanear
+milkdrop-no-gl = Milkdrop no pudo arrancar.
+milkdrop-still-starting = Milkdrop todavía está arrancando.
+milkdrop-still-starting-detail = Esperando a que el controlador gráfico dé un contexto OpenGL.
+milkdrop-no-frames = Milkdrop está en marcha, pero no ha llegado ningún fotograma.
+milkdrop-no-frames-detail = Renderizando con { $renderer }, { $version }. La consola tiene los detalles.
+milkdrop-favorite = Preajuste favorito
+milkdrop-favorite-short = Favorito
+milkdrop-favorited = En favoritos
+milkdrop-favorites-only = Solo favoritos
+    .description = Enumera solo los preajustes marcados como favoritos
+milkdrop-rotation-favorites = Favoritos ({ $count })
+milkdrop-no-favorites = Aún no hay favoritos, así que la rotación recorre toda la colección
+milkdrop-reveal = Mostrar preajuste
+milkdrop-reveal-short = Mostrar
+milkdrop-current = Preajuste actual
+    .description = El preajuste que se ve ahora
+milkdrop-no-preset = Aún no hay nada cargado
+milkdrop-color = Color
+milkdrop-color-preset = Preajuste
+milkdrop-color-theme = Tema
+milkdrop-color-palette = Paleta
+milkdrop-color-cover = Portada
+milkdrop-name-always = Mostrar siempre el nombre
+    .description = Mantiene el nombre del preajuste en pantalla en lugar de mostrarlo solo al cambiar de preajuste
+milkdrop-flip-horizontal = Voltear en horizontal
+milkdrop-flip-vertical = Voltear en vertical
+milkdrop-choose = Elegir preajuste
+milkdrop-picker-title = Elegir preajuste
+milkdrop-picker-backdrop = Fondo
+milkdrop-picker-host = Eligiendo para { $host }
+milkdrop-view-tree = Carpetas
+milkdrop-view-grid = Cuadrícula
+milkdrop-nested = Anidados
+    .description = Incluye los preajustes de las subcarpetas
+milkdrop-locate-current = Ir al activo
+milkdrop-load-preset = Cargar preajuste
+milkdrop-unfavorite = Quitar de favoritos
+milkdrop-reveal-folder = Mostrar carpeta
+milkdrop-show-controls = Mostrar controles
+milkdrop-preset-ambient = Ambiente
+milkdrop-preset-party = Fiesta
+milkdrop-preset-browse = Explorar
+milkdrop-preset-low-power = Bajo consumo
+
+## mini- — Reproductor mini
+
+mini-tip-back = Volver a la disposición completa
+mini-tip-shrink = Reducir al reproductor mini
+
+## model- — Modelos de análisis
+
+model-summary-dsp-timbre-1 = Un extractor integrado y rápido que describe el timbre y la sonoridad a partir de la propia señal
+model-summary-panns-cnn10 = Una red neuronal entrenada con sonidos cotidianos; más lenta, pero distingue mejor estilos e instrumentos
+
+## oscilloscope- — Osciloscopio
+
+oscilloscope-channels = Canales
+oscilloscope-channels-mono = Mono
+oscilloscope-channels-overlay = Superpuestos
+oscilloscope-channels-split = Separados
+oscilloscope-fill = Relleno
+oscilloscope-gain = Ganancia
+oscilloscope-gradient-mode = Modo de degradado
+oscilloscope-grid = Cuadrícula
+oscilloscope-hold-on-pause = Congelar en pausa
+    .description = Mantiene la imagen fija en pausa en lugar de dejar que el trazo caiga plano
+oscilloscope-line-width = Grosor de línea
+oscilloscope-persistence = Persistencia
+oscilloscope-section-trace = Trazo
+oscilloscope-trigger = Disparo
+oscilloscope-trigger-falling = Bajada
+oscilloscope-trigger-level = Nivel de disparo
+oscilloscope-trigger-off = Desactivado
+oscilloscope-trigger-rising = Subida
+oscilloscope-window = Ventana
+oscilloscope-preset-phosphor = Fósforo
+oscilloscope-preset-sweep = Barrido
+oscilloscope-preset-zoom = Zoom
+oscilloscope-preset-stereo = Estéreo
+
+## output- — Salida de audio
+
+output-detail-badge = Distintivo
+output-detail-compact = Compacto
+output-detail-expanded = Ampliado
+output-detail-label = Detalle
+output-device-name = Nombre del dispositivo
+output-file-rate = Frecuencia del archivo
+output-mode-exclusive = Exclusivo
+output-mode-shared = Compartido
+output-no-output = Sin salida
+output-nothing-playing = No suena nada
+output-pick-another-device = Elige otro dispositivo o desactiva el modo exclusivo
+output-headline-numbers = { $rate } Hz, { $channels } can., { $format }
+output-headline = { $mode }, { output-headline-numbers }
+output-headline-device = { $mode } en { $device }, { output-headline-numbers }
+output-fell-back-to-shared = El modo exclusivo pasó a compartido: { $why }
+output-replaygain-levelling = ReplayGain está nivelando este archivo en { $db } dB
+output-replaygain-short = ReplayGain { $db } dB
+output-rate-resampled = El archivo que suena está a { $rate } Hz y se remuestrea para el dispositivo
+output-rate-resampled-short = Archivo a { $rate } Hz remuestreado
+output-rate-native = El archivo que suena está a { $rate } Hz, así que nada lo remuestrea
+output-rate-native-short = Archivo a { $rate } Hz, sin remuestreo
+output-start-track-hint = Reproduce una pista para ver el formato que aceptó el dispositivo
+output-title = Salida
+
+## overlay- — Capa superpuesta
+
+overlay-dim = Atenuación
+    .description = Cuánto se oscurece el panel principal bajo la capa mostrada
+overlay-title = Capa superpuesta
+overlay-toggle = Alternar capa
+    .description = Muestra u oculta el panel superpuesto
+
+## pace- — Estimaciones de tiempo
+
+pace-under-a-minute = menos de un minuto
+pace-minutes =
+    { $count ->
+        [one] alrededor de un minuto
+        [many] alrededor de { $count } de minutos
+       *[other] alrededor de { $count } minutos
+    }
+pace-hours =
+    { $count ->
+        [one] alrededor de una hora
+        [many] alrededor de { $count } de horas
+       *[other] alrededor de { $count } horas
+    }
+pace-half-hours = alrededor de { $value } horas
+pace-days =
+    { $count ->
+        [one] alrededor de un día
+        [many] alrededor de { $count } de días
+       *[other] alrededor de { $count } días
+    }
+pace-workers =
+    { $count ->
+        [one] { $count } hilo
+        [many] { $count } de hilos
+       *[other] { $count } hilos
+    }

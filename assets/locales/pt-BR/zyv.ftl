@@ -1407,3 +1407,347 @@ lyrics-preset-quiet = Discreto
 ## matcher- — Correspondências
 
 matcher-section-matches = Correspondências
+
+## menu- — Menus
+
+menu-about = Sobre
+menu-analyze-tempo = Analisar andamento...
+menu-application = Aplicativo
+menu-apply-layout = Aplicar layout
+menu-apply-workspace = Aplicar espaço de trabalho
+menu-build-acoustic = Gerar vetores acústicos...
+menu-chat = Chat
+menu-close = Fechar
+menu-console = Console
+menu-design-mode = Modo de design
+menu-discussions = Discussões
+menu-empty-window = Janela vazia
+menu-equalizer = Equalizador
+menu-exit = Sair
+menu-fill-sort-names = Preencher nomes de ordenação...
+menu-romanize-library = Romanizar a biblioteca...
+menu-find-duplicates = Encontrar duplicatas...
+menu-go-to-time = Ir para um tempo...
+menu-tag-genres = Marcar gêneros...
+menu-health = Saúde da biblioteca
+menu-power-search = Busca avançada
+menu-quick-play = Reprodução rápida
+menu-hide-menubar = Ocultar barra de menus
+menu-import-workspace = Importar espaço de trabalho...
+menu-library = Biblioteca
+menu-measure-replaygain = Medir ReplayGain...
+menu-new-ellipsis = Novo...
+menu-new-window = Nova janela
+menu-new-window-from-layout = Nova janela a partir de layout
+menu-new-window-from-panel = Nova janela a partir de painel
+menu-no-layouts = Nenhum layout
+menu-no-presets = Nenhuma predefinição
+menu-no-workspaces = Nenhum espaço de trabalho
+menu-os-decorations = Decorações do sistema
+menu-overlay-shader = Shader sobreposto
+menu-panel-built-in = Embutido
+menu-panel-new = Novo...
+menu-panel-no-layouts = Nenhum layout
+menu-panel-no-presets = Nenhuma predefinição
+menu-panel-no-workspaces = Nenhum espaço de trabalho
+menu-panel-title = Menu
+menu-panels = Painéis
+menu-panels-presets = Predefinições
+menu-pause = Pausar
+menu-playback = Reprodução
+menu-remain-in-tray = Ficar na bandeja
+menu-report-issue = Relatar problema
+menu-rescan-library = Escanear a biblioteca de novo
+menu-save-layout = Salvar layout
+menu-save-workspace = Salvar espaço de trabalho
+menu-section-add = Adicionar
+menu-section-analyze = Analisar
+menu-section-app = Aplicativo
+menu-section-interface = Interface
+menu-section-layouts = Layouts
+menu-section-listening = Audição
+menu-section-maintain = Manutenção
+menu-section-session = Sessão
+menu-section-track = Faixa
+menu-section-sleep = Desligamento
+menu-section-tuning = Ajuste fino
+menu-settings = Configurações
+menu-signals = Sinais
+menu-song-theming = Tema pela música
+menu-stats = Estatísticas
+menu-tasks = Tarefas
+menu-update-available = Atualização disponível
+menu-welcome = Boas-vindas
+menu-window = Janela
+menu-workspace = Espaço de trabalho
+menu-workspace-builtin-tag = Embutido
+
+## menubar- — Barra de menus
+
+menubar-button-tasks = Botão de tarefas
+    .description = Mostra o botão de tarefas em segundo plano na barra de menus
+menubar-button-sleep = Botão do timer de desligamento
+menubar-button-rescan = Botão de escanear de novo
+
+## metadata- — Metadados da faixa
+
+metadata-copy-field = Copiar { $field }
+metadata-cover-background = Capa de fundo
+metadata-cover-opacity = Opacidade da capa
+metadata-display = Exibição
+metadata-display-sheet = Ficha
+metadata-display-table = Tabela
+metadata-edit-save = Salvar tags
+metadata-field-album-artist-sort = Ordem do artista do álbum
+metadata-field-album-sort = Ordem do álbum
+metadata-field-artist-sort = Ordem do artista
+metadata-field-bit-depth = Profundidade de bits
+metadata-field-bitrate = Taxa de bits
+metadata-field-bookmarks = Marcadores
+metadata-field-bpm-measured = { $bpm } (medido)
+metadata-field-codec = Codec
+metadata-field-comment = Comentário
+metadata-field-copies = Cópias
+metadata-field-cover = Capa
+metadata-field-source = Fonte
+    .description = De onde a faixa toca: a biblioteca local, uma rádio, um servidor ou um plugin
+metadata-source-local = Local
+metadata-source-radio = Rádio
+metadata-source-subsonic = Subsonic
+metadata-source-unknown = Desconhecida
+metadata-field-station = Rádio
+    .description = O nome da rádio que o stream anuncia
+metadata-field-homepage = Site
+    .description = O site que a rádio anuncia
+metadata-field-disc = Disco
+metadata-field-file = Arquivo
+metadata-field-first-played = Primeira audição
+metadata-field-folder = Pasta
+metadata-field-gain-album = Ganho do álbum
+metadata-field-gain-track = Ganho da faixa
+metadata-field-last-played = Última audição
+metadata-field-lastfm-listeners = Ouvintes no Last.fm
+metadata-field-lastfm-loved = Curtida no Last.fm
+metadata-field-lastfm-plays = Reproduções no Last.fm
+metadata-field-lastfm-tags = Tags do Last.fm
+metadata-field-lastfm-user-plays = Suas reproduções no Last.fm
+metadata-field-lyrics = Letra
+metadata-field-mb-country = País de lançamento
+metadata-field-mb-date = Data de lançamento
+metadata-field-mb-first-release = Primeiro lançamento
+metadata-field-mb-isrc = ISRC
+metadata-field-mb-label = Gravadora
+metadata-field-missing = Faltando
+metadata-field-rank = Posição
+metadata-field-recent-plays = Audições recentes
+metadata-field-sample-rate = Taxa de amostragem
+metadata-field-similar = Faixas semelhantes
+metadata-field-size = Tamanho
+metadata-field-title-sort = Ordem do título
+metadata-field-track = Faixa
+metadata-fields = Campos
+metadata-find-online = Encontrar tags on-line...
+metadata-no-library = A biblioteca ainda não foi carregada
+metadata-romanize = Romanizar nomes de ordenação
+metadata-romanize-needs-dictionary = Romanizar nomes japoneses exige o dicionário; baixe-o na página Biblioteca das configurações
+metadata-romanize-sort-names = Romanizar nomes de ordenação
+metadata-row-borders-description = O traço fino sob cada linha da tabela
+metadata-cover-embedded = Incorporada, { $px }
+metadata-cover-folder = { $file }, { $px }
+metadata-hide-empty = Ocultar campos vazios
+metadata-loved-no = Não
+metadata-loved-yes = Sim
+metadata-lyrics-plain = Simples
+metadata-lyrics-synced = Sincronizada
+metadata-missing-none = Nada faltando
+metadata-rank-value = nº { $rank }
+metadata-tags-scope-album = do álbum
+metadata-tags-scope-artist = do artista
+metadata-track-of = { $track } de { $total }
+metadata-value-none = —
+metadata-source = Fonte
+metadata-stripes-description = Colore uma linha sim, outra não, da tabela
+metadata-preset-tagging = Tags
+metadata-preset-technical = Técnico
+metadata-preset-listening = Audição
+metadata-preset-minimal = Mínimo
+metadata-preset-overview = Visão geral
+
+## milkdrop- — Painel MilkDrop
+
+milkdrop-presets = Predefinições
+milkdrop-tuning = Ajuste fino
+milkdrop-roots = Pastas de predefinições
+milkdrop-add-root = Adicionar pasta
+milkdrop-remove-root = Remover pasta
+milkdrop-folder = Pasta
+milkdrop-filter-presets = Filtrar predefinições
+milkdrop-preset-count = { $count } de { $total } predefinições
+milkdrop-locked = Travar predefinição
+    .description = Fica na predefinição atual em vez de passar para a próxima
+milkdrop-duration = Duração
+    .description = Quanto tempo cada predefinição fica antes de a próxima assumir
+milkdrop-beat-sensitivity = Sensibilidade à batida
+milkdrop-hard-cuts = Cortes secos
+milkdrop-fps = FPS
+milkdrop-scale = Escala de renderização
+milkdrop-tint = Intensidade da tonalidade
+milkdrop-fade-duration = Tempo de transição
+milkdrop-idle = Quando ocioso
+milkdrop-idle-hold = Manter
+milkdrop-idle-fade = Esmaecer
+milkdrop-run-focused = Rodar só com foco
+milkdrop-show-name = Mostrar nome da predefinição
+milkdrop-next = Próxima predefinição
+milkdrop-previous = Predefinição anterior
+milkdrop-random = Predefinição aleatória
+milkdrop-open-folder = Abrir pasta de predefinições
+milkdrop-rescan = Escanear de novo
+    .description = Percorre de novo as pastas de predefinições em busca de predefinições adicionadas ou removidas
+milkdrop-rotation = Rotação
+    .description = Quais predefinições Próxima, Anterior e a troca temporizada percorrem
+milkdrop-rotation-all = Todas as predefinições
+milkdrop-empty = Nenhuma predefinição encontrada.
+milkdrop-packs-hint = Coloque pacotes de predefinições nesta pasta ou adicione pastas suas abaixo e escaneie de novo
+milkdrop-no-gl = O Milkdrop não conseguiu iniciar.
+milkdrop-still-starting = O Milkdrop ainda está iniciando.
+milkdrop-still-starting-detail = Aguardando o driver gráfico fornecer um contexto OpenGL.
+milkdrop-no-frames = O Milkdrop está rodando, mas nenhum quadro chegou.
+milkdrop-no-frames-detail = Renderizando em { $renderer }, { $version }. O console tem os detalhes.
+milkdrop-favorite = Predefinição favorita
+milkdrop-favorite-short = Favoritar
+milkdrop-favorited = Favoritada
+milkdrop-favorites-only = Só favoritas
+    .description = Lista só as predefinições marcadas como favoritas
+milkdrop-rotation-favorites = Favoritas ({ $count })
+milkdrop-no-favorites = Ainda não há favoritas, então a rotação percorre a coleção inteira
+milkdrop-reveal = Mostrar predefinição
+milkdrop-reveal-short = Mostrar
+milkdrop-current = Predefinição atual
+    .description = A predefinição exibida agora
+milkdrop-no-preset = Nada carregado ainda
+milkdrop-color = Cor
+milkdrop-color-preset = Predefinição
+milkdrop-color-theme = Tema
+milkdrop-color-palette = Paleta
+milkdrop-color-cover = Capa
+milkdrop-name-always = Sempre mostrar o nome
+    .description = Mantém o nome da predefinição na tela em vez de mostrá-lo só quando a predefinição muda
+milkdrop-flip-horizontal = Espelhar na horizontal
+milkdrop-flip-vertical = Espelhar na vertical
+milkdrop-choose = Escolher predefinição
+milkdrop-picker-title = Escolher predefinição
+milkdrop-picker-backdrop = Fundo
+milkdrop-picker-host = Escolhendo para { $host }
+milkdrop-view-tree = Pastas
+milkdrop-view-grid = Grade
+milkdrop-nested = Aninhadas
+    .description = Inclui as predefinições das subpastas
+milkdrop-locate-current = Ir para a ativa
+milkdrop-load-preset = Carregar predefinição
+milkdrop-unfavorite = Remover das favoritas
+milkdrop-reveal-folder = Mostrar pasta
+milkdrop-show-controls = Mostrar controles
+milkdrop-preset-ambient = Ambiente
+milkdrop-preset-party = Festa
+milkdrop-preset-browse = Navegar
+milkdrop-preset-low-power = Baixo consumo
+
+## mini- — Player mini
+
+mini-tip-back = Voltar ao layout completo
+mini-tip-shrink = Reduzir ao player mini
+
+## model- — Modelos de análise
+
+model-summary-dsp-timbre-1 = Um extrator embutido e rápido que descreve o timbre e o loudness a partir do próprio sinal
+model-summary-panns-cnn10 = Uma rede neural treinada com sons do dia a dia; mais lenta, mas distingue melhor estilos e instrumentos
+
+## oscilloscope- — Osciloscópio
+
+oscilloscope-channels = Canais
+oscilloscope-channels-mono = Mono
+oscilloscope-channels-overlay = Sobrepostos
+oscilloscope-channels-split = Separados
+oscilloscope-fill = Preenchimento
+oscilloscope-gain = Ganho
+oscilloscope-gradient-mode = Modo do gradiente
+oscilloscope-grid = Grade
+oscilloscope-hold-on-pause = Congelar na pausa
+    .description = Mantém o quadro parado na pausa em vez de deixar o traço cair reto
+oscilloscope-line-width = Espessura da linha
+oscilloscope-persistence = Persistência
+oscilloscope-section-trace = Traço
+oscilloscope-trigger = Gatilho
+oscilloscope-trigger-falling = Descida
+oscilloscope-trigger-level = Nível do gatilho
+oscilloscope-trigger-off = Desligado
+oscilloscope-trigger-rising = Subida
+oscilloscope-window = Janela
+oscilloscope-preset-phosphor = Fósforo
+oscilloscope-preset-sweep = Varredura
+oscilloscope-preset-zoom = Zoom
+oscilloscope-preset-stereo = Estéreo
+
+## output- — Saída de áudio
+
+output-detail-badge = Selo
+output-detail-compact = Compacto
+output-detail-expanded = Expandido
+output-detail-label = Detalhe
+output-device-name = Nome do dispositivo
+output-file-rate = Taxa do arquivo
+output-mode-exclusive = Exclusivo
+output-mode-shared = Compartilhado
+output-no-output = Sem saída
+output-nothing-playing = Nada tocando
+output-pick-another-device = Escolha outro dispositivo ou desligue o modo exclusivo
+output-headline-numbers = { $rate } Hz, { $channels } can., { $format }
+output-headline = { $mode }, { output-headline-numbers }
+output-headline-device = { $mode } em { $device }, { output-headline-numbers }
+output-fell-back-to-shared = O exclusivo passou para compartilhado: { $why }
+output-replaygain-levelling = O ReplayGain está nivelando este arquivo em { $db } dB
+output-replaygain-short = ReplayGain { $db } dB
+output-rate-resampled = O arquivo tocando está em { $rate } Hz e é reamostrado para o dispositivo
+output-rate-resampled-short = Arquivo de { $rate } Hz reamostrado
+output-rate-native = O arquivo tocando está em { $rate } Hz, então nada o reamostra
+output-rate-native-short = Arquivo de { $rate } Hz, sem reamostragem
+output-start-track-hint = Toque uma faixa para ver o formato que o dispositivo aceitou
+output-title = Saída
+
+## overlay- — Sobreposição
+
+overlay-dim = Escurecimento
+    .description = O quanto o painel principal escurece sob a sobreposição revelada
+overlay-title = Sobreposição
+overlay-toggle = Alternar sobreposição
+    .description = Revela ou oculta o painel sobreposto
+
+## pace- — Estimativas de tempo
+
+pace-under-a-minute = menos de um minuto
+pace-minutes =
+    { $count ->
+        [one] cerca de um minuto
+        [many] cerca de { $count } de minutos
+       *[other] cerca de { $count } minutos
+    }
+pace-hours =
+    { $count ->
+        [one] cerca de uma hora
+        [many] cerca de { $count } de horas
+       *[other] cerca de { $count } horas
+    }
+pace-half-hours = cerca de { $value } horas
+pace-days =
+    { $count ->
+        [one] cerca de um dia
+        [many] cerca de { $count } de dias
+       *[other] cerca de { $count } dias
+    }
+pace-workers =
+    { $count ->
+        [one] { $count } thread
+        [many] { $count } de threads
+       *[other] { $count } threads
+    }

@@ -1507,3 +1507,360 @@ lyrics-preset-quiet = Спокойно
 ## matcher- — Совпадения
 
 matcher-section-matches = Совпадения
+
+## menu- — Меню
+
+menu-about = О программе
+menu-analyze-tempo = Определить темп...
+menu-application = Приложение
+menu-apply-layout = Применить макет
+menu-apply-workspace = Применить рабочую область
+menu-build-acoustic = Построить акустические векторы...
+menu-chat = Чат
+menu-close = Закрыть
+menu-console = Консоль
+menu-design-mode = Режим дизайна
+menu-discussions = Обсуждения
+menu-empty-window = Пустое окно
+menu-equalizer = Эквалайзер
+menu-exit = Выход
+menu-fill-sort-names = Заполнить имена для сортировки...
+menu-romanize-library = Латинизировать медиатеку...
+menu-find-duplicates = Найти дубликаты...
+menu-go-to-time = Перейти ко времени...
+menu-tag-genres = Проставить жанры...
+menu-health = Здоровье медиатеки
+menu-power-search = Расширенный поиск
+menu-quick-play = Быстрое воспроизведение
+menu-hide-menubar = Скрыть строку меню
+menu-import-workspace = Импортировать рабочую область...
+menu-library = Медиатека
+menu-measure-replaygain = Измерить ReplayGain...
+menu-new-ellipsis = Создать...
+menu-new-window = Новое окно
+menu-new-window-from-layout = Новое окно из макета
+menu-new-window-from-panel = Новое окно из панели
+menu-no-layouts = Нет макетов
+menu-no-presets = Нет пресетов
+menu-no-workspaces = Нет рабочих областей
+menu-os-decorations = Рамки системы
+menu-overlay-shader = Шейдер поверх
+menu-panel-built-in = Встроенные
+menu-panel-new = Создать...
+menu-panel-no-layouts = Нет макетов
+menu-panel-no-presets = Нет пресетов
+menu-panel-no-workspaces = Нет рабочих областей
+menu-panel-title = Меню
+menu-panels = Панели
+menu-panels-presets = Пресеты
+menu-pause = Пауза
+menu-playback = Воспроизведение
+menu-remain-in-tray = Оставаться в трее
+menu-report-issue = Сообщить о проблеме
+menu-rescan-library = Пересканировать медиатеку
+menu-save-layout = Сохранить макет
+menu-save-workspace = Сохранить рабочую область
+menu-section-add = Добавить
+menu-section-analyze = Анализ
+menu-section-app = Приложение
+menu-section-interface = Интерфейс
+menu-section-layouts = Макеты
+menu-section-listening = Прослушивание
+menu-section-maintain = Обслуживание
+menu-section-session = Сеанс
+menu-section-track = Трек
+menu-section-sleep = Сон
+menu-section-tuning = Тонкая настройка
+menu-settings = Настройки
+menu-signals = Сигналы
+menu-song-theming = Тема по песне
+menu-stats = Статистика
+menu-tasks = Задачи
+menu-update-available = Доступно обновление
+menu-welcome = Приветствие
+menu-window = Окно
+menu-workspace = Рабочая область
+menu-workspace-builtin-tag = Встроенная
+
+## menubar- — Строка меню
+
+menubar-button-tasks = Кнопка задач
+    .description = Показывать в строке меню кнопку фоновых задач
+menubar-button-sleep = Кнопка таймера сна
+menubar-button-rescan = Кнопка пересканирования
+
+## metadata- — Метаданные трека
+
+metadata-copy-field = Копировать: { $field }
+metadata-cover-background = Обложка на фоне
+metadata-cover-opacity = Непрозрачность обложки
+metadata-display = Отображение
+metadata-display-sheet = Карточка
+metadata-display-table = Таблица
+metadata-edit-save = Сохранить теги
+metadata-field-album-artist-sort = Сортировка исп. альбома
+metadata-field-album-sort = Сортировка альбома
+metadata-field-artist-sort = Сортировка исполнителя
+metadata-field-bit-depth = Разрядность
+metadata-field-bitrate = Битрейт
+metadata-field-bookmarks = Закладки
+metadata-field-bpm-measured = { $bpm } (измерено)
+metadata-field-codec = Кодек
+metadata-field-comment = Комментарий
+metadata-field-copies = Копии
+metadata-field-cover = Обложка
+metadata-field-source = Источник
+    .description = Откуда играет трек: локальная медиатека, станция, сервер или плагин
+metadata-source-local = Локально
+metadata-source-radio = Радио
+metadata-source-subsonic = Subsonic
+metadata-source-unknown = Неизвестно
+metadata-field-station = Станция
+    .description = Название станции, которое сообщает поток
+metadata-field-homepage = Сайт
+    .description = Веб-сайт, который сообщает станция
+metadata-field-disc = Диск
+metadata-field-file = Файл
+metadata-field-first-played = Первое прослушивание
+metadata-field-folder = Папка
+metadata-field-gain-album = Усиление альбома
+metadata-field-gain-track = Усиление трека
+metadata-field-last-played = Последнее прослушивание
+metadata-field-lastfm-listeners = Слушатели на Last.fm
+metadata-field-lastfm-loved = Любимое на Last.fm
+metadata-field-lastfm-plays = Прослушивания на Last.fm
+metadata-field-lastfm-tags = Теги Last.fm
+metadata-field-lastfm-user-plays = Ваши прослушивания на Last.fm
+metadata-field-lyrics = Текст песни
+metadata-field-mb-country = Страна выпуска
+metadata-field-mb-date = Дата выпуска
+metadata-field-mb-first-release = Первый выпуск
+metadata-field-mb-isrc = ISRC
+metadata-field-mb-label = Лейбл
+metadata-field-missing = Недостаёт
+metadata-field-rank = Место
+metadata-field-recent-plays = Недавние прослушивания
+metadata-field-sample-rate = Частота дискретизации
+metadata-field-similar = Похожие треки
+metadata-field-size = Размер
+metadata-field-title-sort = Сортировка названия
+metadata-field-track = Трек
+metadata-fields = Поля
+metadata-find-online = Найти теги в интернете...
+metadata-no-library = Медиатека ещё не загружена
+metadata-romanize = Латинизировать имена для сортировки
+metadata-romanize-needs-dictionary = Для латинизации японских имён нужен словарь; скачайте его на странице «Медиатека» в настройках
+metadata-romanize-sort-names = Латинизировать имена для сортировки
+metadata-row-borders-description = Тонкая линия под каждой строкой таблицы
+metadata-cover-embedded = Встроенная, { $px }
+metadata-cover-folder = { $file }, { $px }
+metadata-hide-empty = Скрывать пустые поля
+metadata-loved-no = Нет
+metadata-loved-yes = Да
+metadata-lyrics-plain = Простой
+metadata-lyrics-synced = Синхронизированный
+metadata-missing-none = Всё на месте
+metadata-rank-value = № { $rank }
+metadata-tags-scope-album = от альбома
+metadata-tags-scope-artist = от исполнителя
+metadata-track-of = { $track } из { $total }
+metadata-value-none = —
+metadata-source = Источник
+metadata-stripes-description = Подкрашивать каждую вторую строку таблицы
+metadata-preset-tagging = Разметка тегами
+metadata-preset-technical = Технический
+metadata-preset-listening = Прослушивание
+metadata-preset-minimal = Минимум
+metadata-preset-overview = Обзор
+
+## milkdrop- — Панель MilkDrop
+
+milkdrop-presets = Пресеты
+milkdrop-tuning = Тонкая настройка
+milkdrop-roots = Папки пресетов
+milkdrop-add-root = Добавить папку
+milkdrop-remove-root = Удалить папку
+milkdrop-folder = Папка
+milkdrop-filter-presets = Фильтр пресетов
+milkdrop-preset-count =
+    { $total ->
+        [one] { $count } из { $total } пресета
+        [few] { $count } из { $total } пресетов
+        [many] { $count } из { $total } пресетов
+       *[other] { $count } из { $total } пресета
+    }
+milkdrop-locked = Зафиксировать пресет
+    .description = Оставаться на текущем пресете, а не переходить дальше
+milkdrop-duration = Длительность
+    .description = Сколько играет каждый пресет, прежде чем его сменит следующий
+milkdrop-beat-sensitivity = Чувствительность к ритму
+milkdrop-hard-cuts = Резкие смены
+milkdrop-fps = Кадр/с
+milkdrop-scale = Масштаб отрисовки
+milkdrop-tint = Сила оттенка
+milkdrop-fade-duration = Время перехода
+milkdrop-idle = В простое
+milkdrop-idle-hold = Держать
+milkdrop-idle-fade = Угасать
+milkdrop-run-focused = Только в активном окне
+milkdrop-show-name = Показывать название пресета
+milkdrop-next = Следующий пресет
+milkdrop-previous = Предыдущий пресет
+milkdrop-random = Случайный пресет
+milkdrop-open-folder = Открыть папку пресетов
+milkdrop-rescan = Пересканировать
+    .description = Снова просмотреть папки пресетов в поисках добавленных или удалённых пресетов
+milkdrop-rotation = Ротация
+    .description = Какие пресеты перебирают «Следующий», «Предыдущий» и смена по таймеру
+milkdrop-rotation-all = Все пресеты
+milkdrop-empty = Пресеты не найдены.
+milkdrop-packs-hint = Положите наборы пресетов в эту папку или добавьте свои папки ниже, затем пересканируйте
+milkdrop-no-gl = Milkdrop не удалось запустить.
+milkdrop-still-starting = Milkdrop ещё запускается.
+milkdrop-still-starting-detail = Ожидание контекста OpenGL от графического драйвера.
+milkdrop-no-frames = Milkdrop работает, но не пришло ни одного кадра.
+milkdrop-no-frames-detail = Отрисовка на { $renderer }, { $version }. Подробности в консоли.
+milkdrop-favorite = Избранный пресет
+milkdrop-favorite-short = В избранное
+milkdrop-favorited = В избранном
+milkdrop-favorites-only = Только избранные
+    .description = Показывать только пресеты, отмеченные как избранные
+milkdrop-rotation-favorites = Избранные ({ $count })
+milkdrop-no-favorites = Избранных пока нет, поэтому ротация идёт по всей коллекции
+milkdrop-reveal = Показать пресет
+milkdrop-reveal-short = Показать
+milkdrop-current = Текущий пресет
+    .description = Пресет, который показывается сейчас
+milkdrop-no-preset = Пока ничего не загружено
+milkdrop-color = Цвет
+milkdrop-color-preset = Пресет
+milkdrop-color-theme = Тема
+milkdrop-color-palette = Палитра
+milkdrop-color-cover = Обложка
+milkdrop-name-always = Всегда показывать название
+    .description = Держать название пресета на экране, а не показывать его только при смене пресета
+milkdrop-flip-horizontal = Отразить по горизонтали
+milkdrop-flip-vertical = Отразить по вертикали
+milkdrop-choose = Выбрать пресет
+milkdrop-picker-title = Выбор пресета
+milkdrop-picker-backdrop = Фон
+milkdrop-picker-host = Выбор для: { $host }
+milkdrop-view-tree = Папки
+milkdrop-view-grid = Сетка
+milkdrop-nested = Вложенные
+    .description = Включать пресеты из подпапок
+milkdrop-locate-current = К активному
+milkdrop-load-preset = Загрузить пресет
+milkdrop-unfavorite = Убрать из избранного
+milkdrop-reveal-folder = Показать папку
+milkdrop-show-controls = Показать элементы управления
+milkdrop-preset-ambient = Эмбиент
+milkdrop-preset-party = Вечеринка
+milkdrop-preset-browse = Обзор
+milkdrop-preset-low-power = Экономия энергии
+
+## mini- — Мини-плеер
+
+mini-tip-back = Вернуться к полному макету
+mini-tip-shrink = Свернуть в мини-плеер
+
+## model- — Модели анализа
+
+model-summary-dsp-timbre-1 = Быстрый встроенный экстрактор, который описывает тембр и громкость по самому сигналу
+model-summary-panns-cnn10 = Нейросеть, обученная на бытовых звуках; медленнее, но лучше различает стили и инструменты
+
+## oscilloscope- — Осциллограф
+
+oscilloscope-channels = Каналы
+oscilloscope-channels-mono = Моно
+oscilloscope-channels-overlay = Наложение
+oscilloscope-channels-split = Раздельно
+oscilloscope-fill = Заливка
+oscilloscope-gain = Усиление
+oscilloscope-gradient-mode = Режим градиента
+oscilloscope-grid = Сетка
+oscilloscope-hold-on-pause = Замирать на паузе
+    .description = На паузе держать застывший кадр, а не давать линии упасть в ноль
+oscilloscope-line-width = Толщина линии
+oscilloscope-persistence = Послесвечение
+oscilloscope-section-trace = Луч
+oscilloscope-trigger = Синхронизация
+oscilloscope-trigger-falling = По спаду
+oscilloscope-trigger-level = Уровень синхронизации
+oscilloscope-trigger-off = Выкл.
+oscilloscope-trigger-rising = По фронту
+oscilloscope-window = Окно
+oscilloscope-preset-phosphor = Люминофор
+oscilloscope-preset-sweep = Развёртка
+oscilloscope-preset-zoom = Увеличение
+oscilloscope-preset-stereo = Стерео
+
+## output- — Аудиовывод
+
+output-detail-badge = Значок
+output-detail-compact = Компактно
+output-detail-expanded = Подробно
+output-detail-label = Детали
+output-device-name = Имя устройства
+output-file-rate = Частота файла
+output-mode-exclusive = Монопольный
+output-mode-shared = Общий
+output-no-output = Нет вывода
+output-nothing-playing = Ничего не играет
+output-pick-another-device = Выберите другое устройство или выключите монопольный режим
+output-headline-numbers = { $rate } Гц, каналов: { $channels }, { $format }
+output-headline = { $mode }, { output-headline-numbers }
+output-headline-device = { $mode } на { $device }, { output-headline-numbers }
+output-fell-back-to-shared = Монопольный режим заменён общим: { $why }
+output-replaygain-levelling = ReplayGain выравнивает этот файл на { $db } дБ
+output-replaygain-short = ReplayGain { $db } дБ
+output-rate-resampled = Играющий файл — { $rate } Гц, он передискретизируется для устройства
+output-rate-resampled-short = Файл { $rate } Гц передискретизируется
+output-rate-native = Играющий файл — { $rate } Гц, передискретизация не нужна
+output-rate-native-short = Файл { $rate } Гц, без передискретизации
+output-start-track-hint = Запустите трек, чтобы увидеть формат, принятый устройством
+output-title = Вывод
+
+## overlay- — Наложение
+
+overlay-dim = Затемнение
+    .description = Насколько сильно затемняется основная панель под показанным наложением
+overlay-title = Наложение
+overlay-toggle = Показать/скрыть наложение
+    .description = Показать или скрыть панель наложения
+
+## pace- — Оценки времени
+
+pace-under-a-minute = меньше минуты
+pace-minutes =
+    { $count ->
+        [1] около минуты
+        [one] около { $count } минуты
+        [few] около { $count } минут
+        [many] около { $count } минут
+       *[other] около { $count } минуты
+    }
+pace-hours =
+    { $count ->
+        [1] около часа
+        [one] около { $count } часа
+        [few] около { $count } часов
+        [many] около { $count } часов
+       *[other] около { $count } часа
+    }
+pace-half-hours = около { $value } часа
+pace-days =
+    { $count ->
+        [1] около суток
+        [one] около { $count } дня
+        [few] около { $count } дней
+        [many] около { $count } дней
+       *[other] около { $count } дня
+    }
+pace-workers =
+    { $count ->
+        [one] { $count } поток
+        [few] { $count } потока
+        [many] { $count } потоков
+       *[other] { $count } потока
+    }
