@@ -2013,3 +2013,330 @@ particles-preset-snowfall = Nevada
 particles-preset-embers = Brasas
 particles-preset-starburst = Estallido
 particles-preset-swarm = Enjambre
+
+## pass- — Pasadas de análisis
+
+pass-acoustic-body = Cada pista se descodifica y { $model } la describe, para poder encontrar pistas parecidas y mezclarlas juntas. { $lands }
+pass-acoustic-lands-database = Las descripciones se guardan en la base de datos de la biblioteca; los archivos no se tocan.
+pass-acoustic-lands-tags = Las descripciones se escriben en las etiquetas de los archivos además de en la base de datos de la biblioteca.
+pass-acoustic-title = ¿Describir cómo suenan las pistas?
+pass-analyze = Analizar
+pass-estimate-at = { $estimate } con { $workers_phrase }
+pass-estimate-button = Estimar
+pass-estimating = Estimando...
+pass-measure = Medir
+pass-no-estimate = Aún no hay estimación
+pass-replaygain-body = Cada archivo se descodifica y se mide para que suene a la sonoridad con la que se masterizó. Los álbumes se miden enteros cuando a todas sus pistas les falta la ganancia. { $lands }
+pass-replaygain-lands-database = Las ganancias se guardan en la base de datos de la biblioteca; los archivos no se tocan.
+pass-replaygain-lands-tags = Las ganancias se escriben en las etiquetas de los archivos.
+pass-replaygain-title = ¿Medir ReplayGain?
+pass-tempo-body = Cada pista sin tempo en sus etiquetas se descodifica y se mide su pulso. Los tempos se guardan en la base de datos de la biblioteca; los archivos no se tocan.
+pass-tempo-retry-body = Se vuelven a intentar las pistas cuyo pulso no se pudo medir la última vez.
+pass-tempo-retry-title = ¿Reintentar las pistas rechazadas?
+pass-tempo-title = ¿Analizar el tempo?
+pass-timing = Cronometrando algunas pistas...
+pass-timing-failed = No se pudo cronometrar esta biblioteca: { $error }
+pass-fill = Completar
+pass-sortnames-body = Cada artista se busca en MusicBrainz para obtener la grafía latina con la que se archiva. El servicio admite una petición por segundo, lo que marca el ritmo. Las respuestas van a la base de datos de la biblioteca; los archivos nunca se tocan.
+pass-sortnames-scope-all = Buscar también los nombres que ya se archivan en alfabeto latino
+pass-romanize = Romanizar
+pass-romanize-body = Los nombres en japonés, chino y coreano reciben una lectura latina para ordenar y buscar. Las lecturas van a la base de datos de la biblioteca; los archivos no se tocan.
+pass-romanize-title = ¿Romanizar la biblioteca?
+pass-romanize-skips-kanji = { $kanji } de { $total } valores son kanji y se omitirán hasta que se instale el diccionario japonés. Consíguelo en Ajustes > Biblioteca.
+pass-sortnames-title = ¿Completar nombres de ordenación?
+pass-workers = Hilos
+    .description = Cuántas pistas se procesan a la vez; con más se termina antes, pero se carga más el ordenador
+
+## picker- — Selectores
+
+picker-no-matches = Sin resultados
+    .description = Se muestra cuando la búsqueda oculta todas las entradas
+
+## playback- — Controles de reproducción
+
+playback-item-previous = Anterior
+playback-item-seek-back = Retroceder
+playback-item-play = Reproducir
+playback-item-seek-forward = Avanzar
+playback-item-next = Siguiente
+playback-item-stop = Detener
+playback-item-volume = Volumen
+playback-item-loop = Repetir
+playback-item-shuffle = Aleatorio
+playback-item-continue = Continuar
+playback-item-crossfade = Fundido
+playback-item-random = Al azar
+playback-item-stop-after = Parar tras
+playback-item-ab-repeat = Repetición A-B
+playback-item-favourite = Favorito
+playback-item-rating = Valoración
+playback-sleep-15 = Parar dentro de 15 minutos
+playback-sleep-30 = Parar dentro de 30 minutos
+playback-sleep-60 = Parar dentro de una hora
+playback-sleep-90 = Parar dentro de 90 minutos
+playback-sleep-off = Sin temporizador de apagado
+playback-sleep-off-remaining = Cancelar el temporizador (quedan { $minutes } min)
+playback-sleep-tip = Temporizador de apagado
+playback-sleep-tip-remaining = Temporizador de apagado, quedan { $minutes } min
+playback-buttons = Botones
+playback-continue-down-list = Seguir reproduciendo, lista abajo
+playback-continue-off = Seguir reproduciendo desactivado
+playback-continue-weighted = Seguir reproduciendo, antes lo nunca oído
+playback-crossfade-inside-albums = Dentro de álbumes
+playback-crossfade-off = Fundido desactivado
+playback-crossfade-tip = Fundido de { $length }
+playback-highlight-circle = Círculo
+playback-highlight-square = Cuadrado
+playback-hold-draw = { $tip }. Mantén pulsado para elegir el sorteo
+playback-hold-length = { $tip }. Mantén pulsado para elegir la duración
+playback-ab-clear = Quitar A-B
+playback-ab-set-a = Fijar A
+playback-ab-set-b = Fijar B
+playback-ab-tip-a = A en { $a }. Pulsa otra vez para marcar B
+playback-ab-tip-looping = Repitiendo de { $a } a { $b }
+playback-ab-tip-off = Marca el inicio del tramo que quieres repetir
+playback-hold-order = { $tip }. Mantén pulsado para elegir el orden
+playback-loop-off = Repetición desactivada
+playback-loop-queue = Repetir la cola
+playback-loop-track = Repetir esta pista
+playback-menu-ab-repeat = Botón de repetición A-B
+playback-menu-continue = Botón de continuar
+playback-menu-crossfade = Botón de fundido
+playback-menu-favourite = Botón de favorito
+playback-menu-random = Botón de pista al azar
+playback-menu-rating = Estrellas de valoración
+playback-menu-stop = Botón de detener
+playback-menu-stop-after = Botón de parar tras
+playback-menu-volume = Botón de volumen
+playback-pause = Pausa
+playback-play-highlight = Resaltado de reproducir
+playback-random-tip-random = Reproducir una pista al azar
+playback-random-tip-similar = Reproducir una pista parecida a esta
+playback-seek-back-tip = Retroceder 10 segundos
+playback-seek-forward-tip = Avanzar 10 segundos
+playback-shuffle-off = Aleatorio desactivado
+playback-shuffle-on = Aleatorio activado, orden { $order }
+playback-stop-after-armed = Parar tras esta pista, preparado
+playback-stop-after-tip = Parar tras esta pista
+playback-stop-tip = Detener y descargar la pista
+playback-volume-tip-muted = Activar sonido, { $percent } %. Clic derecho para el deslizador
+playback-volume-tip-unmuted = Silenciar, { $percent } %. Clic derecho para el deslizador
+playback-preset-minimal = Mínimo
+playback-preset-practice = Práctica
+playback-preset-discovery = Descubrimiento
+
+## player- — Reproductor
+
+player-stream-refused = Se omitió una pista: { $reason }
+
+## playlist- — Crear lista de reproducción
+
+playlist-create-not-savable = Ponle nombre a la lista para guardarla
+playlist-create-placeholder = Nombre de la lista
+playlist-create-rename-title = Cambiar nombre de la lista
+playlist-create-title = Nueva lista de reproducción
+playlist-create-window-title = zyv - { $verb }
+
+## playlists- — Panel de listas de reproducción
+
+playlists-art-description = El mosaico de portada de los encabezados ampliados
+playlists-line-height-description = Una línea de encabezado; se dibuja dentro de las filas que ya tiene el bloque, así que encoger una línea abre espacio en lugar de agrandar el bloque
+playlists-meta-line = Línea de datos
+playlists-meta-line-description = Lo que muestra la segunda fila debajo, de la misma manera
+playlists-name-line = Línea del nombre
+playlists-name-line-description = Lo que muestra la primera fila del encabezado, de izquierda a derecha; un espaciador o un separador divide los lados
+playlists-columns = Qué columnas de pista se muestran junto al título
+playlists-delete = Eliminar lista
+playlists-edit-query = Editar consulta...
+playlists-empty = Aún no hay listas; añade pistas o usa Nueva lista de reproducción
+playlists-export-tooltip = Exportar lista
+playlists-headings = Encabezados
+playlists-import-tooltip = Importar lista
+playlists-import = Importar lista...
+playlists-imported-fallback = Importada
+playlists-new = Nueva lista de reproducción...
+playlists-new-smart = Nueva lista inteligente...
+playlists-refuse-drag-out = Las pistas de una lista inteligente no se pueden arrastrar fuera
+playlists-refuse-edit-query = Edita la consulta para cambiar lo que contiene una lista inteligente
+playlists-refuse-smart-source = Una lista inteligente toma sus pistas de su consulta
+playlists-remove =
+    { $count ->
+        [one] Quitar de la lista
+        [many] Quitar { $count } de la lista
+       *[other] Quitar { $count } de la lista
+    }
+playlists-rename = Cambiar nombre...
+playlists-reverse-tooltip = Invertir el orden
+playlists-title = Listas de reproducción
+playlists-preset-albums = Álbumes
+playlists-preset-classic = Clásico
+playlists-preset-covers = Portadas
+playlists-preset-minimal = Mínimo
+
+## plugin- — Complementos
+
+plugin-action-run = Ejecutar
+plugin-action-done = { $action } ha terminado
+plugin-action-failed = { $action } ha fallado
+plugin-action-stopped = { $action } se ha detenido
+plugin-action-show-in-folder = Mostrar en la carpeta
+plugin-action-open-link = Abrir enlace
+plugin-action-by-client = { $action }, ejecutado por un cliente MCP
+
+## position- — Posición
+
+position-bound-streaming = No disponible durante la transmisión
+
+## preset- — Preajustes
+
+preset-save = Guardar
+preset-save-name = Nombre
+preset-save-replaces = Sustituye el preajuste { $name } de este espacio de trabajo
+preset-save-hint-after = para guardar el preajuste
+preset-back-from = Lo encontrarás luego en
+preset-back-add-panel = Añadir panel
+preset-back-then = y después
+preset-back-presets = Preajustes
+preset-back-tail = , en este espacio de trabajo.
+preset-back-tail-global = , en todos los espacios de trabajo.
+preset-group-builtin = Integrados
+preset-group-global = Globales
+preset-group-workspace = Este espacio de trabajo
+preset-group-other = De { $workspace }
+preset-none-for-kind = Aún no hay preajustes para este panel
+preset-reset = Restablecer
+preset-save-scope = Guardar en
+preset-scope-workspace = Este espacio de trabajo
+preset-scope-global = Global
+preset-save-replaces-global = Sustituye el preajuste global { $name }
+
+## query- — Búsqueda de los paneles
+
+query-search = Buscar
+query-search-box = Cuadro de búsqueda
+    .description = Muestra el cuadro de búsqueda; la consulta solo se aplica mientras está visible
+query-source = Origen de la búsqueda
+    .description = Sigue la consulta compartida, filtra con el cuadro propio de este panel o muestra lo que otro panel tiene seleccionado
+query-source-shared = Compartida
+query-source-own = Propia
+query-source-selection = Selección
+query-show-search-box = Mostrar cuadro de búsqueda
+    .description = Muestra el cuadro de búsqueda propio del panel
+query-own-query = Consulta propia
+query-shared-query = Consulta compartida
+
+## queue- — Cola
+
+queue-clear = Vaciar la cola
+queue-empty = La cola está vacía
+queue-headings = Encabezados
+    .description = Cómo se ven los encabezados de la cola
+queue-play-now = Reproducir ahora
+    .description = Reproduce esta entrada ahora
+queue-remove =
+    { $count ->
+        [one] Quitar de la cola
+        [many] Quitar { $count } de la cola
+       *[other] Quitar { $count } de la cola
+    }
+queue-title = Cola
+queue-preset-albums = Álbumes
+queue-preset-detailed = Detallada
+queue-widget-always-modal = Abrir siempre como ventana modal
+    .description = Abre la cola en una ventana modal cada vez, en lugar de saltar a un panel de cola ya abierto
+queue-widget-clear-queue = Vaciar la cola
+queue-widget-more = +{ $count } más
+queue-widget-open-on-click = Abrir la cola al hacer clic
+    .description = Haz clic en el widget para saltar a un panel de cola abierto, o abrir la cola en una ventana si no hay ninguno
+queue-widget-section-click = Clic
+queue-widget-title = Widget de cola
+queue-widget-up-next = A continuación
+
+## quick- — Reproducción rápida
+
+quick-play-comfortable-rows = Filas holgadas
+quick-play-cover = Portada
+quick-play-duration = Duración
+quick-play-search-placeholder = Buscar en la biblioteca
+quick-play-subtitle = Subtítulo
+quick-play-syntax-absent = Filas sin ningún valor
+    .example = -year
+quick-play-syntax-exclude = Todo menos las coincidencias
+    .example = -genre:rock
+quick-play-syntax-field = Fija un campo; pon entre comillas un valor con espacios
+    .example = artist:"Cobalt Fox"
+quick-play-syntax-free = Busca en título, artista, artista del álbum, álbum o género
+    .example = cobalt fox
+quick-play-syntax-numeric = Compara un número; plays:0 y added:<90d funcionan igual
+    .example = rating:>=4
+quick-play-syntax-title = Sintaxis de búsqueda
+quick-play-syntax-year = Cifras, así que un prefijo abarca toda la década
+    .example = year:199
+quick-play-tag-album = Álbum
+quick-play-tag-artist = Artista
+
+## route- — Rutas de señales
+
+route-header = Ruta
+route-signal = Señal
+route-new-signal = Nueva señal
+route-shared-note = Compartido por todas las rutas de esta señal
+route-signal-gone = La señal de esta ruta ya no existe; el control mantiene el valor de su deslizador hasta que elijas otra arriba.
+route-range-note = Rango solo para este parámetro
+route-quiet = Silencio
+    .description = Lo que marca el control en silencio, como proporción de su propio ajuste
+route-loud = Fuerte
+route-slot = Ranura
+route-slot-quiet-description = Lo que marca la ranura en silencio
+route-slot-loud-description = Lo que marca con la señal al máximo; por debajo de Silencio, la ranura va al revés
+route-slot-signal-description = Qué señal compartida sigue esta ruta
+route-slot-signal-gone = La señal de esta ruta ya no existe; la ranura marca cero hasta que elijas otra.
+route-add = Añadir ruta
+    .description = Vincula esta ranura a una señal
+route-unrouted = Sin ruta
+route-pick-slot = Elige una ranura
+route-pick-signal = Elige una señal
+route-no-signal = sin señal
+route-no-signals-yet = Aún no hay señales que seguir. Crea una y aparecerá aquí; mientras tanto, la ranura marca cero.
+route-open-signals = Abrir señales
+route-create-signal = Crear nueva señal
+
+## search- — Búsqueda avanzada
+
+search-seed-caption = { $source }: { $count }
+search-window-title = zyv - Búsqueda avanzada
+search-chips-below = Debajo
+search-chips-inline = En línea
+search-filter-chips = Fichas de filtro
+search-placeholder = Buscar en la biblioteca
+
+## seek- — Barra de progreso
+
+seek-item-elapsed = Transcurrido
+seek-item-strip = Barra
+seek-item-ending = Final
+seek-item-duration = Duración
+seek-ending = Final
+seek-ending-remaining = Restante
+seek-ending-total = Total
+seek-playhead = Cabezal
+seek-playhead-full = Completo
+seek-playhead-line = Línea
+seek-playhead-max-height = Alto máximo del cabezal
+seek-playhead-off = Desactivado
+seek-playhead-width = Ancho del cabezal
+seek-rounding = Redondeo
+seek-scrobble-marker = Marca de scrobble
+seek-bookmarks = Marcadores
+seek-show-timings = Mostrar tiempos
+seek-dash-length = Longitud del trazo
+seek-lead-in = Margen del búfer
+seek-lead-in-dashed = Discontinuo
+seek-lead-in-faint = Tenue
+seek-lead-in-hidden = Oculto
+seek-lead-in-sweep = Barrido del margen
+seek-section-live = En directo
+seek-thickness = Grosor
+seek-preset-hairline = Línea fina
+seek-preset-stacked = Apilado
+seek-preset-pill = Píldora

@@ -2012,3 +2012,330 @@ particles-preset-snowfall = Nevasca
 particles-preset-embers = Brasas
 particles-preset-starburst = Explosão estelar
 particles-preset-swarm = Enxame
+
+## pass- — Passadas de análise
+
+pass-acoustic-body = Cada faixa é decodificada e descrita pelo { $model }, para que faixas semelhantes possam ser encontradas e embaralhadas juntas. { $lands }
+pass-acoustic-lands-database = As descrições ficam no banco de dados da biblioteca; os arquivos não são tocados.
+pass-acoustic-lands-tags = As descrições são gravadas nas tags dos arquivos, além do banco de dados da biblioteca.
+pass-acoustic-title = Descrever como as faixas soam?
+pass-analyze = Analisar
+pass-estimate-at = { $estimate } com { $workers_phrase }
+pass-estimate-button = Estimar
+pass-estimating = Estimando...
+pass-measure = Medir
+pass-no-estimate = Ainda sem estimativa
+pass-replaygain-body = Cada arquivo é decodificado e medido para tocar no loudness em que foi masterizado. Os álbuns são medidos inteiros quando falta o ganho em todas as suas faixas. { $lands }
+pass-replaygain-lands-database = Os ganhos ficam no banco de dados da biblioteca; os arquivos não são tocados.
+pass-replaygain-lands-tags = Os ganhos são gravados nas tags dos arquivos.
+pass-replaygain-title = Medir ReplayGain?
+pass-tempo-body = Cada faixa sem andamento nas tags é decodificada e tem a batida medida. Os andamentos ficam no banco de dados da biblioteca; os arquivos não são tocados.
+pass-tempo-retry-body = As faixas cuja batida não pôde ser medida da última vez são tentadas de novo.
+pass-tempo-retry-title = Tentar de novo as faixas recusadas?
+pass-tempo-title = Analisar o andamento?
+pass-timing = Cronometrando algumas faixas...
+pass-timing-failed = Não foi possível cronometrar esta biblioteca: { $error }
+pass-fill = Preencher
+pass-sortnames-body = Cada artista é buscado no MusicBrainz pela grafia latina sob a qual é ordenado. O serviço permite uma requisição por segundo, o que define o ritmo. As respostas vão para o banco de dados da biblioteca; os arquivos nunca são tocados.
+pass-sortnames-scope-all = Buscar também nomes que já são ordenados em alfabeto latino
+pass-romanize = Romanizar
+pass-romanize-body = Nomes em japonês, chinês e coreano ganham uma leitura latina para ordenar e buscar. As leituras vão para o banco de dados da biblioteca; os arquivos não são tocados.
+pass-romanize-title = Romanizar a biblioteca?
+pass-romanize-skips-kanji = { $kanji } de { $total } valores são kanji e serão ignorados até que o dicionário japonês seja instalado. Baixe-o em Configurações > Biblioteca.
+pass-sortnames-title = Preencher nomes de ordenação?
+pass-workers = Threads
+    .description = Quantas faixas são processadas ao mesmo tempo; mais termina antes, mas pesa mais no computador
+
+## picker- — Seletores
+
+picker-no-matches = Nenhum resultado
+    .description = Aparece quando a busca oculta todas as entradas
+
+## playback- — Controles de reprodução
+
+playback-item-previous = Anterior
+playback-item-seek-back = Voltar
+playback-item-play = Tocar
+playback-item-seek-forward = Avançar
+playback-item-next = Próxima
+playback-item-stop = Parar
+playback-item-volume = Volume
+playback-item-loop = Repetir
+playback-item-shuffle = Aleatório
+playback-item-continue = Continuar
+playback-item-crossfade = Crossfade
+playback-item-random = Sorteio
+playback-item-stop-after = Parar após
+playback-item-ab-repeat = Repetição A-B
+playback-item-favourite = Favorito
+playback-item-rating = Avaliação
+playback-sleep-15 = Parar em 15 minutos
+playback-sleep-30 = Parar em 30 minutos
+playback-sleep-60 = Parar em uma hora
+playback-sleep-90 = Parar em 90 minutos
+playback-sleep-off = Sem timer de desligamento
+playback-sleep-off-remaining = Cancelar o timer (faltam { $minutes } min)
+playback-sleep-tip = Timer de desligamento
+playback-sleep-tip-remaining = Timer de desligamento, faltam { $minutes } min
+playback-buttons = Botões
+playback-continue-down-list = Continuar tocando, descendo a lista
+playback-continue-off = Continuar tocando desligado
+playback-continue-weighted = Continuar tocando, nunca tocadas primeiro
+playback-crossfade-inside-albums = Dentro de álbuns
+playback-crossfade-off = Crossfade desligado
+playback-crossfade-tip = Crossfade de { $length }
+playback-highlight-circle = Círculo
+playback-highlight-square = Quadrado
+playback-hold-draw = { $tip }. Segure para escolher o sorteio
+playback-hold-length = { $tip }. Segure para escolher a duração
+playback-ab-clear = Limpar A-B
+playback-ab-set-a = Definir A
+playback-ab-set-b = Definir B
+playback-ab-tip-a = A em { $a }. Pressione de novo para marcar B
+playback-ab-tip-looping = Repetindo de { $a } a { $b }
+playback-ab-tip-off = Marque o início do trecho a repetir
+playback-hold-order = { $tip }. Segure para escolher a ordem
+playback-loop-off = Repetição desligada
+playback-loop-queue = Repetir a fila
+playback-loop-track = Repetir esta faixa
+playback-menu-ab-repeat = Botão de repetição A-B
+playback-menu-continue = Botão de continuar
+playback-menu-crossfade = Botão de crossfade
+playback-menu-favourite = Botão de favorito
+playback-menu-random = Botão de sorteio
+playback-menu-rating = Estrelas de avaliação
+playback-menu-stop = Botão de parar
+playback-menu-stop-after = Botão de parar após
+playback-menu-volume = Botão de volume
+playback-pause = Pausar
+playback-play-highlight = Destaque do tocar
+playback-random-tip-random = Tocar uma faixa aleatória
+playback-random-tip-similar = Tocar uma faixa parecida com esta
+playback-seek-back-tip = Voltar 10 segundos
+playback-seek-forward-tip = Avançar 10 segundos
+playback-shuffle-off = Aleatório desligado
+playback-shuffle-on = Aleatório ligado, ordem { $order }
+playback-stop-after-armed = Parar após esta faixa, armado
+playback-stop-after-tip = Parar após esta faixa
+playback-stop-tip = Parar e descarregar a faixa
+playback-volume-tip-muted = Ativar som, { $percent }%. Botão direito para o controle
+playback-volume-tip-unmuted = Silenciar, { $percent }%. Botão direito para o controle
+playback-preset-minimal = Mínimo
+playback-preset-practice = Prática
+playback-preset-discovery = Descoberta
+
+## player- — Player
+
+player-stream-refused = Uma faixa foi pulada: { $reason }
+
+## playlist- — Criar playlist
+
+playlist-create-not-savable = Dê um nome à playlist para salvá-la
+playlist-create-placeholder = Nome da playlist
+playlist-create-rename-title = Renomear playlist
+playlist-create-title = Nova playlist
+playlist-create-window-title = zyv - { $verb }
+
+## playlists- — Painel de playlists
+
+playlists-art-description = O bloco de capa dos títulos expandidos
+playlists-line-height-description = Uma linha de título; ela é desenhada dentro das linhas que o bloco já tem, então encolher uma linha abre espaço em vez de aumentar o bloco
+playlists-meta-line = Linha de dados
+playlists-meta-line-description = O que a segunda linha abaixo mostra, do mesmo jeito
+playlists-name-line = Linha do nome
+playlists-name-line-description = O que a primeira linha do título mostra, da esquerda para a direita; um espaçador ou uma divisória separa os lados
+playlists-columns = Quais colunas de faixa aparecem ao lado do título
+playlists-delete = Excluir playlist
+playlists-edit-query = Editar consulta...
+playlists-empty = Ainda não há playlists; adicione faixas ou use Nova playlist
+playlists-export-tooltip = Exportar playlist
+playlists-headings = Títulos
+playlists-import-tooltip = Importar playlist
+playlists-import = Importar playlist...
+playlists-imported-fallback = Importada
+playlists-new = Nova playlist...
+playlists-new-smart = Nova playlist inteligente...
+playlists-refuse-drag-out = As faixas de uma playlist inteligente não podem ser arrastadas para fora
+playlists-refuse-edit-query = Edite a consulta para mudar o que uma playlist inteligente contém
+playlists-refuse-smart-source = Uma playlist inteligente tira as faixas da sua consulta
+playlists-remove =
+    { $count ->
+        [one] Remover da playlist
+        [many] Remover { $count } da playlist
+       *[other] Remover { $count } da playlist
+    }
+playlists-rename = Renomear...
+playlists-reverse-tooltip = Inverter a ordem
+playlists-title = Playlists
+playlists-preset-albums = Álbuns
+playlists-preset-classic = Clássico
+playlists-preset-covers = Capas
+playlists-preset-minimal = Mínimo
+
+## plugin- — Plugins
+
+plugin-action-run = Executar
+plugin-action-done = { $action } concluída
+plugin-action-failed = { $action } falhou
+plugin-action-stopped = { $action } interrompida
+plugin-action-show-in-folder = Mostrar na pasta
+plugin-action-open-link = Abrir link
+plugin-action-by-client = { $action }, executada por um cliente MCP
+
+## position- — Posição
+
+position-bound-streaming = Indisponível durante o streaming
+
+## preset- — Predefinições
+
+preset-save = Salvar
+preset-save-name = Nome
+preset-save-replaces = Isto substitui a predefinição { $name } neste espaço de trabalho
+preset-save-hint-after = para salvar a predefinição
+preset-back-from = Encontre-a depois em
+preset-back-add-panel = Adicionar painel
+preset-back-then = e depois
+preset-back-presets = Predefinições
+preset-back-tail = , neste espaço de trabalho.
+preset-back-tail-global = , em todos os espaços de trabalho.
+preset-group-builtin = Embutidas
+preset-group-global = Globais
+preset-group-workspace = Este espaço de trabalho
+preset-group-other = De { $workspace }
+preset-none-for-kind = Ainda não há predefinições para este painel
+preset-reset = Redefinir
+preset-save-scope = Salvar em
+preset-scope-workspace = Este espaço de trabalho
+preset-scope-global = Global
+preset-save-replaces-global = Isto substitui a predefinição global { $name }
+
+## query- — Busca dos painéis
+
+query-search = Buscar
+query-search-box = Caixa de busca
+    .description = Mostra a caixa de busca; a consulta só vale enquanto ela aparece
+query-source = Origem da busca
+    .description = Segue a consulta compartilhada, filtra pela caixa própria deste painel ou mostra o que outro painel tem selecionado
+query-source-shared = Compartilhada
+query-source-own = Própria
+query-source-selection = Seleção
+query-show-search-box = Mostrar caixa de busca
+    .description = Mostra a caixa de busca própria do painel
+query-own-query = Consulta própria
+query-shared-query = Consulta compartilhada
+
+## queue- — Fila
+
+queue-clear = Limpar a fila
+queue-empty = A fila está vazia
+queue-headings = Títulos
+    .description = A aparência dos títulos da fila
+queue-play-now = Tocar agora
+    .description = Toca esta entrada agora
+queue-remove =
+    { $count ->
+        [one] Remover da fila
+        [many] Remover { $count } da fila
+       *[other] Remover { $count } da fila
+    }
+queue-title = Fila
+queue-preset-albums = Álbuns
+queue-preset-detailed = Detalhada
+queue-widget-always-modal = Sempre abrir como modal
+    .description = Abre a fila em uma janela modal toda vez, em vez de pular para um painel de fila já aberto
+queue-widget-clear-queue = Limpar a fila
+queue-widget-more = +{ $count }
+queue-widget-open-on-click = Abrir a fila ao clicar
+    .description = Clique no widget para pular para um painel de fila aberto, ou abrir a fila em uma janela quando não houver nenhum
+queue-widget-section-click = Clique
+queue-widget-title = Widget de fila
+queue-widget-up-next = A seguir
+
+## quick- — Reprodução rápida
+
+quick-play-comfortable-rows = Linhas espaçosas
+quick-play-cover = Capa
+quick-play-duration = Duração
+quick-play-search-placeholder = Buscar na biblioteca
+quick-play-subtitle = Subtítulo
+quick-play-syntax-absent = Linhas sem nenhum valor
+    .example = -year
+quick-play-syntax-exclude = Tudo menos as correspondências
+    .example = -genre:rock
+quick-play-syntax-field = Fixa um campo; use aspas num valor com espaços
+    .example = artist:"Cobalt Fox"
+quick-play-syntax-free = Busca no título, artista, artista do álbum, álbum ou gênero
+    .example = cobalt fox
+quick-play-syntax-numeric = Compara um número; plays:0 e added:<90d funcionam do mesmo jeito
+    .example = rating:>=4
+quick-play-syntax-title = Sintaxe de busca
+quick-play-syntax-year = Dígitos, então um prefixo pega a década inteira
+    .example = year:199
+quick-play-tag-album = Álbum
+quick-play-tag-artist = Artista
+
+## route- — Rotas de sinais
+
+route-header = Rota
+route-signal = Sinal
+route-new-signal = Novo sinal
+route-shared-note = Compartilhado por todas as rotas deste sinal
+route-signal-gone = O sinal desta rota não existe mais; o controle mantém o valor do seu deslizante até que outro seja escolhido acima.
+route-range-note = Faixa só para este parâmetro
+route-quiet = Silêncio
+    .description = O que o controle marca no silêncio, em proporção ao próprio ajuste
+route-loud = Alto
+route-slot = Entrada
+route-slot-quiet-description = O que a entrada marca no silêncio
+route-slot-loud-description = O que ela marca com o sinal no máximo; abaixo de Silêncio, a entrada corre ao contrário
+route-slot-signal-description = Qual sinal compartilhado esta rota segue
+route-slot-signal-gone = O sinal desta rota não existe mais; a entrada marca zero até que outro seja escolhido.
+route-add = Adicionar rota
+    .description = Vincula esta entrada a um sinal
+route-unrouted = Sem rota
+route-pick-slot = Escolha uma entrada
+route-pick-signal = Escolha um sinal
+route-no-signal = sem sinal
+route-no-signals-yet = Ainda não há sinais para seguir. Crie um e ele aparece aqui; até lá, a entrada marca zero.
+route-open-signals = Abrir sinais
+route-create-signal = Criar novo sinal
+
+## search- — Busca avançada
+
+search-seed-caption = { $source }: { $count }
+search-window-title = zyv - Busca avançada
+search-chips-below = Abaixo
+search-chips-inline = Na linha
+search-filter-chips = Chips de filtro
+search-placeholder = Buscar na biblioteca
+
+## seek- — Barra de progresso
+
+seek-item-elapsed = Decorrido
+seek-item-strip = Barra
+seek-item-ending = Final
+seek-item-duration = Duração
+seek-ending = Final
+seek-ending-remaining = Restante
+seek-ending-total = Total
+seek-playhead = Cursor
+seek-playhead-full = Inteiro
+seek-playhead-line = Linha
+seek-playhead-max-height = Altura máxima do cursor
+seek-playhead-off = Desligado
+seek-playhead-width = Largura do cursor
+seek-rounding = Arredondamento
+seek-scrobble-marker = Marca de scrobble
+seek-bookmarks = Marcadores
+seek-show-timings = Mostrar tempos
+seek-dash-length = Comprimento do traço
+seek-lead-in = Margem do buffer
+seek-lead-in-dashed = Tracejada
+seek-lead-in-faint = Suave
+seek-lead-in-hidden = Oculta
+seek-lead-in-sweep = Varredura da margem
+seek-section-live = Ao vivo
+seek-thickness = Espessura
+seek-preset-hairline = Traço fino
+seek-preset-stacked = Empilhado
+seek-preset-pill = Pílula

@@ -2127,3 +2127,334 @@ particles-preset-snowfall = Снегопад
 particles-preset-embers = Угольки
 particles-preset-starburst = Звёздный взрыв
 particles-preset-swarm = Рой
+
+## pass- — Проходы анализа
+
+pass-acoustic-body = Каждый трек декодируется и описывается моделью { $model }, чтобы находить похожие треки и перемешивать их вместе. { $lands }
+pass-acoustic-lands-database = Описания хранятся в базе данных медиатеки; файлы не затрагиваются.
+pass-acoustic-lands-tags = Описания записываются и в теги файлов, и в базу данных медиатеки.
+pass-acoustic-title = Описать звучание треков?
+pass-analyze = Анализировать
+pass-estimate-at = { $estimate }; { $workers_phrase }
+pass-estimate-button = Оценить
+pass-estimating = Оценка...
+pass-measure = Измерить
+pass-no-estimate = Оценки пока нет
+pass-replaygain-body = Каждый файл декодируется и измеряется, чтобы звучать с той громкостью, с которой его сводили. Альбомы измеряются целиком, если усиления нет ни у одного их трека. { $lands }
+pass-replaygain-lands-database = Усиления хранятся в базе данных медиатеки; файлы не затрагиваются.
+pass-replaygain-lands-tags = Усиления записываются в теги файлов.
+pass-replaygain-title = Измерить ReplayGain?
+pass-tempo-body = Каждый трек без темпа в тегах декодируется, и измеряется его ритм. Темпы хранятся в базе данных медиатеки; файлы не затрагиваются.
+pass-tempo-retry-body = Треки, ритм которых в прошлый раз не удалось измерить, пробуются снова.
+pass-tempo-retry-title = Повторить для отказавших треков?
+pass-tempo-title = Определить темп?
+pass-timing = Замер времени на нескольких треках...
+pass-timing-failed = Не удалось оценить время для этой медиатеки: { $error }
+pass-fill = Заполнить
+pass-sortnames-body = Каждый исполнитель ищется в MusicBrainz, чтобы узнать латинское написание для сортировки. Сервис принимает один запрос в секунду, это и задаёт темп. Ответы сохраняются в базе данных медиатеки; файлы никогда не затрагиваются.
+pass-sortnames-scope-all = Искать и имена, которые уже сортируются латиницей
+pass-romanize = Латинизировать
+pass-romanize-body = Японские, китайские и корейские имена получают латинское чтение для сортировки и поиска. Чтения сохраняются в базе данных медиатеки; файлы не затрагиваются.
+pass-romanize-title = Латинизировать медиатеку?
+pass-romanize-skips-kanji = Значений с кандзи: { $kanji } из { $total }; они будут пропущены, пока не установлен японский словарь. Его можно скачать в разделе «Настройки > Медиатека».
+pass-sortnames-title = Заполнить имена для сортировки?
+pass-workers = Потоки
+    .description = Сколько треков обрабатывается одновременно; чем больше, тем быстрее, но тем сильнее нагрузка на компьютер
+
+## picker- — Списки выбора
+
+picker-no-matches = Ничего не найдено
+    .description = Показывается, когда поиск скрывает все записи
+
+## playback- — Управление воспроизведением
+
+playback-item-previous = Предыдущий
+playback-item-seek-back = Назад
+playback-item-play = Играть
+playback-item-seek-forward = Вперёд
+playback-item-next = Следующий
+playback-item-stop = Стоп
+playback-item-volume = Громкость
+playback-item-loop = Повтор
+playback-item-shuffle = Перемешивание
+playback-item-continue = Продолжение
+playback-item-crossfade = Плавный переход
+playback-item-random = Случайный
+playback-item-stop-after = Стоп после
+playback-item-ab-repeat = Повтор A-B
+playback-item-favourite = Избранное
+playback-item-rating = Оценка
+playback-sleep-15 = Остановить через 15 минут
+playback-sleep-30 = Остановить через 30 минут
+playback-sleep-60 = Остановить через час
+playback-sleep-90 = Остановить через 90 минут
+playback-sleep-off = Без таймера сна
+playback-sleep-off-remaining = Отменить таймер сна (осталось { $minutes } мин)
+playback-sleep-tip = Таймер сна
+playback-sleep-tip-remaining = Таймер сна, осталось { $minutes } мин
+playback-buttons = Кнопки
+playback-continue-down-list = Продолжать игру дальше по списку
+playback-continue-off = Продолжение игры выключено
+playback-continue-weighted = Продолжать игру, сначала неслушанное
+playback-crossfade-inside-albums = Внутри альбомов
+playback-crossfade-off = Плавный переход выключен
+playback-crossfade-tip = Плавный переход: { $length }
+playback-highlight-circle = Круг
+playback-highlight-square = Квадрат
+playback-hold-draw = { $tip }. Удерживайте, чтобы выбрать способ выбора
+playback-hold-length = { $tip }. Удерживайте, чтобы выбрать длительность
+playback-ab-clear = Сбросить A-B
+playback-ab-set-a = Задать A
+playback-ab-set-b = Задать B
+playback-ab-tip-a = A на { $a }. Нажмите ещё раз, чтобы отметить B
+playback-ab-tip-looping = Повтор с { $a } до { $b }
+playback-ab-tip-off = Отметьте начало фрагмента для повтора
+playback-hold-order = { $tip }. Удерживайте, чтобы выбрать порядок
+playback-loop-off = Повтор выключен
+playback-loop-queue = Повторять очередь
+playback-loop-track = Повторять этот трек
+playback-menu-ab-repeat = Кнопка повтора A-B
+playback-menu-continue = Кнопка продолжения
+playback-menu-crossfade = Кнопка плавного перехода
+playback-menu-favourite = Кнопка избранного
+playback-menu-random = Кнопка случайного трека
+playback-menu-rating = Звёзды оценки
+playback-menu-stop = Кнопка стопа
+playback-menu-stop-after = Кнопка «Стоп после»
+playback-menu-volume = Кнопка громкости
+playback-pause = Пауза
+playback-play-highlight = Подсветка кнопки воспроизведения
+playback-random-tip-random = Играть случайный трек
+playback-random-tip-similar = Играть трек, похожий на этот
+playback-seek-back-tip = Назад на 10 секунд
+playback-seek-forward-tip = Вперёд на 10 секунд
+playback-shuffle-off = Перемешивание выключено
+playback-shuffle-on = Перемешивание включено, порядок: { $order }
+playback-stop-after-armed = Стоп после этого трека взведён
+playback-stop-after-tip = Остановить после этого трека
+playback-stop-tip = Остановить и выгрузить трек
+playback-volume-tip-muted = Включить звук, { $percent } %. Правый щелчок — ползунок
+playback-volume-tip-unmuted = Выключить звук, { $percent } %. Правый щелчок — ползунок
+playback-preset-minimal = Минимум
+playback-preset-practice = Практика
+playback-preset-discovery = Открытия
+
+## player- — Плеер
+
+player-stream-refused = Трек пропущен: { $reason }
+
+## playlist- — Создание плейлиста
+
+playlist-create-not-savable = Назовите плейлист, чтобы сохранить его
+playlist-create-placeholder = Название плейлиста
+playlist-create-rename-title = Переименовать плейлист
+playlist-create-title = Новый плейлист
+playlist-create-window-title = zyv — { $verb }
+
+## playlists- — Панель плейлистов
+
+playlists-art-description = Плитка обложки в развёрнутых заголовках
+playlists-line-height-description = Одна строка заголовка; она рисуется внутри уже имеющихся строк блока, поэтому уменьшение строки освобождает место, а не увеличивает блок
+playlists-meta-line = Строка сведений
+playlists-meta-line-description = Что показывает вторая строка под ней, так же
+playlists-name-line = Строка названия
+playlists-name-line-description = Что показывает первая строка заголовка слева направо; отступ или разделитель делит стороны
+playlists-columns = Какие столбцы треков показываются рядом с названием
+playlists-delete = Удалить плейлист
+playlists-edit-query = Изменить запрос...
+playlists-empty = Плейлистов пока нет; добавьте треки или выберите «Новый плейлист»
+playlists-export-tooltip = Экспортировать плейлист
+playlists-headings = Заголовки
+playlists-import-tooltip = Импортировать плейлист
+playlists-import = Импортировать плейлист...
+playlists-imported-fallback = Импортированный
+playlists-new = Новый плейлист...
+playlists-new-smart = Новый умный плейлист...
+playlists-refuse-drag-out = Треки умного плейлиста нельзя перетащить наружу
+playlists-refuse-edit-query = Чтобы изменить содержимое умного плейлиста, измените его запрос
+playlists-refuse-smart-source = Умный плейлист берёт треки из своего запроса
+playlists-remove =
+    { $count ->
+        [1] Удалить из плейлиста
+        [one] Удалить { $count } трек из плейлиста
+        [few] Удалить { $count } трека из плейлиста
+        [many] Удалить { $count } треков из плейлиста
+       *[other] Удалить { $count } трека из плейлиста
+    }
+playlists-rename = Переименовать...
+playlists-reverse-tooltip = Обратный порядок
+playlists-title = Плейлисты
+playlists-preset-albums = Альбомы
+playlists-preset-classic = Классика
+playlists-preset-covers = Обложки
+playlists-preset-minimal = Минимум
+
+## plugin- — Плагины
+
+plugin-action-run = Запустить
+plugin-action-done = «{ $action }»: готово
+plugin-action-failed = «{ $action }»: ошибка
+plugin-action-stopped = «{ $action }»: остановлено
+plugin-action-show-in-folder = Показать в папке
+plugin-action-open-link = Открыть ссылку
+plugin-action-by-client = «{ $action }», запущено клиентом MCP
+
+## position- — Позиция
+
+position-bound-streaming = Недоступно при потоковом воспроизведении
+
+## preset- — Пресеты
+
+preset-save = Сохранить
+preset-save-name = Название
+preset-save-replaces = Заменит пресет { $name } в этой рабочей области
+preset-save-hint-after = для сохранения пресета
+preset-back-from = Позже его можно найти в
+preset-back-add-panel = Добавить панель
+preset-back-then = затем
+preset-back-presets = Пресеты
+preset-back-tail = , в этой рабочей области.
+preset-back-tail-global = , во всех рабочих областях.
+preset-group-builtin = Встроенные
+preset-group-global = Общие
+preset-group-workspace = Эта рабочая область
+preset-group-other = Из: { $workspace }
+preset-none-for-kind = Для этой панели пресетов пока нет
+preset-reset = Сбросить
+preset-save-scope = Сохранить в
+preset-scope-workspace = Эта рабочая область
+preset-scope-global = Общие
+preset-save-replaces-global = Заменит общий пресет { $name }
+
+## query- — Поиск в панелях
+
+query-search = Поиск
+query-search-box = Поле поиска
+    .description = Показывать поле поиска; запрос действует, только пока оно видно
+query-source = Источник поиска
+    .description = Следовать общему запросу, фильтровать собственным полем этой панели или показывать то, что выбрано в другой панели
+query-source-shared = Общий
+query-source-own = Свой
+query-source-selection = Выбор
+query-show-search-box = Показывать поле поиска
+    .description = Показывать собственное поле поиска панели
+query-own-query = Свой запрос
+query-shared-query = Общий запрос
+
+## queue- — Очередь
+
+queue-clear = Очистить очередь
+queue-empty = Очередь пуста
+queue-headings = Заголовки
+    .description = Как выглядят заголовки очереди
+queue-play-now = Играть сейчас
+    .description = Воспроизвести эту запись сейчас
+queue-remove =
+    { $count ->
+        [1] Удалить из очереди
+        [one] Удалить { $count } трек из очереди
+        [few] Удалить { $count } трека из очереди
+        [many] Удалить { $count } треков из очереди
+       *[other] Удалить { $count } трека из очереди
+    }
+queue-title = Очередь
+queue-preset-albums = Альбомы
+queue-preset-detailed = Подробно
+queue-widget-always-modal = Всегда открывать в модальном окне
+    .description = Каждый раз открывать очередь в модальном окне, а не переходить к уже открытой панели очереди
+queue-widget-clear-queue = Очистить очередь
+queue-widget-more = ещё { $count }
+queue-widget-open-on-click = Открывать очередь щелчком
+    .description = Щелчок по виджету переходит к открытой панели очереди или открывает очередь в окне, если такой панели нет
+queue-widget-section-click = Щелчок
+queue-widget-title = Виджет очереди
+queue-widget-up-next = Далее
+
+## quick- — Быстрое воспроизведение
+
+quick-play-comfortable-rows = Просторные строки
+quick-play-cover = Обложка
+quick-play-duration = Длительность
+quick-play-search-placeholder = Поиск по медиатеке
+quick-play-subtitle = Подзаголовок
+quick-play-syntax-absent = Строки без значения
+    .example = -year
+quick-play-syntax-exclude = Всё, кроме совпадений
+    .example = -genre:rock
+quick-play-syntax-field = Задать одно поле; значение с пробелами берите в кавычки
+    .example = artist:"Cobalt Fox"
+quick-play-syntax-free = Совпадение по названию, исполнителю, исполнителю альбома, альбому или жанру
+    .example = cobalt fox
+quick-play-syntax-numeric = Сравнение числа; plays:0 и added:<90d работают так же
+    .example = rating:>=4
+quick-play-syntax-title = Синтаксис поиска
+quick-play-syntax-year = Цифры, поэтому префикс охватывает всё десятилетие
+    .example = year:199
+quick-play-tag-album = Альбом
+quick-play-tag-artist = Исполнитель
+
+## route- — Маршруты сигналов
+
+route-header = Маршрут
+route-signal = Сигнал
+route-new-signal = Новый сигнал
+route-shared-note = Общее для всех маршрутов этого сигнала
+route-signal-gone = Сигнала этого маршрута больше нет; регулятор держит значение своего ползунка, пока выше не выбран другой.
+route-range-note = Диапазон только для этого параметра
+route-quiet = Тихо
+    .description = Значение регулятора в тишине, как доля его собственной настройки
+route-loud = Громко
+route-slot = Гнездо
+route-slot-quiet-description = Значение гнезда в тишине
+route-slot-loud-description = Значение при полном сигнале; ниже, чем «Тихо», гнездо работает в обратную сторону
+route-slot-signal-description = За каким общим сигналом следует этот маршрут
+route-slot-signal-gone = Сигнала этого маршрута больше нет; гнездо показывает ноль, пока не выбран другой.
+route-add = Добавить маршрут
+    .description = Привязать это гнездо к сигналу
+route-unrouted = Без маршрута
+route-pick-slot = Выберите гнездо
+route-pick-signal = Выберите сигнал
+route-no-signal = нет сигнала
+route-no-signals-yet = Сигналов для слежения пока нет. Создайте сигнал, и он появится здесь; до тех пор гнездо показывает ноль.
+route-open-signals = Открыть сигналы
+route-create-signal = Создать сигнал
+
+## search- — Расширенный поиск
+
+search-seed-caption = { $source }: { $count }
+search-window-title = zyv — Расширенный поиск
+search-chips-below = Снизу
+search-chips-inline = В строке
+search-filter-chips = Плашки фильтров
+search-placeholder = Поиск по медиатеке
+
+## seek- — Полоса перемотки
+
+seek-item-elapsed = Прошло
+seek-item-strip = Полоса
+seek-item-ending = Конец
+seek-item-duration = Длительность
+seek-ending = Конец
+seek-ending-remaining = Осталось
+seek-ending-total = Всего
+seek-playhead = Указатель позиции
+seek-playhead-full = Во всю высоту
+seek-playhead-line = Линия
+seek-playhead-max-height = Макс. высота указателя
+seek-playhead-off = Выкл.
+seek-playhead-width = Ширина указателя
+seek-rounding = Скругление
+seek-scrobble-marker = Отметка скроббла
+seek-bookmarks = Закладки
+seek-show-timings = Показывать время
+seek-dash-length = Длина штриха
+seek-lead-in = Запас буфера
+seek-lead-in-dashed = Пунктир
+seek-lead-in-faint = Бледно
+seek-lead-in-hidden = Скрыт
+seek-lead-in-sweep = Прогон запаса
+seek-section-live = Эфир
+seek-thickness = Толщина
+seek-preset-hairline = Тонкая линия
+seek-preset-stacked = Стопкой
+seek-preset-pill = Таблетка
