@@ -696,6 +696,8 @@ duplicates-selected-count = { $count } seleccionadas
 duplicates-trash-button =
     { $count ->
         [0] Papelera
+        [one] Papelera ({ $count })
+        [many] Papelera ({ $count })
        *[other] Papelera ({ $count })
     }
 duplicates-trash-error = { $name }: { $error }

@@ -695,6 +695,8 @@ duplicates-selected-count = { $count } selecionadas
 duplicates-trash-button =
     { $count ->
         [0] Lixeira
+        [one] Lixeira ({ $count })
+        [many] Lixeira ({ $count })
        *[other] Lixeira ({ $count })
     }
 duplicates-trash-error = { $name }: { $error }

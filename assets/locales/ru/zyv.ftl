@@ -742,6 +742,9 @@ duplicates-selected-count = Выбрано: { $count }
 duplicates-trash-button =
     { $count ->
         [0] В корзину
+        [one] В корзину ({ $count })
+        [few] В корзину ({ $count })
+        [many] В корзину ({ $count })
        *[other] В корзину ({ $count })
     }
 duplicates-trash-error = { $name }: { $error }
