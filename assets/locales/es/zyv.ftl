@@ -3320,3 +3320,261 @@ settings-mlmodels-on-disk = , { $size } en disco
     .description = Cuánto espacio en disco ocupa el modelo
 settings-mlmodels-to-download = , { $size } por descargar
     .description = Cuánto ocupa la descarga del modelo
+
+## shader- — Shaders y su editor
+
+shader-source = Código
+shader-pick-none = Ninguno
+shader-reload = Recargar
+shader-edit-as-file = Editar como archivo
+shader-make-private-copy = Hacer copia privada
+shader-save-replace = Sustituir
+shader-save-to-workspace = Guardar en el espacio de trabajo
+shader-save-replaces = Sustituye el shader { $name } del espacio de trabajo
+shader-save-adds = Añade { $name } a los shaders del espacio de trabajo
+shader-group-examples = Ejemplos
+shader-group-this-workspace = Este espacio de trabajo
+shader-group-scenes = Escenas
+shader-group-workspace-scenes = Escenas del espacio de trabajo
+shader-group-overlays = Superposiciones
+shader-group-workspace-overlays = Superposiciones del espacio de trabajo
+shader-pick-missing = { $name } (no está)
+shader-pick-custom = Personalizado
+shader-blurb-plasma = Color a la deriva dibujado solo a partir de sus uniforms, así que cuesta lo que un simple cuadrilátero.
+shader-blurb-trails = Emborrona su propio fotograma anterior, así que funciona en la pasada de pantalla.
+shader-blurb-sheen = Una viñeta y un brillo a la deriva; superposición transparente para un panel que ya dibuja.
+shader-blurb-shadow = Una sombra proyectada por el texto y los controles del propio panel, leída de la captura de máscara.
+shader-blurb-cover = La portada de la pista que suena, con bandas sobre un lavado de su propio color.
+shader-blurb-badge = La portada como una tarjeta pequeña aparcada en una esquina, con una ranura para moverla.
+shader-blurb-lamp = Una luz que sigue al cursor y responde a los clics; superposición transparente.
+shader-blurb-cube = Un cubo de alambre que da vueltas en un falso 3D, dibujado como luz añadida.
+shader-blurb-bloom = Orbes a la deriva con resplandor por una segunda pasada a media resolución: la cadena en miniatura.
+shader-blurb-tube = Reproduce el panel de debajo a través de una pantalla CRT curva, con líneas de barrido y todo.
+shader-note-empty = Elige un ejemplo para empezar o indica a zyv un archivo .wgsl con una etapa de fragmento que defina fs_user(uv)
+shader-note-missing = { $name } ya no está entre los shaders de este espacio de trabajo, así que no se pinta nada. Elige otra cosa aquí y este panel tendrá un código propio.
+shader-note-shared = Compartido en este espacio de trabajo. Editarlo actualiza todas las superficies que lo usan.
+shader-note-file = { $path }. Lo que guardes se recarga mientras el shader dibuja, y el código se guarda dentro de las disposiciones y paquetes, así que sigue funcionando en un equipo que nunca tuvo el archivo.
+shader-note-custom = Este código se guarda dentro de su disposición o paquete, sin ningún archivo detrás. Editar como archivo lo vuelve a escribir y recoge lo que guardes.
+shader-panel-compile-error = Este shader no compiló:
+shader-panel-compile-title = Este shader no compiló
+shader-panel-enable = Activar
+shader-panel-inspect = Inspeccionar
+shader-panel-note-empty-body = Elige un ejemplo o un archivo .wgsl para empezar.
+shader-panel-note-empty-title = No hay ningún shader cargado.
+shader-panel-note-missing-body = Elige otro shader o da a este panel un código propio.
+shader-panel-note-missing-title = { $name } no está entre los shaders de este espacio de trabajo.
+shader-panel-note-off-body = Inspecciona su código y después actívalo para que se ejecute.
+shader-panel-note-off-title = Este shader está desactivado.
+shader-panel-note-pending-body = Viene de una disposición, un paquete o un archivo que no está aprobado en este equipo. Inspecciona su código antes de activarlo.
+shader-panel-note-pending-title = Este shader aún no se ha revisado.
+shader-pending-origin-file = De { $path }
+shader-pending-origin-inline = Guardado dentro de la disposición
+shader-pending-more-lines =
+    { $count ->
+        [one] …y { $count } línea más
+        [many] …y { $count } de líneas más
+       *[other] …y { $count } líneas más
+    }
+    .description = Se muestra cuando el código es más largo que las líneas visibles
+shader-eject-name-taken = { $name } ya tiene { $count } copias numeradas entre los shaders de este espacio de trabajo
+shader-eject-not-in-pool = { $name } no está entre los shaders de este espacio de trabajo
+shader-eject-failed = al extraer: { $error }
+shader-panel-pick = Elegir un shader
+shader-panel-run-shader = Ejecutar shader
+    .description = Desactivado, conserva el código, el marcador y los vínculos, y no pinta nada
+shader-panel-section-routes = Rutas
+shader-edit-here = Editar
+shader-editor-window-title = zyv - Editor de shaders
+shader-editor-target-screen = Shader superpuesto
+shader-editor-target-backdrop = Shader de fondo
+shader-editor-origin-pool = Un shader del espacio de trabajo: aplicarlo llega a todas las superficies que lo usan
+shader-editor-origin-pool-file = Un shader del espacio de trabajo, con su copia de trabajo en { $path }
+shader-editor-origin-file = Editando { $path }
+shader-editor-origin-inline = Guardado dentro de la disposición, sin ningún archivo detrás
+shader-editor-apply = Aplicar
+shader-editor-revert = Revertir
+shader-editor-close = Cerrar
+shader-editor-hint-press = Pulsa
+shader-editor-hint-apply = para aplicar
+shader-editor-status-unchecked = Aún sin comprobar
+shader-editor-status-ok = Compila
+shader-editor-status-error = No compila
+shader-editor-section-uniforms = Uniforms
+shader-editor-section-textures = Texturas
+shader-editor-section-slots = Ranuras
+shader-editor-section-signals = Señales
+shader-editor-slot-unnamed = Ranura { $n }
+shader-editor-signals-empty = Aún no hay señales
+shader-editor-uniform-time = Segundos desde que la superficie empezó a dibujar
+shader-editor-uniform-delta = Segundos desde el último fotograma
+shader-editor-uniform-resolution = La superficie en píxeles del dispositivo
+shader-editor-uniform-mouse = xy el cursor en píxeles del dispositivo, z y w los botones
+shader-editor-uniform-meta-0 = x volumen, y posición en la pista, z reproduciendo, w duración de la pista en segundos
+shader-editor-uniform-meta-1 = x brillo de la página, y tema claro, z presencia del cursor, w forma del contenido
+shader-editor-texture-screen = Lo que hay bajo la superficie en este fotograma
+shader-editor-texture-prev = El fotograma anterior de esta misma superficie, para estelas
+shader-confirm-hint-after = activa o desactiva el shader desde cualquier sitio.
+shader-confirm-hint-before = Un shader puede hacer que las ventanas sean difíciles de usar. Revierte o cierra esta ventana para volver a como estaba todo.
+shader-confirm-keep = Mantener
+shader-confirm-question = ¿Mantener este shader de pantalla?
+shader-confirm-revert = Revertir
+shader-confirm-window-title = zyv - Shader superpuesto
+shader-from-file = Desde archivo...
+
+## side- — Lados
+
+side-left = Izquierda
+side-right = Derecha
+
+## signal- — Señales: ajustes
+
+signal-source = Fuente
+signal-kind-band = Banda
+signal-kind-level = Nivel
+signal-kind-onset = Ataque
+signal-kind-trigger = Disparo
+signal-kind-total = Total
+signal-response = Respuesta
+    .description = Lo rápido que sigue la señal a la música
+signal-response-pulse = Cuánto resuena cada pulso antes de apagarse
+signal-response-drift = 0 se ajusta a la música al instante, 100 la sigue con retraso
+signal-threshold = Umbral
+    .description = El nivel que tiene que superar la señal
+signal-threshold-trigger = El nivel que tiene que alcanzar el rango para lanzar el pulso; no puede volver a lanzarse hasta que el nivel baje de la marca del medidor de arriba
+signal-threshold-gate = Por debajo de esto la señal se lee como nada, y por encima la salida vuelve a subir desde cero, así que las partes suaves no mueven el control. La marca del medidor de arriba indica dónde está
+signal-low-bound = Límite inferior
+    .description = La parte baja del rango de frecuencias que sigue la señal
+signal-high-bound = Límite superior
+signal-adds-up = Suma
+    .description = Qué señal totaliza; sube mientras esa marca alto y se detiene mientras está en calma
+signal-aggregate-nothing = Nada que seguir
+signal-aggregate-pick = Elige una señal
+signal-aggregate-alone = No hay otra señal en el grupo que sumar, así que esta se queda en cero. Añade una y aparecerá en la lista.
+signal-aggregate-unpicked = No hay nada elegido, así que este total se queda en cero. Elige una señal arriba.
+signal-rate = Tasa
+    .description = Vueltas por segundo con la entrada al máximo; al pasar de 1 vuelve a 0 y sigue subiendo, lo que un shader lee como una fase
+signal-reset-on-track = Reiniciar en cada pista
+    .description = Vuelve a cero cuando empieza una canción nueva, para que una fase no arranque desde el total de la anterior
+signal-flush = Vaciar
+    .description = La devuelve a cero ahora. Se vacía a lo largo de un momento en lugar de saltar, para que nada de lo que la sigue dé un brinco
+signal-routes-in-panel =
+    { $count ->
+        [one] { $count } ruta en este panel
+        [many] { $count } de rutas en este panel
+       *[other] { $count } rutas en este panel
+    }
+signal-name-placeholder = Nombre de la señal
+signal-add = Añadir señal
+
+## signals- — Ventana de señales
+
+signals-about-toggle = Acerca de las señales
+signals-blurb-marked = Todos los controles que pueden seguir una señal están marcados; haz clic derecho en uno para vincularlo a una señal o crear una nueva.
+signals-blurb-shared = Lo que se ajusta aquí es compartido: un cambio se aplica a todos los parámetros vinculados a esa señal, en todos los paneles y ventanas.
+signals-blurb-total = Un Total es el cuarto tipo: suma otra señal a lo largo del tiempo y vuelve a empezar al llegar a 1, así que sube mientras la música suena fuerte y se detiene cuando no. Úsalo cuando un shader necesite una fase que avance con la canción y no con el reloj.
+signals-blurb-what = Una señal convierte lo que suena en un número entre 0 y 1: la energía de una banda de frecuencias, el nivel de toda la mezcla o un pulso en cada golpe dentro de una banda. Respuesta fija lo rápido que sigue y Umbral la silencia por debajo del nivel que elijas.
+signals-no-library = No hay ninguna ventana de biblioteca abierta, así que esto no muestra audio. Los cambios se guardan igualmente.
+signals-window-title = zyv - Señales
+signals-empty = Aún no hay señales. Añade una o haz clic derecho en cualquier control vinculable.
+
+## slide- — Diapositivas
+
+slide-add = Añadir diapositiva
+slide-next = Diapositiva siguiente
+slide-previous = Diapositiva anterior
+slide-title = Diapositivas
+
+## smart- — Listas inteligentes
+
+smart-playlist-descending = Descendente
+smart-playlist-edit-title = Editar lista inteligente
+smart-playlist-limit-label = Límite
+smart-playlist-limit-placeholder = Sin límite
+smart-playlist-match-count =
+    { $count ->
+        [one] { $count } pista coincide
+        [many] { $count } de pistas coinciden
+       *[other] { $count } pistas coinciden
+    }
+smart-playlist-matched-tracks = Pistas coincidentes
+smart-playlist-new-title = Nueva lista inteligente
+smart-playlist-no-matches = Ninguna pista coincide
+smart-playlist-query-label = Consulta
+smart-playlist-sort-default = Orden predeterminado
+smart-playlist-sort-added = Fecha de incorporación
+smart-playlist-sort-label = Ordenar
+smart-playlist-unknown-field = «{ $field }:» no es un campo, así que el término se busca como texto
+smart-playlist-window-title = zyv - { $verb }
+smart-playlist-name-placeholder = Nombre de la lista
+smart-playlist-name-to-save = Ponle nombre a la lista para guardarla
+
+## source- — Explorador de fuentes externas
+
+source-track = Pista
+    .description = Sigue lo que suena o lo que está seleccionado en la biblioteca
+source-follow-playing = Seguir lo que suena
+source-follow-selection = Seguir la selección
+source-playing = Sonando
+source-selected = Seleccionada
+source-browser-title = Fuentes externas
+source-browser-search = Buscar
+source-browser-home = Inicio
+source-browser-show-home = Mostrar la página de inicio
+    .description = Muestra la página de inicio de la fuente bajo sus colecciones y demás sitios, para que se abra sin hacer clic. Desactivado, es un sitio más de la lista.
+source-browser-results = Resultados de { $query }
+source-browser-empty = Aquí no hay nada
+source-browser-pick = Elige una fuente
+source-browser-no-sources = No hay ninguna fuente de complemento en marcha.
+source-browser-failed = { $source } no pudo responder
+source-browser-plugins-off = Los complementos están desactivados
+source-browser-switched-off = { $source } está desactivado
+source-browser-changed = { $source } cambió en el disco. Vuelve a activarlo para aprobar el cambio
+source-browser-missing = { $source } ya no está en la carpeta de complementos
+source-browser-cant-load = { $source } no se puede cargar. La página Complementos explica por qué
+source-browser-stopped = { $source } se detuvo tras fallar varias veces. Desactívalo y vuelve a activarlo
+source-browser-open-plugins = Abrir complementos
+source-browser-open-link = Abrir enlace
+source-browser-jump-to-playing = Ir a lo que suena
+source-browser-go-to = Ir a
+source-browser-go-to-album = Álbum
+source-browser-go-to-artist = Artista
+source-browser-similar-failed = No se pudo reproducir nada parecido a { $title }
+source-browser-now-playing = Sonando ahora
+    .description = La pista que suena ahora
+source-browser-up-next = A continuación
+    .description = Las pistas que suenan después
+source-browser-sorted-first =
+    { $count ->
+        [one] Se ordenó la primera fila
+        [many] Se ordenaron las primeras { $count } de filas
+       *[other] Se ordenaron las primeras { $count } filas
+    }
+source-browser-node-empty = No contiene pistas
+source-browser-pick-failed = No se pudieron preparar estas pistas para reproducirlas
+source-browser-add-to-library = Añadir a la biblioteca
+source-browser-remove-from-library = Quitar de la biblioteca
+    .description = Saca de la biblioteca las pistas elegidas
+source-browser-save-failed = No se pudieron añadir estas pistas a la biblioteca
+source-browser-unsave-failed = No se pudieron sacar estas pistas de la biblioteca
+source-browser-sync-failed = No se pudo sincronizar { $title }
+source-browser-sync = Guardar en la biblioteca. Sus pistas entran en tu biblioteca y se mantienen al día cuando cambia
+source-browser-synced = Guardada en la biblioteca. Haz clic para dejar de guardarla
+source-browser-library = Biblioteca
+source-browser-library-kept = Colecciones guardadas
+    .description = Colecciones guardadas enteras en la biblioteca
+source-browser-library-added = Añadidas de una en una
+    .description = Pistas añadidas a la biblioteca una a una
+source-browser-library-empty = Aún no hay nada de { $source } en la biblioteca. Guarda una colección o añade pistas para verlas aquí
+source-browser-track-save = Añadir a la biblioteca
+    .description = Añade esta pista a la biblioteca
+source-browser-track-saved = En la biblioteca. Haz clic para sacarla
+source-browser-track-kept = En la biblioteca como parte de una colección guardada
+source-browser-members =
+    { $count ->
+        [one] { $count } pista
+        [many] { $count } de pistas
+       *[other] { $count } pistas
+    }
+source-browser-play = Reproducir
+    .description = Reproduce la pista elegida
+source-browser-play-count = Reproducir { $count } pistas

@@ -3319,3 +3319,261 @@ settings-mlmodels-on-disk = , { $size } no disco
     .description = Quanto espaço em disco o modelo ocupa
 settings-mlmodels-to-download = , { $size } para baixar
     .description = O tamanho do download do modelo
+
+## shader- — Shaders e o editor
+
+shader-source = Código
+shader-pick-none = Nenhum
+shader-reload = Recarregar
+shader-edit-as-file = Editar como arquivo
+shader-make-private-copy = Fazer cópia privada
+shader-save-replace = Substituir
+shader-save-to-workspace = Salvar no espaço de trabalho
+shader-save-replaces = Isto substitui o shader { $name } do espaço de trabalho
+shader-save-adds = Isto adiciona { $name } aos shaders do espaço de trabalho
+shader-group-examples = Exemplos
+shader-group-this-workspace = Este espaço de trabalho
+shader-group-scenes = Cenas
+shader-group-workspace-scenes = Cenas do espaço de trabalho
+shader-group-overlays = Sobreposições
+shader-group-workspace-overlays = Sobreposições do espaço de trabalho
+shader-pick-missing = { $name } (ausente)
+shader-pick-custom = Personalizado
+shader-blurb-plasma = Cor à deriva desenhada só a partir dos uniforms, então custa um quad simples.
+shader-blurb-trails = Borra o próprio quadro anterior, então roda na passada de tela.
+shader-blurb-sheen = Uma vinheta e um brilho à deriva; sobreposição transparente para um painel que já desenha.
+shader-blurb-shadow = Uma sombra projetada pelo texto e pelos controles do próprio painel, lida da captura de máscara.
+shader-blurb-cover = A capa da faixa que está tocando, com tarjas sobre um fundo da própria cor.
+shader-blurb-badge = A capa como um cartão pequeno parado num canto, com uma entrada para movê-lo.
+shader-blurb-lamp = Uma luz que segue o cursor e responde a cliques; sobreposição transparente.
+shader-blurb-cube = Um cubo de arame girando num falso 3D, desenhado como luz somada.
+shader-blurb-bloom = Orbes à deriva com brilho por uma segunda passada em meia resolução, a cadeia em miniatura.
+shader-blurb-tube = Reproduz o painel abaixo através de uma tela CRT curva, com linhas de varredura e tudo.
+shader-note-empty = Escolha um exemplo para começar ou aponte o zyv para um arquivo .wgsl com um estágio de fragmento que defina fs_user(uv)
+shader-note-missing = { $name } não está mais nos shaders deste espaço de trabalho, então nada é pintado. Escolha outra coisa aqui e este painel ganha um código próprio.
+shader-note-shared = Compartilhado neste espaço de trabalho. Editá-lo atualiza toda superfície que o usa.
+shader-note-file = { $path }. O que você salvar recarrega enquanto o shader desenha, e o código fica guardado dentro de layouts e pacotes, então continua funcionando numa máquina que nunca teve o arquivo.
+shader-note-custom = Este código fica guardado dentro do layout ou pacote, sem arquivo por trás. Editar como arquivo o grava de volta e acompanha o que você salvar.
+shader-panel-compile-error = Este shader não compilou:
+shader-panel-compile-title = Este shader não compilou
+shader-panel-enable = Ativar
+shader-panel-inspect = Inspecionar
+shader-panel-note-empty-body = Escolha um exemplo ou um arquivo .wgsl para começar.
+shader-panel-note-empty-title = Nenhum shader carregado.
+shader-panel-note-missing-body = Escolha outro shader ou dê a este painel um código próprio.
+shader-panel-note-missing-title = { $name } não está nos shaders deste espaço de trabalho.
+shader-panel-note-off-body = Inspecione o código e depois ative-o para deixá-lo rodar.
+shader-panel-note-off-title = Este shader está desligado.
+shader-panel-note-pending-body = Ele veio de um layout, pacote ou arquivo que não foi aprovado nesta máquina. Inspecione o código antes de ativá-lo.
+shader-panel-note-pending-title = Este shader ainda não foi revisado.
+shader-pending-origin-file = De { $path }
+shader-pending-origin-inline = Guardado dentro do layout
+shader-pending-more-lines =
+    { $count ->
+        [one] …e mais { $count } linha
+        [many] …e mais { $count } de linhas
+       *[other] …e mais { $count } linhas
+    }
+    .description = Aparece quando o código é mais longo que as linhas exibidas
+shader-eject-name-taken = { $name } já tem { $count } cópias numeradas nos shaders deste espaço de trabalho
+shader-eject-not-in-pool = { $name } não está nos shaders deste espaço de trabalho
+shader-eject-failed = ao extrair: { $error }
+shader-panel-pick = Escolher um shader
+shader-panel-run-shader = Rodar shader
+    .description = Desligado, mantém o código, o marcador e os vínculos e não pinta nada
+shader-panel-section-routes = Rotas
+shader-edit-here = Editar
+shader-editor-window-title = zyv - Editor de shaders
+shader-editor-target-screen = Shader sobreposto
+shader-editor-target-backdrop = Shader de fundo
+shader-editor-origin-pool = Um shader do espaço de trabalho: aplicar chega a toda superfície que o usa
+shader-editor-origin-pool-file = Um shader do espaço de trabalho, com a cópia de trabalho em { $path }
+shader-editor-origin-file = Editando { $path }
+shader-editor-origin-inline = Guardado dentro do layout, sem arquivo por trás
+shader-editor-apply = Aplicar
+shader-editor-revert = Reverter
+shader-editor-close = Fechar
+shader-editor-hint-press = Pressione
+shader-editor-hint-apply = para aplicar
+shader-editor-status-unchecked = Ainda não verificado
+shader-editor-status-ok = Compila
+shader-editor-status-error = Não compila
+shader-editor-section-uniforms = Uniforms
+shader-editor-section-textures = Texturas
+shader-editor-section-slots = Entradas
+shader-editor-section-signals = Sinais
+shader-editor-slot-unnamed = Entrada { $n }
+shader-editor-signals-empty = Ainda não há sinais
+shader-editor-uniform-time = Segundos desde que a superfície começou a desenhar
+shader-editor-uniform-delta = Segundos desde o último quadro
+shader-editor-uniform-resolution = A superfície em pixels do dispositivo
+shader-editor-uniform-mouse = xy o cursor em pixels do dispositivo, z e w os botões
+shader-editor-uniform-meta-0 = x volume, y posição na faixa, z tocando, w duração da faixa em segundos
+shader-editor-uniform-meta-1 = x brilho da página, y tema claro, z presença do cursor, w forma do conteúdo
+shader-editor-texture-screen = O que está sob a superfície neste quadro
+shader-editor-texture-prev = O quadro anterior desta própria superfície, para rastros
+shader-confirm-hint-after = liga e desliga o shader de qualquer lugar.
+shader-confirm-hint-before = Um shader pode deixar as janelas difíceis de usar. Reverta ou feche esta janela para voltar a como estava.
+shader-confirm-keep = Manter
+shader-confirm-question = Manter este shader de tela?
+shader-confirm-revert = Reverter
+shader-confirm-window-title = zyv - Shader sobreposto
+shader-from-file = De um arquivo...
+
+## side- — Lados
+
+side-left = Esquerda
+side-right = Direita
+
+## signal- — Sinais: ajustes
+
+signal-source = Fonte
+signal-kind-band = Banda
+signal-kind-level = Nível
+signal-kind-onset = Ataque
+signal-kind-trigger = Gatilho
+signal-kind-total = Total
+signal-response = Resposta
+    .description = A rapidez com que o sinal acompanha a música
+signal-response-pulse = Quanto tempo cada pulso ressoa antes de sumir
+signal-response-drift = 0 cola na música, 100 a segue com atraso
+signal-threshold = Limite
+    .description = O nível que o sinal precisa ultrapassar
+signal-threshold-trigger = O nível que a faixa precisa atingir para disparar o pulso; ele não dispara de novo até o nível cair abaixo da marca no medidor acima
+signal-threshold-gate = Abaixo disto o sinal vale nada, e acima dele a saída volta a subir do zero, então trechos baixos não mexem no controle. A marca no medidor acima mostra onde ele está
+signal-low-bound = Limite inferior
+    .description = A base da faixa de frequências que o sinal acompanha
+signal-high-bound = Limite superior
+signal-adds-up = Soma
+    .description = Qual sinal este totaliza; sobe enquanto aquele está alto e para enquanto está baixo
+signal-aggregate-nothing = Nada para acompanhar
+signal-aggregate-pick = Escolha um sinal
+signal-aggregate-alone = Não há outro sinal no conjunto para somar, então este fica em zero. Adicione um e ele aparece na lista.
+signal-aggregate-unpicked = Nada escolhido, então este total fica em zero. Escolha um sinal acima.
+signal-rate = Taxa
+    .description = Voltas por segundo com a entrada no máximo; passa de 1 para 0 e continua subindo, o que um shader lê como uma fase
+signal-reset-on-track = Zerar a cada faixa
+    .description = Volta a zero quando uma nova música começa, para que uma fase não comece do total da anterior
+signal-flush = Esvaziar
+    .description = Manda de volta a zero agora. Esvazia ao longo de um instante em vez de pular, então nada que o acompanha dá um salto
+signal-routes-in-panel =
+    { $count ->
+        [one] { $count } rota neste painel
+        [many] { $count } de rotas neste painel
+       *[other] { $count } rotas neste painel
+    }
+signal-name-placeholder = Nome do sinal
+signal-add = Adicionar sinal
+
+## signals- — Janela de sinais
+
+signals-about-toggle = Sobre os sinais
+signals-blurb-marked = Todo controle que pode acompanhar um sinal está marcado; clique com o botão direito em um para vinculá-lo a um sinal ou criar um novo.
+signals-blurb-shared = O que é ajustado aqui é compartilhado: uma mudança vale para todo parâmetro vinculado a esse sinal, em todo painel e janela.
+signals-blurb-total = Um Total é o quarto tipo: ele soma outro sinal ao longo do tempo e volta ao início ao chegar a 1, então sobe enquanto a música está alta e para quando não está. Use-o quando um shader precisar de uma fase que ande com a música, e não com o relógio.
+signals-blurb-what = Um sinal transforma o que está tocando em um número entre 0 e 1: a energia numa banda de frequência, o nível da mixagem inteira ou um pulso a cada batida dentro de uma banda. Resposta define a rapidez com que ele acompanha, e Limite o silencia abaixo de um nível que você escolhe.
+signals-no-library = Nenhuma janela de biblioteca está aberta, então estes não mostram áudio. As edições são salvas mesmo assim.
+signals-window-title = zyv - Sinais
+signals-empty = Ainda não há sinais. Adicione um ou clique com o botão direito em qualquer controle vinculável.
+
+## slide- — Slides
+
+slide-add = Adicionar slide
+slide-next = Próximo slide
+slide-previous = Slide anterior
+slide-title = Slides
+
+## smart- — Playlists inteligentes
+
+smart-playlist-descending = Decrescente
+smart-playlist-edit-title = Editar playlist inteligente
+smart-playlist-limit-label = Limite
+smart-playlist-limit-placeholder = Sem limite
+smart-playlist-match-count =
+    { $count ->
+        [one] { $count } faixa corresponde
+        [many] { $count } de faixas correspondem
+       *[other] { $count } faixas correspondem
+    }
+smart-playlist-matched-tracks = Faixas correspondentes
+smart-playlist-new-title = Nova playlist inteligente
+smart-playlist-no-matches = Nenhuma faixa corresponde
+smart-playlist-query-label = Consulta
+smart-playlist-sort-default = Ordem padrão
+smart-playlist-sort-added = Data de inclusão
+smart-playlist-sort-label = Ordenar
+smart-playlist-unknown-field = "{ $field }:" não é um campo, então o termo é buscado como texto
+smart-playlist-window-title = zyv - { $verb }
+smart-playlist-name-placeholder = Nome da playlist
+smart-playlist-name-to-save = Dê um nome à playlist para salvá-la
+
+## source- — Navegador de fontes externas
+
+source-track = Faixa
+    .description = Acompanha o que está tocando ou o que está selecionado na biblioteca
+source-follow-playing = Acompanhar o que toca
+source-follow-selection = Acompanhar a seleção
+source-playing = Tocando
+source-selected = Selecionada
+source-browser-title = Fontes externas
+source-browser-search = Buscar
+source-browser-home = Início
+source-browser-show-home = Mostrar a página inicial
+    .description = Lista a página inicial da fonte sob as coleções e outros lugares, para que abra sem clique. Desligado, é só mais um lugar na lista.
+source-browser-results = Resultados para { $query }
+source-browser-empty = Nada aqui
+source-browser-pick = Escolha uma fonte
+source-browser-no-sources = Nenhuma fonte de plugin está rodando.
+source-browser-failed = { $source } não conseguiu responder
+source-browser-plugins-off = Os plugins estão desligados
+source-browser-switched-off = { $source } está desligado
+source-browser-changed = { $source } mudou no disco. Ligue-o de novo para aprovar a mudança
+source-browser-missing = { $source } sumiu da pasta de plugins
+source-browser-cant-load = { $source } não carrega. A página Plugins diz por quê
+source-browser-stopped = { $source } parou após falhas repetidas. Desligue-o e ligue-o de novo
+source-browser-open-plugins = Abrir plugins
+source-browser-open-link = Abrir link
+source-browser-jump-to-playing = Ir para o que está tocando
+source-browser-go-to = Ir para
+source-browser-go-to-album = Álbum
+source-browser-go-to-artist = Artista
+source-browser-similar-failed = Não foi possível tocar nada parecido com { $title }
+source-browser-now-playing = Tocando agora
+    .description = A faixa que está tocando agora
+source-browser-up-next = A seguir
+    .description = As faixas que tocam em seguida
+source-browser-sorted-first =
+    { $count ->
+        [one] A primeira linha foi ordenada
+        [many] As primeiras { $count } de linhas foram ordenadas
+       *[other] As primeiras { $count } linhas foram ordenadas
+    }
+source-browser-node-empty = Não lista nenhuma faixa
+source-browser-pick-failed = Não foi possível preparar estas faixas para tocar
+source-browser-add-to-library = Adicionar à biblioteca
+source-browser-remove-from-library = Remover da biblioteca
+    .description = Tira da biblioteca as faixas escolhidas
+source-browser-save-failed = Não foi possível adicionar estas faixas à biblioteca
+source-browser-unsave-failed = Não foi possível tirar estas faixas da biblioteca
+source-browser-sync-failed = Não foi possível sincronizar { $title }
+source-browser-sync = Guardar na biblioteca. As faixas entram na sua biblioteca e acompanham as mudanças
+source-browser-synced = Guardada na biblioteca. Clique para parar de guardar
+source-browser-library = Biblioteca
+source-browser-library-kept = Coleções guardadas
+    .description = Coleções guardadas inteiras na biblioteca
+source-browser-library-added = Adicionadas uma a uma
+    .description = Faixas adicionadas à biblioteca uma por uma
+source-browser-library-empty = Nada de { $source } está na biblioteca ainda. Guarde uma coleção ou adicione faixas para vê-las aqui
+source-browser-track-save = Adicionar à biblioteca
+    .description = Adiciona esta faixa à biblioteca
+source-browser-track-saved = Na biblioteca. Clique para tirá-la
+source-browser-track-kept = Na biblioteca como parte de uma coleção guardada
+source-browser-members =
+    { $count ->
+        [one] { $count } faixa
+        [many] { $count } de faixas
+       *[other] { $count } faixas
+    }
+source-browser-play = Tocar
+    .description = Toca a faixa escolhida
+source-browser-play-count = Tocar { $count } faixas

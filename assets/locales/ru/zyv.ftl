@@ -3448,3 +3448,272 @@ settings-mlmodels-on-disk = , { $size } на диске
     .description = Сколько места на диске занимает модель
 settings-mlmodels-to-download = , { $size } к загрузке
     .description = Сколько весит загрузка модели
+
+## shader- — Шейдеры и редактор шейдеров
+
+shader-source = Код
+shader-pick-none = Нет
+shader-reload = Перезагрузить
+shader-edit-as-file = Править как файл
+shader-make-private-copy = Сделать личную копию
+shader-save-replace = Заменить
+shader-save-to-workspace = Сохранить в рабочую область
+shader-save-replaces = Заменит шейдер рабочей области { $name }
+shader-save-adds = Добавит { $name } в шейдеры рабочей области
+shader-group-examples = Примеры
+shader-group-this-workspace = Эта рабочая область
+shader-group-scenes = Сцены
+shader-group-workspace-scenes = Сцены рабочей области
+shader-group-overlays = Наложения
+shader-group-workspace-overlays = Наложения рабочей области
+shader-pick-missing = { $name } (отсутствует)
+shader-pick-custom = Свой
+shader-blurb-plasma = Плывущий цвет, нарисованный только из uniform-переменных, поэтому стоит как простой прямоугольник.
+shader-blurb-trails = Размазывает собственный прошлый кадр, поэтому работает в экранном проходе.
+shader-blurb-sheen = Виньетка и плывущий блик; прозрачное наложение для панели, которая уже рисует.
+shader-blurb-shadow = Тень, которую отбрасывают текст и элементы самой панели, снятая с захвата маски.
+shader-blurb-cover = Обложка играющего трека с полями на заливке её же цвета.
+shader-blurb-badge = Обложка маленькой карточкой в углу, с гнездом для её перемещения.
+shader-blurb-lamp = Свет, который следует за курсором и отзывается на щелчки; прозрачное наложение.
+shader-blurb-cube = Каркасный куб, кувыркающийся в ложном 3D, нарисованный добавочным светом.
+shader-blurb-bloom = Плывущие шары со свечением через второй проход в половинном разрешении — цепочка в миниатюре.
+shader-blurb-tube = Показывает панель под собой через выпуклый экран ЭЛТ, со строками развёртки и прочим.
+shader-note-empty = Выберите пример для начала или укажите zyv файл .wgsl с фрагментной стадией, определяющей fs_user(uv)
+shader-note-missing = { $name } больше нет среди шейдеров этой рабочей области, поэтому ничего не рисуется. Выберите здесь что-нибудь другое, и у этой панели будет собственный код.
+shader-note-shared = Общий для этой рабочей области. Правка обновляет все поверхности, где он используется.
+shader-note-file = { $path }. Сохранения перезагружаются, пока шейдер рисует, а код хранится внутри макетов и наборов, поэтому работает и на машине, где файла никогда не было.
+shader-note-custom = Этот код хранится внутри макета или набора, без файла за ним. «Править как файл» записывает его обратно на диск и подхватывает ваши сохранения.
+shader-panel-compile-error = Этот шейдер не скомпилировался:
+shader-panel-compile-title = Этот шейдер не скомпилировался
+shader-panel-enable = Включить
+shader-panel-inspect = Просмотреть
+shader-panel-note-empty-body = Для начала выберите пример или файл .wgsl.
+shader-panel-note-empty-title = Шейдер не загружен.
+shader-panel-note-missing-body = Выберите другой шейдер или дайте этой панели собственный код.
+shader-panel-note-missing-title = { $name } нет среди шейдеров этой рабочей области.
+shader-panel-note-off-body = Просмотрите его код, затем включите, чтобы разрешить запуск.
+shader-panel-note-off-title = Этот шейдер выключен.
+shader-panel-note-pending-body = Он пришёл из макета, набора или файла, не одобренного на этой машине. Просмотрите его код, прежде чем включать.
+shader-panel-note-pending-title = Этот шейдер ещё не просмотрен.
+shader-pending-origin-file = Из { $path }
+shader-pending-origin-inline = Хранится внутри макета
+shader-pending-more-lines =
+    { $count ->
+        [one] …и ещё { $count } строка
+        [few] …и ещё { $count } строки
+        [many] …и ещё { $count } строк
+       *[other] …и ещё { $count } строки
+    }
+    .description = Показывается, когда код длиннее показанных строк
+shader-eject-name-taken = У { $name } уже есть нумерованные копии среди шейдеров рабочей области: { $count }
+shader-eject-not-in-pool = { $name } нет среди шейдеров этой рабочей области
+shader-eject-failed = извлечение: { $error }
+shader-panel-pick = Выбрать шейдер
+shader-panel-run-shader = Запускать шейдер
+    .description = Если выключено, код, закладка и привязки сохраняются, но ничего не рисуется
+shader-panel-section-routes = Маршруты
+shader-edit-here = Править
+shader-editor-window-title = zyv — Редактор шейдеров
+shader-editor-target-screen = Шейдер поверх
+shader-editor-target-backdrop = Фоновый шейдер
+shader-editor-origin-pool = Шейдер рабочей области: применение доходит до всех поверхностей, где он используется
+shader-editor-origin-pool-file = Шейдер рабочей области, рабочая копия — { $path }
+shader-editor-origin-file = Правка { $path }
+shader-editor-origin-inline = Хранится внутри макета, без файла за ним
+shader-editor-apply = Применить
+shader-editor-revert = Вернуть
+shader-editor-close = Закрыть
+shader-editor-hint-press = Нажмите
+shader-editor-hint-apply = для применения
+shader-editor-status-unchecked = Ещё не проверен
+shader-editor-status-ok = Компилируется
+shader-editor-status-error = Не компилируется
+shader-editor-section-uniforms = Uniform-переменные
+shader-editor-section-textures = Текстуры
+shader-editor-section-slots = Гнёзда
+shader-editor-section-signals = Сигналы
+shader-editor-slot-unnamed = Гнездо { $n }
+shader-editor-signals-empty = Сигналов пока нет
+shader-editor-uniform-time = Секунды с начала отрисовки поверхности
+shader-editor-uniform-delta = Секунды с прошлого кадра
+shader-editor-uniform-resolution = Поверхность в пикселях устройства
+shader-editor-uniform-mouse = xy — курсор в пикселях устройства, z и w — кнопки
+shader-editor-uniform-meta-0 = x — громкость, y — позиция в треке, z — воспроизведение, w — длина трека в секундах
+shader-editor-uniform-meta-1 = x — яркость страницы, y — светлая тема, z — присутствие курсора, w — форма содержимого
+shader-editor-texture-screen = То, что под поверхностью в этом кадре
+shader-editor-texture-prev = Прошлый кадр этой же поверхности, для шлейфов
+shader-confirm-hint-after = включает и выключает шейдер откуда угодно.
+shader-confirm-hint-before = Шейдер может сделать окна неудобными. Нажмите «Вернуть» или закройте это окно, чтобы всё стало как было.
+shader-confirm-keep = Оставить
+shader-confirm-question = Оставить этот экранный шейдер?
+shader-confirm-revert = Вернуть
+shader-confirm-window-title = zyv — Шейдер поверх
+shader-from-file = Из файла...
+
+## side- — Стороны
+
+side-left = Слева
+side-right = Справа
+
+## signal- — Сигналы: настройки
+
+signal-source = Источник
+signal-kind-band = Полоса
+signal-kind-level = Уровень
+signal-kind-onset = Атака
+signal-kind-trigger = Импульс
+signal-kind-total = Сумма
+signal-response = Отклик
+    .description = Как быстро сигнал следует за музыкой
+signal-response-pulse = Сколько звенит каждый импульс, прежде чем затухнуть
+signal-response-drift = 0 — мгновенно за музыкой, 100 — плавно вдогонку
+signal-threshold = Порог
+    .description = Уровень, который сигнал должен превысить
+signal-threshold-trigger = Уровень, которого диапазон должен достичь, чтобы дать импульс; новый импульс возможен, только когда уровень опустится ниже отметки на индикаторе выше
+signal-threshold-gate = Ниже этого значения сигнал считается нулём, а выше него выход снова растёт с нуля, так что тихие места не двигают регулятор. Отметка на индикаторе выше показывает, где порог
+signal-low-bound = Нижняя граница
+    .description = Низ частотного диапазона, за которым следует сигнал
+signal-high-bound = Верхняя граница
+signal-adds-up = Суммирует
+    .description = Какой сигнал накапливается; сумма растёт, пока тот высок, и стоит, пока он тих
+signal-aggregate-nothing = Не за чем следить
+signal-aggregate-pick = Выберите сигнал
+signal-aggregate-alone = В пуле нет другого сигнала для суммирования, поэтому здесь остаётся ноль. Добавьте сигнал, и он появится в списке.
+signal-aggregate-unpicked = Ничего не выбрано, поэтому сумма остаётся нулевой. Выберите сигнал выше.
+signal-rate = Скорость
+    .description = Оборотов в секунду при полном входе; после 1 значение возвращается к 0 и растёт дальше, и шейдер читает это как фазу
+signal-reset-on-track = Сброс при смене трека
+    .description = Возвращаться к нулю, когда начинается новая песня, чтобы фаза не продолжала сумму прошлой
+signal-flush = Обнулить
+    .description = Вернуть к нулю прямо сейчас. Значение стекает за мгновение, а не обрывается, поэтому ничто зависящее от него не дёргается
+signal-routes-in-panel =
+    { $count ->
+        [one] { $count } маршрут в этой панели
+        [few] { $count } маршрута в этой панели
+        [many] { $count } маршрутов в этой панели
+       *[other] { $count } маршрута в этой панели
+    }
+signal-name-placeholder = Название сигнала
+signal-add = Добавить сигнал
+
+## signals- — Окно сигналов
+
+signals-about-toggle = О сигналах
+signals-blurb-marked = Каждый регулятор, который может следовать за сигналом, отмечен; щёлкните по нему правой кнопкой, чтобы привязать его к сигналу или создать новый.
+signals-blurb-shared = Настроенное здесь общее: изменение действует на каждый параметр, привязанный к этому сигналу, во всех панелях и окнах.
+signals-blurb-total = Сумма — четвёртый вид: она накапливает другой сигнал во времени и сбрасывается на 1, поэтому растёт, пока музыка громкая, и стоит, пока тихая. Используйте её, когда шейдеру нужна фаза, идущая вместе с песней, а не с часами.
+signals-blurb-what = Сигнал превращает играющее в одно число от 0 до 1: энергию в частотной полосе, уровень всего микса или импульс на каждый удар в полосе. «Отклик» задаёт, как быстро он следует, а «Порог» глушит его ниже выбранного уровня.
+signals-no-library = Окно медиатеки не открыто, поэтому здесь нет звука. Изменения всё равно сохраняются.
+signals-window-title = zyv — Сигналы
+signals-empty = Сигналов пока нет. Добавьте сигнал или щёлкните правой кнопкой по любому привязываемому регулятору.
+
+## slide- — Слайды
+
+slide-add = Добавить слайд
+slide-next = Следующий слайд
+slide-previous = Предыдущий слайд
+slide-title = Слайды
+
+## smart- — Умные плейлисты
+
+smart-playlist-descending = По убыванию
+smart-playlist-edit-title = Изменить умный плейлист
+smart-playlist-limit-label = Ограничение
+smart-playlist-limit-placeholder = Без ограничения
+smart-playlist-match-count =
+    { $count ->
+        [one] Подходит { $count } трек
+        [few] Подходят { $count } трека
+        [many] Подходит { $count } треков
+       *[other] Подходит { $count } трека
+    }
+smart-playlist-matched-tracks = Подходящие треки
+smart-playlist-new-title = Новый умный плейлист
+smart-playlist-no-matches = Нет подходящих треков
+smart-playlist-query-label = Запрос
+smart-playlist-sort-default = Порядок по умолчанию
+smart-playlist-sort-added = Дата добавления
+smart-playlist-sort-label = Сортировка
+smart-playlist-unknown-field = «{ $field }:» — не поле, поэтому условие ищется как обычный текст
+smart-playlist-window-title = zyv — { $verb }
+smart-playlist-name-placeholder = Название плейлиста
+smart-playlist-name-to-save = Назовите плейлист, чтобы сохранить его
+
+## source- — Обозреватель внешних источников
+
+source-track = Трек
+    .description = Следовать за играющим или за выбранным в медиатеке
+source-follow-playing = За играющим
+source-follow-selection = За выбором
+source-playing = Играет
+source-selected = Выбрано
+source-browser-title = Внешние источники
+source-browser-search = Поиск
+source-browser-home = Главная
+source-browser-show-home = Показывать главную страницу
+    .description = Показывает главную страницу источника под его коллекциями и прочими местами, чтобы она открывалась без щелчка. Если выключено, это просто ещё одно место в списке.
+source-browser-results = Результаты по запросу { $query }
+source-browser-empty = Здесь ничего нет
+source-browser-pick = Выберите источник
+source-browser-no-sources = Ни один источник-плагин не запущен.
+source-browser-failed = { $source } не смог ответить
+source-browser-plugins-off = Плагины выключены
+source-browser-switched-off = { $source } выключен
+source-browser-changed = { $source } изменился на диске. Включите его снова, чтобы одобрить изменение
+source-browser-missing = { $source } больше нет в папке плагинов
+source-browser-cant-load = { $source } не загружается. Причина — на странице «Плагины»
+source-browser-stopped = { $source } остановлен после повторных сбоев. Выключите и снова включите его
+source-browser-open-plugins = Открыть плагины
+source-browser-open-link = Открыть ссылку
+source-browser-jump-to-playing = К играющему
+source-browser-go-to = Перейти к
+source-browser-go-to-album = Альбому
+source-browser-go-to-artist = Исполнителю
+source-browser-similar-failed = Не удалось воспроизвести ничего похожего на «{ $title }»
+source-browser-now-playing = Сейчас играет
+    .description = Трек, который играет сейчас
+source-browser-up-next = Далее
+    .description = Треки, которые играют следующими
+source-browser-sorted-first =
+    { $count ->
+        [one] Отсортирована первая { $count } строка
+        [few] Отсортированы первые { $count } строки
+        [many] Отсортированы первые { $count } строк
+       *[other] Отсортированы первые { $count } строки
+    }
+source-browser-node-empty = Здесь нет треков
+source-browser-pick-failed = Не удалось подготовить эти треки к воспроизведению
+source-browser-add-to-library = Добавить в медиатеку
+source-browser-remove-from-library = Убрать из медиатеки
+    .description = Убрать выбранные треки из медиатеки
+source-browser-save-failed = Не удалось добавить эти треки в медиатеку
+source-browser-unsave-failed = Не удалось убрать эти треки из медиатеки
+source-browser-sync-failed = Не удалось синхронизировать «{ $title }»
+source-browser-sync = Хранить в медиатеке. Её треки попадут в вашу медиатеку и будут обновляться вместе с ней
+source-browser-synced = Хранится в медиатеке. Щёлкните, чтобы перестать хранить
+source-browser-library = Медиатека
+source-browser-library-kept = Хранимые коллекции
+    .description = Коллекции, хранимые в медиатеке целиком
+source-browser-library-added = Добавленные по одному
+    .description = Треки, добавленные в медиатеку по одному
+source-browser-library-empty = Из { $source } в медиатеке пока ничего нет. Сохраните коллекцию или добавьте треки, чтобы увидеть их здесь
+source-browser-track-save = Добавить в медиатеку
+    .description = Добавить этот трек в медиатеку
+source-browser-track-saved = В медиатеке. Щёлкните, чтобы убрать
+source-browser-track-kept = В медиатеке как часть хранимой коллекции
+source-browser-members =
+    { $count ->
+        [one] { $count } трек
+        [few] { $count } трека
+        [many] { $count } треков
+       *[other] { $count } трека
+    }
+source-browser-play = Воспроизвести
+    .description = Воспроизвести выбранный трек
+source-browser-play-count =
+    { $count ->
+        [one] Воспроизвести { $count } трек
+        [few] Воспроизвести { $count } трека
+        [many] Воспроизвести { $count } треков
+       *[other] Воспроизвести { $count } трека
+    }
