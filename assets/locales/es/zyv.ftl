@@ -3578,3 +3578,302 @@ source-browser-members =
 source-browser-play = Reproducir
     .description = Reproduce la pista elegida
 source-browser-play-count = Reproducir { $count } pistas
+
+## span- — Duraciones
+
+span-seconds =
+    { $count ->
+        [one] { $count } segundo
+        [many] { $count } de segundos
+       *[other] { $count } segundos
+    }
+span-minutes =
+    { $count ->
+        [one] { $count } minuto
+        [many] { $count } de minutos
+       *[other] { $count } minutos
+    }
+span-hours =
+    { $count ->
+        [one] { $count } hora
+        [many] { $count } de horas
+       *[other] { $count } horas
+    }
+span-days =
+    { $count ->
+        [one] { $count } día
+        [many] { $count } de días
+       *[other] { $count } días
+    }
+span-weeks =
+    { $count ->
+        [one] { $count } semana
+        [many] { $count } de semanas
+       *[other] { $count } semanas
+    }
+span-years =
+    { $count ->
+        [one] { $count } año
+        [many] { $count } de años
+       *[other] { $count } años
+    }
+span-pair = { $first }, { $second }
+
+## spectrogram- — Espectrograma
+
+spectrogram-ceiling = Techo
+spectrogram-colormap = Mapa de color
+spectrogram-colormap-cover = Portada
+spectrogram-colormap-grayscale = Escala de grises
+spectrogram-colormap-ice = Hielo
+spectrogram-colormap-magma = Magma
+spectrogram-colormap-theme = Tema
+spectrogram-colormap-viridis = Viridis
+spectrogram-direction = Dirección
+spectrogram-fft-size = Tamaño de FFT
+spectrogram-floor = Suelo
+spectrogram-grid = Cuadrícula
+spectrogram-high-bound = Límite superior
+spectrogram-history = Historial
+spectrogram-hold-on-pause = Congelar en pausa
+spectrogram-labels = Etiquetas
+spectrogram-log-scale = Escala logarítmica
+spectrogram-low-bound = Límite inferior
+spectrogram-section-picture = Imagen
+spectrogram-speed = Velocidad
+spectrogram-preset-lab = Laboratorio
+spectrogram-preset-waterfall = Cascada
+spectrogram-preset-ambient = Ambiente
+spectrogram-preset-low-end = Graves
+
+## spectrum- — Espectro
+
+spectrum-axis-labels = Etiquetas de los ejes
+spectrum-bar-gap = Separación de barras
+spectrum-bar-width = Ancho de barra
+spectrum-block-gap = Separación de bloques
+spectrum-block-height = Alto de bloque
+spectrum-cap-gravity = Gravedad de los picos
+spectrum-fft-size = Tamaño de FFT
+spectrum-gradient-base-color = Color base
+spectrum-gradient-cover = Portada
+spectrum-gradient-curve = Curva
+spectrum-gradient-mode = Degradado
+spectrum-gradient-theme = Tema
+spectrum-gradient-tip-color = Color de la punta
+spectrum-high-bound-description = La frecuencia más alta que analizan las barras
+spectrum-high-fft-size = Tamaño de FFT agudo
+spectrum-hold-on-pause = Congelar en pausa
+spectrum-labels-frequency = Frecuencia
+spectrum-labels-pitch = Nota
+spectrum-low-bound-description = La frecuencia más baja que analizan las barras
+spectrum-orientation = Orientación
+spectrum-outline-bars = Barras con contorno
+spectrum-outline-width = Grosor del contorno
+spectrum-peak-caps = Marcas de pico
+spectrum-section-bands = Bandas
+spectrum-split-at = Dividir en
+spectrum-split-zones = Zonas de división
+spectrum-style = Estilo
+spectrum-style-bars = Barras
+spectrum-style-blocks = Bloques
+spectrum-style-line = Línea
+spectrum-symmetry = Simetría
+spectrum-symmetry-forward = Directa
+spectrum-symmetry-reverse = Inversa
+spectrum-preset-retro = Retro
+spectrum-preset-smooth = Suave
+spectrum-preset-ambient = Ambiente
+spectrum-preset-analyzer = Analizador
+
+## stations- — Emisoras
+
+stations-title = Emisoras
+stations-play = Reproducir
+    .description = Reproduce la emisora elegida
+stations-play-count = Reproducir { $count } emisoras
+stations-remove = Quitar
+stations-remove-count = Quitar { $count } emisoras
+stations-find = Buscar emisoras...
+    .description = Abre el directorio de emisoras para buscar emisoras
+stations-manage = Gestionar emisoras...
+stations-import = Importar emisoras...
+stations-import-empty = Ese archivo no contiene URL de flujos
+stations-not-a-stream = Esa dirección no se reproduce como flujo
+stations-checking = Comprobando el flujo...
+stations-is-hls = Esa dirección es un flujo HLS, que las emisoras no admiten
+stations-is-a-playlist = Esa dirección es una lista de reproducción; impórtala desde la lista de emisoras
+stations-not-audio = Esa URL responde con { $kind }, no con audio
+stations-added-unchecked = Añadida sin comprobar: el flujo no respondió ({ $reason })
+stations-empty-title = Aún no hay emisoras
+stations-empty = Busca una en el directorio o mantén tu propia lista en los ajustes.
+stations-on-air = En antena
+stations-clocks = Tiempo en esta canción y en esta emisora
+stations-homepage = Abrir página web
+
+## stats- — Estadísticas
+
+stats-bars-daily = Barras diarias; haz clic en una para abrirla
+stats-bars-days = Barras de { $days } días; haz clic en una para abrirlas
+stats-bars-hourly = Barras por horas, la vista más cercana
+stats-bars-hours = Barras de { $hours } horas; haz clic en una para abrir su día
+stats-bars-weekly = Barras semanales; haz clic en una para abrirla
+stats-bucket-listens =
+    { $count ->
+        [one] { $count } escucha, { $ago } ({ $date })
+        [many] { $count } de escuchas, { $ago } ({ $date })
+       *[other] { $count } escuchas, { $ago } ({ $date })
+    }
+stats-chart-end-day = Medianoche
+stats-chart-start-all = Primera escucha
+stats-chart-start-month = Hace 30 días
+stats-chart-start-week = Hace 7 días
+stats-chart-start-year = Hace un año
+stats-click-opens = Clic abre las estadísticas
+stats-click-section = Clic
+stats-count-menu = Recuento
+    .description = Sobre qué periodo reciente cuenta las escuchas el número; la lista al pasar el puntero siempre las muestra todas
+stats-empty-all = Aún no hay escuchas
+stats-empty-range = No hay escuchas en este periodo
+stats-empty-repeats = Ninguna canción sonó más de una vez en este periodo
+stats-library-held = { $tracks } pistas, { $size } en memoria
+stats-now = Ahora
+stats-open = Abrir estadísticas
+stats-open-on-click = Abrir estadísticas al hacer clic
+    .description = Haz clic en el widget para abrir la ventana de estadísticas, el registro completo de escuchas
+stats-play-these-tracks = Reproducir estas pistas
+stats-play-this-track = Reproducir esta pista
+stats-plays-count =
+    { $count ->
+        [one] { $count } reproducción
+        [many] { $count } de reproducciones
+       *[other] { $count } reproducciones
+    }
+stats-range-all = Siempre
+stats-range-all-short = Todo
+stats-range-day-short = Día
+stats-range-label = Periodo
+stats-range-month = Este mes
+stats-range-month-short = Mes
+stats-range-span = De { $from } a { $to }
+stats-range-today = Hoy
+stats-range-week = Esta semana
+stats-range-week-short = Semana
+stats-range-year = Este año
+stats-range-year-short = Año
+stats-readout-section = Indicador
+stats-section-listens = Escuchas
+stats-section-listens-over-time = Escuchas a lo largo del tiempo
+stats-section-recent-listens = Escuchas recientes
+stats-section-top-albums = Álbumes más escuchados
+stats-section-top-artists = Artistas más escuchados
+stats-section-top-genres = Géneros más escuchados
+stats-section-top-tracks = Pistas más escuchadas
+stats-show-change = Mostrar el cambio
+    .description = Añade una ficha que compara el periodo con el anterior, al alza o a la baja; Siempre no tiene nada detrás
+stats-show-number = Mostrar el número
+    .description = Muestra el recuento junto al icono; desactivado, queda solo el icono con los recuentos al pasar el puntero
+stats-title = Widget de estadísticas
+stats-tooltip-listens = Escuchas
+stats-unknown-row = No está en tu biblioteca; reprodúcela desde el panel Historial
+stats-window-title = zyv - Estadísticas
+
+## status- — Barra de estado
+
+status-item-count = Recuento
+status-item-time = Duración
+status-item-albums = Álbumes
+status-item-artists = Artistas
+status-item-plays = Reproducciones
+status-count-albums =
+    { $count ->
+        [one] { $count } álbum
+        [many] { $count } de álbumes
+       *[other] { $count } álbumes
+    }
+status-count-artists =
+    { $count ->
+        [one] { $count } artista
+        [many] { $count } de artistas
+       *[other] { $count } artistas
+    }
+status-count-plays =
+    { $count ->
+        [one] { $count } reproducción
+        [many] { $count } de reproducciones
+       *[other] { $count } reproducciones
+    }
+status-count-selected = { $count } seleccionadas
+status-count-tracks =
+    { $count ->
+        [one] { $count } pista
+        [many] { $count } de pistas
+       *[other] { $count } pistas
+    }
+status-readouts = Indicadores
+status-scope-selection = Selección
+status-title = Estado
+
+## tag- — Etiquetado de géneros
+
+tag-genres-empty = Todas las pistas tienen género. Reproduce algo para volver a etiquetarlo.
+tag-genres-heading = Etiquetar géneros
+tag-genres-input-placeholder = Escribe un género
+tag-genres-keys-hint = 1-8 elige una fila, Mayús+1-8 la añade al cuadro, Ctrl+1-8 la elige para todo el álbum, Intro aplica lo que has escrito, L busca en Last.fm, S omite, Ctrl+Z deshace
+tag-genres-library-loading = La biblioteca aún se está cargando; vuelve a intentarlo en un momento.
+tag-genres-no-file = La biblioteca no tiene archivo para esta pista.
+tag-genres-no-suggestions = Nada que sugerir; escribe un género.
+tag-genres-progress = { $at } de { $total } sin etiquetar
+tag-genres-skip = Omitir
+tag-genres-thinking = Leyendo el entorno...
+tag-genres-undo = Deshacer
+tag-genres-unwritable = Esta pista está dentro de una imagen CUE compartida, así que no se puede escribir su género. Omítela.
+tag-genres-window-title = zyv - Etiquetar géneros
+tag-genres-looking-up = Preguntando a Last.fm...
+tag-genres-lookup = Buscar en Last.fm
+tag-genres-auto-lookup = Automáticamente
+tag-genres-lookup-found = Last.fm etiqueta a { $artist } como: { $tags }
+tag-genres-lookup-none = Last.fm no tiene etiquetas para { $artist }.
+tag-genres-lookup-off = Las búsquedas de artistas en línea están desactivadas en los ajustes.
+tag-genres-why-acoustic =
+    { $count ->
+        [one] { $count } pista que suena parecido
+        [many] { $count } de pistas que suenan parecido
+       *[other] { $count } pistas que suenan parecido
+    }
+tag-genres-why-album =
+    { $count ->
+        [one] { $count } pista de este álbum
+        [many] { $count } de pistas de este álbum
+       *[other] { $count } pistas de este álbum
+    }
+tag-genres-why-artist =
+    { $count ->
+        [one] { $count } pista de este artista
+        [many] { $count } de pistas de este artista
+       *[other] { $count } pistas de este artista
+    }
+tag-genres-why-lookup = Last.fm
+tag-genres-album-too =
+    { $count ->
+        [one] Etiquetar todo el álbum de la pista y su { $count } pista hermana
+        [many] Etiquetar todo el álbum de la pista y sus { $count } de pistas hermanas
+       *[other] Etiquetar todo el álbum de la pista y sus { $count } pistas hermanas
+    }
+tag-genres-apply = Aplicar
+tag-genres-begin = Empezar la cola
+tag-genres-col-genre = Género
+tag-genres-col-match = Coincidencia
+tag-genres-col-why = Motivo
+tag-genres-current-genre = Género: { $genre }
+tag-genres-idle = No suena nada. Empieza la cola para recorrer las pistas sin etiquetar o reproduce algo para volver a etiquetarlo.
+tag-genres-no-genre = Aún sin género
+tag-genres-stop = Detener la cola
+tag-genres-untagged-count =
+    { $count ->
+        [one] { $count } pista sin etiquetar
+        [many] { $count } de pistas sin etiquetar
+       *[other] { $count } pistas sin etiquetar
+    }
+tag-genres-write-error = { $name }: { $error }
+tag-genres-writing = Escribiendo { $done } de { $total }...

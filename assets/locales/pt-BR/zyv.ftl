@@ -3577,3 +3577,302 @@ source-browser-members =
 source-browser-play = Tocar
     .description = Toca a faixa escolhida
 source-browser-play-count = Tocar { $count } faixas
+
+## span- — Durações
+
+span-seconds =
+    { $count ->
+        [one] { $count } segundo
+        [many] { $count } de segundos
+       *[other] { $count } segundos
+    }
+span-minutes =
+    { $count ->
+        [one] { $count } minuto
+        [many] { $count } de minutos
+       *[other] { $count } minutos
+    }
+span-hours =
+    { $count ->
+        [one] { $count } hora
+        [many] { $count } de horas
+       *[other] { $count } horas
+    }
+span-days =
+    { $count ->
+        [one] { $count } dia
+        [many] { $count } de dias
+       *[other] { $count } dias
+    }
+span-weeks =
+    { $count ->
+        [one] { $count } semana
+        [many] { $count } de semanas
+       *[other] { $count } semanas
+    }
+span-years =
+    { $count ->
+        [one] { $count } ano
+        [many] { $count } de anos
+       *[other] { $count } anos
+    }
+span-pair = { $first }, { $second }
+
+## spectrogram- — Espectrograma
+
+spectrogram-ceiling = Teto
+spectrogram-colormap = Mapa de cores
+spectrogram-colormap-cover = Capa
+spectrogram-colormap-grayscale = Tons de cinza
+spectrogram-colormap-ice = Gelo
+spectrogram-colormap-magma = Magma
+spectrogram-colormap-theme = Tema
+spectrogram-colormap-viridis = Viridis
+spectrogram-direction = Direção
+spectrogram-fft-size = Tamanho da FFT
+spectrogram-floor = Piso
+spectrogram-grid = Grade
+spectrogram-high-bound = Limite superior
+spectrogram-history = Histórico
+spectrogram-hold-on-pause = Congelar na pausa
+spectrogram-labels = Rótulos
+spectrogram-log-scale = Escala logarítmica
+spectrogram-low-bound = Limite inferior
+spectrogram-section-picture = Imagem
+spectrogram-speed = Velocidade
+spectrogram-preset-lab = Laboratório
+spectrogram-preset-waterfall = Cascata
+spectrogram-preset-ambient = Ambiente
+spectrogram-preset-low-end = Graves
+
+## spectrum- — Espectro
+
+spectrum-axis-labels = Rótulos dos eixos
+spectrum-bar-gap = Espaço entre barras
+spectrum-bar-width = Largura da barra
+spectrum-block-gap = Espaço entre blocos
+spectrum-block-height = Altura do bloco
+spectrum-cap-gravity = Gravidade dos picos
+spectrum-fft-size = Tamanho da FFT
+spectrum-gradient-base-color = Cor base
+spectrum-gradient-cover = Capa
+spectrum-gradient-curve = Curva
+spectrum-gradient-mode = Gradiente
+spectrum-gradient-theme = Tema
+spectrum-gradient-tip-color = Cor da ponta
+spectrum-high-bound-description = A frequência mais alta que as barras analisam
+spectrum-high-fft-size = Tamanho da FFT aguda
+spectrum-hold-on-pause = Congelar na pausa
+spectrum-labels-frequency = Frequência
+spectrum-labels-pitch = Nota
+spectrum-low-bound-description = A frequência mais baixa que as barras analisam
+spectrum-orientation = Orientação
+spectrum-outline-bars = Barras com contorno
+spectrum-outline-width = Espessura do contorno
+spectrum-peak-caps = Marcas de pico
+spectrum-section-bands = Bandas
+spectrum-split-at = Dividir em
+spectrum-split-zones = Zonas de divisão
+spectrum-style = Estilo
+spectrum-style-bars = Barras
+spectrum-style-blocks = Blocos
+spectrum-style-line = Linha
+spectrum-symmetry = Simetria
+spectrum-symmetry-forward = Direta
+spectrum-symmetry-reverse = Inversa
+spectrum-preset-retro = Retrô
+spectrum-preset-smooth = Suave
+spectrum-preset-ambient = Ambiente
+spectrum-preset-analyzer = Analisador
+
+## stations- — Rádios
+
+stations-title = Rádios
+stations-play = Tocar
+    .description = Toca a rádio escolhida
+stations-play-count = Tocar { $count } rádios
+stations-remove = Remover
+stations-remove-count = Remover { $count } rádios
+stations-find = Encontrar rádios...
+    .description = Abre o diretório de rádios para buscar rádios
+stations-manage = Gerenciar rádios...
+stations-import = Importar rádios...
+stations-import-empty = Esse arquivo não tem URLs de stream
+stations-not-a-stream = Esse endereço não toca como stream
+stations-checking = Verificando o stream...
+stations-is-hls = Esse endereço é um stream HLS, que as rádios não suportam
+stations-is-a-playlist = Esse endereço é uma playlist; importe-a pela lista de rádios
+stations-not-audio = Essa URL responde com { $kind }, não com áudio
+stations-added-unchecked = Adicionada sem verificação: o stream não respondeu ({ $reason })
+stations-empty-title = Ainda não há rádios
+stations-empty = Encontre uma no diretório ou mantenha sua própria lista nas configurações.
+stations-on-air = No ar
+stations-clocks = Tempo nesta música e nesta rádio
+stations-homepage = Abrir site
+
+## stats- — Estatísticas
+
+stats-bars-daily = Barras diárias; clique em uma para abri-la
+stats-bars-days = Barras de { $days } dias; clique em uma para abri-las
+stats-bars-hourly = Barras por hora, a visão mais próxima
+stats-bars-hours = Barras de { $hours } horas; clique em uma para abrir o dia dela
+stats-bars-weekly = Barras semanais; clique em uma para abri-la
+stats-bucket-listens =
+    { $count ->
+        [one] { $count } audição, { $ago } ({ $date })
+        [many] { $count } de audições, { $ago } ({ $date })
+       *[other] { $count } audições, { $ago } ({ $date })
+    }
+stats-chart-end-day = Meia-noite
+stats-chart-start-all = Primeira audição
+stats-chart-start-month = 30 dias atrás
+stats-chart-start-week = 7 dias atrás
+stats-chart-start-year = Um ano atrás
+stats-click-opens = Clique abre as estatísticas
+stats-click-section = Clique
+stats-count-menu = Contagem
+    .description = Em qual período recente o número conta as audições; a lista ao passar o ponteiro sempre mostra todas
+stats-empty-all = Nenhuma audição ainda
+stats-empty-range = Nenhuma audição neste período
+stats-empty-repeats = Nenhuma música tocou mais de uma vez neste período
+stats-library-held = { $tracks } faixas, { $size } na memória
+stats-now = Agora
+stats-open = Abrir estatísticas
+stats-open-on-click = Abrir estatísticas ao clicar
+    .description = Clique no widget para abrir a janela de estatísticas, o registro completo de audições
+stats-play-these-tracks = Tocar estas faixas
+stats-play-this-track = Tocar esta faixa
+stats-plays-count =
+    { $count ->
+        [one] { $count } reprodução
+        [many] { $count } de reproduções
+       *[other] { $count } reproduções
+    }
+stats-range-all = Desde sempre
+stats-range-all-short = Tudo
+stats-range-day-short = Dia
+stats-range-label = Período
+stats-range-month = Este mês
+stats-range-month-short = Mês
+stats-range-span = De { $from } a { $to }
+stats-range-today = Hoje
+stats-range-week = Esta semana
+stats-range-week-short = Semana
+stats-range-year = Este ano
+stats-range-year-short = Ano
+stats-readout-section = Indicador
+stats-section-listens = Audições
+stats-section-listens-over-time = Audições ao longo do tempo
+stats-section-recent-listens = Audições recentes
+stats-section-top-albums = Álbuns mais ouvidos
+stats-section-top-artists = Artistas mais ouvidos
+stats-section-top-genres = Gêneros mais ouvidos
+stats-section-top-tracks = Faixas mais ouvidas
+stats-show-change = Mostrar a variação
+    .description = Adiciona um chip que compara o período com o anterior, para cima ou para baixo; Desde sempre não tem nada antes
+stats-show-number = Mostrar o número
+    .description = Mostra a contagem ao lado do ícone; desligado, fica só o ícone, com as contagens ao passar o ponteiro
+stats-title = Widget de estatísticas
+stats-tooltip-listens = Audições
+stats-unknown-row = Não está na sua biblioteca; toque-a pelo painel Histórico
+stats-window-title = zyv - Estatísticas
+
+## status- — Barra de status
+
+status-item-count = Contagem
+status-item-time = Duração
+status-item-albums = Álbuns
+status-item-artists = Artistas
+status-item-plays = Reproduções
+status-count-albums =
+    { $count ->
+        [one] { $count } álbum
+        [many] { $count } de álbuns
+       *[other] { $count } álbuns
+    }
+status-count-artists =
+    { $count ->
+        [one] { $count } artista
+        [many] { $count } de artistas
+       *[other] { $count } artistas
+    }
+status-count-plays =
+    { $count ->
+        [one] { $count } reprodução
+        [many] { $count } de reproduções
+       *[other] { $count } reproduções
+    }
+status-count-selected = { $count } selecionadas
+status-count-tracks =
+    { $count ->
+        [one] { $count } faixa
+        [many] { $count } de faixas
+       *[other] { $count } faixas
+    }
+status-readouts = Indicadores
+status-scope-selection = Seleção
+status-title = Status
+
+## tag- — Marcação de gêneros
+
+tag-genres-empty = Todas as faixas têm gênero. Toque algo para marcá-lo de novo.
+tag-genres-heading = Marcar gêneros
+tag-genres-input-placeholder = Digite um gênero
+tag-genres-keys-hint = 1-8 escolhe uma linha, Shift+1-8 a adiciona à caixa, Ctrl+1-8 a escolhe para o álbum inteiro, Enter aplica o que você digitou, L busca no Last.fm, S pula, Ctrl+Z desfaz
+tag-genres-library-loading = A biblioteca ainda está carregando; tente de novo daqui a pouco.
+tag-genres-no-file = A biblioteca não tem arquivo para esta faixa.
+tag-genres-no-suggestions = Nada para sugerir; digite um gênero.
+tag-genres-progress = { $at } de { $total } sem gênero
+tag-genres-skip = Pular
+tag-genres-thinking = Lendo a vizinhança...
+tag-genres-undo = Desfazer
+tag-genres-unwritable = Esta faixa está dentro de uma imagem CUE compartilhada, então o gênero dela não pode ser gravado. Pule-a.
+tag-genres-window-title = zyv - Marcar gêneros
+tag-genres-looking-up = Perguntando ao Last.fm...
+tag-genres-lookup = Buscar no Last.fm
+tag-genres-auto-lookup = Automaticamente
+tag-genres-lookup-found = O Last.fm marca { $artist } como: { $tags }
+tag-genres-lookup-none = O Last.fm não tem tags para { $artist }.
+tag-genres-lookup-off = As buscas on-line de artistas estão desligadas nas configurações.
+tag-genres-why-acoustic =
+    { $count ->
+        [one] { $count } faixa com som parecido
+        [many] { $count } de faixas com som parecido
+       *[other] { $count } faixas com som parecido
+    }
+tag-genres-why-album =
+    { $count ->
+        [one] { $count } faixa deste álbum
+        [many] { $count } de faixas deste álbum
+       *[other] { $count } faixas deste álbum
+    }
+tag-genres-why-artist =
+    { $count ->
+        [one] { $count } faixa deste artista
+        [many] { $count } de faixas deste artista
+       *[other] { $count } faixas deste artista
+    }
+tag-genres-why-lookup = Last.fm
+tag-genres-album-too =
+    { $count ->
+        [one] Marcar o álbum inteiro da faixa e a { $count } faixa irmã
+        [many] Marcar o álbum inteiro da faixa e as { $count } de faixas irmãs
+       *[other] Marcar o álbum inteiro da faixa e as { $count } faixas irmãs
+    }
+tag-genres-apply = Aplicar
+tag-genres-begin = Começar a fila
+tag-genres-col-genre = Gênero
+tag-genres-col-match = Correspondência
+tag-genres-col-why = Motivo
+tag-genres-current-genre = Gênero: { $genre }
+tag-genres-idle = Nada está tocando. Comece a fila para percorrer as faixas sem gênero ou toque algo para marcá-lo de novo.
+tag-genres-no-genre = Ainda sem gênero
+tag-genres-stop = Parar a fila
+tag-genres-untagged-count =
+    { $count ->
+        [one] { $count } faixa sem gênero
+        [many] { $count } de faixas sem gênero
+       *[other] { $count } faixas sem gênero
+    }
+tag-genres-write-error = { $name }: { $error }
+tag-genres-writing = Gravando { $done } de { $total }...

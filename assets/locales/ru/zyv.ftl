@@ -3717,3 +3717,331 @@ source-browser-play-count =
         [many] Воспроизвести { $count } треков
        *[other] Воспроизвести { $count } трека
     }
+
+## span- — Длительности
+
+span-seconds =
+    { $count ->
+        [one] { $count } секунда
+        [few] { $count } секунды
+        [many] { $count } секунд
+       *[other] { $count } секунды
+    }
+span-minutes =
+    { $count ->
+        [one] { $count } минута
+        [few] { $count } минуты
+        [many] { $count } минут
+       *[other] { $count } минуты
+    }
+span-hours =
+    { $count ->
+        [one] { $count } час
+        [few] { $count } часа
+        [many] { $count } часов
+       *[other] { $count } часа
+    }
+span-days =
+    { $count ->
+        [one] { $count } день
+        [few] { $count } дня
+        [many] { $count } дней
+       *[other] { $count } дня
+    }
+span-weeks =
+    { $count ->
+        [one] { $count } неделя
+        [few] { $count } недели
+        [many] { $count } недель
+       *[other] { $count } недели
+    }
+span-years =
+    { $count ->
+        [one] { $count } год
+        [few] { $count } года
+        [many] { $count } лет
+       *[other] { $count } года
+    }
+span-pair = { $first }, { $second }
+
+## spectrogram- — Спектрограмма
+
+spectrogram-ceiling = Потолок
+spectrogram-colormap = Цветовая карта
+spectrogram-colormap-cover = Обложка
+spectrogram-colormap-grayscale = Оттенки серого
+spectrogram-colormap-ice = Лёд
+spectrogram-colormap-magma = Магма
+spectrogram-colormap-theme = Тема
+spectrogram-colormap-viridis = Viridis
+spectrogram-direction = Направление
+spectrogram-fft-size = Размер БПФ
+spectrogram-floor = Пол
+spectrogram-grid = Сетка
+spectrogram-high-bound = Верхняя граница
+spectrogram-history = История
+spectrogram-hold-on-pause = Замирать на паузе
+spectrogram-labels = Подписи
+spectrogram-log-scale = Логарифмическая шкала
+spectrogram-low-bound = Нижняя граница
+spectrogram-section-picture = Изображение
+spectrogram-speed = Скорость
+spectrogram-preset-lab = Лаборатория
+spectrogram-preset-waterfall = Водопад
+spectrogram-preset-ambient = Эмбиент
+spectrogram-preset-low-end = Низы
+
+## spectrum- — Спектр
+
+spectrum-axis-labels = Подписи осей
+spectrum-bar-gap = Зазор столбцов
+spectrum-bar-width = Ширина столбца
+spectrum-block-gap = Зазор блоков
+spectrum-block-height = Высота блока
+spectrum-cap-gravity = Падение пиков
+spectrum-fft-size = Размер БПФ
+spectrum-gradient-base-color = Базовый цвет
+spectrum-gradient-cover = Обложка
+spectrum-gradient-curve = Кривая
+spectrum-gradient-mode = Градиент
+spectrum-gradient-theme = Тема
+spectrum-gradient-tip-color = Цвет вершины
+spectrum-high-bound-description = Самая высокая частота, которую анализируют столбцы
+spectrum-high-fft-size = Размер БПФ для верхов
+spectrum-hold-on-pause = Замирать на паузе
+spectrum-labels-frequency = Частота
+spectrum-labels-pitch = Высота тона
+spectrum-low-bound-description = Самая низкая частота, которую анализируют столбцы
+spectrum-orientation = Ориентация
+spectrum-outline-bars = Контур столбцов
+spectrum-outline-width = Толщина контура
+spectrum-peak-caps = Метки пиков
+spectrum-section-bands = Полосы
+spectrum-split-at = Раздел на
+spectrum-split-zones = Зоны раздела
+spectrum-style = Стиль
+spectrum-style-bars = Столбцы
+spectrum-style-blocks = Блоки
+spectrum-style-line = Линия
+spectrum-symmetry = Симметрия
+spectrum-symmetry-forward = Прямая
+spectrum-symmetry-reverse = Обратная
+spectrum-preset-retro = Ретро
+spectrum-preset-smooth = Плавно
+spectrum-preset-ambient = Эмбиент
+spectrum-preset-analyzer = Анализатор
+
+## stations- — Радиостанции
+
+stations-title = Станции
+stations-play = Слушать
+    .description = Воспроизвести выбранную станцию
+stations-play-count =
+    { $count ->
+        [one] Слушать { $count } станцию
+        [few] Слушать { $count } станции
+        [many] Слушать { $count } станций
+       *[other] Слушать { $count } станции
+    }
+stations-remove = Удалить
+stations-remove-count =
+    { $count ->
+        [one] Удалить { $count } станцию
+        [few] Удалить { $count } станции
+        [many] Удалить { $count } станций
+       *[other] Удалить { $count } станции
+    }
+stations-find = Найти станции...
+    .description = Открыть каталог радиостанций для поиска
+stations-manage = Управление станциями...
+stations-import = Импортировать станции...
+stations-import-empty = В этом файле нет URL потоков
+stations-not-a-stream = Этот адрес не воспроизводится как поток
+stations-checking = Проверка потока...
+stations-is-hls = Этот адрес — поток HLS, а станции его не поддерживают
+stations-is-a-playlist = Этот адрес — плейлист; импортируйте его из списка станций
+stations-not-audio = Этот URL отвечает типом { $kind }, а не звуком
+stations-added-unchecked = Добавлено без проверки: поток не ответил ({ $reason })
+stations-empty-title = Станций пока нет
+stations-empty = Найдите станцию в каталоге или ведите собственный список в настройках.
+stations-on-air = В эфире
+stations-clocks = Время на этой песне и на этой станции
+stations-homepage = Открыть сайт
+
+## stats- — Статистика
+
+stats-bars-daily = Столбцы по дням; щёлкните по столбцу, чтобы открыть его
+stats-bars-days = Столбцы по { $days } дн.; щёлкните по столбцу, чтобы открыть эти дни
+stats-bars-hourly = Столбцы по часам, самый подробный вид
+stats-bars-hours = Столбцы по { $hours } ч; щёлкните по столбцу, чтобы открыть его день
+stats-bars-weekly = Столбцы по неделям; щёлкните по столбцу, чтобы открыть его
+stats-bucket-listens =
+    { $count ->
+        [one] { $count } прослушивание, { $ago } ({ $date })
+        [few] { $count } прослушивания, { $ago } ({ $date })
+        [many] { $count } прослушиваний, { $ago } ({ $date })
+       *[other] { $count } прослушивания, { $ago } ({ $date })
+    }
+stats-chart-end-day = Полночь
+stats-chart-start-all = Первое прослушивание
+stats-chart-start-month = 30 дней назад
+stats-chart-start-week = 7 дней назад
+stats-chart-start-year = Год назад
+stats-click-opens = Щелчок открывает статистику
+stats-click-section = Щелчок
+stats-count-menu = Счёт
+    .description = За какой последний период число считает прослушивания; список при наведении всегда показывает все
+stats-empty-all = Прослушиваний пока нет
+stats-empty-range = В этом периоде прослушиваний нет
+stats-empty-repeats = В этом периоде ни одна песня не играла больше одного раза
+stats-library-held = Треков: { $tracks }, { $size } в памяти
+stats-now = Сейчас
+stats-open = Открыть статистику
+stats-open-on-click = Открывать статистику щелчком
+    .description = Щелчок по виджету открывает окно статистики — полный журнал прослушиваний
+stats-play-these-tracks = Воспроизвести эти треки
+stats-play-this-track = Воспроизвести этот трек
+stats-plays-count =
+    { $count ->
+        [one] { $count } прослушивание
+        [few] { $count } прослушивания
+        [many] { $count } прослушиваний
+       *[other] { $count } прослушивания
+    }
+stats-range-all = За всё время
+stats-range-all-short = Всё
+stats-range-day-short = День
+stats-range-label = Период
+stats-range-month = Этот месяц
+stats-range-month-short = Месяц
+stats-range-span = С { $from } по { $to }
+stats-range-today = Сегодня
+stats-range-week = Эта неделя
+stats-range-week-short = Неделя
+stats-range-year = Этот год
+stats-range-year-short = Год
+stats-readout-section = Индикатор
+stats-section-listens = Прослушивания
+stats-section-listens-over-time = Прослушивания во времени
+stats-section-recent-listens = Недавние прослушивания
+stats-section-top-albums = Лучшие альбомы
+stats-section-top-artists = Лучшие исполнители
+stats-section-top-genres = Лучшие жанры
+stats-section-top-tracks = Лучшие треки
+stats-show-change = Показывать изменение
+    .description = Добавить плашку со сравнением периода с предыдущим, вверх или вниз; у «За всё время» предыдущего нет
+stats-show-number = Показывать число
+    .description = Показывать счёт рядом со значком; если выключено, остаётся только значок, а числа видны при наведении
+stats-title = Виджет статистики
+stats-tooltip-listens = Прослушивания
+stats-unknown-row = Нет в вашей медиатеке; воспроизведите через панель «История»
+stats-window-title = zyv — Статистика
+
+## status- — Строка состояния
+
+status-item-count = Количество
+status-item-time = Время
+status-item-albums = Альбомы
+status-item-artists = Исполнители
+status-item-plays = Прослушивания
+status-count-albums =
+    { $count ->
+        [one] { $count } альбом
+        [few] { $count } альбома
+        [many] { $count } альбомов
+       *[other] { $count } альбома
+    }
+status-count-artists =
+    { $count ->
+        [one] { $count } исполнитель
+        [few] { $count } исполнителя
+        [many] { $count } исполнителей
+       *[other] { $count } исполнителя
+    }
+status-count-plays =
+    { $count ->
+        [one] { $count } прослушивание
+        [few] { $count } прослушивания
+        [many] { $count } прослушиваний
+       *[other] { $count } прослушивания
+    }
+status-count-selected = Выбрано: { $count }
+status-count-tracks =
+    { $count ->
+        [one] { $count } трек
+        [few] { $count } трека
+        [many] { $count } треков
+       *[other] { $count } трека
+    }
+status-readouts = Индикаторы
+status-scope-selection = Выбор
+status-title = Состояние
+
+## tag- — Разметка жанров
+
+tag-genres-empty = У всех треков есть жанр. Включите что-нибудь, чтобы переразметить.
+tag-genres-heading = Проставить жанры
+tag-genres-input-placeholder = Введите жанр
+tag-genres-keys-hint = 1–8 выбирают строку, Shift+1–8 добавляют её в поле, Ctrl+1–8 выбирают её для всего альбома, Enter применяет введённое, L ищет на Last.fm, S пропускает, Ctrl+Z отменяет
+tag-genres-library-loading = Медиатека ещё загружается; попробуйте чуть позже.
+tag-genres-no-file = В медиатеке нет файла для этого трека.
+tag-genres-no-suggestions = Предложить нечего; введите жанр.
+tag-genres-progress = { $at } из { $total } без жанра
+tag-genres-skip = Пропустить
+tag-genres-thinking = Изучение окружения...
+tag-genres-undo = Отменить
+tag-genres-unwritable = Этот трек находится внутри общего образа CUE, поэтому его жанр нельзя записать. Пропустите его.
+tag-genres-window-title = zyv — Разметка жанров
+tag-genres-looking-up = Запрос к Last.fm...
+tag-genres-lookup = Искать на Last.fm
+tag-genres-auto-lookup = Автоматически
+tag-genres-lookup-found = Last.fm помечает { $artist } так: { $tags }
+tag-genres-lookup-none = У Last.fm нет тегов для { $artist }.
+tag-genres-lookup-off = Поиск исполнителей в интернете выключен в настройках.
+tag-genres-why-acoustic =
+    { $count ->
+        [one] { $count } похожий по звучанию трек
+        [few] { $count } похожих по звучанию трека
+        [many] { $count } похожих по звучанию треков
+       *[other] { $count } похожего по звучанию трека
+    }
+tag-genres-why-album =
+    { $count ->
+        [one] { $count } трек с этого альбома
+        [few] { $count } трека с этого альбома
+        [many] { $count } треков с этого альбома
+       *[other] { $count } трека с этого альбома
+    }
+tag-genres-why-artist =
+    { $count ->
+        [one] { $count } трек этого исполнителя
+        [few] { $count } трека этого исполнителя
+        [many] { $count } треков этого исполнителя
+       *[other] { $count } трека этого исполнителя
+    }
+tag-genres-why-lookup = Last.fm
+tag-genres-album-too =
+    { $count ->
+        [one] Разметить весь альбом трека и ещё { $count } трек с него
+        [few] Разметить весь альбом трека и ещё { $count } трека с него
+        [many] Разметить весь альбом трека и ещё { $count } треков с него
+       *[other] Разметить весь альбом трека и ещё { $count } трека с него
+    }
+tag-genres-apply = Применить
+tag-genres-begin = Начать очередь
+tag-genres-col-genre = Жанр
+tag-genres-col-match = Совпадение
+tag-genres-col-why = Почему
+tag-genres-current-genre = Жанр: { $genre }
+tag-genres-idle = Ничего не играет. Начните очередь, чтобы пройтись по трекам без жанра, или включите что-нибудь, чтобы переразметить.
+tag-genres-no-genre = Жанра пока нет
+tag-genres-stop = Остановить очередь
+tag-genres-untagged-count =
+    { $count ->
+        [one] { $count } трек без жанра
+        [few] { $count } трека без жанра
+        [many] { $count } треков без жанра
+       *[other] { $count } трека без жанра
+    }
+tag-genres-write-error = { $name }: { $error }
+tag-genres-writing = Запись { $done } из { $total }...
