@@ -3877,3 +3877,246 @@ tag-genres-untagged-count =
     }
 tag-genres-write-error = { $name }: { $error }
 tag-genres-writing = Escribiendo { $done } de { $total }...
+
+## tags- — Editor de etiquetas, búsqueda de metadatos, cambio de nombre y reparación
+
+tags-editor-add-tag = Añadir
+tags-editor-clear-all = Borrar en todos los archivos
+tags-editor-form-view = Formulario
+tags-editor-format-unsupported-all = Las etiquetas de este formato aún no se pueden leer ni escribir.
+tags-editor-format-unsupported-some = Algunos de estos archivos están en un formato cuyas etiquetas aún no se pueden leer ni escribir.
+tags-editor-guess-button = Deducir
+tags-editor-guess-folded = { $status }; { $count } más sin mostrar
+tags-editor-guess-help = / corresponde a la carpeta de arriba, %skip% descarta
+tags-editor-guess-match-count = Coinciden { $hits } de { $total }
+tags-editor-guess-no-match = sin coincidencia
+tags-editor-guess-pattern-label = Patrón
+tags-editor-loading = Cargando etiquetas...
+tags-editor-look-up = Buscar
+tags-editor-multiple-values = Varios valores
+    .description = Se muestra en un campo cuyo valor difiere entre los archivos elegidos
+tags-editor-clear-on-save = Borrar al guardar
+tags-editor-additional-tags = Etiquetas adicionales ({ $count })
+tags-editor-remove = quitar
+tags-editor-replace = sustituir
+tags-editor-replace-apply = Aplicar
+tags-editor-replace-find = Buscar
+tags-editor-replace-help = Se reescriben todas las coincidencias. Con las expresiones regulares activadas, $1 inserta el primer grupo. Los resultados se recortan por los bordes.
+tags-editor-replace-ignore-case = Ignorar mayúsculas
+tags-editor-replace-match-count = Cambian { $hits } de { $total }
+tags-editor-replace-regex = Expresión regular
+tags-editor-replace-with = Sustituir por
+    .description = El texto que ocupa el lugar de cada coincidencia
+tags-editor-reveal = Mostrar
+tags-editor-save-errors = Fallaron { $count } archivos; { $error }
+tags-editor-saving-progress = Guardando { $done }/{ $total }...
+tags-editor-sort-names = Nombres de ordenación
+    .description = Muestra también los campos de nombre de ordenación
+tags-editor-table-view = Tabla
+tags-editor-tag-columns = Etiquetas adicionales
+tags-editor-tag-field-conflict = el campo { $field } escribe esta etiqueta
+tags-editor-tag-key-placeholder = Nombre de la etiqueta
+tags-editor-tag-value-placeholder = Valor de la etiqueta
+tags-editor-tags-section = Etiquetas
+tags-editor-unknown-partial = { $count } de { $total }
+tags-editor-unread-count = No se pudieron leer las etiquetas de { $failed } de { $total } archivos
+tags-editor-will-clear = Se borrará en todos los archivos
+tags-editor-will-remove = se quitará
+tags-editor-window-title = zyv - Editor de etiquetas
+tags-guess-empty-segment = el patrón genera un nombre de carpeta o de archivo vacío
+tags-guess-no-placeholders = sin marcadores
+tags-guess-placeholders = Marcadores
+tags-guess-skip-renders-nothing = %skip% no tiene nada que generar
+tags-guess-unclosed = % sin cerrar
+tags-guess-unknown-placeholder = marcador desconocido %{ $name }%
+tags-matcher-blocked-arm = Activa un campo para aplicar
+tags-matcher-blocked-no-match = No hay coincidencia que aplicar
+tags-matcher-blocked-pick = Elige una coincidencia
+tags-matcher-blocked-writing = Escribiendo las etiquetas...
+tags-matcher-identify = Identificar por el sonido
+tags-matcher-identify-no-duration = No hay duración de pista con la que identificar
+tags-matcher-match-count =
+    { $count ->
+        [one] { $count } coincidencia
+        [many] { $count } de coincidencias
+       *[other] { $count } coincidencias
+    }
+tags-matcher-no-matches = No se encontraron coincidencias
+tags-matcher-pick-match = Elige una coincidencia
+tags-matcher-search-failed = La búsqueda falló: { $error }
+tags-matcher-searching = Buscando...
+tags-matcher-tagging = Etiquetando { $track }
+tags-matcher-window-title = zyv - Buscar metadatos
+tags-rename-blocked-cue = pista CUE, sin archivo propio
+tags-rename-blocked-duplicate = dos pistas dan este nombre
+tags-rename-blocked-occupied = ya hay un archivo ahí
+tags-rename-blocked-outside-roots = fuera de todas las raíces de la biblioteca
+tags-rename-blocked-unresolved = aún no está en el catálogo
+tags-rename-move-error = { $name }: { $error }
+tags-rename-move-errors = Fallaron { $count } archivos; { $error }
+tags-rename-moving = Moviendo { $done }/{ $total }...
+tags-rename-nothing-to-move = Nada que mover
+tags-rename-pattern-help = / crea una carpeta desde la raíz de la biblioteca; sin / se cambia el nombre en el sitio; la extensión sigue al archivo
+tags-rename-pattern-section = Patrón
+tags-rename-preview-section = Vista previa
+tags-rename-unchanged = sin cambios
+tags-rename-will-move = Se moverán { $count } de { $total }
+tags-rename-window-title = zyv - Cambiar nombre de archivos
+tags-repair-affected-files = Archivos afectados
+tags-repair-section = Reparación
+tags-repair-check-to-repair = Marca un archivo para repararlo
+tags-repair-count =
+    { $count ->
+        [one] { $count } archivo
+        [many] { $count } de archivos
+       *[other] { $count } archivos
+    }
+tags-repair-count-so-far = { $count } hasta ahora
+tags-repair-label-scope = ámbito
+tags-repair-no-affected = No se encontraron archivos afectados.
+tags-repair-no-folder = No hay carpeta que escanear; añade una a la biblioteca o elige una.
+tags-repair-pick-folder = Elegir una carpeta...
+tags-repair-progress = Reparando { $done }/{ $total }...
+tags-repair-repair-button = Reparar ({ $count })
+tags-repair-result =
+    { $count ->
+        [one] Se reparó { $count } archivo
+        [many] Se repararon { $count } de archivos
+       *[other] Se repararon { $count } archivos
+    }
+tags-repair-result-failed = Reparados: { $count }; con error: { $failed }
+tags-repair-scan-first = Escanea primero
+tags-repair-scan-hint = Escanea para encontrar archivos con etiquetas dañadas que una reescritura repara.
+tags-repair-select-all = Seleccionar todo
+tags-repair-select-none = No seleccionar nada
+tags-repair-whole-library = Toda la biblioteca
+tags-repair-window-title = zyv - Reparar etiquetas
+
+## tasks- — Tareas en segundo plano
+
+tasks-acoustic-all-described =
+    { $count ->
+        [one] La única pista escaneada está descrita por { $label }
+        [many] Las { $count } de pistas escaneadas están descritas por { $label }
+       *[other] Las { $count } pistas escaneadas están descritas por { $label }
+    }
+tasks-acoustic-off = Describir cómo suenan las pistas está desactivado en Ajustes, en Biblioteca
+tasks-acoustic-partial = { $label } describe { $embedded } de { $total } pistas escaneadas
+tasks-analyzing = Analizando { $progress }
+tasks-bake-writing = Escribiendo etiquetas...
+tasks-chip-count =
+    { $count ->
+        [one] { $count } tarea
+        [many] { $count } de tareas
+       *[other] { $count } tareas
+    }
+tasks-convert-starting = Iniciando ffmpeg...
+tasks-converting = Convirtiendo { $progress }
+tasks-count-of-total = { $done } de { $total }
+tasks-embedding = Incrustando { $progress }
+tasks-plugin-job = { $action } { $progress }
+tasks-estimate-at = { $estimate } con { $workers }
+tasks-import-failed = La última importación falló: { $error }
+tasks-import-reading = Leyendo la lista de favoritas...
+tasks-import-unmatched = { $count } sin coincidencia en esta biblioteca
+tasks-importing = Importando { $progress }
+tasks-job-acoustic = Análisis acústico
+tasks-job-convert = Convertir audio
+tasks-job-loved-import = Favoritas de Last.fm
+tasks-job-plays-import = Reproducciones de Last.fm
+tasks-job-replaygain = ReplayGain
+tasks-job-scan = Escaneo de la biblioteca
+tasks-job-tempo = Análisis de tempo
+tasks-last-pass-stopped = La última pasada se detuvo: { $reason }
+tasks-last-run-finished = La última ejecución terminó: { $count } hechas
+tasks-last-run-stopped = La última ejecución se detuvo tras { $count }
+tasks-library-busy = La biblioteca está ocupada
+tasks-library-scanning = La biblioteca se está escaneando
+tasks-measuring = Midiendo { $progress }
+tasks-model-downloading = Aún se está descargando un modelo
+tasks-no-library-window = No hay ninguna ventana de biblioteca abierta, así que no se pueden iniciar desde aquí
+tasks-nothing-to-measure = Aún no hay nada escaneado que medir
+tasks-rg-all-gain =
+    { $count ->
+        [one] La única pista tiene ganancia con la que sonar
+        [many] Las { $count } de pistas tienen ganancia con la que sonar
+       *[other] Las { $count } pistas tienen ganancia con la que sonar
+    }
+tasks-rg-partial = A { $missing } de { $total } pistas les falta la ganancia
+tasks-scan-folder-count =
+    { $count ->
+        [one] { $count } carpeta
+        [many] { $count } de carpetas
+       *[other] { $count } carpetas
+    }
+tasks-scan-last-scanned = { $folders }; último escaneo hace { $ago }
+tasks-scan-never-scanned = { $folders }; nunca escaneado
+tasks-scan-no-folders = Aún no se han añadido carpetas. Añade una en Ajustes, en Biblioteca
+tasks-start-analyze-missing = Analizar las que faltan
+tasks-start-measure-missing = Medir las que faltan
+tasks-start-rescan = Volver a escanear
+tasks-stop = Detener
+tasks-stopping = Deteniendo...
+tasks-tempo-all =
+    { $count ->
+        [one] La única pista tiene tempo
+        [many] Las { $count } de pistas tienen tempo
+       *[other] Las { $count } pistas tienen tempo
+    }
+tasks-tempo-counted =
+    { $count ->
+        [one] La única pista tiene tempo
+        [many] { $count } de pistas tienen tempo
+       *[other] { $count } pistas tienen tempo
+    }
+tasks-tempo-off = Calcular el tempo de las pistas está desactivado en Ajustes, en Biblioteca
+tasks-tempo-partial = A { $missing } de { $total } pistas les falta el tempo
+tasks-tempo-refused =
+    { $count ->
+        [one] Una pista no tiene un pulso que zyv pudiera contar
+        [many] { $count } de pistas no tienen un pulso que zyv pudiera contar
+       *[other] { $count } pistas no tienen un pulso que zyv pudiera contar
+    }
+tasks-timing = Midiendo el tempo { $progress }
+tasks-filling = Completando { $progress }
+tasks-job-sortnames = Nombres de ordenación
+tasks-sortnames-all =
+    { $count ->
+        [one] El único artista tiene nombre de ordenación
+        [many] Los { $count } de artistas tienen nombre de ordenación
+       *[other] Los { $count } artistas tienen nombre de ordenación
+    }
+tasks-sortnames-non-latin = , { $count } de ellos no están en alfabeto latino, { $estimate }
+tasks-sortnames-nothing = Aún no hay nada escaneado que buscar
+tasks-sortnames-partial = A { $missing } de { $total } artistas les falta el nombre de ordenación
+tasks-start-fill-missing = Completar lo que falta
+tasks-job-romanize = Romanizar
+tasks-reading-takes = ; leerlos lleva { $estimate }
+tasks-romanize-all =
+    { $count ->
+        [one] El único título, álbum o artista tiene nombre de ordenación
+        [many] Los { $count } de títulos, álbumes y artistas tienen nombre de ordenación
+       *[other] Los { $count } títulos, álbumes y artistas tienen nombre de ordenación
+    }
+tasks-romanize-nothing = Aún no hay nada escaneado que leer
+tasks-romanize-partial = A { $missing } de { $total } títulos, álbumes y artistas les falta el nombre de ordenación
+tasks-romanizing = Leyendo { $progress }
+tasks-romanize-skipped = Se omitieron { $count } por falta del diccionario japonés
+tasks-romanize-skipping = { $kanji } de ellos son kanji y necesitan el diccionario japonés de Ajustes > Biblioteca
+tasks-start-romanize = Romanizar
+tasks-tip = Abrir las tareas de la biblioteca
+tasks-window-title = zyv - Tareas
+tasks-working-out-missing = Averiguando qué falta...
+tasks-rest-takes = ; el resto lleva { $estimate }
+tasks-measuring-takes = ; medirlas lleva { $estimate }
+tasks-working-out-takes = ; calcularlas lleva { $estimate }
+tasks-time-left = ; quedan { $left }
+tasks-failed-suffix = ({ $count } con error)
+tasks-file-suffix = - { $file }
+tasks-no-beat-suffix = ({ $count } sin pulso claro)
+tasks-estimate-at-workers = ({ tasks-estimate-at })
+
+## theme- — Cambio de tema
+
+theme-toggle-to-dark = Cambiar al tema oscuro
+theme-toggle-to-light = Cambiar al tema claro

@@ -3876,3 +3876,246 @@ tag-genres-untagged-count =
     }
 tag-genres-write-error = { $name }: { $error }
 tag-genres-writing = Gravando { $done } de { $total }...
+
+## tags- — Editor de tags, busca de metadados, renomeação e reparo
+
+tags-editor-add-tag = Adicionar
+tags-editor-clear-all = Limpar em todos os arquivos
+tags-editor-form-view = Formulário
+tags-editor-format-unsupported-all = As tags deste formato ainda não podem ser lidas nem gravadas.
+tags-editor-format-unsupported-some = Alguns destes arquivos estão num formato cujas tags ainda não podem ser lidas nem gravadas.
+tags-editor-guess-button = Deduzir
+tags-editor-guess-folded = { $status }; mais { $count } não mostrados
+tags-editor-guess-help = / corresponde à pasta acima, %skip% descarta
+tags-editor-guess-match-count = { $hits } de { $total } correspondem
+tags-editor-guess-no-match = sem correspondência
+tags-editor-guess-pattern-label = Padrão
+tags-editor-loading = Carregando tags...
+tags-editor-look-up = Buscar
+tags-editor-multiple-values = Vários valores
+    .description = Aparece num campo cujo valor difere entre os arquivos escolhidos
+tags-editor-clear-on-save = Limpar ao salvar
+tags-editor-additional-tags = Tags adicionais ({ $count })
+tags-editor-remove = remover
+tags-editor-replace = substituir
+tags-editor-replace-apply = Aplicar
+tags-editor-replace-find = Localizar
+tags-editor-replace-help = Toda correspondência é reescrita. Com regex ligada, $1 insere o primeiro grupo. Os resultados são aparados nas pontas.
+tags-editor-replace-ignore-case = Ignorar maiúsculas
+tags-editor-replace-match-count = { $hits } de { $total } mudam
+tags-editor-replace-regex = Regex
+tags-editor-replace-with = Substituir por
+    .description = O texto que fica no lugar de cada correspondência
+tags-editor-reveal = Mostrar
+tags-editor-save-errors = { $count } arquivos falharam; { $error }
+tags-editor-saving-progress = Salvando { $done }/{ $total }...
+tags-editor-sort-names = Nomes de ordenação
+    .description = Mostra também os campos de nome de ordenação
+tags-editor-table-view = Tabela
+tags-editor-tag-columns = Tags adicionais
+tags-editor-tag-field-conflict = o campo { $field } grava esta tag
+tags-editor-tag-key-placeholder = Nome da tag
+tags-editor-tag-value-placeholder = Valor da tag
+tags-editor-tags-section = Tags
+tags-editor-unknown-partial = { $count } de { $total }
+tags-editor-unread-count = Não foi possível ler as tags de { $failed } de { $total } arquivos
+tags-editor-will-clear = Será limpa em todos os arquivos
+tags-editor-will-remove = será removida
+tags-editor-window-title = zyv - Editor de tags
+tags-guess-empty-segment = o padrão gera um nome de pasta ou de arquivo vazio
+tags-guess-no-placeholders = sem marcadores
+tags-guess-placeholders = Marcadores
+tags-guess-skip-renders-nothing = %skip% não tem nada para gerar
+tags-guess-unclosed = % sem fechar
+tags-guess-unknown-placeholder = marcador desconhecido %{ $name }%
+tags-matcher-blocked-arm = Arme um campo para aplicar
+tags-matcher-blocked-no-match = Nenhuma correspondência para aplicar
+tags-matcher-blocked-pick = Escolha uma correspondência
+tags-matcher-blocked-writing = Gravando as tags...
+tags-matcher-identify = Identificar pelo som
+tags-matcher-identify-no-duration = Sem duração da faixa para identificar
+tags-matcher-match-count =
+    { $count ->
+        [one] { $count } correspondência
+        [many] { $count } de correspondências
+       *[other] { $count } correspondências
+    }
+tags-matcher-no-matches = Nenhuma correspondência encontrada
+tags-matcher-pick-match = Escolha uma correspondência
+tags-matcher-search-failed = A busca falhou: { $error }
+tags-matcher-searching = Buscando...
+tags-matcher-tagging = Marcando { $track }
+tags-matcher-window-title = zyv - Encontrar metadados
+tags-rename-blocked-cue = faixa CUE, sem arquivo próprio
+tags-rename-blocked-duplicate = duas faixas dão este nome
+tags-rename-blocked-occupied = já há um arquivo ali
+tags-rename-blocked-outside-roots = fora de todas as raízes da biblioteca
+tags-rename-blocked-unresolved = ainda não está no catálogo
+tags-rename-move-error = { $name }: { $error }
+tags-rename-move-errors = { $count } arquivos falharam; { $error }
+tags-rename-moving = Movendo { $done }/{ $total }...
+tags-rename-nothing-to-move = Nada para mover
+tags-rename-pattern-help = / cria uma pasta a partir da raiz da biblioteca; sem / renomeia no lugar; a extensão acompanha o arquivo
+tags-rename-pattern-section = Padrão
+tags-rename-preview-section = Prévia
+tags-rename-unchanged = inalterado
+tags-rename-will-move = { $count } de { $total } serão movidos
+tags-rename-window-title = zyv - Renomear arquivos
+tags-repair-affected-files = Arquivos afetados
+tags-repair-section = Reparo
+tags-repair-check-to-repair = Marque um arquivo para repará-lo
+tags-repair-count =
+    { $count ->
+        [one] { $count } arquivo
+        [many] { $count } de arquivos
+       *[other] { $count } arquivos
+    }
+tags-repair-count-so-far = { $count } até agora
+tags-repair-label-scope = escopo
+tags-repair-no-affected = Nenhum arquivo afetado encontrado.
+tags-repair-no-folder = Nenhuma pasta para escanear; adicione uma à biblioteca ou escolha uma.
+tags-repair-pick-folder = Escolher uma pasta...
+tags-repair-progress = Reparando { $done }/{ $total }...
+tags-repair-repair-button = Reparar ({ $count })
+tags-repair-result =
+    { $count ->
+        [one] { $count } arquivo reparado
+        [many] { $count } de arquivos reparados
+       *[other] { $count } arquivos reparados
+    }
+tags-repair-result-failed = Reparados: { $count }; com falha: { $failed }
+tags-repair-scan-first = Escaneie primeiro
+tags-repair-scan-hint = Escaneie para encontrar arquivos com tags danificadas que uma regravação conserta.
+tags-repair-select-all = Selecionar tudo
+tags-repair-select-none = Não selecionar nada
+tags-repair-whole-library = Biblioteca inteira
+tags-repair-window-title = zyv - Reparo de tags
+
+## tasks- — Tarefas em segundo plano
+
+tasks-acoustic-all-described =
+    { $count ->
+        [one] A única faixa escaneada está descrita por { $label }
+        [many] Todas as { $count } de faixas escaneadas estão descritas por { $label }
+       *[other] Todas as { $count } faixas escaneadas estão descritas por { $label }
+    }
+tasks-acoustic-off = Descrever como as faixas soam está desligado em Configurações, em Biblioteca
+tasks-acoustic-partial = { $label } descreve { $embedded } de { $total } faixas escaneadas
+tasks-analyzing = Analisando { $progress }
+tasks-bake-writing = Gravando tags...
+tasks-chip-count =
+    { $count ->
+        [one] { $count } tarefa
+        [many] { $count } de tarefas
+       *[other] { $count } tarefas
+    }
+tasks-convert-starting = Iniciando o ffmpeg...
+tasks-converting = Convertendo { $progress }
+tasks-count-of-total = { $done } de { $total }
+tasks-embedding = Incorporando { $progress }
+tasks-plugin-job = { $action } { $progress }
+tasks-estimate-at = { $estimate } com { $workers }
+tasks-import-failed = A última importação falhou: { $error }
+tasks-import-reading = Lendo a lista de curtidas...
+tasks-import-unmatched = { $count } sem correspondência nesta biblioteca
+tasks-importing = Importando { $progress }
+tasks-job-acoustic = Análise acústica
+tasks-job-convert = Converter áudio
+tasks-job-loved-import = Curtidas do Last.fm
+tasks-job-plays-import = Reproduções do Last.fm
+tasks-job-replaygain = ReplayGain
+tasks-job-scan = Escaneamento da biblioteca
+tasks-job-tempo = Análise de andamento
+tasks-last-pass-stopped = A última passada parou: { $reason }
+tasks-last-run-finished = A última execução terminou: { $count } feitas
+tasks-last-run-stopped = A última execução parou após { $count }
+tasks-library-busy = A biblioteca está ocupada
+tasks-library-scanning = A biblioteca está sendo escaneada
+tasks-measuring = Medindo { $progress }
+tasks-model-downloading = Um modelo ainda está sendo baixado
+tasks-no-library-window = Nenhuma janela de biblioteca está aberta, então estas não podem ser iniciadas daqui
+tasks-nothing-to-measure = Nada escaneado para medir ainda
+tasks-rg-all-gain =
+    { $count ->
+        [one] A única faixa tem um ganho para tocar
+        [many] Todas as { $count } de faixas têm um ganho para tocar
+       *[other] Todas as { $count } faixas têm um ganho para tocar
+    }
+tasks-rg-partial = { $missing } de { $total } faixas não têm ganho
+tasks-scan-folder-count =
+    { $count ->
+        [one] { $count } pasta
+        [many] { $count } de pastas
+       *[other] { $count } pastas
+    }
+tasks-scan-last-scanned = { $folders }; último escaneamento há { $ago }
+tasks-scan-never-scanned = { $folders }; nunca escaneado
+tasks-scan-no-folders = Nenhuma pasta adicionada ainda. Adicione uma em Configurações, em Biblioteca
+tasks-start-analyze-missing = Analisar as que faltam
+tasks-start-measure-missing = Medir as que faltam
+tasks-start-rescan = Escanear de novo
+tasks-stop = Parar
+tasks-stopping = Parando...
+tasks-tempo-all =
+    { $count ->
+        [one] A única faixa tem andamento
+        [many] Todas as { $count } de faixas têm andamento
+       *[other] Todas as { $count } faixas têm andamento
+    }
+tasks-tempo-counted =
+    { $count ->
+        [one] A única faixa tem andamento
+        [many] { $count } de faixas têm andamento
+       *[other] { $count } faixas têm andamento
+    }
+tasks-tempo-off = Descobrir o andamento das faixas está desligado em Configurações, em Biblioteca
+tasks-tempo-partial = { $missing } de { $total } faixas não têm andamento
+tasks-tempo-refused =
+    { $count ->
+        [one] Uma faixa não tem batida que o zyv conseguisse contar
+        [many] { $count } de faixas não têm batida que o zyv conseguisse contar
+       *[other] { $count } faixas não têm batida que o zyv conseguisse contar
+    }
+tasks-timing = Medindo andamento { $progress }
+tasks-filling = Preenchendo { $progress }
+tasks-job-sortnames = Nomes de ordenação
+tasks-sortnames-all =
+    { $count ->
+        [one] O único artista tem nome de ordenação
+        [many] Todos os { $count } de artistas têm nome de ordenação
+       *[other] Todos os { $count } artistas têm nome de ordenação
+    }
+tasks-sortnames-non-latin = , { $count } deles fora do alfabeto latino, { $estimate }
+tasks-sortnames-nothing = Nada escaneado para buscar ainda
+tasks-sortnames-partial = { $missing } de { $total } artistas não têm nome de ordenação
+tasks-start-fill-missing = Preencher o que falta
+tasks-job-romanize = Romanizar
+tasks-reading-takes = ; ler leva { $estimate }
+tasks-romanize-all =
+    { $count ->
+        [one] O único título, álbum ou artista tem nome de ordenação
+        [many] Todos os { $count } de títulos, álbuns e artistas têm nome de ordenação
+       *[other] Todos os { $count } títulos, álbuns e artistas têm nome de ordenação
+    }
+tasks-romanize-nothing = Nada escaneado para ler ainda
+tasks-romanize-partial = { $missing } de { $total } títulos, álbuns e artistas não têm nome de ordenação
+tasks-romanizing = Lendo { $progress }
+tasks-romanize-skipped = { $count } foram ignorados por falta do dicionário japonês
+tasks-romanize-skipping = { $kanji } deles são kanji e precisam do dicionário japonês de Configurações > Biblioteca
+tasks-start-romanize = Romanizar
+tasks-tip = Abrir as tarefas da biblioteca
+tasks-window-title = zyv - Tarefas
+tasks-working-out-missing = Descobrindo o que falta...
+tasks-rest-takes = ; o resto leva { $estimate }
+tasks-measuring-takes = ; medir leva { $estimate }
+tasks-working-out-takes = ; calcular leva { $estimate }
+tasks-time-left = ; faltam { $left }
+tasks-failed-suffix = ({ $count } com falha)
+tasks-file-suffix = - { $file }
+tasks-no-beat-suffix = ({ $count } sem batida clara)
+tasks-estimate-at-workers = ({ tasks-estimate-at })
+
+## theme- — Troca de tema
+
+theme-toggle-to-dark = Mudar para o tema escuro
+theme-toggle-to-light = Mudar para o tema claro

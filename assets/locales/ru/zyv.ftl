@@ -2138,7 +2138,7 @@ pass-acoustic-lands-database = Описания хранятся в базе д�
 pass-acoustic-lands-tags = Описания записываются и в теги файлов, и в базу данных медиатеки.
 pass-acoustic-title = Описать звучание треков?
 pass-analyze = Анализировать
-pass-estimate-at = { $estimate }; { $workers_phrase }
+pass-estimate-at = { $estimate } в { $workers_phrase }
 pass-estimate-button = Оценить
 pass-estimating = Оценка...
 pass-measure = Измерить
@@ -4045,3 +4045,277 @@ tag-genres-untagged-count =
     }
 tag-genres-write-error = { $name }: { $error }
 tag-genres-writing = Запись { $done } из { $total }...
+
+## tags- — Редактор тегов, поиск метаданных, переименование и исправление
+
+tags-editor-add-tag = Добавить
+tags-editor-clear-all = Очистить во всех файлах
+tags-editor-form-view = Форма
+tags-editor-format-unsupported-all = Теги этого формата пока нельзя читать и записывать.
+tags-editor-format-unsupported-some = Некоторые из этих файлов в формате, теги которого пока нельзя читать и записывать.
+tags-editor-guess-button = Угадать
+tags-editor-guess-folded = { $status }; ещё не показано: { $count }
+tags-editor-guess-help = / соответствует папке выше, %skip% отбрасывает
+tags-editor-guess-match-count = Совпадает { $hits } из { $total }
+tags-editor-guess-no-match = нет совпадения
+tags-editor-guess-pattern-label = Шаблон
+tags-editor-loading = Загрузка тегов...
+tags-editor-look-up = Найти
+tags-editor-multiple-values = Разные значения
+    .description = Показывается в поле, значение которого у выбранных файлов различается
+tags-editor-clear-on-save = Очистить при сохранении
+tags-editor-additional-tags = Дополнительные теги ({ $count })
+tags-editor-remove = удалить
+tags-editor-replace = заменить
+tags-editor-replace-apply = Применить
+tags-editor-replace-find = Найти
+tags-editor-replace-help = Заменяется каждое совпадение. С включёнными регулярными выражениями $1 вставляет первую группу. Пробелы по краям результата обрезаются.
+tags-editor-replace-ignore-case = Без учёта регистра
+tags-editor-replace-match-count = Изменится { $hits } из { $total }
+tags-editor-replace-regex = Регулярное выражение
+tags-editor-replace-with = Заменить на
+    .description = Текст, который встаёт на место каждого совпадения
+tags-editor-reveal = Показать
+tags-editor-save-errors = Ошибок в файлах: { $count }; { $error }
+tags-editor-saving-progress = Сохранение { $done }/{ $total }...
+tags-editor-sort-names = Имена для сортировки
+    .description = Показывать и поля имён для сортировки
+tags-editor-table-view = Таблица
+tags-editor-tag-columns = Дополнительные теги
+tags-editor-tag-field-conflict = этот тег записывает поле «{ $field }»
+tags-editor-tag-key-placeholder = Имя тега
+tags-editor-tag-value-placeholder = Значение тега
+tags-editor-tags-section = Теги
+tags-editor-unknown-partial = { $count } из { $total }
+tags-editor-unread-count =
+    { $total ->
+        [one] Не удалось прочитать теги { $failed } из { $total } файла
+        [few] Не удалось прочитать теги { $failed } из { $total } файлов
+        [many] Не удалось прочитать теги { $failed } из { $total } файлов
+       *[other] Не удалось прочитать теги { $failed } из { $total } файла
+    }
+tags-editor-will-clear = Будет очищено во всех файлах
+tags-editor-will-remove = будет удалено
+tags-editor-window-title = zyv — Редактор тегов
+tags-guess-empty-segment = шаблон даёт пустое имя папки или файла
+tags-guess-no-placeholders = нет заполнителей
+tags-guess-placeholders = Заполнители
+tags-guess-skip-renders-nothing = %skip% нечего выводить
+tags-guess-unclosed = незакрытый %
+tags-guess-unknown-placeholder = неизвестный заполнитель %{ $name }%
+tags-matcher-blocked-arm = Взведите поле, чтобы применить
+tags-matcher-blocked-no-match = Нет совпадения для применения
+tags-matcher-blocked-pick = Выберите совпадение
+tags-matcher-blocked-writing = Запись тегов...
+tags-matcher-identify = Опознать по звуку
+tags-matcher-identify-no-duration = Нет длительности трека для опознания
+tags-matcher-match-count =
+    { $count ->
+        [one] { $count } совпадение
+        [few] { $count } совпадения
+        [many] { $count } совпадений
+       *[other] { $count } совпадения
+    }
+tags-matcher-no-matches = Совпадений не найдено
+tags-matcher-pick-match = Выберите совпадение
+tags-matcher-search-failed = Поиск не удался: { $error }
+tags-matcher-searching = Поиск...
+tags-matcher-tagging = Разметка: { $track }
+tags-matcher-window-title = zyv — Поиск метаданных
+tags-rename-blocked-cue = трек CUE, собственного файла нет
+tags-rename-blocked-duplicate = этому имени соответствуют два трека
+tags-rename-blocked-occupied = там уже есть файл
+tags-rename-blocked-outside-roots = вне всех корневых папок медиатеки
+tags-rename-blocked-unresolved = ещё нет в каталоге
+tags-rename-move-error = { $name }: { $error }
+tags-rename-move-errors = Ошибок в файлах: { $count }; { $error }
+tags-rename-moving = Перемещение { $done }/{ $total }...
+tags-rename-nothing-to-move = Нечего перемещать
+tags-rename-pattern-help = / создаёт папку от корня медиатеки, без / файл переименовывается на месте, расширение берётся от файла
+tags-rename-pattern-section = Шаблон
+tags-rename-preview-section = Предпросмотр
+tags-rename-unchanged = без изменений
+tags-rename-will-move = Будет перемещено { $count } из { $total }
+tags-rename-window-title = zyv — Переименование файлов
+tags-repair-affected-files = Затронутые файлы
+tags-repair-section = Исправление
+tags-repair-check-to-repair = Отметьте файл, чтобы исправить его
+tags-repair-count =
+    { $count ->
+        [one] { $count } файл
+        [few] { $count } файла
+        [many] { $count } файлов
+       *[other] { $count } файла
+    }
+tags-repair-count-so-far = Пока: { $count }
+tags-repair-label-scope = охват
+tags-repair-no-affected = Затронутых файлов не найдено.
+tags-repair-no-folder = Нет папки для сканирования; добавьте её в медиатеку или выберите.
+tags-repair-pick-folder = Выбрать папку...
+tags-repair-progress = Исправление { $done }/{ $total }...
+tags-repair-repair-button = Исправить ({ $count })
+tags-repair-result =
+    { $count ->
+        [one] Исправлен { $count } файл
+        [few] Исправлено { $count } файла
+        [many] Исправлено { $count } файлов
+       *[other] Исправлено { $count } файла
+    }
+tags-repair-result-failed = Исправлено: { $count }, с ошибкой: { $failed }
+tags-repair-scan-first = Сначала просканируйте
+tags-repair-scan-hint = Просканируйте, чтобы найти файлы с повреждёнными тегами, которые исправляет перезапись.
+tags-repair-select-all = Выбрать все
+tags-repair-select-none = Снять выбор
+tags-repair-whole-library = Вся медиатека
+tags-repair-window-title = zyv — Исправление тегов
+
+## tasks- — Фоновые задачи
+
+tasks-acoustic-all-described =
+    { $count ->
+        [1] Единственный просканированный трек описан: { $label }
+        [one] Все просканированные треки ({ $count }) описаны: { $label }
+        [few] Все просканированные треки ({ $count }) описаны: { $label }
+        [many] Все просканированные треки ({ $count }) описаны: { $label }
+       *[other] Все просканированные треки ({ $count }) описаны: { $label }
+    }
+tasks-acoustic-off = Описание звучания треков выключено в настройках, в разделе «Медиатека»
+tasks-acoustic-partial =
+    { $total ->
+        [one] { $label }: описано { $embedded } из { $total } просканированного трека
+        [few] { $label }: описано { $embedded } из { $total } просканированных треков
+        [many] { $label }: описано { $embedded } из { $total } просканированных треков
+       *[other] { $label }: описано { $embedded } из { $total } просканированного трека
+    }
+tasks-analyzing = Анализ { $progress }
+tasks-bake-writing = Запись тегов...
+tasks-chip-count =
+    { $count ->
+        [one] { $count } задача
+        [few] { $count } задачи
+        [many] { $count } задач
+       *[other] { $count } задачи
+    }
+tasks-convert-starting = Запуск ffmpeg...
+tasks-converting = Преобразование { $progress }
+tasks-count-of-total = { $done } из { $total }
+tasks-embedding = Встраивание { $progress }
+tasks-plugin-job = { $action } { $progress }
+tasks-estimate-at = { $estimate } в { $workers }
+tasks-import-failed = Последний импорт не удался: { $error }
+tasks-import-reading = Чтение списка любимых...
+tasks-import-unmatched = Без совпадения в этой медиатеке: { $count }
+tasks-importing = Импорт { $progress }
+tasks-job-acoustic = Акустический анализ
+tasks-job-convert = Преобразование звука
+tasks-job-loved-import = Любимые треки Last.fm
+tasks-job-plays-import = Прослушивания Last.fm
+tasks-job-replaygain = ReplayGain
+tasks-job-scan = Сканирование медиатеки
+tasks-job-tempo = Анализ темпа
+tasks-last-pass-stopped = Последний проход остановлен: { $reason }
+tasks-last-run-finished = Последний запуск завершён, готово: { $count }
+tasks-last-run-stopped = Последний запуск остановлен, готово: { $count }
+tasks-library-busy = Медиатека занята
+tasks-library-scanning = Идёт сканирование медиатеки
+tasks-measuring = Измерение { $progress }
+tasks-model-downloading = Модель ещё загружается
+tasks-no-library-window = Окно медиатеки не открыто, поэтому отсюда их не запустить
+tasks-nothing-to-measure = Пока нечего измерять: ничего не просканировано
+tasks-rg-all-gain =
+    { $count ->
+        [1] У единственного трека есть усиление для воспроизведения
+        [one] Усиление для воспроизведения есть у всех треков ({ $count })
+        [few] Усиление для воспроизведения есть у всех треков ({ $count })
+        [many] Усиление для воспроизведения есть у всех треков ({ $count })
+       *[other] Усиление для воспроизведения есть у всех треков ({ $count })
+    }
+tasks-rg-partial = Треков без усиления: { $missing } из { $total }
+tasks-scan-folder-count =
+    { $count ->
+        [one] { $count } папка
+        [few] { $count } папки
+        [many] { $count } папок
+       *[other] { $count } папки
+    }
+tasks-scan-last-scanned = { $folders }, последнее сканирование { $ago } назад
+tasks-scan-never-scanned = { $folders }, ни разу не сканировались
+tasks-scan-no-folders = Папки ещё не добавлены. Добавьте папку в настройках, в разделе «Медиатека»
+tasks-start-analyze-missing = Проанализировать недостающие
+tasks-start-measure-missing = Измерить недостающие
+tasks-start-rescan = Пересканировать
+tasks-stop = Остановить
+tasks-stopping = Остановка...
+tasks-tempo-all =
+    { $count ->
+        [1] У единственного трека есть темп
+        [one] Темп есть у всех треков ({ $count })
+        [few] Темп есть у всех треков ({ $count })
+        [many] Темп есть у всех треков ({ $count })
+       *[other] Темп есть у всех треков ({ $count })
+    }
+tasks-tempo-counted =
+    { $count ->
+        [1] У единственного трека есть темп
+        [one] Темп есть у { $count } трека
+        [few] Темп есть у { $count } треков
+        [many] Темп есть у { $count } треков
+       *[other] Темп есть у { $count } трека
+    }
+tasks-tempo-off = Определение темпа треков выключено в настройках, в разделе «Медиатека»
+tasks-tempo-partial = Треков без темпа: { $missing } из { $total }
+tasks-tempo-refused =
+    { $count ->
+        [1] У одного трека нет ритма, который zyv смог бы сосчитать
+        [one] У { $count } трека нет ритма, который zyv смог бы сосчитать
+        [few] У { $count } треков нет ритма, который zyv смог бы сосчитать
+        [many] У { $count } треков нет ритма, который zyv смог бы сосчитать
+       *[other] У { $count } трека нет ритма, который zyv смог бы сосчитать
+    }
+tasks-timing = Измерение темпа { $progress }
+tasks-filling = Заполнение { $progress }
+tasks-job-sortnames = Имена для сортировки
+tasks-sortnames-all =
+    { $count ->
+        [1] У единственного исполнителя есть имя для сортировки
+        [one] Имя для сортировки есть у всех исполнителей ({ $count })
+        [few] Имя для сортировки есть у всех исполнителей ({ $count })
+        [many] Имя для сортировки есть у всех исполнителей ({ $count })
+       *[other] Имя для сортировки есть у всех исполнителей ({ $count })
+    }
+tasks-sortnames-non-latin = , из них не латиницей: { $count }, { $estimate }
+tasks-sortnames-nothing = Пока нечего искать: ничего не просканировано
+tasks-sortnames-partial = Исполнителей без имени для сортировки: { $missing } из { $total }
+tasks-start-fill-missing = Заполнить недостающее
+tasks-job-romanize = Латинизация
+tasks-reading-takes = , чтение займёт { $estimate }
+tasks-romanize-all =
+    { $count ->
+        [1] У единственного названия, альбома или исполнителя есть имя для сортировки
+        [one] Имя для сортировки есть у всех названий, альбомов и исполнителей ({ $count })
+        [few] Имя для сортировки есть у всех названий, альбомов и исполнителей ({ $count })
+        [many] Имя для сортировки есть у всех названий, альбомов и исполнителей ({ $count })
+       *[other] Имя для сортировки есть у всех названий, альбомов и исполнителей ({ $count })
+    }
+tasks-romanize-nothing = Пока нечего читать: ничего не просканировано
+tasks-romanize-partial = Названий, альбомов и исполнителей без имени для сортировки: { $missing } из { $total }
+tasks-romanizing = Чтение { $progress }
+tasks-romanize-skipped = Пропущено без японского словаря: { $count }
+tasks-romanize-skipping = Из них с кандзи: { $kanji }; им нужен японский словарь из раздела «Настройки > Медиатека»
+tasks-start-romanize = Латинизировать
+tasks-tip = Открыть задачи медиатеки
+tasks-window-title = zyv — Задачи
+tasks-working-out-missing = Выясняется, чего не хватает...
+tasks-rest-takes = , остальное займёт { $estimate }
+tasks-measuring-takes = , измерение займёт { $estimate }
+tasks-working-out-takes = , вычисление займёт { $estimate }
+tasks-time-left = , осталось { $left }
+tasks-failed-suffix = (с ошибкой: { $count })
+tasks-file-suffix = — { $file }
+tasks-no-beat-suffix = (без чёткого ритма: { $count })
+tasks-estimate-at-workers = ({ tasks-estimate-at })
+
+## theme- — Смена темы
+
+theme-toggle-to-dark = Переключить на тёмную тему
+theme-toggle-to-light = Переключить на светлую тему
