@@ -20,7 +20,7 @@ about-check-failed = No se pudo conectar con GitHub
 about-check-for-updates = Buscar actualizaciones
 about-checking = Comprobando...
 about-download = Descargar
-about-downloading = Descargando... { $percent } %
+about-downloading = Descargando... { $percent } %
 about-get-it = Obtener
 about-license-lead = Licencia:
 about-notice-lead = Avisos de terceros:
@@ -2121,8 +2121,8 @@ playback-shuffle-on = Aleatorio activado, orden { $order }
 playback-stop-after-armed = Parar tras esta pista, preparado
 playback-stop-after-tip = Parar tras esta pista
 playback-stop-tip = Detener y descargar la pista
-playback-volume-tip-muted = Activar sonido, { $percent } %. Clic derecho para el deslizador
-playback-volume-tip-unmuted = Silenciar, { $percent } %. Clic derecho para el deslizador
+playback-volume-tip-muted = Activar sonido, { $percent } %. Clic derecho para el deslizador
+playback-volume-tip-unmuted = Silenciar, { $percent } %. Clic derecho para el deslizador
 playback-preset-minimal = Mínimo
 playback-preset-practice = Práctica
 playback-preset-discovery = Descubrimiento
@@ -4120,3 +4120,342 @@ tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 theme-toggle-to-dark = Cambiar al tema oscuro
 theme-toggle-to-light = Cambiar al tema claro
+
+## tile- — Caras de mosaico
+
+tile-face-mosaic = Mosaico de portadas
+tile-face-tinted = Mosaico teñido
+tile-face-gradient = Tarjeta degradada
+tile-face-color = Tarjeta de color
+
+## toast- — Avisos
+
+toast-copied = Copiado al portapapeles
+
+## track- — Título e información de la pista
+
+track-title-not-savable = Ponle título a la pista para guardarla
+track-title-saving = Guardando el título...
+track-title-window-title = zyv - Título de la pista
+track-info-color-output-chip = Colorear la ficha de salida
+track-info-cycle-every = Cambiar cada
+    .description = Cuánto se muestra cada grupo de filas antes del siguiente
+track-info-cycle-rows = Alternar filas
+    .description = Alterna entre filas en lugar de mostrarlas todas a la vez
+track-info-delay = Retardo
+track-info-marquee = Marquesina
+    .description = Qué hace una línea demasiado larga para el panel
+track-info-menu-overflow = Desbordamiento
+track-info-next = Siguiente: { $line }
+track-info-opening = abriendo...
+track-info-output-fallback = El dispositivo rechazó la salida exclusiva, así que la reproducción pasa por el mezclador compartido. El dispositivo informó: { $reason }
+track-info-output-resample-exclusive = Este archivo es de { $source } kHz y la tarjeta aceptó { $device } kHz, así que cada muestra se convierte al salir. El dispositivo no quiso funcionar a la frecuencia propia del archivo.
+track-info-output-resample-mixer = Este archivo es de { $source } kHz y el mezclador funciona a { $device } kHz, así que cada muestra se convierte al salir. El modo exclusivo entregaría a la tarjeta la frecuencia propia del archivo.
+track-info-output-resample-exclusive-stream = Este flujo es de { $source } kHz y la tarjeta aceptó { $device } kHz, así que cada muestra se convierte al salir. El dispositivo no quiso funcionar a la frecuencia propia del flujo.
+track-info-output-resample-mixer-stream = Este flujo es de { $source } kHz y el mezclador funciona a { $device } kHz, así que cada muestra se convierte al salir. El modo exclusivo entregaría a la tarjeta la frecuencia propia del flujo.
+track-info-overflow-loop = Bucle
+track-info-overflow-scroll = Desplazar
+track-info-overflow-truncate = Recortar
+track-info-queued-count = { $count } en cola
+track-info-row-size = Tamaño de la fila { $number }
+track-info-speed = Velocidad
+track-info-text-size = Tamaño del texto
+    .description = El tamaño del texto
+track-info-preset-ticker = Teletipo
+track-info-preset-stacked = Apilado
+track-info-preset-technical = Técnico
+track-info-preset-rotating = Rotativo
+
+## tracking- — Seguimiento de la reproducción
+
+tracking-title = Seguimiento
+tracking-follow = Seguir lo que suena
+    .description = Muestra la pista que suena y se desplaza hasta ella cada vez que cambia
+tracking-resume = Volver en reposo
+    .description = Vuelve a la pista que suena cuando dejas de explorar
+tracking-smooth = Desplazamiento suave
+    .description = Se desliza hasta la pista en lugar de saltar
+
+## transport- — Transporte
+
+transport-favourite-add = Añadir a favoritos
+transport-favourite-half-here = Favorita aquí, pero no en el servicio del complemento. Haz clic para añadirla allí
+transport-favourite-half-there = Favorita en el servicio del complemento, pero no aquí. Haz clic para añadirla aquí
+transport-favourite-nothing = Nada que marcar como favorito
+transport-favourite-remove = Quitar de favoritos
+transport-live = EN DIRECTO
+transport-live-opening = Conectando con la emisora
+transport-opening-track = Abriendo la pista
+transport-live-reconnecting = Se cortó el flujo; reconectando
+transport-live-dropped = El flujo ya no está
+transport-live-jump = Ir al directo
+transport-pieces = Elementos
+
+## tray- — Bandeja del sistema
+
+tray-open = Abrir
+tray-pause = Pausa
+tray-play = Reproducir
+tray-quit = Salir
+
+## unit- — Unidades
+
+unit-percent = { $value } %
+
+## updater- — Actualizador
+
+updater-already-latest = Ya es la última versión
+updater-checksum-mismatch = la suma de comprobación de la descarga es { $digest }, no la { $expected } que indica la versión
+updater-checksum-missing-entry = { $sums } no tiene entrada para { $name }
+updater-no-asset = La versión no tiene ninguna descarga llamada { $name }
+updater-no-checksums = La versión no tiene { $sums }
+updater-no-release-build = Esta compilación no se actualiza sola; consigue las versiones nuevas donde conseguiste esta
+updater-overran = La descarga fue más larga de lo que indicaba la versión
+updater-short = La descarga se detuvo tras { $done } de { $bytes } bytes
+updater-size-mismatch = El servidor anunció { $claimed } bytes, pero la versión ocupa { $bytes } bytes
+
+## valign- — Alineación vertical
+
+valign-row = Alineación vertical
+    .description = Dónde se coloca el contenido cuando al panel le sobra altura
+valign-top = Arriba
+    .description = Coloca el contenido arriba
+valign-middle = En medio
+valign-bottom = Abajo
+
+## viz- — Secciones de los visualizadores
+
+viz-section-analysis = Análisis
+viz-section-color = Color
+viz-section-peaks = Picos
+viz-section-playback = Reproducción
+viz-section-scale = Escala
+viz-section-signal = Señal
+
+## volume- — Volumen
+
+volume-item-icon = Icono
+volume-item-slider = Deslizador
+volume-item-percent = Porcentaje
+    .description = El volumen como número
+volume-pieces = Elementos
+volume-readout = Indicador
+volume-readout-decibels = Decibelios
+volume-readout-percent = Porcentaje
+volume-stretch = Estirar
+    .description = Deja que el deslizador llene el panel en lugar de limitar su ancho
+volume-tip-mute = Silenciar
+volume-tip-mute-level = Silenciar, { $level }
+volume-tip-unmute = Activar sonido
+volume-tip-unmute-level = Activar sonido, { $level }
+volume-preset-fader = Fader
+volume-preset-icon-only = Solo icono
+
+## vu- — Vúmetro
+
+vu-ballistics = Balística
+vu-ballistics-peak = Pico
+vu-ballistics-vu = VU
+vu-cap-gravity = Gravedad de los picos
+vu-channels = Canales
+vu-channels-mono = Mono
+vu-channels-stereo = Estéreo
+vu-db-scale = Escala en decibelios
+vu-gradient-mode = Degradado
+vu-hold-on-pause = Congelar en pausa
+    .description = Congela los medidores en pausa en lugar de dejarlos caer al silencio
+vu-orientation = Orientación
+vu-peak-caps = Marcas de pico
+vu-section-meter = Medidor
+vu-segment-gap = Separación de segmentos
+vu-segment-height = Alto de segmento
+vu-style = Estilo
+vu-style-continuous = Continuo
+vu-style-segments = Segmentos
+vu-preset-analog = Analógico
+vu-preset-led-ladder = Escalera de LED
+vu-preset-peak-hold = Retención de picos
+vu-preset-mono-strip = Tira mono
+
+## wall- — Muros de mosaicos
+
+wall-dim-always = Siempre
+wall-dim-amount = Cantidad de atenuación
+wall-gap = Separación
+wall-name-alignment = Alineación del nombre
+wall-rounding = Redondeo
+wall-section-picking = Selección
+wall-show-counts = Mostrar recuentos
+wall-tile-size = Tamaño del mosaico
+
+## waveform- — Forma de onda
+
+waveform-bar-gap = Separación de barras
+waveform-bar-width = Ancho de barra
+waveform-outline = Contorno
+waveform-loudness = Banda de sonoridad
+waveform-shade-played = Sombrear lo reproducido
+waveform-split-bars = Colores de barra separados
+waveform-played-bars = Barras reproducidas
+waveform-unplayed-bars = Barras sin reproducir
+waveform-gradient-mode = Origen del color
+waveform-scrobble-marker = Marca de scrobble
+waveform-bookmarks = Marcadores
+waveform-split-channels = Separar canales
+waveform-live-mode = Forma en directo
+waveform-live-trace = Trazo
+waveform-live-motion = Movimiento
+waveform-live-window = Ventana en directo
+waveform-live-expression = Expresión de movimiento
+waveform-live-expression-error = { $reason }, así que la barra dibuja la forma predeterminada
+waveform-section-live = En directo
+waveform-streaming = Transmitiendo
+waveform-unavailable = No hay forma de onda para esta pista
+waveform-preset-progress = Progreso
+waveform-preset-solid = Sólido
+waveform-preset-outline = Contorno
+waveform-preset-stereo = Estéreo
+waveform-preset-blocks = Bloques
+
+## welcome- — Bienvenida y visita guiada
+
+welcome-add-folder = Añadir carpeta
+welcome-and = y
+welcome-back = Atrás
+welcome-card-menubar-title = Barra de menús
+welcome-card-music-title = Música
+welcome-card-panels-title = Paneles
+welcome-card-playback-title = Reproducción
+welcome-card-rearranging-title = Reorganizar
+welcome-card-settings-title = Ajustes
+welcome-close = Cerrar
+welcome-design-mode-note = Para reorganizar hace falta el modo diseño, activado por defecto en la parte superior de ese menú. Desactivado, bloquea la disposición para que una configuración terminada no se mueva sin querer.
+welcome-done = Hecho
+welcome-drop-note = Suéltalo en el borde de un panel para dividirlo ahí, en el centro para compartir un grupo de pestañas o fuera de la ventana para convertirlo en una ventana propia.
+welcome-key-left-click = Clic izquierdo
+welcome-key-middle-mouse = Botón central
+welcome-layout-note = Guarda una organización como disposición; un espacio de trabajo reúne disposiciones y paleta en un aspecto que se puede compartir.
+welcome-menu-add = Añadir al menú de aplicaciones
+    .description = Añade un lanzador y asociaciones de archivos para esta AppImage
+welcome-menu-failed = No se pudo añadir la entrada de menú
+welcome-menu-not-now = Ahora no
+welcome-menu-note = Una AppImage no se registra sola. Esto añade un lanzador y las asociaciones de archivos de audio; no cambia nada fuera de tu carpeta personal.
+welcome-menu-title = ¿Añadir zyv a tu menú de aplicaciones?
+welcome-menubar-after = dos veces para dejarla fija.
+welcome-menubar-before = Con la barra de menús oculta, mantén pulsado
+welcome-menubar-mid = para que vuelva a flotar sobre el panel, o pulsa
+welcome-music-note = zyv la escanea en la biblioteca y los archivos se quedan donde están. Puedes añadir más carpetas en Ajustes, en Biblioteca.
+welcome-next = Siguiente
+welcome-or = o
+welcome-panels-note = Cada superficie es un panel, y el menú Paneles de la barra de menús abre más.
+welcome-playback-after = avanza o retrocede.
+welcome-playback-before = reproduce o pausa;
+welcome-quickplay-after = y sonará.
+welcome-quickplay-before = abre la reproducción rápida: escribe una pista, pulsa
+welcome-rearrange-after = en cualquier parte de un panel para moverlo.
+welcome-rearrange-before = Arrastra una pestaña o mantén pulsado
+welcome-settings-hint-after = abre los ajustes: la paleta, la transparencia y el comportamiento.
+welcome-shelf-caption = Elegir uno sustituye el aspecto de la ventana principal y cierra la visita. Esta ventana está siempre en Aplicación > Bienvenida.
+welcome-stage-lead-quick-start = Elige un espacio de trabajo y la ventana principal cambia a él: disposiciones, paleta, todo el aspecto.
+welcome-stage-lead-welcome = Un reproductor de música y una biblioteca que organizas a tu manera.
+welcome-stage-title-quick-start = Inicio rápido
+welcome-stage-title-welcome = Te damos la bienvenida a zyv
+welcome-step-hint-after = , o con los botones de abajo.
+welcome-step-hint-before = Avanza con
+welcome-tile-by = de { $author }
+welcome-tour-intro = Una visita rápida por dónde entra la música y dónde se fija el aspecto. Termina en el estante de espacios de trabajo incluidos, a un clic cada uno.
+welcome-window-title = zyv - Bienvenida
+
+## window- — Controles de ventana
+
+window-controls-close = Cerrar
+window-controls-maximize = Maximizar
+window-controls-mini-toggle = Alternar mini
+window-controls-minimize = Minimizar
+window-controls-pieces = Botones
+    .description = Arrastra a lo largo de la barra para reordenar; arrastra entre las filas, o usa la x y el más de una ficha, para ocultar y mostrar. El botón mini aparece cuando hay una disposición mini asignada
+window-controls-pin = Fijar
+window-controls-pin-mini-only = Fijar solo en mini
+    .description = Muestra el botón de fijar solo cuando la ventana está en la disposición mini. Fijar en Wayland requiere KWin y una instalación fuera de Flatpak
+window-controls-pin-tip-off = Dejar de mantener encima de las demás ventanas
+window-controls-pin-tip-on = Mantener encima de las demás ventanas
+window-controls-style = Estilo
+    .description = Iconos planos o los semáforos de macOS
+window-controls-style-icons = Iconos
+window-controls-title = Controles de ventana
+window-controls-traffic-lights = Semáforos
+
+## workspace- — Espacios de trabajo
+
+workspace-apply-body = Esto sustituye todo el aspecto: disposiciones, paleta y apariencia.
+workspace-apply-imported-body = Se ha guardado en tus espacios de trabajo. Aplicarlo ahora sustituye todo el aspecto: disposiciones, paleta y apariencia.
+workspace-apply-imported-title = Importado «{ $name }»
+workspace-apply-screen-shader-named = Aplica el shader superpuesto { $name } sobre toda la ventana.
+workspace-apply-screen-shader-plain = Aplica un shader superpuesto sobre toda la ventana.
+workspace-apply-shader-count =
+    { $count ->
+        [one] Incluye { $count } shader: { $names }
+        [many] Incluye { $count } de shaders: { $names }
+       *[other] Incluye { $count } shaders: { $names }
+    }
+workspace-requires-missing =
+    { $count ->
+        [one] Usa un complemento que no está en marcha: { $plugins }
+        [many] Usa { $count } de complementos que no están en marcha: { $plugins }
+       *[other] Usa { $count } complementos que no están en marcha: { $plugins }
+    }
+workspace-apply-shaders-approve-body = Aprobarlos deja que se ejecuten en este equipo. Aplicarlo sin ellos deja el aspecto desnudo, con los shaders todavía en su grupo.
+workspace-apply-shaders-plain-body = Aplicarlo sin ellos deja el aspecto desnudo, con los shaders todavía en su grupo.
+workspace-byline-author = de { $author }
+workspace-byline-version = versión { $version }
+workspace-context-add-panel = Añadir panel
+workspace-dialog-apply = Aplicar
+workspace-dialog-apply-title = ¿Aplicar «{ $name }»?
+workspace-dialog-approve-apply = Aprobar y aplicar
+workspace-dialog-cancel = Cancelar
+workspace-dialog-close = Cerrar
+workspace-dialog-close-title = ¿Cerrar «{ $name }»?
+workspace-dialog-export = Exportar
+workspace-dialog-layout-name-placeholder = Nombre de la disposición
+workspace-dialog-not-now = Ahora no
+workspace-dialog-overwrite = Sobrescribir
+workspace-dialog-overwrite-title = ¿Sobrescribir «{ $name }»?
+workspace-dialog-save = Guardar
+workspace-dialog-save-layout-title = Guardar disposición
+workspace-dialog-save-workspace-title = Guardar espacio de trabajo
+workspace-dialog-with-shaders = Con shaders
+workspace-dialog-without-shaders = Sin shaders
+workspace-dialog-workspace-name-placeholder = Nombre del espacio de trabajo
+workspace-drop-add-queue = Añadir a la cola
+workspace-drop-play-now = Reproducir ahora
+workspace-hint-or = o
+workspace-hint-then = y después
+workspace-import = Importar
+workspace-launcher-hint = Añade tu primer panel para empezar a construir, o elige un preajuste en Espacio de trabajo > Aplicar espacio de trabajo
+workspace-launcher-need-help = ¿Necesitas ayuda?
+workspace-launcher-open-welcome = Abrir la ventana de bienvenida
+workspace-launcher-title = Una ventana vacía
+workspace-layout-apply-body = Esto sustituye la disposición actual de esta ventana.
+workspace-layout-overwrite-body = Esto sustituye la disposición guardada por la actual.
+workspace-layout-preset-restore-failed = No se pudo restaurar el preajuste de disposición de esta ventana, así que empieza vacía.
+workspace-layout-restore-failed = No se pudo restaurar la disposición guardada, así que esta ventana empieza vacía.
+workspace-mini-tip-back = Volver a la disposición completa
+workspace-mini-tip-shrink = Reducir al reproductor mini
+workspace-overwrite-body = Esto sustituye el espacio de trabajo guardado por el aspecto actual.
+workspace-panel-locked-close-body = Este panel está fijado en su sitio. Cerrarlo lo saca de la disposición.
+workspace-save-current = Guardar el actual
+workspace-screen-shader-hint-before = Desactívalo cuando quieras con
+workspace-workspace-restore-failed = No se pudo restaurar la disposición del espacio de trabajo, así que esta ventana empieza vacía.
+workspace-shipped-default = (Predeterminado)
+workspace-shipped-default-blurb = El aspecto de zyv recién instalado: superficies translúcidas sobre el escritorio, sin marco de ventana y sin teñido por la portada. El punto de partida del que se apartan todos los demás aspectos de aquí.
+workspace-shipped-critters-blurb = Toda la aplicación como un grabado de 1 bit: un tramado ordenado sobre cada superficie, tonos que se aplastan con los subgraves y un muro de ruido que se retuerce con la canción, a la manera de los grabados que lo inspiraron.
+workspace-shipped-diffuse-blurb = Solo el álbum que suena: la portada y la tarjeta de reproducción como un grupo que llena la ventana, superficies transparentes sobre el fondo, sin juntas. La biblioteca, la cola y la letra esperan en un cajón en el borde derecho, que se desliza sobre la música al pasar el puntero por el asa. Monocromo, así que el color lo ponen las portadas.
+workspace-shipped-metro-blurb = Paneles planos y filas holgadas en Segoe UI, con el tema según la portada activado para que toda la paleta siga a la portada que suene.
+workspace-shipped-phosphor-blurb = Todo en monoespaciada. Consolas, verde sobre negro, sin portada en la reproducción rápida: una terminal que resulta que reproduce música.
+workspace-shipped-vinylux-blurb = Un tema clásico de otro reproductor de escritorio, reconstruido: la portada convertida en un CD circular, los campos de metadatos a la izquierda y las pistas agrupadas por álbum con puntos de valoración.
+workspace-shipped-dentreck-blurb = La disposición con la que discute todo este proyecto. Paneles opacos, columnas de filtro por artista y álbum, una tabla de pistas densa y la barra de menús justo donde siempre estuvo.
+workspace-shipped-llama-klangor-blurb = Otro reproductor clásico tal como lo recuerdas y no tal como era: Tahoma, oscuro, sin marco, un espectro de puntos en la parte superior y un modo persiana en la disposición mini.
+
+## dictionary- — Diccionarios de lectura
+
+dictionary-summary-ipadic = El diccionario japonés que da las lecturas de los kanji. Sin él, el kana y el hangul se siguen romanizando y el chino se sigue leyendo en pinyin, pero un título con kanji se omite
