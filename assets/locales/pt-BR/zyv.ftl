@@ -4119,3 +4119,342 @@ tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 theme-toggle-to-dark = Mudar para o tema escuro
 theme-toggle-to-light = Mudar para o tema claro
+
+## tile- — Faces dos blocos
+
+tile-face-mosaic = Mosaico de capas
+tile-face-tinted = Mosaico tingido
+tile-face-gradient = Cartão em gradiente
+tile-face-color = Cartão colorido
+
+## toast- — Avisos
+
+toast-copied = Copiado para a área de transferência
+
+## track- — Título e informações da faixa
+
+track-title-not-savable = Dê um título à faixa para salvá-la
+track-title-saving = Salvando o título...
+track-title-window-title = zyv - Título da faixa
+track-info-color-output-chip = Colorir o chip de saída
+track-info-cycle-every = Alternar a cada
+    .description = Quanto tempo cada conjunto de linhas aparece antes do próximo
+track-info-cycle-rows = Alternar linhas
+    .description = Alterna entre as linhas em vez de mostrar todas de uma vez
+track-info-delay = Atraso
+track-info-marquee = Letreiro
+    .description = O que uma linha longa demais para o painel faz
+track-info-menu-overflow = Transbordo
+track-info-next = A seguir: { $line }
+track-info-opening = abrindo...
+track-info-output-fallback = O dispositivo recusou a saída exclusiva, então a reprodução está passando pelo mixer compartilhado. O dispositivo informou: { $reason }
+track-info-output-resample-exclusive = Este arquivo é de { $source } kHz e a placa aceitou { $device } kHz, então cada amostra é convertida na saída. O dispositivo não quis rodar na taxa do próprio arquivo.
+track-info-output-resample-mixer = Este arquivo é de { $source } kHz e o mixer está rodando a { $device } kHz, então cada amostra é convertida na saída. O modo exclusivo entregaria à placa a taxa do próprio arquivo.
+track-info-output-resample-exclusive-stream = Este stream é de { $source } kHz e a placa aceitou { $device } kHz, então cada amostra é convertida na saída. O dispositivo não quis rodar na taxa do próprio stream.
+track-info-output-resample-mixer-stream = Este stream é de { $source } kHz e o mixer está rodando a { $device } kHz, então cada amostra é convertida na saída. O modo exclusivo entregaria à placa a taxa do próprio stream.
+track-info-overflow-loop = Repetir
+track-info-overflow-scroll = Rolar
+track-info-overflow-truncate = Cortar
+track-info-queued-count = { $count } na fila
+track-info-row-size = Tamanho da linha { $number }
+track-info-speed = Velocidade
+track-info-text-size = Tamanho do texto
+    .description = O tamanho do texto
+track-info-preset-ticker = Letreiro
+track-info-preset-stacked = Empilhado
+track-info-preset-technical = Técnico
+track-info-preset-rotating = Rotativo
+
+## tracking- — Acompanhamento da reprodução
+
+tracking-title = Acompanhamento
+tracking-follow = Acompanhar o que toca
+    .description = Revela e rola até a faixa que está tocando sempre que ela muda
+tracking-resume = Voltar quando ocioso
+    .description = Volta à faixa que está tocando quando você para de navegar
+tracking-smooth = Rolagem suave
+    .description = Desliza até a faixa em vez de pular
+
+## transport- — Transporte
+
+transport-favourite-add = Adicionar aos favoritos
+transport-favourite-half-here = Favorita aqui, não no serviço do plugin. Clique para adicioná-la lá
+transport-favourite-half-there = Favorita no serviço do plugin, não aqui. Clique para adicioná-la aqui
+transport-favourite-nothing = Nada para favoritar
+transport-favourite-remove = Remover dos favoritos
+transport-live = AO VIVO
+transport-live-opening = Conectando à rádio
+transport-opening-track = Abrindo a faixa
+transport-live-reconnecting = O stream caiu; reconectando
+transport-live-dropped = O stream acabou
+transport-live-jump = Ir para o ao vivo
+transport-pieces = Elementos
+
+## tray- — Bandeja do sistema
+
+tray-open = Abrir
+tray-pause = Pausar
+tray-play = Tocar
+tray-quit = Sair
+
+## unit- — Unidades
+
+unit-percent = { $value }%
+
+## updater- — Atualizador
+
+updater-already-latest = Esta já é a versão mais recente
+updater-checksum-mismatch = o checksum do download é { $digest }, não o { $expected } que a versão informa
+updater-checksum-missing-entry = { $sums } não tem entrada para { $name }
+updater-no-asset = A versão não tem nenhum download chamado { $name }
+updater-no-checksums = A versão não tem { $sums }
+updater-no-release-build = Esta compilação não se atualiza sozinha; obtenha as versões novas onde você obteve esta
+updater-overran = O download foi maior do que a versão dizia que seria
+updater-short = O download parou após { $done } de { $bytes } bytes
+updater-size-mismatch = O servidor anunciou { $claimed } bytes, mas a versão tem { $bytes } bytes
+
+## valign- — Alinhamento vertical
+
+valign-row = Alinhamento vertical
+    .description = Onde o conteúdo fica quando o painel tem altura sobrando
+valign-top = Em cima
+    .description = Põe o conteúdo em cima
+valign-middle = No meio
+valign-bottom = Embaixo
+
+## viz- — Seções dos visualizadores
+
+viz-section-analysis = Análise
+viz-section-color = Cor
+viz-section-peaks = Picos
+viz-section-playback = Reprodução
+viz-section-scale = Escala
+viz-section-signal = Sinal
+
+## volume- — Volume
+
+volume-item-icon = Ícone
+volume-item-slider = Controle
+volume-item-percent = Porcentagem
+    .description = O volume como número
+volume-pieces = Elementos
+volume-readout = Indicador
+volume-readout-decibels = Decibéis
+volume-readout-percent = Porcentagem
+volume-stretch = Esticar
+    .description = Deixa o controle preencher o painel em vez de limitar a largura
+volume-tip-mute = Silenciar
+volume-tip-mute-level = Silenciar, { $level }
+volume-tip-unmute = Ativar som
+volume-tip-unmute-level = Ativar som, { $level }
+volume-preset-fader = Fader
+volume-preset-icon-only = Só ícone
+
+## vu- — Medidor VU
+
+vu-ballistics = Balística
+vu-ballistics-peak = Pico
+vu-ballistics-vu = VU
+vu-cap-gravity = Gravidade dos picos
+vu-channels = Canais
+vu-channels-mono = Mono
+vu-channels-stereo = Estéreo
+vu-db-scale = Escala em decibéis
+vu-gradient-mode = Gradiente
+vu-hold-on-pause = Congelar na pausa
+    .description = Congela os medidores na pausa em vez de deixá-los cair ao silêncio
+vu-orientation = Orientação
+vu-peak-caps = Marcas de pico
+vu-section-meter = Medidor
+vu-segment-gap = Espaço entre segmentos
+vu-segment-height = Altura do segmento
+vu-style = Estilo
+vu-style-continuous = Contínuo
+vu-style-segments = Segmentos
+vu-preset-analog = Analógico
+vu-preset-led-ladder = Escada de LEDs
+vu-preset-peak-hold = Retenção de pico
+vu-preset-mono-strip = Faixa mono
+
+## wall- — Murais de blocos
+
+wall-dim-always = Sempre
+wall-dim-amount = Intensidade do esmaecimento
+wall-gap = Espaço
+wall-name-alignment = Alinhamento do nome
+wall-rounding = Arredondamento
+wall-section-picking = Seleção
+wall-show-counts = Mostrar contagens
+wall-tile-size = Tamanho do bloco
+
+## waveform- — Forma de onda
+
+waveform-bar-gap = Espaço entre barras
+waveform-bar-width = Largura da barra
+waveform-outline = Contorno
+waveform-loudness = Faixa de loudness
+waveform-shade-played = Sombrear o tocado
+waveform-split-bars = Cores de barra separadas
+waveform-played-bars = Barras tocadas
+waveform-unplayed-bars = Barras não tocadas
+waveform-gradient-mode = Origem da cor
+waveform-scrobble-marker = Marca de scrobble
+waveform-bookmarks = Marcadores
+waveform-split-channels = Separar canais
+waveform-live-mode = Forma ao vivo
+waveform-live-trace = Traço
+waveform-live-motion = Movimento
+waveform-live-window = Janela ao vivo
+waveform-live-expression = Expressão de movimento
+waveform-live-expression-error = { $reason }, então a barra desenha a forma padrão
+waveform-section-live = Ao vivo
+waveform-streaming = Transmitindo
+waveform-unavailable = Sem forma de onda para esta faixa
+waveform-preset-progress = Progresso
+waveform-preset-solid = Sólido
+waveform-preset-outline = Contorno
+waveform-preset-stereo = Estéreo
+waveform-preset-blocks = Blocos
+
+## welcome- — Boas-vindas e tour
+
+welcome-add-folder = Adicionar pasta
+welcome-and = e
+welcome-back = Voltar
+welcome-card-menubar-title = Barra de menus
+welcome-card-music-title = Música
+welcome-card-panels-title = Painéis
+welcome-card-playback-title = Reprodução
+welcome-card-rearranging-title = Reorganizar
+welcome-card-settings-title = Configurações
+welcome-close = Fechar
+welcome-design-mode-note = Reorganizar exige o modo de design, ligado por padrão no topo desse menu. Desligado, ele trava o layout, para que uma configuração pronta não saia do lugar.
+welcome-done = Concluído
+welcome-drop-note = Solte na borda de um painel para dividir ali, no meio para dividir um grupo de abas, ou fora da janela para torná-lo uma janela própria.
+welcome-key-left-click = Clique esquerdo
+welcome-key-middle-mouse = Botão do meio
+welcome-layout-note = Salve uma organização como layout; um espaço de trabalho junta layouts e paleta num visual que dá para compartilhar.
+welcome-menu-add = Adicionar ao menu de aplicativos
+    .description = Adiciona um atalho e associações de arquivo para esta AppImage
+welcome-menu-failed = Não foi possível adicionar a entrada de menu
+welcome-menu-not-now = Agora não
+welcome-menu-note = Uma AppImage não se registra sozinha. Isto adiciona um atalho e as associações de arquivos de áudio; nada fora da sua pasta pessoal muda.
+welcome-menu-title = Adicionar o zyv ao menu de aplicativos?
+welcome-menubar-after = duas vezes para deixá-la fixa.
+welcome-menubar-before = Com a barra de menus oculta, segure
+welcome-menubar-mid = para fazê-la flutuar de volta sobre o painel, ou toque
+welcome-music-note = O zyv a escaneia para a biblioteca e os arquivos ficam onde estão. Mais pastas entram nas configurações, em Biblioteca.
+welcome-next = Próximo
+welcome-or = ou
+welcome-panels-note = Toda superfície é um painel, e o menu Painéis da barra de menus abre mais deles.
+welcome-playback-after = avança e volta.
+welcome-playback-before = toca e pausa;
+welcome-quickplay-after = e ela toca.
+welcome-quickplay-before = abre a reprodução rápida: digite uma faixa, aperte
+welcome-rearrange-after = em qualquer lugar de um painel para movê-lo.
+welcome-rearrange-before = Arraste uma aba ou segure
+welcome-settings-hint-after = abre as configurações: a paleta, a transparência e o comportamento.
+welcome-shelf-caption = Escolher um substitui o visual da janela principal e fecha o tour. Esta janela fica sempre em Aplicativo > Boas-vindas.
+welcome-stage-lead-quick-start = Escolha um espaço de trabalho e a janela principal muda para ele: layouts, paleta, o visual inteiro.
+welcome-stage-lead-welcome = Um player e uma biblioteca de música que você mesmo organiza.
+welcome-stage-title-quick-start = Início rápido
+welcome-stage-title-welcome = Boas-vindas ao zyv
+welcome-step-hint-after = , ou os botões abaixo.
+welcome-step-hint-before = Avance com
+welcome-tile-by = por { $author }
+welcome-tour-intro = Um tour rápido por onde a música entra e onde o visual é definido. Termina na estante de espaços de trabalho incluídos, a um clique cada.
+welcome-window-title = zyv - Boas-vindas
+
+## window- — Controles da janela
+
+window-controls-close = Fechar
+window-controls-maximize = Maximizar
+window-controls-mini-toggle = Alternar mini
+window-controls-minimize = Minimizar
+window-controls-pieces = Botões
+    .description = Arraste ao longo da barra para reordenar; arraste entre as linhas, ou use o x e o mais de um chip, para ocultar e mostrar. O botão mini aparece quando há um layout mini atribuído
+window-controls-pin = Fixar
+window-controls-pin-mini-only = Fixar só no mini
+    .description = Mostra o botão de fixar só enquanto a janela está no layout mini. Fixar no Wayland exige o KWin e uma instalação fora do Flatpak
+window-controls-pin-tip-off = Parar de manter acima das outras janelas
+window-controls-pin-tip-on = Manter acima das outras janelas
+window-controls-style = Estilo
+    .description = Ícones planos ou os semáforos do macOS
+window-controls-style-icons = Ícones
+window-controls-title = Controles da janela
+window-controls-traffic-lights = Semáforos
+
+## workspace- — Espaços de trabalho
+
+workspace-apply-body = Isto substitui o visual inteiro: layouts, paleta e aparência.
+workspace-apply-imported-body = Ele foi salvo nos seus espaços de trabalho. Aplicá-lo agora substitui o visual inteiro: layouts, paleta e aparência.
+workspace-apply-imported-title = "{ $name }" importado
+workspace-apply-screen-shader-named = Aplica o shader sobreposto { $name } sobre a janela inteira.
+workspace-apply-screen-shader-plain = Aplica um shader sobreposto sobre a janela inteira.
+workspace-apply-shader-count =
+    { $count ->
+        [one] Inclui { $count } shader: { $names }
+        [many] Inclui { $count } de shaders: { $names }
+       *[other] Inclui { $count } shaders: { $names }
+    }
+workspace-requires-missing =
+    { $count ->
+        [one] Usa um plugin que não está rodando: { $plugins }
+        [many] Usa { $count } de plugins que não estão rodando: { $plugins }
+       *[other] Usa { $count } plugins que não estão rodando: { $plugins }
+    }
+workspace-apply-shaders-approve-body = Aprovar deixa que eles rodem nesta máquina. Aplicar sem eles deixa o visual pelado, com os shaders ainda no conjunto dele.
+workspace-apply-shaders-plain-body = Aplicar sem eles deixa o visual pelado, com os shaders ainda no conjunto dele.
+workspace-byline-author = por { $author }
+workspace-byline-version = versão { $version }
+workspace-context-add-panel = Adicionar painel
+workspace-dialog-apply = Aplicar
+workspace-dialog-apply-title = Aplicar "{ $name }"?
+workspace-dialog-approve-apply = Aprovar e aplicar
+workspace-dialog-cancel = Cancelar
+workspace-dialog-close = Fechar
+workspace-dialog-close-title = Fechar "{ $name }"?
+workspace-dialog-export = Exportar
+workspace-dialog-layout-name-placeholder = Nome do layout
+workspace-dialog-not-now = Agora não
+workspace-dialog-overwrite = Sobrescrever
+workspace-dialog-overwrite-title = Sobrescrever "{ $name }"?
+workspace-dialog-save = Salvar
+workspace-dialog-save-layout-title = Salvar layout
+workspace-dialog-save-workspace-title = Salvar espaço de trabalho
+workspace-dialog-with-shaders = Com shaders
+workspace-dialog-without-shaders = Sem shaders
+workspace-dialog-workspace-name-placeholder = Nome do espaço de trabalho
+workspace-drop-add-queue = Adicionar à fila
+workspace-drop-play-now = Tocar agora
+workspace-hint-or = ou
+workspace-hint-then = e depois
+workspace-import = Importar
+workspace-launcher-hint = Adicione seu primeiro painel para começar a montar, ou escolha uma predefinição em Espaço de trabalho > Aplicar espaço de trabalho
+workspace-launcher-need-help = Precisa de ajuda?
+workspace-launcher-open-welcome = Abrir a janela de boas-vindas
+workspace-launcher-title = Uma janela vazia
+workspace-layout-apply-body = Isto substitui o layout atual desta janela.
+workspace-layout-overwrite-body = Isto substitui o layout salvo pelo atual.
+workspace-layout-preset-restore-failed = Não foi possível restaurar a predefinição de layout desta janela, então ela começa vazia.
+workspace-layout-restore-failed = Não foi possível restaurar o layout salvo, então esta janela começa vazia.
+workspace-mini-tip-back = Voltar ao layout completo
+workspace-mini-tip-shrink = Reduzir ao player mini
+workspace-overwrite-body = Isto substitui o espaço de trabalho salvo pelo visual atual.
+workspace-panel-locked-close-body = Este painel está fixado no lugar. Fechá-lo o tira do layout.
+workspace-save-current = Salvar o atual
+workspace-screen-shader-hint-before = Desligue-o quando quiser com
+workspace-workspace-restore-failed = Não foi possível restaurar o layout do espaço de trabalho, então esta janela começa vazia.
+workspace-shipped-default = (Padrão)
+workspace-shipped-default-blurb = O visual do zyv recém-instalado: superfícies translúcidas sobre a área de trabalho, sem moldura de janela, sem tingimento pela capa. O ponto de partida do qual todos os outros visuais daqui se afastam.
+workspace-shipped-critters-blurb = O aplicativo inteiro como uma gravura de 1 bit: um pontilhado ordenado em toda superfície, tons que se esmagam com o subgrave e um muro de ruído que se contorce com a música, à maneira das gravuras que o inspiraram.
+workspace-shipped-diffuse-blurb = Só o álbum que está tocando: a capa e o cartão de reprodução como um grupo que preenche a janela, superfícies transparentes sobre o fundo, sem emendas. A biblioteca, a fila e a letra esperam numa gaveta na borda direita, deslizando sobre a música quando o ponteiro para na alça. Monocromático, então a cor vem das capas.
+workspace-shipped-metro-blurb = Painéis planos e linhas espaçosas em Segoe UI, com o tema pela capa ligado para que a paleta inteira siga a capa que estiver tocando.
+workspace-shipped-phosphor-blurb = Tudo em monoespaçada. Consolas, verde no preto, sem capa na reprodução rápida: um terminal que por acaso toca música.
+workspace-shipped-vinylux-blurb = Uma skin clássica de outro player de desktop, refeita: a capa renderizada como um CD circular, os campos de metadados à esquerda e as faixas agrupadas por álbum com pontos de avaliação.
+workspace-shipped-dentreck-blurb = O layout com o qual este projeto inteiro discute. Painéis opacos, colunas de filtro por artista e álbum, uma tabela de faixas densa e a barra de menus bem onde sempre esteve.
+workspace-shipped-llama-klangor-blurb = Outro player clássico do jeito que você lembra, e não do jeito que era: Tahoma, escuro, sem moldura, um espectro pontilhado no topo e um modo persiana no layout mini.
+
+## dictionary- — Dicionários de leitura
+
+dictionary-summary-ipadic = O dicionário japonês por trás das leituras de kanji. Sem ele, kana e hangul ainda são romanizados e o chinês ainda é lido em pinyin, mas um título em kanji é ignorado
