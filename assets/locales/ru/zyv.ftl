@@ -4319,3 +4319,345 @@ tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 theme-toggle-to-dark = Переключить на тёмную тему
 theme-toggle-to-light = Переключить на светлую тему
+
+## tile- — Лицевые стороны плиток
+
+tile-face-mosaic = Мозаика обложек
+tile-face-tinted = Тонированная мозаика
+tile-face-gradient = Градиентная карточка
+tile-face-color = Цветная карточка
+
+## toast- — Уведомления
+
+toast-copied = Скопировано в буфер обмена
+
+## track- — Название и сведения о треке
+
+track-title-not-savable = Назовите трек, чтобы сохранить название
+track-title-saving = Сохранение названия...
+track-title-window-title = zyv — Название трека
+track-info-color-output-chip = Цветная плашка вывода
+track-info-cycle-every = Смена каждые
+    .description = Сколько показывается каждый набор строк перед следующим
+track-info-cycle-rows = Чередовать строки
+    .description = Сменять строки по очереди, а не показывать все сразу
+track-info-delay = Задержка
+track-info-marquee = Бегущая строка
+    .description = Что делает строка, слишком длинная для панели
+track-info-menu-overflow = Переполнение
+track-info-next = Далее: { $line }
+track-info-opening = открытие...
+track-info-output-fallback = Устройство отказало в монопольном выводе, поэтому звук идёт через общий микшер. Устройство сообщило: { $reason }
+track-info-output-resample-exclusive = Этот файл — { $source } кГц, а карта приняла { $device } кГц, поэтому каждый отсчёт преобразуется на выходе. Устройство не согласилось работать на собственной частоте файла.
+track-info-output-resample-mixer = Этот файл — { $source } кГц, а микшер работает на { $device } кГц, поэтому каждый отсчёт преобразуется на выходе. Монопольный режим передал бы карте собственную частоту файла.
+track-info-output-resample-exclusive-stream = Этот поток — { $source } кГц, а карта приняла { $device } кГц, поэтому каждый отсчёт преобразуется на выходе. Устройство не согласилось работать на собственной частоте потока.
+track-info-output-resample-mixer-stream = Этот поток — { $source } кГц, а микшер работает на { $device } кГц, поэтому каждый отсчёт преобразуется на выходе. Монопольный режим передал бы карте собственную частоту потока.
+track-info-overflow-loop = По кругу
+track-info-overflow-scroll = Прокрутка
+track-info-overflow-truncate = Обрезать
+track-info-queued-count = В очереди: { $count }
+track-info-row-size = Размер строки { $number }
+track-info-speed = Скорость
+track-info-text-size = Размер текста
+    .description = Какого размера текст
+track-info-preset-ticker = Бегущая строка
+track-info-preset-stacked = Стопкой
+track-info-preset-technical = Технический
+track-info-preset-rotating = Сменяющийся
+
+## tracking- — Слежение за воспроизведением
+
+tracking-title = Слежение
+tracking-follow = За играющим
+    .description = Раскрывать и прокручивать к играющему треку при каждой его смене
+tracking-resume = Возвращаться в простое
+    .description = Возвращаться к играющему треку, когда вы перестали листать
+tracking-smooth = Плавная прокрутка
+    .description = Плавно переезжать к треку, а не перескакивать
+
+## transport- — Управление воспроизведением
+
+transport-favourite-add = Добавить в избранное
+transport-favourite-half-here = В избранном здесь, но не в сервисе плагина. Щёлкните, чтобы добавить и туда
+transport-favourite-half-there = В избранном в сервисе плагина, но не здесь. Щёлкните, чтобы добавить и сюда
+transport-favourite-nothing = Нечего добавлять в избранное
+transport-favourite-remove = Убрать из избранного
+transport-live = ЭФИР
+transport-live-opening = Подключение к станции
+transport-opening-track = Открытие трека
+transport-live-reconnecting = Поток прервался; переподключение
+transport-live-dropped = Потока больше нет
+transport-live-jump = К прямому эфиру
+transport-pieces = Элементы
+
+## tray- — Системный трей
+
+tray-open = Открыть
+tray-pause = Пауза
+tray-play = Играть
+tray-quit = Выход
+
+## unit- — Единицы
+
+unit-percent = { $value } %
+
+## updater- — Обновление
+
+updater-already-latest = Это уже последняя версия
+updater-checksum-mismatch = контрольная сумма загрузки — { $digest }, а не { $expected }, как указано в выпуске
+updater-checksum-missing-entry = В { $sums } нет записи для { $name }
+updater-no-asset = В выпуске нет загрузки с именем { $name }
+updater-no-checksums = В выпуске нет { $sums }
+updater-no-release-build = Эта сборка не обновляется сама; берите новые версии там же, где взяли эту
+updater-overran = Загрузка оказалась длиннее, чем указано в выпуске
+updater-short = Загрузка остановилась на { $done } из { $bytes } байт
+updater-size-mismatch = Сервер объявил { $claimed } байт, а выпуск весит { $bytes } байт
+
+## valign- — Вертикальное выравнивание
+
+valign-row = Вертикальное выравнивание
+    .description = Куда сдвигается содержимое, когда у панели остаётся запас высоты
+valign-top = Сверху
+    .description = Разместить содержимое сверху
+valign-middle = Посередине
+valign-bottom = Снизу
+
+## viz- — Разделы визуализаторов
+
+viz-section-analysis = Анализ
+viz-section-color = Цвет
+viz-section-peaks = Пики
+viz-section-playback = Воспроизведение
+viz-section-scale = Шкала
+viz-section-signal = Сигнал
+
+## volume- — Громкость
+
+volume-item-icon = Значок
+volume-item-slider = Ползунок
+volume-item-percent = Проценты
+    .description = Громкость числом
+volume-pieces = Элементы
+volume-readout = Индикатор
+volume-readout-decibels = Децибелы
+volume-readout-percent = Проценты
+volume-stretch = Растянуть
+    .description = Позволить ползунку заполнить панель, а не ограничивать его ширину
+volume-tip-mute = Выключить звук
+volume-tip-mute-level = Выключить звук, { $level }
+volume-tip-unmute = Включить звук
+volume-tip-unmute-level = Включить звук, { $level }
+volume-preset-fader = Фейдер
+volume-preset-icon-only = Только значок
+
+## vu- — VU-метр
+
+vu-ballistics = Баллистика
+vu-ballistics-peak = Пиковая
+vu-ballistics-vu = VU
+vu-cap-gravity = Падение пиков
+vu-channels = Каналы
+vu-channels-mono = Моно
+vu-channels-stereo = Стерео
+vu-db-scale = Шкала в децибелах
+vu-gradient-mode = Градиент
+vu-hold-on-pause = Замирать на паузе
+    .description = На паузе держать индикаторы на месте, а не давать им упасть в тишину
+vu-orientation = Ориентация
+vu-peak-caps = Метки пиков
+vu-section-meter = Индикатор
+vu-segment-gap = Зазор сегментов
+vu-segment-height = Высота сегмента
+vu-style = Стиль
+vu-style-continuous = Сплошной
+vu-style-segments = Сегменты
+vu-preset-analog = Аналоговый
+vu-preset-led-ladder = Светодиодная линейка
+vu-preset-peak-hold = Удержание пика
+vu-preset-mono-strip = Моно-полоса
+
+## wall- — Стены плиток
+
+wall-dim-always = Всегда
+wall-dim-amount = Сила приглушения
+wall-gap = Зазор
+wall-name-alignment = Выравнивание имени
+wall-rounding = Скругление
+wall-section-picking = Выбор
+wall-show-counts = Показывать числа
+wall-tile-size = Размер плитки
+
+## waveform- — Форма волны
+
+waveform-bar-gap = Зазор столбцов
+waveform-bar-width = Ширина столбца
+waveform-outline = Контур
+waveform-loudness = Полоса громкости
+waveform-shade-played = Затенять сыгранное
+waveform-split-bars = Разные цвета столбцов
+waveform-played-bars = Сыгранные столбцы
+waveform-unplayed-bars = Несыгранные столбцы
+waveform-gradient-mode = Источник цвета
+waveform-scrobble-marker = Отметка скроббла
+waveform-bookmarks = Закладки
+waveform-split-channels = Раздельные каналы
+waveform-live-mode = Живая форма
+waveform-live-trace = Линия
+waveform-live-motion = Движение
+waveform-live-window = Окно эфира
+waveform-live-expression = Выражение движения
+waveform-live-expression-error = { $reason }, поэтому полоса рисует форму по умолчанию
+waveform-section-live = Эфир
+waveform-streaming = Поток
+waveform-unavailable = Для этого трека нет формы волны
+waveform-preset-progress = Прогресс
+waveform-preset-solid = Сплошная
+waveform-preset-outline = Контур
+waveform-preset-stereo = Стерео
+waveform-preset-blocks = Блоки
+
+## welcome- — Приветствие и знакомство
+
+welcome-add-folder = Добавить папку
+welcome-and = и
+welcome-back = Назад
+welcome-card-menubar-title = Строка меню
+welcome-card-music-title = Музыка
+welcome-card-panels-title = Панели
+welcome-card-playback-title = Воспроизведение
+welcome-card-rearranging-title = Перестановка
+welcome-card-settings-title = Настройки
+welcome-close = Закрыть
+welcome-design-mode-note = Для перестановки нужен режим дизайна, по умолчанию включённый вверху этого меню. Выключение блокирует макет, чтобы готовую раскладку нельзя было случайно сдвинуть.
+welcome-done = Готово
+welcome-drop-note = Бросьте на край панели, чтобы разделить её там, в середину — чтобы объединить во вкладки, или за пределы окна — чтобы сделать отдельное окно.
+welcome-key-left-click = Левый щелчок
+welcome-key-middle-mouse = Средняя кнопка
+welcome-layout-note = Сохраните расстановку как макет; рабочая область объединяет макеты и палитру в одно оформление, которым можно поделиться.
+welcome-menu-add = Добавить в меню приложений
+    .description = Добавить ярлык запуска и привязки файлов для этого AppImage
+welcome-menu-failed = Не удалось добавить пункт меню
+welcome-menu-not-now = Не сейчас
+welcome-menu-note = AppImage не регистрирует себя сам. Здесь добавляются ярлык запуска и привязки аудиофайлов; за пределами вашей домашней папки ничего не меняется.
+welcome-menu-title = Добавить zyv в меню приложений?
+welcome-menubar-after = дважды, чтобы оставить её.
+welcome-menubar-before = Когда строка меню скрыта, удерживайте
+welcome-menubar-mid = , чтобы она всплыла над панелью, или нажмите
+welcome-music-note = zyv сканирует её в медиатеку, а файлы остаются на своих местах. Другие папки добавляются в настройках, в разделе «Медиатека».
+welcome-next = Далее
+welcome-or = или
+welcome-panels-note = Каждая поверхность — панель, а меню «Панели» в строке меню открывает новые.
+welcome-playback-after = перематывают.
+welcome-playback-before = включает и ставит на паузу;
+welcome-quickplay-after = и трек заиграет.
+welcome-quickplay-before = открывает быстрое воспроизведение: введите трек, нажмите
+welcome-rearrange-after = в любом месте панели, чтобы переместить её.
+welcome-rearrange-before = Перетащите вкладку или удерживайте
+welcome-settings-hint-after = открывает настройки: палитру, прозрачность и поведение.
+welcome-shelf-caption = Выбор заменяет оформление главного окна и завершает знакомство. Это окно всегда доступно в меню «Приложение > Приветствие».
+welcome-stage-lead-quick-start = Выберите рабочую область, и главное окно переключится на неё: макеты, палитра, всё оформление.
+welcome-stage-lead-welcome = Музыкальный плеер и медиатека, которые вы обустраиваете сами.
+welcome-stage-title-quick-start = Быстрый старт
+welcome-stage-title-welcome = Добро пожаловать в zyv
+welcome-step-hint-after = или кнопками ниже.
+welcome-step-hint-before = Листайте клавишами
+welcome-tile-by = автор: { $author }
+welcome-tour-intro = Короткое знакомство: откуда приходит музыка и где задаётся оформление. В конце — полка встроенных рабочих областей, каждая в один щелчок.
+welcome-window-title = zyv — Приветствие
+
+## window- — Кнопки окна
+
+window-controls-close = Закрыть
+window-controls-maximize = Развернуть
+window-controls-mini-toggle = Мини-режим
+window-controls-minimize = Свернуть
+window-controls-pieces = Кнопки
+    .description = Перетаскивайте вдоль полосы, чтобы изменить порядок; перетаскивайте между рядами или используйте крестик и плюс на плашке, чтобы скрыть и показать. Кнопка мини-режима появляется, когда назначен мини-макет
+window-controls-pin = Закрепить
+window-controls-pin-mini-only = Закреплять только в мини
+    .description = Показывать кнопку закрепления, только пока окно в мини-макете. Закрепление в Wayland требует KWin и установки вне Flatpak
+window-controls-pin-tip-off = Больше не держать поверх других окон
+window-controls-pin-tip-on = Держать поверх других окон
+window-controls-style = Стиль
+    .description = Плоские значки или светофор macOS
+window-controls-style-icons = Значки
+window-controls-title = Кнопки окна
+window-controls-traffic-lights = Светофор
+
+## workspace- — Рабочие области
+
+workspace-apply-body = Будет заменено всё оформление: макеты, палитра и внешний вид.
+workspace-apply-imported-body = Она сохранена в ваших рабочих областях. Если применить её сейчас, будет заменено всё оформление: макеты, палитра и внешний вид.
+workspace-apply-imported-title = Импортировано: «{ $name }»
+workspace-apply-screen-shader-named = Применяет шейдер поверх { $name } ко всему окну.
+workspace-apply-screen-shader-plain = Применяет шейдер поверх ко всему окну.
+workspace-apply-shader-count =
+    { $count ->
+        [one] Включает { $count } шейдер: { $names }
+        [few] Включает { $count } шейдера: { $names }
+        [many] Включает { $count } шейдеров: { $names }
+       *[other] Включает { $count } шейдера: { $names }
+    }
+workspace-requires-missing =
+    { $count ->
+        [1] Использует незапущенный плагин: { $plugins }
+        [one] Использует { $count } незапущенный плагин: { $plugins }
+        [few] Использует { $count } незапущенных плагина: { $plugins }
+        [many] Использует { $count } незапущенных плагинов: { $plugins }
+       *[other] Использует { $count } незапущенного плагина: { $plugins }
+    }
+workspace-apply-shaders-approve-body = Одобрение разрешит им работать на этой машине. Без них оформление применится голым, а шейдеры останутся в его пуле.
+workspace-apply-shaders-plain-body = Без них оформление применится голым, а шейдеры останутся в его пуле.
+workspace-byline-author = автор: { $author }
+workspace-byline-version = версия { $version }
+workspace-context-add-panel = Добавить панель
+workspace-dialog-apply = Применить
+workspace-dialog-apply-title = Применить «{ $name }»?
+workspace-dialog-approve-apply = Одобрить и применить
+workspace-dialog-cancel = Отмена
+workspace-dialog-close = Закрыть
+workspace-dialog-close-title = Закрыть «{ $name }»?
+workspace-dialog-export = Экспорт
+workspace-dialog-layout-name-placeholder = Название макета
+workspace-dialog-not-now = Не сейчас
+workspace-dialog-overwrite = Перезаписать
+workspace-dialog-overwrite-title = Перезаписать «{ $name }»?
+workspace-dialog-save = Сохранить
+workspace-dialog-save-layout-title = Сохранить макет
+workspace-dialog-save-workspace-title = Сохранить рабочую область
+workspace-dialog-with-shaders = С шейдерами
+workspace-dialog-without-shaders = Без шейдеров
+workspace-dialog-workspace-name-placeholder = Название рабочей области
+workspace-drop-add-queue = Добавить в очередь
+workspace-drop-play-now = Играть сейчас
+workspace-hint-or = или
+workspace-hint-then = затем
+workspace-import = Импорт
+workspace-launcher-hint = Добавьте первую панель, чтобы начать, или выберите пресет в меню «Рабочая область > Применить рабочую область»
+workspace-launcher-need-help = Нужна помощь?
+workspace-launcher-open-welcome = Открыть окно приветствия
+workspace-launcher-title = Пустое окно
+workspace-layout-apply-body = Текущий макет этого окна будет заменён.
+workspace-layout-overwrite-body = Сохранённый макет будет заменён текущим.
+workspace-layout-preset-restore-failed = Не удалось восстановить пресет макета этого окна, поэтому оно открывается пустым.
+workspace-layout-restore-failed = Не удалось восстановить сохранённый макет, поэтому это окно открывается пустым.
+workspace-mini-tip-back = Вернуться к полному макету
+workspace-mini-tip-shrink = Свернуть в мини-плеер
+workspace-overwrite-body = Сохранённая рабочая область будет заменена текущим оформлением.
+workspace-panel-locked-close-body = Эта панель закреплена на месте. Если закрыть её, она уйдёт из макета.
+workspace-save-current = Сохранить текущее
+workspace-screen-shader-hint-before = Выключить его можно в любой момент клавишами
+workspace-workspace-restore-failed = Не удалось восстановить макет рабочей области, поэтому это окно открывается пустым.
+workspace-shipped-default = (По умолчанию)
+workspace-shipped-default-blurb = Так zyv выглядит сразу после установки: полупрозрачные поверхности поверх рабочего стола, без рамок окна, без окраски по обложке. Отправная точка, от которой отходят все остальные оформления здесь.
+workspace-shipped-critters-blurb = Всё приложение как однобитный оттиск: упорядоченный дизеринг на каждой поверхности, тона, сминаемые суббасом, и стена шума, извивающаяся под песню, — по мотивам гравюр, которые его вдохновили.
+workspace-shipped-diffuse-blurb = Только играющий альбом: обложка и карточка воспроизведения одной группой на всё окно, прозрачные поверхности поверх фона, без швов. Медиатека, очередь и текст песни ждут в выдвижной панели у правого края и выезжают поверх музыки, когда указатель наводится на ручку. Монохромно, так что цвет дают обложки.
+workspace-shipped-metro-blurb = Плоские панели и просторные строки в Segoe UI, с окраской по обложке, чтобы вся палитра следовала за играющей обложкой.
+workspace-shipped-phosphor-blurb = Всё моноширинное. Consolas, зелёным по чёрному, без обложки в быстром воспроизведении: терминал, который почему-то играет музыку.
+workspace-shipped-vinylux-blurb = Воссозданная классическая обложка другого настольного плеера: круглый CD из обложки, поля метаданных слева и треки, сгруппированные по альбомам, с точками оценок.
+workspace-shipped-dentreck-blurb = Макет, с которым спорит весь этот проект. Непрозрачные панели, столбцы фильтров по исполнителю и альбому, плотная таблица треков и строка меню там, где она была всегда.
+workspace-shipped-llama-klangor-blurb = Ещё один классический плеер таким, каким вы его помните, а не каким он был: Tahoma, тёмная тема, без рамок, точечный спектр поверху и режим шторки в мини-макете.
+
+## dictionary- — Словари чтений
+
+dictionary-summary-ipadic = Японский словарь, дающий чтения кандзи. Без него кана и хангыль всё равно латинизируются, а китайский читается как пиньинь, но название с кандзи пропускается
