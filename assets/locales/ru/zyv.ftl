@@ -4410,8 +4410,8 @@ updater-no-asset = В выпуске нет загрузки с именем { $
 updater-no-checksums = В выпуске нет { $sums }
 updater-no-release-build = Эта сборка не обновляется сама; берите новые версии там же, где взяли эту
 updater-overran = Загрузка оказалась длиннее, чем указано в выпуске
-updater-short = Загрузка остановилась на { $done } из { $bytes } байт
-updater-size-mismatch = Сервер объявил { $claimed } байт, а выпуск весит { $bytes } байт
+updater-short = Загрузка остановилась на { $done } из { $bytes } Б
+updater-size-mismatch = Сервер объявил { $claimed } Б, а выпуск весит { $bytes } Б
 
 ## valign- — Вертикальное выравнивание
 
