@@ -401,6 +401,72 @@ const std::map<std::string, std::vector<Quoted>>& quoted_texts() {
               },
               ", 1,5 MB da scaricare"},
          }},
+        {"es",
+         {
+             {"signal-routes-in-panel", [] { return count(1); }, "1 ruta en este panel"},
+             {"signal-routes-in-panel", [] { return count(5); }, "5 rutas en este panel"},
+             {"signal-routes-in-panel", [] { return count(1'000'000); },
+              "1.000.000 de rutas en este panel"},
+             {"pace-hours", [] { return count(1); }, "alrededor de una hora"},
+             {"pace-hours", [] { return count(3); }, "alrededor de 3 horas"},
+             {"duplicates-trash-result", [] { return count(1); },
+              "Se movió 1 archivo a la papelera"},
+             {"duplicates-trash-result", [] { return count(1200); },
+              "Se movieron 1200 archivos a la papelera"},
+             {"settings-workspace-card-created",
+              [] {
+                  return MessageArgs{{"date", format_date(2024, 3, 5)}};
+              },
+              "Creado el 5 mar 2024"},
+             {"unit-percent",
+              [] {
+                  return MessageArgs{{"value", 42.5}};
+              },
+              "42,50\u00a0%"},
+         }},
+        {"pt-BR",
+         {
+             {"signal-routes-in-panel", [] { return count(1); }, "1 rota neste painel"},
+             {"signal-routes-in-panel", [] { return count(2); }, "2 rotas neste painel"},
+             {"signal-routes-in-panel", [] { return count(1'000'000); },
+              "1.000.000 de rotas neste painel"},
+             {"pace-days", [] { return count(1); }, "cerca de um dia"},
+             {"pace-days", [] { return count(4); }, "cerca de 4 dias"},
+             {"settings-workspace-card-created",
+              [] {
+                  return MessageArgs{{"date", format_date(2024, 3, 5)}};
+              },
+              "Criado em 5 de mar. de 2024"},
+             {"settings-mlmodels-on-disk",
+              [] {
+                  return MessageArgs{{"size", format_bytes(1'500'000)}};
+              },
+              ", 1,5 MB no disco"},
+         }},
+        {"ru",
+         {
+             {"signal-routes-in-panel", [] { return count(1); }, "1 маршрут в этой панели"},
+             {"signal-routes-in-panel", [] { return count(2); }, "2 маршрута в этой панели"},
+             {"signal-routes-in-panel", [] { return count(5); }, "5 маршрутов в этой панели"},
+             {"signal-routes-in-panel", [] { return count(21); }, "21 маршрут в этой панели"},
+             {"pace-minutes", [] { return count(1); }, "около минуты"},
+             {"pace-minutes", [] { return count(5); }, "около 5 минут"},
+             {"pace-minutes", [] { return count(21); }, "около 21 минуты"},
+             {"span-years", [] { return count(2); }, "2 года"},
+             {"span-years", [] { return count(5); }, "5 лет"},
+             {"duplicates-trash-result", [] { return count(1200); },
+              "В корзину перемещено 1\u00a0200 файлов"},
+             {"settings-workspace-card-created",
+              [] {
+                  return MessageArgs{{"date", format_date(2024, 3, 5)}};
+              },
+              "Создано 5 мар. 2024\u202fг."},
+             {"unit-percent",
+              [] {
+                  return MessageArgs{{"value", 42.5}};
+              },
+              "42,50\u00a0%"},
+         }},
     };
     return table;
 }
