@@ -1,0 +1,465 @@
+### zyv の日本語ロケール (ja)。ソースの en-CA リソースをキーごとに、同じ順序で
+### そのまま写しています。
+###
+### 用語集(ひとつの概念にはひとつの語):
+###   track — トラック(数えるときは「曲」); album — アルバム(「枚」);
+###   queue — キュー; playlist — プレイリスト; panel — パネル;
+###   workspace — ワークスペース; layout — レイアウト; shader — シェーダー;
+###   preset — プリセット; scrobble — Scrobble(スクロブル); pass — パス;
+###   library — ライブラリ; artist — アーティスト; cover — ジャケット;
+###   tag — タグ; chip — チップ; bookmark — ブックマーク;
+###   favourite — お気に入り; seek bar — シークバー。
+
+## about-
+
+about-check-failed = GitHub に接続できませんでした
+about-check-for-updates = アップデートを確認
+about-checking = 確認中...
+about-download = ダウンロード
+about-downloading = ダウンロード中... { $percent }%
+about-get-it = 入手
+about-license-lead = ライセンス:
+about-notice-lead = サードパーティーの告知:
+about-release-notes = リリースノート
+about-restart-now = 今すぐ再起動
+about-up-to-date = 最新バージョンです
+about-update-failed = アップデートに失敗しました: { $error }
+about-version = バージョン { $version }
+about-version-available = バージョン { $version } が利用できます
+about-version-ready = バージョン { $version } の準備ができました
+about-window-title = zyv - このアプリについて
+about-copyright = 著作権
+
+## ago-
+
+ago-just-now = たった今
+ago-minutes = { $count }分前
+ago-hours = { $count }時間前
+ago-days = { $count }日前
+ago-weeks = { $count }週間前
+ago-years = { $count }年前
+
+## align-
+
+align-row = 配置
+    .description = パネルに余白があるときに内容を寄せる位置
+
+## arrange-
+
+arrange-shown = 表示
+    .description = 配置したチップ(表示される順)
+arrange-hidden = 非表示
+    .description = 配置していないチップ。上へドラッグすると表示されます
+arrange-add-row = 行を追加
+
+## art-
+
+art-always = 何も再生していないときもジャケットを奥に下げたままにし、ポインターを乗せたジャケットだけを全面表示します
+art-convert = 変換...
+    .description = 選択したトラックを別の形式に変換します
+art-covers-section = ジャケット
+art-desaturate = 再生中のアルバム以外のジャケットをモノクロにします。ポインターを乗せると色が戻ります
+art-dim-while-playing = 再生中のアルバム以外のジャケットを暗くします。ポインターを乗せると明るく戻ります
+art-disc-style = ディスクのスタイル
+art-edit-tags = タグを編集...
+    .description = 選択したトラックをタグエディターで開きます
+art-fill-panel = パネルいっぱいに表示
+art-follow-description = トラックが変わるたびに再生中のアルバムまでスクロールします
+art-glow = グロー
+art-label-position = ラベルの位置
+art-letter-rail = 頭文字レール
+art-layout-section = レイアウト
+art-perspective = 遠近感
+art-recede = 奥行き
+art-spacing = 間隔
+art-stride = 送り幅
+art-visible = 表示するジャケット数
+art-tilt = 傾き
+art-reflections = 反射
+art-resume-description = ブラウズをやめると再生中のアルバムへ戻ります
+art-shadows = ドロップシャドウ
+art-smooth-description = アルバムへ飛ばずになめらかに移動します
+art-title = アルバムカルーセル
+art-vertical-layout = 縦レイアウト
+art-preset-gallery = ギャラリー
+art-preset-spotlight = スポットライト
+art-preset-browse = ブラウズ
+art-preset-jukebox = ジュークボックス
+
+## artist-
+
+artist-grid-clear-picked = 選択したアーティストを解除
+    .description = このグリッドで選んだアーティストを解除します
+artist-grid-desaturate = 再生中はモノクロに
+artist-grid-dim-while-playing = 再生中は暗く
+artist-grid-follow-description = トラックが変わるたびに再生中のアーティストまでスクロールします
+artist-grid-group-mode = タイルの単位
+    .description = アルバムアーティストでは、ゲスト参加をリリースしたアーティストのタイルにまとめます。トラックアーティストでは、参加者ごとに個別のタイルを作ります
+artist-grid-pick-filters = 選択でライブラリを絞り込む
+    .description = アーティストをクリックするとライブラリをそのアーティストに絞り込みます
+artist-grid-play-artists = { $count }組のアーティストを再生
+artist-grid-portraits = アーティスト写真
+    .description = 各アーティスト自身の写真を表示します。名前ごとに一度だけ探してディスクに保存します。オフにすると最初のアルバムのジャケットを表示します
+artist-grid-resume-description = ブラウズをやめると再生中のアーティストへ戻ります
+artist-grid-section-grouping = グループ化
+    .description = アーティストをタイルにまとめる方法
+artist-grid-show-names = 名前を表示
+    .description = ポインターを乗せたときだけでなく、すべてのタイルの下にアーティスト名を表示します
+artist-grid-smooth-description = アーティストへ飛ばずになめらかに移動します
+artist-grid-tally = アルバム{ $albums }枚、{ $tracks }曲
+artist-grid-track-artist = トラックアーティスト
+    .description = トラックアーティストごとにタイルをひとつ
+artist-grid-preset-spotlight = スポットライト
+artist-grid-preset-compact = コンパクト
+artist-grid-preset-browse = ブラウズ
+artist-grid-preset-shelf = 棚
+artist-grid-preset-portraits = ポートレート
+
+## autoeq-
+
+autoeq-window-title = AutoEq
+autoeq-placeholder = ヘッドホンや IEM を検索 (例: HD 600、AirPods、Zero)...
+autoeq-search = AutoEq を検索
+autoeq-searching = 検索中...
+autoeq-loading = AutoEq データベースを読み込み中...
+autoeq-none = 「{ $text }」に一致するヘッドホンのプロファイルはありません
+autoeq-failed = AutoEq エラー: { $reason }
+autoeq-apply = 適用
+autoeq-applied = 適用済み
+autoeq-import-file = プリセットファイルを読み込む
+autoeq-save = 保存
+autoeq-saved = 保存済み
+    .description = このプロファイルはこのコンピューターに保存されています
+autoeq-saved-info = 「{ $name }」として保存しました
+autoeq-save-failed = プリセットファイルを書き込めませんでした
+autoeq-applied-info = 適用済み: { $name } ({ $source })
+autoeq-applied-info-preamp = 適用済み: { $name } ({ $source })、プリアンプ { $db } dB
+autoeq-imported-info = 読み込み済み: { $name }
+autoeq-imported-info-preamp = 読み込み済み: { $name }、プリアンプ { $db } dB
+autoeq-read-failed = ファイルを開けませんでした: { $reason }
+autoeq-parse-failed = プロファイルを読み取れませんでした: { $reason }
+autoeq-import-untitled = カスタム
+
+## bake-
+
+bake-window-title = zyv - 埋め込み
+bake-title = 保存済みメタデータを埋め込む
+bake-intro = 保存済みのメタデータをファイル自体に書き込み、ほかのプレーヤーでも読めるようにします。再計算は行いません。
+bake-formats = MP3 と FLAC のみ。ほかの形式と CUE のトラックはスキップします
+bake-source-lyrics = 歌詞
+bake-source-gain = ReplayGain
+bake-source-acoustic = 音響の記述
+bake-detail-nothing = 埋め込む保存データはありません
+bake-detail-only-skipped = 書き込むものはありません。{ $skipped }件をスキップ
+bake-detail-writes = 書き込むファイル { $count }件
+bake-detail-writes-skipped = 書き込むファイル { $count }件、{ $skipped }件をスキップ
+bake-error-read = ライブラリを読み込めませんでした: { $error }
+bake-survey-counting = ライブラリを調べています...
+bake-survey-progress = タグを読み込み中: { $done } / { $total }
+bake-nothing-to-embed = 埋め込むものはありません。zyv が保存しているものはすべてファイルに入っています
+bake-rewrites = { $count }件のファイルを書き換えます
+bake-hint-before = 埋め込むには
+bake-hint-key = Enter
+bake-hint-after = を押します
+bake-embed = 埋め込む
+bake-cancel = キャンセル
+bake-summary-files = { $count }件のファイル
+bake-summary-updated = { $files }件を更新
+bake-summary-stopped = { $files }件を更新したところで停止
+bake-summary-skipped = 、{ $count }件をスキップ
+bake-summary-failed = 、{ $count }件が失敗
+
+## biography-
+
+biography-active-between = 活動期間 { $from }–{ $to }
+biography-active-since = { $from }から活動
+biography-background = 背景
+    .description = テキストの後ろにアーティストの写真を薄く表示します
+biography-background-opacity = 背景の不透明度
+    .description = 背景の写真をどれだけはっきり見せるか
+biography-cycle = ヘッダー画像を切り替え
+    .description = ヘッダーでアーティストの写真を順に切り替えます
+biography-cycle-interval = 切り替え間隔
+    .description = ヘッダーの各写真を次に切り替えるまでの時間
+biography-fill-width = 幅いっぱいに表示
+    .description = ヘッダーの写真をパネルの幅いっぱいに広げます
+biography-flag = 国旗
+    .description = アーティストの国の国旗を表示します
+biography-from-lastfm = Last.fm より
+biography-header-banner = バナー帯
+    .description = ヘッダーの写真を細い帯で表示します
+biography-header-blur = ぼかしで余白を埋めて収める
+    .description = 写真全体をヘッダーに収め、残りをぼかしたコピーで埋めます
+biography-header-fanart = ファンアート
+    .description = ヘッダーには横長のファンアートを優先します
+biography-header-height = ヘッダーの高さ
+    .description = ヘッダーの高さ
+biography-header-image = ヘッダー画像
+    .description = 上部にアーティストの写真を表示します
+biography-header-overlay = ヘッダーに名前を重ねる
+    .description = ヘッダーの写真の上にアーティスト名を描きます
+biography-keep-aspect = 縦横比を保つ
+    .description = ヘッダーの写真の本来の縦横比を保ちます
+biography-listeners-count = リスナー { $count }人
+biography-looking-up = { $name } を検索中
+biography-name-source = 名前の取得元
+    .description = どのタグの名前でアーティストの経歴を表示するか
+biography-no-artist-tag = アーティストタグなし
+    .description = 再生中のトラックにアーティストタグがないときに表示されます
+biography-no-text = 経歴はまだありません
+biography-not-found = { $name } の情報は見つかりませんでした
+biography-plays-count = 再生 { $count }回
+biography-profile = 出身と活動年
+    .description = アーティストの出身地と活動していた年を表示します
+biography-refresh = 経歴を更新
+biography-seconds = { $count }秒
+biography-similar-artists = 似ているアーティスト
+    .description = このアーティストに似たアーティストを一覧表示します
+biography-similar-heading = 似ている
+biography-stats = 統計
+    .description = アーティストのリスナー数と再生回数を表示します
+biography-tags = タグ
+    .description = リスナーがアーティストに付けたタグを表示します
+biography-title = 経歴
+biography-top-tracks = 人気トラック
+    .description = アーティストの最も再生されたトラックを一覧表示します
+biography-top-tracks-count = トラック数
+biography-top-tracks-heading = 人気トラック
+biography-preset-reader = 読み物
+biography-preset-poster = ポスター
+biography-preset-discover = 発見
+biography-preset-compact = コンパクト
+
+## bookmark-
+
+bookmark-new-title = 新しいブックマーク
+bookmark-edit-title = ブックマークを編集
+bookmark-window-title = zyv - { $verb }
+bookmark-name = 名前
+bookmark-name-placeholder = 省略可。空欄の場合は時刻が名前になります
+bookmark-position = { $time } の位置
+bookmark-color = 色
+    .description = シークバー上のブックマークの印の色
+bookmark-color-accent = テーマのアクセント
+bookmark-color-custom = カスタム...
+bookmark-color-red = 赤
+bookmark-color-orange = オレンジ
+bookmark-color-yellow = 黄
+bookmark-color-green = 緑
+bookmark-color-teal = ティール
+bookmark-color-blue = 青
+bookmark-color-purple = 紫
+bookmark-color-pink = ピンク
+bookmark-save = 保存
+bookmark-hint-before = 保存するには
+bookmark-hint-key = Enter
+bookmark-hint-after = を押します
+bookmark-menu-play = ここから再生
+    .description = このブックマークからトラックを再生します
+bookmark-menu-rename = 名前を変更...
+bookmark-menu-color = 色
+bookmark-menu-move = 再生位置へ移動
+bookmark-menu-remove = 削除
+bookmark-menu-remove-many = { $count }件のブックマークを削除
+
+## bookmarks-
+
+bookmarks-title = ブックマーク
+bookmarks-empty = ブックマークはまだありません。トラックの再生中に M を押すと追加でき、Shift+M で名前を付けられます。
+
+## button-
+
+button-state-playback = 再生
+button-state-playback-playing = 再生中
+button-state-playback-paused = 一時停止中
+button-state-repeat = リピート
+button-state-repeat-off = オフ
+button-state-repeat-all = キュー
+button-state-repeat-one = トラック
+button-state-shuffle = シャッフルの順序
+button-state-shuffle-random = ランダム
+button-state-shuffle-similar = 似た曲
+button-state-shuffling = シャッフル
+button-state-shuffling-on = オン
+button-state-shuffling-off = オフ
+button-state-mute = ミュート
+button-state-mute-muted = ミュート中
+button-state-mute-unmuted = ミュート解除
+button-state-stop-after = このトラックで停止
+button-state-stop-after-armed = 予約済み
+button-state-stop-after-off = オフ
+button-state-ab-repeat = A-B リピート
+button-state-ab-repeat-off = 印なし
+button-state-ab-repeat-a-set = A を設定済み
+button-state-ab-repeat-looping = リピート中
+button-state-continuation = 続けて再生
+button-state-continuation-off = オフ
+button-state-continuation-continue = リスト順
+button-state-continuation-weighted = 未再生を優先
+button-state-stop = 停止
+button-state-stop-active = 読み込み済み
+button-state-stop-idle = 何も読み込んでいません
+button-state-crossfade = クロスフェード
+button-state-crossfade-off = オフ
+button-state-crossfade-on = オン
+button-state-crossfade-albums = アルバム内でクロスフェード
+button-state-crossfade-albums-off = オフ
+button-state-crossfade-albums-on = オン
+button-state-sleep = スリープタイマー
+button-state-sleep-armed = 予約済み
+button-state-sleep-off = オフ
+button-state-eq = イコライザー
+button-state-eq-on = オン
+button-state-eq-off = オフ
+button-state-exclusive-output = 排他出力
+button-state-exclusive-output-on = オン
+button-state-exclusive-output-off = オフ
+button-state-replaygain = ReplayGain
+button-state-replaygain-off = オフ
+button-state-replaygain-track = トラック
+button-state-replaygain-album = アルバム
+button-state-theme = テーマ
+button-state-theme-dark = ダーク
+button-state-theme-light = ライト
+button-state-design-mode = デザインモード
+button-state-design-mode-on = オン
+button-state-design-mode-off = オフ
+button-state-resize-lock = パネルのサイズ固定
+button-state-resize-lock-locked = 固定
+button-state-resize-lock-unlocked = 固定解除
+button-state-menubar = メニューバー
+button-state-menubar-shown = 表示
+button-state-menubar-hidden = 非表示
+button-state-decorations = OS のウィンドウ枠
+button-state-decorations-on = オン
+button-state-decorations-off = オフ
+button-state-art-theming = 曲に合わせたテーマ
+button-state-art-theming-on = オン
+button-state-art-theming-off = オフ
+button-state-quit-to-tray = トレイに常駐
+button-state-quit-to-tray-on = オン
+button-state-quit-to-tray-off = オフ
+button-state-seams = パネルの継ぎ目
+button-state-seams-on = オン
+button-state-seams-off = オフ
+button-state-readings = 名前の読み
+button-state-readings-on = オン
+button-state-readings-off = オフ
+button-state-scrobbling = Scrobble
+button-state-scrobbling-on = オン
+button-state-scrobbling-off = オフ
+button-state-discord = Discord のステータス
+button-state-discord-on = オン
+button-state-discord-off = オフ
+button-state-broadcast = Icecast 配信
+button-state-broadcast-on = オン
+button-state-broadcast-off = オフ
+button-state-capture = 曲の録音
+button-state-capture-on = オン
+button-state-capture-off = オフ
+button-state-favourite = お気に入り
+button-state-favourite-on = お気に入り
+button-state-favourite-half = 片方だけお気に入り
+button-state-favourite-off = お気に入りではない
+button-state-favourite-none = 印を付ける対象なし
+button-state-mini = ミニレイアウト
+button-state-mini-mini = ミニ
+button-state-mini-primary = メイン
+button-state-watch-folders = フォルダーを監視
+button-state-watch-folders-on = オン
+button-state-watch-folders-off = オフ
+button-state-post-shader = オーバーレイシェーダー
+button-state-post-shader-on = オン
+button-state-post-shader-off = オフ
+button-state-backdrop-shader = 背景シェーダー
+button-state-backdrop-shader-on = オン
+button-state-backdrop-shader-off = オフ
+button-state-backdrop-all-windows = すべてのウィンドウに背景
+button-state-backdrop-all-windows-on = オン
+button-state-backdrop-all-windows-off = オフ
+button-state-milkdrop-backdrop = MilkDrop 背景
+button-state-milkdrop-backdrop-on = オン
+button-state-milkdrop-backdrop-off = オフ
+button-state-milkdrop-hard-cuts = MilkDrop のハードカット
+button-state-milkdrop-hard-cuts-on = オン
+button-state-milkdrop-hard-cuts-off = オフ
+button-state-milkdrop-lock = MilkDrop のプリセット固定
+button-state-milkdrop-lock-locked = 固定
+button-state-milkdrop-lock-unlocked = 固定解除
+button-editor-section-buttons = ボタン
+button-editor-section-layout = レイアウト
+    .description = ストリップ上のボタン(順番どおり)。ボタンはすべて下のトレイから始まり、下へドラッグして戻すと削除せずにストリップから外せます。
+button-editor-add = ボタンを追加
+button-editor-empty = ボタンはまだありません。追加して動作を選んでください。
+button-editor-unnamed = コマンドなし
+button-editor-action = コマンド
+    .description = このボタンをクリックしたときの動作。
+button-editor-action-none = コマンドを選択
+button-editor-action-search = コマンドを検索
+button-editor-action-empty = 一致なし
+button-editor-state = 連動
+    .description = このボタンのアイコン、色、ツールチップが連動するプレーヤーの状態。
+button-editor-state-none = なし
+button-editor-case-always = 常に
+button-editor-preview = プレビュー
+button-editor-icon = アイコン
+button-editor-color = 色
+button-editor-tip = ツールチップ
+button-editor-tip-placeholder = ポインターを乗せたときの表示
+
+## choice-
+
+choice-both = 両方
+choice-dim = 暗く
+choice-hide = 隠す
+
+## columns-
+
+columns-album-artist-sort = アルバムアーティストの読み
+columns-album-sort = アルバムの読み
+columns-artist-sort = アーティストの読み
+columns-bits = ビット
+columns-bpm = BPM
+columns-codec = コーデック
+columns-cover = ジャケット
+columns-fav = お気に入り
+columns-gain = ゲイン
+columns-kbps = kbps
+columns-khz = kHz
+columns-name = 名前
+columns-number = 番号
+columns-scanned = スキャン日
+columns-similar = 類似度
+columns-source = ソース
+columns-title-sort = タイトルの読み
+
+## composite-
+
+composite-add-panel = パネルを追加
+composite-host-settings = { $host } の設定
+composite-move-left = 左へ移動
+composite-move-right = 右へ移動
+composite-remove = 外す
+composite-replace = 置き換え
+
+## console-
+
+console-clear = クリア
+console-copy = コピー
+console-empty-filtered = このレベルには何もありません
+console-empty-none = まだ何も記録されていません
+console-filter-error = エラー
+console-filter-info = 情報
+console-filter-warn = 警告
+console-follow = 追従
+console-line-count = { $count }行
+console-open-button = コンソールを開く
+console-reveal = 場所を開く
+console-window-title = zyv - コンソール
+
+## content-
+
+content-filter = フィルター
+content-no-track = トラックなし
+content-total-genres = ジャンル
+content-total-time = 合計時間

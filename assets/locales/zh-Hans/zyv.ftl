@@ -1,0 +1,463 @@
+### zyv 的简体中文区域设置 (zh-Hans)。逐键对照源资源 en-CA，顺序完全相同。
+###
+### 术语表（一个概念只用一个词）：
+###   track — 曲目（计数用“首”）；album — 专辑（计数用“张”）；queue — 队列；
+###   playlist — 播放列表；panel — 面板；workspace — 工作区；layout — 布局；
+###   shader — 着色器；preset — 预设；scrobble — Scrobble（记录收听）；
+###   pass — 处理任务；library — 音乐库；artist — 艺人；cover — 封面；
+###   tag — 标签；chip — 信息块；bookmark — 书签；favourite — 收藏；
+###   seek bar — 进度条。
+
+## about-
+
+about-check-failed = 无法连接 GitHub
+about-check-for-updates = 检查更新
+about-checking = 正在检查...
+about-download = 下载
+about-downloading = 正在下载... { $percent }%
+about-get-it = 获取
+about-license-lead = 许可证：
+about-notice-lead = 第三方声明：
+about-release-notes = 发行说明
+about-restart-now = 立即重启
+about-up-to-date = 已是最新版本
+about-update-failed = 更新失败：{ $error }
+about-version = 版本 { $version }
+about-version-available = 版本 { $version } 可用
+about-version-ready = 版本 { $version } 已就绪
+about-window-title = zyv - 关于
+about-copyright = 版权
+
+## ago-
+
+ago-just-now = 刚刚
+ago-minutes = { $count } 分钟前
+ago-hours = { $count } 小时前
+ago-days = { $count } 天前
+ago-weeks = { $count } 周前
+ago-years = { $count } 年前
+
+## align-
+
+align-row = 对齐
+    .description = 面板有多余空间时内容靠向哪里
+
+## arrange-
+
+arrange-shown = 显示
+    .description = 已放置的信息块，按显示顺序排列
+arrange-hidden = 隐藏
+    .description = 未放置的信息块；向上拖动即可显示
+arrange-add-row = 添加行
+
+## art-
+
+art-always = 即使没有播放也让封面保持后退，只有鼠标悬停的封面完整显示
+art-convert = 转换...
+    .description = 将所选曲目转换为其他格式
+art-covers-section = 封面
+art-desaturate = 除正在播放的专辑外，所有封面都变为灰度；悬停可恢复封面颜色
+art-dim-while-playing = 除正在播放的专辑外，所有封面都变暗；悬停可让封面重新亮起
+art-disc-style = 唱片样式
+art-edit-tags = 编辑标签...
+    .description = 在标签编辑器中打开所选曲目
+art-fill-panel = 填满面板
+art-follow-description = 每次切换曲目时滚动到正在播放的专辑
+art-glow = 光晕
+art-label-position = 标签位置
+art-letter-rail = 字母导航条
+art-layout-section = 布局
+art-perspective = 透视
+art-recede = 后退
+art-spacing = 间距
+art-stride = 步幅
+art-visible = 可见封面数
+art-tilt = 倾斜
+art-reflections = 倒影
+art-resume-description = 停止浏览后滑回正在播放的专辑
+art-shadows = 投影
+art-smooth-description = 平滑滑动到专辑，而不是直接跳转
+art-title = 专辑轮播
+art-vertical-layout = 竖向布局
+art-preset-gallery = 画廊
+art-preset-spotlight = 聚光灯
+art-preset-browse = 浏览
+art-preset-jukebox = 点唱机
+
+## artist-
+
+artist-grid-clear-picked = 清除已选艺人
+    .description = 清除在此网格中选中的艺人
+artist-grid-desaturate = 播放时变灰
+artist-grid-dim-while-playing = 播放时变暗
+artist-grid-follow-description = 每次切换曲目时滚动到正在播放的艺人
+artist-grid-group-mode = 每个图块对应
+    .description = 按专辑艺人时，客座艺人归入发行该唱片的艺人图块；按曲目艺人时，每位参与者都有自己的图块
+artist-grid-pick-filters = 选中即筛选音乐库
+    .description = 点击艺人即可将音乐库缩小到该艺人
+artist-grid-play-artists = 播放 { $count } 位艺人
+artist-grid-portraits = 艺人照片
+    .description = 显示每位艺人自己的照片，按名称只查找一次并保存在磁盘上；关闭时显示第一张专辑的封面
+artist-grid-resume-description = 停止浏览后滑回正在播放的艺人
+artist-grid-section-grouping = 分组
+    .description = 如何将艺人分组为图块
+artist-grid-show-names = 显示名称
+    .description = 在每个图块下方显示艺人名，而不只在悬停时显示
+artist-grid-smooth-description = 平滑滑动到艺人，而不是直接跳转
+artist-grid-tally = { $albums } 张专辑，{ $tracks } 首曲目
+artist-grid-track-artist = 曲目艺人
+    .description = 每位曲目艺人一个图块
+artist-grid-preset-spotlight = 聚光灯
+artist-grid-preset-compact = 紧凑
+artist-grid-preset-browse = 浏览
+artist-grid-preset-shelf = 书架
+artist-grid-preset-portraits = 肖像
+
+## autoeq-
+
+autoeq-window-title = AutoEq
+autoeq-placeholder = 搜索耳机或 IEM（例如 HD 600、AirPods、Zero）...
+autoeq-search = 搜索 AutoEq
+autoeq-searching = 正在搜索...
+autoeq-loading = 正在加载 AutoEq 数据库...
+autoeq-none = 没有与“{ $text }”匹配的耳机配置
+autoeq-failed = AutoEq 错误：{ $reason }
+autoeq-apply = 应用
+autoeq-applied = 已应用
+autoeq-import-file = 导入预设文件
+autoeq-save = 保存
+autoeq-saved = 已保存
+    .description = 此配置已保存在本机
+autoeq-saved-info = 已另存为“{ $name }”
+autoeq-save-failed = 无法写入预设文件
+autoeq-applied-info = 已应用：{ $name }（{ $source }）
+autoeq-applied-info-preamp = 已应用：{ $name }（{ $source }），前级增益 { $db } dB
+autoeq-imported-info = 已导入：{ $name }
+autoeq-imported-info-preamp = 已导入：{ $name }，前级增益 { $db } dB
+autoeq-read-failed = 无法打开文件：{ $reason }
+autoeq-parse-failed = 无法读取配置：{ $reason }
+autoeq-import-untitled = 自定义
+
+## bake-
+
+bake-window-title = zyv - 写入
+bake-title = 写入已存储的元数据
+bake-intro = 将已存储的元数据写入文件本身，让其他播放器也能读取。不会重新计算任何内容。
+bake-formats = 仅限 MP3 和 FLAC；其他格式和 CUE 曲目将被跳过
+bake-source-lyrics = 歌词
+bake-source-gain = ReplayGain
+bake-source-acoustic = 声学描述
+bake-detail-nothing = 没有可写入的存储数据
+bake-detail-only-skipped = 无需写入，已跳过 { $skipped } 个
+bake-detail-writes = 待写入 { $count } 个文件
+bake-detail-writes-skipped = 待写入 { $count } 个文件，已跳过 { $skipped } 个
+bake-error-read = 无法读取音乐库：{ $error }
+bake-survey-counting = 正在查看音乐库...
+bake-survey-progress = 正在读取标签，{ $done } / { $total }
+bake-nothing-to-embed = 无需写入：文件中已包含 zyv 存储的全部内容
+bake-rewrites = 将重写 { $count } 个文件
+bake-hint-before = 按
+bake-hint-key = Enter
+bake-hint-after = 写入
+bake-embed = 写入
+bake-cancel = 取消
+bake-summary-files = { $count } 个文件
+bake-summary-updated = 已更新 { $files } 个
+bake-summary-stopped = 更新 { $files } 个后已停止
+bake-summary-skipped = ，已跳过 { $count } 个
+bake-summary-failed = ，失败 { $count } 个
+
+## biography-
+
+biography-active-between = 活跃于 { $from }–{ $to }
+biography-active-since = 自 { $from } 起活跃
+biography-background = 背景
+    .description = 在文字后方淡淡显示艺人照片
+biography-background-opacity = 背景不透明度
+    .description = 背景照片的显示强度
+biography-cycle = 轮换标题图片
+    .description = 在标题区依次展示艺人的照片
+biography-cycle-interval = 轮换间隔
+    .description = 每张标题图片停留多久再切换
+biography-fill-width = 填满宽度
+    .description = 将标题图片拉伸到面板的全部宽度
+biography-flag = 国旗
+    .description = 显示艺人所在国家的国旗
+biography-from-lastfm = 来自 Last.fm
+biography-header-banner = 横幅条
+    .description = 以细长横条显示标题图片
+biography-header-blur = 适应并模糊填充
+    .description = 将整张图片放入标题区，其余部分用模糊副本填充
+biography-header-fanart = 粉丝艺术图
+    .description = 标题区优先使用宽幅粉丝艺术图
+biography-header-height = 标题高度
+    .description = 标题区的高度
+biography-header-image = 标题图片
+    .description = 在顶部显示艺人照片
+biography-header-overlay = 标题叠加名称
+    .description = 在标题图片上绘制艺人名
+biography-keep-aspect = 保持宽高比
+    .description = 保持标题图片原有的比例
+biography-listeners-count = { $count } 位听众
+biography-looking-up = 正在查找 { $name }
+biography-name-source = 名称来自
+    .description = 用哪个标签确定要显示其简介的艺人
+biography-no-artist-tag = 没有艺人标签
+    .description = 正在播放的曲目没有艺人标签时显示
+biography-no-text = 暂无简介
+biography-not-found = 未找到 { $name } 的相关信息
+biography-plays-count = 播放 { $count } 次
+biography-profile = 出身与年代
+    .description = 显示艺人的来历以及活跃的年份
+biography-refresh = 刷新简介
+biography-seconds = { $count } 秒
+biography-similar-artists = 相似艺人
+    .description = 列出与此艺人相似的艺人
+biography-similar-heading = 相似
+biography-stats = 统计
+    .description = 显示艺人的听众人数和播放次数
+biography-tags = 标签
+    .description = 显示听众给艺人添加的标签
+biography-title = 艺人简介
+biography-top-tracks = 热门曲目
+    .description = 列出艺人播放最多的曲目
+biography-top-tracks-count = 曲目数量
+biography-top-tracks-heading = 热门曲目
+biography-preset-reader = 阅读
+biography-preset-poster = 海报
+biography-preset-discover = 发现
+biography-preset-compact = 紧凑
+
+## bookmark-
+
+bookmark-new-title = 新建书签
+bookmark-edit-title = 编辑书签
+bookmark-window-title = zyv - { $verb }
+bookmark-name = 名称
+bookmark-name-placeholder = 可选，留空时以时间作为名称
+bookmark-position = 位于 { $time }
+bookmark-color = 颜色
+    .description = 书签在进度条上的标记颜色
+bookmark-color-accent = 主题强调色
+bookmark-color-custom = 自定义...
+bookmark-color-red = 红色
+bookmark-color-orange = 橙色
+bookmark-color-yellow = 黄色
+bookmark-color-green = 绿色
+bookmark-color-teal = 青色
+bookmark-color-blue = 蓝色
+bookmark-color-purple = 紫色
+bookmark-color-pink = 粉色
+bookmark-save = 保存
+bookmark-hint-before = 按
+bookmark-hint-key = Enter
+bookmark-hint-after = 保存
+bookmark-menu-play = 从这里播放
+    .description = 从此书签处播放曲目
+bookmark-menu-rename = 重命名...
+bookmark-menu-color = 颜色
+bookmark-menu-move = 移到播放位置
+bookmark-menu-remove = 删除
+bookmark-menu-remove-many = 删除 { $count } 个书签
+
+## bookmarks-
+
+bookmarks-title = 书签
+bookmarks-empty = 还没有书签。曲目播放时按 M 添加一个，按 Shift+M 可为其命名。
+
+## button-
+
+button-state-playback = 播放
+button-state-playback-playing = 正在播放
+button-state-playback-paused = 已暂停
+button-state-repeat = 循环
+button-state-repeat-off = 关
+button-state-repeat-all = 队列
+button-state-repeat-one = 单曲
+button-state-shuffle = 随机顺序
+button-state-shuffle-random = 随机
+button-state-shuffle-similar = 相似
+button-state-shuffling = 随机播放
+button-state-shuffling-on = 开
+button-state-shuffling-off = 关
+button-state-mute = 静音
+button-state-mute-muted = 已静音
+button-state-mute-unmuted = 未静音
+button-state-stop-after = 播完本曲后停止
+button-state-stop-after-armed = 已设定
+button-state-stop-after-off = 关
+button-state-ab-repeat = A-B 循环
+button-state-ab-repeat-off = 无标记
+button-state-ab-repeat-a-set = 已标记 A
+button-state-ab-repeat-looping = 循环中
+button-state-continuation = 继续播放
+button-state-continuation-off = 关
+button-state-continuation-continue = 按列表顺序
+button-state-continuation-weighted = 未播放优先
+button-state-stop = 停止
+button-state-stop-active = 已载入内容
+button-state-stop-idle = 未载入内容
+button-state-crossfade = 淡入淡出
+button-state-crossfade-off = 关
+button-state-crossfade-on = 开
+button-state-crossfade-albums = 专辑内淡入淡出
+button-state-crossfade-albums-off = 关
+button-state-crossfade-albums-on = 开
+button-state-sleep = 睡眠定时器
+button-state-sleep-armed = 已设定
+button-state-sleep-off = 关
+button-state-eq = 均衡器
+button-state-eq-on = 开
+button-state-eq-off = 关
+button-state-exclusive-output = 独占输出
+button-state-exclusive-output-on = 开
+button-state-exclusive-output-off = 关
+button-state-replaygain = ReplayGain
+button-state-replaygain-off = 关
+button-state-replaygain-track = 曲目
+button-state-replaygain-album = 专辑
+button-state-theme = 主题
+button-state-theme-dark = 深色
+button-state-theme-light = 浅色
+button-state-design-mode = 设计模式
+button-state-design-mode-on = 开
+button-state-design-mode-off = 关
+button-state-resize-lock = 锁定面板大小
+button-state-resize-lock-locked = 已锁定
+button-state-resize-lock-unlocked = 未锁定
+button-state-menubar = 菜单栏
+button-state-menubar-shown = 显示
+button-state-menubar-hidden = 隐藏
+button-state-decorations = 系统窗口边框
+button-state-decorations-on = 开
+button-state-decorations-off = 关
+button-state-art-theming = 随歌曲变换主题
+button-state-art-theming-on = 开
+button-state-art-theming-off = 关
+button-state-quit-to-tray = 常驻托盘
+button-state-quit-to-tray-on = 开
+button-state-quit-to-tray-off = 关
+button-state-seams = 面板接缝
+button-state-seams-on = 开
+button-state-seams-off = 关
+button-state-readings = 名称读音
+button-state-readings-on = 开
+button-state-readings-off = 关
+button-state-scrobbling = Scrobble
+button-state-scrobbling-on = 开
+button-state-scrobbling-off = 关
+button-state-discord = Discord 状态
+button-state-discord-on = 开
+button-state-discord-off = 关
+button-state-broadcast = Icecast 推流
+button-state-broadcast-on = 开
+button-state-broadcast-off = 关
+button-state-capture = 歌曲录制
+button-state-capture-on = 开
+button-state-capture-off = 关
+button-state-favourite = 收藏
+button-state-favourite-on = 已收藏
+button-state-favourite-half = 仅一侧已收藏
+button-state-favourite-off = 未收藏
+button-state-favourite-none = 没有可标记的内容
+button-state-mini = 迷你布局
+button-state-mini-mini = 迷你
+button-state-mini-primary = 主布局
+button-state-watch-folders = 监视文件夹
+button-state-watch-folders-on = 开
+button-state-watch-folders-off = 关
+button-state-post-shader = 叠加着色器
+button-state-post-shader-on = 开
+button-state-post-shader-off = 关
+button-state-backdrop-shader = 背景着色器
+button-state-backdrop-shader-on = 开
+button-state-backdrop-shader-off = 关
+button-state-backdrop-all-windows = 所有窗口显示背景
+button-state-backdrop-all-windows-on = 开
+button-state-backdrop-all-windows-off = 关
+button-state-milkdrop-backdrop = MilkDrop 背景
+button-state-milkdrop-backdrop-on = 开
+button-state-milkdrop-backdrop-off = 关
+button-state-milkdrop-hard-cuts = MilkDrop 硬切
+button-state-milkdrop-hard-cuts-on = 开
+button-state-milkdrop-hard-cuts-off = 关
+button-state-milkdrop-lock = 锁定 MilkDrop 预设
+button-state-milkdrop-lock-locked = 已锁定
+button-state-milkdrop-lock-unlocked = 未锁定
+button-editor-section-buttons = 按钮
+button-editor-section-layout = 布局
+    .description = 按钮条上的按钮，按顺序排列。每个按钮都从下方的托盘开始，把按钮拖回下方即可将其移出按钮条而不删除。
+button-editor-add = 添加按钮
+button-editor-empty = 还没有按钮。添加一个并选择它的功能。
+button-editor-unnamed = 无命令
+button-editor-action = 命令
+    .description = 点击此按钮时执行的操作。
+button-editor-action-none = 选择命令
+button-editor-action-search = 搜索命令
+button-editor-action-empty = 无匹配项
+button-editor-state = 跟随
+    .description = 此按钮的图标、颜色和提示所跟随的播放器状态。
+button-editor-state-none = 无
+button-editor-case-always = 总是
+button-editor-preview = 预览
+button-editor-icon = 图标
+button-editor-color = 颜色
+button-editor-tip = 提示
+button-editor-tip-placeholder = 悬停时显示的内容
+
+## choice-
+
+choice-both = 两者
+choice-dim = 变暗
+choice-hide = 隐藏
+
+## columns-
+
+columns-album-artist-sort = 专辑艺人排序
+columns-album-sort = 专辑排序
+columns-artist-sort = 艺人排序
+columns-bits = 位深
+columns-bpm = BPM
+columns-codec = 编解码器
+columns-cover = 封面
+columns-fav = 收藏
+columns-gain = 增益
+columns-kbps = kbps
+columns-khz = kHz
+columns-name = 名称
+columns-number = 编号
+columns-scanned = 扫描时间
+columns-similar = 相似度
+columns-source = 来源
+columns-title-sort = 标题排序
+
+## composite-
+
+composite-add-panel = 添加面板
+composite-host-settings = { $host } 设置
+composite-move-left = 左移
+composite-move-right = 右移
+composite-remove = 移除
+composite-replace = 替换
+
+## console-
+
+console-clear = 清空
+console-copy = 复制
+console-empty-filtered = 这些级别下没有内容
+console-empty-none = 尚无日志
+console-filter-error = 错误
+console-filter-info = 信息
+console-filter-warn = 警告
+console-follow = 跟随
+console-line-count = { $count } 行
+console-open-button = 打开控制台
+console-reveal = 在文件夹中显示
+console-window-title = zyv - 控制台
+
+## content-
+
+content-filter = 筛选
+content-no-track = 无曲目
+content-total-genres = 流派
+content-total-time = 总时长
