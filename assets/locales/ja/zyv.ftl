@@ -463,3 +463,422 @@ content-filter = フィルター
 content-no-track = トラックなし
 content-total-genres = ジャンル
 content-total-time = 合計時間
+
+## convert-
+
+convert-arg-names-file = 「{ $token }」はファイルを指定しています。出力先はフォルダーとパターンで決まります
+convert-section-output = 出力
+convert-section-preview = プレビュー
+convert-arg-not-flag-or-value = 「{ $token }」はフラグでもその値でもありません
+convert-check-wrote-nothing = ffmpeg は正常に終了しましたが、何も書き出しませんでした
+convert-custom-ext-empty = 拡張子でコンテナーが決まるため、拡張子が必要です
+convert-custom-ext-invalid = 「{ $ext }」はコンテナー名ではありません。英数字のみで、ドットは不要です
+convert-dialog-browse = 参照...
+convert-dialog-check-passed = この設定で ffmpeg が短い無音をエンコードできたので、動作します
+convert-dialog-check-waiting = 入力を止めると ffmpeg で確認します
+convert-dialog-checking = ffmpeg で確認中...
+convert-dialog-choose-folder = 書き出し先のフォルダーを選択
+convert-dialog-convert-button = 変換
+convert-dialog-custom-label = カスタム
+convert-dialog-custom-menu-item = カスタム...
+convert-dialog-custom-note = 引数は空白で区切られるため、引用符は使えません。カスタム形式では埋め込み画像はコピーされません
+convert-dialog-format-not-ready = 入力した形式はまだ ffmpeg の確認を通っていません
+convert-dialog-label-extension = 拡張子
+convert-dialog-label-format = 形式
+convert-dialog-label-into = 出力先
+convert-dialog-label-named = 名前
+convert-dialog-mirror = ライブラリのフォルダー構成を再現
+convert-dialog-nothing-to-convert = 変換するものはありません。すべての行がスキップされます
+convert-dialog-pattern-help = / でフォルダーを作成し、形式で拡張子が決まります
+convert-dialog-pick-folder = 書き出し先のフォルダーを選択
+convert-dialog-span-note = { $count }曲を CUE イメージから切り出し、ライブラリのタグを付けます
+convert-dialog-will-convert = { $total }件中 { $count }件を変換します
+convert-dialog-window-title = zyv - 変換
+convert-ffmpeg-silent-failure = ffmpeg が理由を示さずに失敗しました
+convert-flag-attach = -attach は別のファイルを読み込むため、ここでは使えません
+convert-flag-f = 拡張子でコンテナーが決まるため、-f は指定できません
+convert-flag-i = 入力は選択したトラックなので、-i は指定できません
+convert-flag-n = -n は毎回すでに付いています
+convert-flag-y = ここでは上書きしないため -y は使えません。既存の出力先はスキップされます
+convert-preset-flac = FLAC
+convert-preset-mp3-320 = MP3 320 kbps
+convert-preset-mp3-v0 = MP3 V0
+convert-preset-opus-192 = Opus 192 kbps
+convert-preset-wav = WAV
+convert-skip-duplicate = ほかのトラックと同じ名前になります
+convert-skip-exists = すでに存在します
+convert-summary-failed = 、{ $count }件が失敗
+convert-summary-files = { $count }件のファイル
+convert-summary-line = { $files }を { $dest } へ
+convert-summary-skipped = 、{ $count }件をスキップ
+convert-summary-stopped = { $files }を { $dest } へ書き出したところで停止
+convert-version-answered = { $binary } は起動しましたが、バージョンを返しませんでした
+
+## cover-
+
+cover-art-back = 裏
+    .description = 裏ジャケットを表示します
+cover-art-disc = ディスク
+    .description = ディスクの画像を表示します
+cover-art-front = 表
+    .description = 表ジャケットを表示します
+cover-artwork = 画像
+    .description = 表示する画像。ファイルにない画像は表ジャケットで代用します
+cover-disc-style = ディスクのスタイル
+    .description = 画像を CD またはレコードのレーベル風に表示します
+cover-disc-off = オフ
+cover-disc-cd = CD
+    .description = 画像を CD 風に表示します
+cover-disc-vinyl = レコード
+    .description = 画像をレコードのレーベル風に表示します
+cover-editor-choose-image = 画像を選択
+    .description = ジャケットにする画像ファイルを選びます
+cover-editor-multiple = 複数
+cover-editor-none = なし
+cover-editor-not-an-image = このファイルは zyv が埋め込める画像ではありません
+cover-editor-not-decoded = この画像をデコードできませんでした
+cover-editor-reading = 現在の画像を読み込み中...
+cover-editor-remove = 削除
+cover-editor-replace = 置き換え
+cover-editor-revert = 元に戻す
+cover-editor-save-errors = { $count }件のファイルが失敗しました。{ $error }
+cover-editor-saving-progress = 保存中 { $done }/{ $total }...
+cover-editor-search-online = オンラインで検索
+cover-editor-section = ジャケット画像
+cover-editor-slot-back = 裏ジャケット
+cover-editor-slot-front = 表ジャケット
+cover-editor-slot-media = メディア
+cover-editor-will-remove = 削除予定
+cover-editor-window-title = zyv - ジャケットエディター
+cover-matcher-blocked-fetching = 画像全体を取得中...
+cover-matcher-blocked-no-cover = 設定するジャケットがありません
+cover-matcher-blocked-pick = 設定するジャケットを選んでください
+cover-matcher-cover-count = ジャケット { $count }件
+cover-matcher-editor-closed = ジャケットエディターが閉じられました
+cover-matcher-no-covers = ジャケットが見つかりません
+cover-matcher-search-failed = 検索に失敗しました: { $error }
+cover-matcher-set-cover = ジャケットに設定
+cover-matcher-setting = 設定中...
+cover-matcher-tile-info = { $provider }  { $width }px
+cover-matcher-unsupported-format = 対応していない画像形式です
+cover-matcher-window-title = zyv - ジャケット検索
+cover-spin = 回転
+cover-spin-disc = ディスクを回転
+cover-spin-ramp = 回転の立ち上がり
+cover-spin-speed = 回転速度
+cover-stretch = 引き伸ばし
+cover-stretch-to-fill = 引き伸ばして埋める
+cover-title = ジャケット画像
+cover-preset-turntable = ターンテーブル
+cover-preset-cd-player = CD プレーヤー
+cover-preset-disc-scan = ディスクスキャン
+cover-preset-preview = プレビュー
+
+## cue-
+
+cue-menu-insert = ここにマーカーを挿入
+cue-menu-bookmark = ここにブックマークを追加
+cue-menu-remove = マーカーを削除
+
+## directory-
+
+directory-window-title = 放送局ディレクトリ
+directory-placeholder = radio-browser.info で放送局を探す
+directory-search = ディレクトリを検索
+directory-add = 追加
+directory-add-play = 追加して再生
+directory-added = 登録済みの放送局
+directory-searching = radio-browser.info を検索中...
+directory-none = ディレクトリに「{ $text }」に一致するものはありません
+directory-failed = ディレクトリサービスが応答しませんでした: { $reason }
+directory-bitrate = { $kbps } kbps
+
+## dock-
+
+dock-empty-tab = 空のタブ
+dock-unnamed = 無題
+dock-tiles = タイル表示
+dock-zoom-in = 拡大
+dock-zoom-out = 縮小
+dock-collapse = 折りたたむ
+dock-expand = 展開
+
+## drawer-
+
+drawer-add-tooltip = ドロワーパネルを追加
+drawer-answers = 反応する選択
+    .description = ドロワーを開く選択: 自分のメインパネルでの選択のみか、外側のどのパネルでの選択か
+drawer-dim = 暗さ
+    .description = ドロワーを開いたとき、後ろのメインパネルをどれだけ暗くするか
+drawer-edge = 端
+    .description = ドロワーが収まり、引き出される端
+drawer-edge-bottom = 下
+drawer-edge-top = 上
+drawer-handle = つまみ
+    .description = パネルの端につまみを表示します。非表示にすると選択されるまでドロワーは見えず、その後は選択が続く間つまみが残るので、閉じたドロワーを再び引き出せます
+drawer-open-on = 開くきっかけ
+    .description = つまみにポインターを乗せると常にドロワーが開きます。選択を加えると、メインパネルで選んだときにも開きます
+drawer-pin-open = 開いたまま固定
+drawer-reveal = 開く量
+    .description = 開いたドロワーがパネルをどれだけ覆うか
+drawer-scope-elsewhere = ほかの場所
+drawer-scope-main = メインパネル
+drawer-title = ドロワー
+drawer-trigger-hover = ホバー
+drawer-trigger-selection = 選択
+
+## duplicates-
+
+duplicates-auto-select = 自動選択
+duplicates-check-to-trash = ゴミ箱に移すコピーにチェックを入れます
+duplicates-copy-count = コピー { $count }件
+duplicates-different-albums = 別のアルバム
+duplicates-filter-placeholder = タイトル、アーティスト、フォルダーで絞り込み
+duplicates-groups-summary = { $groups }グループ、余分なコピー { $extras }件
+duplicates-library-loading = ライブラリはまだ読み込み中です。少ししてからもう一度お試しください。
+duplicates-no-duplicates = 重複は見つかりませんでした。
+duplicates-no-filter-matches = フィルターに一致するグループはありません。
+duplicates-policy-newest = 最新を残す
+duplicates-policy-oldest = 最古を残す
+duplicates-policy-quality = 最高音質を残す
+duplicates-scan-hint = ライブラリをスキャンして、複数回現れるトラックを探します。
+duplicates-select-none = 選択を解除
+duplicates-selected-count = { $count }件を選択中
+duplicates-trash-button =
+    { $count ->
+        [0] ゴミ箱へ
+       *[other] ゴミ箱へ ({ $count })
+    }
+duplicates-trash-error = { $name }: { $error }
+duplicates-trash-result = { $count }件のファイルをゴミ箱に移しました
+duplicates-trash-result-failed = { $count }件をゴミ箱に移し、{ $failed }件が失敗しました
+duplicates-trashing = ゴミ箱へ移動中 { $done }/{ $total }...
+duplicates-window-title = zyv - 重複
+duplicates-scanning = スキャン中...
+
+## eq-
+
+eq-analyzer-bars = バー
+eq-analyzer-off = アナライザーなし
+eq-analyzer-wave = 波形
+eq-band-badge = バンドバッジ
+eq-band-label = バンド { $number }
+eq-click-nothing = 何もしない
+    .description = ウィジェットをクリックしても何も起きません
+eq-click-open = 開く
+eq-click-section = クリック
+eq-click-toggle = 切り替え
+eq-autoeq = AutoEq
+eq-convolver-spatial = 空間
+eq-convolver-profile-label = プロファイル
+eq-convolver-no-file = IR 未読み込み (内蔵クロスフィード)
+eq-convolver-load = IR を読み込む...
+eq-convolver-clear = クリア
+eq-convolver-mode-label = モード
+eq-convolver-mode-virtual-stereo = バーチャルステレオ
+eq-convolver-mode-surround-71 = サラウンド 7.1
+eq-convolver-wet-label = ウェット量
+eq-convolver-width-label = 幅
+eq-convolver-crossfeed-label = クロスフィード
+eq-convolver-gain-label = ゲイン
+eq-convolver-speakers-title = スピーカーのレベル
+eq-convolver-reset = リセット
+eq-convolver-fl = 前 L
+    .description = 左前方のスピーカー
+eq-convolver-fr = 前 R
+eq-convolver-fc = センター
+eq-convolver-sl = 横 L
+eq-convolver-sr = 横 R
+eq-convolver-bl = 後 L
+eq-convolver-br = 後 R
+eq-convolver-layout-hesuvi = HeSuVi 14ch HRIR
+eq-convolver-layout-true-stereo = トゥルーステレオ (4ch)
+eq-convolver-layout-stereo = ステレオ (2ch)
+eq-convolver-layout-mono = モノラル (1ch)
+eq-convolver-layout-generic = マルチチャンネル IR
+eq-convolver-error-load = インパルス応答を読み込めませんでした: { $reason }
+eq-flatten = フラットに
+eq-freq-label = 周波数
+eq-gain-label = ゲイン
+eq-heading = イコライザー
+eq-help-text = バンドをドラッグで移動し、バンドの上でスクロールすると幅を広げたり狭めたりできます。処理はサウンドカードへ送るバッファーより先に行われるため、このウィンドウを開いている間は変更がスピーカーに届くまで約 120 ms かかります。
+eq-hint-off = クリックでオフ
+eq-hint-on = クリックでオン
+eq-hint-open = クリックでイコライザーを開く
+eq-open = イコライザーを開く
+eq-preset-export = 書き出し
+eq-preset-export-default = イコライザー
+eq-preset-name = プリセット名
+eq-preset-save = プリセットを保存
+eq-presets = プリセット
+eq-readout-curve = カーブ
+eq-readout-icon = アイコン
+eq-readout-section = 表示
+eq-reset-bands = バンドをリセット
+eq-shape-active = { $count }バンドを調整、ピーク { $peak } dB
+eq-shape-flat = フラット (全バンド 0 dB)
+eq-spatial-on = 空間オン
+eq-status-off = イコライザー オフ
+eq-status-on = イコライザー オン
+eq-title = EQ ウィジェット
+eq-widget-section = ウィジェット
+eq-width-label = 幅
+eq-window-title = zyv - EQ
+
+## filter-
+
+filter-field-artist = アーティスト
+filter-field-album-artist = アルバムアーティスト
+filter-field-album = アルバム
+filter-field-genre = ジャンル
+filter-field-source = ソース
+filter-field-year = 年
+filter-field-folder = フォルダー
+filter-field-comment = コメント
+filter-unknown = 不明
+filter-clear = フィルターを解除
+filter-add-column = 列を追加
+filter-add-column-tooltip = 列を追加
+filter-all = すべて
+filter-clear-filters = フィルターをすべて解除
+filter-clear-selection = 選択を解除
+filter-empty = フィールドを選ぶと絞り込みを始められます
+filter-over-cap = ほか { $count }件。検索で絞り込んでください
+filter-remove-column = 列を削除
+
+## folder-
+
+folder-tree-clear-scope = フォルダーの範囲指定を解除
+folder-tree-collapse-all = すべて折りたたむ
+folder-tree-collapse-branch = 枝を折りたたむ
+folder-tree-cover-art = ジャケット画像
+folder-tree-cover-folders = フォルダー
+folder-tree-cover-songs = 曲
+folder-tree-empty = ライブラリにフォルダーがありません
+folder-tree-expand-branch = 枝を展開
+folder-tree-follow-description = 再生中のトラックが変わるたびに表示してスクロールします
+folder-tree-nonmatch-folders = 一致しないフォルダー
+folder-tree-nonmatch-songs = 一致しない曲
+folder-tree-play-folder = フォルダーを再生
+folder-tree-play-songs = { $count }曲を再生
+folder-tree-resume-description = ブラウズをやめると再生中のトラックまでスクロールして戻ります
+folder-tree-scope-to-folder = フィルターをこのフォルダーに限定
+folder-tree-smooth-description = トラックへ飛ばずになめらかに移動します
+folder-tree-stripes-description = 1行おきに色を付け、深いツリーでも目で追いやすくします
+folder-tree-title = ツリー
+folder-tree-preset-covers = ジャケット
+folder-tree-preset-search = 検索
+folder-tree-preset-now-playing = 再生中
+
+## genre-
+
+genre-face-mosaic = モザイク
+genre-face-tinted = 色付き
+genre-face-gradient = グラデーション
+genre-face-color = 単色
+genre-grid-clear-picked = 選択したジャンルを解除
+genre-grid-desaturate = 再生中はモノクロに
+genre-grid-dim-while-playing = 再生中は暗く
+    .description = 再生中以外のジャンルを暗くします
+genre-grid-follow-description = トラックが変わるたびに再生中のジャンルまでスクロールします
+genre-grid-merge-many = { $count }個のジャンルを「{ $target }」に統合
+genre-grid-merge-one = 「{ $source }」を「{ $target }」に統合
+genre-grid-pick-filters = 選択でライブラリを絞り込む
+genre-grid-play-genres = { $count }個のジャンルを再生
+genre-grid-resume-description = ブラウズをやめると再生中のジャンルへ戻ります
+genre-grid-show-names = 名前を表示
+genre-grid-smooth-description = ジャンルへ飛ばずになめらかに移動します
+genre-grid-tally = アルバム{ $albums }枚、{ $tracks }曲
+genre-grid-tile-face = タイルの見た目
+genre-grid-unmerge = { $count }個の値の統合を解除
+genre-grid-preset-spotlight = スポットライト
+genre-grid-preset-compact = コンパクト
+genre-grid-preset-browse = ブラウズ
+genre-grid-preset-shelf = 棚
+genre-grid-preset-cards = カード
+
+## goto-
+
+goto-placeholder = 1:23、83、1:02:03 など
+goto-nothing-playing = 何も再生していません
+goto-target = { $time } へ移動
+goto-unreadable = 時間として読めません
+goto-hint-before = 移動するには
+goto-hint-key = Enter
+goto-hint-after = を押します
+
+## grid-
+
+grid-menu-scroll = スクロール
+grid-menu-sort = 並べ替え
+grid-sort-artist = アーティスト
+grid-sort-album = アルバム
+grid-sort-year = 年
+grid-sort-added = 最近追加した項目
+grid-sort-plays = よく再生する項目
+grid-letter-rail = 頭文字レール
+    .description = ウォールの端に並ぶ頭文字。クリックするとその文字で始まる最初のアルバムへ移動します
+grid-vertical-scroll = 縦スクロール
+grid-horizontal-scroll = 横スクロール
+grid-jump-to-playing = 再生中へ移動
+grid-library-empty = ライブラリは空です
+grid-play-albums = { $count }枚のアルバムを再生
+grid-vertical-layout = 縦レイアウト
+    .description = ウォールを上下にスクロールし、行が幅いっぱいに並びます。オフにすると左右にスクロールします
+grid-follow-description = トラックが変わるたびに再生中のアルバムまでスクロールします
+grid-resume-description = ブラウズをやめると再生中のアルバムへ戻ります
+grid-smooth-description = アルバムへ飛ばずになめらかに移動します
+grid-section-dimming = 減光
+grid-section-tiles = タイル
+grid-dim-while-playing = 再生中は暗く
+    .description = 再生中のアルバム以外のジャケットを暗くします
+grid-dim-amount = 暗さ
+    .description = ほかのジャケットをどれだけ暗くするか
+grid-desaturate = 再生中はモノクロに
+    .description = 再生中のアルバム以外のジャケットをモノクロにします
+grid-always = 常に
+    .description = 何も再生していないときも、ほかのジャケットを暗くしたままにします
+grid-show-titles = タイトルを表示
+    .description = 各ジャケットの下にアルバム名とアーティスト名を表示します
+grid-title-alignment = タイトルの配置
+grid-tile-size = タイルのサイズ
+grid-gap = 間隔
+grid-art-rounding-description = 各ジャケットの角を丸めます。100% で円になります
+grid-preset-spotlight = スポットライト
+grid-preset-compact = コンパクト
+grid-preset-browse = ブラウズ
+grid-preset-shelf = 棚
+grid-preset-new-arrivals = 新着
+
+## group-
+
+group-panel-add-slot = スロットを追加
+group-panel-move-down = 下へ移動
+group-panel-move-up = 上へ移動
+group-panel-remove-slot = スロットを削除
+group-panel-split-side-by-side = 左右に分割
+group-panel-split-stacked = 上下に分割
+group-panel-swap-panels = パネルを入れ替え
+group-panel-title = グループ
+
+## head-
+
+head-piece-artist = アーティスト
+    .description = アーティストの名前
+head-piece-album = アルバム
+head-piece-year = 年
+head-piece-genre = ジャンル
+head-piece-quality = 音質
+head-piece-tracks = トラック
+head-piece-time = 時間
+head-piece-spacer = スペーサー
+head-piece-divider = 区切り線
+head-piece-art = ジャケット
+    .description = アルバムのジャケットのタイル
+head-unknown = 不明
+
+## headers-
+
+headers-off = オフ
+headers-compact = コンパクト
+headers-expanded = 展開

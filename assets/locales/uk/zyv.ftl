@@ -522,3 +522,509 @@ content-filter = Фільтр
 content-no-track = Немає треку
 content-total-genres = Жанри
 content-total-time = Загальний час
+
+## convert-
+
+convert-arg-names-file = «{ $token }» називає файл; місце призначення визначають тека й шаблон
+convert-section-output = Вихід
+convert-section-preview = Попередній перегляд
+convert-arg-not-flag-or-value = «{ $token }» — не прапорець і не значення для нього
+convert-check-wrote-nothing = ffmpeg завершився без помилок, але нічого не записав
+convert-custom-ext-empty = Розширення визначає контейнер, тож воно потрібне
+convert-custom-ext-invalid = «{ $ext }» — не назва контейнера; лише літери й цифри, без крапки
+convert-dialog-browse = Огляд...
+convert-dialog-check-passed = ffmpeg закодував із цими параметрами мить тиші, отже вони працюють
+convert-dialog-check-waiting = Перевірка в ffmpeg, щойно ви припините вводити
+convert-dialog-checking = Перевірка в ffmpeg...
+convert-dialog-choose-folder = Виберіть теку для запису
+convert-dialog-convert-button = Конвертувати
+convert-dialog-custom-label = Власний
+convert-dialog-custom-menu-item = Власний...
+convert-dialog-custom-note = Аргументи діляться за пробілами, тож без лапок; для власних форматів вбудовані обкладинки не копіюються
+convert-dialog-format-not-ready = Введений формат ще не пройшов перевірку ffmpeg
+convert-dialog-label-extension = розширення
+convert-dialog-label-format = формат
+convert-dialog-label-into = у
+convert-dialog-label-named = з назвою
+convert-dialog-mirror = Повторювати теки бібліотеки
+convert-dialog-nothing-to-convert = Нічого конвертувати: усі рядки пропущено
+convert-dialog-pattern-help = / створює теку, формат задає розширення
+convert-dialog-pick-folder = Виберіть теку для запису
+convert-dialog-span-note =
+    { $count ->
+        [one] { $count } трек вирізано з образу CUE й позначено тегами з бібліотеки
+        [few] { $count } треки вирізано з образу CUE й позначено тегами з бібліотеки
+        [many] { $count } треків вирізано з образу CUE й позначено тегами з бібліотеки
+       *[other] { $count } трека вирізано з образу CUE й позначено тегами з бібліотеки
+    }
+convert-dialog-will-convert = Буде конвертовано { $count } з { $total }
+convert-dialog-window-title = zyv - Конвертування
+convert-ffmpeg-silent-failure = ffmpeg завершився з помилкою, не пояснивши причини
+convert-flag-attach = -attach читає окремий файл, а це тут заборонено
+convert-flag-f = Контейнер визначає розширення, тож -f задавати не можна
+convert-flag-i = Вхід — це вибраний вами трек, тож -i задавати не можна
+convert-flag-n = -n уже діє під час кожного запуску
+convert-flag-y = Тут нічого не перезаписується, тож -y недоступний; наявне місце призначення пропускається
+convert-preset-flac = FLAC
+convert-preset-mp3-320 = MP3 320 кбіт/с
+convert-preset-mp3-v0 = MP3 V0
+convert-preset-opus-192 = Opus 192 кбіт/с
+convert-preset-wav = WAV
+convert-skip-duplicate = два треки отримують цю назву
+convert-skip-exists = уже існує
+convert-summary-failed = , з помилкою: { $count }
+convert-summary-files =
+    { $count ->
+        [one] { $count } файл
+        [few] { $count } файли
+        [many] { $count } файлів
+       *[other] { $count } файлу
+    }
+convert-summary-line = { $files } до { $dest }
+convert-summary-skipped = , пропущено: { $count }
+convert-summary-stopped = Зупинено після { $files } до { $dest }
+convert-version-answered = { $binary } запустився, але не повідомив версію
+
+## cover-
+
+cover-art-back = Зворот
+    .description = Показувати задню обкладинку
+cover-art-disc = Диск
+    .description = Показувати зображення диска
+cover-art-front = Лице
+    .description = Показувати передню обкладинку
+cover-artwork = Зображення
+    .description = Яке зображення показувати; якщо у файлі його немає, показується передня обкладинка
+cover-disc-style = Стиль диска
+    .description = Оформлювати зображення як CD або як наклейку вінілової платівки
+cover-disc-off = Вимк.
+cover-disc-cd = CD
+    .description = Оформлювати зображення як CD
+cover-disc-vinyl = Вініл
+    .description = Оформлювати зображення як наклейку вінілової платівки
+cover-editor-choose-image = Вибрати зображення
+    .description = Виберіть файл зображення для обкладинки
+cover-editor-multiple = Різні
+cover-editor-none = Немає
+cover-editor-not-an-image = Цей файл — не зображення, яке zyv може вбудувати
+cover-editor-not-decoded = Не вдалося декодувати це зображення
+cover-editor-reading = Читання поточної обкладинки...
+cover-editor-remove = Видалити
+cover-editor-replace = Замінити
+cover-editor-revert = Скасувати зміни
+cover-editor-save-errors =
+    { $count ->
+        [one] Помилка в { $count } файлі; { $error }
+        [few] Помилка в { $count } файлах; { $error }
+        [many] Помилка в { $count } файлах; { $error }
+       *[other] Помилка в { $count } файла; { $error }
+    }
+cover-editor-saving-progress = Збереження { $done }/{ $total }...
+cover-editor-search-online = Шукати в мережі
+cover-editor-section = Обкладинка
+cover-editor-slot-back = Задня обкладинка
+cover-editor-slot-front = Передня обкладинка
+cover-editor-slot-media = Носій
+cover-editor-will-remove = Буде видалено
+cover-editor-window-title = zyv - Редактор обкладинок
+cover-matcher-blocked-fetching = Отримання повного зображення...
+cover-matcher-blocked-no-cover = Немає обкладинки для встановлення
+cover-matcher-blocked-pick = Виберіть обкладинку, щоб її встановити
+cover-matcher-cover-count =
+    { $count ->
+        [one] { $count } обкладинка
+        [few] { $count } обкладинки
+        [many] { $count } обкладинок
+       *[other] { $count } обкладинки
+    }
+cover-matcher-editor-closed = Редактор обкладинок закрито
+cover-matcher-no-covers = Обкладинок не знайдено
+cover-matcher-search-failed = Пошук не вдався: { $error }
+cover-matcher-set-cover = Встановити обкладинку
+cover-matcher-setting = Встановлення...
+cover-matcher-tile-info = { $provider }  { $width } пкс
+cover-matcher-unsupported-format = Непідтримуваний формат зображення
+cover-matcher-window-title = zyv - Пошук обкладинок
+cover-spin = Обертання
+cover-spin-disc = Обертати диск
+cover-spin-ramp = Розгін обертання
+cover-spin-speed = Швидкість обертання
+cover-stretch = Розтягування
+cover-stretch-to-fill = Розтягнути на всю площу
+cover-title = Обкладинка
+cover-preset-turntable = Програвач платівок
+cover-preset-cd-player = CD-програвач
+cover-preset-disc-scan = Скан диска
+cover-preset-preview = Попередній перегляд
+
+## cue-
+
+cue-menu-insert = Вставити позначку тут
+cue-menu-bookmark = Додати закладку тут
+cue-menu-remove = Видалити позначку
+
+## directory-
+
+directory-window-title = Каталог радіостанцій
+directory-placeholder = Шукати станції на radio-browser.info
+directory-search = Пошук у каталозі
+directory-add = Додати
+directory-add-play = Додати й відтворити
+directory-added = У ваших станціях
+directory-searching = Пошук на radio-browser.info...
+directory-none = У каталозі немає нічого для «{ $text }»
+directory-failed = Каталог не відповів: { $reason }
+directory-bitrate = { $kbps } кбіт/с
+
+## dock-
+
+dock-empty-tab = Порожня вкладка
+dock-unnamed = Без назви
+dock-tiles = Перегляд плитками
+dock-zoom-in = Збільшити
+dock-zoom-out = Зменшити
+dock-collapse = Згорнути
+dock-expand = Розгорнути
+
+## drawer-
+
+drawer-add-tooltip = Додати висувну панель
+drawer-answers = Реагує на
+    .description = Які вибори відкривають шухляду: лише в її власній головній панелі чи в будь-якій панелі поза нею
+drawer-dim = Притінення
+    .description = Наскільки сильно притінюється головна панель за відкритою шухлядою
+drawer-edge = Край
+    .description = Край, до якого прилягає шухляда й звідки висувається
+drawer-edge-bottom = Низ
+drawer-edge-top = Верх
+drawer-handle = Ручка
+    .description = Показувати ручку на краю панелі. Якщо її сховати, шухляди не видно до першого вибору, а потім ручка лишається, доки триває вибір, тож згорнуту шухляду можна висунути знову
+drawer-open-on = Відкривати при
+    .description = Наведення на ручку завжди відкриває шухляду; вибір додає відкриття після вибору в головній панелі
+drawer-pin-open = Закріпити відкритою
+drawer-reveal = Відкриття
+    .description = Яку частину панелі закриває відкрита шухляда
+drawer-scope-elsewhere = Деінде
+drawer-scope-main = Головна панель
+drawer-title = Шухляда
+drawer-trigger-hover = Наведенні
+drawer-trigger-selection = Виборі
+
+## duplicates-
+
+duplicates-auto-select = Автовибір
+duplicates-check-to-trash = Позначте копії, щоб викинути їх у смітник
+duplicates-copy-count =
+    { $count ->
+        [one] { $count } копія
+        [few] { $count } копії
+        [many] { $count } копій
+       *[other] { $count } копії
+    }
+duplicates-different-albums = різні альбоми
+duplicates-filter-placeholder = Фільтр за назвою, виконавцем або текою
+duplicates-groups-summary =
+    { $groups ->
+        [one] { $groups } група, зайвих копій: { $extras }
+        [few] { $groups } групи, зайвих копій: { $extras }
+        [many] { $groups } груп, зайвих копій: { $extras }
+       *[other] { $groups } групи, зайвих копій: { $extras }
+    }
+duplicates-library-loading = Бібліотека ще завантажується; спробуйте трохи згодом.
+duplicates-no-duplicates = Дублікатів не знайдено.
+duplicates-no-filter-matches = Жодна група не відповідає фільтру.
+duplicates-policy-newest = Лишати найновіші
+duplicates-policy-oldest = Лишати найстаріші
+duplicates-policy-quality = Лишати найкращу якість
+duplicates-scan-hint = Просканувати бібліотеку на треки, що трапляються кілька разів.
+duplicates-select-none = Зняти вибір
+duplicates-selected-count = Вибрано: { $count }
+duplicates-trash-button =
+    { $count ->
+        [0] У смітник
+        [one] У смітник ({ $count })
+        [few] У смітник ({ $count })
+        [many] У смітник ({ $count })
+       *[other] У смітник ({ $count })
+    }
+duplicates-trash-error = { $name }: { $error }
+duplicates-trash-result =
+    { $count ->
+        [one] { $count } файл переміщено в смітник
+        [few] { $count } файли переміщено в смітник
+        [many] { $count } файлів переміщено в смітник
+       *[other] { $count } файлу переміщено в смітник
+    }
+duplicates-trash-result-failed = У смітник переміщено: { $count }, з помилкою: { $failed }
+duplicates-trashing = Переміщення в смітник { $done }/{ $total }...
+duplicates-window-title = zyv - Дублікати
+duplicates-scanning = Сканування...
+
+## eq-
+
+eq-analyzer-bars = Стовпці
+eq-analyzer-off = Без аналізатора
+eq-analyzer-wave = Хвиля
+eq-band-badge = Позначка смуги
+eq-band-label = Смуга { $number }
+eq-click-nothing = Нічого
+    .description = Клацання по віджету нічого не робить
+eq-click-open = Відкрити
+eq-click-section = Клацання
+eq-click-toggle = Перемкнути
+eq-autoeq = AutoEq
+eq-convolver-spatial = Просторовість
+eq-convolver-profile-label = Профіль
+eq-convolver-no-file = IR не завантажено (вбудований кросфід)
+eq-convolver-load = Завантажити IR...
+eq-convolver-clear = Очистити
+eq-convolver-mode-label = Режим
+eq-convolver-mode-virtual-stereo = Віртуальне стерео
+eq-convolver-mode-surround-71 = Об’ємний 7.1
+eq-convolver-wet-label = Частка ефекту
+eq-convolver-width-label = Ширина
+eq-convolver-crossfeed-label = Кросфід
+eq-convolver-gain-label = Підсилення
+eq-convolver-speakers-title = Рівні колонок
+eq-convolver-reset = Скинути
+eq-convolver-fl = Перед. Л
+    .description = Передня ліва колонка
+eq-convolver-fr = Перед. П
+eq-convolver-fc = Центр
+eq-convolver-sl = Бічна Л
+eq-convolver-sr = Бічна П
+eq-convolver-bl = Задня Л
+eq-convolver-br = Задня П
+eq-convolver-layout-hesuvi = HeSuVi HRIR, 14 кан.
+eq-convolver-layout-true-stereo = Справжнє стерео (4 кан.)
+eq-convolver-layout-stereo = Стерео (2 кан.)
+eq-convolver-layout-mono = Моно (1 кан.)
+eq-convolver-layout-generic = Багатоканальна IR
+eq-convolver-error-load = Не вдалося завантажити імпульсну характеристику: { $reason }
+eq-flatten = Вирівняти
+eq-freq-label = Частота
+eq-gain-label = Підсилення
+eq-heading = Еквалайзер
+eq-help-text = Перетягніть смугу, щоб посунути її, прокрутіть над нею, щоб розширити чи звузити. Обробка йде попереду буфера, що живить звукову карту, тож поки це вікно відкрите, зміна доходить до колонок приблизно за 120 мс.
+eq-hint-off = Клацніть, щоб вимкнути
+eq-hint-on = Клацніть, щоб увімкнути
+eq-hint-open = Клацніть, щоб відкрити еквалайзер
+eq-open = Відкрити еквалайзер
+eq-preset-export = Експорт
+eq-preset-export-default = Еквалайзер
+eq-preset-name = Назва пресету
+eq-preset-save = Зберегти пресет
+eq-presets = Пресети
+eq-readout-curve = Крива
+eq-readout-icon = Значок
+eq-readout-section = Показ
+eq-reset-bands = Скинути смуги
+eq-shape-active =
+    { $count ->
+        [one] Змінено { $count } смугу, пік { $peak } дБ
+        [few] Змінено { $count } смуги, пік { $peak } дБ
+        [many] Змінено { $count } смуг, пік { $peak } дБ
+       *[other] Змінено { $count } смуги, пік { $peak } дБ
+    }
+eq-shape-flat = Рівно, усі смуги на 0 дБ
+eq-spatial-on = Просторовість увімк.
+eq-status-off = Еквалайзер вимкнено
+eq-status-on = Еквалайзер увімкнено
+eq-title = Віджет еквалайзера
+eq-widget-section = Віджет
+eq-width-label = Ширина
+eq-window-title = zyv - Еквалайзер
+
+## filter-
+
+filter-field-artist = Виконавець
+filter-field-album-artist = Виконавець альбому
+filter-field-album = Альбом
+filter-field-genre = Жанр
+filter-field-source = Джерело
+filter-field-year = Рік
+filter-field-folder = Тека
+filter-field-comment = Коментар
+filter-unknown = Невідомо
+filter-clear = Скинути фільтр
+filter-add-column = Додати стовпець
+filter-add-column-tooltip = Додати стовпець
+filter-all = Усі
+filter-clear-filters = Скинути фільтри
+filter-clear-selection = Зняти вибір
+filter-empty = Виберіть поле, щоб почати фільтрувати
+filter-over-cap = Ще { $count }, уточніть пошук
+filter-remove-column = Прибрати стовпець
+
+## folder-
+
+folder-tree-clear-scope = Скинути обмеження текою
+folder-tree-collapse-all = Згорнути все
+folder-tree-collapse-branch = Згорнути гілку
+folder-tree-cover-art = Обкладинки
+folder-tree-cover-folders = Теки
+folder-tree-cover-songs = Пісні
+folder-tree-empty = У бібліотеці немає тек
+folder-tree-expand-branch = Розгорнути гілку
+folder-tree-follow-description = Показувати й прокручувати до треку, що грає, щоразу, коли він змінюється
+folder-tree-nonmatch-folders = Теки без збігів
+folder-tree-nonmatch-songs = Пісні без збігів
+folder-tree-play-folder = Відтворити теку
+folder-tree-play-songs =
+    { $count ->
+        [one] Відтворити { $count } пісню
+        [few] Відтворити { $count } пісні
+        [many] Відтворити { $count } пісень
+       *[other] Відтворити { $count } пісні
+    }
+folder-tree-resume-description = Прокручувати назад до треку, що грає, коли ви припиняєте переглядати
+folder-tree-scope-to-folder = Обмежити фільтр текою
+folder-tree-smooth-description = Плавно переходити до треку замість стрибка
+folder-tree-stripes-description = Підфарбовувати кожен другий рядок, щоб глибоке дерево легше читалося
+folder-tree-title = Дерево
+folder-tree-preset-covers = Обкладинки
+folder-tree-preset-search = Пошук
+folder-tree-preset-now-playing = Зараз грає
+
+## genre-
+
+genre-face-mosaic = Мозаїка
+genre-face-tinted = Тоноване
+genre-face-gradient = Градієнт
+genre-face-color = Колір
+genre-grid-clear-picked = Скинути вибрані жанри
+genre-grid-desaturate = Знебарвлювати під час відтворення
+genre-grid-dim-while-playing = Притіняти під час відтворення
+    .description = Притіняти всі жанри, крім того, що грає
+genre-grid-follow-description = Прокручувати до жанру, що грає, щоразу, коли змінюється трек
+genre-grid-merge-many =
+    { $count ->
+        [one] Об’єднати { $count } жанр у «{ $target }»
+        [few] Об’єднати { $count } жанри в «{ $target }»
+        [many] Об’єднати { $count } жанрів у «{ $target }»
+       *[other] Об’єднати { $count } жанру в «{ $target }»
+    }
+genre-grid-merge-one = Об’єднати «{ $source }» з «{ $target }»
+genre-grid-pick-filters = Вибір фільтрує бібліотеку
+genre-grid-play-genres =
+    { $count ->
+        [one] Відтворити { $count } жанр
+        [few] Відтворити { $count } жанри
+        [many] Відтворити { $count } жанрів
+       *[other] Відтворити { $count } жанру
+    }
+genre-grid-resume-description = Повертатися до жанру, що грає, коли ви припиняєте переглядати
+genre-grid-show-names = Показувати назви
+genre-grid-smooth-description = Плавно переходити до жанру замість стрибка
+genre-grid-tally =
+    { $albums ->
+        [one] { $albums } альбом, треків: { $tracks }
+        [few] { $albums } альбоми, треків: { $tracks }
+        [many] { $albums } альбомів, треків: { $tracks }
+       *[other] { $albums } альбому, треків: { $tracks }
+    }
+genre-grid-tile-face = Вигляд плитки
+genre-grid-unmerge =
+    { $count ->
+        [one] Роз’єднати { $count } значення
+        [few] Роз’єднати { $count } значення
+        [many] Роз’єднати { $count } значень
+       *[other] Роз’єднати { $count } значення
+    }
+genre-grid-preset-spotlight = Прожектор
+genre-grid-preset-compact = Компактно
+genre-grid-preset-browse = Перегляд
+genre-grid-preset-shelf = Полиця
+genre-grid-preset-cards = Картки
+
+## goto-
+
+goto-placeholder = 1:23, 83 або 1:02:03
+goto-nothing-playing = Нічого не грає
+goto-target = Перейти до { $time }
+goto-unreadable = Це не час
+goto-hint-before = Натисніть
+goto-hint-key = Enter
+goto-hint-after = для переходу
+
+## grid-
+
+grid-menu-scroll = Прокручування
+grid-menu-sort = Сортування
+grid-sort-artist = Виконавець
+grid-sort-album = Альбом
+grid-sort-year = Рік
+grid-sort-added = Нещодавно додані
+grid-sort-plays = Найчастіше прослухані
+grid-letter-rail = Алфавітна смуга
+    .description = Перші літери вздовж краю стіни; клацання переходить до першого альбому на цю літеру
+grid-vertical-scroll = Вертикальне прокручування
+grid-horizontal-scroll = Горизонтальне прокручування
+grid-jump-to-playing = До того, що грає
+grid-library-empty = Бібліотека порожня
+grid-play-albums =
+    { $count ->
+        [one] Відтворити { $count } альбом
+        [few] Відтворити { $count } альбоми
+        [many] Відтворити { $count } альбомів
+       *[other] Відтворити { $count } альбому
+    }
+grid-vertical-layout = Вертикальний макет
+    .description = Прокручувати стіну вгору-вниз, ряди заповнюють ширину; якщо вимкнено, прокручування ліворуч-праворуч
+grid-follow-description = Прокручувати до альбому, що грає, щоразу, коли змінюється трек
+grid-resume-description = Повертатися до альбому, що грає, коли ви припиняєте переглядати
+grid-smooth-description = Плавно переходити до альбому замість стрибка
+grid-section-dimming = Притінення
+grid-section-tiles = Плитки
+grid-dim-while-playing = Притіняти під час відтворення
+    .description = Притіняти всі обкладинки, крім альбому, що грає
+grid-dim-amount = Сила притінення
+    .description = Наскільки тьмяніють інші обкладинки
+grid-desaturate = Знебарвлювати під час відтворення
+    .description = Робити всі обкладинки, крім альбому, що грає, сірими
+grid-always = Завжди
+    .description = Тримати інші обкладинки притіненими, навіть коли нічого не грає
+grid-show-titles = Показувати назви
+    .description = Підписувати альбом і виконавця під кожною обкладинкою
+grid-title-alignment = Вирівнювання назв
+grid-tile-size = Розмір плитки
+grid-gap = Проміжок
+grid-art-rounding-description = Заокруглювати кути кожної обкладинки; 100% — це коло
+grid-preset-spotlight = Прожектор
+grid-preset-compact = Компактно
+grid-preset-browse = Перегляд
+grid-preset-shelf = Полиця
+grid-preset-new-arrivals = Новинки
+
+## group-
+
+group-panel-add-slot = Додати комірку
+group-panel-move-down = Посунути вниз
+group-panel-move-up = Посунути вгору
+group-panel-remove-slot = Прибрати комірку
+group-panel-split-side-by-side = Поділити поруч
+group-panel-split-stacked = Поділити одна над одною
+group-panel-swap-panels = Поміняти панелі місцями
+group-panel-title = Група
+
+## head-
+
+head-piece-artist = Виконавець
+    .description = Ім’я виконавця
+head-piece-album = Альбом
+head-piece-year = Рік
+head-piece-genre = Жанр
+head-piece-quality = Якість
+head-piece-tracks = Треки
+head-piece-time = Час
+head-piece-spacer = Відступ
+head-piece-divider = Роздільник
+head-piece-art = Обкладинка
+    .description = Плитка з обкладинкою альбому
+head-unknown = Невідомо
+
+## headers-
+
+headers-off = Вимк.
+headers-compact = Компактні
+headers-expanded = Розгорнуті

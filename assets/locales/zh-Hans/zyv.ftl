@@ -461,3 +461,422 @@ content-filter = 筛选
 content-no-track = 无曲目
 content-total-genres = 流派
 content-total-time = 总时长
+
+## convert-
+
+convert-arg-names-file = “{ $token }”指定了一个文件；目标位置由文件夹和模式决定
+convert-section-output = 输出
+convert-section-preview = 预览
+convert-arg-not-flag-or-value = “{ $token }”既不是选项，也不是选项的值
+convert-check-wrote-nothing = ffmpeg 正常退出，但没有写出任何内容
+convert-custom-ext-empty = 扩展名决定容器格式，因此必须填写
+convert-custom-ext-invalid = “{ $ext }”不是容器名称；只能用字母和数字，不带点
+convert-dialog-browse = 浏览...
+convert-dialog-check-passed = ffmpeg 已用这些参数编码了一小段静音，可以正常运行
+convert-dialog-check-waiting = 停止输入后将用 ffmpeg 检查
+convert-dialog-checking = 正在用 ffmpeg 检查...
+convert-dialog-choose-folder = 选择要写入的文件夹
+convert-dialog-convert-button = 转换
+convert-dialog-custom-label = 自定义
+convert-dialog-custom-menu-item = 自定义...
+convert-dialog-custom-note = 参数按空格分隔，不支持引号；自定义格式不会复制内嵌封面
+convert-dialog-format-not-ready = 输入的格式尚未通过 ffmpeg 检查
+convert-dialog-label-extension = 扩展名
+convert-dialog-label-format = 格式
+convert-dialog-label-into = 输出到
+convert-dialog-label-named = 命名为
+convert-dialog-mirror = 保持音乐库的文件夹结构
+convert-dialog-nothing-to-convert = 无可转换内容：所有行均被跳过
+convert-dialog-pattern-help = / 表示创建文件夹，格式决定扩展名
+convert-dialog-pick-folder = 选择要写入的文件夹
+convert-dialog-span-note = { $count } 首从 CUE 映像中截取，并使用音乐库中的标签
+convert-dialog-will-convert = 将转换 { $total } 个中的 { $count } 个
+convert-dialog-window-title = zyv - 转换
+convert-ffmpeg-silent-failure = ffmpeg 失败且未说明原因
+convert-flag-attach = -attach 会读取单独的文件，此处不允许
+convert-flag-f = 容器由扩展名决定，因此不能设置 -f
+convert-flag-i = 输入就是你选择的曲目，因此不能设置 -i
+convert-flag-n = 每次运行都已带上 -n
+convert-flag-y = 这里不会覆盖任何文件，因此不能用 -y；已存在的目标会被跳过
+convert-preset-flac = FLAC
+convert-preset-mp3-320 = MP3 320 kbps
+convert-preset-mp3-v0 = MP3 V0
+convert-preset-opus-192 = Opus 192 kbps
+convert-preset-wav = WAV
+convert-skip-duplicate = 有另一首曲目对应到这个名称
+convert-skip-exists = 已存在
+convert-summary-failed = ，失败 { $count } 个
+convert-summary-files = { $count } 个文件
+convert-summary-line = { $files }已写入 { $dest }
+convert-summary-skipped = ，已跳过 { $count } 个
+convert-summary-stopped = { $files }写入 { $dest } 后已停止
+convert-version-answered = { $binary } 已运行，但未报告版本
+
+## cover-
+
+cover-art-back = 背面
+    .description = 显示封底
+cover-art-disc = 碟面
+    .description = 显示碟面图片
+cover-art-front = 正面
+    .description = 显示封面
+cover-artwork = 图片
+    .description = 要显示的图片；文件中没有的图片会改用封面
+cover-disc-style = 唱片样式
+    .description = 将图片显示为 CD 或黑胶唱片的标签
+cover-disc-off = 关
+cover-disc-cd = CD
+    .description = 将图片显示为 CD
+cover-disc-vinyl = 黑胶
+    .description = 将图片显示为黑胶唱片的标签
+cover-editor-choose-image = 选择图片
+    .description = 为封面选择一个图片文件
+cover-editor-multiple = 多个
+cover-editor-none = 无
+cover-editor-not-an-image = 该文件不是 zyv 能够嵌入的图片
+cover-editor-not-decoded = 无法解码该图片
+cover-editor-reading = 正在读取当前图片...
+cover-editor-remove = 移除
+cover-editor-replace = 替换
+cover-editor-revert = 还原
+cover-editor-save-errors = { $count } 个文件失败；{ $error }
+cover-editor-saving-progress = 正在保存 { $done }/{ $total }...
+cover-editor-search-online = 在线搜索
+cover-editor-section = 封面图片
+cover-editor-slot-back = 封底
+cover-editor-slot-front = 封面
+cover-editor-slot-media = 碟面
+cover-editor-will-remove = 将移除
+cover-editor-window-title = zyv - 封面编辑器
+cover-matcher-blocked-fetching = 正在获取完整图片...
+cover-matcher-blocked-no-cover = 没有可设置的封面
+cover-matcher-blocked-pick = 选择一个封面以设置
+cover-matcher-cover-count = { $count } 个封面
+cover-matcher-editor-closed = 封面编辑器已关闭
+cover-matcher-no-covers = 未找到封面
+cover-matcher-search-failed = 搜索失败：{ $error }
+cover-matcher-set-cover = 设为封面
+cover-matcher-setting = 正在设置...
+cover-matcher-tile-info = { $provider }  { $width }px
+cover-matcher-unsupported-format = 不支持的图片格式
+cover-matcher-window-title = zyv - 封面匹配
+cover-spin = 旋转
+cover-spin-disc = 旋转唱片
+cover-spin-ramp = 旋转加速
+cover-spin-speed = 旋转速度
+cover-stretch = 拉伸
+cover-stretch-to-fill = 拉伸填满
+cover-title = 封面图片
+cover-preset-turntable = 唱机
+cover-preset-cd-player = CD 播放机
+cover-preset-disc-scan = 唱片扫描
+cover-preset-preview = 预览
+
+## cue-
+
+cue-menu-insert = 在此插入标记
+cue-menu-bookmark = 在此添加书签
+cue-menu-remove = 移除标记
+
+## directory-
+
+directory-window-title = 电台目录
+directory-placeholder = 在 radio-browser.info 上查找电台
+directory-search = 搜索目录
+directory-add = 添加
+directory-add-play = 添加并播放
+directory-added = 已在你的电台中
+directory-searching = 正在搜索 radio-browser.info...
+directory-none = 目录服务中没有与“{ $text }”匹配的内容
+directory-failed = 目录服务没有响应：{ $reason }
+directory-bitrate = { $kbps } kbps
+
+## dock-
+
+dock-empty-tab = 空标签页
+dock-unnamed = 未命名
+dock-tiles = 平铺视图
+dock-zoom-in = 放大
+dock-zoom-out = 缩小
+dock-collapse = 折叠
+dock-expand = 展开
+
+## drawer-
+
+drawer-add-tooltip = 添加抽屉面板
+drawer-answers = 响应对象
+    .description = 哪些选择会打开抽屉：仅限它自己的主面板，还是它之外的任何面板
+drawer-dim = 变暗
+    .description = 抽屉打开时，后方主面板变暗的程度
+drawer-edge = 边缘
+    .description = 抽屉停靠并从中滑出的边缘
+drawer-edge-bottom = 底部
+drawer-edge-top = 顶部
+drawer-handle = 把手
+    .description = 在面板边缘显示把手。隐藏时，在做出选择之前抽屉完全不可见，之后只要选择还在，把手就会保留，因此折叠的抽屉可以再次拉出
+drawer-open-on = 打开方式
+    .description = 悬停在把手上总会打开抽屉；选择方式会在主面板中做出选择时也打开它
+drawer-pin-open = 固定打开
+drawer-reveal = 展开幅度
+    .description = 打开的抽屉覆盖面板的比例
+drawer-scope-elsewhere = 其他位置
+drawer-scope-main = 主面板
+drawer-title = 抽屉
+drawer-trigger-hover = 悬停
+drawer-trigger-selection = 选择
+
+## duplicates-
+
+duplicates-auto-select = 自动选择
+duplicates-check-to-trash = 勾选要移到回收站的副本
+duplicates-copy-count = { $count } 个副本
+duplicates-different-albums = 不同专辑
+duplicates-filter-placeholder = 按标题、艺人或文件夹筛选
+duplicates-groups-summary = { $groups } 组，多余副本 { $extras } 个
+duplicates-library-loading = 音乐库仍在加载；请稍后再试。
+duplicates-no-duplicates = 未发现重复项。
+duplicates-no-filter-matches = 没有符合筛选条件的组。
+duplicates-policy-newest = 保留最新
+duplicates-policy-oldest = 保留最旧
+duplicates-policy-quality = 保留最佳音质
+duplicates-scan-hint = 扫描音乐库，查找出现不止一次的曲目。
+duplicates-select-none = 全不选
+duplicates-selected-count = 已选择 { $count } 个
+duplicates-trash-button =
+    { $count ->
+        [0] 移到回收站
+       *[other] 移到回收站（{ $count }）
+    }
+duplicates-trash-error = { $name }：{ $error }
+duplicates-trash-result = 已将 { $count } 个文件移到回收站
+duplicates-trash-result-failed = 已将 { $count } 个移到回收站，{ $failed } 个失败
+duplicates-trashing = 正在移到回收站 { $done }/{ $total }...
+duplicates-window-title = zyv - 重复项
+duplicates-scanning = 正在扫描...
+
+## eq-
+
+eq-analyzer-bars = 柱状
+eq-analyzer-off = 无分析器
+eq-analyzer-wave = 波形
+eq-band-badge = 频段标记
+eq-band-label = 频段 { $number }
+eq-click-nothing = 无操作
+    .description = 点击小组件不执行任何操作
+eq-click-open = 打开
+eq-click-section = 点击
+eq-click-toggle = 切换
+eq-autoeq = AutoEq
+eq-convolver-spatial = 空间
+eq-convolver-profile-label = 配置
+eq-convolver-no-file = 未加载 IR（内置交叉馈送）
+eq-convolver-load = 加载 IR...
+eq-convolver-clear = 清除
+eq-convolver-mode-label = 模式
+eq-convolver-mode-virtual-stereo = 虚拟立体声
+eq-convolver-mode-surround-71 = 7.1 环绕声
+eq-convolver-wet-label = 湿声比例
+eq-convolver-width-label = 宽度
+eq-convolver-crossfeed-label = 交叉馈送
+eq-convolver-gain-label = 增益
+eq-convolver-speakers-title = 扬声器电平
+eq-convolver-reset = 重置
+eq-convolver-fl = 前左
+    .description = 左前扬声器
+eq-convolver-fr = 前右
+eq-convolver-fc = 中置
+eq-convolver-sl = 侧左
+eq-convolver-sr = 侧右
+eq-convolver-bl = 后左
+eq-convolver-br = 后右
+eq-convolver-layout-hesuvi = HeSuVi 14 声道 HRIR
+eq-convolver-layout-true-stereo = 真立体声（4 声道）
+eq-convolver-layout-stereo = 立体声（2 声道）
+eq-convolver-layout-mono = 单声道（1 声道）
+eq-convolver-layout-generic = 多声道 IR
+eq-convolver-error-load = 无法加载脉冲响应：{ $reason }
+eq-flatten = 拉平
+eq-freq-label = 频率
+eq-gain-label = 增益
+eq-heading = 均衡器
+eq-help-text = 拖动频段可移动它，在频段上滚动可加宽或收窄。处理在为声卡供数据的缓冲区之前进行，因此此窗口打开时，改动大约需要 120 ms 才能传到扬声器。
+eq-hint-off = 点击关闭
+eq-hint-on = 点击开启
+eq-hint-open = 点击打开均衡器
+eq-open = 打开均衡器
+eq-preset-export = 导出
+eq-preset-export-default = 均衡器
+eq-preset-name = 预设名称
+eq-preset-save = 保存预设
+eq-presets = 预设
+eq-readout-curve = 曲线
+eq-readout-icon = 图标
+eq-readout-section = 显示
+eq-reset-bands = 重置频段
+eq-shape-active = 已调整 { $count } 个频段，峰值 { $peak } dB
+eq-shape-flat = 平直，所有频段均为 0 dB
+eq-spatial-on = 空间已开启
+eq-status-off = 均衡器已关闭
+eq-status-on = 均衡器已开启
+eq-title = 均衡器小组件
+eq-widget-section = 小组件
+eq-width-label = 宽度
+eq-window-title = zyv - 均衡器
+
+## filter-
+
+filter-field-artist = 艺人
+filter-field-album-artist = 专辑艺人
+filter-field-album = 专辑
+filter-field-genre = 流派
+filter-field-source = 来源
+filter-field-year = 年份
+filter-field-folder = 文件夹
+filter-field-comment = 注释
+filter-unknown = 未知
+filter-clear = 清除筛选
+filter-add-column = 添加列
+filter-add-column-tooltip = 添加列
+filter-all = 全部
+filter-clear-filters = 清除所有筛选
+filter-clear-selection = 清除选择
+filter-empty = 选择一个字段开始筛选
+filter-over-cap = 还有 { $count } 项，请搜索以缩小范围
+filter-remove-column = 移除列
+
+## folder-
+
+folder-tree-clear-scope = 清除文件夹范围
+folder-tree-collapse-all = 全部折叠
+folder-tree-collapse-branch = 折叠分支
+folder-tree-cover-art = 封面图片
+folder-tree-cover-folders = 文件夹
+folder-tree-cover-songs = 歌曲
+folder-tree-empty = 音乐库中没有文件夹
+folder-tree-expand-branch = 展开分支
+folder-tree-follow-description = 每次切换时定位并滚动到正在播放的曲目
+folder-tree-nonmatch-folders = 不匹配的文件夹
+folder-tree-nonmatch-songs = 不匹配的歌曲
+folder-tree-play-folder = 播放文件夹
+folder-tree-play-songs = 播放 { $count } 首歌曲
+folder-tree-resume-description = 停止浏览后滚动回正在播放的曲目
+folder-tree-scope-to-folder = 将筛选限定到此文件夹
+folder-tree-smooth-description = 平滑滑动到曲目，而不是直接跳转
+folder-tree-stripes-description = 隔行着色，让较深的树更易浏览
+folder-tree-title = 树
+folder-tree-preset-covers = 封面
+folder-tree-preset-search = 搜索
+folder-tree-preset-now-playing = 正在播放
+
+## genre-
+
+genre-face-mosaic = 马赛克
+genre-face-tinted = 着色
+genre-face-gradient = 渐变
+genre-face-color = 纯色
+genre-grid-clear-picked = 清除已选流派
+genre-grid-desaturate = 播放时变灰
+genre-grid-dim-while-playing = 播放时变暗
+    .description = 除正在播放的流派外，其余都变暗
+genre-grid-follow-description = 每次切换曲目时滚动到正在播放的流派
+genre-grid-merge-many = 将 { $count } 个流派合并到“{ $target }”
+genre-grid-merge-one = 将“{ $source }”合并到“{ $target }”
+genre-grid-pick-filters = 选中即筛选音乐库
+genre-grid-play-genres = 播放 { $count } 个流派
+genre-grid-resume-description = 停止浏览后滑回正在播放的流派
+genre-grid-show-names = 显示名称
+genre-grid-smooth-description = 平滑滑动到流派，而不是直接跳转
+genre-grid-tally = { $albums } 张专辑，{ $tracks } 首曲目
+genre-grid-tile-face = 图块外观
+genre-grid-unmerge = 取消合并 { $count } 个值
+genre-grid-preset-spotlight = 聚光灯
+genre-grid-preset-compact = 紧凑
+genre-grid-preset-browse = 浏览
+genre-grid-preset-shelf = 书架
+genre-grid-preset-cards = 卡片
+
+## goto-
+
+goto-placeholder = 1:23、83 或 1:02:03
+goto-nothing-playing = 没有正在播放的内容
+goto-target = 跳到 { $time }
+goto-unreadable = 不是有效的时间
+goto-hint-before = 按
+goto-hint-key = Enter
+goto-hint-after = 跳转
+
+## grid-
+
+grid-menu-scroll = 滚动
+grid-menu-sort = 排序
+grid-sort-artist = 艺人
+grid-sort-album = 专辑
+grid-sort-year = 年份
+grid-sort-added = 最近添加
+grid-sort-plays = 最常播放
+grid-letter-rail = 字母导航条
+    .description = 沿墙边排列的首字母；点击可跳到以该字母开头的第一张专辑
+grid-vertical-scroll = 竖向滚动
+grid-horizontal-scroll = 横向滚动
+grid-jump-to-playing = 跳到正在播放
+grid-library-empty = 音乐库为空
+grid-play-albums = 播放 { $count } 张专辑
+grid-vertical-layout = 竖向布局
+    .description = 上下滚动封面墙，每行填满宽度；关闭时左右滚动
+grid-follow-description = 每次切换曲目时滚动到正在播放的专辑
+grid-resume-description = 停止浏览后滑回正在播放的专辑
+grid-smooth-description = 平滑滑动到专辑，而不是直接跳转
+grid-section-dimming = 变暗
+grid-section-tiles = 图块
+grid-dim-while-playing = 播放时变暗
+    .description = 除正在播放的专辑外，其余封面都变暗
+grid-dim-amount = 变暗程度
+    .description = 其他封面变暗的程度
+grid-desaturate = 播放时变灰
+    .description = 除正在播放的专辑外，其余封面都变为灰度
+grid-always = 始终
+    .description = 即使没有播放，也让其他封面保持变暗
+grid-show-titles = 显示标题
+    .description = 在每个封面下方显示专辑和艺人
+grid-title-alignment = 标题对齐
+grid-tile-size = 图块大小
+grid-gap = 间距
+grid-art-rounding-description = 让每个封面的角变圆；100% 为圆形
+grid-preset-spotlight = 聚光灯
+grid-preset-compact = 紧凑
+grid-preset-browse = 浏览
+grid-preset-shelf = 书架
+grid-preset-new-arrivals = 新到
+
+## group-
+
+group-panel-add-slot = 添加槽位
+group-panel-move-down = 下移
+group-panel-move-up = 上移
+group-panel-remove-slot = 移除槽位
+group-panel-split-side-by-side = 左右拆分
+group-panel-split-stacked = 上下拆分
+group-panel-swap-panels = 交换面板
+group-panel-title = 分组
+
+## head-
+
+head-piece-artist = 艺人
+    .description = 艺人的名称
+head-piece-album = 专辑
+head-piece-year = 年份
+head-piece-genre = 流派
+head-piece-quality = 音质
+head-piece-tracks = 曲目
+head-piece-time = 时长
+head-piece-spacer = 间隔
+head-piece-divider = 分隔线
+head-piece-art = 封面
+    .description = 专辑封面图块
+head-unknown = 未知
+
+## headers-
+
+headers-off = 关
+headers-compact = 紧凑
+headers-expanded = 展开
