@@ -1028,3 +1028,396 @@ head-unknown = Невідомо
 headers-off = Вимк.
 headers-compact = Компактні
 headers-expanded = Розгорнуті
+
+## health-
+
+health-caption-art = { $albums } з { $total }, { $tracks }
+health-caption-duplicates = { $groups } на { $tracks }
+health-caption-formats = { $unwritable } з { $total }
+health-caption-gaps = { $albums } з { $total }
+health-caption-missing = бракує { $missing } з { $total }
+health-caption-sort = Виконавці альбомів { $album_artists }, альбоми { $albums }, назви { $titles }
+health-caption-split = з тегом: { $tagged }, виміряно: { $measured }, бракує: { $missing }
+health-caption-split-refused = з тегом: { $tagged }, виміряно: { $measured }, бракує: { $missing }, без ритму: { $refused }
+health-checks-menu = Враховані теги
+health-click-opens = Клацання відкриває стан бібліотеки
+health-click-section = Клацання
+health-complete = Нічого не бракує
+health-count-groups =
+    { $count ->
+        [one] { $count } група
+        [few] { $count } групи
+        [many] { $count } груп
+       *[other] { $count } групи
+    }
+health-desc-acoustic = Треки без акустичного відбитка, тож для них не знайти нічого схожого на звучання.
+health-desc-art = Альбоми без обкладинки — ні вбудованої у файли, ні зображення поруч із ними.
+health-desc-duplicates = Групи треків з тим самим виконавцем і назвою та приблизно однаковою тривалістю.
+health-desc-gaps = Альбоми, у яких номери треків пропускають число або трек не має номера взагалі.
+health-desc-genre = Треки, файли яких не мають жанру.
+health-desc-rating = Треки, яких ви ще не оцінили.
+health-desc-replaygain = Треки без вимірювання гучності, тож вони грають голосніше чи тихіше за інші.
+health-desc-sort-names = Скільки імен мають ім’я для сортування — написання, що визначає їхнє місце за абеткою.
+health-desc-tempo = Треки без темпу, за яким сортують і добирають за BPM.
+health-desc-writable = Треки у форматах, які zyv читає, але не може записати в них теги. Рідкісна фрагментована структура MP4 теж не дає запису, і такі тут не враховано.
+health-desc-year = Треки без року випуску.
+health-drill = Показати ці
+health-fix-analyze = Проаналізувати відсутні
+health-fix-duplicates = Відкрити дублікати
+health-fix-genres = Позначити жанри
+health-fix-measure = Виміряти відсутні
+health-fix-fill = Заповнити відсутні
+health-measuring-art = Перевірка обкладинок: { $done } з { $total }
+health-measuring-duplicates = Пошук дублікатів
+health-measuring-formats = Читання форматів файлів
+health-measuring-gaps = Перевірка номерів треків
+health-open = Відкрити стан бібліотеки
+health-open-on-click = Відкривати стан бібліотеки клацанням
+    .description = Клацання по віджету відкриває вікно стану бібліотеки з докладним розкладом повноти
+health-overview-complete = Повністю з тегами: { $complete } з { $total }
+health-overview-missing = Бракує: { $missing }
+health-readout-section = Показ
+health-running = Виконується
+health-section-audio = Аудіо
+health-section-files = Файли й структура
+health-section-overview = Огляд
+health-section-tags = Теги
+health-show-percent = Показувати відсоток
+    .description = Писати повноту біля значка; якщо вимкнено, лишається сам значок, а числа видно при наведенні
+health-tile-acoustic = Акустичні вектори
+health-tile-album = Альбом
+health-tile-art = Обкладинки
+health-tile-artist = Виконавець
+health-tile-duplicates = Дублікати
+health-tile-gaps = Пропуски в альбомах
+health-tile-genre = Жанр
+health-tile-rating = Оцінка
+health-tile-replaygain = ReplayGain
+health-tile-sort-names = Імена для сортування
+health-tile-tempo = Темп
+health-tile-writable = Без підтримки
+health-tile-year = Рік
+health-tile-title = Назва
+health-tooltip-missing = Відсутні теги
+health-waiting = Очікування
+health-widget-title = Віджет стану
+health-window-title = zyv - Стан бібліотеки
+
+## hint-
+
+hint-press = Натисніть
+hint-key-enter = Enter
+
+## history-
+
+history-column-last-played = Востаннє відтворено
+history-live-plays-file = Відтворює вашу власну копію цієї пісні
+history-live-plays-station = Відтворює станцію; у вашій бібліотеці немає копії цієї пісні
+history-descending = За спаданням
+    .description = Сортувати у зворотному порядку
+history-empty-never = Усі треки вже прослухано
+history-empty-recent = Прослуховувань ще немає
+history-headings = Розбивати список нещодавніх на серії з альбомів; «Розгорнуті» додають обкладинку й статистику
+history-sort-browse = Порядок перегляду
+history-sort-date-added = Дата додавання
+history-sort-menu = Сортування
+    .description = Як упорядковуються ніколи не прослухані треки
+history-title = Історія
+history-view-most = Найчастіше прослухані
+history-view-never = Ніколи не прослухані
+history-view-recent = Нещодавно прослухані
+history-view-recent-short = Нещодавні
+history-play-from = Відтворити з
+history-unknown-row = Немає у вашій бібліотеці; двічі клацніть, щоб відтворити з плагіна
+history-finding = Пошук «{ $title }» у { $source }...
+history-not-found = У { $source } немає збігу для «{ $title }»
+history-find-failed = Не вдалося шукати в { $source }: { $reason }
+history-no-plugins = Жоден запущений плагін не може знайти цю пісню
+history-pick-plugin = Виберіть плагін у пункті «Відтворити з» меню цього рядка
+history-view-row = Вигляд
+    .description = Який зріз записів прослуховувань показує панель
+history-preset-timeline = Хронологія
+history-preset-charts = Чарти
+history-preset-discover = Відкриття
+
+## info-
+
+info-item-track-no = № треку
+info-item-title = Назва
+info-item-duration = Тривалість
+info-item-next = Далі
+info-item-queued = У черзі
+info-item-output = Вивід
+info-item-favourite = Улюблене
+info-item-rating = Оцінка
+
+## keymap-
+
+keymap-close-window = Закрити вікно
+keymap-decrease-font-size = Зменшити шрифт
+keymap-focus-search = Перейти до пошуку
+keymap-go-to-time = Перейти до часу
+keymap-step-backward = Крок назад
+keymap-step-forward = Крок уперед
+keymap-group-browsing = Перегляд
+keymap-group-editing = Редагування
+keymap-group-library = Бібліотека
+keymap-group-playback = Відтворення
+keymap-group-view = Вигляд
+keymap-group-windows = Вікна
+keymap-increase-font-size = Збільшити шрифт
+keymap-key-backspace = Backspace
+keymap-key-delete = Delete
+keymap-key-down = Вниз
+keymap-key-end = End
+keymap-key-esc = Esc
+keymap-key-home = Home
+keymap-key-insert = Insert
+keymap-key-left = Ліворуч
+keymap-key-page-down = Page Down
+keymap-key-page-up = Page Up
+keymap-key-right = Праворуч
+keymap-key-space = Пробіл
+keymap-key-tab = Tab
+keymap-key-up = Вгору
+keymap-mod-alt = Alt
+keymap-mod-cmd = Cmd
+keymap-mod-ctrl = Ctrl
+keymap-mod-fn = Fn
+keymap-mod-option = Option
+keymap-mod-shift = Shift
+keymap-mod-super = Super
+keymap-mod-win = Win
+keymap-new-window = Нове вікно
+keymap-next-track = Наступний трек
+keymap-open-about = Про програму
+keymap-report-issue = Повідомити про проблему
+keymap-open-discussions = Відкрити обговорення
+keymap-open-chat = Відкрити чат
+keymap-open-console = Консоль
+keymap-open-equalizer = Відкрити еквалайзер
+keymap-open-preset-picker = Вибір пресету
+keymap-open-quick-play = Швидке відтворення
+keymap-open-settings = Відкрити налаштування
+keymap-open-panel-settings = Налаштування панелі
+    .description = Відкрити вікно налаштувань панелі у фокусі
+keymap-open-health = Відкрити стан бібліотеки
+keymap-open-power-search = Розширений пошук
+keymap-open-stats = Відкрити статистику
+keymap-open-tasks = Завдання
+keymap-open-welcome = Відкрити привітання
+keymap-play-random = Відтворити випадковий трек
+keymap-play-similar = Відтворити схожі треки
+keymap-previous-track = Попередній трек
+keymap-quit = Вийти з zyv
+keymap-reset-font-size = Скинути розмір шрифту
+keymap-seek-backward = Перемотати назад
+keymap-seek-forward = Перемотати вперед
+keymap-stamp-line = Позначити рядок тексту
+    .description = Записати позицію відтворення в рядок тексту, що редагується
+keymap-ab-repeat = Задати повтор A-B
+keymap-ab-clear = Скинути повтор A-B
+keymap-bookmark = Додати закладку
+keymap-bookmark-named = Додати закладку з назвою
+keymap-prev-bookmark = Попередня закладка
+keymap-next-bookmark = Наступна закладка
+keymap-cue = Позначка
+keymap-cue-prev = Попередня позначка
+keymap-cue-next = Наступна позначка
+keymap-cue-clear = Видалити позначку
+keymap-stop-playback = Стоп
+keymap-toggle-playback = Відтворення / пауза
+keymap-toggle-post-shader = Увімкнути чи вимкнути шейдер поверх
+keymap-toggle-zoom = Розгорнути групу панелей
+keymap-type-ahead-next = Наступний збіг швидкого пошуку
+keymap-type-ahead-prev = Попередній збіг швидкого пошуку
+keymap-next-tab = Наступна вкладка
+keymap-prev-tab = Попередня вкладка
+keymap-toggle-mute = Увімкнути чи вимкнути звук
+keymap-toggle-shuffle = Перемішування увімк./вимк.
+keymap-cycle-shuffle-mode = Змінити режим перемішування
+keymap-cycle-loop = Змінити режим повтору
+keymap-toggle-stop-after = Стоп після поточного увімк./вимк.
+keymap-toggle-continuation = «Грати далі» увімк./вимк.
+keymap-sleep-off = Вимкнути таймер сну
+keymap-clear-queue = Очистити чергу
+keymap-toggle-favourite = Додати до улюбленого чи прибрати
+keymap-rename-track = Перейменувати трек
+keymap-volume-up = Гучніше
+keymap-volume-down = Тихіше
+keymap-toggle-crossfade = Плавний перехід увімк./вимк.
+keymap-toggle-crossfade-albums = Перехід усередині альбомів увімк./вимк.
+keymap-cycle-replaygain-mode = Змінити режим ReplayGain
+keymap-toggle-exclusive-output = Монопольний вивід увімк./вимк.
+keymap-toggle-eq = Еквалайзер увімк./вимк.
+keymap-flatten-eq = Вирівняти еквалайзер
+keymap-toggle-scrobbling = Скроблінг увімк./вимк.
+keymap-toggle-discord = Статус у Discord увімк./вимк.
+keymap-toggle-broadcast = Трансляцію увімк./вимк.
+keymap-toggle-capture = Запис потоку увімк./вимк.
+keymap-close-panel = Закрити панель
+keymap-new-empty-window = Нове порожнє вікно
+keymap-open-signals = Сигнали
+keymap-import-workspace = Імпортувати робочий простір
+keymap-save-layout = Зберегти макет
+keymap-save-workspace = Зберегти робочий простір
+keymap-toggle-quit-to-tray = «Лишатися в треї» увімк./вимк.
+keymap-toggle-design-mode = Режим дизайну увімк./вимк.
+keymap-toggle-theme = Перемкнути світлу й темну тему
+keymap-toggle-resize-lock = Блокування розміру панелей увімк./вимк.
+keymap-toggle-menubar = Показати чи сховати рядок меню
+keymap-toggle-decorations = Рамку системи увімк./вимк.
+keymap-toggle-art-theming = Тему з пісні увімк./вимк.
+keymap-toggle-seams = Шви панелей увімк./вимк.
+keymap-toggle-readings = Читання імен увімк./вимк.
+keymap-toggle-watch-folders = Стеження за теками увімк./вимк.
+keymap-toggle-backdrop-shader = Шейдер тла увімк./вимк.
+keymap-toggle-backdrop-all-windows = Тло в усіх вікнах увімк./вимк.
+keymap-toggle-milkdrop-hard-cuts = Різкі переходи MilkDrop увімк./вимк.
+keymap-random-milkdrop-preset = Випадковий пресет MilkDrop
+keymap-toggle-milkdrop-backdrop = Тло MilkDrop увімк./вимк.
+keymap-toggle-milkdrop-lock = Фіксацію пресету MilkDrop увімк./вимк.
+keymap-toggle-mini = Міні-плеєр увімк./вимк.
+keymap-rescan-library = Пересканувати бібліотеку
+keymap-abort-scan = Зупинити сканування
+keymap-measure-replaygain = Виміряти ReplayGain
+keymap-analyze-tempo = Проаналізувати темп
+keymap-build-acoustic = Описати звучання треків
+keymap-fill-sort-names = Заповнити імена для сортування
+keymap-romanize-library = Латинізувати бібліотеку
+keymap-find-duplicates = Відкрити пошук дублікатів у бібліотеці
+keymap-tag-genres = Позначити жанри
+
+## lastfm-
+
+lastfm-import-matching = Зіставлення з бібліотекою
+lastfm-import-read =
+    { $count ->
+        [one] Прочитано { $count } улюблений трек
+        [few] Прочитано { $count } улюблені треки
+        [many] Прочитано { $count } улюблених треків
+       *[other] Прочитано { $count } улюбленого трека
+    }
+lastfm-import-stopped =
+    { $count ->
+        [one] Зупинено після { $count } улюбленого трека
+        [few] Зупинено після { $count } улюблених треків
+        [many] Зупинено після { $count } улюблених треків
+       *[other] Зупинено після { $count } улюбленого трека
+    }
+lastfm-import-matched = , зіставлено: { $count }
+lastfm-import-added = , додано до улюбленого: { $count }
+lastfm-import-unknown = , немає у вашій бібліотеці: { $count }
+lastfm-import-plays-read =
+    { $count ->
+        [one] Прочитано { $count } трек із прослуховуваннями
+        [few] Прочитано { $count } треки з прослуховуваннями
+        [many] Прочитано { $count } треків із прослуховуваннями
+       *[other] Прочитано { $count } трека з прослуховуваннями
+    }
+lastfm-import-plays-stopped =
+    { $count ->
+        [one] Зупинено після { $count } трека
+        [few] Зупинено після { $count } треків
+        [many] Зупинено після { $count } треків
+       *[other] Зупинено після { $count } трека
+    }
+lastfm-import-plays-matched = , зіставлено: { $count }
+lastfm-import-plays-updated =
+    { $count ->
+        [one] , додано { $count } прослуховування
+        [few] , додано { $count } прослуховування
+        [many] , додано { $count } прослуховувань
+       *[other] , додано { $count } прослуховування
+    }
+lastfm-import-history = Читання історії скроблінгу
+lastfm-import-plays-counts = Читання кількості прослуховувань
+lastfm-import-plays-writing = Запис історії прослуховувань
+lastfm-import-plays-dated = , з датою з Last.fm: { $count }
+lastfm-import-plays-unknown = , для пісень поза вашою бібліотекою: { $count }
+lastfm-import-plays-stopped-history =
+    { $count ->
+        [one] Зупинено після { $count } скроблу
+        [few] Зупинено після { $count } скроблів
+        [many] Зупинено після { $count } скроблів
+       *[other] Зупинено після { $count } скроблу
+    }
+
+## letter-
+
+letter-rail-compact = Компактна смуга
+letter-rail-side = Положення смуги
+
+## library-
+
+library-play = Відтворити
+    .description = Відтворити вибрані треки
+library-play-album = Відтворити альбом
+    .description = Відтворити весь альбом
+library-play-group = Відтворити групу
+library-play-tracks =
+    { $count ->
+        [one] Відтворити { $count } трек
+        [few] Відтворити { $count } треки
+        [many] Відтворити { $count } треків
+       *[other] Відтворити { $count } трека
+    }
+library-play-similar = Відтворити схожі
+library-filter-by-album = Фільтр за альбомом
+library-filter-by-artist = Фільтр за виконавцем
+library-jump-to-playing = До того, що грає
+library-menu-display = Вигляд
+library-collapse-all = Згорнути все
+library-expand-all = Розгорнути все
+library-disc = Диск { $number }
+library-empty-title = Відкрийте теку з музикою
+library-empty-note = Її буде проскановано в бібліотеку (flac, mp3, ogg, opus, m4a, aac, wav, aiff)
+library-headers = Заголовки
+library-group-by = Групувати за
+library-header-row = Рядок заголовка
+    .description = Що показують однорядкові заголовки, зліва направо; відступ або роздільник ділить їх на боки
+library-header-lines = Рядки заголовка
+library-follow-description = Прокручувати до треку, що грає, щоразу, коли змінюється трек
+library-resume-description = Повертатися до треку, що грає, коли ви припиняєте переглядати
+library-smooth-description = Плавно переходити до треку замість стрибка
+library-columns = Стовпці
+    .description = Які стовпці треків показуються
+library-column-headers = Заголовки стовпців
+    .description = Показувати заголовки стовпців над таблицею
+library-column-rename = Перейменувати...
+library-column-rename-reset = Скинути назву
+library-column-rename-name = Заголовок
+library-column-rename-note = Показується замість вбудованого заголовка; порожнє поле повертає його, а один пробіл лишає заголовок порожнім
+library-sort-on-click = Сортування клацанням
+    .description = Клацання по заголовку стовпця сортує таблицю за цим стовпцем
+library-group-search-results = Групувати результати пошуку
+    .description = Тримати результати пошуку згрупованими за альбомами
+library-compact-plays = Стисла кількість прослуховувань
+    .description = Показувати кількість прослуховувань у короткій формі, як-от 1,2 тис.
+library-line-height = Висота рядка
+library-text-size = Розмір тексту
+library-flush-background = Тло без відступів
+library-gap-above = Відступ зверху
+library-gap-below = Відступ знизу
+library-section-rows = Рядки
+    .description = Який вигляд мають рядки таблиці
+library-row-height = Висота рядків
+    .description = Наскільки високий кожен рядок
+library-row-spacing = Інтервал між рядками
+    .description = Простір між рядками
+library-stripes = Чергування підсвічування
+    .description = Підфарбовувати кожен другий рядок треку, щоб довгий список легше читався
+library-row-borders = Межі рядків
+    .description = Тонка лінія під кожним рядком таблиці
+library-art-description = Обкладинка альбому кожної групи
+library-art-rounding = Заокруглення обкладинки
+library-art-position = Положення обкладинки
+library-art-margin = Поле обкладинки
+library-circular-portraits = Круглі портрети
+    .description = Малювати портрети виконавців у колах
+library-genre-face = Вигляд жанру
+library-preset-compact = Компактно
+library-preset-showcase = Вітрина
+library-preset-dj = DJ
+library-preset-tagging = Теги
+library-preset-audiophile = Аудіофіл
