@@ -1421,3 +1421,449 @@ library-preset-showcase = Вітрина
 library-preset-dj = DJ
 library-preset-tagging = Теги
 library-preset-audiophile = Аудіофіл
+
+## listens-
+
+listens-clear-body = Імпортованих прослуховувань: { $imported } із { $total }. Очистити лише їх чи всю історію?
+listens-clear-body-plain = Це видалить з історії { $listens }. Лічильники прослуховувань почнуться знову з нуля.
+listens-clear-button = Очистити історію
+listens-clear-everything = Очистити все
+listens-clear-imported = Очистити імпортовані
+listens-clear-title = Очистити історію прослуховувань?
+listens-count =
+    { $count ->
+        [one] { $count } прослуховування
+        [few] { $count } прослуховування
+        [many] { $count } прослуховувань
+       *[other] { $count } прослуховування
+    }
+
+## lyrics-
+
+lyrics-always-centered = Завжди по центру
+lyrics-auto-search = Автопошук
+lyrics-bold = Жирний
+lyrics-build-word-by-word = Стежити за словами
+lyrics-edge-bottom = Низ
+lyrics-edge-top = Верх
+lyrics-edit-hint-after-stamp = для позначки часу
+lyrics-edit-hint-or = або
+lyrics-edit-loading = Завантаження тексту...
+lyrics-edit-lyrics = Редагувати текст
+lyrics-edit-offset = Зсув
+lyrics-edit-offset-unit = с
+lyrics-edit-saving = Збереження...
+lyrics-edit-section = Текст пісні
+lyrics-edit-stamp = Позначити час
+lyrics-edit-stamp-time = Позначити { $time }
+lyrics-edit-window-title = zyv - Редагування тексту
+lyrics-fade-lines-in = Плавна поява рядків
+lyrics-falloff-edge = Край згасання
+lyrics-find-online = Знайти текст у мережі...
+lyrics-follow-playback = Стежити за відтворенням
+lyrics-font = Шрифт
+    .description = Гарнітура тексту пісні
+lyrics-gap-threshold = Поріг паузи
+lyrics-head-build = Наростання
+lyrics-head-fill = Заливка
+lyrics-hide-upcoming = Ховати наступні рядки
+lyrics-lead-in-rest = Пауза на початку
+lyrics-line-falloff = Згасання рядків
+lyrics-line-spacing = Міжрядковий інтервал
+lyrics-look-again = Шукати знову
+lyrics-mark-dots = Крапки
+lyrics-mark-note = Нота
+lyrics-marked-notice = Позначено як «без тексту»
+lyrics-matcher-blocked-no-match = Немає збігу для застосування
+lyrics-matcher-blocked-pick = Виберіть збіг, щоб застосувати
+lyrics-matcher-blocked-saving = Збереження тексту...
+lyrics-matcher-match-count =
+    { $count ->
+        [one] { $count } збіг
+        [few] { $count } збіги
+        [many] { $count } збігів
+       *[other] { $count } збігу
+    }
+lyrics-matcher-no-query = Цей трек не має виконавця й назви для пошуку
+lyrics-matcher-pick-preview = Виберіть збіг для перегляду
+lyrics-matcher-search-failed = Пошук не вдався: { $error }
+lyrics-matcher-synced-tag = { $provider }  синхронізований
+lyrics-matcher-window-title = zyv - Пошук тексту
+lyrics-no-lyrics-notice = Тексту немає
+lyrics-no-lyrics-track = Цей трек без тексту
+lyrics-read-head-style = Курсор читання
+lyrics-rest-in-gaps = Паузи в проміжках
+lyrics-rest-marker = Позначка паузи
+lyrics-search-button = Кнопка пошуку в мережі
+lyrics-search-online = Шукати в мережі
+lyrics-show-song-name = Показувати назву пісні
+lyrics-text-size = Розмір тексту
+lyrics-title = Текст пісні
+lyrics-title-unsynced = Назва над несинхронізованим
+lyrics-unsung-dim = Притінення неспітого
+lyrics-wipe-lyrics = Стерти текст
+lyrics-wrap-lines = Переносити довгі рядки
+lyrics-preset-karaoke = Караоке
+lyrics-preset-teleprompter = Суфлер
+lyrics-preset-quiet = Тихо
+
+## matcher-
+
+matcher-section-matches = Збіги
+
+## menu-
+
+menu-about = Про програму
+menu-analyze-tempo = Аналіз темпу...
+menu-application = Програма
+menu-apply-layout = Застосувати макет
+menu-apply-workspace = Застосувати робочий простір
+menu-build-acoustic = Побудувати акустичні вектори...
+menu-chat = Чат
+menu-close = Закрити
+menu-console = Консоль
+menu-design-mode = Режим дизайну
+menu-discussions = Обговорення
+menu-empty-window = Порожнє вікно
+menu-equalizer = Еквалайзер
+menu-exit = Вихід
+menu-fill-sort-names = Заповнити імена для сортування...
+menu-romanize-library = Латинізувати бібліотеку...
+menu-find-duplicates = Знайти дублікати...
+menu-go-to-time = Перейти до часу...
+menu-tag-genres = Позначити жанри...
+menu-health = Стан бібліотеки
+menu-power-search = Розширений пошук
+menu-quick-play = Швидке відтворення
+menu-hide-menubar = Сховати рядок меню
+menu-import-workspace = Імпортувати робочий простір...
+menu-library = Бібліотека
+menu-measure-replaygain = Виміряти ReplayGain...
+menu-new-ellipsis = Новий...
+menu-new-window = Нове вікно
+menu-new-window-from-layout = Нове вікно з макета
+menu-new-window-from-panel = Нове вікно з панелі
+menu-no-layouts = Немає макетів
+menu-no-presets = Немає пресетів
+menu-no-workspaces = Немає робочих просторів
+menu-os-decorations = Рамка системи
+menu-overlay-shader = Шейдер поверх
+menu-panel-built-in = Вбудовані
+menu-panel-new = Новий...
+menu-panel-no-layouts = Немає макетів
+menu-panel-no-presets = Немає пресетів
+menu-panel-no-workspaces = Немає робочих просторів
+menu-panel-title = Меню
+menu-panels = Панелі
+menu-panels-presets = Пресети
+menu-pause = Пауза
+menu-playback = Відтворення
+menu-remain-in-tray = Лишатися в треї
+menu-report-issue = Повідомити про проблему
+menu-rescan-library = Пересканувати бібліотеку
+menu-save-layout = Зберегти макет
+menu-save-workspace = Зберегти робочий простір
+menu-section-add = Додати
+menu-section-analyze = Аналіз
+menu-section-app = Програма
+menu-section-interface = Інтерфейс
+menu-section-layouts = Макети
+menu-section-listening = Слухання
+menu-section-maintain = Обслуговування
+menu-section-session = Сеанс
+menu-section-track = Трек
+menu-section-sleep = Сон
+menu-section-tuning = Налаштування звуку
+menu-settings = Налаштування
+menu-signals = Сигнали
+menu-song-theming = Тема з пісні
+menu-stats = Статистика
+menu-tasks = Завдання
+menu-update-available = Доступне оновлення
+menu-welcome = Привітання
+menu-window = Вікно
+menu-workspace = Робочий простір
+menu-workspace-builtin-tag = Вбудований
+
+## menubar-
+
+menubar-button-tasks = Кнопка завдань
+    .description = Показувати в рядку меню кнопку фонових завдань
+menubar-button-sleep = Кнопка таймера сну
+menubar-button-rescan = Кнопка пересканування
+
+## metadata-
+
+metadata-copy-field = Копіювати: { $field }
+metadata-cover-background = Обкладинка як тло
+metadata-cover-opacity = Непрозорість обкладинки
+metadata-display = Вигляд
+metadata-display-sheet = Аркуш
+metadata-display-table = Таблиця
+metadata-edit-save = Зберегти теги
+metadata-field-album-artist-sort = Сортування виконавця альбому
+metadata-field-album-sort = Сортування альбому
+metadata-field-artist-sort = Сортування виконавця
+metadata-field-bit-depth = Розрядність
+metadata-field-bitrate = Бітрейт
+metadata-field-bookmarks = Закладки
+metadata-field-bpm-measured = { $bpm } (виміряно)
+metadata-field-codec = Кодек
+metadata-field-comment = Коментар
+metadata-field-copies = Копії
+metadata-field-cover = Обкладинка
+metadata-field-source = Джерело
+    .description = Звідки грає трек: локальна бібліотека, станція, сервер чи плагін
+metadata-source-local = Локально
+metadata-source-radio = Радіо
+metadata-source-subsonic = Subsonic
+metadata-source-unknown = Невідомо
+metadata-field-station = Станція
+    .description = Назва станції, яку повідомляє потік
+metadata-field-homepage = Сайт
+    .description = Вебсайт, який повідомляє станція
+metadata-field-disc = Диск
+metadata-field-file = Файл
+metadata-field-first-played = Уперше відтворено
+metadata-field-folder = Тека
+metadata-field-gain-album = Підсилення альбому
+metadata-field-gain-track = Підсилення треку
+metadata-field-last-played = Востаннє відтворено
+metadata-field-lastfm-listeners = Слухачі на Last.fm
+metadata-field-lastfm-loved = Улюблене на Last.fm
+metadata-field-lastfm-plays = Прослуховування на Last.fm
+metadata-field-lastfm-tags = Теги Last.fm
+metadata-field-lastfm-user-plays = Ваші прослуховування на Last.fm
+metadata-field-lyrics = Текст пісні
+metadata-field-mb-country = Країна випуску
+metadata-field-mb-date = Дата випуску
+metadata-field-mb-first-release = Перший випуск
+metadata-field-mb-isrc = ISRC
+metadata-field-mb-label = Лейбл
+metadata-field-missing = Бракує
+metadata-field-rank = Місце
+metadata-field-recent-plays = Нещодавні прослуховування
+metadata-field-sample-rate = Частота дискретизації
+metadata-field-similar = Схожі треки
+metadata-field-size = Розмір
+metadata-field-title-sort = Сортування назви
+metadata-field-track = Трек
+metadata-fields = Поля
+metadata-find-online = Знайти теги в мережі...
+metadata-no-library = Бібліотеку ще не завантажено
+metadata-romanize = Латинізувати імена для сортування
+metadata-romanize-needs-dictionary = Для латинізації японських імен потрібен словник; завантажте його на сторінці «Бібліотека» в налаштуваннях
+metadata-romanize-sort-names = Латинізувати імена для сортування
+metadata-row-borders-description = Тонка лінія під кожним рядком таблиці
+metadata-cover-embedded = Вбудована, { $px }
+metadata-cover-folder = { $file }, { $px }
+metadata-hide-empty = Ховати порожні поля
+metadata-loved-no = Ні
+metadata-loved-yes = Так
+metadata-lyrics-plain = Простий
+metadata-lyrics-synced = Синхронізований
+metadata-missing-none = Нічого не бракує
+metadata-rank-value = №{ $rank }
+metadata-tags-scope-album = з альбому
+metadata-tags-scope-artist = від виконавця
+metadata-track-of = { $track } з { $total }
+metadata-value-none = —
+metadata-source = Джерело
+metadata-stripes-description = Підфарбовувати кожен другий рядок таблиці
+metadata-preset-tagging = Теги
+metadata-preset-technical = Технічний
+metadata-preset-listening = Слухання
+metadata-preset-minimal = Мінімальний
+metadata-preset-overview = Огляд
+
+## milkdrop-
+
+milkdrop-presets = Пресети
+milkdrop-tuning = Налаштування
+milkdrop-roots = Теки пресетів
+milkdrop-add-root = Додати теку
+milkdrop-remove-root = Прибрати теку
+milkdrop-folder = Тека
+milkdrop-filter-presets = Фільтр пресетів
+milkdrop-preset-count =
+    { $total ->
+        [one] { $count } з { $total } пресету
+        [few] { $count } з { $total } пресетів
+        [many] { $count } з { $total } пресетів
+       *[other] { $count } з { $total } пресету
+    }
+milkdrop-locked = Зафіксувати пресет
+    .description = Лишатися на поточному пресеті замість переходу далі
+milkdrop-duration = Тривалість
+    .description = Скільки грає кожен пресет, перш ніж його змінить наступний
+milkdrop-beat-sensitivity = Чутливість до ритму
+milkdrop-hard-cuts = Різкі переходи
+milkdrop-fps = Кадр/с
+milkdrop-scale = Масштаб рендерингу
+milkdrop-tint = Сила тонування
+milkdrop-fade-duration = Час переходу
+milkdrop-idle = Коли нічого не грає
+milkdrop-idle-hold = Утримувати
+milkdrop-idle-fade = Згасати
+milkdrop-run-focused = Працювати лише у фокусі
+milkdrop-show-name = Показувати назву пресету
+milkdrop-next = Наступний пресет
+milkdrop-previous = Попередній пресет
+milkdrop-random = Випадковий пресет
+milkdrop-open-folder = Відкрити теку пресетів
+milkdrop-rescan = Пересканувати
+    .description = Знову переглянути теки пресетів на додані чи видалені пресети
+milkdrop-rotation = Ротація
+    .description = Якими пресетами йдуть «Наступний», «Попередній» і зміна за часом
+milkdrop-rotation-all = Усі пресети
+milkdrop-empty = Пресетів не знайдено.
+milkdrop-packs-hint = Покладіть набори пресетів у цю теку або додайте власні теки нижче, а тоді перескануйте
+milkdrop-no-gl = Не вдалося запустити MilkDrop.
+milkdrop-still-starting = MilkDrop ще запускається.
+milkdrop-still-starting-detail = Очікування контексту OpenGL від графічного драйвера.
+milkdrop-no-frames = MilkDrop працює, але жоден кадр ще не надійшов.
+milkdrop-no-frames-detail = Рендеринг на { $renderer }, { $version }. Подробиці — у консолі.
+milkdrop-favorite = Улюблений пресет
+milkdrop-favorite-short = В улюблене
+milkdrop-favorited = В улюбленому
+milkdrop-favorites-only = Лише улюблені
+    .description = Показувати лише пресети, позначені як улюблені
+milkdrop-rotation-favorites = Улюблені ({ $count })
+milkdrop-no-favorites = Улюблених ще немає, тож ротація йде всією бібліотекою
+milkdrop-reveal = Показати пресет у файлах
+milkdrop-reveal-short = Показати
+milkdrop-current = Поточний пресет
+    .description = Пресет, що показується зараз
+milkdrop-no-preset = Ще нічого не завантажено
+milkdrop-color = Колір
+milkdrop-color-preset = Пресет
+milkdrop-color-theme = Тема
+milkdrop-color-palette = Палітра
+milkdrop-color-cover = Обкладинка
+milkdrop-name-always = Завжди показувати назву
+    .description = Тримати назву пресету на екрані, а не лише під час зміни пресету
+milkdrop-flip-horizontal = Віддзеркалити по горизонталі
+milkdrop-flip-vertical = Віддзеркалити по вертикалі
+milkdrop-choose = Вибрати пресет
+milkdrop-picker-title = Вибір пресету
+milkdrop-picker-backdrop = Тло
+milkdrop-picker-host = Вибір для { $host }
+milkdrop-view-tree = Теки
+milkdrop-view-grid = Сітка
+milkdrop-nested = Вкладені
+    .description = Включати пресети з підтек
+milkdrop-locate-current = До активного
+milkdrop-load-preset = Завантажити пресет
+milkdrop-unfavorite = Прибрати з улюбленого
+milkdrop-reveal-folder = Показати теку
+milkdrop-show-controls = Показувати елементи керування
+milkdrop-preset-ambient = Ембієнт
+milkdrop-preset-party = Вечірка
+milkdrop-preset-browse = Перегляд
+milkdrop-preset-low-power = Економний
+
+## mini-
+
+mini-tip-back = Назад до повного макета
+mini-tip-shrink = Згорнути до міні-плеєра
+
+## model-
+
+model-summary-dsp-timbre-1 = Швидкий вбудований екстрактор, що описує тембр і гучність за самим сигналом
+model-summary-panns-cnn10 = Нейромережа, навчена на повсякденних звуках; повільніша, але краще розрізняє стилі й інструменти
+
+## oscilloscope-
+
+oscilloscope-channels = Канали
+oscilloscope-channels-mono = Моно
+oscilloscope-channels-overlay = Накладання
+oscilloscope-channels-split = Окремо
+oscilloscope-fill = Заливка
+oscilloscope-gain = Підсилення
+oscilloscope-gradient-mode = Режим градієнта
+oscilloscope-grid = Сітка
+oscilloscope-hold-on-pause = Утримувати на паузі
+    .description = Тримати застиглий кадр під час паузи, а не давати лінії спадати до нуля
+oscilloscope-line-width = Товщина лінії
+oscilloscope-persistence = Післясвічення
+oscilloscope-section-trace = Промінь
+oscilloscope-trigger = Синхронізація
+oscilloscope-trigger-falling = Спадання
+oscilloscope-trigger-level = Рівень синхронізації
+oscilloscope-trigger-off = Вимк.
+oscilloscope-trigger-rising = Зростання
+oscilloscope-window = Вікно
+oscilloscope-preset-phosphor = Люмінофор
+oscilloscope-preset-sweep = Розгортка
+oscilloscope-preset-zoom = Наближення
+oscilloscope-preset-stereo = Стерео
+
+## output-
+
+output-detail-badge = Позначка
+output-detail-compact = Компактно
+output-detail-expanded = Розгорнуто
+output-detail-label = Докладність
+output-device-name = Назва пристрою
+output-file-rate = Частота файлу
+output-mode-exclusive = Монопольно
+output-mode-shared = Спільно
+output-no-output = Немає виводу
+output-nothing-playing = Нічого не грає
+output-pick-another-device = Виберіть інший пристрій або вимкніть монопольний режим
+output-headline-numbers = { $rate } Гц, { $channels } кан., { $format }
+output-headline = { $mode }, { output-headline-numbers }
+output-headline-device = { $mode } на { $device }, { output-headline-numbers }
+output-fell-back-to-shared = Монопольний режим перейшов у спільний: { $why }
+output-replaygain-levelling = ReplayGain вирівнює цей файл на { $db } дБ
+output-replaygain-short = ReplayGain { $db } дБ
+output-rate-resampled = Файл, що грає, має { $rate } Гц і передискретизується для пристрою
+output-rate-resampled-short = Файл { $rate } Гц передискретизовано
+output-rate-native = Файл, що грає, має { $rate } Гц, тож передискретизації немає
+output-rate-native-short = Файл { $rate } Гц, без передискретизації
+output-start-track-hint = Запустіть трек, щоб побачити формат, який прийняв пристрій
+output-title = Вивід
+
+## overlay-
+
+overlay-dim = Притінення
+    .description = Наскільки сильно притінюється головна панель під відкритим накладанням
+overlay-title = Накладання
+overlay-toggle = Перемкнути накладання
+    .description = Показати чи сховати панель накладання
+
+## pace-
+
+pace-under-a-minute = менше хвилини
+pace-minutes =
+    { $count ->
+        [1] приблизно хвилина
+        [one] приблизно { $count } хвилина
+        [few] приблизно { $count } хвилини
+        [many] приблизно { $count } хвилин
+       *[other] приблизно { $count } хвилини
+    }
+pace-hours =
+    { $count ->
+        [1] приблизно година
+        [one] приблизно { $count } година
+        [few] приблизно { $count } години
+        [many] приблизно { $count } годин
+       *[other] приблизно { $count } години
+    }
+pace-half-hours = приблизно { $value } години
+pace-days =
+    { $count ->
+        [1] приблизно день
+        [one] приблизно { $count } день
+        [few] приблизно { $count } дні
+        [many] приблизно { $count } днів
+       *[other] приблизно { $count } дня
+    }
+pace-workers =
+    { $count ->
+        [one] { $count } обробник
+        [few] { $count } обробники
+        [many] { $count } обробників
+       *[other] { $count } обробника
+    }
