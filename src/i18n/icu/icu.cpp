@@ -9,6 +9,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
+#include <unicode/strenum.h>
 #include <unicode/timezone.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -55,6 +56,19 @@ PluralRules& PluralRules::operator=(PluralRules&&) noexcept = default;
 std::string PluralRules::select(double x) const {
     if (!impl_->rules) return "other";
     return utf8(impl_->rules->select(x));
+}
+
+std::vector<std::string> PluralRules::categories() const {
+    if (!impl_->rules) return {"other"};
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<::icu::StringEnumeration> names(impl_->rules->getKeywords(status));
+    if (U_FAILURE(status) || !names) return {"other"};
+    std::vector<std::string> out;
+    while (const char* name = names->next(nullptr, status)) {
+        if (U_FAILURE(status)) break;
+        out.emplace_back(name);
+    }
+    return out;
 }
 
 struct DecimalWriter::Impl {

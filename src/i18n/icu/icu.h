@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -22,6 +23,9 @@ public:
     PluralRules& operator=(PluralRules&&) noexcept;
     /// "one", "other", … for a number.
     std::string select(double x) const;
+    /// Every category the locale's rules can select, in the order ICU lists
+    /// them; at least "other".
+    std::vector<std::string> categories() const;
 
 private:
     struct Impl;
