@@ -2007,3 +2007,197 @@ playlist-create-placeholder = プレイリスト名
 playlist-create-rename-title = プレイリスト名を変更
 playlist-create-title = 新しいプレイリスト
 playlist-create-window-title = zyv - { $verb }
+
+## playlists-
+
+playlists-art-description = 展開した見出しのジャケットのタイル
+playlists-line-height-description = 見出し1行分。ブロックがすでに持つ行の中に描かれるため、行を縮めるとブロックが大きくなるのではなく余白が空きます
+playlists-meta-line = 情報行
+playlists-meta-line-description = その下の2行目に表示する項目(同じ方法で指定)
+playlists-name-line = 名前の行
+playlists-name-line-description = 見出しの1行目に表示する項目(左から右)。スペーサーか区切り線で左右に分かれます
+playlists-columns = タイトルの横に表示するトラックの列
+playlists-delete = プレイリストを削除
+playlists-edit-query = クエリを編集...
+playlists-empty = プレイリストはまだありません。トラックを追加するか「新しいプレイリスト」を使ってください
+playlists-export-tooltip = プレイリストを書き出す
+playlists-headings = 見出し
+playlists-import-tooltip = プレイリストを読み込む
+playlists-import = プレイリストを読み込む...
+playlists-imported-fallback = 読み込み済み
+playlists-new = 新しいプレイリスト...
+playlists-new-smart = 新しいスマートプレイリスト...
+playlists-refuse-drag-out = スマートプレイリストのトラックはドラッグで取り出せません
+playlists-refuse-edit-query = スマートプレイリストの中身を変えるにはクエリを編集してください
+playlists-refuse-smart-source = スマートプレイリストはクエリからトラックを集めます
+playlists-remove = { $count }件をプレイリストから削除
+playlists-rename = 名前を変更...
+playlists-reverse-tooltip = 逆順
+playlists-title = プレイリスト
+playlists-preset-albums = アルバム
+playlists-preset-classic = クラシック
+playlists-preset-covers = ジャケット
+playlists-preset-minimal = ミニマル
+
+## plugin-
+
+plugin-action-run = 実行
+plugin-action-done = { $action } が完了しました
+plugin-action-failed = { $action } が失敗しました
+plugin-action-stopped = { $action } を停止しました
+plugin-action-show-in-folder = フォルダーで表示
+plugin-action-open-link = リンクを開く
+plugin-action-by-client = { $action } (MCP クライアントが実行)
+
+## position-
+
+position-bound-streaming = ストリーミング中は使用できません
+
+## preset-
+
+preset-save = 保存
+preset-save-name = 名前
+preset-save-replaces = このワークスペースのプリセット { $name } を置き換えます
+preset-save-hint-after = でプリセットを保存
+preset-back-from = あとで次の場所から探せます:
+preset-back-add-panel = パネルを追加
+preset-back-then = →
+preset-back-presets = プリセット
+preset-back-tail = (このワークスペース内)。
+preset-back-tail-global = (すべてのワークスペース)。
+preset-group-builtin = 組み込み
+preset-group-global = 共通
+preset-group-workspace = このワークスペース
+preset-group-other = { $workspace } から
+preset-none-for-kind = このパネルのプリセットはまだありません
+preset-reset = リセット
+preset-save-scope = 保存先
+preset-scope-workspace = このワークスペース
+preset-scope-global = 共通
+preset-save-replaces-global = 共通プリセット { $name } を置き換えます
+
+## query-
+
+query-search = 検索
+query-search-box = 検索ボックス
+    .description = 検索ボックスを表示します。クエリは表示中のみ適用されます
+query-source = 検索の対象
+    .description = 共有の検索クエリに従うか、このパネル独自のボックスで絞り込むか、別のパネルで選択したものを表示します
+query-source-shared = 共有
+query-source-own = 独自
+query-source-selection = 選択
+query-show-search-box = 検索ボックスを表示
+    .description = パネル独自の検索ボックスを表示します
+query-own-query = 独自のクエリ
+query-shared-query = 共有のクエリ
+
+## queue-
+
+queue-clear = キューをクリア
+queue-empty = キューは空です
+queue-headings = 見出し
+    .description = キューの見出しの見た目
+queue-play-now = 今すぐ再生
+    .description = この項目を今すぐ再生します
+queue-remove = { $count }件をキューから削除
+queue-title = キュー
+queue-preset-albums = アルバム
+queue-preset-detailed = 詳細
+queue-widget-always-modal = 常にモーダルで開く
+    .description = すでに開いているキューパネルへ移動せず、毎回モーダルでキューを開きます
+queue-widget-clear-queue = キューをクリア
+queue-widget-more = ほか +{ $count }
+queue-widget-open-on-click = クリックでキューを開く
+    .description = ウィジェットをクリックすると開いているキューパネルへ移動し、なければキューをウィンドウで開きます
+queue-widget-section-click = クリック
+queue-widget-title = キューウィジェット
+queue-widget-up-next = 次に再生
+
+## quick-
+
+quick-play-comfortable-rows = ゆったりした行
+quick-play-cover = ジャケット
+quick-play-duration = 長さ
+quick-play-search-placeholder = ライブラリを検索
+quick-play-subtitle = サブタイトル
+quick-play-syntax-absent = 値がまったくない行
+    .example = -year
+quick-play-syntax-exclude = 一致したもの以外すべて
+    .example = -genre:rock
+quick-play-syntax-field = フィールドをひとつ指定。空白を含む値は引用符で囲みます
+    .example = artist:"Cobalt Fox"
+quick-play-syntax-free = タイトル、アーティスト、アルバムアーティスト、アルバム、ジャンルに一致
+    .example = cobalt fox
+quick-play-syntax-numeric = 数値を比較。plays:0 や added:<90d も同じように使えます
+    .example = rating:>=4
+quick-play-syntax-title = 検索の構文
+quick-play-syntax-year = 数字なので、前方一致で年代全体を指定できます
+    .example = year:199
+quick-play-tag-album = アルバム
+quick-play-tag-artist = アーティスト
+
+## route-
+
+route-header = ルート
+route-signal = シグナル
+route-new-signal = 新しいシグナル
+route-shared-note = このシグナルのすべてのルートで共有
+route-signal-gone = このルートのシグナルはなくなりました。上で別のシグナルを選ぶまで、ノブはスライダーの値を保ちます。
+route-range-note = このパラメーターだけの範囲
+route-quiet = 静か
+    .description = 無音のときにノブが示す値(ノブ自体の設定に対する割合)
+route-loud = 大きい
+route-slot = スロット
+route-slot-quiet-description = 無音のときにスロットが示す値
+route-slot-loud-description = シグナル最大のときに示す値。「静か」より下にするとスロットは逆向きに動きます
+route-slot-signal-description = このルートが追従する共有シグナル
+route-slot-signal-gone = このルートのシグナルはなくなりました。別のシグナルを選ぶまでスロットはゼロを示します。
+route-add = ルートを追加
+    .description = このスロットをシグナルに割り当てます
+route-unrouted = ルートなし
+route-pick-slot = スロットを選択
+route-pick-signal = シグナルを選択
+route-no-signal = シグナルなし
+route-no-signals-yet = 追従できるシグナルはまだありません。作成するとここに表示されます。それまでスロットはゼロを示します。
+route-open-signals = シグナルを開く
+route-create-signal = 新しいシグナルを作成
+
+## search-
+
+search-seed-caption = { $source }: { $count }
+search-window-title = zyv - 詳細検索
+search-chips-below = 下
+search-chips-inline = インライン
+search-filter-chips = フィルターチップ
+search-placeholder = ライブラリを検索
+
+## seek-
+
+seek-item-elapsed = 経過時間
+seek-item-strip = バー
+seek-item-ending = 終わり
+seek-item-duration = 長さ
+seek-ending = 終わり
+seek-ending-remaining = 残り時間
+seek-ending-total = 合計
+seek-playhead = 再生ヘッド
+seek-playhead-full = フル
+seek-playhead-line = 線
+seek-playhead-max-height = 再生ヘッドの最大の高さ
+seek-playhead-off = オフ
+seek-playhead-width = 再生ヘッドの幅
+seek-rounding = 角丸
+seek-scrobble-marker = Scrobble マーカー
+seek-bookmarks = ブックマーク
+seek-show-timings = 時間を表示
+seek-dash-length = 破線の長さ
+seek-lead-in = 先読みバッファー
+seek-lead-in-dashed = 破線
+seek-lead-in-faint = 淡く
+seek-lead-in-hidden = 非表示
+seek-lead-in-sweep = 先読みの動き
+seek-section-live = ライブ
+seek-thickness = 太さ
+seek-preset-hairline = 極細
+seek-preset-stacked = 積み重ね
+seek-preset-pill = ピル

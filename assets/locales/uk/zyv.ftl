@@ -2259,3 +2259,211 @@ playlist-create-placeholder = Назва плейлиста
 playlist-create-rename-title = Перейменувати плейлист
 playlist-create-title = Новий плейлист
 playlist-create-window-title = zyv - { $verb }
+
+## playlists-
+
+playlists-art-description = Плитка обкладинки в розгорнутих заголовках
+playlists-line-height-description = Один рядок заголовка; він малюється всередині рядків, які блок уже має, тож зменшення рядка звільняє місце, а не збільшує блок
+playlists-meta-line = Рядок відомостей
+playlists-meta-line-description = Що показує другий рядок під ним, так само
+playlists-name-line = Рядок назви
+playlists-name-line-description = Що показує перший рядок заголовка, зліва направо; відступ або роздільник ділить його на боки
+playlists-columns = Які стовпці треків показуються біля назви
+playlists-delete = Видалити плейлист
+playlists-edit-query = Змінити запит...
+playlists-empty = Плейлистів ще немає; додайте треки або скористайтеся пунктом «Новий плейлист»
+playlists-export-tooltip = Експортувати плейлист
+playlists-headings = Заголовки
+playlists-import-tooltip = Імпортувати плейлист
+playlists-import = Імпортувати плейлист...
+playlists-imported-fallback = Імпортований
+playlists-new = Новий плейлист...
+playlists-new-smart = Новий розумний плейлист...
+playlists-refuse-drag-out = Треки розумного плейлиста не можна витягнути
+playlists-refuse-edit-query = Змініть запит, щоб змінити вміст розумного плейлиста
+playlists-refuse-smart-source = Розумний плейлист бере треки зі свого запиту
+playlists-remove =
+    { $count ->
+        [1] Прибрати з плейлиста
+        [one] Прибрати { $count } трек з плейлиста
+        [few] Прибрати { $count } треки з плейлиста
+        [many] Прибрати { $count } треків з плейлиста
+       *[other] Прибрати { $count } трека з плейлиста
+    }
+playlists-rename = Перейменувати...
+playlists-reverse-tooltip = Зворотний порядок
+playlists-title = Плейлисти
+playlists-preset-albums = Альбоми
+playlists-preset-classic = Класика
+playlists-preset-covers = Обкладинки
+playlists-preset-minimal = Мінімальний
+
+## plugin-
+
+plugin-action-run = Запустити
+plugin-action-done = «{ $action }» завершено
+plugin-action-failed = «{ $action }» не вдалося
+plugin-action-stopped = «{ $action }» зупинено
+plugin-action-show-in-folder = Показати в теці
+plugin-action-open-link = Відкрити посилання
+plugin-action-by-client = «{ $action }», запущено клієнтом MCP
+
+## position-
+
+position-bound-streaming = Недоступно під час потокового відтворення
+
+## preset-
+
+preset-save = Зберегти
+preset-save-name = Назва
+preset-save-replaces = Це замінить пресет «{ $name }» у цьому робочому просторі
+preset-save-hint-after = для збереження пресету
+preset-back-from = Знайти його згодом можна в
+preset-back-add-panel = Додати панель
+preset-back-then = потім
+preset-back-presets = Пресети
+preset-back-tail = , у цьому робочому просторі.
+preset-back-tail-global = , у кожному робочому просторі.
+preset-group-builtin = Вбудовані
+preset-group-global = Загальні
+preset-group-workspace = Цей робочий простір
+preset-group-other = З { $workspace }
+preset-none-for-kind = Для цієї панелі ще немає пресетів
+preset-reset = Скинути
+preset-save-scope = Зберегти в
+preset-scope-workspace = Цей робочий простір
+preset-scope-global = Загальні
+preset-save-replaces-global = Це замінить загальний пресет «{ $name }»
+
+## query-
+
+query-search = Пошук
+query-search-box = Поле пошуку
+    .description = Показувати поле пошуку; запит діє, лише поки воно видиме
+query-source = Джерело пошуку
+    .description = Стежити за спільним пошуковим запитом, фільтрувати власним полем цієї панелі або показувати те, що вибрано в іншій панелі
+query-source-shared = Спільний
+query-source-own = Власний
+query-source-selection = Вибране
+query-show-search-box = Показувати поле пошуку
+    .description = Показувати власне поле пошуку панелі
+query-own-query = Власний запит
+query-shared-query = Спільний запит
+
+## queue-
+
+queue-clear = Очистити чергу
+queue-empty = Черга порожня
+queue-headings = Заголовки
+    .description = Який вигляд мають заголовки черги
+queue-play-now = Відтворити зараз
+    .description = Відтворити цей запис зараз
+queue-remove =
+    { $count ->
+        [1] Прибрати з черги
+        [one] Прибрати { $count } трек з черги
+        [few] Прибрати { $count } треки з черги
+        [many] Прибрати { $count } треків з черги
+       *[other] Прибрати { $count } трека з черги
+    }
+queue-title = Черга
+queue-preset-albums = Альбоми
+queue-preset-detailed = Докладно
+queue-widget-always-modal = Завжди відкривати у вікні
+    .description = Щоразу відкривати чергу в модальному вікні, а не переходити до вже відкритої панелі черги
+queue-widget-clear-queue = Очистити чергу
+queue-widget-more = ще +{ $count }
+queue-widget-open-on-click = Відкривати чергу клацанням
+    .description = Клацання по віджету переходить до відкритої панелі черги або відкриває чергу у вікні, якщо такої немає
+queue-widget-section-click = Клацання
+queue-widget-title = Віджет черги
+queue-widget-up-next = Далі
+
+## quick-
+
+quick-play-comfortable-rows = Просторі рядки
+quick-play-cover = Обкладинка
+quick-play-duration = Тривалість
+quick-play-search-placeholder = Пошук у бібліотеці
+quick-play-subtitle = Підзаголовок
+quick-play-syntax-absent = Рядки зовсім без значення
+    .example = -year
+quick-play-syntax-exclude = Усе, крім збігів
+    .example = -genre:rock
+quick-play-syntax-field = Задати одне поле; значення з пробілами беріть у лапки
+    .example = artist:"Cobalt Fox"
+quick-play-syntax-free = Збіг у назві, виконавці, виконавці альбому, альбомі чи жанрі
+    .example = cobalt fox
+quick-play-syntax-numeric = Порівняти число; plays:0 і added:<90d працюють так само
+    .example = rating:>=4
+quick-play-syntax-title = Синтаксис пошуку
+quick-play-syntax-year = Цифри, тож префікс охоплює ціле десятиліття
+    .example = year:199
+quick-play-tag-album = Альбом
+quick-play-tag-artist = Виконавець
+
+## route-
+
+route-header = Маршрут
+route-signal = Сигнал
+route-new-signal = Новий сигнал
+route-shared-note = Спільне для всіх маршрутів цього сигналу
+route-signal-gone = Сигнал цього маршруту зник; регулятор тримає значення повзунка, доки вище не вибрано інший.
+route-range-note = Діапазон лише для цього параметра
+route-quiet = Тихо
+    .description = Що показує регулятор у тиші, як частка його власного значення
+route-loud = Гучно
+route-slot = Комірка
+route-slot-quiet-description = Що показує комірка в тиші
+route-slot-loud-description = Що вона показує за повного сигналу; нижче за «Тихо» комірка йде у зворотному напрямку
+route-slot-signal-description = За яким спільним сигналом стежить цей маршрут
+route-slot-signal-gone = Сигнал цього маршруту зник; комірка показує нуль, доки не вибрано інший.
+route-add = Додати маршрут
+    .description = Прив’язати цю комірку до сигналу
+route-unrouted = Без маршруту
+route-pick-slot = Виберіть комірку
+route-pick-signal = Виберіть сигнал
+route-no-signal = без сигналу
+route-no-signals-yet = Поки немає сигналів, за якими можна стежити. Створіть один, і він з’явиться тут; доти комірка показує нуль.
+route-open-signals = Відкрити сигнали
+route-create-signal = Створити новий сигнал
+
+## search-
+
+search-seed-caption = { $source }: { $count }
+search-window-title = zyv - Розширений пошук
+search-chips-below = Нижче
+search-chips-inline = У рядку
+search-filter-chips = Плашки фільтрів
+search-placeholder = Пошук у бібліотеці
+
+## seek-
+
+seek-item-elapsed = Минуло
+seek-item-strip = Смуга
+seek-item-ending = Кінець
+seek-item-duration = Тривалість
+seek-ending = Кінець
+seek-ending-remaining = Лишилося
+seek-ending-total = Усього
+seek-playhead = Курсор відтворення
+seek-playhead-full = Повний
+seek-playhead-line = Лінія
+seek-playhead-max-height = Макс. висота курсора
+seek-playhead-off = Вимк.
+seek-playhead-width = Ширина курсора
+seek-rounding = Заокруглення
+seek-scrobble-marker = Позначка скроблінгу
+seek-bookmarks = Закладки
+seek-show-timings = Показувати час
+seek-dash-length = Довжина штриха
+seek-lead-in = Буферизоване наперед
+seek-lead-in-dashed = Штрихами
+seek-lead-in-faint = Блідо
+seek-lead-in-hidden = Приховано
+seek-lead-in-sweep = Анімація буфера
+seek-section-live = Наживо
+seek-thickness = Товщина
+seek-preset-hairline = Тонка лінія
+seek-preset-stacked = Ярусами
+seek-preset-pill = Пігулка

@@ -2005,3 +2005,197 @@ playlist-create-placeholder = 播放列表名称
 playlist-create-rename-title = 重命名播放列表
 playlist-create-title = 新建播放列表
 playlist-create-window-title = zyv - { $verb }
+
+## playlists-
+
+playlists-art-description = 展开标题中的封面图块
+playlists-line-height-description = 一行标题；它绘制在区块已有的行内，因此缩小一行会空出空间，而不会让区块变大
+playlists-meta-line = 信息行
+playlists-meta-line-description = 其下方第二行显示的内容，方式相同
+playlists-name-line = 名称行
+playlists-name-line-description = 标题第一行从左到右显示的内容；间隔或分隔线把它分成左右两侧
+playlists-columns = 标题旁显示哪些曲目列
+playlists-delete = 删除播放列表
+playlists-edit-query = 编辑查询...
+playlists-empty = 还没有播放列表；添加曲目或使用“新建播放列表”
+playlists-export-tooltip = 导出播放列表
+playlists-headings = 标题
+playlists-import-tooltip = 导入播放列表
+playlists-import = 导入播放列表...
+playlists-imported-fallback = 已导入
+playlists-new = 新建播放列表...
+playlists-new-smart = 新建智能播放列表...
+playlists-refuse-drag-out = 智能播放列表中的曲目不能拖出
+playlists-refuse-edit-query = 要更改智能播放列表的内容，请编辑其查询
+playlists-refuse-smart-source = 智能播放列表的曲目来自其查询
+playlists-remove = 从播放列表中移除 { $count } 首
+playlists-rename = 重命名...
+playlists-reverse-tooltip = 倒序
+playlists-title = 播放列表
+playlists-preset-albums = 专辑
+playlists-preset-classic = 经典
+playlists-preset-covers = 封面
+playlists-preset-minimal = 极简
+
+## plugin-
+
+plugin-action-run = 运行
+plugin-action-done = { $action } 已完成
+plugin-action-failed = { $action } 失败
+plugin-action-stopped = { $action } 已停止
+plugin-action-show-in-folder = 在文件夹中显示
+plugin-action-open-link = 打开链接
+plugin-action-by-client = { $action }，由 MCP 客户端运行
+
+## position-
+
+position-bound-streaming = 流式播放时不可用
+
+## preset-
+
+preset-save = 保存
+preset-save-name = 名称
+preset-save-replaces = 这将替换此工作区中的预设 { $name }
+preset-save-hint-after = 保存预设
+preset-back-from = 之后可以在这里找到：
+preset-back-add-panel = 添加面板
+preset-back-then = 然后
+preset-back-presets = 预设
+preset-back-tail = ，在此工作区中。
+preset-back-tail-global = ，在所有工作区中。
+preset-group-builtin = 内置
+preset-group-global = 全局
+preset-group-workspace = 此工作区
+preset-group-other = 来自 { $workspace }
+preset-none-for-kind = 此面板还没有预设
+preset-reset = 重置
+preset-save-scope = 保存到
+preset-scope-workspace = 此工作区
+preset-scope-global = 全局
+preset-save-replaces-global = 这将替换全局预设 { $name }
+
+## query-
+
+query-search = 搜索
+query-search-box = 搜索框
+    .description = 显示搜索框；查询仅在其显示时生效
+query-source = 搜索来源
+    .description = 跟随共享的搜索查询、用此面板自己的搜索框筛选，或显示另一个面板选中的内容
+query-source-shared = 共享
+query-source-own = 独立
+query-source-selection = 选择
+query-show-search-box = 显示搜索框
+    .description = 显示面板自己的搜索框
+query-own-query = 独立查询
+query-shared-query = 共享查询
+
+## queue-
+
+queue-clear = 清空队列
+queue-empty = 队列为空
+queue-headings = 标题
+    .description = 队列标题的样式
+queue-play-now = 立即播放
+    .description = 立即播放此条目
+queue-remove = 从队列中移除 { $count } 首
+queue-title = 队列
+queue-preset-albums = 专辑
+queue-preset-detailed = 详细
+queue-widget-always-modal = 总是以对话框打开
+    .description = 每次都在对话框中打开队列，而不是跳到已打开的队列面板
+queue-widget-clear-queue = 清空队列
+queue-widget-more = 还有 +{ $count }
+queue-widget-open-on-click = 点击时打开队列
+    .description = 点击小组件跳到已打开的队列面板；没有时在窗口中打开队列
+queue-widget-section-click = 点击
+queue-widget-title = 队列小组件
+queue-widget-up-next = 接下来播放
+
+## quick-
+
+quick-play-comfortable-rows = 宽松行距
+quick-play-cover = 封面
+quick-play-duration = 时长
+quick-play-search-placeholder = 搜索音乐库
+quick-play-subtitle = 副标题
+quick-play-syntax-absent = 完全没有值的行
+    .example = -year
+quick-play-syntax-exclude = 除匹配项外的所有内容
+    .example = -genre:rock
+quick-play-syntax-field = 指定一个字段，含空格的值用引号括起
+    .example = artist:"Cobalt Fox"
+quick-play-syntax-free = 匹配标题、艺人、专辑艺人、专辑或流派
+    .example = cobalt fox
+quick-play-syntax-numeric = 比较数值；plays:0 和 added:<90d 用法相同
+    .example = rating:>=4
+quick-play-syntax-title = 搜索语法
+quick-play-syntax-year = 按数字前缀匹配，因此可覆盖整个年代
+    .example = year:199
+quick-play-tag-album = 专辑
+quick-play-tag-artist = 艺人
+
+## route-
+
+route-header = 路由
+route-signal = 信号
+route-new-signal = 新建信号
+route-shared-note = 此信号的所有路由共用
+route-signal-gone = 此路由的信号已不存在；在上方选择另一个信号之前，旋钮保持其滑块值。
+route-range-note = 仅用于此参数的范围
+route-quiet = 安静
+    .description = 静音时旋钮的读数，以其自身设置的比例表示
+route-loud = 响亮
+route-slot = 槽位
+route-slot-quiet-description = 静音时槽位的读数
+route-slot-loud-description = 信号满值时的读数；低于“安静”会让槽位反向变化
+route-slot-signal-description = 此路由跟随的共享信号
+route-slot-signal-gone = 此路由的信号已不存在；在选择另一个信号之前，槽位读数为零。
+route-add = 添加路由
+    .description = 将此槽位绑定到一个信号
+route-unrouted = 未路由
+route-pick-slot = 选择槽位
+route-pick-signal = 选择信号
+route-no-signal = 无信号
+route-no-signals-yet = 还没有可跟随的信号。创建一个后它会显示在这里；在此之前槽位读数为零。
+route-open-signals = 打开信号
+route-create-signal = 新建信号
+
+## search-
+
+search-seed-caption = { $source }：{ $count }
+search-window-title = zyv - 高级搜索
+search-chips-below = 下方
+search-chips-inline = 行内
+search-filter-chips = 筛选信息块
+search-placeholder = 搜索音乐库
+
+## seek-
+
+seek-item-elapsed = 已播放
+seek-item-strip = 进度条
+seek-item-ending = 结尾
+seek-item-duration = 时长
+seek-ending = 结尾
+seek-ending-remaining = 剩余
+seek-ending-total = 总计
+seek-playhead = 播放头
+seek-playhead-full = 完整
+seek-playhead-line = 线条
+seek-playhead-max-height = 播放头最大高度
+seek-playhead-off = 关
+seek-playhead-width = 播放头宽度
+seek-rounding = 圆角
+seek-scrobble-marker = Scrobble 标记
+seek-bookmarks = 书签
+seek-show-timings = 显示时间
+seek-dash-length = 虚线长度
+seek-lead-in = 缓冲预读
+seek-lead-in-dashed = 虚线
+seek-lead-in-faint = 淡色
+seek-lead-in-hidden = 隐藏
+seek-lead-in-sweep = 预读扫动
+seek-section-live = 实时
+seek-thickness = 粗细
+seek-preset-hairline = 细线
+seek-preset-stacked = 堆叠
+seek-preset-pill = 胶囊
