@@ -3264,3 +3264,295 @@ shader-from-file = ファイルから...
 
 side-left = 左
 side-right = 右
+
+## signal-
+
+signal-source = ソース
+signal-kind-band = 帯域
+signal-kind-level = レベル
+signal-kind-onset = 立ち上がり
+signal-kind-trigger = トリガー
+signal-kind-total = 積算
+signal-response = 応答
+    .description = シグナルが音楽に追従する速さ
+signal-response-pulse = 各パルスが消えるまで鳴り続ける長さ
+signal-response-drift = 0 で音楽にぴったり追従、100 でゆっくり後を追います
+signal-threshold = しきい値
+    .description = シグナルが超える必要のあるレベル
+signal-threshold-trigger = パルスを発生させるのに帯域が達する必要のあるレベル。上のメーターの印より下がるまで再び発生しません
+signal-threshold-gate = これより下ではシグナルをゼロとみなし、上では出力がゼロから上がり直すため、静かな部分でノブが動きません。上のメーターの印がその位置を示します
+signal-low-bound = 下限
+    .description = シグナルが追従する周波数範囲の下端
+signal-high-bound = 上限
+signal-adds-up = 積算対象
+    .description = 積算するシグナル。そのシグナルが高い間は増え、静かな間は止まります
+signal-aggregate-nothing = 追従するものがありません
+signal-aggregate-pick = シグナルを選択
+signal-aggregate-alone = プールに積算できるほかのシグナルがないため、ゼロのままです。シグナルを追加すると一覧に表示されます。
+signal-aggregate-unpicked = 何も選ばれていないため、この積算はゼロのままです。上でシグナルを選んでください。
+signal-rate = レート
+    .description = 入力最大時の1秒あたりの周回数。1 を超えると 0 に戻って増え続け、シェーダーはこれを位相として読みます
+signal-reset-on-track = トラックごとにリセット
+    .description = 新しい曲が始まるとゼロに戻し、位相が前の曲の積算から始まらないようにします
+signal-flush = リセット
+    .description = 今すぐゼロに戻します。一気にではなく少しかけて下がるので、追従するものが跳ねません
+signal-routes-in-panel = このパネルのルート { $count }個
+signal-name-placeholder = シグナル名
+signal-add = シグナルを追加
+
+## signals-
+
+signals-about-toggle = シグナルについて
+signals-blurb-marked = シグナルに追従できるノブにはすべて印が付いています。右クリックでシグナルに割り当てるか、新しいシグナルを作成できます。
+signals-blurb-shared = ここでの調整は共有されます。変更は、そのシグナルに割り当てたすべてのパネル、すべてのウィンドウのパラメーターに適用されます。
+signals-blurb-total = 積算は4つ目の種類です。別のシグナルを時間とともに足し合わせて 1 で折り返すため、音楽が大きい間は増え、そうでない間は止まります。時計ではなく曲に合わせて動く位相がシェーダーに必要なときに使います。
+signals-blurb-what = シグナルは再生中の音を 0 から 1 の数値ひとつに変えます: 周波数帯のエネルギー、ミックス全体のレベル、帯域内の打音ごとのパルスのいずれかです。「応答」で追従の速さを、「しきい値」で選んだレベル未満を無音にする設定を決めます。
+signals-no-library = ライブラリのウィンドウが開いていないため、音声は表示されません。編集は保存されます。
+signals-window-title = zyv - シグナル
+signals-empty = シグナルはまだありません。追加するか、割り当てられるノブを右クリックしてください。
+
+## slide-
+
+slide-add = スライドを追加
+slide-next = 次のスライド
+slide-previous = 前のスライド
+slide-title = スライド
+
+## smart-
+
+smart-playlist-descending = 降順
+smart-playlist-edit-title = スマートプレイリストを編集
+smart-playlist-limit-label = 上限
+smart-playlist-limit-placeholder = 上限なし
+smart-playlist-match-count = { $count }曲が一致
+smart-playlist-matched-tracks = 一致したトラック
+smart-playlist-new-title = 新しいスマートプレイリスト
+smart-playlist-no-matches = 一致するトラックはありません
+smart-playlist-query-label = クエリ
+smart-playlist-sort-default = 既定の順序
+smart-playlist-sort-added = 追加日
+smart-playlist-sort-label = 並べ替え
+smart-playlist-unknown-field = 「{ $field }:」はフィールドではないため、通常の文字として照合します
+smart-playlist-window-title = zyv - { $verb }
+smart-playlist-name-placeholder = プレイリスト名
+smart-playlist-name-to-save = 保存するにはプレイリストに名前を付けてください
+
+## source-
+
+source-track = トラック
+    .description = 再生中のものか、ライブラリで選択中のものに追従します
+source-follow-playing = 再生中に追従
+source-follow-selection = 選択に追従
+source-playing = 再生中
+source-selected = 選択中
+source-browser-title = 外部ソース
+source-browser-search = 検索
+source-browser-home = ホーム
+source-browser-show-home = ホームページを表示
+    .description = ソースのホームページをコレクションやほかの場所の下に表示し、クリックせずに開けるようにします。オフにすると一覧の場所のひとつになります。
+source-browser-results = 「{ $query }」の結果
+source-browser-empty = 何もありません
+source-browser-pick = ソースを選択
+source-browser-no-sources = 動作中のプラグインソースはありません。
+source-browser-failed = { $source } が応答できませんでした
+source-browser-plugins-off = プラグインはオフになっています
+source-browser-switched-off = { $source } はオフになっています
+source-browser-changed = { $source } はディスク上で変更されました。変更を承認するにはもう一度オンにしてください
+source-browser-missing = { $source } はプラグインフォルダーからなくなりました
+source-browser-cant-load = { $source } を読み込めません。理由は「プラグイン」ページにあります
+source-browser-stopped = { $source } はクラッシュが続いたため停止しました。オフにしてからもう一度オンにしてください
+source-browser-open-plugins = プラグインを開く
+source-browser-open-link = リンクを開く
+source-browser-jump-to-playing = 再生中へ移動
+source-browser-go-to = 移動
+source-browser-go-to-album = アルバム
+source-browser-go-to-artist = アーティスト
+source-browser-similar-failed = { $title } に似た曲を再生できませんでした
+source-browser-now-playing = 再生中
+    .description = いま再生しているトラック
+source-browser-up-next = 次に再生
+    .description = 次に再生するトラック
+source-browser-sorted-first = 先頭の { $count }行を並べ替えました
+source-browser-node-empty = トラックがありません
+source-browser-pick-failed = これらのトラックを再生の準備ができませんでした
+source-browser-add-to-library = ライブラリに追加
+source-browser-remove-from-library = ライブラリから外す
+    .description = 選択したトラックをライブラリから外します
+source-browser-save-failed = これらのトラックをライブラリに追加できませんでした
+source-browser-unsave-failed = これらのトラックをライブラリから外せませんでした
+source-browser-sync-failed = { $title } を同期できませんでした
+source-browser-sync = ライブラリに保持します。トラックがライブラリに加わり、変更にも追従します
+source-browser-synced = ライブラリに保持中。クリックで保持をやめます
+source-browser-library = ライブラリ
+source-browser-library-kept = 保持中のコレクション
+    .description = まるごとライブラリに保持しているコレクション
+source-browser-library-added = 1曲ずつ追加したもの
+    .description = 1曲ずつライブラリに追加したトラック
+source-browser-library-empty = { $source } のものはまだライブラリにありません。コレクションを保持するかトラックを追加すると、ここに表示されます
+source-browser-track-save = ライブラリに追加
+    .description = このトラックをライブラリに追加します
+source-browser-track-saved = ライブラリにあります。クリックで外します
+source-browser-track-kept = 保持中のコレクションの一部としてライブラリにあります
+source-browser-members = { $count }曲
+source-browser-play = 再生
+    .description = 選択したトラックを再生します
+source-browser-play-count = { $count }曲を再生
+
+## span-
+
+span-seconds = { $count }秒
+span-minutes = { $count }分
+span-hours = { $count }時間
+span-days = { $count }日
+span-weeks = { $count }週間
+span-years = { $count }年
+span-pair = { $first }{ $second }
+
+## spectrogram-
+
+spectrogram-ceiling = 上限レベル
+spectrogram-colormap = カラーマップ
+spectrogram-colormap-cover = ジャケット
+spectrogram-colormap-grayscale = グレースケール
+spectrogram-colormap-ice = アイス
+spectrogram-colormap-magma = マグマ
+spectrogram-colormap-theme = テーマ
+spectrogram-colormap-viridis = Viridis
+spectrogram-direction = 方向
+spectrogram-fft-size = FFT サイズ
+spectrogram-floor = 下限レベル
+spectrogram-grid = グリッド
+spectrogram-high-bound = 上限
+spectrogram-history = 履歴の長さ
+spectrogram-hold-on-pause = 一時停止中は保持
+spectrogram-labels = ラベル
+spectrogram-log-scale = 対数スケール
+spectrogram-low-bound = 下限
+spectrogram-section-picture = 画像
+spectrogram-speed = 速さ
+spectrogram-preset-lab = ラボ
+spectrogram-preset-waterfall = ウォーターフォール
+spectrogram-preset-ambient = アンビエント
+spectrogram-preset-low-end = 低音域
+
+## spectrum-
+
+spectrum-axis-labels = 軸ラベル
+spectrum-bar-gap = バーの間隔
+spectrum-bar-width = バーの幅
+spectrum-block-gap = ブロックの間隔
+spectrum-block-height = ブロックの高さ
+spectrum-cap-gravity = ピークの落下
+spectrum-fft-size = FFT サイズ
+spectrum-gradient-base-color = 基本色
+spectrum-gradient-cover = ジャケット
+spectrum-gradient-curve = カーブ
+spectrum-gradient-mode = グラデーション
+spectrum-gradient-theme = テーマ
+spectrum-gradient-tip-color = 先端の色
+spectrum-high-bound-description = バーが解析する最高周波数
+spectrum-high-fft-size = 高域の FFT サイズ
+spectrum-hold-on-pause = 一時停止中は保持
+spectrum-labels-frequency = 周波数
+spectrum-labels-pitch = 音高
+spectrum-low-bound-description = バーが解析する最低周波数
+spectrum-orientation = 向き
+spectrum-outline-bars = 輪郭のバー
+spectrum-outline-width = 輪郭の太さ
+spectrum-peak-caps = ピークキャップ
+spectrum-section-bands = 帯域
+spectrum-split-at = 分割位置
+spectrum-split-zones = 領域を分割
+spectrum-style = スタイル
+spectrum-style-bars = バー
+spectrum-style-blocks = ブロック
+spectrum-style-line = 線
+spectrum-symmetry = 対称
+spectrum-symmetry-forward = 正順
+spectrum-symmetry-reverse = 逆順
+spectrum-preset-retro = レトロ
+spectrum-preset-smooth = なめらか
+spectrum-preset-ambient = アンビエント
+spectrum-preset-analyzer = アナライザー
+
+## stations-
+
+stations-title = 放送局
+stations-play = 再生
+    .description = 選択した放送局を再生します
+stations-play-count = { $count }局を再生
+stations-remove = 削除
+stations-remove-count = { $count }局を削除
+stations-find = 放送局を探す...
+    .description = 放送局ディレクトリを開いて放送局を検索します
+stations-manage = 放送局を管理...
+stations-import = 放送局を読み込む...
+stations-import-empty = このファイルにはストリームの URL がありません
+stations-not-a-stream = このアドレスはストリームとして再生できません
+stations-checking = ストリームを確認中...
+stations-is-hls = このアドレスは HLS ストリームで、放送局では対応していません
+stations-is-a-playlist = このアドレスはプレイリストです。放送局の一覧から読み込んでください
+stations-not-audio = この URL は音声ではなく { $kind } を返します
+stations-added-unchecked = 確認せずに追加しました: ストリームが応答しませんでした ({ $reason })
+stations-empty-title = 放送局はまだありません
+stations-empty = ディレクトリで探すか、設定で自分の一覧を管理してください。
+stations-on-air = オンエア
+stations-clocks = この曲とこの放送局での経過時間
+stations-homepage = ホームページを開く
+
+## stats-
+
+stats-bars-daily = 日ごとのバー。クリックで開きます
+stats-bars-days = { $days }日ごとのバー。クリックで開きます
+stats-bars-hourly = 時間ごとのバー。最も細かい表示です
+stats-bars-hours = { $hours }時間ごとのバー。クリックでその日を開きます
+stats-bars-weekly = 週ごとのバー。クリックで開きます
+stats-bucket-listens = 再生 { $count }回、{ $ago } ({ $date })
+stats-chart-end-day = 午前0時
+stats-chart-start-all = 最初の再生
+stats-chart-start-month = 30日前
+stats-chart-start-week = 7日前
+stats-chart-start-year = 1年前
+stats-click-opens = クリックで統計を開く
+stats-click-section = クリック
+stats-count-menu = 集計期間
+    .description = 数字が再生を数える直近の期間。ポインターを乗せたときの一覧には常にすべて表示されます
+stats-empty-all = 再生記録はまだありません
+stats-empty-range = この期間の再生記録はありません
+stats-empty-repeats = この期間に2回以上再生した曲はありません
+stats-library-held = { $tracks }曲、メモリー上 { $size }
+stats-now = 現在
+stats-open = 統計を開く
+stats-open-on-click = クリックで統計を開く
+    .description = ウィジェットをクリックすると、再生記録全体を示す統計ウィンドウを開きます
+stats-play-these-tracks = これらのトラックを再生
+stats-play-this-track = このトラックを再生
+stats-plays-count = { $count }回再生
+stats-range-all = 全期間
+stats-range-all-short = 全期間
+stats-range-day-short = 日
+stats-range-label = 期間
+stats-range-month = 今月
+stats-range-month-short = 月
+stats-range-span = { $from }~{ $to }
+stats-range-today = 今日
+stats-range-week = 今週
+stats-range-week-short = 週
+stats-range-year = 今年
+stats-range-year-short = 年
+stats-readout-section = 表示
+stats-section-listens = 再生記録
+stats-section-listens-over-time = 再生記録の推移
+stats-section-recent-listens = 最近の再生
+stats-section-top-albums = 人気のアルバム
+stats-section-top-artists = 人気のアーティスト
+stats-section-top-genres = 人気のジャンル
+stats-section-top-tracks = 人気のトラック
+stats-show-change = 変化を表示
+    .description = 前の期間と比べた増減をチップで追加します。全期間には比べる相手がありません
+stats-show-number = 数を表示
+    .description = アイコンの横に回数を表示します。オフにするとアイコンだけになり、回数はポインターを乗せると表示されます
+stats-title = 統計ウィジェット
+stats-tooltip-listens = 再生記録
+stats-unknown-row = ライブラリにありません。「履歴」パネルから再生してください
+stats-window-title = zyv - 統計

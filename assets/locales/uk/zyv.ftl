@@ -3560,3 +3560,385 @@ shader-from-file = З файлу...
 
 side-left = Ліворуч
 side-right = Праворуч
+
+## signal-
+
+signal-source = Джерело
+signal-kind-band = Смуга
+signal-kind-level = Рівень
+signal-kind-onset = Атака
+signal-kind-trigger = Імпульс
+signal-kind-total = Накопичення
+signal-response = Відгук
+    .description = Як швидко сигнал іде за музикою
+signal-response-pulse = Скільки звучить кожен імпульс, перш ніж згаснути
+signal-response-drift = 0 — миттєво за музикою, 100 — повільно пливе слідом
+signal-threshold = Поріг
+    .description = Рівень, який має перейти сигнал
+signal-threshold-trigger = Рівень, якого має досягти діапазон, щоб спрацював імпульс; знову він спрацює лише після того, як рівень опуститься нижче позначки на індикаторі вище
+signal-threshold-gate = Нижче цього сигнал вважається нулем, а вище вихід знову зростає від нуля, тож тихі частини не рухають регулятор. Позначка на індикаторі вище показує, де поріг
+signal-low-bound = Нижня межа
+    .description = Низ частотного діапазону, за яким стежить сигнал
+signal-high-bound = Верхня межа
+signal-adds-up = Накопичує
+    .description = Який сигнал це накопичує; зростає, поки той високий, і стоїть, поки той тихий
+signal-aggregate-nothing = Немає за чим стежити
+signal-aggregate-pick = Виберіть сигнал
+signal-aggregate-alone = У пулі немає іншого сигналу для накопичення, тож тут лишається нуль. Додайте сигнал, і він з’явиться в списку.
+signal-aggregate-unpicked = Нічого не вибрано, тож це накопичення лишається на нулі. Виберіть сигнал вище.
+signal-rate = Швидкість
+    .description = Обертів на секунду за повного входу; після 1 перекидається на 0 і зростає далі, що шейдер читає як фазу
+signal-reset-on-track = Скидати на новому треку
+    .description = Повертатися до нуля, коли починається нова пісня, щоб фаза не починалася з накопиченого попередньою
+signal-flush = Скинути
+    .description = Повернути до нуля зараз. Спадає протягом миті, а не стрибком, тож ніщо, що стежить за ним, не смикається
+signal-routes-in-panel =
+    { $count ->
+        [one] { $count } маршрут у цій панелі
+        [few] { $count } маршрути в цій панелі
+        [many] { $count } маршрутів у цій панелі
+       *[other] { $count } маршруту в цій панелі
+    }
+signal-name-placeholder = Назва сигналу
+signal-add = Додати сигнал
+
+## signals-
+
+signals-about-toggle = Про сигнали
+signals-blurb-marked = Кожен регулятор, що може стежити за сигналом, позначено; клацніть по ньому правою кнопкою, щоб прив’язати до сигналу або створити новий.
+signals-blurb-shared = Налаштоване тут — спільне: зміна діє на кожен параметр, прив’язаний до цього сигналу, у кожній панелі й вікні.
+signals-blurb-total = Накопичення — четвертий вид: воно підсумовує інший сигнал із часом і перекидається на 1, тож зростає, поки музика гучна, і стоїть, поки тиха. Використовуйте його, коли шейдеру потрібна фаза, що рухається з піснею, а не з годинником.
+signals-blurb-what = Сигнал перетворює те, що грає, на одне число від 0 до 1: енергію в смузі частот, рівень усього міксу або імпульс на кожному ударі в смузі. «Відгук» задає, як швидко він стежить, «Поріг» глушить його нижче вибраного рівня.
+signals-no-library = Жодне вікно бібліотеки не відкрите, тож тут немає звуку. Зміни однаково зберігаються.
+signals-window-title = zyv - Сигнали
+signals-empty = Сигналів ще немає. Додайте один або клацніть правою кнопкою по будь-якому регулятору, що прив’язується.
+
+## slide-
+
+slide-add = Додати слайд
+slide-next = Наступний слайд
+slide-previous = Попередній слайд
+slide-title = Слайд
+
+## smart-
+
+smart-playlist-descending = За спаданням
+smart-playlist-edit-title = Редагувати розумний плейлист
+smart-playlist-limit-label = Обмеження
+smart-playlist-limit-placeholder = Без обмеження
+smart-playlist-match-count =
+    { $count ->
+        [one] Відповідає { $count } трек
+        [few] Відповідають { $count } треки
+        [many] Відповідають { $count } треків
+       *[other] Відповідає { $count } трека
+    }
+smart-playlist-matched-tracks = Відповідні треки
+smart-playlist-new-title = Новий розумний плейлист
+smart-playlist-no-matches = Жоден трек не відповідає
+smart-playlist-query-label = Запит
+smart-playlist-sort-default = Типовий порядок
+smart-playlist-sort-added = Додано
+smart-playlist-sort-label = Сортування
+smart-playlist-unknown-field = «{ $field }:» — не поле, тож умова зіставляється як звичайний текст
+smart-playlist-window-title = zyv - { $verb }
+smart-playlist-name-placeholder = Назва плейлиста
+smart-playlist-name-to-save = Назвіть плейлист, щоб зберегти його
+
+## source-
+
+source-track = Трек
+    .description = Стежити за тим, що грає, або за вибраним у бібліотеці
+source-follow-playing = За тим, що грає
+source-follow-selection = За вибраним
+source-playing = Грає
+source-selected = Вибране
+source-browser-title = Зовнішні джерела
+source-browser-search = Пошук
+source-browser-home = Головна
+source-browser-show-home = Показувати головну сторінку
+    .description = Виводить головну сторінку джерела під його колекціями й іншими місцями, тож вона відкривається без клацання. Якщо вимкнено, це ще одне місце в списку.
+source-browser-results = Результати для «{ $query }»
+source-browser-empty = Тут нічого немає
+source-browser-pick = Виберіть джерело
+source-browser-no-sources = Жодне джерело-плагін не запущене.
+source-browser-failed = { $source } не зміг відповісти
+source-browser-plugins-off = Плагіни вимкнено
+source-browser-switched-off = { $source } вимкнено
+source-browser-changed = { $source } змінився на диску. Увімкніть його знову, щоб схвалити зміну
+source-browser-missing = { $source } зник із теки плагінів
+source-browser-cant-load = { $source } не завантажується. Причину вказано на сторінці «Плагіни»
+source-browser-stopped = { $source } зупинився після повторних збоїв. Вимкніть і ввімкніть його знову
+source-browser-open-plugins = Відкрити плагіни
+source-browser-open-link = Відкрити посилання
+source-browser-jump-to-playing = До того, що грає
+source-browser-go-to = Перейти до
+source-browser-go-to-album = Альбому
+source-browser-go-to-artist = Виконавця
+source-browser-similar-failed = Не вдалося відтворити нічого схожого на «{ $title }»
+source-browser-now-playing = Зараз грає
+    .description = Трек, що грає зараз
+source-browser-up-next = Далі
+    .description = Треки, що грають наступними
+source-browser-sorted-first =
+    { $count ->
+        [one] Відсортовано перший { $count } рядок
+        [few] Відсортовано перші { $count } рядки
+        [many] Відсортовано перші { $count } рядків
+       *[other] Відсортовано перші { $count } рядка
+    }
+source-browser-node-empty = Тут немає треків
+source-browser-pick-failed = Не вдалося підготувати ці треки до відтворення
+source-browser-add-to-library = Додати до бібліотеки
+source-browser-remove-from-library = Прибрати з бібліотеки
+    .description = Вилучити вибрані треки з бібліотеки
+source-browser-save-failed = Не вдалося додати ці треки до бібліотеки
+source-browser-unsave-failed = Не вдалося вилучити ці треки з бібліотеки
+source-browser-sync-failed = Не вдалося синхронізувати «{ $title }»
+source-browser-sync = Тримати в бібліотеці. Його треки потрапляють до вашої бібліотеки й оновлюються разом із ним
+source-browser-synced = Тримається в бібліотеці. Клацніть, щоб припинити
+source-browser-library = Бібліотека
+source-browser-library-kept = Збережені колекції
+    .description = Колекції, збережені в бібліотеці цілком
+source-browser-library-added = Додані по одному
+    .description = Треки, додані до бібліотеки по одному
+source-browser-library-empty = З { $source } у бібліотеці ще нічого немає. Збережіть колекцію або додайте треки, щоб побачити їх тут
+source-browser-track-save = Додати до бібліотеки
+    .description = Додати цей трек до бібліотеки
+source-browser-track-saved = У бібліотеці. Клацніть, щоб вилучити
+source-browser-track-kept = У бібліотеці як частина збереженої колекції
+source-browser-members =
+    { $count ->
+        [one] { $count } трек
+        [few] { $count } треки
+        [many] { $count } треків
+       *[other] { $count } трека
+    }
+source-browser-play = Відтворити
+    .description = Відтворити вибраний трек
+source-browser-play-count =
+    { $count ->
+        [one] Відтворити { $count } трек
+        [few] Відтворити { $count } треки
+        [many] Відтворити { $count } треків
+       *[other] Відтворити { $count } трека
+    }
+
+## span-
+
+span-seconds =
+    { $count ->
+        [one] { $count } секунда
+        [few] { $count } секунди
+        [many] { $count } секунд
+       *[other] { $count } секунди
+    }
+span-minutes =
+    { $count ->
+        [one] { $count } хвилина
+        [few] { $count } хвилини
+        [many] { $count } хвилин
+       *[other] { $count } хвилини
+    }
+span-hours =
+    { $count ->
+        [one] { $count } година
+        [few] { $count } години
+        [many] { $count } годин
+       *[other] { $count } години
+    }
+span-days =
+    { $count ->
+        [one] { $count } день
+        [few] { $count } дні
+        [many] { $count } днів
+       *[other] { $count } дня
+    }
+span-weeks =
+    { $count ->
+        [one] { $count } тиждень
+        [few] { $count } тижні
+        [many] { $count } тижнів
+       *[other] { $count } тижня
+    }
+span-years =
+    { $count ->
+        [one] { $count } рік
+        [few] { $count } роки
+        [many] { $count } років
+       *[other] { $count } року
+    }
+span-pair = { $first }, { $second }
+
+## spectrogram-
+
+spectrogram-ceiling = Стеля
+spectrogram-colormap = Колірна карта
+spectrogram-colormap-cover = Обкладинка
+spectrogram-colormap-grayscale = Відтінки сірого
+spectrogram-colormap-ice = Лід
+spectrogram-colormap-magma = Магма
+spectrogram-colormap-theme = Тема
+spectrogram-colormap-viridis = Viridis
+spectrogram-direction = Напрямок
+spectrogram-fft-size = Розмір FFT
+spectrogram-floor = Підлога
+spectrogram-grid = Сітка
+spectrogram-high-bound = Верхня межа
+spectrogram-history = Історія
+spectrogram-hold-on-pause = Утримувати на паузі
+spectrogram-labels = Підписи
+spectrogram-log-scale = Логарифмічна шкала
+spectrogram-low-bound = Нижня межа
+spectrogram-section-picture = Зображення
+spectrogram-speed = Швидкість
+spectrogram-preset-lab = Лабораторія
+spectrogram-preset-waterfall = Водоспад
+spectrogram-preset-ambient = Ембієнт
+spectrogram-preset-low-end = Низи
+
+## spectrum-
+
+spectrum-axis-labels = Підписи осей
+spectrum-bar-gap = Проміжок стовпців
+spectrum-bar-width = Ширина стовпців
+spectrum-block-gap = Проміжок блоків
+spectrum-block-height = Висота блоків
+spectrum-cap-gravity = Падіння піків
+spectrum-fft-size = Розмір FFT
+spectrum-gradient-base-color = Основний колір
+spectrum-gradient-cover = Обкладинка
+spectrum-gradient-curve = Крива
+spectrum-gradient-mode = Градієнт
+spectrum-gradient-theme = Тема
+spectrum-gradient-tip-color = Колір верхівки
+spectrum-high-bound-description = Найвища частота, яку аналізують стовпці
+spectrum-high-fft-size = Розмір FFT для високих
+spectrum-hold-on-pause = Утримувати на паузі
+spectrum-labels-frequency = Частота
+spectrum-labels-pitch = Висота тону
+spectrum-low-bound-description = Найнижча частота, яку аналізують стовпці
+spectrum-orientation = Орієнтація
+spectrum-outline-bars = Контурні стовпці
+spectrum-outline-width = Товщина контуру
+spectrum-peak-caps = Позначки піків
+spectrum-section-bands = Смуги
+spectrum-split-at = Ділити на
+spectrum-split-zones = Ділити на зони
+spectrum-style = Стиль
+spectrum-style-bars = Стовпці
+spectrum-style-blocks = Блоки
+spectrum-style-line = Лінія
+spectrum-symmetry = Симетрія
+spectrum-symmetry-forward = Пряма
+spectrum-symmetry-reverse = Зворотна
+spectrum-preset-retro = Ретро
+spectrum-preset-smooth = Плавний
+spectrum-preset-ambient = Ембієнт
+spectrum-preset-analyzer = Аналізатор
+
+## stations-
+
+stations-title = Станції
+stations-play = Відтворити
+    .description = Відтворити вибрану станцію
+stations-play-count =
+    { $count ->
+        [one] Відтворити { $count } станцію
+        [few] Відтворити { $count } станції
+        [many] Відтворити { $count } станцій
+       *[other] Відтворити { $count } станції
+    }
+stations-remove = Видалити
+stations-remove-count =
+    { $count ->
+        [one] Видалити { $count } станцію
+        [few] Видалити { $count } станції
+        [many] Видалити { $count } станцій
+       *[other] Видалити { $count } станції
+    }
+stations-find = Знайти станції...
+    .description = Відкрити каталог радіостанцій для пошуку
+stations-manage = Керувати станціями...
+stations-import = Імпортувати станції...
+stations-import-empty = У цьому файлі немає URL потоків
+stations-not-a-stream = Ця адреса не відтворюється як потік
+stations-checking = Перевірка потоку...
+stations-is-hls = Ця адреса — потік HLS, який станції не підтримують
+stations-is-a-playlist = Ця адреса — плейлист; натомість імпортуйте його зі списку станцій
+stations-not-audio = Ця URL-адреса відповідає типом { $kind }, а не аудіо
+stations-added-unchecked = Додано без перевірки: потік не відповів ({ $reason })
+stations-empty-title = Станцій ще немає
+stations-empty = Знайдіть станцію в каталозі або ведіть власний список у налаштуваннях.
+stations-on-air = В ефірі
+stations-clocks = Час на цій пісні й на цій станції
+stations-homepage = Відкрити сайт
+
+## stats-
+
+stats-bars-daily = Стовпці за днями, клацніть, щоб відкрити
+stats-bars-days = Стовпці по { $days } дн., клацніть, щоб відкрити
+stats-bars-hourly = Стовпці за годинами, найдетальніший вигляд
+stats-bars-hours = Стовпці по { $hours } год, клацніть, щоб відкрити день
+stats-bars-weekly = Стовпці за тижнями, клацніть, щоб відкрити
+stats-bucket-listens =
+    { $count ->
+        [one] { $count } прослуховування, { $ago } ({ $date })
+        [few] { $count } прослуховування, { $ago } ({ $date })
+        [many] { $count } прослуховувань, { $ago } ({ $date })
+       *[other] { $count } прослуховування, { $ago } ({ $date })
+    }
+stats-chart-end-day = Північ
+stats-chart-start-all = Перше прослуховування
+stats-chart-start-month = 30 днів тому
+stats-chart-start-week = 7 днів тому
+stats-chart-start-year = Рік тому
+stats-click-opens = Клацання відкриває статистику
+stats-click-section = Клацання
+stats-count-menu = Рахувати
+    .description = За яке останнє вікно число рахує прослуховування; список при наведенні завжди показує всі
+stats-empty-all = Прослуховувань ще немає
+stats-empty-range = У цьому діапазоні немає прослуховувань
+stats-empty-repeats = У цьому діапазоні жодна пісня не звучала більше одного разу
+stats-library-held = Треків: { $tracks }, у пам’яті { $size }
+stats-now = Зараз
+stats-open = Відкрити статистику
+stats-open-on-click = Відкривати статистику клацанням
+    .description = Клацання по віджету відкриває вікно статистики — повний запис прослуховувань
+stats-play-these-tracks = Відтворити ці треки
+stats-play-this-track = Відтворити цей трек
+stats-plays-count =
+    { $count ->
+        [one] { $count } прослуховування
+        [few] { $count } прослуховування
+        [many] { $count } прослуховувань
+       *[other] { $count } прослуховування
+    }
+stats-range-all = За весь час
+stats-range-all-short = Усе
+stats-range-day-short = День
+stats-range-label = Діапазон
+stats-range-month = Цей місяць
+stats-range-month-short = Місяць
+stats-range-span = { $from } – { $to }
+stats-range-today = Сьогодні
+stats-range-week = Цей тиждень
+stats-range-week-short = Тиждень
+stats-range-year = Цей рік
+stats-range-year-short = Рік
+stats-readout-section = Показ
+stats-section-listens = Прослуховування
+stats-section-listens-over-time = Прослуховування з часом
+stats-section-recent-listens = Нещодавні прослуховування
+stats-section-top-albums = Популярні альбоми
+stats-section-top-artists = Популярні виконавці
+stats-section-top-genres = Популярні жанри
+stats-section-top-tracks = Популярні треки
+stats-show-change = Показувати зміну
+    .description = Додати плашку з тим, як це вікно порівнюється з попереднім, угору чи вниз; «За весь час» не має з чим порівнювати
+stats-show-number = Показувати число
+    .description = Писати кількість біля значка; якщо вимкнено, лишається сам значок, а числа видно при наведенні
+stats-title = Віджет статистики
+stats-tooltip-listens = Прослуховування
+stats-unknown-row = Немає у вашій бібліотеці; відтворіть його з панелі «Історія»
+stats-window-title = zyv - Статистика

@@ -3262,3 +3262,295 @@ shader-from-file = 从文件...
 
 side-left = 左
 side-right = 右
+
+## signal-
+
+signal-source = 来源
+signal-kind-band = 频段
+signal-kind-level = 电平
+signal-kind-onset = 起音
+signal-kind-trigger = 触发
+signal-kind-total = 累计
+signal-response = 响应
+    .description = 信号跟随音乐的快慢
+signal-response-pulse = 每个脉冲在消失前持续多久
+signal-response-drift = 0 表示紧跟音乐，100 表示缓慢跟随
+signal-threshold = 阈值
+    .description = 信号必须超过的电平
+signal-threshold-trigger = 该频段要触发脉冲所需达到的电平；在电平回落到上方电平表的标记以下之前不会再次触发
+signal-threshold-gate = 低于此值时信号视为零，高于此值时输出从零重新上升，因此安静的段落不会带动旋钮。上方电平表的标记显示其位置
+signal-low-bound = 下限
+    .description = 信号跟随的频率范围的下端
+signal-high-bound = 上限
+signal-adds-up = 累计对象
+    .description = 此项累计的信号；该信号读数高时增长，安静时停滞
+signal-aggregate-nothing = 没有可跟随的对象
+signal-aggregate-pick = 选择信号
+signal-aggregate-alone = 池中没有其他可累计的信号，因此这里保持为零。添加一个信号后它会出现在列表中。
+signal-aggregate-unpicked = 未选择任何信号，因此此累计保持为零。请在上方选择一个信号。
+signal-rate = 速率
+    .description = 满输入时每秒的循环次数；超过 1 后回到 0 继续增长，着色器将其作为相位读取
+signal-reset-on-track = 换曲时重置
+    .description = 新歌曲开始时归零，让相位不从上一首的累计值开始
+signal-flush = 归零
+    .description = 立即归零。它会在片刻间回落而不是瞬间跳变，因此跟随它的内容不会跳动
+signal-routes-in-panel = 此面板中有 { $count } 条路由
+signal-name-placeholder = 信号名称
+signal-add = 添加信号
+
+## signals-
+
+signals-about-toggle = 关于信号
+signals-blurb-marked = 每个可以跟随信号的旋钮都有标记；右键单击旋钮可将其绑定到信号或新建一个信号。
+signals-blurb-shared = 这里的调整是共享的：更改会应用到所有窗口、所有面板中路由到该信号的每个参数。
+signals-blurb-total = 累计是第四种信号：它随时间把另一个信号加起来，并在 1 处循环，因此音乐响亮时增长、不响时停滞。当着色器需要随歌曲而非随时钟推进的相位时使用它。
+signals-blurb-what = 信号把正在播放的内容变成 0 到 1 之间的一个数：某个频段的能量、整个混音的电平，或频段内每次敲击的脉冲。“响应”设置它跟随的快慢，“阈值”让低于所选电平的部分静默。
+signals-no-library = 没有打开音乐库窗口，因此这里不显示音频。编辑仍会保存。
+signals-window-title = zyv - 信号
+signals-empty = 还没有信号。添加一个，或右键单击任何可绑定的旋钮。
+
+## slide-
+
+slide-add = 添加滑片
+slide-next = 下一张滑片
+slide-previous = 上一张滑片
+slide-title = 滑片
+
+## smart-
+
+smart-playlist-descending = 降序
+smart-playlist-edit-title = 编辑智能播放列表
+smart-playlist-limit-label = 数量上限
+smart-playlist-limit-placeholder = 无上限
+smart-playlist-match-count = { $count } 首曲目匹配
+smart-playlist-matched-tracks = 匹配的曲目
+smart-playlist-new-title = 新建智能播放列表
+smart-playlist-no-matches = 没有匹配的曲目
+smart-playlist-query-label = 查询
+smart-playlist-sort-default = 默认顺序
+smart-playlist-sort-added = 添加时间
+smart-playlist-sort-label = 排序
+smart-playlist-unknown-field = “{ $field }:”不是字段，因此该条件按纯文本匹配
+smart-playlist-window-title = zyv - { $verb }
+smart-playlist-name-placeholder = 播放列表名称
+smart-playlist-name-to-save = 为播放列表命名后才能保存
+
+## source-
+
+source-track = 曲目
+    .description = 跟随正在播放的曲目，或音乐库中选中的曲目
+source-follow-playing = 跟随播放
+source-follow-selection = 跟随选择
+source-playing = 正在播放
+source-selected = 已选择
+source-browser-title = 外部来源
+source-browser-search = 搜索
+source-browser-home = 首页
+source-browser-show-home = 显示首页
+    .description = 在来源的合集和其他位置下方列出其首页，无需点击即可打开。关闭时，它只是列表中的又一个位置。
+source-browser-results = “{ $query }”的结果
+source-browser-empty = 这里什么也没有
+source-browser-pick = 选择来源
+source-browser-no-sources = 没有正在运行的插件来源。
+source-browser-failed = { $source } 无法响应
+source-browser-plugins-off = 插件已关闭
+source-browser-switched-off = { $source } 已关闭
+source-browser-changed = { $source } 在磁盘上已更改。请重新开启它以批准更改
+source-browser-missing = { $source } 已从插件文件夹中消失
+source-browser-cant-load = { $source } 无法加载。“插件”页面会说明原因
+source-browser-stopped = { $source } 多次崩溃后已停止。请关闭后重新开启
+source-browser-open-plugins = 打开插件
+source-browser-open-link = 打开链接
+source-browser-jump-to-playing = 跳到正在播放
+source-browser-go-to = 转到
+source-browser-go-to-album = 专辑
+source-browser-go-to-artist = 艺人
+source-browser-similar-failed = 无法播放与 { $title } 相似的内容
+source-browser-now-playing = 正在播放
+    .description = 当前正在播放的曲目
+source-browser-up-next = 接下来播放
+    .description = 接下来要播放的曲目
+source-browser-sorted-first = 已排序前 { $count } 行
+source-browser-node-empty = 这里没有列出曲目
+source-browser-pick-failed = 无法准备好播放这些曲目
+source-browser-add-to-library = 添加到音乐库
+source-browser-remove-from-library = 从音乐库中移除
+    .description = 将所选曲目移出音乐库
+source-browser-save-failed = 无法将这些曲目添加到音乐库
+source-browser-unsave-failed = 无法将这些曲目移出音乐库
+source-browser-sync-failed = 无法同步 { $title }
+source-browser-sync = 保留在音乐库中。其曲目会加入你的音乐库，并随其变化保持同步
+source-browser-synced = 已保留在音乐库中。点击可取消保留
+source-browser-library = 音乐库
+source-browser-library-kept = 保留的合集
+    .description = 整体保留在音乐库中的合集
+source-browser-library-added = 逐首添加
+    .description = 逐首添加到音乐库的曲目
+source-browser-library-empty = 音乐库中还没有来自 { $source } 的内容。保留一个合集或添加曲目即可在此看到
+source-browser-track-save = 添加到音乐库
+    .description = 将此曲目添加到音乐库
+source-browser-track-saved = 已在音乐库中。点击可移出
+source-browser-track-kept = 作为保留合集的一部分在音乐库中
+source-browser-members = { $count } 首曲目
+source-browser-play = 播放
+    .description = 播放所选曲目
+source-browser-play-count = 播放 { $count } 首曲目
+
+## span-
+
+span-seconds = { $count } 秒
+span-minutes = { $count } 分钟
+span-hours = { $count } 小时
+span-days = { $count } 天
+span-weeks = { $count } 周
+span-years = { $count } 年
+span-pair = { $first } { $second }
+
+## spectrogram-
+
+spectrogram-ceiling = 上限电平
+spectrogram-colormap = 色彩映射
+spectrogram-colormap-cover = 封面
+spectrogram-colormap-grayscale = 灰度
+spectrogram-colormap-ice = 冰蓝
+spectrogram-colormap-magma = 熔岩
+spectrogram-colormap-theme = 主题
+spectrogram-colormap-viridis = Viridis
+spectrogram-direction = 方向
+spectrogram-fft-size = FFT 大小
+spectrogram-floor = 下限电平
+spectrogram-grid = 网格
+spectrogram-high-bound = 上限
+spectrogram-history = 历史长度
+spectrogram-hold-on-pause = 暂停时保持
+spectrogram-labels = 标签
+spectrogram-log-scale = 对数刻度
+spectrogram-low-bound = 下限
+spectrogram-section-picture = 画面
+spectrogram-speed = 速度
+spectrogram-preset-lab = 实验室
+spectrogram-preset-waterfall = 瀑布
+spectrogram-preset-ambient = 氛围
+spectrogram-preset-low-end = 低频
+
+## spectrum-
+
+spectrum-axis-labels = 坐标轴标签
+spectrum-bar-gap = 柱间距
+spectrum-bar-width = 柱宽
+spectrum-block-gap = 块间距
+spectrum-block-height = 块高度
+spectrum-cap-gravity = 峰值回落
+spectrum-fft-size = FFT 大小
+spectrum-gradient-base-color = 底色
+spectrum-gradient-cover = 封面
+spectrum-gradient-curve = 曲线
+spectrum-gradient-mode = 渐变
+spectrum-gradient-theme = 主题
+spectrum-gradient-tip-color = 顶端颜色
+spectrum-high-bound-description = 柱状图分析的最高频率
+spectrum-high-fft-size = 高频 FFT 大小
+spectrum-hold-on-pause = 暂停时保持
+spectrum-labels-frequency = 频率
+spectrum-labels-pitch = 音高
+spectrum-low-bound-description = 柱状图分析的最低频率
+spectrum-orientation = 方向
+spectrum-outline-bars = 轮廓柱
+spectrum-outline-width = 轮廓宽度
+spectrum-peak-caps = 峰值帽
+spectrum-section-bands = 频段
+spectrum-split-at = 分割点
+spectrum-split-zones = 分区
+spectrum-style = 样式
+spectrum-style-bars = 柱状
+spectrum-style-blocks = 方块
+spectrum-style-line = 线条
+spectrum-symmetry = 对称
+spectrum-symmetry-forward = 正向
+spectrum-symmetry-reverse = 反向
+spectrum-preset-retro = 复古
+spectrum-preset-smooth = 平滑
+spectrum-preset-ambient = 氛围
+spectrum-preset-analyzer = 分析仪
+
+## stations-
+
+stations-title = 电台
+stations-play = 播放
+    .description = 播放所选电台
+stations-play-count = 播放 { $count } 个电台
+stations-remove = 移除
+stations-remove-count = 移除 { $count } 个电台
+stations-find = 查找电台...
+    .description = 打开电台目录搜索电台
+stations-manage = 管理电台...
+stations-import = 导入电台...
+stations-import-empty = 该文件中没有流地址
+stations-not-a-stream = 该地址无法作为流播放
+stations-checking = 正在检查流...
+stations-is-hls = 该地址是 HLS 流，电台不支持
+stations-is-a-playlist = 该地址是播放列表；请改为从电台列表导入
+stations-not-audio = 该 URL 返回的是 { $kind }，而不是音频
+stations-added-unchecked = 已添加但未检查：流没有响应（{ $reason }）
+stations-empty-title = 还没有电台
+stations-empty = 在目录中查找一个，或在设置中维护你自己的列表。
+stations-on-air = 正在播出
+stations-clocks = 这首歌和这个电台的收听时长
+stations-homepage = 打开主页
+
+## stats-
+
+stats-bars-daily = 按天显示，点击可打开
+stats-bars-days = 每 { $days } 天一柱，点击可打开
+stats-bars-hourly = 按小时显示，最细的视图
+stats-bars-hours = 每 { $hours } 小时一柱，点击可打开当天
+stats-bars-weekly = 按周显示，点击可打开
+stats-bucket-listens = { $count } 次收听，{ $ago }（{ $date }）
+stats-chart-end-day = 午夜
+stats-chart-start-all = 首次收听
+stats-chart-start-month = 30 天前
+stats-chart-start-week = 7 天前
+stats-chart-start-year = 一年前
+stats-click-opens = 点击打开统计
+stats-click-section = 点击
+stats-count-menu = 计数
+    .description = 数字统计收听所用的最近时段；悬停列表总是显示全部
+stats-empty-all = 尚无收听记录
+stats-empty-range = 此时间范围内没有收听记录
+stats-empty-repeats = 此时间范围内没有播放超过一次的歌曲
+stats-library-held = { $tracks } 首曲目，内存占用 { $size }
+stats-now = 现在
+stats-open = 打开统计
+stats-open-on-click = 点击时打开统计
+    .description = 点击小组件打开统计窗口，查看完整的收听记录
+stats-play-these-tracks = 播放这些曲目
+stats-play-this-track = 播放这首曲目
+stats-plays-count = 播放 { $count } 次
+stats-range-all = 全部时间
+stats-range-all-short = 全部
+stats-range-day-short = 日
+stats-range-label = 时间范围
+stats-range-month = 本月
+stats-range-month-short = 月
+stats-range-span = { $from } 至 { $to }
+stats-range-today = 今天
+stats-range-week = 本周
+stats-range-week-short = 周
+stats-range-year = 今年
+stats-range-year-short = 年
+stats-readout-section = 显示
+stats-section-listens = 收听记录
+stats-section-listens-over-time = 收听趋势
+stats-section-recent-listens = 最近收听
+stats-section-top-albums = 热门专辑
+stats-section-top-artists = 热门艺人
+stats-section-top-genres = 热门流派
+stats-section-top-tracks = 热门曲目
+stats-show-change = 显示变化
+    .description = 添加一个信息块，显示该时段与前一时段相比的升降；“全部时间”没有可比较的时段
+stats-show-number = 显示数字
+    .description = 在图标旁显示计数；关闭时只显示图标，悬停时显示计数
+stats-title = 统计小组件
+stats-tooltip-listens = 收听记录
+stats-unknown-row = 不在你的音乐库中；请从“历史”面板播放
+stats-window-title = zyv - 统计
