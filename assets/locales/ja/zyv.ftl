@@ -1892,7 +1892,7 @@ pass-acoustic-lands-database = 記述はライブラリのデータベースに�
 pass-acoustic-lands-tags = 記述はライブラリのデータベースに加えて、ファイルのタグにも書き込まれます。
 pass-acoustic-title = トラックの音の特徴を記述しますか?
 pass-analyze = 解析
-pass-estimate-at = { $estimate } ({ $workers_phrase })
+pass-estimate-at = { $workers_phrase }で{ $estimate }
 pass-estimate-button = 見積もり
 pass-estimating = 見積もり中...
 pass-measure = 計測
@@ -3556,3 +3556,265 @@ stats-title = 統計ウィジェット
 stats-tooltip-listens = 再生記録
 stats-unknown-row = ライブラリにありません。「履歴」パネルから再生してください
 stats-window-title = zyv - 統計
+
+## status-
+
+status-item-count = 件数
+status-item-time = 時間
+status-item-albums = アルバム
+status-item-artists = アーティスト
+status-item-plays = 再生回数
+status-count-albums = アルバム { $count }枚
+status-count-artists = アーティスト { $count }組
+status-count-plays = { $count }回再生
+status-count-selected = { $count }件を選択中
+status-count-tracks = { $count }曲
+status-readouts = 表示項目
+status-scope-selection = 選択
+status-title = ステータス
+
+## tag-
+
+tag-genres-empty = すべてのトラックにジャンルがあります。付け直すには何か再生してください。
+tag-genres-heading = ジャンルを付ける
+tag-genres-input-placeholder = ジャンルを入力
+tag-genres-keys-hint = 1-8 で行を選択、Shift+1-8 で入力欄に追加、Ctrl+1-8 でアルバム全体に選択、Enter で入力内容を適用、L で Last.fm を検索、S でスキップ、Ctrl+Z で取り消し
+tag-genres-library-loading = ライブラリはまだ読み込み中です。少ししてからもう一度お試しください。
+tag-genres-no-file = ライブラリにこのトラックのファイルがありません。
+tag-genres-no-suggestions = 候補がありません。ジャンルを入力してください。
+tag-genres-progress = 未設定 { $total }件中 { $at }件目
+tag-genres-skip = スキップ
+tag-genres-thinking = 近い曲を調べています...
+tag-genres-undo = 取り消し
+tag-genres-unwritable = このトラックは共有の CUE イメージの中にあるため、ジャンルを書き込めません。スキップしてください。
+tag-genres-window-title = zyv - ジャンルを付ける
+tag-genres-looking-up = Last.fm に問い合わせ中...
+tag-genres-lookup = Last.fm で調べる
+tag-genres-auto-lookup = 自動で
+tag-genres-lookup-found = Last.fm での { $artist } のタグ: { $tags }
+tag-genres-lookup-none = Last.fm には { $artist } のタグがありません。
+tag-genres-lookup-off = オンラインでのアーティスト検索は設定でオフになっています。
+tag-genres-why-acoustic = 音の似たトラック { $count }曲
+tag-genres-why-album = このアルバムのトラック { $count }曲
+tag-genres-why-artist = このアーティストのトラック { $count }曲
+tag-genres-why-lookup = Last.fm
+tag-genres-album-too = このトラックのアルバム全体と、ほかの { $count }曲にも付ける
+tag-genres-apply = 適用
+tag-genres-begin = キューを開始
+tag-genres-col-genre = ジャンル
+tag-genres-col-match = 一致
+tag-genres-col-why = 理由
+tag-genres-current-genre = ジャンル: { $genre }
+tag-genres-idle = 何も再生していません。キューを開始してジャンルのないトラックを順に処理するか、付け直すには何か再生してください。
+tag-genres-no-genre = ジャンル未設定
+tag-genres-stop = キューを停止
+tag-genres-untagged-count = ジャンル未設定のトラック { $count }曲
+tag-genres-write-error = { $name }: { $error }
+tag-genres-writing = 書き込み中 { $done } / { $total }...
+
+## tags-
+
+tags-editor-add-tag = 追加
+tags-editor-clear-all = すべてのファイルで消去
+tags-editor-form-view = フォーム
+tags-editor-format-unsupported-all = この形式のタグはまだ読み書きできません。
+tags-editor-format-unsupported-some = これらのファイルの一部は、タグをまだ読み書きできない形式です。
+tags-editor-guess-button = 推測
+tags-editor-guess-folded = { $status }、ほか { $count }件は非表示
+tags-editor-guess-help = / は上のフォルダーに一致し、%skip% は捨てます
+tags-editor-guess-match-count = { $total }件中 { $hits }件が一致
+tags-editor-guess-no-match = 一致なし
+tags-editor-guess-pattern-label = パターン
+tags-editor-loading = タグを読み込み中...
+tags-editor-look-up = 検索
+tags-editor-multiple-values = 複数の値
+    .description = 選んだファイル間で値が異なるフィールドに表示されます
+tags-editor-clear-on-save = 保存時に消去
+tags-editor-additional-tags = 追加のタグ ({ $count })
+tags-editor-remove = 削除
+tags-editor-replace = 置換
+tags-editor-replace-apply = 適用
+tags-editor-replace-find = 検索
+tags-editor-replace-help = 一致したものはすべて書き換えます。正規表現をオンにすると、$1 で最初のグループを挿入します。結果の前後の空白は取り除きます。
+tags-editor-replace-ignore-case = 大文字と小文字を区別しない
+tags-editor-replace-match-count = { $total }件中 { $hits }件が変更
+tags-editor-replace-regex = 正規表現
+tags-editor-replace-with = 置換後
+    .description = 一致した部分の代わりに入る文字
+tags-editor-reveal = 場所を開く
+tags-editor-save-errors = { $count }件のファイルが失敗しました。{ $error }
+tags-editor-saving-progress = 保存中 { $done }/{ $total }...
+tags-editor-sort-names = 読み
+    .description = 読みのフィールドも表示します
+tags-editor-table-view = 表
+tags-editor-tag-columns = 追加のタグ
+tags-editor-tag-field-conflict = { $field } フィールドがこのタグを書き込みます
+tags-editor-tag-key-placeholder = タグ名
+tags-editor-tag-value-placeholder = タグの値
+tags-editor-tags-section = タグ
+tags-editor-unknown-partial = { $total }件中 { $count }件
+tags-editor-unread-count = { $total }件中 { $failed }件のファイルのタグを読めませんでした
+tags-editor-will-clear = すべてのファイルで消去されます
+tags-editor-will-remove = 削除予定
+tags-editor-window-title = zyv - タグエディター
+tags-guess-empty-segment = パターンが空のフォルダー名かファイル名になります
+tags-guess-no-placeholders = プレースホルダーなし
+tags-guess-placeholders = プレースホルダー
+tags-guess-skip-renders-nothing = %skip% は何も出力しません
+tags-guess-unclosed = 閉じていない %
+tags-guess-unknown-placeholder = 不明なプレースホルダー %{ $name }%
+tags-matcher-blocked-arm = 適用するフィールドを選んでください
+tags-matcher-blocked-no-match = 適用する候補がありません
+tags-matcher-blocked-pick = 候補を選んでください
+tags-matcher-blocked-writing = タグを書き込み中...
+tags-matcher-identify = 音で識別
+tags-matcher-identify-no-duration = 識別に使うトラックの長さがありません
+tags-matcher-match-count = 候補 { $count }件
+tags-matcher-no-matches = 候補が見つかりません
+tags-matcher-pick-match = 候補を選んでください
+tags-matcher-search-failed = 検索に失敗しました: { $error }
+tags-matcher-searching = 検索中...
+tags-matcher-tagging = { $track } にタグを付けています
+tags-matcher-window-title = zyv - メタデータを探す
+tags-rename-blocked-cue = CUE のトラックで、専用のファイルがありません
+tags-rename-blocked-duplicate = ほかのトラックと同じ名前になります
+tags-rename-blocked-occupied = すでにファイルがあります
+tags-rename-blocked-outside-roots = どのライブラリのルートにも含まれません
+tags-rename-blocked-unresolved = まだカタログにありません
+tags-rename-move-error = { $name }: { $error }
+tags-rename-move-errors = { $count }件のファイルが失敗しました。{ $error }
+tags-rename-moving = 移動中 { $done }/{ $total }...
+tags-rename-nothing-to-move = 移動するものはありません
+tags-rename-pattern-help = / でライブラリのルートからフォルダーを作り、/ がなければその場で名前を変更します。拡張子はファイルに従います
+tags-rename-pattern-section = パターン
+tags-rename-preview-section = プレビュー
+tags-rename-unchanged = 変更なし
+tags-rename-will-move = { $total }件中 { $count }件を移動します
+tags-rename-window-title = zyv - ファイル名を変更
+tags-repair-affected-files = 該当するファイル
+tags-repair-section = 修復
+tags-repair-check-to-repair = 修復するファイルにチェックを入れてください
+tags-repair-count = { $count }件のファイル
+tags-repair-count-so-far = これまでに { $count }件
+tags-repair-label-scope = 範囲
+tags-repair-no-affected = 該当するファイルは見つかりませんでした。
+tags-repair-no-folder = スキャンするフォルダーがありません。ライブラリに追加するか、フォルダーを選んでください。
+tags-repair-pick-folder = フォルダーを選択...
+tags-repair-progress = 修復中 { $done }/{ $total }...
+tags-repair-repair-button = 修復 ({ $count })
+tags-repair-result = { $count }件のファイルを修復しました
+tags-repair-result-failed = { $count }件を修復、{ $failed }件が失敗
+tags-repair-scan-first = 先にスキャン
+tags-repair-scan-hint = スキャンすると、書き直しで修復できるタグの損傷があるファイルを探します。
+tags-repair-select-all = すべて選択
+tags-repair-select-none = 選択を解除
+tags-repair-whole-library = ライブラリ全体
+tags-repair-window-title = zyv - タグ修復
+
+## tasks-
+
+tasks-acoustic-all-described =
+    { $count ->
+        [1] スキャンした唯一のトラックを { $label } で記述済みです
+       *[other] スキャンした { $count }曲すべてを { $label } で記述済みです
+    }
+tasks-acoustic-off = トラックの音の記述は、設定の「ライブラリ」でオフになっています
+tasks-acoustic-partial = { $label } はスキャンした { $total }曲中 { $embedded }曲を記述しています
+tasks-analyzing = 解析中 { $progress }
+tasks-bake-writing = タグを書き込み中...
+tasks-chip-count = タスク { $count }件
+tasks-convert-starting = ffmpeg を起動中...
+tasks-converting = 変換中 { $progress }
+tasks-count-of-total = { $done } / { $total }
+tasks-embedding = 埋め込み中 { $progress }
+tasks-plugin-job = { $action } { $progress }
+tasks-estimate-at = { $workers }で{ $estimate }
+tasks-import-failed = 前回の読み込みに失敗しました: { $error }
+tasks-import-reading = お気に入りの一覧を読み込み中...
+tasks-import-unmatched = { $count }曲はこのライブラリで一致しませんでした
+tasks-importing = 読み込み中 { $progress }
+tasks-job-acoustic = 音響解析
+tasks-job-convert = 音声の変換
+tasks-job-loved-import = Last.fm のお気に入り
+tasks-job-plays-import = Last.fm の再生回数
+tasks-job-replaygain = ReplayGain
+tasks-job-scan = ライブラリのスキャン
+tasks-job-tempo = テンポ解析
+tasks-last-pass-stopped = 前回のパスは停止しました: { $reason }
+tasks-last-run-finished = 前回の実行は完了、{ $count }件処理
+tasks-last-run-stopped = 前回の実行は { $count }件で停止
+tasks-library-busy = ライブラリは処理中です
+tasks-library-scanning = ライブラリをスキャン中です
+tasks-measuring = 計測中 { $progress }
+tasks-model-downloading = モデルのダウンロードがまだ続いています
+tasks-no-library-window = ライブラリのウィンドウが開いていないため、ここからは開始できません
+tasks-nothing-to-measure = 計測するスキャン済みのものはまだありません
+tasks-rg-all-gain =
+    { $count ->
+        [1] 唯一のトラックに再生用のゲインがあります
+       *[other] { $count }曲すべてに再生用のゲインがあります
+    }
+tasks-rg-partial = { $total }曲中 { $missing }曲にゲインがありません
+tasks-scan-folder-count = フォルダー { $count }個
+tasks-scan-last-scanned = { $folders }、最終スキャンは { $ago }前
+tasks-scan-never-scanned = { $folders }、未スキャン
+tasks-scan-no-folders = フォルダーはまだ追加されていません。設定の「ライブラリ」で追加してください
+tasks-start-analyze-missing = 未解析を解析
+tasks-start-measure-missing = 未計測を計測
+tasks-start-rescan = 再スキャン
+tasks-stop = 停止
+tasks-stopping = 停止中...
+tasks-tempo-all =
+    { $count ->
+        [1] 唯一のトラックにテンポがあります
+       *[other] { $count }曲すべてにテンポがあります
+    }
+tasks-tempo-counted =
+    { $count ->
+        [1] 唯一のトラックにテンポがあります
+       *[other] { $count }曲にテンポがあります
+    }
+tasks-tempo-off = トラックのテンポの判定は、設定の「ライブラリ」でオフになっています
+tasks-tempo-partial = { $total }曲中 { $missing }曲にテンポがありません
+tasks-tempo-refused = { $count }曲は zyv が数えられるビートがありません
+tasks-timing = テンポ計測中 { $progress }
+tasks-filling = 補完中 { $progress }
+tasks-job-sortnames = 読み
+tasks-sortnames-all =
+    { $count ->
+        [1] 唯一のアーティストに読みがあります
+       *[other] { $count }組のアーティストすべてに読みがあります
+    }
+tasks-sortnames-non-latin = 、うち { $count }組はラテン文字以外、{ $estimate }
+tasks-sortnames-nothing = 調べるスキャン済みのものはまだありません
+tasks-sortnames-partial = { $total }組中 { $missing }組のアーティストに読みがありません
+tasks-start-fill-missing = 欠落を補完
+tasks-job-romanize = ローマ字化
+tasks-reading-takes = 、読み取りに { $estimate }
+tasks-romanize-all =
+    { $count ->
+        [1] 唯一のタイトル・アルバム・アーティストに読みがあります
+       *[other] { $count }件のタイトル・アルバム・アーティストすべてに読みがあります
+    }
+tasks-romanize-nothing = 読み取るスキャン済みのものはまだありません
+tasks-romanize-partial = タイトル・アルバム・アーティスト { $total }件中 { $missing }件に読みがありません
+tasks-romanizing = 読み取り中 { $progress }
+tasks-romanize-skipped = { $count }件は日本語辞書がないためスキップしました
+tasks-romanize-skipping = うち { $kanji }件は漢字で、「設定 > ライブラリ」の日本語辞書が必要です
+tasks-start-romanize = ローマ字化
+tasks-tip = ライブラリのタスクを開く
+tasks-window-title = zyv - タスク
+tasks-working-out-missing = 不足分を調べています...
+tasks-rest-takes = 、残りは { $estimate }
+tasks-measuring-takes = 、計測に { $estimate }
+tasks-working-out-takes = 、判定に { $estimate }
+tasks-time-left = 、残り { $left }
+tasks-failed-suffix = ({ $count }件が失敗)
+tasks-file-suffix = - { $file }
+tasks-no-beat-suffix = ({ $count }件ははっきりしたビートなし)
+tasks-estimate-at-workers = ({ tasks-estimate-at })
+
+## theme-
+
+theme-toggle-to-dark = ダークテーマに切り替え
+theme-toggle-to-light = ライトテーマに切り替え

@@ -3942,3 +3942,392 @@ stats-title = Віджет статистики
 stats-tooltip-listens = Прослуховування
 stats-unknown-row = Немає у вашій бібліотеці; відтворіть його з панелі «Історія»
 stats-window-title = zyv - Статистика
+
+## status-
+
+status-item-count = Кількість
+status-item-time = Час
+status-item-albums = Альбоми
+status-item-artists = Виконавці
+status-item-plays = Прослуховування
+status-count-albums =
+    { $count ->
+        [one] { $count } альбом
+        [few] { $count } альбоми
+        [many] { $count } альбомів
+       *[other] { $count } альбому
+    }
+status-count-artists =
+    { $count ->
+        [one] { $count } виконавець
+        [few] { $count } виконавці
+        [many] { $count } виконавців
+       *[other] { $count } виконавця
+    }
+status-count-plays =
+    { $count ->
+        [one] { $count } прослуховування
+        [few] { $count } прослуховування
+        [many] { $count } прослуховувань
+       *[other] { $count } прослуховування
+    }
+status-count-selected = Вибрано: { $count }
+status-count-tracks =
+    { $count ->
+        [one] { $count } трек
+        [few] { $count } треки
+        [many] { $count } треків
+       *[other] { $count } трека
+    }
+status-readouts = Показники
+status-scope-selection = Вибране
+status-title = Стан
+
+## tag-
+
+tag-genres-empty = Кожен трек має жанр. Увімкніть щось, щоб змінити його жанр.
+tag-genres-heading = Позначення жанрів
+tag-genres-input-placeholder = Введіть жанр
+tag-genres-keys-hint = 1-8 — вибрати рядок, Shift+1-8 — додати його в поле, Ctrl+1-8 — вибрати для всього альбому, Enter — застосувати введене, L — пошук на Last.fm, S — пропустити, Ctrl+Z — скасувати
+tag-genres-library-loading = Бібліотека ще завантажується; спробуйте трохи згодом.
+tag-genres-no-file = У бібліотеці немає файлу для цього треку.
+tag-genres-no-suggestions = Немає що запропонувати; введіть жанр.
+tag-genres-progress = { $at } з { $total } без жанру
+tag-genres-skip = Пропустити
+tag-genres-thinking = Вивчення сусідніх треків...
+tag-genres-undo = Скасувати
+tag-genres-unwritable = Цей трек лежить у спільному образі CUE, тож його жанр не записати. Пропустіть його.
+tag-genres-window-title = zyv - Позначення жанрів
+tag-genres-looking-up = Запит до Last.fm...
+tag-genres-lookup = Шукати на Last.fm
+tag-genres-auto-lookup = Автоматично
+tag-genres-lookup-found = Last.fm позначає { $artist } так: { $tags }
+tag-genres-lookup-none = Last.fm не має тегів для { $artist }.
+tag-genres-lookup-off = Пошук виконавців у мережі вимкнено в налаштуваннях.
+tag-genres-why-acoustic =
+    { $count ->
+        [one] { $count } схожий за звучанням трек
+        [few] { $count } схожі за звучанням треки
+        [many] { $count } схожих за звучанням треків
+       *[other] { $count } схожого за звучанням трека
+    }
+tag-genres-why-album =
+    { $count ->
+        [one] { $count } трек із цього альбому
+        [few] { $count } треки з цього альбому
+        [many] { $count } треків із цього альбому
+       *[other] { $count } трека з цього альбому
+    }
+tag-genres-why-artist =
+    { $count ->
+        [one] { $count } трек цього виконавця
+        [few] { $count } треки цього виконавця
+        [many] { $count } треків цього виконавця
+       *[other] { $count } трека цього виконавця
+    }
+tag-genres-why-lookup = Last.fm
+tag-genres-album-too =
+    { $count ->
+        [one] Позначити весь альбом треку разом з { $count } сусіднім треком
+        [few] Позначити весь альбом треку разом з { $count } сусідніми треками
+        [many] Позначити весь альбом треку разом з { $count } сусідніми треками
+       *[other] Позначити весь альбом треку разом з { $count } сусіднього трека
+    }
+tag-genres-apply = Застосувати
+tag-genres-begin = Почати чергу
+tag-genres-col-genre = Жанр
+tag-genres-col-match = Збіг
+tag-genres-col-why = Чому
+tag-genres-current-genre = Жанр: { $genre }
+tag-genres-idle = Нічого не грає. Почніть чергу, щоб пройтися треками без жанру, або ввімкніть щось, щоб змінити його жанр.
+tag-genres-no-genre = Жанру ще немає
+tag-genres-stop = Зупинити чергу
+tag-genres-untagged-count =
+    { $count ->
+        [one] { $count } трек без жанру
+        [few] { $count } треки без жанру
+        [many] { $count } треків без жанру
+       *[other] { $count } трека без жанру
+    }
+tag-genres-write-error = { $name }: { $error }
+tag-genres-writing = Запис { $done } з { $total }...
+
+## tags-
+
+tags-editor-add-tag = Додати
+tags-editor-clear-all = Очистити в усіх файлах
+tags-editor-form-view = Форма
+tags-editor-format-unsupported-all = Теги цього формату поки не читаються й не записуються.
+tags-editor-format-unsupported-some = Деякі з цих файлів мають формат, теги якого поки не читаються й не записуються.
+tags-editor-guess-button = Вгадати
+tags-editor-guess-folded = { $status }, ще { $count } не показано
+tags-editor-guess-help = / відповідає теці вище, %skip% відкидає
+tags-editor-guess-match-count = Збіг: { $hits } з { $total }
+tags-editor-guess-no-match = немає збігу
+tags-editor-guess-pattern-label = Шаблон
+tags-editor-loading = Завантаження тегів...
+tags-editor-look-up = Знайти
+tags-editor-multiple-values = Різні значення
+    .description = Показується в полі, значення якого відрізняється між вибраними файлами
+tags-editor-clear-on-save = Очистити під час збереження
+tags-editor-additional-tags = Додаткові теги ({ $count })
+tags-editor-remove = видалити
+tags-editor-replace = замінити
+tags-editor-replace-apply = Застосувати
+tags-editor-replace-find = Знайти
+tags-editor-replace-help = Переписується кожен збіг. З увімкненими регулярними виразами $1 вставляє першу групу. Краї результатів обрізаються.
+tags-editor-replace-ignore-case = Без урахування регістру
+tags-editor-replace-match-count = Зміниться: { $hits } з { $total }
+tags-editor-replace-regex = Регулярний вираз
+tags-editor-replace-with = Замінити на
+    .description = Текст, що стає на місце кожного збігу
+tags-editor-reveal = Показати
+tags-editor-save-errors =
+    { $count ->
+        [one] Помилка в { $count } файлі; { $error }
+        [few] Помилка в { $count } файлах; { $error }
+        [many] Помилка в { $count } файлах; { $error }
+       *[other] Помилка в { $count } файла; { $error }
+    }
+tags-editor-saving-progress = Збереження { $done }/{ $total }...
+tags-editor-sort-names = Імена для сортування
+    .description = Показувати також поля імен для сортування
+tags-editor-table-view = Таблиця
+tags-editor-tag-columns = Додаткові теги
+tags-editor-tag-field-conflict = цей тег записує поле { $field }
+tags-editor-tag-key-placeholder = Назва тегу
+tags-editor-tag-value-placeholder = Значення тегу
+tags-editor-tags-section = Теги
+tags-editor-unknown-partial = { $count } з { $total }
+tags-editor-unread-count =
+    { $total ->
+        [one] Не вдалося прочитати теги { $failed } з { $total } файлу
+        [few] Не вдалося прочитати теги { $failed } з { $total } файлів
+        [many] Не вдалося прочитати теги { $failed } з { $total } файлів
+       *[other] Не вдалося прочитати теги { $failed } з { $total } файлу
+    }
+tags-editor-will-clear = Буде очищено в кожному файлі
+tags-editor-will-remove = буде видалено
+tags-editor-window-title = zyv - Редактор тегів
+tags-guess-empty-segment = шаблон дає порожню назву теки чи файлу
+tags-guess-no-placeholders = немає заповнювачів
+tags-guess-placeholders = Заповнювачі
+tags-guess-skip-renders-nothing = %skip% нічого не виводить
+tags-guess-unclosed = незакритий %
+tags-guess-unknown-placeholder = невідомий заповнювач %{ $name }%
+tags-matcher-blocked-arm = Позначте поле, щоб застосувати
+tags-matcher-blocked-no-match = Немає збігу для застосування
+tags-matcher-blocked-pick = Виберіть збіг
+tags-matcher-blocked-writing = Запис тегів...
+tags-matcher-identify = Розпізнати за звуком
+tags-matcher-identify-no-duration = Немає тривалості треку для розпізнавання
+tags-matcher-match-count =
+    { $count ->
+        [one] { $count } збіг
+        [few] { $count } збіги
+        [many] { $count } збігів
+       *[other] { $count } збігу
+    }
+tags-matcher-no-matches = Збігів не знайдено
+tags-matcher-pick-match = Виберіть збіг
+tags-matcher-search-failed = Пошук не вдався: { $error }
+tags-matcher-searching = Пошук...
+tags-matcher-tagging = Позначення { $track }
+tags-matcher-window-title = zyv - Пошук метаданих
+tags-rename-blocked-cue = трек CUE, без власного файлу
+tags-rename-blocked-duplicate = два треки отримують цю назву
+tags-rename-blocked-occupied = там уже є файл
+tags-rename-blocked-outside-roots = поза всіма коренями бібліотеки
+tags-rename-blocked-unresolved = ще не в каталозі
+tags-rename-move-error = { $name }: { $error }
+tags-rename-move-errors =
+    { $count ->
+        [one] Помилка в { $count } файлі; { $error }
+        [few] Помилка в { $count } файлах; { $error }
+        [many] Помилка в { $count } файлах; { $error }
+       *[other] Помилка в { $count } файла; { $error }
+    }
+tags-rename-moving = Переміщення { $done }/{ $total }...
+tags-rename-nothing-to-move = Нічого переміщувати
+tags-rename-pattern-help = / створює теку від кореня бібліотеки, без / — перейменування на місці, розширення береться з файлу
+tags-rename-pattern-section = Шаблон
+tags-rename-preview-section = Попередній перегляд
+tags-rename-unchanged = без змін
+tags-rename-will-move = Буде переміщено { $count } з { $total }
+tags-rename-window-title = zyv - Перейменування файлів
+tags-repair-affected-files = Уражені файли
+tags-repair-section = Виправлення
+tags-repair-check-to-repair = Позначте файл, щоб виправити його
+tags-repair-count =
+    { $count ->
+        [one] { $count } файл
+        [few] { $count } файли
+        [many] { $count } файлів
+       *[other] { $count } файлу
+    }
+tags-repair-count-so-far = Поки що: { $count }
+tags-repair-label-scope = область
+tags-repair-no-affected = Уражених файлів не знайдено.
+tags-repair-no-folder = Немає теки для сканування; додайте теку до бібліотеки або виберіть її.
+tags-repair-pick-folder = Вибрати теку...
+tags-repair-progress = Виправлення { $done }/{ $total }...
+tags-repair-repair-button = Виправити ({ $count })
+tags-repair-result =
+    { $count ->
+        [one] Виправлено { $count } файл
+        [few] Виправлено { $count } файли
+        [many] Виправлено { $count } файлів
+       *[other] Виправлено { $count } файлу
+    }
+tags-repair-result-failed = Виправлено: { $count }, з помилкою: { $failed }
+tags-repair-scan-first = Спершу проскануйте
+tags-repair-scan-hint = Проскануйте, щоб знайти файли з пошкодженими тегами, які виправить перезапис.
+tags-repair-select-all = Вибрати все
+tags-repair-select-none = Зняти вибір
+tags-repair-whole-library = Уся бібліотека
+tags-repair-window-title = zyv - Виправлення тегів
+
+## tasks-
+
+tasks-acoustic-all-described =
+    { $count ->
+        [1] Єдиний просканований трек описано: { $label }
+        [one] Усі проскановані треки ({ $count }) описано: { $label }
+        [few] Усі проскановані треки ({ $count }) описано: { $label }
+        [many] Усі проскановані треки ({ $count }) описано: { $label }
+       *[other] Усі проскановані треки ({ $count }) описано: { $label }
+    }
+tasks-acoustic-off = Опис звучання треків вимкнено в налаштуваннях, у розділі «Бібліотека»
+tasks-acoustic-partial = { $label }: описано просканованих треків { $embedded } з { $total }
+tasks-analyzing = Аналіз { $progress }
+tasks-bake-writing = Запис тегів...
+tasks-chip-count =
+    { $count ->
+        [one] { $count } завдання
+        [few] { $count } завдання
+        [many] { $count } завдань
+       *[other] { $count } завдання
+    }
+tasks-convert-starting = Запуск ffmpeg...
+tasks-converting = Конвертування { $progress }
+tasks-count-of-total = { $done } з { $total }
+tasks-embedding = Вбудовування { $progress }
+tasks-plugin-job = { $action } { $progress }
+tasks-estimate-at = { $estimate }, { $workers }
+tasks-import-failed = Останній імпорт не вдався: { $error }
+tasks-import-reading = Читання списку улюбленого...
+tasks-import-unmatched = Без збігу в цій бібліотеці: { $count }
+tasks-importing = Імпорт { $progress }
+tasks-job-acoustic = Акустичний аналіз
+tasks-job-convert = Конвертування аудіо
+tasks-job-loved-import = Улюблені треки Last.fm
+tasks-job-plays-import = Прослуховування з Last.fm
+tasks-job-replaygain = ReplayGain
+tasks-job-scan = Сканування бібліотеки
+tasks-job-tempo = Аналіз темпу
+tasks-last-pass-stopped = Останній прохід зупинився: { $reason }
+tasks-last-run-finished = Останній запуск завершено, виконано: { $count }
+tasks-last-run-stopped = Останній запуск зупинено після { $count }
+tasks-library-busy = Бібліотека зайнята
+tasks-library-scanning = Бібліотека сканується
+tasks-measuring = Вимірювання { $progress }
+tasks-model-downloading = Модель ще завантажується
+tasks-no-library-window = Жодне вікно бібліотеки не відкрите, тож звідси їх не запустити
+tasks-nothing-to-measure = Ще нічого не проскановано для вимірювання
+tasks-rg-all-gain =
+    { $count ->
+        [1] Єдиний трек має підсилення для відтворення
+        [one] Усі треки ({ $count }) мають підсилення для відтворення
+        [few] Усі треки ({ $count }) мають підсилення для відтворення
+        [many] Усі треки ({ $count }) мають підсилення для відтворення
+       *[other] Усі треки ({ $count }) мають підсилення для відтворення
+    }
+tasks-rg-partial = Треків без підсилення: { $missing } з { $total }
+tasks-scan-folder-count =
+    { $count ->
+        [one] { $count } тека
+        [few] { $count } теки
+        [many] { $count } тек
+       *[other] { $count } теки
+    }
+tasks-scan-last-scanned = { $folders }, востаннє проскановано { $ago } тому
+tasks-scan-never-scanned = { $folders }, ще не скановано
+tasks-scan-no-folders = Тек ще не додано. Додайте теку в налаштуваннях, у розділі «Бібліотека»
+tasks-start-analyze-missing = Проаналізувати відсутні
+tasks-start-measure-missing = Виміряти відсутні
+tasks-start-rescan = Пересканувати
+tasks-stop = Зупинити
+tasks-stopping = Зупинка...
+tasks-tempo-all =
+    { $count ->
+        [1] Єдиний трек має темп
+        [one] Усі треки ({ $count }) мають темп
+        [few] Усі треки ({ $count }) мають темп
+        [many] Усі треки ({ $count }) мають темп
+       *[other] Усі треки ({ $count }) мають темп
+    }
+tasks-tempo-counted =
+    { $count ->
+        [1] Єдиний трек має темп
+        [one] Темп має { $count } трек
+        [few] Темп мають { $count } треки
+        [many] Темп мають { $count } треків
+       *[other] Темп має { $count } трека
+    }
+tasks-tempo-off = Визначення темпу треків вимкнено в налаштуваннях, у розділі «Бібліотека»
+tasks-tempo-partial = Треків без темпу: { $missing } з { $total }
+tasks-tempo-refused =
+    { $count ->
+        [1] Один трек не має ритму, який zyv зміг би порахувати
+        [one] { $count } трек не має ритму, який zyv зміг би порахувати
+        [few] { $count } треки не мають ритму, який zyv зміг би порахувати
+        [many] { $count } треків не мають ритму, який zyv зміг би порахувати
+       *[other] { $count } трека не мають ритму, який zyv зміг би порахувати
+    }
+tasks-timing = Замір темпу { $progress }
+tasks-filling = Заповнення { $progress }
+tasks-job-sortnames = Імена для сортування
+tasks-sortnames-all =
+    { $count ->
+        [1] Єдиний виконавець має ім’я для сортування
+        [one] Усі виконавці ({ $count }) мають ім’я для сортування
+        [few] Усі виконавці ({ $count }) мають ім’я для сортування
+        [many] Усі виконавці ({ $count }) мають ім’я для сортування
+       *[other] Усі виконавці ({ $count }) мають ім’я для сортування
+    }
+tasks-sortnames-non-latin = , з них не латиницею: { $count }, { $estimate }
+tasks-sortnames-nothing = Ще нічого не проскановано для пошуку
+tasks-sortnames-partial = Виконавців без імені для сортування: { $missing } з { $total }
+tasks-start-fill-missing = Заповнити відсутні
+tasks-job-romanize = Латинізація
+tasks-reading-takes = , читання триватиме { $estimate }
+tasks-romanize-all =
+    { $count ->
+        [1] Єдина назва, альбом чи виконавець має ім’я для сортування
+        [one] Усі назви, альбоми й виконавці ({ $count }) мають ім’я для сортування
+        [few] Усі назви, альбоми й виконавці ({ $count }) мають ім’я для сортування
+        [many] Усі назви, альбоми й виконавці ({ $count }) мають ім’я для сортування
+       *[other] Усі назви, альбоми й виконавці ({ $count }) мають ім’я для сортування
+    }
+tasks-romanize-nothing = Ще нічого не проскановано для читання
+tasks-romanize-partial = Назв, альбомів і виконавців без імені для сортування: { $missing } з { $total }
+tasks-romanizing = Читання { $progress }
+tasks-romanize-skipped = Пропущено через відсутність японського словника: { $count }
+tasks-romanize-skipping = { $kanji } з них — кандзі, для них потрібен японський словник із «Налаштування > Бібліотека»
+tasks-start-romanize = Латинізувати
+tasks-tip = Відкрити завдання бібліотеки
+tasks-window-title = zyv - Завдання
+tasks-working-out-missing = З’ясування, чого бракує...
+tasks-rest-takes = , решта триватиме { $estimate }
+tasks-measuring-takes = , вимірювання триватиме { $estimate }
+tasks-working-out-takes = , визначення триватиме { $estimate }
+tasks-time-left = , лишилося { $left }
+tasks-failed-suffix = (з помилкою: { $count })
+tasks-file-suffix = - { $file }
+tasks-no-beat-suffix = (без чіткого ритму: { $count })
+tasks-estimate-at-workers = ({ tasks-estimate-at })
+
+## theme-
+
+theme-toggle-to-dark = Перемкнути на темну тему
+theme-toggle-to-light = Перемкнути на світлу тему

@@ -1890,7 +1890,7 @@ pass-acoustic-lands-database = 描述保存在音乐库数据库中；不会改�
 pass-acoustic-lands-tags = 描述除保存在音乐库数据库中外，还会写入文件的标签。
 pass-acoustic-title = 描述曲目的听感？
 pass-analyze = 分析
-pass-estimate-at = { $estimate }（{ $workers_phrase }）
+pass-estimate-at = 使用 { $workers_phrase }，{ $estimate }
 pass-estimate-button = 估算
 pass-estimating = 正在估算...
 pass-measure = 测量
@@ -3554,3 +3554,265 @@ stats-title = 统计小组件
 stats-tooltip-listens = 收听记录
 stats-unknown-row = 不在你的音乐库中；请从“历史”面板播放
 stats-window-title = zyv - 统计
+
+## status-
+
+status-item-count = 数量
+status-item-time = 时长
+status-item-albums = 专辑
+status-item-artists = 艺人
+status-item-plays = 播放次数
+status-count-albums = { $count } 张专辑
+status-count-artists = { $count } 位艺人
+status-count-plays = 播放 { $count } 次
+status-count-selected = 已选择 { $count } 项
+status-count-tracks = { $count } 首曲目
+status-readouts = 显示项
+status-scope-selection = 所选内容
+status-title = 状态
+
+## tag-
+
+tag-genres-empty = 每首曲目都有流派。播放某首曲目即可重新标注。
+tag-genres-heading = 标注流派
+tag-genres-input-placeholder = 输入流派
+tag-genres-keys-hint = 1-8 选择一行，Shift+1-8 添加到输入框，Ctrl+1-8 为整张专辑选择，Enter 应用输入的内容，L 在 Last.fm 上查找，S 跳过，Ctrl+Z 撤销
+tag-genres-library-loading = 音乐库仍在加载；请稍后再试。
+tag-genres-no-file = 音乐库中没有此曲目的文件。
+tag-genres-no-suggestions = 没有可推荐的；请输入流派。
+tag-genres-progress = 未标注的 { $total } 首中的第 { $at } 首
+tag-genres-skip = 跳过
+tag-genres-thinking = 正在查看相近曲目...
+tag-genres-undo = 撤销
+tag-genres-unwritable = 此曲目位于共享的 CUE 映像中，无法写入流派。请跳过它。
+tag-genres-window-title = zyv - 标注流派
+tag-genres-looking-up = 正在询问 Last.fm...
+tag-genres-lookup = 在 Last.fm 上查找
+tag-genres-auto-lookup = 自动
+tag-genres-lookup-found = Last.fm 为 { $artist } 标注的标签：{ $tags }
+tag-genres-lookup-none = Last.fm 没有 { $artist } 的标签。
+tag-genres-lookup-off = 设置中已关闭在线艺人查找。
+tag-genres-why-acoustic = { $count } 首听感相似的曲目
+tag-genres-why-album = 此专辑中的 { $count } 首曲目
+tag-genres-why-artist = 此艺人的 { $count } 首曲目
+tag-genres-why-lookup = Last.fm
+tag-genres-album-too = 标注此曲目所在的整张专辑及其他 { $count } 首曲目
+tag-genres-apply = 应用
+tag-genres-begin = 开始队列
+tag-genres-col-genre = 流派
+tag-genres-col-match = 匹配度
+tag-genres-col-why = 原因
+tag-genres-current-genre = 流派：{ $genre }
+tag-genres-idle = 没有正在播放的内容。开始队列以逐一处理未标注的曲目，或播放某首曲目以重新标注。
+tag-genres-no-genre = 尚无流派
+tag-genres-stop = 停止队列
+tag-genres-untagged-count = { $count } 首未标注流派的曲目
+tag-genres-write-error = { $name }：{ $error }
+tag-genres-writing = 正在写入 { $done } / { $total }...
+
+## tags-
+
+tags-editor-add-tag = 添加
+tags-editor-clear-all = 在所有文件中清除
+tags-editor-form-view = 表单
+tags-editor-format-unsupported-all = 暂时无法读写此格式的标签。
+tags-editor-format-unsupported-some = 其中一些文件的格式暂时无法读写标签。
+tags-editor-guess-button = 推测
+tags-editor-guess-folded = { $status }，另有 { $count } 项未显示
+tags-editor-guess-help = / 匹配上一级文件夹，%skip% 表示丢弃
+tags-editor-guess-match-count = { $total } 个中有 { $hits } 个匹配
+tags-editor-guess-no-match = 无匹配
+tags-editor-guess-pattern-label = 模式
+tags-editor-loading = 正在加载标签...
+tags-editor-look-up = 查找
+tags-editor-multiple-values = 多个值
+    .description = 显示在所选文件之间值不同的字段中
+tags-editor-clear-on-save = 保存时清除
+tags-editor-additional-tags = 其他标签（{ $count }）
+tags-editor-remove = 移除
+tags-editor-replace = 替换
+tags-editor-replace-apply = 应用
+tags-editor-replace-find = 查找
+tags-editor-replace-help = 每个匹配项都会被改写。开启正则表达式时，$1 插入第一个分组。结果会去除首尾空白。
+tags-editor-replace-ignore-case = 忽略大小写
+tags-editor-replace-match-count = { $total } 个中有 { $hits } 个将更改
+tags-editor-replace-regex = 正则表达式
+tags-editor-replace-with = 替换为
+    .description = 替代每个匹配项的文字
+tags-editor-reveal = 显示
+tags-editor-save-errors = { $count } 个文件失败；{ $error }
+tags-editor-saving-progress = 正在保存 { $done }/{ $total }...
+tags-editor-sort-names = 排序名
+    .description = 同时显示排序名字段
+tags-editor-table-view = 表格
+tags-editor-tag-columns = 其他标签
+tags-editor-tag-field-conflict = { $field } 字段会写入此标签
+tags-editor-tag-key-placeholder = 标签名
+tags-editor-tag-value-placeholder = 标签值
+tags-editor-tags-section = 标签
+tags-editor-unknown-partial = { $total } 个中的 { $count } 个
+tags-editor-unread-count = 无法读取 { $total } 个文件中 { $failed } 个的标签
+tags-editor-will-clear = 将在所有文件中清除
+tags-editor-will-remove = 将移除
+tags-editor-window-title = zyv - 标签编辑器
+tags-guess-empty-segment = 模式生成了空的文件夹名或文件名
+tags-guess-no-placeholders = 没有占位符
+tags-guess-placeholders = 占位符
+tags-guess-skip-renders-nothing = %skip% 不生成任何内容
+tags-guess-unclosed = 未闭合的 %
+tags-guess-unknown-placeholder = 未知占位符 %{ $name }%
+tags-matcher-blocked-arm = 选定一个字段以应用
+tags-matcher-blocked-no-match = 没有可应用的匹配项
+tags-matcher-blocked-pick = 选择一个匹配项
+tags-matcher-blocked-writing = 正在写入标签...
+tags-matcher-identify = 按声音识别
+tags-matcher-identify-no-duration = 没有可用于识别的曲目时长
+tags-matcher-match-count = { $count } 个匹配项
+tags-matcher-no-matches = 未找到匹配项
+tags-matcher-pick-match = 选择一个匹配项
+tags-matcher-search-failed = 搜索失败：{ $error }
+tags-matcher-searching = 正在搜索...
+tags-matcher-tagging = 正在为 { $track } 添加标签
+tags-matcher-window-title = zyv - 查找元数据
+tags-rename-blocked-cue = CUE 曲目，没有自己的文件
+tags-rename-blocked-duplicate = 有另一首曲目对应到这个名称
+tags-rename-blocked-occupied = 该位置已有文件
+tags-rename-blocked-outside-roots = 不在任何音乐库根目录下
+tags-rename-blocked-unresolved = 尚未进入目录
+tags-rename-move-error = { $name }：{ $error }
+tags-rename-move-errors = { $count } 个文件失败；{ $error }
+tags-rename-moving = 正在移动 { $done }/{ $total }...
+tags-rename-nothing-to-move = 无需移动
+tags-rename-pattern-help = / 表示从音乐库根目录创建文件夹，不含 / 则原地重命名，扩展名沿用文件本身的
+tags-rename-pattern-section = 模式
+tags-rename-preview-section = 预览
+tags-rename-unchanged = 未更改
+tags-rename-will-move = 将移动 { $total } 个中的 { $count } 个
+tags-rename-window-title = zyv - 重命名文件
+tags-repair-affected-files = 受影响的文件
+tags-repair-section = 修复
+tags-repair-check-to-repair = 勾选要修复的文件
+tags-repair-count = { $count } 个文件
+tags-repair-count-so-far = 目前 { $count } 个
+tags-repair-label-scope = 范围
+tags-repair-no-affected = 未发现受影响的文件。
+tags-repair-no-folder = 没有可扫描的文件夹；请向音乐库添加一个或选择一个。
+tags-repair-pick-folder = 选择文件夹...
+tags-repair-progress = 正在修复 { $done }/{ $total }...
+tags-repair-repair-button = 修复（{ $count }）
+tags-repair-result = 已修复 { $count } 个文件
+tags-repair-result-failed = 已修复 { $count } 个，{ $failed } 个失败
+tags-repair-scan-first = 请先扫描
+tags-repair-scan-hint = 扫描以查找标签损坏、可通过重写修复的文件。
+tags-repair-select-all = 全选
+tags-repair-select-none = 全不选
+tags-repair-whole-library = 整个音乐库
+tags-repair-window-title = zyv - 标签修复
+
+## tasks-
+
+tasks-acoustic-all-described =
+    { $count ->
+        [1] 唯一一首已扫描的曲目已由 { $label } 描述
+       *[other] 全部 { $count } 首已扫描的曲目均已由 { $label } 描述
+    }
+tasks-acoustic-off = 设置中“音乐库”下的曲目听感描述已关闭
+tasks-acoustic-partial = { $label } 已描述 { $total } 首已扫描曲目中的 { $embedded } 首
+tasks-analyzing = 正在分析 { $progress }
+tasks-bake-writing = 正在写入标签...
+tasks-chip-count = { $count } 个任务
+tasks-convert-starting = 正在启动 ffmpeg...
+tasks-converting = 正在转换 { $progress }
+tasks-count-of-total = { $done } / { $total }
+tasks-embedding = 正在写入 { $progress }
+tasks-plugin-job = { $action } { $progress }
+tasks-estimate-at = 使用 { $workers }，{ $estimate }
+tasks-import-failed = 上次导入失败：{ $error }
+tasks-import-reading = 正在读取喜爱列表...
+tasks-import-unmatched = { $count } 首在此音乐库中没有匹配
+tasks-importing = 正在导入 { $progress }
+tasks-job-acoustic = 声学分析
+tasks-job-convert = 转换音频
+tasks-job-loved-import = Last.fm 喜爱的曲目
+tasks-job-plays-import = Last.fm 播放次数
+tasks-job-replaygain = ReplayGain
+tasks-job-scan = 音乐库扫描
+tasks-job-tempo = 速度分析
+tasks-last-pass-stopped = 上次处理任务已停止：{ $reason }
+tasks-last-run-finished = 上次运行已完成，处理了 { $count } 个
+tasks-last-run-stopped = 上次运行在处理 { $count } 个后停止
+tasks-library-busy = 音乐库正忙
+tasks-library-scanning = 音乐库正在扫描
+tasks-measuring = 正在测量 { $progress }
+tasks-model-downloading = 仍有模型在下载
+tasks-no-library-window = 没有打开音乐库窗口，因此无法从这里启动
+tasks-nothing-to-measure = 尚无已扫描的内容可测量
+tasks-rg-all-gain =
+    { $count ->
+        [1] 唯一的一首曲目已有播放用的增益
+       *[other] 全部 { $count } 首曲目都有播放用的增益
+    }
+tasks-rg-partial = { $total } 首曲目中有 { $missing } 首没有增益
+tasks-scan-folder-count = { $count } 个文件夹
+tasks-scan-last-scanned = { $folders }，上次扫描于 { $ago }前
+tasks-scan-never-scanned = { $folders }，从未扫描
+tasks-scan-no-folders = 还没有添加文件夹。请在设置的“音乐库”下添加
+tasks-start-analyze-missing = 分析缺失项
+tasks-start-measure-missing = 测量缺失项
+tasks-start-rescan = 重新扫描
+tasks-stop = 停止
+tasks-stopping = 正在停止...
+tasks-tempo-all =
+    { $count ->
+        [1] 唯一的一首曲目已有速度
+       *[other] 全部 { $count } 首曲目都有速度
+    }
+tasks-tempo-counted =
+    { $count ->
+        [1] 唯一的一首曲目已有速度
+       *[other] { $count } 首曲目有速度
+    }
+tasks-tempo-off = 设置中“音乐库”下的曲目速度分析已关闭
+tasks-tempo-partial = { $total } 首曲目中有 { $missing } 首没有速度
+tasks-tempo-refused = { $count } 首曲目没有 zyv 能数出的节拍
+tasks-timing = 正在测速 { $progress }
+tasks-filling = 正在补全 { $progress }
+tasks-job-sortnames = 排序名
+tasks-sortnames-all =
+    { $count ->
+        [1] 唯一的一位艺人已有排序名
+       *[other] 全部 { $count } 位艺人都有排序名
+    }
+tasks-sortnames-non-latin = ，其中 { $count } 位不是拉丁字母，{ $estimate }
+tasks-sortnames-nothing = 尚无已扫描的内容可查找
+tasks-sortnames-partial = { $total } 位艺人中有 { $missing } 位没有排序名
+tasks-start-fill-missing = 补全缺失项
+tasks-job-romanize = 罗马字化
+tasks-reading-takes = ，读取需要 { $estimate }
+tasks-romanize-all =
+    { $count ->
+        [1] 唯一的标题、专辑或艺人已有排序名
+       *[other] 全部 { $count } 个标题、专辑和艺人都有排序名
+    }
+tasks-romanize-nothing = 尚无已扫描的内容可读取
+tasks-romanize-partial = { $total } 个标题、专辑和艺人中有 { $missing } 个没有排序名
+tasks-romanizing = 正在读取 { $progress }
+tasks-romanize-skipped = 因缺少日语词典，已跳过 { $count } 个
+tasks-romanize-skipping = 其中 { $kanji } 个是汉字，需要“设置 > 音乐库”中的日语词典
+tasks-start-romanize = 罗马字化
+tasks-tip = 打开音乐库任务
+tasks-window-title = zyv - 任务
+tasks-working-out-missing = 正在找出缺失项...
+tasks-rest-takes = ，其余部分需要 { $estimate }
+tasks-measuring-takes = ，测量需要 { $estimate }
+tasks-working-out-takes = ，分析需要 { $estimate }
+tasks-time-left = ，剩余 { $left }
+tasks-failed-suffix = （{ $count } 个失败）
+tasks-file-suffix = - { $file }
+tasks-no-beat-suffix = （{ $count } 个没有明显节拍）
+tasks-estimate-at-workers = （{ tasks-estimate-at }）
+
+## theme-
+
+theme-toggle-to-dark = 切换到深色主题
+theme-toggle-to-light = 切换到浅色主题
