@@ -4331,3 +4331,345 @@ tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 theme-toggle-to-dark = Перемкнути на темну тему
 theme-toggle-to-light = Перемкнути на світлу тему
+
+## tile-
+
+tile-face-mosaic = Мозаїка обкладинок
+tile-face-tinted = Тонована мозаїка
+tile-face-gradient = Градієнтна картка
+tile-face-color = Кольорова картка
+
+## toast-
+
+toast-copied = Скопійовано до буфера обміну
+
+## track-
+
+track-title-not-savable = Дайте треку назву, щоб зберегти
+track-title-saving = Збереження назви...
+track-title-window-title = zyv - Назва треку
+track-info-color-output-chip = Кольорова плашка виводу
+track-info-cycle-every = Змінювати кожні
+    .description = Скільки показується кожен набір рядків до наступного
+track-info-cycle-rows = Чергувати рядки
+    .description = Перемикати рядки, а не показувати всі одразу
+track-info-delay = Затримка
+track-info-marquee = Біжучий рядок
+    .description = Що робить рядок, задовгий для панелі
+track-info-menu-overflow = Переповнення
+track-info-next = Далі: { $line }
+track-info-opening = відкриття...
+track-info-output-fallback = Пристрій відмовив у монопольному виводі, тож відтворення йде через спільний мікшер. Пристрій повідомив: { $reason }
+track-info-output-resample-exclusive = Цей файл має { $source } кГц, а карта прийняла { $device } кГц, тож кожен семпл перетворюється на виході. Пристрій не працює з власною частотою файлу.
+track-info-output-resample-mixer = Цей файл має { $source } кГц, а мікшер працює на { $device } кГц, тож кожен семпл перетворюється на виході. Монопольний режим натомість передав би карті власну частоту файлу.
+track-info-output-resample-exclusive-stream = Цей потік має { $source } кГц, а карта прийняла { $device } кГц, тож кожен семпл перетворюється на виході. Пристрій не працює з власною частотою потоку.
+track-info-output-resample-mixer-stream = Цей потік має { $source } кГц, а мікшер працює на { $device } кГц, тож кожен семпл перетворюється на виході. Монопольний режим натомість передав би карті власну частоту потоку.
+track-info-overflow-loop = По колу
+track-info-overflow-scroll = Прокручувати
+track-info-overflow-truncate = Обрізати
+track-info-queued-count = У черзі: { $count }
+track-info-row-size = Розмір рядка { $number }
+track-info-speed = Швидкість
+track-info-text-size = Розмір тексту
+    .description = Наскільки великий текст
+track-info-preset-ticker = Стрічка
+track-info-preset-stacked = Ярусами
+track-info-preset-technical = Технічний
+track-info-preset-rotating = Змінний
+
+## tracking-
+
+tracking-title = Стеження
+tracking-follow = Стежити за тим, що грає
+    .description = Показувати й прокручувати до треку, що грає, щоразу, коли він змінюється
+tracking-resume = Повертатися без дій
+    .description = Прокручувати назад до треку, що грає, коли ви припиняєте переглядати
+tracking-smooth = Плавне прокручування
+    .description = Плавно переходити до треку замість стрибка
+
+## transport-
+
+transport-favourite-add = Додати до улюбленого
+transport-favourite-half-here = Улюблене тут, але не на сервісі плагіна. Клацніть, щоб додати й там
+transport-favourite-half-there = Улюблене на сервісі плагіна, але не тут. Клацніть, щоб додати й тут
+transport-favourite-nothing = Нічого додавати до улюбленого
+transport-favourite-remove = Прибрати з улюбленого
+transport-live = ЕФІР
+transport-live-opening = З’єднання зі станцією
+transport-opening-track = Відкриття треку
+transport-live-reconnecting = Потік обірвався; повторне з’єднання
+transport-live-dropped = Потоку більше немає
+transport-live-jump = До прямого ефіру
+transport-pieces = Елементи
+
+## tray-
+
+tray-open = Відкрити
+tray-pause = Пауза
+tray-play = Відтворити
+tray-quit = Вийти
+
+## unit-
+
+unit-percent = { $value }%
+
+## updater-
+
+updater-already-latest = Це вже найновіша версія
+updater-checksum-mismatch = контрольна сума завантаження — { $digest }, а не { $expected }, як зазначено у випуску
+updater-checksum-missing-entry = { $sums } не має запису для { $name }
+updater-no-asset = Випуск не має завантаження з назвою { $name }
+updater-no-checksums = Випуск не має { $sums }
+updater-no-release-build = Ця збірка не оновлюється сама; отримуйте нові версії там, де взяли цю
+updater-overran = Завантаження виявилося довшим, ніж зазначено у випуску
+updater-short = Завантаження зупинилося на { $done } з { $bytes } Б
+updater-size-mismatch = Сервер оголосив { $claimed } Б, але випуск має { $bytes } Б
+
+## valign-
+
+valign-row = Вертикальне вирівнювання
+    .description = Куди зсувається вміст, коли панель має зайву висоту
+valign-top = Вгорі
+    .description = Розмістити вміст угорі
+valign-middle = Посередині
+valign-bottom = Внизу
+
+## viz-
+
+viz-section-analysis = Аналіз
+viz-section-color = Колір
+viz-section-peaks = Піки
+viz-section-playback = Відтворення
+viz-section-scale = Шкала
+viz-section-signal = Сигнал
+
+## volume-
+
+volume-item-icon = Значок
+volume-item-slider = Повзунок
+volume-item-percent = Відсоток
+    .description = Гучність числом
+volume-pieces = Елементи
+volume-readout = Показ
+volume-readout-decibels = Децибели
+volume-readout-percent = Відсотки
+volume-stretch = Розтягувати
+    .description = Дозволити повзунку заповнювати панель замість обмеження ширини
+volume-tip-mute = Вимкнути звук
+volume-tip-mute-level = Вимкнути звук, { $level }
+volume-tip-unmute = Увімкнути звук
+volume-tip-unmute-level = Увімкнути звук, { $level }
+volume-preset-fader = Фейдер
+volume-preset-icon-only = Лише значок
+
+## vu-
+
+vu-ballistics = Балістика
+vu-ballistics-peak = Пік
+vu-ballistics-vu = VU
+vu-cap-gravity = Падіння піків
+vu-channels = Канали
+vu-channels-mono = Моно
+vu-channels-stereo = Стерео
+vu-db-scale = Шкала в децибелах
+vu-gradient-mode = Градієнт
+vu-hold-on-pause = Утримувати на паузі
+    .description = Заморожувати індикатори на паузі, а не давати їм спадати до тиші
+vu-orientation = Орієнтація
+vu-peak-caps = Позначки піків
+vu-section-meter = Індикатор
+vu-segment-gap = Проміжок сегментів
+vu-segment-height = Висота сегментів
+vu-style = Стиль
+vu-style-continuous = Суцільний
+vu-style-segments = Сегменти
+vu-preset-analog = Аналоговий
+vu-preset-led-ladder = Світлодіодна шкала
+vu-preset-peak-hold = Утримання піку
+vu-preset-mono-strip = Моносмуга
+
+## wall-
+
+wall-dim-always = Завжди
+wall-dim-amount = Сила притінення
+wall-gap = Проміжок
+wall-name-alignment = Вирівнювання назв
+wall-rounding = Заокруглення
+wall-section-picking = Вибір
+wall-show-counts = Показувати кількість
+wall-tile-size = Розмір плитки
+
+## waveform-
+
+waveform-bar-gap = Проміжок стовпців
+waveform-bar-width = Ширина стовпців
+waveform-outline = Контур
+waveform-loudness = Смуга гучності
+waveform-shade-played = Притіняти відтворене
+waveform-split-bars = Окремі кольори стовпців
+waveform-played-bars = Відтворені стовпці
+waveform-unplayed-bars = Невідтворені стовпці
+waveform-gradient-mode = Джерело кольору
+waveform-scrobble-marker = Позначка скроблінгу
+waveform-bookmarks = Закладки
+waveform-split-channels = Окремі канали
+waveform-live-mode = Жива форма
+waveform-live-trace = Слід
+waveform-live-motion = Рух
+waveform-live-window = Живе вікно
+waveform-live-expression = Вираз руху
+waveform-live-expression-error = { $reason }, тож смуга малює типову форму
+waveform-section-live = Наживо
+waveform-streaming = Потокове відтворення
+waveform-unavailable = Для цього треку немає хвильової форми
+waveform-preset-progress = Поступ
+waveform-preset-solid = Суцільна
+waveform-preset-outline = Контур
+waveform-preset-stereo = Стерео
+waveform-preset-blocks = Блоки
+
+## welcome-
+
+welcome-add-folder = Додати теку
+welcome-and = і
+welcome-back = Назад
+welcome-card-menubar-title = Рядок меню
+welcome-card-music-title = Музика
+welcome-card-panels-title = Панелі
+welcome-card-playback-title = Відтворення
+welcome-card-rearranging-title = Перекомпонування
+welcome-card-settings-title = Налаштування
+welcome-close = Закрити
+welcome-design-mode-note = Для перекомпонування потрібен режим дизайну, типово ввімкнений угорі цього меню. Вимкнення блокує макет, тож готове компонування не зсунеться випадково.
+welcome-done = Готово
+welcome-drop-note = Киньте її на край панелі, щоб поділити там, у середину, щоб об’єднати у групу вкладок, або за межі вікна, щоб зробити окремим вікном.
+welcome-key-left-click = Ліва кнопка
+welcome-key-middle-mouse = Середня кнопка миші
+welcome-layout-note = Збережіть компонування як макет; робочий простір об’єднує макети й палітру в одне оформлення, яким можна поділитися.
+welcome-menu-add = Додати до меню програм
+    .description = Додати запис запуску й прив’язки файлів для цього AppImage
+welcome-menu-failed = Не вдалося додати пункт меню
+welcome-menu-not-now = Не зараз
+welcome-menu-note = AppImage не реєструється сам. Це додасть запис запуску й прив’язки аудіофайлів; поза вашою домашньою текою нічого не зміниться.
+welcome-menu-title = Додати zyv до меню програм?
+welcome-menubar-after = залишає його видимим.
+welcome-menubar-before = Коли рядок меню приховано, утримання
+welcome-menubar-mid = показує його поверх панелей, а подвійне натискання
+welcome-music-note = zyv сканує її в бібліотеку, а файли лишаються на місці. Більше тек додається в налаштуваннях, у розділі бібліотеки.
+welcome-next = Далі
+welcome-or = або
+welcome-panels-note = Кожна поверхня — це панель, а меню «Панелі» в рядку меню відкриває ще більше.
+welcome-playback-after = перемотують.
+welcome-playback-before = вмикає й призупиняє відтворення;
+welcome-quickplay-after = — і він заграє.
+welcome-quickplay-before = відкриває швидке відтворення: введіть трек, натисніть
+welcome-rearrange-after = будь-де в панелі, щоб перемістити її.
+welcome-rearrange-before = Перетягніть вкладку або утримуйте
+welcome-settings-hint-after = відкриває налаштування: палітру, прозорість і поведінку.
+welcome-shelf-caption = Вибір одного замінює оформлення головного вікна й закриває огляд. Це вікно завжди доступне в «Програма > Привітання».
+welcome-stage-lead-quick-start = Виберіть робочий простір, і головне вікно перейде на нього: макети, палітра, усе оформлення.
+welcome-stage-lead-welcome = Музичний плеєр і бібліотека, які ви компонуєте самі.
+welcome-stage-title-quick-start = Швидкий старт
+welcome-stage-title-welcome = Вітаємо в zyv
+welcome-step-hint-after = або кнопками нижче.
+welcome-step-hint-before = Гортайте клавішами
+welcome-tile-by = автор: { $author }
+welcome-tour-intro = Короткий огляд того, звідки береться музика і де налаштовується оформлення. Він закінчується полицею вбудованих робочих просторів, кожен в одне клацання.
+welcome-window-title = zyv - Привітання
+
+## window-
+
+window-controls-close = Закрити
+window-controls-maximize = Розгорнути
+window-controls-mini-toggle = Перемикач міні
+window-controls-minimize = Згорнути
+window-controls-pieces = Кнопки
+    .description = Перетягуйте вздовж смуги, щоб змінити порядок; перетягуйте між рядами або користуйтеся хрестиком і плюсом на плашці, щоб сховати й показати. Перемикач міні з’являється, щойно призначено міні-макет
+window-controls-pin = Закріпити
+window-controls-pin-mini-only = Закріплювати лише в міні
+    .description = Показувати кнопку закріплення лише тоді, коли вікно в міні-макеті. Закріплення у Wayland потребує KWin і встановлення не з Flatpak
+window-controls-pin-tip-off = Більше не тримати над іншими вікнами
+window-controls-pin-tip-on = Тримати над іншими вікнами
+window-controls-style = Стиль
+    .description = Пласкі значки або світлофор як у macOS
+window-controls-style-icons = Значки
+window-controls-title = Кнопки вікна
+window-controls-traffic-lights = Світлофор
+
+## workspace-
+
+workspace-apply-body = Це замінить усе оформлення: макети, палітру, вигляд.
+workspace-apply-imported-body = Його збережено серед ваших робочих просторів. Застосування зараз замінить усе оформлення: макети, палітру, вигляд.
+workspace-apply-imported-title = Імпортовано «{ $name }»
+workspace-apply-screen-shader-named = Застосовує шейдер поверх «{ $name }» до всього вікна.
+workspace-apply-screen-shader-plain = Застосовує шейдер поверх до всього вікна.
+workspace-apply-shader-count =
+    { $count ->
+        [one] Містить { $count } шейдер: { $names }
+        [few] Містить { $count } шейдери: { $names }
+        [many] Містить { $count } шейдерів: { $names }
+       *[other] Містить { $count } шейдера: { $names }
+    }
+workspace-requires-missing =
+    { $count ->
+        [1] Використовує незапущений плагін: { $plugins }
+        [one] Використовує { $count } незапущений плагін: { $plugins }
+        [few] Використовує { $count } незапущені плагіни: { $plugins }
+        [many] Використовує { $count } незапущених плагінів: { $plugins }
+       *[other] Використовує { $count } незапущеного плагіна: { $plugins }
+    }
+workspace-apply-shaders-approve-body = Схвалення дозволить їм працювати на цій машині. Застосування без них лишить оформлення голим, а шейдери — у його пулі.
+workspace-apply-shaders-plain-body = Застосування без них лишить оформлення голим, а шейдери — у його пулі.
+workspace-byline-author = автор: { $author }
+workspace-byline-version = версія { $version }
+workspace-context-add-panel = Додати панель
+workspace-dialog-apply = Застосувати
+workspace-dialog-apply-title = Застосувати «{ $name }»?
+workspace-dialog-approve-apply = Схвалити й застосувати
+workspace-dialog-cancel = Скасувати
+workspace-dialog-close = Закрити
+workspace-dialog-close-title = Закрити «{ $name }»?
+workspace-dialog-export = Експорт
+workspace-dialog-layout-name-placeholder = Назва макета
+workspace-dialog-not-now = Не зараз
+workspace-dialog-overwrite = Перезаписати
+workspace-dialog-overwrite-title = Перезаписати «{ $name }»?
+workspace-dialog-save = Зберегти
+workspace-dialog-save-layout-title = Зберегти макет
+workspace-dialog-save-workspace-title = Зберегти робочий простір
+workspace-dialog-with-shaders = Із шейдерами
+workspace-dialog-without-shaders = Без шейдерів
+workspace-dialog-workspace-name-placeholder = Назва робочого простору
+workspace-drop-add-queue = Додати до черги
+workspace-drop-play-now = Відтворити зараз
+workspace-hint-or = або
+workspace-hint-then = потім
+workspace-import = Імпорт
+workspace-launcher-hint = Додайте першу панель, щоб почати будувати, або виберіть пресет у «Робочий простір > Застосувати робочий простір»
+workspace-launcher-need-help = Потрібна допомога?
+workspace-launcher-open-welcome = Відкрити вікно привітання
+workspace-launcher-title = Порожнє вікно
+workspace-layout-apply-body = Це замінить поточний макет цього вікна.
+workspace-layout-overwrite-body = Це замінить збережений макет поточним.
+workspace-layout-preset-restore-failed = Не вдалося відновити пресет макета цього вікна, тож воно починається порожнім.
+workspace-layout-restore-failed = Не вдалося відновити збережений макет, тож це вікно починається порожнім.
+workspace-mini-tip-back = Назад до повного макета
+workspace-mini-tip-shrink = Згорнути до міні-плеєра
+workspace-overwrite-body = Це замінить збережений робочий простір поточним оформленням.
+workspace-panel-locked-close-body = Цю панель закріплено на місці. Закриття вилучить її з макета.
+workspace-save-current = Зберегти поточний
+workspace-screen-shader-hint-before = Вимкніть його будь-коли клавішами
+workspace-workspace-restore-failed = Не вдалося відновити макет робочого простору, тож це вікно починається порожнім.
+workspace-shipped-default = (Типовий)
+workspace-shipped-default-blurb = Такий вигляд zyv має одразу після встановлення: напівпрозорі поверхні над робочим столом, без рамки вікна, тонування за обкладинкою вимкнено. Відправна точка, від якої відходить кожне інше оформлення тут.
+workspace-shipped-critters-blurb = Уся програма як однобітний відбиток: упорядкований дизеринг на кожній поверхні, тони, що тиснуть разом із суббасом, і шумова стіна, що звивається з піснею, — за мотивами відбитків, які це надихнули.
+workspace-shipped-diffuse-blurb = Лише альбом, що грає: обкладинка й картка відтворення однією групою на все вікно, прозорі поверхні над тлом, без швів. Бібліотека, черга й тексти пісень чекають у шухляді біля правого краю й висуваються поверх музики, коли навести на ручку. Монохромне, тож колір дають обкладинки.
+workspace-shipped-metro-blurb = Пласкі панелі й просторі рядки шрифтом Segoe UI, з увімкненою темою за обкладинкою, тож уся палітра йде за тією обкладинкою, що грає.
+workspace-shipped-phosphor-blurb = Усе моноширинне. Consolas, зелене на чорному, без обкладинки у швидкому відтворенні: термінал, який просто вміє грати музику.
+workspace-shipped-vinylux-blurb = Відтворена класична оболонка іншого настільного плеєра: кругле зображення CD з обкладинки, поля метаданих уздовж лівого краю й згруповані за альбомами треки з крапками оцінок.
+workspace-shipped-dentreck-blurb = Макет, із яким сперечається весь цей проєкт. Непрозорі панелі, стовпці фільтрів за виконавцем і альбомом, щільна таблиця треків і рядок меню там, де він був завжди.
+workspace-shipped-llama-klangor-blurb = Ще один класичний плеєр таким, яким ви його пам’ятаєте, а не яким він був: Tahoma, темний, без рамки, крапковий спектр угорі й режим шторки в міні-макеті.
+
+## dictionary-
+
+dictionary-summary-ipadic = Японський словник, на якому ґрунтуються читання кандзі. Без нього кана й хангиль усе одно латинізуються, а китайське читається як піньїнь, але назва з кандзі пропускається
