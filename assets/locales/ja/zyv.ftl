@@ -3818,3 +3818,336 @@ tasks-estimate-at-workers = ({ tasks-estimate-at })
 
 theme-toggle-to-dark = ダークテーマに切り替え
 theme-toggle-to-light = ライトテーマに切り替え
+
+## tile-
+
+tile-face-mosaic = ジャケットのモザイク
+tile-face-tinted = 色付きモザイク
+tile-face-gradient = グラデーションカード
+tile-face-color = 単色カード
+
+## toast-
+
+toast-copied = クリップボードにコピーしました
+
+## track-
+
+track-title-not-savable = 保存するにはトラックにタイトルを付けてください
+track-title-saving = タイトルを保存中...
+track-title-window-title = zyv - トラックのタイトル
+track-info-color-output-chip = 出力チップに色を付ける
+track-info-cycle-every = 切り替え間隔
+    .description = 各行のまとまりを次に切り替えるまで表示する時間
+track-info-cycle-rows = 行を切り替え
+    .description = すべての行を一度に表示せず、順に切り替えます
+track-info-delay = 遅延
+track-info-marquee = マーキー
+    .description = パネルに収まらない長い行の扱い
+track-info-menu-overflow = はみ出し
+track-info-next = 次: { $line }
+track-info-opening = 開いています...
+track-info-output-fallback = デバイスが排他出力を拒否したため、共有ミキサー経由で再生しています。デバイスの報告: { $reason }
+track-info-output-resample-exclusive = このファイルは { $source } kHz ですが、カードは { $device } kHz で受け付けたため、出力時にすべてのサンプルを変換しています。デバイスがファイル本来のレートで動作しませんでした。
+track-info-output-resample-mixer = このファイルは { $source } kHz ですが、ミキサーは { $device } kHz で動作しているため、出力時にすべてのサンプルを変換しています。排他モードなら、カードにファイル本来のレートを渡せます。
+track-info-output-resample-exclusive-stream = このストリームは { $source } kHz ですが、カードは { $device } kHz で受け付けたため、出力時にすべてのサンプルを変換しています。デバイスがストリーム本来のレートで動作しませんでした。
+track-info-output-resample-mixer-stream = このストリームは { $source } kHz ですが、ミキサーは { $device } kHz で動作しているため、出力時にすべてのサンプルを変換しています。排他モードなら、カードにストリーム本来のレートを渡せます。
+track-info-overflow-loop = ループ
+track-info-overflow-scroll = スクロール
+track-info-overflow-truncate = 省略
+track-info-queued-count = キュー { $count }件
+track-info-row-size = { $number }行目のサイズ
+track-info-speed = 速さ
+track-info-text-size = 文字サイズ
+    .description = 文字の大きさ
+track-info-preset-ticker = ティッカー
+track-info-preset-stacked = 積み重ね
+track-info-preset-technical = 技術情報
+track-info-preset-rotating = 切り替え
+
+## tracking-
+
+tracking-title = 追従
+tracking-follow = 再生中に追従
+    .description = 再生中のトラックが変わるたびに表示してスクロールします
+tracking-resume = 操作をやめたら戻る
+    .description = ブラウズをやめると再生中のトラックまでスクロールして戻ります
+tracking-smooth = なめらかなスクロール
+    .description = トラックへ飛ばずになめらかに移動します
+
+## transport-
+
+transport-favourite-add = お気に入りに追加
+transport-favourite-half-here = ここではお気に入りですが、プラグインのサービスでは違います。クリックでそちらにも追加します
+transport-favourite-half-there = プラグインのサービスではお気に入りですが、ここでは違います。クリックでここにも追加します
+transport-favourite-nothing = お気に入りにするものがありません
+transport-favourite-remove = お気に入りから削除
+transport-live = ライブ
+transport-live-opening = 放送局に接続中
+transport-opening-track = トラックを開いています
+transport-live-reconnecting = ストリームが途切れました。再接続中
+transport-live-dropped = ストリームがなくなりました
+transport-live-jump = ライブに戻る
+transport-pieces = 構成要素
+
+## tray-
+
+tray-open = 開く
+tray-pause = 一時停止
+tray-play = 再生
+tray-quit = 終了
+
+## unit-
+
+unit-percent = { $value }%
+
+## updater-
+
+updater-already-latest = すでに最新バージョンです
+updater-checksum-mismatch = ダウンロードのチェックサムは { $digest } で、リリースに記載の { $expected } と一致しません
+updater-checksum-missing-entry = { $sums } に { $name } の項目がありません
+updater-no-asset = リリースに { $name } というダウンロードがありません
+updater-no-checksums = リリースに { $sums } がありません
+updater-no-release-build = このビルドは自動更新しません。新しいバージョンは、このビルドを入手した場所から入手してください
+updater-overran = ダウンロードがリリースに記載のサイズより長くなりました
+updater-short = ダウンロードが { $bytes } バイト中 { $done } バイトで止まりました
+updater-size-mismatch = サーバーは { $claimed } バイトと告げましたが、リリースは { $bytes } バイトです
+
+## valign-
+
+valign-row = 縦の配置
+    .description = パネルの高さに余裕があるときに内容を寄せる位置
+valign-top = 上
+    .description = 内容を上に寄せます
+valign-middle = 中央
+valign-bottom = 下
+
+## viz-
+
+viz-section-analysis = 解析
+viz-section-color = 色
+viz-section-peaks = ピーク
+viz-section-playback = 再生
+viz-section-scale = スケール
+viz-section-signal = シグナル
+
+## volume-
+
+volume-item-icon = アイコン
+volume-item-slider = スライダー
+volume-item-percent = パーセント
+    .description = 音量を数値で表示
+volume-pieces = 構成要素
+volume-readout = 表示
+volume-readout-decibels = デシベル
+volume-readout-percent = パーセント
+volume-stretch = 引き伸ばす
+    .description = 幅を制限せず、スライダーをパネルいっぱいに広げます
+volume-tip-mute = ミュート
+volume-tip-mute-level = ミュート、{ $level }
+volume-tip-unmute = ミュート解除
+volume-tip-unmute-level = ミュート解除、{ $level }
+volume-preset-fader = フェーダー
+volume-preset-icon-only = アイコンのみ
+
+## vu-
+
+vu-ballistics = 応答特性
+vu-ballistics-peak = ピーク
+vu-ballistics-vu = VU
+vu-cap-gravity = ピークの落下
+vu-channels = チャンネル
+vu-channels-mono = モノラル
+vu-channels-stereo = ステレオ
+vu-db-scale = デシベル目盛り
+vu-gradient-mode = グラデーション
+vu-hold-on-pause = 一時停止中は保持
+    .description = 一時停止中はメーターを無音まで下げず、止めたままにします
+vu-orientation = 向き
+vu-peak-caps = ピークキャップ
+vu-section-meter = メーター
+vu-segment-gap = セグメントの間隔
+vu-segment-height = セグメントの高さ
+vu-style = スタイル
+vu-style-continuous = 連続
+vu-style-segments = セグメント
+vu-preset-analog = アナログ
+vu-preset-led-ladder = LED ラダー
+vu-preset-peak-hold = ピークホールド
+vu-preset-mono-strip = モノラルストリップ
+
+## wall-
+
+wall-dim-always = 常に
+wall-dim-amount = 暗さ
+wall-gap = 間隔
+wall-name-alignment = 名前の配置
+wall-rounding = 角丸
+wall-section-picking = 選択
+wall-show-counts = 数を表示
+wall-tile-size = タイルのサイズ
+
+## waveform-
+
+waveform-bar-gap = バーの間隔
+waveform-bar-width = バーの幅
+waveform-outline = 輪郭
+waveform-loudness = ラウドネス帯
+waveform-shade-played = 再生済みを暗く
+waveform-split-bars = バーの色を分ける
+waveform-played-bars = 再生済みのバー
+waveform-unplayed-bars = 未再生のバー
+waveform-gradient-mode = 色の取得元
+waveform-scrobble-marker = Scrobble マーカー
+waveform-bookmarks = ブックマーク
+waveform-split-channels = チャンネルを分ける
+waveform-live-mode = ライブの形
+waveform-live-trace = 軌跡
+waveform-live-motion = 動き
+waveform-live-window = ライブの表示幅
+waveform-live-expression = 動きの式
+waveform-live-expression-error = { $reason }。既定の形で描いています
+waveform-section-live = ライブ
+waveform-streaming = ストリーミング
+waveform-unavailable = このトラックの波形はありません
+waveform-preset-progress = 進行
+waveform-preset-solid = 塗りつぶし
+waveform-preset-outline = 輪郭
+waveform-preset-stereo = ステレオ
+waveform-preset-blocks = ブロック
+
+## welcome-
+
+welcome-add-folder = フォルダーを追加
+welcome-and = と
+welcome-back = 戻る
+welcome-card-menubar-title = メニューバー
+welcome-card-music-title = 音楽
+welcome-card-panels-title = パネル
+welcome-card-playback-title = 再生
+welcome-card-rearranging-title = 配置の変更
+welcome-card-settings-title = 設定
+welcome-close = 閉じる
+welcome-design-mode-note = 配置の変更にはデザインモードが必要です。そのメニューの一番上にあり、既定でオンです。オフにするとレイアウトが固定され、完成した配置がずれなくなります。
+welcome-done = 完了
+welcome-drop-note = パネルの端にドロップするとそこで分割、中央ならタブグループに加わり、ウィンドウの外なら独立したウィンドウになります。
+welcome-key-left-click = 左クリック
+welcome-key-middle-mouse = 中ボタン
+welcome-layout-note = 配置はレイアウトとして保存できます。ワークスペースはレイアウトとパレットをまとめて、共有できるひとつの見た目にします。
+welcome-menu-add = アプリメニューに追加
+    .description = この AppImage のランチャー項目とファイルの関連付けを追加します
+welcome-menu-failed = メニュー項目を追加できませんでした
+welcome-menu-not-now = 今はしない
+welcome-menu-note = AppImage は自分では登録されません。ランチャー項目と音声ファイルの関連付けを追加します。ホームフォルダーの外は何も変わりません。
+welcome-menu-title = zyv をアプリメニューに追加しますか?
+welcome-menubar-after = を2回押すと表示したままになります。
+welcome-menubar-before = メニューバーを隠しているときは
+welcome-menubar-mid = を押し続けるとドックの上に一時表示され、
+welcome-music-note = zyv はそれをライブラリにスキャンし、ファイルはその場所のまま残ります。ほかのフォルダーは設定の「ライブラリ」で追加できます。
+welcome-next = 次へ
+welcome-or = または
+welcome-panels-note = すべての面はパネルで、メニューバーの「パネル」メニューからさらに開けます。
+welcome-playback-after = でシーク。
+welcome-playback-before = で再生/一時停止、
+welcome-quickplay-after = を押すと再生されます。
+welcome-quickplay-before = でクイック再生を開きます。曲名を入力して
+welcome-rearrange-after = を押しながらドラッグすると移動できます。
+welcome-rearrange-before = タブをドラッグするか、パネル内のどこかで
+welcome-settings-hint-after = で設定を開きます: パレット、透明度、動作。
+welcome-shelf-caption = どれかを選ぶとメインウィンドウの見た目が置き換わり、ツアーが終わります。このウィンドウはいつでも「アプリケーション > ようこそ」から開けます。
+welcome-stage-lead-quick-start = ワークスペースを選ぶと、メインウィンドウがそれに切り替わります: レイアウト、パレット、見た目全体。
+welcome-stage-lead-welcome = 自分で組み立てる音楽プレーヤー兼ライブラリ。
+welcome-stage-title-quick-start = クイックスタート
+welcome-stage-title-welcome = zyv へようこそ
+welcome-step-hint-after = 、または下のボタンを使います。
+welcome-step-hint-before = 進むには
+welcome-tile-by = 作者: { $author }
+welcome-tour-intro = 音楽の取り込み方と見た目の設定場所を手短に紹介します。最後は付属のワークスペースの棚で、どれもワンクリックで使えます。
+welcome-window-title = zyv - ようこそ
+
+## window-
+
+window-controls-close = 閉じる
+window-controls-maximize = 最大化
+window-controls-mini-toggle = ミニ切り替え
+window-controls-minimize = 最小化
+window-controls-pieces = ボタン
+    .description = バーに沿ってドラッグすると並べ替え、行の間でドラッグするかチップの × と + で表示・非表示を切り替えます。ミニ切り替えはミニレイアウトを割り当てると表示されます
+window-controls-pin = 固定
+window-controls-pin-mini-only = ミニのときだけ固定ボタン
+    .description = ウィンドウがミニレイアウトのときだけ固定ボタンを表示します。Wayland での固定には KWin と、Flatpak 以外でのインストールが必要です
+window-controls-pin-tip-off = ほかのウィンドウの手前に固定するのをやめる
+window-controls-pin-tip-on = ほかのウィンドウの手前に固定
+window-controls-style = スタイル
+    .description = フラットなアイコンか、macOS の信号機ボタンか
+window-controls-style-icons = アイコン
+window-controls-title = ウィンドウの操作
+window-controls-traffic-lights = 信号機
+
+## workspace-
+
+workspace-apply-body = 見た目全体が置き換わります: レイアウト、パレット、外観。
+workspace-apply-imported-body = ワークスペースに保存しました。今すぐ適用すると見た目全体が置き換わります: レイアウト、パレット、外観。
+workspace-apply-imported-title = 「{ $name }」を読み込みました
+workspace-apply-screen-shader-named = オーバーレイシェーダー { $name } をウィンドウ全体に適用します。
+workspace-apply-screen-shader-plain = オーバーレイシェーダーをウィンドウ全体に適用します。
+workspace-apply-shader-count = シェーダー { $count }個を含みます: { $names }
+workspace-requires-missing =
+    { $count ->
+        [1] 実行されていないプラグインを使います: { $plugins }
+       *[other] 実行されていないプラグインを { $count }個使います: { $plugins }
+    }
+workspace-apply-shaders-approve-body = 承認すると、このマシンでシェーダーを実行できるようになります。承認せずに適用すると、シェーダーはプールに残ったまま、見た目は素のままになります。
+workspace-apply-shaders-plain-body = シェーダーなしで適用すると、シェーダーはプールに残ったまま、見た目は素のままになります。
+workspace-byline-author = 作者: { $author }
+workspace-byline-version = バージョン { $version }
+workspace-context-add-panel = パネルを追加
+workspace-dialog-apply = 適用
+workspace-dialog-apply-title = 「{ $name }」を適用しますか?
+workspace-dialog-approve-apply = 承認して適用
+workspace-dialog-cancel = キャンセル
+workspace-dialog-close = 閉じる
+workspace-dialog-close-title = 「{ $name }」を閉じますか?
+workspace-dialog-export = 書き出し
+workspace-dialog-layout-name-placeholder = レイアウト名
+workspace-dialog-not-now = 今はしない
+workspace-dialog-overwrite = 上書き
+workspace-dialog-overwrite-title = 「{ $name }」を上書きしますか?
+workspace-dialog-save = 保存
+workspace-dialog-save-layout-title = レイアウトを保存
+workspace-dialog-save-workspace-title = ワークスペースを保存
+workspace-dialog-with-shaders = シェーダーあり
+workspace-dialog-without-shaders = シェーダーなし
+workspace-dialog-workspace-name-placeholder = ワークスペース名
+workspace-drop-add-queue = キューに追加
+workspace-drop-play-now = 今すぐ再生
+workspace-hint-or = または
+workspace-hint-then = →
+workspace-import = 読み込み
+workspace-launcher-hint = 最初のパネルを追加して組み立てを始めるか、「ワークスペース > ワークスペースを適用」でプリセットを選んでください
+workspace-launcher-need-help = お困りですか?
+workspace-launcher-open-welcome = ようこそウィンドウを開く
+workspace-launcher-title = 空のウィンドウ
+workspace-layout-apply-body = このウィンドウの現在のレイアウトが置き換わります。
+workspace-layout-overwrite-body = 保存済みのレイアウトを現在のもので置き換えます。
+workspace-layout-preset-restore-failed = このウィンドウのレイアウトプリセットを復元できなかったため、空の状態で始まります。
+workspace-layout-restore-failed = 保存済みのレイアウトを復元できなかったため、このウィンドウは空の状態で始まります。
+workspace-mini-tip-back = フルレイアウトに戻る
+workspace-mini-tip-shrink = ミニプレーヤーに縮小
+workspace-overwrite-body = 保存済みのワークスペースを現在の見た目で置き換えます。
+workspace-panel-locked-close-body = このパネルはその場に固定されています。閉じるとレイアウトから外れます。
+workspace-save-current = 現在の状態を保存
+workspace-screen-shader-hint-before = いつでも次のキーでオフにできます:
+workspace-workspace-restore-failed = ワークスペースのレイアウトを復元できなかったため、このウィンドウは空の状態で始まります。
+workspace-shipped-default = (既定)
+workspace-shipped-default-blurb = 初期状態の zyv の見た目: デスクトップの上の半透明な面、ウィンドウ枠なし、ジャケットによる色付けはオフ。ここにあるほかのすべての見た目の出発点です。
+workspace-shipped-critters-blurb = アプリ全体を1ビットの版画に: すべての面に組織的ディザをかけ、重低音で色調がつぶれ、曲に合わせてノイズの壁がうねります。着想のもとになった版画にならって。
+workspace-shipped-diffuse-blurb = 再生中のアルバムだけ: ジャケットと再生カードをひとつのグループにしてウィンドウいっぱいに、背景の上に透明な面、継ぎ目なし。ライブラリ、キュー、歌詞は右端のドロワーで待機し、つまみにポインターを乗せると音楽の上に滑り出ます。モノクロなので、色はジャケットから来ます。
+workspace-shipped-metro-blurb = Segoe UI のフラットなパネルとゆったりした行。曲に合わせたテーマがオンなので、パレット全体が再生中のジャケットに従います。
+workspace-shipped-phosphor-blurb = すべて等幅。Consolas、黒地に緑、クイック再生にジャケットなし: たまたま音楽も流せる端末です。
+workspace-shipped-vinylux-blurb = 別のデスクトッププレーヤーの定番スキンを再構築: ジャケットを円形の CD として描き、左側にメタデータ欄、アルバムごとにまとめたトラックに評価のドット。
+workspace-shipped-dentreck-blurb = このプロジェクト全体が異を唱えているレイアウト。不透明なパネル、アーティストとアルバムのフィルター列、密なトラック表、そしていつもの場所にあるメニューバー。
+workspace-shipped-llama-klangor-blurb = もうひとつの定番プレーヤーを、実際の姿ではなく記憶の中の姿で: Tahoma、ダーク、枠なし、上部に点線のスペクトラム、ミニレイアウトにはシェードモード。
+
+## dictionary-
+
+dictionary-summary-ipadic = 漢字の読みを支える日本語辞書。なくてもかなとハングルはローマ字化でき、中国語はピンインで読めますが、漢字のタイトルはスキップされます

@@ -3816,3 +3816,336 @@ tasks-estimate-at-workers = （{ tasks-estimate-at }）
 
 theme-toggle-to-dark = 切换到深色主题
 theme-toggle-to-light = 切换到浅色主题
+
+## tile-
+
+tile-face-mosaic = 封面拼贴
+tile-face-tinted = 着色拼贴
+tile-face-gradient = 渐变卡片
+tile-face-color = 纯色卡片
+
+## toast-
+
+toast-copied = 已复制到剪贴板
+
+## track-
+
+track-title-not-savable = 为曲目填写标题后才能保存
+track-title-saving = 正在保存标题...
+track-title-window-title = zyv - 曲目标题
+track-info-color-output-chip = 输出信息块着色
+track-info-cycle-every = 轮换间隔
+    .description = 每组行显示多久后切换到下一组
+track-info-cycle-rows = 轮换显示行
+    .description = 在各行之间轮换，而不是一次全部显示
+track-info-delay = 延迟
+track-info-marquee = 滚动字幕
+    .description = 行太长、面板放不下时如何处理
+track-info-menu-overflow = 溢出
+track-info-next = 下一首：{ $line }
+track-info-opening = 正在打开...
+track-info-output-fallback = 设备拒绝了独占输出，因此正通过共享混音器播放。设备报告：{ $reason }
+track-info-output-resample-exclusive = 此文件为 { $source } kHz，而声卡接受的是 { $device } kHz，因此输出时每个采样都在转换。设备无法以文件本身的采样率运行。
+track-info-output-resample-mixer = 此文件为 { $source } kHz，而混音器以 { $device } kHz 运行，因此输出时每个采样都在转换。独占模式则会把文件本身的采样率交给声卡。
+track-info-output-resample-exclusive-stream = 此流为 { $source } kHz，而声卡接受的是 { $device } kHz，因此输出时每个采样都在转换。设备无法以流本身的采样率运行。
+track-info-output-resample-mixer-stream = 此流为 { $source } kHz，而混音器以 { $device } kHz 运行，因此输出时每个采样都在转换。独占模式则会把流本身的采样率交给声卡。
+track-info-overflow-loop = 循环
+track-info-overflow-scroll = 滚动
+track-info-overflow-truncate = 截断
+track-info-queued-count = 已排队 { $count } 首
+track-info-row-size = 第 { $number } 行大小
+track-info-speed = 速度
+track-info-text-size = 文字大小
+    .description = 文字的大小
+track-info-preset-ticker = 跑马灯
+track-info-preset-stacked = 堆叠
+track-info-preset-technical = 技术
+track-info-preset-rotating = 轮换
+
+## tracking-
+
+tracking-title = 跟随
+tracking-follow = 跟随播放
+    .description = 每次切换时定位并滚动到正在播放的曲目
+tracking-resume = 空闲时返回
+    .description = 停止浏览后滚动回正在播放的曲目
+tracking-smooth = 平滑滚动
+    .description = 平滑滑动到曲目，而不是直接跳转
+
+## transport-
+
+transport-favourite-add = 加入收藏
+transport-favourite-half-here = 已在此处收藏，但未在插件的服务上收藏。点击可在那里添加
+transport-favourite-half-there = 已在插件的服务上收藏，但未在此处收藏。点击可在此处添加
+transport-favourite-nothing = 没有可收藏的内容
+transport-favourite-remove = 取消收藏
+transport-live = 直播
+transport-live-opening = 正在连接电台
+transport-opening-track = 正在打开曲目
+transport-live-reconnecting = 流已中断；正在重新连接
+transport-live-dropped = 流已消失
+transport-live-jump = 跳到直播
+transport-pieces = 组成部分
+
+## tray-
+
+tray-open = 打开
+tray-pause = 暂停
+tray-play = 播放
+tray-quit = 退出
+
+## unit-
+
+unit-percent = { $value }%
+
+## updater-
+
+updater-already-latest = 已是最新版本
+updater-checksum-mismatch = 下载内容的校验和为 { $digest }，与发行版声明的 { $expected } 不符
+updater-checksum-missing-entry = { $sums } 中没有 { $name } 的条目
+updater-no-asset = 发行版中没有名为 { $name } 的下载
+updater-no-checksums = 发行版中没有 { $sums }
+updater-no-release-build = 此版本不会自我更新；请从获取此版本的地方获取新版本
+updater-overran = 下载内容比发行版声明的更长
+updater-short = 下载在 { $bytes } 字节中的 { $done } 字节处停止
+updater-size-mismatch = 服务器声明为 { $claimed } 字节，但发行版为 { $bytes } 字节
+
+## valign-
+
+valign-row = 垂直对齐
+    .description = 面板高度有富余时内容靠向哪里
+valign-top = 顶部
+    .description = 将内容放在顶部
+valign-middle = 居中
+valign-bottom = 底部
+
+## viz-
+
+viz-section-analysis = 分析
+viz-section-color = 颜色
+viz-section-peaks = 峰值
+viz-section-playback = 播放
+viz-section-scale = 刻度
+viz-section-signal = 信号
+
+## volume-
+
+volume-item-icon = 图标
+volume-item-slider = 滑块
+volume-item-percent = 百分比
+    .description = 以数字显示音量
+volume-pieces = 组成部分
+volume-readout = 显示
+volume-readout-decibels = 分贝
+volume-readout-percent = 百分比
+volume-stretch = 拉伸
+    .description = 让滑块填满面板，而不限制其宽度
+volume-tip-mute = 静音
+volume-tip-mute-level = 静音，{ $level }
+volume-tip-unmute = 取消静音
+volume-tip-unmute-level = 取消静音，{ $level }
+volume-preset-fader = 推子
+volume-preset-icon-only = 仅图标
+
+## vu-
+
+vu-ballistics = 表头特性
+vu-ballistics-peak = 峰值
+vu-ballistics-vu = VU
+vu-cap-gravity = 峰值回落
+vu-channels = 声道
+vu-channels-mono = 单声道
+vu-channels-stereo = 立体声
+vu-db-scale = 分贝刻度
+vu-gradient-mode = 渐变
+vu-hold-on-pause = 暂停时保持
+    .description = 暂停时冻结表头，而不是让其回落到静音
+vu-orientation = 方向
+vu-peak-caps = 峰值帽
+vu-section-meter = 表头
+vu-segment-gap = 分段间距
+vu-segment-height = 分段高度
+vu-style = 样式
+vu-style-continuous = 连续
+vu-style-segments = 分段
+vu-preset-analog = 模拟
+vu-preset-led-ladder = LED 灯柱
+vu-preset-peak-hold = 峰值保持
+vu-preset-mono-strip = 单声道条
+
+## wall-
+
+wall-dim-always = 始终
+wall-dim-amount = 变暗程度
+wall-gap = 间距
+wall-name-alignment = 名称对齐
+wall-rounding = 圆角
+wall-section-picking = 选择
+wall-show-counts = 显示数量
+wall-tile-size = 图块大小
+
+## waveform-
+
+waveform-bar-gap = 柱间距
+waveform-bar-width = 柱宽
+waveform-outline = 轮廓
+waveform-loudness = 响度带
+waveform-shade-played = 已播放部分变暗
+waveform-split-bars = 区分柱颜色
+waveform-played-bars = 已播放的柱
+waveform-unplayed-bars = 未播放的柱
+waveform-gradient-mode = 颜色来源
+waveform-scrobble-marker = Scrobble 标记
+waveform-bookmarks = 书签
+waveform-split-channels = 分开声道
+waveform-live-mode = 实时形状
+waveform-live-trace = 轨迹
+waveform-live-motion = 运动
+waveform-live-window = 实时窗口
+waveform-live-expression = 运动表达式
+waveform-live-expression-error = { $reason }，因此波形条正在绘制默认形状
+waveform-section-live = 实时
+waveform-streaming = 流媒体
+waveform-unavailable = 此曲目没有波形
+waveform-preset-progress = 进度
+waveform-preset-solid = 实心
+waveform-preset-outline = 轮廓
+waveform-preset-stereo = 立体声
+waveform-preset-blocks = 方块
+
+## welcome-
+
+welcome-add-folder = 添加文件夹
+welcome-and = 和
+welcome-back = 返回
+welcome-card-menubar-title = 菜单栏
+welcome-card-music-title = 音乐
+welcome-card-panels-title = 面板
+welcome-card-playback-title = 播放
+welcome-card-rearranging-title = 重新排列
+welcome-card-settings-title = 设置
+welcome-close = 关闭
+welcome-design-mode-note = 重新排列需要设计模式，它位于该菜单顶部，默认开启。关闭后布局会被锁定，完成的布置就不会被误碰。
+welcome-done = 完成
+welcome-drop-note = 把它放到面板边缘可在那里拆分，放到中间可加入标签组，放到窗口外则成为独立窗口。
+welcome-key-left-click = 左键单击
+welcome-key-middle-mouse = 鼠标中键
+welcome-layout-note = 可以把布置保存为布局；工作区则把布局和调色板打包成一个可分享的外观。
+welcome-menu-add = 添加到应用菜单
+    .description = 为此 AppImage 添加启动器条目和文件关联
+welcome-menu-failed = 无法添加菜单条目
+welcome-menu-not-now = 暂不
+welcome-menu-note = AppImage 不会自行注册。这会添加启动器条目和音频文件关联；主文件夹以外的内容不会改变。
+welcome-menu-title = 将 zyv 添加到应用菜单？
+welcome-menubar-after = 两次可让它保持显示。
+welcome-menubar-before = 菜单栏隐藏时，按住
+welcome-menubar-mid = 可让它浮现在停靠区上方，或者连按
+welcome-music-note = zyv 会把它扫描进音乐库，文件保持原位不动。更多文件夹可在设置的“音乐库”下添加。
+welcome-next = 下一步
+welcome-or = 或
+welcome-panels-note = 每个界面区域都是一个面板，菜单栏的“面板”菜单可以打开更多面板。
+welcome-playback-after = 跳转。
+welcome-playback-before = 切换播放；
+welcome-quickplay-after = 即可播放。
+welcome-quickplay-before = 打开快速播放：输入曲目，按
+welcome-rearrange-after = 可移动面板。
+welcome-rearrange-before = 拖动标签页，或在面板中任意位置按住
+welcome-settings-hint-after = 打开设置：调色板、透明度和行为。
+welcome-shelf-caption = 选择一个会替换主窗口的外观并结束导览。此窗口随时可在“应用程序 > 欢迎”中打开。
+welcome-stage-lead-quick-start = 选择一个工作区，主窗口就会切换过去：布局、调色板，整个外观。
+welcome-stage-lead-welcome = 一款由你自己布置的音乐播放器与音乐库。
+welcome-stage-title-quick-start = 快速开始
+welcome-stage-title-welcome = 欢迎使用 zyv
+welcome-step-hint-after = ，或使用下方的按钮。
+welcome-step-hint-before = 逐步浏览请用
+welcome-tile-by = 作者：{ $author }
+welcome-tour-intro = 快速了解音乐从哪里进来、外观在哪里设置。最后是内置工作区的展示架，每个一键即用。
+welcome-window-title = zyv - 欢迎
+
+## window-
+
+window-controls-close = 关闭
+window-controls-maximize = 最大化
+window-controls-mini-toggle = 迷你切换
+window-controls-minimize = 最小化
+window-controls-pieces = 按钮
+    .description = 沿按钮条拖动可重新排序；在两行之间拖动，或使用信息块上的 × 和 +，可隐藏和显示。分配迷你布局后才会显示迷你切换
+window-controls-pin = 置顶
+window-controls-pin-mini-only = 仅在迷你布局时置顶
+    .description = 仅当窗口处于迷你布局时显示置顶按钮。在 Wayland 上置顶需要 KWin，并且不能通过 Flatpak 安装
+window-controls-pin-tip-off = 取消置顶
+window-controls-pin-tip-on = 保持在其他窗口之上
+window-controls-style = 样式
+    .description = 扁平图标，或 macOS 红绿灯按钮
+window-controls-style-icons = 图标
+window-controls-title = 窗口控制
+window-controls-traffic-lights = 红绿灯
+
+## workspace-
+
+workspace-apply-body = 这将替换整个外观：布局、调色板和外观设置。
+workspace-apply-imported-body = 它已保存到你的工作区中。立即应用会替换整个外观：布局、调色板和外观设置。
+workspace-apply-imported-title = 已导入“{ $name }”
+workspace-apply-screen-shader-named = 在整个窗口上应用叠加着色器 { $name }。
+workspace-apply-screen-shader-plain = 在整个窗口上应用一个叠加着色器。
+workspace-apply-shader-count = 包含 { $count } 个着色器：{ $names }
+workspace-requires-missing =
+    { $count ->
+        [1] 使用了一个未运行的插件：{ $plugins }
+       *[other] 使用了 { $count } 个未运行的插件：{ $plugins }
+    }
+workspace-apply-shaders-approve-body = 批准后它们可在本机运行。不带着色器应用会让外观显得朴素，着色器仍保留在其池中。
+workspace-apply-shaders-plain-body = 不带着色器应用会让外观显得朴素，着色器仍保留在其池中。
+workspace-byline-author = 作者：{ $author }
+workspace-byline-version = 版本 { $version }
+workspace-context-add-panel = 添加面板
+workspace-dialog-apply = 应用
+workspace-dialog-apply-title = 应用“{ $name }”？
+workspace-dialog-approve-apply = 批准并应用
+workspace-dialog-cancel = 取消
+workspace-dialog-close = 关闭
+workspace-dialog-close-title = 关闭“{ $name }”？
+workspace-dialog-export = 导出
+workspace-dialog-layout-name-placeholder = 布局名称
+workspace-dialog-not-now = 暂不
+workspace-dialog-overwrite = 覆盖
+workspace-dialog-overwrite-title = 覆盖“{ $name }”？
+workspace-dialog-save = 保存
+workspace-dialog-save-layout-title = 保存布局
+workspace-dialog-save-workspace-title = 保存工作区
+workspace-dialog-with-shaders = 带着色器
+workspace-dialog-without-shaders = 不带着色器
+workspace-dialog-workspace-name-placeholder = 工作区名称
+workspace-drop-add-queue = 加入队列
+workspace-drop-play-now = 立即播放
+workspace-hint-or = 或
+workspace-hint-then = 然后
+workspace-import = 导入
+workspace-launcher-hint = 添加第一个面板开始搭建，或在“工作区 > 应用工作区”下选择一个预设
+workspace-launcher-need-help = 需要帮助？
+workspace-launcher-open-welcome = 打开欢迎窗口
+workspace-launcher-title = 空窗口
+workspace-layout-apply-body = 这将替换此窗口当前的布局。
+workspace-layout-overwrite-body = 这将用当前布局替换已保存的布局。
+workspace-layout-preset-restore-failed = 无法恢复此窗口的布局预设，因此它以空白开始。
+workspace-layout-restore-failed = 无法恢复已保存的布局，因此此窗口以空白开始。
+workspace-mini-tip-back = 返回完整布局
+workspace-mini-tip-shrink = 缩小为迷你播放器
+workspace-overwrite-body = 这将用当前外观替换已保存的工作区。
+workspace-panel-locked-close-body = 此面板已固定在原处。关闭它会将其移出布局。
+workspace-save-current = 保存当前
+workspace-screen-shader-hint-before = 随时可用以下按键将其关闭：
+workspace-workspace-restore-failed = 无法恢复工作区的布局，因此此窗口以空白开始。
+workspace-shipped-default = （默认）
+workspace-shipped-default-blurb = zyv 开箱即用的样子：桌面之上的半透明表面，无窗口边框，关闭封面着色。这里其他每种外观都由此出发。
+workspace-shipped-critters-blurb = 把整个应用变成 1 位版画：每个表面都覆盖有序抖动，色调随超低音压暗，噪点墙随歌曲翻涌，致敬启发它的那些版画。
+workspace-shipped-diffuse-blurb = 只有正在播放的专辑：封面和播放卡片组成一组填满窗口，透明表面叠在背景上，没有接缝。音乐库、队列和歌词收在右侧边缘的抽屉里，悬停在把手上时滑出覆盖在音乐之上。单色设计，色彩来自封面。
+workspace-shipped-metro-blurb = 使用 Segoe UI 的扁平面板和宽松行距，并开启随歌曲变换主题，让整个调色板跟随正在播放的封面。
+workspace-shipped-phosphor-blurb = 一切都用等宽字体。Consolas，黑底绿字，快速播放中不显示封面：一个恰好能播放音乐的终端。
+workspace-shipped-vinylux-blurb = 重建另一款桌面播放器的经典皮肤：圆形 CD 样式的封面渲染，左侧排列元数据字段，曲目按专辑分组并带评分圆点。
+workspace-shipped-dentreck-blurb = 整个项目都在与之争论的那种布局。不透明面板、艺人和专辑筛选列、紧密的曲目表格，以及一直待在老地方的菜单栏。
+workspace-shipped-llama-klangor-blurb = 另一款经典播放器，按你记忆中的样子而不是它原本的样子：Tahoma，深色，无边框，顶部一条点状频谱，迷你布局中带卷帘模式。
+
+## dictionary-
+
+dictionary-summary-ipadic = 支持汉字读音的日语词典。没有它，假名和韩文仍可罗马字化，中文仍按拼音读取，但汉字标题会被跳过
