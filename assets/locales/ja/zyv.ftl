@@ -10,7 +10,7 @@
 ###   tag — タグ; chip — チップ; bookmark — ブックマーク;
 ###   favourite — お気に入り; seek bar — シークバー。
 
-## about-
+## about- (このアプリについて)
 
 about-check-failed = GitHub に接続できませんでした
 about-check-for-updates = アップデートを確認
@@ -30,7 +30,7 @@ about-version-ready = バージョン { $version } の準備ができました
 about-window-title = zyv - このアプリについて
 about-copyright = 著作権
 
-## ago-
+## ago- (経過時間)
 
 ago-just-now = たった今
 ago-minutes = { $count }分前
@@ -39,12 +39,12 @@ ago-days = { $count }日前
 ago-weeks = { $count }週間前
 ago-years = { $count }年前
 
-## align-
+## align- (配置)
 
 align-row = 配置
     .description = パネルに余白があるときに内容を寄せる位置
 
-## arrange-
+## arrange- (並べ替え)
 
 arrange-shown = 表示
     .description = 配置したチップ(表示される順)
@@ -52,7 +52,7 @@ arrange-hidden = 非表示
     .description = 配置していないチップ。上へドラッグすると表示されます
 arrange-add-row = 行を追加
 
-## art-
+## art- (アルバムカルーセル)
 
 art-always = 何も再生していないときもジャケットを奥に下げたままにし、ポインターを乗せたジャケットだけを全面表示します
 art-convert = 変換...
@@ -86,7 +86,7 @@ art-preset-spotlight = スポットライト
 art-preset-browse = ブラウズ
 art-preset-jukebox = ジュークボックス
 
-## artist-
+## artist- (アーティストグリッド)
 
 artist-grid-clear-picked = 選択したアーティストを解除
     .description = このグリッドで選んだアーティストを解除します
@@ -115,7 +115,7 @@ artist-grid-preset-browse = ブラウズ
 artist-grid-preset-shelf = 棚
 artist-grid-preset-portraits = ポートレート
 
-## autoeq-
+## autoeq- (AutoEq)
 
 autoeq-window-title = AutoEq
 autoeq-placeholder = ヘッドホンや IEM を検索 (例: HD 600、AirPods、Zero)...
@@ -140,7 +140,7 @@ autoeq-read-failed = ファイルを開けませんでした: { $reason }
 autoeq-parse-failed = プロファイルを読み取れませんでした: { $reason }
 autoeq-import-untitled = カスタム
 
-## bake-
+## bake- (メタデータの埋め込み)
 
 bake-window-title = zyv - 埋め込み
 bake-title = 保存済みメタデータを埋め込む
@@ -169,7 +169,7 @@ bake-summary-stopped = { $files }件を更新したところで停止
 bake-summary-skipped = 、{ $count }件をスキップ
 bake-summary-failed = 、{ $count }件が失敗
 
-## biography-
+## biography- (経歴)
 
 biography-active-between = 活動期間 { $from }–{ $to }
 biography-active-since = { $from }から活動
@@ -230,7 +230,7 @@ biography-preset-poster = ポスター
 biography-preset-discover = 発見
 biography-preset-compact = コンパクト
 
-## bookmark-
+## bookmark- (ブックマーク)
 
 bookmark-new-title = 新しいブックマーク
 bookmark-edit-title = ブックマークを編集
@@ -262,12 +262,12 @@ bookmark-menu-move = 再生位置へ移動
 bookmark-menu-remove = 削除
 bookmark-menu-remove-many = { $count }件のブックマークを削除
 
-## bookmarks-
+## bookmarks- (ブックマーク一覧)
 
 bookmarks-title = ブックマーク
 bookmarks-empty = ブックマークはまだありません。トラックの再生中に M を押すと追加でき、Shift+M で名前を付けられます。
 
-## button-
+## button- (ボタン)
 
 button-state-playback = 再生
 button-state-playback-playing = 再生中
@@ -407,13 +407,13 @@ button-editor-color = 色
 button-editor-tip = ツールチップ
 button-editor-tip-placeholder = ポインターを乗せたときの表示
 
-## choice-
+## choice- (選択肢)
 
 choice-both = 両方
 choice-dim = 暗く
 choice-hide = 隠す
 
-## columns-
+## columns- (列)
 
 columns-album-artist-sort = アルバムアーティストの読み
 columns-album-sort = アルバムの読み
@@ -433,7 +433,7 @@ columns-similar = 類似度
 columns-source = ソース
 columns-title-sort = タイトルの読み
 
-## composite-
+## composite- (複合パネル)
 
 composite-add-panel = パネルを追加
 composite-host-settings = { $host } の設定
@@ -442,7 +442,7 @@ composite-move-right = 右へ移動
 composite-remove = 外す
 composite-replace = 置き換え
 
-## console-
+## console- (コンソール)
 
 console-clear = クリア
 console-copy = コピー
@@ -457,14 +457,14 @@ console-open-button = コンソールを開く
 console-reveal = 場所を開く
 console-window-title = zyv - コンソール
 
-## content-
+## content- (内容)
 
 content-filter = フィルター
 content-no-track = トラックなし
 content-total-genres = ジャンル
 content-total-time = 合計時間
 
-## convert-
+## convert- (変換)
 
 convert-arg-names-file = 「{ $token }」はファイルを指定しています。出力先はフォルダーとパターンで決まります
 convert-section-output = 出力
@@ -514,7 +514,7 @@ convert-summary-skipped = 、{ $count }件をスキップ
 convert-summary-stopped = { $files }を { $dest } へ書き出したところで停止
 convert-version-answered = { $binary } は起動しましたが、バージョンを返しませんでした
 
-## cover-
+## cover- (ジャケット)
 
 cover-art-back = 裏
     .description = 裏ジャケットを表示します
@@ -574,13 +574,13 @@ cover-preset-cd-player = CD プレーヤー
 cover-preset-disc-scan = ディスクスキャン
 cover-preset-preview = プレビュー
 
-## cue-
+## cue- (マーカー)
 
 cue-menu-insert = ここにマーカーを挿入
 cue-menu-bookmark = ここにブックマークを追加
 cue-menu-remove = マーカーを削除
 
-## directory-
+## directory- (放送局ディレクトリ)
 
 directory-window-title = 放送局ディレクトリ
 directory-placeholder = radio-browser.info で放送局を探す
@@ -593,7 +593,7 @@ directory-none = ディレクトリに「{ $text }」に一致するものはあ
 directory-failed = ディレクトリサービスが応答しませんでした: { $reason }
 directory-bitrate = { $kbps } kbps
 
-## dock-
+## dock- (ドック)
 
 dock-empty-tab = 空のタブ
 dock-unnamed = 無題
@@ -603,7 +603,7 @@ dock-zoom-out = 縮小
 dock-collapse = 折りたたむ
 dock-expand = 展開
 
-## drawer-
+## drawer- (ドロワー)
 
 drawer-add-tooltip = ドロワーパネルを追加
 drawer-answers = 反応する選択
@@ -627,7 +627,7 @@ drawer-title = ドロワー
 drawer-trigger-hover = ホバー
 drawer-trigger-selection = 選択
 
-## duplicates-
+## duplicates- (重複)
 
 duplicates-auto-select = 自動選択
 duplicates-check-to-trash = ゴミ箱に移すコピーにチェックを入れます
@@ -656,7 +656,7 @@ duplicates-trashing = ゴミ箱へ移動中 { $done }/{ $total }...
 duplicates-window-title = zyv - 重複
 duplicates-scanning = スキャン中...
 
-## eq-
+## eq- (イコライザー)
 
 eq-analyzer-bars = バー
 eq-analyzer-off = アナライザーなし
@@ -725,7 +725,7 @@ eq-widget-section = ウィジェット
 eq-width-label = 幅
 eq-window-title = zyv - EQ
 
-## filter-
+## filter- (フィルター)
 
 filter-field-artist = アーティスト
 filter-field-album-artist = アルバムアーティスト
@@ -746,7 +746,7 @@ filter-empty = フィールドを選ぶと絞り込みを始められます
 filter-over-cap = ほか { $count }件。検索で絞り込んでください
 filter-remove-column = 列を削除
 
-## folder-
+## folder- (フォルダーツリー)
 
 folder-tree-clear-scope = フォルダーの範囲指定を解除
 folder-tree-collapse-all = すべて折りたたむ
@@ -770,7 +770,7 @@ folder-tree-preset-covers = ジャケット
 folder-tree-preset-search = 検索
 folder-tree-preset-now-playing = 再生中
 
-## genre-
+## genre- (ジャンルグリッド)
 
 genre-face-mosaic = モザイク
 genre-face-tinted = 色付き
@@ -797,7 +797,7 @@ genre-grid-preset-browse = ブラウズ
 genre-grid-preset-shelf = 棚
 genre-grid-preset-cards = カード
 
-## goto-
+## goto- (時間を指定して移動)
 
 goto-placeholder = 1:23、83、1:02:03 など
 goto-nothing-playing = 何も再生していません
@@ -807,7 +807,7 @@ goto-hint-before = 移動するには
 goto-hint-key = Enter
 goto-hint-after = を押します
 
-## grid-
+## grid- (アルバムグリッド)
 
 grid-menu-scroll = スクロール
 grid-menu-sort = 並べ替え
@@ -850,7 +850,7 @@ grid-preset-browse = ブラウズ
 grid-preset-shelf = 棚
 grid-preset-new-arrivals = 新着
 
-## group-
+## group- (グループパネル)
 
 group-panel-add-slot = スロットを追加
 group-panel-move-down = 下へ移動
@@ -861,7 +861,7 @@ group-panel-split-stacked = 上下に分割
 group-panel-swap-panels = パネルを入れ替え
 group-panel-title = グループ
 
-## head-
+## head- (ヘッダー)
 
 head-piece-artist = アーティスト
     .description = アーティストの名前
@@ -877,13 +877,13 @@ head-piece-art = ジャケット
     .description = アルバムのジャケットのタイル
 head-unknown = 不明
 
-## headers-
+## headers- (見出し)
 
 headers-off = オフ
 headers-compact = コンパクト
 headers-expanded = 展開
 
-## health-
+## health- (ライブラリの健全性)
 
 health-caption-art = { $total }中 { $albums }、{ $tracks }
 health-caption-duplicates = { $groups }、計 { $tracks }
@@ -951,12 +951,12 @@ health-waiting = 待機中
 health-widget-title = 健全性ウィジェット
 health-window-title = zyv - ライブラリの健全性
 
-## hint-
+## hint- (ヒント)
 
-hint-press = 押す:
+hint-press = キー:
 hint-key-enter = Enter
 
-## history-
+## history- (履歴)
 
 history-column-last-played = 最終再生
 history-live-plays-file = この曲の手持ちのコピーを再生します
@@ -988,7 +988,7 @@ history-preset-timeline = タイムライン
 history-preset-charts = チャート
 history-preset-discover = 発見
 
-## info-
+## info- (トラック情報)
 
 info-item-track-no = トラック番号
 info-item-title = タイトル
@@ -999,7 +999,7 @@ info-item-output = 出力
 info-item-favourite = お気に入り
 info-item-rating = 評価
 
-## keymap-
+## keymap- (キー割り当て)
 
 keymap-close-window = ウィンドウを閉じる
 keymap-decrease-font-size = 文字を小さく
@@ -1136,7 +1136,7 @@ keymap-romanize-library = ライブラリをローマ字化
 keymap-find-duplicates = ライブラリで重複検出を開く
 keymap-tag-genres = ジャンルを付ける
 
-## lastfm-
+## lastfm- (Last.fm)
 
 lastfm-import-matching = ライブラリと照合中
 lastfm-import-read = お気に入りのトラックを { $count }曲読み込みました
@@ -1155,12 +1155,12 @@ lastfm-import-plays-dated = 、{ $count }件は Last.fm の日時付き
 lastfm-import-plays-unknown = 、{ $count }件はライブラリにない曲
 lastfm-import-plays-stopped-history = Scrobble { $count }件で停止しました
 
-## letter-
+## letter- (頭文字レール)
 
 letter-rail-compact = コンパクトなレール
 letter-rail-side = レールの位置
 
-## library-
+## library- (ライブラリ)
 
 library-play = 再生
     .description = 選択したトラックを再生します
@@ -1228,7 +1228,7 @@ library-preset-dj = DJ
 library-preset-tagging = タグ付け
 library-preset-audiophile = オーディオファイル
 
-## listens-
+## listens- (再生履歴)
 
 listens-clear-body = { $total }件の再生記録のうち { $imported }件は読み込んだものです。それだけを消去しますか、それとも履歴全体を消去しますか?
 listens-clear-body-plain = 履歴から { $listens }を削除します。再生回数はゼロから数え直しになります。
@@ -1238,7 +1238,7 @@ listens-clear-imported = 読み込んだ分を消去
 listens-clear-title = 再生履歴を消去しますか?
 listens-count = 再生記録 { $count }件
 
-## lyrics-
+## lyrics- (歌詞)
 
 lyrics-always-centered = 常に中央
 lyrics-auto-search = 自動検索
@@ -1301,11 +1301,11 @@ lyrics-preset-karaoke = カラオケ
 lyrics-preset-teleprompter = プロンプター
 lyrics-preset-quiet = 控えめ
 
-## matcher-
+## matcher- (照合)
 
 matcher-section-matches = 候補
 
-## menu-
+## menu- (メニュー)
 
 menu-about = このアプリについて
 menu-analyze-tempo = テンポを解析...
@@ -1379,14 +1379,14 @@ menu-window = ウィンドウ
 menu-workspace = ワークスペース
 menu-workspace-builtin-tag = 組み込み
 
-## menubar-
+## menubar- (メニューバー)
 
 menubar-button-tasks = タスクボタン
     .description = メニューバーにバックグラウンドタスクのボタンを表示します
 menubar-button-sleep = スリープタイマーボタン
 menubar-button-rescan = 再スキャンボタン
 
-## metadata-
+## metadata- (メタデータ)
 
 metadata-copy-field = { $field }をコピー
 metadata-cover-background = ジャケットを背景に
@@ -1470,7 +1470,7 @@ metadata-preset-listening = リスニング
 metadata-preset-minimal = ミニマル
 metadata-preset-overview = 概要
 
-## milkdrop-
+## milkdrop- (MilkDrop)
 
 milkdrop-presets = プリセット
 milkdrop-tuning = 調整
@@ -1550,17 +1550,17 @@ milkdrop-preset-party = パーティー
 milkdrop-preset-browse = ブラウズ
 milkdrop-preset-low-power = 省電力
 
-## mini-
+## mini- (ミニプレーヤー)
 
 mini-tip-back = フルレイアウトに戻る
 mini-tip-shrink = ミニプレーヤーに縮小
 
-## model-
+## model- (モデル)
 
 model-summary-dsp-timbre-1 = 信号そのものから音色とラウドネスを記述する、軽快な組み込み抽出器
 model-summary-panns-cnn10 = 日常の音で学習したニューラルネットワーク。遅めですが、スタイルや楽器をよりよく聞き分けます
 
-## oscilloscope-
+## oscilloscope- (オシロスコープ)
 
 oscilloscope-channels = チャンネル
 oscilloscope-channels-mono = モノラル
@@ -1586,7 +1586,7 @@ oscilloscope-preset-sweep = 掃引
 oscilloscope-preset-zoom = ズーム
 oscilloscope-preset-stereo = ステレオ
 
-## output-
+## output- (出力)
 
 output-detail-badge = バッジ
 output-detail-compact = コンパクト
@@ -1612,7 +1612,7 @@ output-rate-native-short = { $rate } Hz のファイル、リサンプリング�
 output-start-track-hint = トラックを再生すると、デバイスが受け付けた形式が表示されます
 output-title = 出力
 
-## overlay-
+## overlay- (オーバーレイ)
 
 overlay-dim = 暗さ
     .description = オーバーレイを表示したとき、下のメインパネルをどれだけ暗くするか
@@ -1620,7 +1620,7 @@ overlay-title = オーバーレイ
 overlay-toggle = オーバーレイの切り替え
     .description = オーバーレイパネルを表示または非表示にします
 
-## pace-
+## pace- (残り時間)
 
 pace-under-a-minute = 1分未満
 pace-minutes = 約{ $count }分
@@ -1629,7 +1629,7 @@ pace-half-hours = 約{ $value }時間
 pace-days = 約{ $count }日
 pace-workers = ワーカー { $count }個
 
-## panel-
+## panel- (パネル)
 
 panel-settings = パネルの設定
 panel-menu-label = パネル
@@ -1828,7 +1828,7 @@ panel-title-source-browser = 外部ソース
 panel-stop-keeping = { $title } の保持をやめる
 panel-stop-keeping-failed = { $title } の保持をやめられませんでした
 
-## particles-
+## particles- (パーティクル)
 
 particles-add-emitter = エミッターを追加
 particles-aim = 向き
@@ -1885,7 +1885,7 @@ particles-preset-embers = 残り火
 particles-preset-starburst = スターバースト
 particles-preset-swarm = 群れ
 
-## pass-
+## pass- (パス)
 
 pass-acoustic-body = 各トラックをデコードして { $model } で記述し、似たトラックを見つけて一緒にシャッフルできるようにします。{ $lands }
 pass-acoustic-lands-database = 記述はライブラリのデータベースに保存され、ファイルには手を加えません。
@@ -1918,12 +1918,12 @@ pass-sortnames-title = 読みを補完しますか?
 pass-workers = ワーカー
     .description = 同時に処理するトラックの数。多いほど早く終わりますが、コンピューターの負荷が高くなります
 
-## picker-
+## picker- (選択)
 
 picker-no-matches = 一致なし
     .description = 検索ですべての項目が隠れたときに表示されます
 
-## playback-
+## playback- (再生)
 
 playback-item-previous = 前へ
 playback-item-seek-back = 巻き戻し
@@ -1996,11 +1996,11 @@ playback-preset-minimal = ミニマル
 playback-preset-practice = 練習
 playback-preset-discovery = 発見
 
-## player-
+## player- (プレーヤー)
 
 player-stream-refused = トラックをスキップしました: { $reason }
 
-## playlist-
+## playlist- (プレイリスト)
 
 playlist-create-not-savable = 保存するにはプレイリストに名前を付けてください
 playlist-create-placeholder = プレイリスト名
@@ -2008,7 +2008,7 @@ playlist-create-rename-title = プレイリスト名を変更
 playlist-create-title = 新しいプレイリスト
 playlist-create-window-title = zyv - { $verb }
 
-## playlists-
+## playlists- (プレイリスト一覧)
 
 playlists-art-description = 展開した見出しのジャケットのタイル
 playlists-line-height-description = 見出し1行分。ブロックがすでに持つ行の中に描かれるため、行を縮めるとブロックが大きくなるのではなく余白が空きます
@@ -2039,7 +2039,7 @@ playlists-preset-classic = クラシック
 playlists-preset-covers = ジャケット
 playlists-preset-minimal = ミニマル
 
-## plugin-
+## plugin- (プラグイン)
 
 plugin-action-run = 実行
 plugin-action-done = { $action } が完了しました
@@ -2049,11 +2049,11 @@ plugin-action-show-in-folder = フォルダーで表示
 plugin-action-open-link = リンクを開く
 plugin-action-by-client = { $action } (MCP クライアントが実行)
 
-## position-
+## position- (位置)
 
 position-bound-streaming = ストリーミング中は使用できません
 
-## preset-
+## preset- (プリセット)
 
 preset-save = 保存
 preset-save-name = 名前
@@ -2076,7 +2076,7 @@ preset-scope-workspace = このワークスペース
 preset-scope-global = 共通
 preset-save-replaces-global = 共通プリセット { $name } を置き換えます
 
-## query-
+## query- (検索クエリ)
 
 query-search = 検索
 query-search-box = 検索ボックス
@@ -2091,7 +2091,7 @@ query-show-search-box = 検索ボックスを表示
 query-own-query = 独自のクエリ
 query-shared-query = 共有のクエリ
 
-## queue-
+## queue- (キュー)
 
 queue-clear = キューをクリア
 queue-empty = キューは空です
@@ -2113,7 +2113,7 @@ queue-widget-section-click = クリック
 queue-widget-title = キューウィジェット
 queue-widget-up-next = 次に再生
 
-## quick-
+## quick- (クイック再生)
 
 quick-play-comfortable-rows = ゆったりした行
 quick-play-cover = ジャケット
@@ -2136,7 +2136,7 @@ quick-play-syntax-year = 数字なので、前方一致で年代全体を指定�
 quick-play-tag-album = アルバム
 quick-play-tag-artist = アーティスト
 
-## route-
+## route- (ルート)
 
 route-header = ルート
 route-signal = シグナル
@@ -2162,7 +2162,7 @@ route-no-signals-yet = 追従できるシグナルはまだありません。作
 route-open-signals = シグナルを開く
 route-create-signal = 新しいシグナルを作成
 
-## search-
+## search- (検索)
 
 search-seed-caption = { $source }: { $count }
 search-window-title = zyv - 詳細検索
@@ -2171,7 +2171,7 @@ search-chips-inline = インライン
 search-filter-chips = フィルターチップ
 search-placeholder = ライブラリを検索
 
-## seek-
+## seek- (シークバー)
 
 seek-item-elapsed = 経過時間
 seek-item-strip = バー
@@ -2202,7 +2202,7 @@ seek-preset-hairline = 極細
 seek-preset-stacked = 積み重ね
 seek-preset-pill = ピル
 
-## settings-
+## settings- (設定)
 
 settings-language = 言語
     .description = すべてのウィンドウ、メニュー、メッセージの言語
@@ -3165,7 +3165,7 @@ settings-mlmodels-on-disk = 、ディスク上 { $size }
 settings-mlmodels-to-download = 、ダウンロード { $size }
     .description = モデルのダウンロード量
 
-## shader-
+## shader- (シェーダー)
 
 shader-source = ソース
 shader-pick-none = なし
@@ -3233,7 +3233,7 @@ shader-editor-origin-inline = 裏付けのファイルなしでレイアウト�
 shader-editor-apply = 適用
 shader-editor-revert = 元に戻す
 shader-editor-close = 閉じる
-shader-editor-hint-press = 押す:
+shader-editor-hint-press = キー:
 shader-editor-hint-apply = で適用
 shader-editor-status-unchecked = 未確認
 shader-editor-status-ok = コンパイル可
@@ -3260,12 +3260,12 @@ shader-confirm-revert = 元に戻す
 shader-confirm-window-title = zyv - オーバーレイシェーダー
 shader-from-file = ファイルから...
 
-## side-
+## side- (左右)
 
 side-left = 左
 side-right = 右
 
-## signal-
+## signal- (シグナル)
 
 signal-source = ソース
 signal-kind-band = 帯域
@@ -3300,7 +3300,7 @@ signal-routes-in-panel = このパネルのルート { $count }個
 signal-name-placeholder = シグナル名
 signal-add = シグナルを追加
 
-## signals-
+## signals- (シグナルウィンドウ)
 
 signals-about-toggle = シグナルについて
 signals-blurb-marked = シグナルに追従できるノブにはすべて印が付いています。右クリックでシグナルに割り当てるか、新しいシグナルを作成できます。
@@ -3311,14 +3311,14 @@ signals-no-library = ライブラリのウィンドウが開いていないた�
 signals-window-title = zyv - シグナル
 signals-empty = シグナルはまだありません。追加するか、割り当てられるノブを右クリックしてください。
 
-## slide-
+## slide- (スライド)
 
 slide-add = スライドを追加
 slide-next = 次のスライド
 slide-previous = 前のスライド
 slide-title = スライド
 
-## smart-
+## smart- (スマートプレイリスト)
 
 smart-playlist-descending = 降順
 smart-playlist-edit-title = スマートプレイリストを編集
@@ -3337,7 +3337,7 @@ smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = プレイリスト名
 smart-playlist-name-to-save = 保存するにはプレイリストに名前を付けてください
 
-## source-
+## source- (外部ソース)
 
 source-track = トラック
     .description = 再生中のものか、ライブラリで選択中のものに追従します
@@ -3398,7 +3398,7 @@ source-browser-play = 再生
     .description = 選択したトラックを再生します
 source-browser-play-count = { $count }曲を再生
 
-## span-
+## span- (期間)
 
 span-seconds = { $count }秒
 span-minutes = { $count }分
@@ -3408,7 +3408,7 @@ span-weeks = { $count }週間
 span-years = { $count }年
 span-pair = { $first }{ $second }
 
-## spectrogram-
+## spectrogram- (スペクトログラム)
 
 spectrogram-ceiling = 上限レベル
 spectrogram-colormap = カラーマップ
@@ -3435,7 +3435,7 @@ spectrogram-preset-waterfall = ウォーターフォール
 spectrogram-preset-ambient = アンビエント
 spectrogram-preset-low-end = 低音域
 
-## spectrum-
+## spectrum- (スペクトラム)
 
 spectrum-axis-labels = 軸ラベル
 spectrum-bar-gap = バーの間隔
@@ -3475,7 +3475,7 @@ spectrum-preset-smooth = なめらか
 spectrum-preset-ambient = アンビエント
 spectrum-preset-analyzer = アナライザー
 
-## stations-
+## stations- (放送局)
 
 stations-title = 放送局
 stations-play = 再生
@@ -3500,7 +3500,7 @@ stations-on-air = オンエア
 stations-clocks = この曲とこの放送局での経過時間
 stations-homepage = ホームページを開く
 
-## stats-
+## stats- (統計)
 
 stats-bars-daily = 日ごとのバー。クリックで開きます
 stats-bars-days = { $days }日ごとのバー。クリックで開きます
@@ -3557,7 +3557,7 @@ stats-tooltip-listens = 再生記録
 stats-unknown-row = ライブラリにありません。「履歴」パネルから再生してください
 stats-window-title = zyv - 統計
 
-## status-
+## status- (ステータス)
 
 status-item-count = 件数
 status-item-time = 時間
@@ -3573,7 +3573,7 @@ status-readouts = 表示項目
 status-scope-selection = 選択
 status-title = ステータス
 
-## tag-
+## tag- (ジャンル付け)
 
 tag-genres-empty = すべてのトラックにジャンルがあります。付け直すには何か再生してください。
 tag-genres-heading = ジャンルを付ける
@@ -3612,7 +3612,7 @@ tag-genres-untagged-count = ジャンル未設定のトラック { $count }曲
 tag-genres-write-error = { $name }: { $error }
 tag-genres-writing = 書き込み中 { $done } / { $total }...
 
-## tags-
+## tags- (タグエディター)
 
 tags-editor-add-tag = 追加
 tags-editor-clear-all = すべてのファイルで消去
@@ -3711,7 +3711,7 @@ tags-repair-select-none = 選択を解除
 tags-repair-whole-library = ライブラリ全体
 tags-repair-window-title = zyv - タグ修復
 
-## tasks-
+## tasks- (タスク)
 
 tasks-acoustic-all-described =
     { $count ->
@@ -3814,23 +3814,23 @@ tasks-file-suffix = - { $file }
 tasks-no-beat-suffix = ({ $count }件ははっきりしたビートなし)
 tasks-estimate-at-workers = ({ tasks-estimate-at })
 
-## theme-
+## theme- (テーマ)
 
 theme-toggle-to-dark = ダークテーマに切り替え
 theme-toggle-to-light = ライトテーマに切り替え
 
-## tile-
+## tile- (タイル)
 
 tile-face-mosaic = ジャケットのモザイク
 tile-face-tinted = 色付きモザイク
 tile-face-gradient = グラデーションカード
 tile-face-color = 単色カード
 
-## toast-
+## toast- (通知)
 
 toast-copied = クリップボードにコピーしました
 
-## track-
+## track- (トラック)
 
 track-title-not-savable = 保存するにはトラックにタイトルを付けてください
 track-title-saving = タイトルを保存中...
@@ -3864,7 +3864,7 @@ track-info-preset-stacked = 積み重ね
 track-info-preset-technical = 技術情報
 track-info-preset-rotating = 切り替え
 
-## tracking-
+## tracking- (追従)
 
 tracking-title = 追従
 tracking-follow = 再生中に追従
@@ -3874,7 +3874,7 @@ tracking-resume = 操作をやめたら戻る
 tracking-smooth = なめらかなスクロール
     .description = トラックへ飛ばずになめらかに移動します
 
-## transport-
+## transport- (再生操作)
 
 transport-favourite-add = お気に入りに追加
 transport-favourite-half-here = ここではお気に入りですが、プラグインのサービスでは違います。クリックでそちらにも追加します
@@ -3889,18 +3889,18 @@ transport-live-dropped = ストリームがなくなりました
 transport-live-jump = ライブに戻る
 transport-pieces = 構成要素
 
-## tray-
+## tray- (トレイ)
 
 tray-open = 開く
 tray-pause = 一時停止
 tray-play = 再生
 tray-quit = 終了
 
-## unit-
+## unit- (単位)
 
 unit-percent = { $value }%
 
-## updater-
+## updater- (アップデート)
 
 updater-already-latest = すでに最新バージョンです
 updater-checksum-mismatch = ダウンロードのチェックサムは { $digest } で、リリースに記載の { $expected } と一致しません
@@ -3912,7 +3912,7 @@ updater-overran = ダウンロードがリリースに記載のサイズより�
 updater-short = ダウンロードが { $bytes } バイト中 { $done } バイトで止まりました
 updater-size-mismatch = サーバーは { $claimed } バイトと告げましたが、リリースは { $bytes } バイトです
 
-## valign-
+## valign- (縦の配置)
 
 valign-row = 縦の配置
     .description = パネルの高さに余裕があるときに内容を寄せる位置
@@ -3921,7 +3921,7 @@ valign-top = 上
 valign-middle = 中央
 valign-bottom = 下
 
-## viz-
+## viz- (ビジュアライザー)
 
 viz-section-analysis = 解析
 viz-section-color = 色
@@ -3930,7 +3930,7 @@ viz-section-playback = 再生
 viz-section-scale = スケール
 viz-section-signal = シグナル
 
-## volume-
+## volume- (音量)
 
 volume-item-icon = アイコン
 volume-item-slider = スライダー
@@ -3949,7 +3949,7 @@ volume-tip-unmute-level = ミュート解除、{ $level }
 volume-preset-fader = フェーダー
 volume-preset-icon-only = アイコンのみ
 
-## vu-
+## vu- (VU メーター)
 
 vu-ballistics = 応答特性
 vu-ballistics-peak = ピーク
@@ -3975,7 +3975,7 @@ vu-preset-led-ladder = LED ラダー
 vu-preset-peak-hold = ピークホールド
 vu-preset-mono-strip = モノラルストリップ
 
-## wall-
+## wall- (ジャケットウォール)
 
 wall-dim-always = 常に
 wall-dim-amount = 暗さ
@@ -3986,7 +3986,7 @@ wall-section-picking = 選択
 wall-show-counts = 数を表示
 wall-tile-size = タイルのサイズ
 
-## waveform-
+## waveform- (波形)
 
 waveform-bar-gap = バーの間隔
 waveform-bar-width = バーの幅
@@ -4015,7 +4015,7 @@ waveform-preset-outline = 輪郭
 waveform-preset-stereo = ステレオ
 waveform-preset-blocks = ブロック
 
-## welcome-
+## welcome- (ようこそ)
 
 welcome-add-folder = フォルダーを追加
 welcome-and = と
@@ -4064,7 +4064,7 @@ welcome-tile-by = 作者: { $author }
 welcome-tour-intro = 音楽の取り込み方と見た目の設定場所を手短に紹介します。最後は付属のワークスペースの棚で、どれもワンクリックで使えます。
 welcome-window-title = zyv - ようこそ
 
-## window-
+## window- (ウィンドウの操作)
 
 window-controls-close = 閉じる
 window-controls-maximize = 最大化
@@ -4083,7 +4083,7 @@ window-controls-style-icons = アイコン
 window-controls-title = ウィンドウの操作
 window-controls-traffic-lights = 信号機
 
-## workspace-
+## workspace- (ワークスペース)
 
 workspace-apply-body = 見た目全体が置き換わります: レイアウト、パレット、外観。
 workspace-apply-imported-body = ワークスペースに保存しました。今すぐ適用すると見た目全体が置き換わります: レイアウト、パレット、外観。
@@ -4148,6 +4148,6 @@ workspace-shipped-vinylux-blurb = 別のデスクトッププレーヤーの定�
 workspace-shipped-dentreck-blurb = このプロジェクト全体が異を唱えているレイアウト。不透明なパネル、アーティストとアルバムのフィルター列、密なトラック表、そしていつもの場所にあるメニューバー。
 workspace-shipped-llama-klangor-blurb = もうひとつの定番プレーヤーを、実際の姿ではなく記憶の中の姿で: Tahoma、ダーク、枠なし、上部に点線のスペクトラム、ミニレイアウトにはシェードモード。
 
-## dictionary-
+## dictionary- (辞書)
 
 dictionary-summary-ipadic = 漢字の読みを支える日本語辞書。なくてもかなとハングルはローマ字化でき、中国語はピンインで読めますが、漢字のタイトルはスキップされます

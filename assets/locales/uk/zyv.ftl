@@ -9,7 +9,7 @@
 ###   cover — обкладинка; tag — тег; chip — плашка; bookmark — закладка;
 ###   favourite — улюблене; seek bar — смуга перемотування.
 
-## about-
+## about- (Про програму)
 
 about-check-failed = Не вдалося з’єднатися з GitHub
 about-check-for-updates = Перевірити оновлення
@@ -29,7 +29,7 @@ about-version-ready = Версія { $version } готова
 about-window-title = zyv - Про програму
 about-copyright = Авторські права
 
-## ago-
+## ago- (минулий час)
 
 ago-just-now = щойно
 ago-minutes = { $count } хв тому
@@ -38,12 +38,12 @@ ago-days = { $count } дн. тому
 ago-weeks = { $count } тиж. тому
 ago-years = { $count } р. тому
 
-## align-
+## align- (вирівнювання)
 
 align-row = Вирівнювання
     .description = Куди зсувається вміст, коли панель має вільне місце
 
-## arrange-
+## arrange- (розташування)
 
 arrange-shown = Показані
     .description = Розміщені плашки в тому порядку, у якому вони показуються
@@ -51,7 +51,7 @@ arrange-hidden = Приховані
     .description = Нерозміщені плашки; перетягніть одну вгору, щоб показати її
 arrange-add-row = Додати рядок
 
-## art-
+## art- (карусель альбомів)
 
 art-always = Тримати обкладинки відсуненими, навіть коли нічого не грає; повністю показується лише обкладинка під курсором
 art-convert = Конвертувати...
@@ -85,7 +85,7 @@ art-preset-spotlight = Прожектор
 art-preset-browse = Перегляд
 art-preset-jukebox = Музичний автомат
 
-## artist-
+## artist- (сітка виконавців)
 
 artist-grid-clear-picked = Скинути вибраних виконавців
     .description = Скинути виконавців, вибраних у цій сітці
@@ -126,7 +126,7 @@ artist-grid-preset-browse = Перегляд
 artist-grid-preset-shelf = Полиця
 artist-grid-preset-portraits = Портрети
 
-## autoeq-
+## autoeq- (AutoEq)
 
 autoeq-window-title = AutoEq
 autoeq-placeholder = Пошук навушників або IEM (напр., HD 600, AirPods, Zero)...
@@ -151,7 +151,7 @@ autoeq-read-failed = Не вдалося відкрити файл: { $reason }
 autoeq-parse-failed = Не вдалося прочитати профіль: { $reason }
 autoeq-import-untitled = Власний
 
-## bake-
+## bake- (вбудовування метаданих)
 
 bake-window-title = zyv - Вбудовування
 bake-title = Вбудувати збережені метадані
@@ -204,7 +204,7 @@ bake-summary-stopped = Зупинено після оновлення: { $files 
 bake-summary-skipped = , пропущено: { $count }
 bake-summary-failed = , з помилкою: { $count }
 
-## biography-
+## biography- (біографія)
 
 biography-active-between = Активність: { $from }–{ $to }
 biography-active-since = Активність від { $from }
@@ -277,7 +277,7 @@ biography-preset-poster = Постер
 biography-preset-discover = Відкриття
 biography-preset-compact = Компактно
 
-## bookmark-
+## bookmark- (закладка)
 
 bookmark-new-title = Нова закладка
 bookmark-edit-title = Редагувати закладку
@@ -315,12 +315,12 @@ bookmark-menu-remove-many =
        *[other] Видалити { $count } закладки
     }
 
-## bookmarks-
+## bookmarks- (список закладок)
 
 bookmarks-title = Закладки
 bookmarks-empty = Закладок ще немає. Натисніть M під час відтворення треку, щоб поставити закладку, або Shift+M, щоб дати їй назву.
 
-## button-
+## button- (кнопки)
 
 button-state-playback = Відтворення
 button-state-playback-playing = Грає
@@ -460,13 +460,13 @@ button-editor-color = Колір
 button-editor-tip = Підказка
 button-editor-tip-placeholder = Що показує підказка при наведенні
 
-## choice-
+## choice- (вибір)
 
 choice-both = Обидва
 choice-dim = Притінити
 choice-hide = Сховати
 
-## columns-
+## columns- (стовпці)
 
 columns-album-artist-sort = Сортування виконавця альбому
 columns-album-sort = Сортування альбому
@@ -486,7 +486,7 @@ columns-similar = Схожість
 columns-source = Джерело
 columns-title-sort = Сортування назви
 
-## composite-
+## composite- (складена панель)
 
 composite-add-panel = Додати панель
 composite-host-settings = Налаштування: { $host }
@@ -495,7 +495,7 @@ composite-move-right = Посунути праворуч
 composite-remove = Прибрати
 composite-replace = Замінити
 
-## console-
+## console- (консоль)
 
 console-clear = Очистити
 console-copy = Копіювати
@@ -516,14 +516,14 @@ console-open-button = Відкрити консоль
 console-reveal = Показати у файлах
 console-window-title = zyv - Консоль
 
-## content-
+## content- (вміст)
 
 content-filter = Фільтр
 content-no-track = Немає треку
 content-total-genres = Жанри
 content-total-time = Загальний час
 
-## convert-
+## convert- (конвертування)
 
 convert-arg-names-file = «{ $token }» називає файл; місце призначення визначають тека й шаблон
 convert-section-output = Вихід
@@ -582,10 +582,10 @@ convert-summary-files =
     }
 convert-summary-line = { $files } до { $dest }
 convert-summary-skipped = , пропущено: { $count }
-convert-summary-stopped = Зупинено після { $files } до { $dest }
+convert-summary-stopped = Зупинено; конвертовано { $files } до { $dest }
 convert-version-answered = { $binary } запустився, але не повідомив версію
 
-## cover-
+## cover- (обкладинка)
 
 cover-art-back = Зворот
     .description = Показувати задню обкладинку
@@ -657,13 +657,13 @@ cover-preset-cd-player = CD-програвач
 cover-preset-disc-scan = Скан диска
 cover-preset-preview = Попередній перегляд
 
-## cue-
+## cue- (позначки)
 
 cue-menu-insert = Вставити позначку тут
 cue-menu-bookmark = Додати закладку тут
 cue-menu-remove = Видалити позначку
 
-## directory-
+## directory- (каталог станцій)
 
 directory-window-title = Каталог радіостанцій
 directory-placeholder = Шукати станції на radio-browser.info
@@ -676,7 +676,7 @@ directory-none = У каталозі немає нічого для «{ $text }�
 directory-failed = Каталог не відповів: { $reason }
 directory-bitrate = { $kbps } кбіт/с
 
-## dock-
+## dock- (док)
 
 dock-empty-tab = Порожня вкладка
 dock-unnamed = Без назви
@@ -686,7 +686,7 @@ dock-zoom-out = Зменшити
 dock-collapse = Згорнути
 dock-expand = Розгорнути
 
-## drawer-
+## drawer- (шухляда)
 
 drawer-add-tooltip = Додати висувну панель
 drawer-answers = Реагує на
@@ -710,7 +710,7 @@ drawer-title = Шухляда
 drawer-trigger-hover = Наведенні
 drawer-trigger-selection = Виборі
 
-## duplicates-
+## duplicates- (дублікати)
 
 duplicates-auto-select = Автовибір
 duplicates-check-to-trash = Позначте копії, щоб викинути їх у смітник
@@ -760,7 +760,7 @@ duplicates-trashing = Переміщення в смітник { $done }/{ $tota
 duplicates-window-title = zyv - Дублікати
 duplicates-scanning = Сканування...
 
-## eq-
+## eq- (еквалайзер)
 
 eq-analyzer-bars = Стовпці
 eq-analyzer-off = Без аналізатора
@@ -835,7 +835,7 @@ eq-widget-section = Віджет
 eq-width-label = Ширина
 eq-window-title = zyv - Еквалайзер
 
-## filter-
+## filter- (фільтр)
 
 filter-field-artist = Виконавець
 filter-field-album-artist = Виконавець альбому
@@ -856,7 +856,7 @@ filter-empty = Виберіть поле, щоб почати фільтрува
 filter-over-cap = Ще { $count }, уточніть пошук
 filter-remove-column = Прибрати стовпець
 
-## folder-
+## folder- (дерево тек)
 
 folder-tree-clear-scope = Скинути обмеження текою
 folder-tree-collapse-all = Згорнути все
@@ -886,7 +886,7 @@ folder-tree-preset-covers = Обкладинки
 folder-tree-preset-search = Пошук
 folder-tree-preset-now-playing = Зараз грає
 
-## genre-
+## genre- (сітка жанрів)
 
 genre-face-mosaic = Мозаїка
 genre-face-tinted = Тоноване
@@ -937,7 +937,7 @@ genre-grid-preset-browse = Перегляд
 genre-grid-preset-shelf = Полиця
 genre-grid-preset-cards = Картки
 
-## goto-
+## goto- (перехід до часу)
 
 goto-placeholder = 1:23, 83 або 1:02:03
 goto-nothing-playing = Нічого не грає
@@ -947,7 +947,7 @@ goto-hint-before = Натисніть
 goto-hint-key = Enter
 goto-hint-after = для переходу
 
-## grid-
+## grid- (сітка альбомів)
 
 grid-menu-scroll = Прокручування
 grid-menu-sort = Сортування
@@ -996,7 +996,7 @@ grid-preset-browse = Перегляд
 grid-preset-shelf = Полиця
 grid-preset-new-arrivals = Новинки
 
-## group-
+## group- (панель-група)
 
 group-panel-add-slot = Додати комірку
 group-panel-move-down = Посунути вниз
@@ -1007,7 +1007,7 @@ group-panel-split-stacked = Поділити одна над одною
 group-panel-swap-panels = Поміняти панелі місцями
 group-panel-title = Група
 
-## head-
+## head- (заголовок)
 
 head-piece-artist = Виконавець
     .description = Ім’я виконавця
@@ -1023,13 +1023,13 @@ head-piece-art = Обкладинка
     .description = Плитка з обкладинкою альбому
 head-unknown = Невідомо
 
-## headers-
+## headers- (заголовки)
 
 headers-off = Вимк.
 headers-compact = Компактні
 headers-expanded = Розгорнуті
 
-## health-
+## health- (стан бібліотеки)
 
 health-caption-art = { $albums } з { $total }, { $tracks }
 health-caption-duplicates = { $groups } на { $tracks }
@@ -1103,12 +1103,12 @@ health-waiting = Очікування
 health-widget-title = Віджет стану
 health-window-title = zyv - Стан бібліотеки
 
-## hint-
+## hint- (підказки)
 
 hint-press = Натисніть
 hint-key-enter = Enter
 
-## history-
+## history- (історія)
 
 history-column-last-played = Востаннє відтворено
 history-live-plays-file = Відтворює вашу власну копію цієї пісні
@@ -1140,7 +1140,7 @@ history-preset-timeline = Хронологія
 history-preset-charts = Чарти
 history-preset-discover = Відкриття
 
-## info-
+## info- (відомості про трек)
 
 info-item-track-no = № треку
 info-item-title = Назва
@@ -1151,7 +1151,7 @@ info-item-output = Вивід
 info-item-favourite = Улюблене
 info-item-rating = Оцінка
 
-## keymap-
+## keymap- (клавіші)
 
 keymap-close-window = Закрити вікно
 keymap-decrease-font-size = Зменшити шрифт
@@ -1288,7 +1288,7 @@ keymap-romanize-library = Латинізувати бібліотеку
 keymap-find-duplicates = Відкрити пошук дублікатів у бібліотеці
 keymap-tag-genres = Позначити жанри
 
-## lastfm-
+## lastfm- (Last.fm)
 
 lastfm-import-matching = Зіставлення з бібліотекою
 lastfm-import-read =
@@ -1343,12 +1343,12 @@ lastfm-import-plays-stopped-history =
        *[other] Зупинено після { $count } скроблу
     }
 
-## letter-
+## letter- (алфавітна смуга)
 
 letter-rail-compact = Компактна смуга
 letter-rail-side = Положення смуги
 
-## library-
+## library- (бібліотека)
 
 library-play = Відтворити
     .description = Відтворити вибрані треки
@@ -1422,7 +1422,7 @@ library-preset-dj = DJ
 library-preset-tagging = Теги
 library-preset-audiophile = Аудіофіл
 
-## listens-
+## listens- (історія прослуховувань)
 
 listens-clear-body = Імпортованих прослуховувань: { $imported } із { $total }. Очистити лише їх чи всю історію?
 listens-clear-body-plain = Це видалить з історії { $listens }. Лічильники прослуховувань почнуться знову з нуля.
@@ -1438,7 +1438,7 @@ listens-count =
        *[other] { $count } прослуховування
     }
 
-## lyrics-
+## lyrics- (тексти пісень)
 
 lyrics-always-centered = Завжди по центру
 lyrics-auto-search = Автопошук
@@ -1507,11 +1507,11 @@ lyrics-preset-karaoke = Караоке
 lyrics-preset-teleprompter = Суфлер
 lyrics-preset-quiet = Тихо
 
-## matcher-
+## matcher- (зіставлення)
 
 matcher-section-matches = Збіги
 
-## menu-
+## menu- (меню)
 
 menu-about = Про програму
 menu-analyze-tempo = Аналіз темпу...
@@ -1585,14 +1585,14 @@ menu-window = Вікно
 menu-workspace = Робочий простір
 menu-workspace-builtin-tag = Вбудований
 
-## menubar-
+## menubar- (рядок меню)
 
 menubar-button-tasks = Кнопка завдань
     .description = Показувати в рядку меню кнопку фонових завдань
 menubar-button-sleep = Кнопка таймера сну
 menubar-button-rescan = Кнопка пересканування
 
-## metadata-
+## metadata- (метадані)
 
 metadata-copy-field = Копіювати: { $field }
 metadata-cover-background = Обкладинка як тло
@@ -1676,7 +1676,7 @@ metadata-preset-listening = Слухання
 metadata-preset-minimal = Мінімальний
 metadata-preset-overview = Огляд
 
-## milkdrop-
+## milkdrop- (MilkDrop)
 
 milkdrop-presets = Пресети
 milkdrop-tuning = Налаштування
@@ -1762,17 +1762,17 @@ milkdrop-preset-party = Вечірка
 milkdrop-preset-browse = Перегляд
 milkdrop-preset-low-power = Економний
 
-## mini-
+## mini- (міні-плеєр)
 
 mini-tip-back = Назад до повного макета
 mini-tip-shrink = Згорнути до міні-плеєра
 
-## model-
+## model- (моделі)
 
 model-summary-dsp-timbre-1 = Швидкий вбудований екстрактор, що описує тембр і гучність за самим сигналом
 model-summary-panns-cnn10 = Нейромережа, навчена на повсякденних звуках; повільніша, але краще розрізняє стилі й інструменти
 
-## oscilloscope-
+## oscilloscope- (осцилограф)
 
 oscilloscope-channels = Канали
 oscilloscope-channels-mono = Моно
@@ -1798,7 +1798,7 @@ oscilloscope-preset-sweep = Розгортка
 oscilloscope-preset-zoom = Наближення
 oscilloscope-preset-stereo = Стерео
 
-## output-
+## output- (вивід)
 
 output-detail-badge = Позначка
 output-detail-compact = Компактно
@@ -1824,7 +1824,7 @@ output-rate-native-short = Файл { $rate } Гц, без передискре�
 output-start-track-hint = Запустіть трек, щоб побачити формат, який прийняв пристрій
 output-title = Вивід
 
-## overlay-
+## overlay- (накладання)
 
 overlay-dim = Притінення
     .description = Наскільки сильно притінюється головна панель під відкритим накладанням
@@ -1832,7 +1832,7 @@ overlay-title = Накладання
 overlay-toggle = Перемкнути накладання
     .description = Показати чи сховати панель накладання
 
-## pace-
+## pace- (залишок часу)
 
 pace-under-a-minute = менше хвилини
 pace-minutes =
@@ -1868,7 +1868,7 @@ pace-workers =
        *[other] { $count } обробника
     }
 
-## panel-
+## panel- (панелі)
 
 panel-settings = Налаштування панелі
 panel-menu-label = Панель
@@ -2074,7 +2074,7 @@ panel-title-source-browser = Зовнішні джерела
 panel-stop-keeping = Більше не зберігати «{ $title }»
 panel-stop-keeping-failed = Не вдалося припинити зберігати «{ $title }»
 
-## particles-
+## particles- (частинки)
 
 particles-add-emitter = Додати випромінювач
 particles-aim = Напрям
@@ -2131,7 +2131,7 @@ particles-preset-embers = Жарини
 particles-preset-starburst = Зоряний вибух
 particles-preset-swarm = Рій
 
-## pass-
+## pass- (проходи)
 
 pass-acoustic-body = Кожен трек декодується й описується моделлю { $model }, щоб знаходити схожі треки й перемішувати їх разом. { $lands }
 pass-acoustic-lands-database = Описи зберігаються в базі даних бібліотеки; файли не змінюються.
@@ -2170,12 +2170,12 @@ pass-sortnames-title = Заповнити імена для сортування
 pass-workers = Обробники
     .description = Скільки треків обробляється одночасно; більше — швидше, але сильніше навантажує комп’ютер
 
-## picker-
+## picker- (вибір)
 
 picker-no-matches = Немає збігів
     .description = Показується, коли пошук приховує всі пункти
 
-## playback-
+## playback- (відтворення)
 
 playback-item-previous = Попередній
 playback-item-seek-back = Назад
@@ -2248,11 +2248,11 @@ playback-preset-minimal = Мінімальний
 playback-preset-practice = Практика
 playback-preset-discovery = Відкриття
 
-## player-
+## player- (плеєр)
 
 player-stream-refused = Пропущено трек: { $reason }
 
-## playlist-
+## playlist- (плейлист)
 
 playlist-create-not-savable = Назвіть плейлист, щоб зберегти його
 playlist-create-placeholder = Назва плейлиста
@@ -2260,7 +2260,7 @@ playlist-create-rename-title = Перейменувати плейлист
 playlist-create-title = Новий плейлист
 playlist-create-window-title = zyv - { $verb }
 
-## playlists-
+## playlists- (плейлисти)
 
 playlists-art-description = Плитка обкладинки в розгорнутих заголовках
 playlists-line-height-description = Один рядок заголовка; він малюється всередині рядків, які блок уже має, тож зменшення рядка звільняє місце, а не збільшує блок
@@ -2298,7 +2298,7 @@ playlists-preset-classic = Класика
 playlists-preset-covers = Обкладинки
 playlists-preset-minimal = Мінімальний
 
-## plugin-
+## plugin- (плагіни)
 
 plugin-action-run = Запустити
 plugin-action-done = «{ $action }» завершено
@@ -2308,11 +2308,11 @@ plugin-action-show-in-folder = Показати в теці
 plugin-action-open-link = Відкрити посилання
 plugin-action-by-client = «{ $action }», запущено клієнтом MCP
 
-## position-
+## position- (позиція)
 
 position-bound-streaming = Недоступно під час потокового відтворення
 
-## preset-
+## preset- (пресети)
 
 preset-save = Зберегти
 preset-save-name = Назва
@@ -2335,7 +2335,7 @@ preset-scope-workspace = Цей робочий простір
 preset-scope-global = Загальні
 preset-save-replaces-global = Це замінить загальний пресет «{ $name }»
 
-## query-
+## query- (пошуковий запит)
 
 query-search = Пошук
 query-search-box = Поле пошуку
@@ -2350,7 +2350,7 @@ query-show-search-box = Показувати поле пошуку
 query-own-query = Власний запит
 query-shared-query = Спільний запит
 
-## queue-
+## queue- (черга)
 
 queue-clear = Очистити чергу
 queue-empty = Черга порожня
@@ -2379,7 +2379,7 @@ queue-widget-section-click = Клацання
 queue-widget-title = Віджет черги
 queue-widget-up-next = Далі
 
-## quick-
+## quick- (швидке відтворення)
 
 quick-play-comfortable-rows = Просторі рядки
 quick-play-cover = Обкладинка
@@ -2402,7 +2402,7 @@ quick-play-syntax-year = Цифри, тож префікс охоплює ціл
 quick-play-tag-album = Альбом
 quick-play-tag-artist = Виконавець
 
-## route-
+## route- (маршрути)
 
 route-header = Маршрут
 route-signal = Сигнал
@@ -2428,7 +2428,7 @@ route-no-signals-yet = Поки немає сигналів, за якими м�
 route-open-signals = Відкрити сигнали
 route-create-signal = Створити новий сигнал
 
-## search-
+## search- (пошук)
 
 search-seed-caption = { $source }: { $count }
 search-window-title = zyv - Розширений пошук
@@ -2437,7 +2437,7 @@ search-chips-inline = У рядку
 search-filter-chips = Плашки фільтрів
 search-placeholder = Пошук у бібліотеці
 
-## seek-
+## seek- (смуга перемотування)
 
 seek-item-elapsed = Минуло
 seek-item-strip = Смуга
@@ -2468,7 +2468,7 @@ seek-preset-hairline = Тонка лінія
 seek-preset-stacked = Ярусами
 seek-preset-pill = Пігулка
 
-## settings-
+## settings- (налаштування)
 
 settings-language = Мова
     .description = Мова всіх вікон, меню й повідомлень
@@ -3449,7 +3449,7 @@ settings-mlmodels-on-disk = , { $size } на диску
 settings-mlmodels-to-download = , { $size } для завантаження
     .description = Скільки важить завантаження моделі
 
-## shader-
+## shader- (шейдери)
 
 shader-source = Джерело
 shader-pick-none = Немає
@@ -3556,12 +3556,12 @@ shader-confirm-revert = Повернути
 shader-confirm-window-title = zyv - Шейдер поверх
 shader-from-file = З файлу...
 
-## side-
+## side- (бік)
 
 side-left = Ліворуч
 side-right = Праворуч
 
-## signal-
+## signal- (сигнали)
 
 signal-source = Джерело
 signal-kind-band = Смуга
@@ -3602,7 +3602,7 @@ signal-routes-in-panel =
 signal-name-placeholder = Назва сигналу
 signal-add = Додати сигнал
 
-## signals-
+## signals- (вікно сигналів)
 
 signals-about-toggle = Про сигнали
 signals-blurb-marked = Кожен регулятор, що може стежити за сигналом, позначено; клацніть по ньому правою кнопкою, щоб прив’язати до сигналу або створити новий.
@@ -3613,14 +3613,14 @@ signals-no-library = Жодне вікно бібліотеки не відкр�
 signals-window-title = zyv - Сигнали
 signals-empty = Сигналів ще немає. Додайте один або клацніть правою кнопкою по будь-якому регулятору, що прив’язується.
 
-## slide-
+## slide- (слайди)
 
 slide-add = Додати слайд
 slide-next = Наступний слайд
 slide-previous = Попередній слайд
 slide-title = Слайд
 
-## smart-
+## smart- (розумні плейлисти)
 
 smart-playlist-descending = За спаданням
 smart-playlist-edit-title = Редагувати розумний плейлист
@@ -3645,7 +3645,7 @@ smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = Назва плейлиста
 smart-playlist-name-to-save = Назвіть плейлист, щоб зберегти його
 
-## source-
+## source- (зовнішні джерела)
 
 source-track = Трек
     .description = Стежити за тим, що грає, або за вибраним у бібліотеці
@@ -3724,7 +3724,7 @@ source-browser-play-count =
        *[other] Відтворити { $count } трека
     }
 
-## span-
+## span- (проміжки часу)
 
 span-seconds =
     { $count ->
@@ -3770,7 +3770,7 @@ span-years =
     }
 span-pair = { $first }, { $second }
 
-## spectrogram-
+## spectrogram- (спектрограма)
 
 spectrogram-ceiling = Стеля
 spectrogram-colormap = Колірна карта
@@ -3797,7 +3797,7 @@ spectrogram-preset-waterfall = Водоспад
 spectrogram-preset-ambient = Ембієнт
 spectrogram-preset-low-end = Низи
 
-## spectrum-
+## spectrum- (спектр)
 
 spectrum-axis-labels = Підписи осей
 spectrum-bar-gap = Проміжок стовпців
@@ -3837,7 +3837,7 @@ spectrum-preset-smooth = Плавний
 spectrum-preset-ambient = Ембієнт
 spectrum-preset-analyzer = Аналізатор
 
-## stations-
+## stations- (радіостанції)
 
 stations-title = Станції
 stations-play = Відтворити
@@ -3874,7 +3874,7 @@ stations-on-air = В ефірі
 stations-clocks = Час на цій пісні й на цій станції
 stations-homepage = Відкрити сайт
 
-## stats-
+## stats- (статистика)
 
 stats-bars-daily = Стовпці за днями, клацніть, щоб відкрити
 stats-bars-days = Стовпці по { $days } дн., клацніть, щоб відкрити
@@ -3943,7 +3943,7 @@ stats-tooltip-listens = Прослуховування
 stats-unknown-row = Немає у вашій бібліотеці; відтворіть його з панелі «Історія»
 stats-window-title = zyv - Статистика
 
-## status-
+## status- (рядок стану)
 
 status-item-count = Кількість
 status-item-time = Час
@@ -3983,7 +3983,7 @@ status-readouts = Показники
 status-scope-selection = Вибране
 status-title = Стан
 
-## tag-
+## tag- (позначення жанрів)
 
 tag-genres-empty = Кожен трек має жанр. Увімкніть щось, щоб змінити його жанр.
 tag-genres-heading = Позначення жанрів
@@ -4052,7 +4052,7 @@ tag-genres-untagged-count =
 tag-genres-write-error = { $name }: { $error }
 tag-genres-writing = Запис { $done } з { $total }...
 
-## tags-
+## tags- (редактор тегів)
 
 tags-editor-add-tag = Додати
 tags-editor-clear-all = Очистити в усіх файлах
@@ -4187,7 +4187,7 @@ tags-repair-select-none = Зняти вибір
 tags-repair-whole-library = Уся бібліотека
 tags-repair-window-title = zyv - Виправлення тегів
 
-## tasks-
+## tasks- (завдання)
 
 tasks-acoustic-all-described =
     { $count ->
@@ -4327,23 +4327,23 @@ tasks-file-suffix = - { $file }
 tasks-no-beat-suffix = (без чіткого ритму: { $count })
 tasks-estimate-at-workers = ({ tasks-estimate-at })
 
-## theme-
+## theme- (тема)
 
 theme-toggle-to-dark = Перемкнути на темну тему
 theme-toggle-to-light = Перемкнути на світлу тему
 
-## tile-
+## tile- (плитки)
 
 tile-face-mosaic = Мозаїка обкладинок
 tile-face-tinted = Тонована мозаїка
 tile-face-gradient = Градієнтна картка
 tile-face-color = Кольорова картка
 
-## toast-
+## toast- (сповіщення)
 
 toast-copied = Скопійовано до буфера обміну
 
-## track-
+## track- (трек)
 
 track-title-not-savable = Дайте треку назву, щоб зберегти
 track-title-saving = Збереження назви...
@@ -4377,7 +4377,7 @@ track-info-preset-stacked = Ярусами
 track-info-preset-technical = Технічний
 track-info-preset-rotating = Змінний
 
-## tracking-
+## tracking- (стеження)
 
 tracking-title = Стеження
 tracking-follow = Стежити за тим, що грає
@@ -4387,7 +4387,7 @@ tracking-resume = Повертатися без дій
 tracking-smooth = Плавне прокручування
     .description = Плавно переходити до треку замість стрибка
 
-## transport-
+## transport- (керування відтворенням)
 
 transport-favourite-add = Додати до улюбленого
 transport-favourite-half-here = Улюблене тут, але не на сервісі плагіна. Клацніть, щоб додати й там
@@ -4402,18 +4402,18 @@ transport-live-dropped = Потоку більше немає
 transport-live-jump = До прямого ефіру
 transport-pieces = Елементи
 
-## tray-
+## tray- (трей)
 
 tray-open = Відкрити
 tray-pause = Пауза
 tray-play = Відтворити
 tray-quit = Вийти
 
-## unit-
+## unit- (одиниці)
 
 unit-percent = { $value }%
 
-## updater-
+## updater- (оновлення)
 
 updater-already-latest = Це вже найновіша версія
 updater-checksum-mismatch = контрольна сума завантаження — { $digest }, а не { $expected }, як зазначено у випуску
@@ -4425,7 +4425,7 @@ updater-overran = Завантаження виявилося довшим, ні
 updater-short = Завантаження зупинилося на { $done } з { $bytes } Б
 updater-size-mismatch = Сервер оголосив { $claimed } Б, але випуск має { $bytes } Б
 
-## valign-
+## valign- (вертикальне вирівнювання)
 
 valign-row = Вертикальне вирівнювання
     .description = Куди зсувається вміст, коли панель має зайву висоту
@@ -4434,7 +4434,7 @@ valign-top = Вгорі
 valign-middle = Посередині
 valign-bottom = Внизу
 
-## viz-
+## viz- (візуалізації)
 
 viz-section-analysis = Аналіз
 viz-section-color = Колір
@@ -4443,7 +4443,7 @@ viz-section-playback = Відтворення
 viz-section-scale = Шкала
 viz-section-signal = Сигнал
 
-## volume-
+## volume- (гучність)
 
 volume-item-icon = Значок
 volume-item-slider = Повзунок
@@ -4462,7 +4462,7 @@ volume-tip-unmute-level = Увімкнути звук, { $level }
 volume-preset-fader = Фейдер
 volume-preset-icon-only = Лише значок
 
-## vu-
+## vu- (індикатор рівня)
 
 vu-ballistics = Балістика
 vu-ballistics-peak = Пік
@@ -4488,7 +4488,7 @@ vu-preset-led-ladder = Світлодіодна шкала
 vu-preset-peak-hold = Утримання піку
 vu-preset-mono-strip = Моносмуга
 
-## wall-
+## wall- (стіна обкладинок)
 
 wall-dim-always = Завжди
 wall-dim-amount = Сила притінення
@@ -4499,7 +4499,7 @@ wall-section-picking = Вибір
 wall-show-counts = Показувати кількість
 wall-tile-size = Розмір плитки
 
-## waveform-
+## waveform- (хвильова форма)
 
 waveform-bar-gap = Проміжок стовпців
 waveform-bar-width = Ширина стовпців
@@ -4528,7 +4528,7 @@ waveform-preset-outline = Контур
 waveform-preset-stereo = Стерео
 waveform-preset-blocks = Блоки
 
-## welcome-
+## welcome- (привітання)
 
 welcome-add-folder = Додати теку
 welcome-and = і
@@ -4577,7 +4577,7 @@ welcome-tile-by = автор: { $author }
 welcome-tour-intro = Короткий огляд того, звідки береться музика і де налаштовується оформлення. Він закінчується полицею вбудованих робочих просторів, кожен в одне клацання.
 welcome-window-title = zyv - Привітання
 
-## window-
+## window- (кнопки вікна)
 
 window-controls-close = Закрити
 window-controls-maximize = Розгорнути
@@ -4596,7 +4596,7 @@ window-controls-style-icons = Значки
 window-controls-title = Кнопки вікна
 window-controls-traffic-lights = Світлофор
 
-## workspace-
+## workspace- (робочі простори)
 
 workspace-apply-body = Це замінить усе оформлення: макети, палітру, вигляд.
 workspace-apply-imported-body = Його збережено серед ваших робочих просторів. Застосування зараз замінить усе оформлення: макети, палітру, вигляд.
@@ -4670,6 +4670,6 @@ workspace-shipped-vinylux-blurb = Відтворена класична обол
 workspace-shipped-dentreck-blurb = Макет, із яким сперечається весь цей проєкт. Непрозорі панелі, стовпці фільтрів за виконавцем і альбомом, щільна таблиця треків і рядок меню там, де він був завжди.
 workspace-shipped-llama-klangor-blurb = Ще один класичний плеєр таким, яким ви його пам’ятаєте, а не яким він був: Tahoma, темний, без рамки, крапковий спектр угорі й режим шторки в міні-макеті.
 
-## dictionary-
+## dictionary- (словник)
 
 dictionary-summary-ipadic = Японський словник, на якому ґрунтуються читання кандзі. Без нього кана й хангиль усе одно латинізуються, а китайське читається як піньїнь, але назва з кандзі пропускається

@@ -8,7 +8,7 @@
 ###   tag — 标签；chip — 信息块；bookmark — 书签；favourite — 收藏；
 ###   seek bar — 进度条。
 
-## about-
+## about- (关于)
 
 about-check-failed = 无法连接 GitHub
 about-check-for-updates = 检查更新
@@ -28,7 +28,7 @@ about-version-ready = 版本 { $version } 已就绪
 about-window-title = zyv - 关于
 about-copyright = 版权
 
-## ago-
+## ago- (相对时间)
 
 ago-just-now = 刚刚
 ago-minutes = { $count } 分钟前
@@ -37,12 +37,12 @@ ago-days = { $count } 天前
 ago-weeks = { $count } 周前
 ago-years = { $count } 年前
 
-## align-
+## align- (对齐)
 
 align-row = 对齐
     .description = 面板有多余空间时内容靠向哪里
 
-## arrange-
+## arrange- (排列)
 
 arrange-shown = 显示
     .description = 已放置的信息块，按显示顺序排列
@@ -50,7 +50,7 @@ arrange-hidden = 隐藏
     .description = 未放置的信息块；向上拖动即可显示
 arrange-add-row = 添加行
 
-## art-
+## art- (专辑轮播)
 
 art-always = 即使没有播放也让封面保持后退，只有鼠标悬停的封面完整显示
 art-convert = 转换...
@@ -84,7 +84,7 @@ art-preset-spotlight = 聚光灯
 art-preset-browse = 浏览
 art-preset-jukebox = 点唱机
 
-## artist-
+## artist- (艺人网格)
 
 artist-grid-clear-picked = 清除已选艺人
     .description = 清除在此网格中选中的艺人
@@ -113,7 +113,7 @@ artist-grid-preset-browse = 浏览
 artist-grid-preset-shelf = 书架
 artist-grid-preset-portraits = 肖像
 
-## autoeq-
+## autoeq- (AutoEq)
 
 autoeq-window-title = AutoEq
 autoeq-placeholder = 搜索耳机或 IEM（例如 HD 600、AirPods、Zero）...
@@ -138,7 +138,7 @@ autoeq-read-failed = 无法打开文件：{ $reason }
 autoeq-parse-failed = 无法读取配置：{ $reason }
 autoeq-import-untitled = 自定义
 
-## bake-
+## bake- (写入元数据)
 
 bake-window-title = zyv - 写入
 bake-title = 写入已存储的元数据
@@ -167,7 +167,7 @@ bake-summary-stopped = 更新 { $files } 个后已停止
 bake-summary-skipped = ，已跳过 { $count } 个
 bake-summary-failed = ，失败 { $count } 个
 
-## biography-
+## biography- (艺人简介)
 
 biography-active-between = 活跃于 { $from }–{ $to }
 biography-active-since = 自 { $from } 起活跃
@@ -228,7 +228,7 @@ biography-preset-poster = 海报
 biography-preset-discover = 发现
 biography-preset-compact = 紧凑
 
-## bookmark-
+## bookmark- (书签)
 
 bookmark-new-title = 新建书签
 bookmark-edit-title = 编辑书签
@@ -260,12 +260,12 @@ bookmark-menu-move = 移到播放位置
 bookmark-menu-remove = 删除
 bookmark-menu-remove-many = 删除 { $count } 个书签
 
-## bookmarks-
+## bookmarks- (书签列表)
 
 bookmarks-title = 书签
 bookmarks-empty = 还没有书签。曲目播放时按 M 添加一个，按 Shift+M 可为其命名。
 
-## button-
+## button- (按钮)
 
 button-state-playback = 播放
 button-state-playback-playing = 正在播放
@@ -405,13 +405,13 @@ button-editor-color = 颜色
 button-editor-tip = 提示
 button-editor-tip-placeholder = 悬停时显示的内容
 
-## choice-
+## choice- (选项)
 
 choice-both = 两者
 choice-dim = 变暗
 choice-hide = 隐藏
 
-## columns-
+## columns- (列)
 
 columns-album-artist-sort = 专辑艺人排序
 columns-album-sort = 专辑排序
@@ -431,7 +431,7 @@ columns-similar = 相似度
 columns-source = 来源
 columns-title-sort = 标题排序
 
-## composite-
+## composite- (组合面板)
 
 composite-add-panel = 添加面板
 composite-host-settings = { $host } 设置
@@ -440,7 +440,7 @@ composite-move-right = 右移
 composite-remove = 移除
 composite-replace = 替换
 
-## console-
+## console- (控制台)
 
 console-clear = 清空
 console-copy = 复制
@@ -455,14 +455,14 @@ console-open-button = 打开控制台
 console-reveal = 在文件夹中显示
 console-window-title = zyv - 控制台
 
-## content-
+## content- (内容)
 
 content-filter = 筛选
 content-no-track = 无曲目
 content-total-genres = 流派
 content-total-time = 总时长
 
-## convert-
+## convert- (转换)
 
 convert-arg-names-file = “{ $token }”指定了一个文件；目标位置由文件夹和模式决定
 convert-section-output = 输出
@@ -512,7 +512,7 @@ convert-summary-skipped = ，已跳过 { $count } 个
 convert-summary-stopped = { $files }写入 { $dest } 后已停止
 convert-version-answered = { $binary } 已运行，但未报告版本
 
-## cover-
+## cover- (封面)
 
 cover-art-back = 背面
     .description = 显示封底
@@ -572,13 +572,13 @@ cover-preset-cd-player = CD 播放机
 cover-preset-disc-scan = 唱片扫描
 cover-preset-preview = 预览
 
-## cue-
+## cue- (标记)
 
 cue-menu-insert = 在此插入标记
 cue-menu-bookmark = 在此添加书签
 cue-menu-remove = 移除标记
 
-## directory-
+## directory- (电台目录)
 
 directory-window-title = 电台目录
 directory-placeholder = 在 radio-browser.info 上查找电台
@@ -591,7 +591,7 @@ directory-none = 目录服务中没有与“{ $text }”匹配的内容
 directory-failed = 目录服务没有响应：{ $reason }
 directory-bitrate = { $kbps } kbps
 
-## dock-
+## dock- (停靠区)
 
 dock-empty-tab = 空标签页
 dock-unnamed = 未命名
@@ -601,7 +601,7 @@ dock-zoom-out = 缩小
 dock-collapse = 折叠
 dock-expand = 展开
 
-## drawer-
+## drawer- (抽屉)
 
 drawer-add-tooltip = 添加抽屉面板
 drawer-answers = 响应对象
@@ -625,7 +625,7 @@ drawer-title = 抽屉
 drawer-trigger-hover = 悬停
 drawer-trigger-selection = 选择
 
-## duplicates-
+## duplicates- (重复项)
 
 duplicates-auto-select = 自动选择
 duplicates-check-to-trash = 勾选要移到回收站的副本
@@ -654,7 +654,7 @@ duplicates-trashing = 正在移到回收站 { $done }/{ $total }...
 duplicates-window-title = zyv - 重复项
 duplicates-scanning = 正在扫描...
 
-## eq-
+## eq- (均衡器)
 
 eq-analyzer-bars = 柱状
 eq-analyzer-off = 无分析器
@@ -723,7 +723,7 @@ eq-widget-section = 小组件
 eq-width-label = 宽度
 eq-window-title = zyv - 均衡器
 
-## filter-
+## filter- (筛选)
 
 filter-field-artist = 艺人
 filter-field-album-artist = 专辑艺人
@@ -744,7 +744,7 @@ filter-empty = 选择一个字段开始筛选
 filter-over-cap = 还有 { $count } 项，请搜索以缩小范围
 filter-remove-column = 移除列
 
-## folder-
+## folder- (文件夹树)
 
 folder-tree-clear-scope = 清除文件夹范围
 folder-tree-collapse-all = 全部折叠
@@ -768,7 +768,7 @@ folder-tree-preset-covers = 封面
 folder-tree-preset-search = 搜索
 folder-tree-preset-now-playing = 正在播放
 
-## genre-
+## genre- (流派网格)
 
 genre-face-mosaic = 马赛克
 genre-face-tinted = 着色
@@ -795,7 +795,7 @@ genre-grid-preset-browse = 浏览
 genre-grid-preset-shelf = 书架
 genre-grid-preset-cards = 卡片
 
-## goto-
+## goto- (跳转到时间)
 
 goto-placeholder = 1:23、83 或 1:02:03
 goto-nothing-playing = 没有正在播放的内容
@@ -805,7 +805,7 @@ goto-hint-before = 按
 goto-hint-key = Enter
 goto-hint-after = 跳转
 
-## grid-
+## grid- (专辑网格)
 
 grid-menu-scroll = 滚动
 grid-menu-sort = 排序
@@ -848,7 +848,7 @@ grid-preset-browse = 浏览
 grid-preset-shelf = 书架
 grid-preset-new-arrivals = 新到
 
-## group-
+## group- (分组面板)
 
 group-panel-add-slot = 添加槽位
 group-panel-move-down = 下移
@@ -859,7 +859,7 @@ group-panel-split-stacked = 上下拆分
 group-panel-swap-panels = 交换面板
 group-panel-title = 分组
 
-## head-
+## head- (标题栏)
 
 head-piece-artist = 艺人
     .description = 艺人的名称
@@ -875,13 +875,13 @@ head-piece-art = 封面
     .description = 专辑封面图块
 head-unknown = 未知
 
-## headers-
+## headers- (标题)
 
 headers-off = 关
 headers-compact = 紧凑
 headers-expanded = 展开
 
-## health-
+## health- (音乐库健康度)
 
 health-caption-art = { $total } 中的 { $albums }，{ $tracks }
 health-caption-duplicates = { $groups }，涉及 { $tracks }
@@ -949,12 +949,12 @@ health-waiting = 等待中
 health-widget-title = 健康度小组件
 health-window-title = zyv - 音乐库健康度
 
-## hint-
+## hint- (提示)
 
 hint-press = 按
 hint-key-enter = Enter
 
-## history-
+## history- (历史)
 
 history-column-last-played = 上次播放
 history-live-plays-file = 播放你自己的这首歌曲副本
@@ -986,7 +986,7 @@ history-preset-timeline = 时间线
 history-preset-charts = 排行
 history-preset-discover = 发现
 
-## info-
+## info- (曲目信息)
 
 info-item-track-no = 曲目号
 info-item-title = 标题
@@ -997,7 +997,7 @@ info-item-output = 输出
 info-item-favourite = 收藏
 info-item-rating = 评分
 
-## keymap-
+## keymap- (快捷键)
 
 keymap-close-window = 关闭窗口
 keymap-decrease-font-size = 减小字号
@@ -1134,7 +1134,7 @@ keymap-romanize-library = 音乐库罗马字化
 keymap-find-duplicates = 在音乐库中打开重复项查找
 keymap-tag-genres = 标注流派
 
-## lastfm-
+## lastfm- (Last.fm)
 
 lastfm-import-matching = 正在与音乐库匹配
 lastfm-import-read = 已读取 { $count } 首喜爱的曲目
@@ -1153,12 +1153,12 @@ lastfm-import-plays-dated = ，{ $count } 条日期来自 Last.fm
 lastfm-import-plays-unknown = ，{ $count } 条属于不在音乐库中的歌曲
 lastfm-import-plays-stopped-history = 读取 { $count } 条 Scrobble 后已停止
 
-## letter-
+## letter- (字母导航条)
 
 letter-rail-compact = 紧凑导航条
 letter-rail-side = 导航条位置
 
-## library-
+## library- (音乐库)
 
 library-play = 播放
     .description = 播放所选曲目
@@ -1226,7 +1226,7 @@ library-preset-dj = DJ
 library-preset-tagging = 标签整理
 library-preset-audiophile = 发烧友
 
-## listens-
+## listens- (收听历史)
 
 listens-clear-body = { $total } 条收听记录中有 { $imported } 条是导入的。只清除这些，还是清除整个历史？
 listens-clear-body-plain = 这将从历史中删除 { $listens }。播放次数将从零重新开始。
@@ -1236,7 +1236,7 @@ listens-clear-imported = 清除导入的记录
 listens-clear-title = 清除收听历史？
 listens-count = { $count } 条收听记录
 
-## lyrics-
+## lyrics- (歌词)
 
 lyrics-always-centered = 始终居中
 lyrics-auto-search = 自动搜索
@@ -1299,11 +1299,11 @@ lyrics-preset-karaoke = 卡拉 OK
 lyrics-preset-teleprompter = 提词器
 lyrics-preset-quiet = 安静
 
-## matcher-
+## matcher- (匹配)
 
 matcher-section-matches = 匹配项
 
-## menu-
+## menu- (菜单)
 
 menu-about = 关于
 menu-analyze-tempo = 分析速度...
@@ -1377,14 +1377,14 @@ menu-window = 窗口
 menu-workspace = 工作区
 menu-workspace-builtin-tag = 内置
 
-## menubar-
+## menubar- (菜单栏)
 
 menubar-button-tasks = 任务按钮
     .description = 在菜单栏中显示后台任务按钮
 menubar-button-sleep = 睡眠定时器按钮
 menubar-button-rescan = 重新扫描按钮
 
-## metadata-
+## metadata- (元数据)
 
 metadata-copy-field = 复制{ $field }
 metadata-cover-background = 封面背景
@@ -1468,7 +1468,7 @@ metadata-preset-listening = 收听
 metadata-preset-minimal = 极简
 metadata-preset-overview = 概览
 
-## milkdrop-
+## milkdrop- (MilkDrop)
 
 milkdrop-presets = 预设
 milkdrop-tuning = 调节
@@ -1548,17 +1548,17 @@ milkdrop-preset-party = 派对
 milkdrop-preset-browse = 浏览
 milkdrop-preset-low-power = 低功耗
 
-## mini-
+## mini- (迷你播放器)
 
 mini-tip-back = 返回完整布局
 mini-tip-shrink = 缩小为迷你播放器
 
-## model-
+## model- (模型)
 
 model-summary-dsp-timbre-1 = 快速的内置提取器，直接从信号描述音色和响度
 model-summary-panns-cnn10 = 在日常声音上训练的神经网络；速度较慢，但更能区分风格和乐器
 
-## oscilloscope-
+## oscilloscope- (示波器)
 
 oscilloscope-channels = 声道
 oscilloscope-channels-mono = 单声道
@@ -1584,7 +1584,7 @@ oscilloscope-preset-sweep = 扫描
 oscilloscope-preset-zoom = 放大
 oscilloscope-preset-stereo = 立体声
 
-## output-
+## output- (输出)
 
 output-detail-badge = 徽标
 output-detail-compact = 紧凑
@@ -1610,7 +1610,7 @@ output-rate-native-short = { $rate } Hz 文件，未重采样
 output-start-track-hint = 开始播放曲目即可查看设备接受的格式
 output-title = 输出
 
-## overlay-
+## overlay- (叠加层)
 
 overlay-dim = 变暗
     .description = 显示叠加层时，下方主面板变暗的程度
@@ -1618,7 +1618,7 @@ overlay-title = 叠加层
 overlay-toggle = 切换叠加层
     .description = 显示或隐藏叠加面板
 
-## pace-
+## pace- (剩余时间)
 
 pace-under-a-minute = 不到一分钟
 pace-minutes = 约 { $count } 分钟
@@ -1627,7 +1627,7 @@ pace-half-hours = 约 { $value } 小时
 pace-days = 约 { $count } 天
 pace-workers = { $count } 个工作线程
 
-## panel-
+## panel- (面板)
 
 panel-settings = 面板设置
 panel-menu-label = 面板
@@ -1826,7 +1826,7 @@ panel-title-source-browser = 外部来源
 panel-stop-keeping = 不再保留 { $title }
 panel-stop-keeping-failed = 无法取消保留 { $title }
 
-## particles-
+## particles- (粒子)
 
 particles-add-emitter = 添加发射器
 particles-aim = 朝向
@@ -1883,7 +1883,7 @@ particles-preset-embers = 余烬
 particles-preset-starburst = 星爆
 particles-preset-swarm = 蜂群
 
-## pass-
+## pass- (处理任务)
 
 pass-acoustic-body = 每首曲目都会被解码并由 { $model } 描述，以便找到相似曲目并一起随机播放。{ $lands }
 pass-acoustic-lands-database = 描述保存在音乐库数据库中；不会改动文件。
@@ -1916,12 +1916,12 @@ pass-sortnames-title = 补全排序名？
 pass-workers = 工作线程
     .description = 同时处理多少首曲目；越多完成越快，但电脑负载越重
 
-## picker-
+## picker- (选择器)
 
 picker-no-matches = 无匹配项
     .description = 搜索隐藏了所有条目时显示
 
-## playback-
+## playback- (播放)
 
 playback-item-previous = 上一首
 playback-item-seek-back = 快退
@@ -1994,11 +1994,11 @@ playback-preset-minimal = 极简
 playback-preset-practice = 练习
 playback-preset-discovery = 发现
 
-## player-
+## player- (播放器)
 
 player-stream-refused = 已跳过一首曲目：{ $reason }
 
-## playlist-
+## playlist- (播放列表)
 
 playlist-create-not-savable = 为播放列表命名后才能保存
 playlist-create-placeholder = 播放列表名称
@@ -2006,7 +2006,7 @@ playlist-create-rename-title = 重命名播放列表
 playlist-create-title = 新建播放列表
 playlist-create-window-title = zyv - { $verb }
 
-## playlists-
+## playlists- (播放列表面板)
 
 playlists-art-description = 展开标题中的封面图块
 playlists-line-height-description = 一行标题；它绘制在区块已有的行内，因此缩小一行会空出空间，而不会让区块变大
@@ -2037,7 +2037,7 @@ playlists-preset-classic = 经典
 playlists-preset-covers = 封面
 playlists-preset-minimal = 极简
 
-## plugin-
+## plugin- (插件)
 
 plugin-action-run = 运行
 plugin-action-done = { $action } 已完成
@@ -2047,11 +2047,11 @@ plugin-action-show-in-folder = 在文件夹中显示
 plugin-action-open-link = 打开链接
 plugin-action-by-client = { $action }，由 MCP 客户端运行
 
-## position-
+## position- (位置)
 
 position-bound-streaming = 流式播放时不可用
 
-## preset-
+## preset- (预设)
 
 preset-save = 保存
 preset-save-name = 名称
@@ -2074,7 +2074,7 @@ preset-scope-workspace = 此工作区
 preset-scope-global = 全局
 preset-save-replaces-global = 这将替换全局预设 { $name }
 
-## query-
+## query- (搜索查询)
 
 query-search = 搜索
 query-search-box = 搜索框
@@ -2089,7 +2089,7 @@ query-show-search-box = 显示搜索框
 query-own-query = 独立查询
 query-shared-query = 共享查询
 
-## queue-
+## queue- (队列)
 
 queue-clear = 清空队列
 queue-empty = 队列为空
@@ -2111,7 +2111,7 @@ queue-widget-section-click = 点击
 queue-widget-title = 队列小组件
 queue-widget-up-next = 接下来播放
 
-## quick-
+## quick- (快速播放)
 
 quick-play-comfortable-rows = 宽松行距
 quick-play-cover = 封面
@@ -2134,7 +2134,7 @@ quick-play-syntax-year = 按数字前缀匹配，因此可覆盖整个年代
 quick-play-tag-album = 专辑
 quick-play-tag-artist = 艺人
 
-## route-
+## route- (路由)
 
 route-header = 路由
 route-signal = 信号
@@ -2160,7 +2160,7 @@ route-no-signals-yet = 还没有可跟随的信号。创建一个后它会显示
 route-open-signals = 打开信号
 route-create-signal = 新建信号
 
-## search-
+## search- (搜索)
 
 search-seed-caption = { $source }：{ $count }
 search-window-title = zyv - 高级搜索
@@ -2169,7 +2169,7 @@ search-chips-inline = 行内
 search-filter-chips = 筛选信息块
 search-placeholder = 搜索音乐库
 
-## seek-
+## seek- (进度条)
 
 seek-item-elapsed = 已播放
 seek-item-strip = 进度条
@@ -2200,7 +2200,7 @@ seek-preset-hairline = 细线
 seek-preset-stacked = 堆叠
 seek-preset-pill = 胶囊
 
-## settings-
+## settings- (设置)
 
 settings-language = 语言
     .description = 所有窗口、菜单和消息使用的语言
@@ -3163,7 +3163,7 @@ settings-mlmodels-on-disk = ，占用磁盘 { $size }
 settings-mlmodels-to-download = ，需下载 { $size }
     .description = 模型的下载大小
 
-## shader-
+## shader- (着色器)
 
 shader-source = 来源
 shader-pick-none = 无
@@ -3258,12 +3258,12 @@ shader-confirm-revert = 还原
 shader-confirm-window-title = zyv - 叠加着色器
 shader-from-file = 从文件...
 
-## side-
+## side- (侧)
 
 side-left = 左
 side-right = 右
 
-## signal-
+## signal- (信号)
 
 signal-source = 来源
 signal-kind-band = 频段
@@ -3298,7 +3298,7 @@ signal-routes-in-panel = 此面板中有 { $count } 条路由
 signal-name-placeholder = 信号名称
 signal-add = 添加信号
 
-## signals-
+## signals- (信号窗口)
 
 signals-about-toggle = 关于信号
 signals-blurb-marked = 每个可以跟随信号的旋钮都有标记；右键单击旋钮可将其绑定到信号或新建一个信号。
@@ -3309,14 +3309,14 @@ signals-no-library = 没有打开音乐库窗口，因此这里不显示音频�
 signals-window-title = zyv - 信号
 signals-empty = 还没有信号。添加一个，或右键单击任何可绑定的旋钮。
 
-## slide-
+## slide- (滑片)
 
 slide-add = 添加滑片
 slide-next = 下一张滑片
 slide-previous = 上一张滑片
 slide-title = 滑片
 
-## smart-
+## smart- (智能播放列表)
 
 smart-playlist-descending = 降序
 smart-playlist-edit-title = 编辑智能播放列表
@@ -3335,7 +3335,7 @@ smart-playlist-window-title = zyv - { $verb }
 smart-playlist-name-placeholder = 播放列表名称
 smart-playlist-name-to-save = 为播放列表命名后才能保存
 
-## source-
+## source- (外部来源)
 
 source-track = 曲目
     .description = 跟随正在播放的曲目，或音乐库中选中的曲目
@@ -3396,7 +3396,7 @@ source-browser-play = 播放
     .description = 播放所选曲目
 source-browser-play-count = 播放 { $count } 首曲目
 
-## span-
+## span- (时长)
 
 span-seconds = { $count } 秒
 span-minutes = { $count } 分钟
@@ -3406,7 +3406,7 @@ span-weeks = { $count } 周
 span-years = { $count } 年
 span-pair = { $first } { $second }
 
-## spectrogram-
+## spectrogram- (频谱图)
 
 spectrogram-ceiling = 上限电平
 spectrogram-colormap = 色彩映射
@@ -3433,7 +3433,7 @@ spectrogram-preset-waterfall = 瀑布
 spectrogram-preset-ambient = 氛围
 spectrogram-preset-low-end = 低频
 
-## spectrum-
+## spectrum- (频谱)
 
 spectrum-axis-labels = 坐标轴标签
 spectrum-bar-gap = 柱间距
@@ -3473,7 +3473,7 @@ spectrum-preset-smooth = 平滑
 spectrum-preset-ambient = 氛围
 spectrum-preset-analyzer = 分析仪
 
-## stations-
+## stations- (电台)
 
 stations-title = 电台
 stations-play = 播放
@@ -3498,7 +3498,7 @@ stations-on-air = 正在播出
 stations-clocks = 这首歌和这个电台的收听时长
 stations-homepage = 打开主页
 
-## stats-
+## stats- (统计)
 
 stats-bars-daily = 按天显示，点击可打开
 stats-bars-days = 每 { $days } 天一柱，点击可打开
@@ -3555,7 +3555,7 @@ stats-tooltip-listens = 收听记录
 stats-unknown-row = 不在你的音乐库中；请从“历史”面板播放
 stats-window-title = zyv - 统计
 
-## status-
+## status- (状态)
 
 status-item-count = 数量
 status-item-time = 时长
@@ -3571,7 +3571,7 @@ status-readouts = 显示项
 status-scope-selection = 所选内容
 status-title = 状态
 
-## tag-
+## tag- (标注流派)
 
 tag-genres-empty = 每首曲目都有流派。播放某首曲目即可重新标注。
 tag-genres-heading = 标注流派
@@ -3610,7 +3610,7 @@ tag-genres-untagged-count = { $count } 首未标注流派的曲目
 tag-genres-write-error = { $name }：{ $error }
 tag-genres-writing = 正在写入 { $done } / { $total }...
 
-## tags-
+## tags- (标签编辑器)
 
 tags-editor-add-tag = 添加
 tags-editor-clear-all = 在所有文件中清除
@@ -3709,7 +3709,7 @@ tags-repair-select-none = 全不选
 tags-repair-whole-library = 整个音乐库
 tags-repair-window-title = zyv - 标签修复
 
-## tasks-
+## tasks- (任务)
 
 tasks-acoustic-all-described =
     { $count ->
@@ -3812,23 +3812,23 @@ tasks-file-suffix = - { $file }
 tasks-no-beat-suffix = （{ $count } 个没有明显节拍）
 tasks-estimate-at-workers = （{ tasks-estimate-at }）
 
-## theme-
+## theme- (主题)
 
 theme-toggle-to-dark = 切换到深色主题
 theme-toggle-to-light = 切换到浅色主题
 
-## tile-
+## tile- (图块)
 
 tile-face-mosaic = 封面拼贴
 tile-face-tinted = 着色拼贴
 tile-face-gradient = 渐变卡片
 tile-face-color = 纯色卡片
 
-## toast-
+## toast- (通知)
 
 toast-copied = 已复制到剪贴板
 
-## track-
+## track- (曲目)
 
 track-title-not-savable = 为曲目填写标题后才能保存
 track-title-saving = 正在保存标题...
@@ -3862,7 +3862,7 @@ track-info-preset-stacked = 堆叠
 track-info-preset-technical = 技术
 track-info-preset-rotating = 轮换
 
-## tracking-
+## tracking- (跟随)
 
 tracking-title = 跟随
 tracking-follow = 跟随播放
@@ -3872,7 +3872,7 @@ tracking-resume = 空闲时返回
 tracking-smooth = 平滑滚动
     .description = 平滑滑动到曲目，而不是直接跳转
 
-## transport-
+## transport- (播放控制)
 
 transport-favourite-add = 加入收藏
 transport-favourite-half-here = 已在此处收藏，但未在插件的服务上收藏。点击可在那里添加
@@ -3887,18 +3887,18 @@ transport-live-dropped = 流已消失
 transport-live-jump = 跳到直播
 transport-pieces = 组成部分
 
-## tray-
+## tray- (托盘)
 
 tray-open = 打开
 tray-pause = 暂停
 tray-play = 播放
 tray-quit = 退出
 
-## unit-
+## unit- (单位)
 
 unit-percent = { $value }%
 
-## updater-
+## updater- (更新)
 
 updater-already-latest = 已是最新版本
 updater-checksum-mismatch = 下载内容的校验和为 { $digest }，与发行版声明的 { $expected } 不符
@@ -3910,7 +3910,7 @@ updater-overran = 下载内容比发行版声明的更长
 updater-short = 下载在 { $bytes } 字节中的 { $done } 字节处停止
 updater-size-mismatch = 服务器声明为 { $claimed } 字节，但发行版为 { $bytes } 字节
 
-## valign-
+## valign- (垂直对齐)
 
 valign-row = 垂直对齐
     .description = 面板高度有富余时内容靠向哪里
@@ -3919,7 +3919,7 @@ valign-top = 顶部
 valign-middle = 居中
 valign-bottom = 底部
 
-## viz-
+## viz- (可视化)
 
 viz-section-analysis = 分析
 viz-section-color = 颜色
@@ -3928,7 +3928,7 @@ viz-section-playback = 播放
 viz-section-scale = 刻度
 viz-section-signal = 信号
 
-## volume-
+## volume- (音量)
 
 volume-item-icon = 图标
 volume-item-slider = 滑块
@@ -3947,7 +3947,7 @@ volume-tip-unmute-level = 取消静音，{ $level }
 volume-preset-fader = 推子
 volume-preset-icon-only = 仅图标
 
-## vu-
+## vu- (VU 表)
 
 vu-ballistics = 表头特性
 vu-ballistics-peak = 峰值
@@ -3973,7 +3973,7 @@ vu-preset-led-ladder = LED 灯柱
 vu-preset-peak-hold = 峰值保持
 vu-preset-mono-strip = 单声道条
 
-## wall-
+## wall- (封面墙)
 
 wall-dim-always = 始终
 wall-dim-amount = 变暗程度
@@ -3984,7 +3984,7 @@ wall-section-picking = 选择
 wall-show-counts = 显示数量
 wall-tile-size = 图块大小
 
-## waveform-
+## waveform- (波形)
 
 waveform-bar-gap = 柱间距
 waveform-bar-width = 柱宽
@@ -4013,7 +4013,7 @@ waveform-preset-outline = 轮廓
 waveform-preset-stereo = 立体声
 waveform-preset-blocks = 方块
 
-## welcome-
+## welcome- (欢迎)
 
 welcome-add-folder = 添加文件夹
 welcome-and = 和
@@ -4062,7 +4062,7 @@ welcome-tile-by = 作者：{ $author }
 welcome-tour-intro = 快速了解音乐从哪里进来、外观在哪里设置。最后是内置工作区的展示架，每个一键即用。
 welcome-window-title = zyv - 欢迎
 
-## window-
+## window- (窗口控制)
 
 window-controls-close = 关闭
 window-controls-maximize = 最大化
@@ -4081,7 +4081,7 @@ window-controls-style-icons = 图标
 window-controls-title = 窗口控制
 window-controls-traffic-lights = 红绿灯
 
-## workspace-
+## workspace- (工作区)
 
 workspace-apply-body = 这将替换整个外观：布局、调色板和外观设置。
 workspace-apply-imported-body = 它已保存到你的工作区中。立即应用会替换整个外观：布局、调色板和外观设置。
@@ -4146,6 +4146,6 @@ workspace-shipped-vinylux-blurb = 重建另一款桌面播放器的经典皮肤�
 workspace-shipped-dentreck-blurb = 整个项目都在与之争论的那种布局。不透明面板、艺人和专辑筛选列、紧密的曲目表格，以及一直待在老地方的菜单栏。
 workspace-shipped-llama-klangor-blurb = 另一款经典播放器，按你记忆中的样子而不是它原本的样子：Tahoma，深色，无边框，顶部一条点状频谱，迷你布局中带卷帘模式。
 
-## dictionary-
+## dictionary- (词典)
 
 dictionary-summary-ipadic = 支持汉字读音的日语词典。没有它，假名和韩文仍可罗马字化，中文仍按拼音读取，但汉字标题会被跳过
