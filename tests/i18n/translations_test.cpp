@@ -336,6 +336,45 @@ MessageArgs count(std::int64_t n) {
 
 const std::map<std::string, std::vector<Quoted>>& quoted_texts() {
     static const std::map<std::string, std::vector<Quoted>> table = {
+        {"uk",
+         {
+             {"signal-routes-in-panel", [] { return count(1); }, "1 маршрут у цій панелі"},
+             {"signal-routes-in-panel", [] { return count(2); }, "2 маршрути в цій панелі"},
+             {"signal-routes-in-panel", [] { return count(5); }, "5 маршрутів у цій панелі"},
+             {"signal-routes-in-panel", [] { return count(21); }, "21 маршрут у цій панелі"},
+             {"signal-routes-in-panel", [] { return count(1'000'000); },
+              "1\u00a0000\u00a0000 маршрутів у цій панелі"},
+             // One minute reads as a word; 21 takes the singular without it.
+             {"pace-minutes", [] { return count(1); }, "приблизно хвилина"},
+             {"pace-minutes", [] { return count(21); }, "приблизно 21 хвилина"},
+             {"pace-minutes", [] { return count(12); }, "приблизно 12 хвилин"},
+             {"duplicates-trash-result", [] { return count(22); }, "22 файли переміщено в смітник"},
+         }},
+        {"ja",
+         {
+             {"settings-workspace-card-created",
+              [] {
+                  return MessageArgs{{"date", format_date(2024, 3, 5)}};
+              },
+              "2024/03/05 作成"},
+             {"settings-mlmodels-on-disk",
+              [] {
+                  return MessageArgs{{"size", format_bytes(1'500'000)}};
+              },
+              "、ディスク上 1.5 MB"},
+             {"signal-routes-in-panel", [] { return count(1'000'000); },
+              "このパネルのルート 1,000,000個"},
+             {"pace-minutes", [] { return count(1); }, "約1分"},
+         }},
+        {"zh-Hans",
+         {
+             {"settings-workspace-card-created",
+              [] {
+                  return MessageArgs{{"date", format_date(2024, 3, 5)}};
+              },
+              "创建于 2024年3月5日"},
+             {"duplicates-trash-result", [] { return count(1); }, "已将 1 个文件移到回收站"},
+         }},
         {"de",
          {
              {"signal-routes-in-panel", [] { return count(1); }, "1 Verknüpfung in diesem Panel"},
