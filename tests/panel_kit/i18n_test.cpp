@@ -42,13 +42,13 @@ TEST(KitI18n, BindingsFollowALanguageChange) {
     ASSERT_TRUE(root) << errors.toStdString();
     EXPECT_EQ(root->property("count").toString(), "1,234 tracks");
 
-    // French numbers group with a narrow space; the text itself falls back.
+    // French words, and French numbers grouped with a narrow space.
     i18n::select_locale(std::string("fr"));
     I18n::follow_language();
     const QString french = root->property("count").toString();
     EXPECT_NE(french, "1,234 tracks");
     EXPECT_TRUE(french.startsWith("1")) << french.toStdString();
-    EXPECT_TRUE(french.endsWith("234 tracks")) << french.toStdString();
+    EXPECT_TRUE(french.endsWith("234 morceaux")) << french.toStdString();
 
     i18n::select_locale(std::string("en-CA"));
     I18n::follow_language();
