@@ -18,12 +18,12 @@ double clamp_or(double value, double lo, double hi, double fallback) {
     return std::clamp(value, lo, hi);
 }
 
-namespace {
-
 Sides clamp_sides(Sides s, float hi) {
     return {clamp_or(s.top, 0.0f, hi, 0.0f), clamp_or(s.right, 0.0f, hi, 0.0f),
             clamp_or(s.bottom, 0.0f, hi, 0.0f), clamp_or(s.left, 0.0f, hi, 0.0f)};
 }
+
+namespace {
 
 void carry_legacy(Settings& s, const Json& old) {
     auto has_key = [&](const char* key) { return old.is_object() && old.contains(key); };

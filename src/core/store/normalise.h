@@ -11,6 +11,9 @@ namespace zyv::core {
 float clamp_or(float value, float lo, float hi, float fallback);
 double clamp_or(double value, double lo, double hi, double fallback);
 
+/// Each finite side clamped to 0..max (max not negative), each other side 0.
+Sides clamp_sides(Sides sides, float max);
+
 /// A frame with each side of margin and padding and the rounding in 0..24 and
 /// each side of border in 0..6; a value that is not finite becomes 0.
 Frame clamp_frame(Frame frame);

@@ -1,0 +1,87 @@
+#include "panel_kit/actions/action_registry.h"
+
+#include <QtQml/qqml.h>
+#include <QQuickItem>
+
+#include <algorithm>
+
+#include "panel_kit/actions/key_context.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+struct Entry {
+    ActionInfo info;
+    std::function<void()> handler;
+};
+
+std::vector<Entry>& entries() {
+    static std::vector<Entry> list;
+    return list;
+}
+
+Entry* find(std::string_view name) {
+    auto& list = entries();
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.info.name == name; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+KeyContextAttached* key_context(const QQuickItem* item) {
+    return qobject_cast<KeyContextAttached*>(
+        qmlAttachedPropertiesObject<KeyContext>(const_cast<QQuickItem*>(item), false));
+}
+
+}  // namespace
+
+bool register_action(ActionInfo info) {
+    if (find(info.name)) return false;
+    entries().push_back(Entry{std::move(info), {}});
+    return true;
+}
+
+std::optional<ActionInfo> find_action(std::string_view name) {
+    if (const Entry* e = find(name)) return e->info;
+    return std::nullopt;
+}
+
+std::vector<ActionInfo> registered_actions() {
+    std::vector<ActionInfo> out;
+    for (const Entry& e : entries()) out.push_back(e.info);
+    return out;
+}
+
+bool set_action_handler(std::string_view name, std::function<void()> handler) {
+    Entry* e = find(name);
+    if (!e) return false;
+    e->handler = std::move(handler);
+    return true;
+}
+
+QStringList key_context_path(const QQuickItem* focus) {
+    std::vector<const QQuickItem*> chain;
+    for (const QQuickItem* i = focus; i; i = i->parentItem()) chain.push_back(i);
+    QStringList out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (const KeyContextAttached* k = key_context(*it)) out.append(k->context_names());
+    return out;
+}
+
+bool dispatch_action(std::string_view name, QQuickItem* focus) {
+    Entry* e = find(name);
+    if (!e) return false;
+    const QString action = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    for (QQuickItem* i = focus; i; i = i->parentItem()) {
+        if (KeyContextAttached* k = key_context(i); k && k->handles(action)) {
+            Q_EMIT k->triggered(action);
+            return true;
+        }
+    }
+    if (!e->handler) return false;
+    // A copy: the handler may replace itself.
+    auto handler = e->handler;
+    handler();
+    return true;
+}
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,44 @@
+#pragma once
+// The program's actions by name ("panel::Close", "zyv::TogglePlayback"), each
+// with its documentation, and their dispatch along the focus chain: from the
+// focused item out to the window's root, the first item whose `KeyContext`
+// handles the action gets it, else the action's own handler runs. The list
+// is filled from the keymap's data. UI thread.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+
+namespace zyv::panel_kit {
+
+struct ActionInfo {
+    std::string name;
+    std::string documentation;
+};
+
+/// Adds an action; false (and nothing changes) when the name is taken.
+bool register_action(ActionInfo info);
+std::optional<ActionInfo> find_action(std::string_view name);
+/// Every action in registration order.
+std::vector<ActionInfo> registered_actions();
+
+/// The handler that runs when no item on the focus chain takes the action.
+/// Replaces an earlier one; an empty function removes it. False when the
+/// action is not registered.
+bool set_action_handler(std::string_view name, std::function<void()> handler);
+
+/// The key contexts on the focus chain, outermost first: each item's
+/// `KeyContext.context` split at white space ("Workspace MenuNav").
+QStringList key_context_path(const QQuickItem* focus);
+
+/// Runs the action for the focused item (null: only the action's handler).
+/// False when the action is unknown or nothing took it.
+bool dispatch_action(std::string_view name, QQuickItem* focus);
+
+}  // namespace zyv::panel_kit

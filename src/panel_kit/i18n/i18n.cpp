@@ -1,0 +1,84 @@
+#include "panel_kit/i18n/i18n.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/locales.h"
+#include "i18n/messages.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+std::vector<I18n*>& instances() {
+    static std::vector<I18n*> list;
+    return list;
+}
+
+std::vector<std::size_t>& seen_chain() {
+    static std::vector<std::size_t> chain = i18n::locale_chain();
+    return chain;
+}
+
+i18n::MessageArgs to_args(const QVariantMap& args) {
+    i18n::MessageArgs out;
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        const QVariant& v = it.value();
+        base::MessageArg arg{it.key().toStdString(), std::string()};
+        const auto type = v.metaType().id();
+        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+            type == QMetaType::ULongLong) {
+            arg.value = static_cast<std::int64_t>(v.toLongLong());
+        } else if (type == QMetaType::Double || type == QMetaType::Float) {
+            const double d = v.toDouble();
+            // QML numbers are doubles; a whole one counts as an integer.
+            if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.0e15)
+                arg.value = static_cast<std::int64_t>(d);
+            else
+                arg.value = d;
+        } else {
+            arg.value = v.toString().toStdString();
+        }
+        out.push_back(std::move(arg));
+    }
+    return out;
+}
+
+}  // namespace
+
+I18n::I18n(QJSEngine* js) : QObject(js) {
+    instances().push_back(this);
+    (void)seen_chain();
+    // A plain function around `lookup`, read through the `t` property.
+    QJSValue make = js->evaluate(QStringLiteral(
+        "(function (o) { return function (id, args) { return o.lookup(id, args || {}); }; })"));
+    t_ = make.call({js->newQObject(this)});
+}
+
+I18n::~I18n() {
+    std::erase(instances(), this);
+}
+
+I18n* I18n::create(QQmlEngine*, QJSEngine* js) {
+    return new I18n(js);
+}
+
+QString I18n::locale() const {
+    const std::string_view code = i18n::current_locale_code();
+    return QString::fromUtf8(code.data(), qsizetype(code.size()));
+}
+
+QString I18n::lookup(const QString& id, const QVariantMap& args) const {
+    return QString::fromStdString(i18n::tr(id.toStdString(), to_args(args)));
+}
+
+void I18n::follow_language() {
+    std::vector<std::size_t> chain = i18n::locale_chain();
+    if (chain == seen_chain()) return;
+    seen_chain() = std::move(chain);
+    for (I18n* i : instances()) Q_EMIT i->languageChanged();
+}
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,51 @@
+#pragma once
+// `I18n.t(id, args)` in QML: every shown text by its message id. Bindings
+// that call it are evaluated again when the language changes, because `t`
+// is a property whose change signal is the language's.
+
+#include <QtQml/qqmlregistration.h>
+#include <QJSValue>
+#include <QObject>
+#include <QVariantMap>
+
+#include <cstddef>
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zyv::panel_kit {
+
+class I18n : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// The lookup function: t(id) or t(id, {name: value, ...}).
+    Q_PROPERTY(QJSValue t READ t NOTIFY languageChanged)
+    /// The code of the first locale in force, e.g. "en-CA".
+    Q_PROPERTY(QString locale READ locale NOTIFY languageChanged)
+
+public:
+    static I18n* create(QQmlEngine* qml, QJSEngine* js);
+    ~I18n() override;
+
+    QJSValue t() const { return t_; }
+    QString locale() const;
+
+    /// The text of `id` with `args` (texts and numbers; whole numbers are
+    /// passed as integers so plural rules see them as such).
+    Q_INVOKABLE QString lookup(const QString& id, const QVariantMap& args = {}) const;
+
+    /// Tells every instance to re-evaluate when the locale chain differs
+    /// from the one they last saw. UI thread.
+    static void follow_language();
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    explicit I18n(QJSEngine* js);
+    QJSValue t_;
+};
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,25 @@
+#include "panel_kit/kit.h"
+
+#include <QQmlEngine>
+
+#include <mutex>
+
+#include "panel_kit/icons/icon_provider.h"
+#include "panel_kit/theme/appearance.h"
+
+// Generated with the module; a static library's registration would otherwise
+// never be linked in.
+extern void qml_register_types_Zyv_Kit();
+
+namespace zyv::panel_kit {
+
+void install_kit(QQmlEngine& engine) {
+    static std::once_flag registered;
+    std::call_once(registered, [] { qml_register_types_Zyv_Kit(); });
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (!engine.imageProvider(QLatin1String(kIconProviderId)))
+        engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);
+    install_design_listener();
+}
+
+}  // namespace zyv::panel_kit

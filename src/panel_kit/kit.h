@@ -1,0 +1,15 @@
+#pragma once
+// Making the kit available to a QML engine: `import Zyv.Kit` resolves, the
+// tinted icon provider is installed and the design state's follow-ups reach
+// the windows. The program has one engine for all its windows.
+
+class QQmlEngine;
+
+namespace zyv::panel_kit {
+
+/// Registers the kit's types (once per process), adds the module's import
+/// path and the icon provider to `engine`, and installs the design listener.
+/// UI thread, after the application object exists.
+void install_kit(QQmlEngine& engine);
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,158 @@
+#include "panel_kit/theme/theme.h"
+
+#include <QtQml/qqml.h>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "core/panel/slider_look.h"
+#include "panel_kit/theme/panel_scope_item.h"
+#include "panel_kit/theme/window_theme_state.h"
+#include "panel_kit/windows/window_registry.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+std::optional<design::Token> token_named(const QString& name) {
+    const std::string n = name.toStdString();
+    const auto& tokens = design::color_tokens();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].name == n) return static_cast<design::Token>(i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+QColor to_qcolor(design::Color c) {
+    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+}
+
+design::Color from_qcolor(const QColor& c) {
+    const QColor rgb = c.toRgb();
+    return design::Color{float(rgb.redF()), float(rgb.greenF()), float(rgb.blueF()),
+                         float(rgb.alphaF())};
+}
+
+ThemeAttached::ThemeAttached(QObject* owner) : QObject(owner) {
+    if (auto* window = qobject_cast<QQuickWindow*>(owner)) {
+        bind_window(window);
+        return;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(owner)) {
+        item_ = item;
+        connect(item, &QQuickItem::windowChanged, this, &ThemeAttached::bind_window);
+        // Only the item's own parent is watched: panels are built inside their
+        // scope, not moved into one afterwards.
+        connect(item, &QQuickItem::parentChanged, this, &ThemeAttached::find_scope);
+        bind_window(item->window());
+        find_scope();
+        return;
+    }
+    // A popup or another object: the window of the nearest item or window
+    // among its parents; never a panel scope, as popups draw in the overlay.
+    for (QObject* o = owner ? owner->parent() : nullptr; o; o = o->parent()) {
+        if (auto* window = qobject_cast<QQuickWindow*>(o)) {
+            bind_window(window);
+            return;
+        }
+        if (auto* item = qobject_cast<QQuickItem*>(o)) {
+            item_ = item;
+            connect(item, &QQuickItem::windowChanged, this, &ThemeAttached::bind_window);
+            bind_window(item->window());
+            return;
+        }
+    }
+    bind_window(nullptr);
+}
+
+void ThemeAttached::bind_window(QQuickWindow* window) {
+    WindowThemeState* state = window ? window_theme_state(window) : WindowThemeState::detached();
+    if (state == window_state_) return;
+    disconnect(window_link_);
+    window_state_ = state;
+    window_link_ = connect(state, &WindowThemeState::changed, this, &ThemeAttached::changed);
+    Q_EMIT changed();
+}
+
+void ThemeAttached::find_scope() {
+    PanelScopeItem* found = nullptr;
+    for (QQuickItem* i = item_; i && !found; i = i->parentItem())
+        found = qobject_cast<PanelScopeItem*>(i);
+    if (found == scope_) return;
+    disconnect(scope_link_);
+    scope_ = found;
+    if (found)
+        scope_link_ = connect(found, &PanelScopeItem::scopeChanged, this, &ThemeAttached::changed);
+    Q_EMIT changed();
+}
+
+const design::PanelScope* ThemeAttached::scope() const {
+    return scope_ ? scope_->scope() : nullptr;
+}
+
+float ThemeAttached::factor() const {
+    return design::translucency_factor(scope(), window_state_->shows_backdrop(),
+                                       window_state_->state());
+}
+
+QColor ThemeAttached::color(design::Token t) const {
+    return to_qcolor(design::token_from(t, window_state_->themed(), scope(), factor()));
+}
+
+QColor ThemeAttached::raw(design::Token t) const {
+    return to_qcolor(design::token_color(window_state_->themed(), t));
+}
+
+QColor ThemeAttached::backdropVeil() const {
+    design::Color c = window_state_->themed().bg_elevated;
+    c.a = 1.0f - window_state_->state().backdrop_strength;
+    return to_qcolor(c);
+}
+
+QColor ThemeAttached::fixedRed() const {
+    return to_qcolor(design::fixed_red());
+}
+QColor ThemeAttached::fixedGreen() const {
+    return to_qcolor(design::fixed_green());
+}
+QColor ThemeAttached::fixedAmber() const {
+    return to_qcolor(design::fixed_amber());
+}
+bool ThemeAttached::light() const {
+    return window_state_->light();
+}
+
+qreal ThemeAttached::textScale() const {
+    return window_state_->state().app_font_size * 0.0625 * (scope_ ? scope_->font_scale() : 1.0f);
+}
+
+qreal ThemeAttached::fontPx() const {
+    return textScale() * 16.0;
+}
+qreal ThemeAttached::translucency() const {
+    return factor();
+}
+qreal ThemeAttached::sliderRounding() const {
+    return core::current_slider_look(scope()).rounding;
+}
+bool ThemeAttached::sliderKnob() const {
+    return core::current_slider_look(scope()).knob;
+}
+
+QColor ThemeAttached::token(const QString& name) const {
+    auto t = token_named(name);
+    return t ? color(*t) : QColor(Qt::transparent);
+}
+
+QColor ThemeAttached::readableTextOn(const QColor& background) const {
+    return to_qcolor(design::readable_text_on(from_qcolor(background)));
+}
+
+ThemeAttached* Theme::qmlAttachedProperties(QObject* object) {
+    return new ThemeAttached(object);
+}
+
+ThemeAttached* theme_of(QObject* object) {
+    return qobject_cast<ThemeAttached*>(qmlAttachedPropertiesObject<Theme>(object, true));
+}
+
+}  // namespace zyv::panel_kit

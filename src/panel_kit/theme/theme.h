@@ -1,0 +1,155 @@
+#pragma once
+// `Theme`, attached to any item, window or popup in QML: the colour tokens as
+// that item draws them. It resolves the item's window (its theme record and
+// backdrop flag) and its nearest enclosing `PanelScope` (the panel's
+// overrides and own opacity); popups, which sit in the window's overlay,
+// take the window's theme. UI thread.
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include "design/state/token_access.h"
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace zyv::panel_kit {
+
+class PanelScopeItem;
+class WindowThemeState;
+
+class ThemeAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+    Q_PROPERTY(QColor accentHover READ accentHover NOTIFY changed)
+    Q_PROPERTY(QColor highlight READ highlight NOTIFY changed)
+    Q_PROPERTY(QColor border READ border NOTIFY changed)
+    Q_PROPERTY(QColor borderLight READ borderLight NOTIFY changed)
+    Q_PROPERTY(QColor textBright READ textBright NOTIFY changed)
+    Q_PROPERTY(QColor textOnAccent READ textOnAccent NOTIFY changed)
+    Q_PROPERTY(QColor bgRoot READ bgRoot NOTIFY changed)
+    Q_PROPERTY(QColor bgPanel READ bgPanel NOTIFY changed)
+    Q_PROPERTY(QColor bgElevated READ bgElevated NOTIFY changed)
+    Q_PROPERTY(QColor bgHeader READ bgHeader NOTIFY changed)
+    Q_PROPERTY(QColor bgMenubar READ bgMenubar NOTIFY changed)
+    Q_PROPERTY(QColor bgMenu READ bgMenu NOTIFY changed)
+    Q_PROPERTY(QColor bgControl READ bgControl NOTIFY changed)
+    Q_PROPERTY(QColor bgMenuHover READ bgMenuHover NOTIFY changed)
+    Q_PROPERTY(QColor bgControlActive READ bgControlActive NOTIFY changed)
+    Q_PROPERTY(QColor bgControlHover READ bgControlHover NOTIFY changed)
+    Q_PROPERTY(QColor bgInput READ bgInput NOTIFY changed)
+    Q_PROPERTY(QColor bgToolbar READ bgToolbar NOTIFY changed)
+    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(QColor textSecondary READ textSecondary NOTIFY changed)
+    Q_PROPERTY(QColor textDim READ textDim NOTIFY changed)
+    Q_PROPERTY(QColor textMuted READ textMuted NOTIFY changed)
+    Q_PROPERTY(QColor textFaint READ textFaint NOTIFY changed)
+    Q_PROPERTY(QColor gridline READ gridline NOTIFY changed)
+    Q_PROPERTY(QColor bgMenuRaw READ bgMenuRaw NOTIFY changed)
+    Q_PROPERTY(QColor bgRootRaw READ bgRootRaw NOTIFY changed)
+    Q_PROPERTY(QColor bgControlHoverRaw READ bgControlHoverRaw NOTIFY changed)
+    Q_PROPERTY(QColor backdropVeil READ backdropVeil NOTIFY changed)
+    Q_PROPERTY(QColor fixedRed READ fixedRed CONSTANT)
+    Q_PROPERTY(QColor fixedGreen READ fixedGreen CONSTANT)
+    Q_PROPERTY(QColor fixedAmber READ fixedAmber CONSTANT)
+    /// The widgets' light mode for what the window shows now.
+    Q_PROPERTY(bool light READ light NOTIFY changed)
+    /// The app font size times the panel's own text scale, px.
+    Q_PROPERTY(qreal fontPx READ fontPx NOTIFY changed)
+    Q_PROPERTY(qreal textScale READ textScale NOTIFY changed)
+    /// 1 unless translucency applies here; then the surface opacity in force.
+    Q_PROPERTY(qreal translucency READ translucency NOTIFY changed)
+    Q_PROPERTY(qreal sliderRounding READ sliderRounding NOTIFY changed)
+    Q_PROPERTY(bool sliderKnob READ sliderKnob NOTIFY changed)
+
+public:
+    explicit ThemeAttached(QObject* owner);
+
+    QColor accent() const { return color(design::Token::accent); }
+    QColor accentHover() const { return color(design::Token::accent_hover); }
+    QColor highlight() const { return color(design::Token::highlight); }
+    QColor border() const { return color(design::Token::border); }
+    QColor borderLight() const { return color(design::Token::border_light); }
+    QColor textBright() const { return color(design::Token::text_bright); }
+    QColor textOnAccent() const { return color(design::Token::text_on_accent); }
+    QColor bgRoot() const { return color(design::Token::bg_root); }
+    QColor bgPanel() const { return color(design::Token::bg_panel); }
+    QColor bgElevated() const { return color(design::Token::bg_elevated); }
+    QColor bgHeader() const { return color(design::Token::bg_header); }
+    QColor bgMenubar() const { return color(design::Token::bg_menubar); }
+    QColor bgMenu() const { return color(design::Token::bg_menu); }
+    QColor bgControl() const { return color(design::Token::bg_control); }
+    QColor bgMenuHover() const { return color(design::Token::bg_menu_hover); }
+    QColor bgControlActive() const { return color(design::Token::bg_control_active); }
+    QColor bgControlHover() const { return color(design::Token::bg_control_hover); }
+    QColor bgInput() const { return color(design::Token::bg_input); }
+    QColor bgToolbar() const { return color(design::Token::bg_toolbar); }
+    QColor text() const { return color(design::Token::text); }
+    QColor textSecondary() const { return color(design::Token::text_secondary); }
+    QColor textDim() const { return color(design::Token::text_dim); }
+    QColor textMuted() const { return color(design::Token::text_muted); }
+    QColor textFaint() const { return color(design::Token::text_faint); }
+    QColor gridline() const { return color(design::Token::gridline); }
+    QColor bgMenuRaw() const { return raw(design::Token::bg_menu); }
+    QColor bgRootRaw() const { return raw(design::Token::bg_root); }
+    QColor bgControlHoverRaw() const { return raw(design::Token::bg_control_hover); }
+    QColor backdropVeil() const;
+    QColor fixedRed() const;
+    QColor fixedGreen() const;
+    QColor fixedAmber() const;
+    bool light() const;
+    qreal fontPx() const;
+    qreal textScale() const;
+    qreal translucency() const;
+    qreal sliderRounding() const;
+    bool sliderKnob() const;
+
+    /// The accessor of a token by its name (e.g. "bg_panel"); transparent for
+    /// a name that is not a token.
+    Q_INVOKABLE QColor token(const QString& name) const;
+    /// Dark ink on a light background, light ink on a dark one.
+    Q_INVOKABLE QColor readableTextOn(const QColor& background) const;
+
+    /// What the accessors read; for the kit's own C++ users.
+    const design::PanelScope* scope() const;
+    WindowThemeState* window_state() const { return window_state_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void bind_window(QQuickWindow* window);
+    void find_scope();
+    QColor color(design::Token t) const;
+    QColor raw(design::Token t) const;
+    float factor() const;
+
+    QPointer<QQuickItem> item_;
+    WindowThemeState* window_state_ = nullptr;
+    QMetaObject::Connection window_link_;
+    QPointer<PanelScopeItem> scope_;
+    QMetaObject::Connection scope_link_;
+};
+
+/// The attaching type: `Theme.bgPanel` in QML.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Theme is only attached")
+    QML_ATTACHED(ThemeAttached)
+
+public:
+    static ThemeAttached* qmlAttachedProperties(QObject* object);
+};
+
+/// The Theme attached to `object`, created when it has none.
+ThemeAttached* theme_of(QObject* object);
+
+QColor to_qcolor(design::Color c);
+design::Color from_qcolor(const QColor& c);
+
+}  // namespace zyv::panel_kit

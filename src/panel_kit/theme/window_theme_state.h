@@ -1,0 +1,52 @@
+#pragma once
+// What one window shows now: its theme record blended at the last refresh,
+// a copy of the design state and its backdrop flag. Every `Theme` of an item
+// in the window reads it; `changed` tells them to read again. UI thread.
+
+#include <QObject>
+
+#include "design/state/design_state.h"
+#include "design/state/window_themes.h"
+
+class QQuickWindow;
+
+namespace zyv::panel_kit {
+
+class WindowThemeState : public QObject {
+    Q_OBJECT
+
+public:
+    /// `window` null: the theme of items that are in no window yet.
+    WindowThemeState(QQuickWindow* window, std::uint64_t id);
+
+    /// Shared by every item outside a window.
+    static WindowThemeState* detached();
+
+    std::uint64_t id() const { return id_; }
+    QQuickWindow* window() const { return window_; }
+    const design::Palette& themed() const { return themed_; }
+    const design::DesignState& state() const { return state_; }
+    bool shows_backdrop() const { return shows_backdrop_; }
+    /// The widgets' light mode, from the lightness of the shown surfaces.
+    bool light() const { return light_; }
+    /// The record's target palette (what `current_palette` reads).
+    const design::Palette& target() const { return target_; }
+
+    void set_shows_backdrop(bool on);
+    /// Reads the window's record and the design state at `now`, then `changed`.
+    void refresh(design::Instant now);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QQuickWindow* window_;
+    std::uint64_t id_;
+    design::Palette themed_;
+    design::Palette target_;
+    design::DesignState state_;
+    bool shows_backdrop_ = false;
+    bool light_ = false;
+};
+
+}  // namespace zyv::panel_kit

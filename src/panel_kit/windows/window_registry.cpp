@@ -1,0 +1,92 @@
+#include "panel_kit/windows/window_registry.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
+
+#include "design/state/window_themes.h"
+#include "panel_kit/theme/window_theme_state.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+struct Entry {
+    QQuickWindow* window;
+    WindowId id;
+    WindowThemeState* theme;  // child of the window
+    bool shows_backdrop = false;
+};
+
+std::vector<Entry>& entries() {
+    static std::vector<Entry> list;
+    return list;
+}
+
+WindowId g_next_id = 1;
+
+Entry* find(const QQuickWindow* window) {
+    auto& list = entries();
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.window == window; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+Entry& ensure(QQuickWindow* window) {
+    if (Entry* e = find(window)) return *e;
+    const WindowId id = g_next_id++;
+    auto* theme = new WindowThemeState(window, id);
+    entries().push_back(Entry{window, id, theme});
+    QObject::connect(window, &QObject::destroyed, [window, id] {
+        std::erase_if(entries(), [&](const Entry& e) { return e.window == window; });
+        design::forget_window(design::WindowKey{id});
+    });
+    return entries().back();
+}
+
+}  // namespace
+
+WindowId register_window(QQuickWindow* window) {
+    return ensure(window).id;
+}
+
+std::optional<WindowId> window_id(const QQuickWindow* window) {
+    if (const Entry* e = find(window)) return e->id;
+    return std::nullopt;
+}
+
+QQuickWindow* window_by_id(WindowId id) {
+    for (const Entry& e : entries())
+        if (e.id == id) return e.window;
+    return nullptr;
+}
+
+std::vector<QQuickWindow*> registered_windows() {
+    std::vector<QQuickWindow*> out;
+    for (const Entry& e : entries()) out.push_back(e.window);
+    return out;
+}
+
+std::vector<QQuickWindow*> visible_windows() {
+    std::vector<QQuickWindow*> out;
+    for (const Entry& e : entries())
+        if (e.window->isVisible()) out.push_back(e.window);
+    return out;
+}
+
+void set_window_shows_backdrop(QQuickWindow* window, bool on) {
+    Entry& e = ensure(window);
+    if (e.shows_backdrop == on) return;
+    e.shows_backdrop = on;
+    e.theme->set_shows_backdrop(on);
+}
+
+bool window_shows_backdrop(const QQuickWindow* window) {
+    const Entry* e = find(window);
+    return e && e->shows_backdrop;
+}
+
+WindowThemeState* window_theme_state(QQuickWindow* window) {
+    return ensure(window).theme;
+}
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,37 @@
+#pragma once
+// Every window of the program gets a 64-bit id on first sight, never reused in
+// a run. The id keys the window's theme, pop-out windows, window titles and
+// the control socket's window list. UI thread only.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QQuickWindow;
+
+namespace zyv::panel_kit {
+
+class WindowThemeState;
+
+using WindowId = std::uint64_t;
+
+/// The window's id, registering the window when it has none yet. A window is
+/// forgotten (and its theme record dropped) when it is destroyed.
+WindowId register_window(QQuickWindow* window);
+/// The id of a registered window; none for others.
+std::optional<WindowId> window_id(const QQuickWindow* window);
+/// The registered window with that id, or null once it has gone.
+QQuickWindow* window_by_id(WindowId id);
+/// Registered windows in registration order; the second one only those shown.
+std::vector<QQuickWindow*> registered_windows();
+std::vector<QQuickWindow*> visible_windows();
+
+/// Whether the window shows the backdrop picture (its panels then draw
+/// translucent even when backdrop in all windows is off). Off by default.
+void set_window_shows_backdrop(QQuickWindow* window, bool on);
+bool window_shows_backdrop(const QQuickWindow* window);
+
+/// The theme of a registered window (registering it); owned by the window.
+WindowThemeState* window_theme_state(QQuickWindow* window);
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,59 @@
+#include "panel_kit/i18n/i18n.h"
+
+#include <gtest/gtest.h>
+
+#include "i18n/locales.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+TEST(KitI18n, LooksTextsUpWithTheirArguments) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Item {
+            property string plain: I18n.t("panel-close")
+            property string one: I18n.t("settings-common-tracks-count", {count: 1})
+            property string many: I18n.t("settings-common-tracks-count", {count: 3})
+            property string missing: I18n.t("no-such-message-anywhere")
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    EXPECT_EQ(root->property("plain").toString(), "Close");
+    EXPECT_EQ(root->property("one").toString(), "1 track");
+    EXPECT_EQ(root->property("many").toString(), "3 tracks");
+    EXPECT_EQ(root->property("missing").toString(),
+              QString::fromUtf8("⟦no-such-message-anywhere⟧"));
+}
+
+TEST(KitI18n, BindingsFollowALanguageChange) {
+    i18n::select_locale(std::string("en-CA"));
+    I18n::follow_language();
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Item { property string count: I18n.t("settings-common-tracks-count", {count: 1234}) })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    EXPECT_EQ(root->property("count").toString(), "1,234 tracks");
+
+    // French numbers group with a narrow space; the text itself falls back.
+    i18n::select_locale(std::string("fr"));
+    I18n::follow_language();
+    const QString french = root->property("count").toString();
+    EXPECT_NE(french, "1,234 tracks");
+    EXPECT_TRUE(french.startsWith("1")) << french.toStdString();
+    EXPECT_TRUE(french.endsWith("234 tracks")) << french.toStdString();
+
+    i18n::select_locale(std::string("en-CA"));
+    I18n::follow_language();
+    EXPECT_EQ(root->property("count").toString(), "1,234 tracks");
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit

@@ -1,0 +1,74 @@
+#pragma once
+// QML tests of the widget kit and the modules above it: an engine with
+// Zyv.Kit installed, components made from QML text, items found by
+// objectName. Link kit_test_main.cpp (NO_MAIN) for the application object.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+#include "panel_kit/kit.h"
+
+namespace zyv::test {
+
+/// A QML engine with the kit installed (the import path, the icon provider,
+/// the design listener).
+inline std::unique_ptr<QQmlEngine> make_kit_engine() {
+    auto engine = std::make_unique<QQmlEngine>();
+    panel_kit::install_kit(*engine);
+    return engine;
+}
+
+/// The object QML text builds (imports included in the text), owned by the
+/// caller; null with the errors in `errors` when it does not build.
+inline std::unique_ptr<QObject> create_qml(QQmlEngine& engine, const QByteArray& qml,
+                                           QString* errors = nullptr) {
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/zyv-test/Test.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object && errors) *errors = component.errorString();
+    return object;
+}
+
+/// The child named `name` (the root itself when it has the name); windows are
+/// searched through their content item.
+template <class T = QQuickItem>
+T* find_named(QObject* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name)
+        if (auto* t = qobject_cast<T*>(root)) return t;
+    if (T* found = root->findChild<T*>(name)) return found;
+    // Items made later (delegates) may hang from the content item only.
+    if (auto* window = qobject_cast<QQuickWindow*>(root))
+        return find_named<T>(window->contentItem(), name);
+    return nullptr;
+}
+
+/// Runs the event loop until `done` holds or `timeout_ms` passes; whether it held.
+inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+/// Shows the window and returns what it draws (the software renderer draws
+/// on the offscreen platform); null when nothing was drawn.
+inline QImage grab_window(QQuickWindow* window) {
+    window->show();
+    wait_until([&] { return window->isExposed(); }, 2000);
+    return window->grabWindow();
+}
+
+}  // namespace zyv::test
