@@ -244,6 +244,26 @@ TEST_F(Menus, LocalEntriesActOnLocalTracksOnly) {
     EXPECT_EQ(calls().revealed, Ids{"/m/c.flac"}) << "the first local track in selection order";
 }
 
+TEST_F(Menus, SelectionFactsWithDenseAndSparseIds) {
+    auto check = [&](services::Library& lib, services::TrackId plugin_id) {
+        auto mixed = selection_facts(lib, {a, plugin_id, radio, c});
+        EXPECT_EQ(mixed.local, (TrackIds{a, c}));
+        EXPECT_TRUE(mixed.any_plugin);
+        EXPECT_FALSE(mixed.one_plugin);
+        EXPECT_EQ(selection_facts(lib, {plugin_id, p2}).one_plugin, "plugin:demo");
+        EXPECT_FALSE(selection_facts(lib, {plugin_id, other}).one_plugin);
+        EXPECT_FALSE(selection_facts(lib, {a, 123456}).any_plugin);
+    };
+    check(*catalogue, p1);
+    // An id far past the others: the lookups go through the catalogue's map.
+    catalogue.reset();
+    sql("UPDATE tracks SET id = 900000000 WHERE id = " + std::to_string(p1));
+    services::Library sparse(services::CatalogueSetup{db_path().parent_path()});
+    ASSERT_TRUE(wait_until([&] { return sparse.idle() && sparse.projection(); }));
+    ASSERT_TRUE(sparse.row_of().contains(900000000));
+    check(sparse, 900000000);
+}
+
 TEST_F(Menus, OnePluginTrackGetsLinksActionsAndItsPlace) {
     auto fake = plugins();
     auto menu = menu_for({p1});

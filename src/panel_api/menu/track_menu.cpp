@@ -1,6 +1,6 @@
 #include "panel_api/menu/track_menu.h"
 
-#include <deque>
+#include <limits>
 #include <unordered_set>
 
 #include "i18n/messages.h"
@@ -9,6 +9,8 @@
 #include "services/plugins/plugin_queries.h"
 
 namespace zyv::panel_api {
+
+using library::Projection;
 
 namespace {
 
@@ -24,57 +26,130 @@ constexpr std::size_t kGroupedCountFrom = 64;
 
 }  // namespace
 
+namespace {
+
+// What each id of the projection last asked about is, in one byte per id:
+// menus over large selections look every id up, and a table that fits the
+// cache is many times quicker than the catalogue's hash map. Rebuilt when
+// the projection is replaced or patched (rows appended or marked removed).
+constexpr std::uint32_t kAbsent = 0, kLocal = 1, kOther = 2, kFirstPlugin = 3;
+
+struct SourceTable {
+    std::weak_ptr<const Projection> of;
+    std::size_t rows = 0;
+    std::uint64_t removed = 0;
+    std::vector<std::uint8_t> by_id;
+    std::vector<std::uint32_t> plugin_pool;  // pool entry of each plugin code
+    bool usable = false;
+};
+
+const SourceTable* source_table(const std::shared_ptr<const Projection>& p) {
+    static SourceTable cache;
+    if (cache.of.lock() == p && cache.rows == p->ids.size() && cache.removed == p->removed_count)
+        return cache.usable ? &cache : nullptr;
+    cache = SourceTable{p, p->ids.size(), p->removed_count, {}, {}, false};
+    services::TrackId top = 0;
+    for (auto id : p->ids) {
+        if (id < 0) return nullptr;
+        top = std::max(top, id);
+    }
+    // Ids far sparser than the rows keep to the hash map.
+    if (p->ids.empty() || std::uint64_t(top) > 4 * std::uint64_t(p->ids.size()) + 65536)
+        return nullptr;
+    std::vector<std::uint8_t> code(p->source_pool.names.size(), std::uint8_t(kOther));
+    for (std::size_t i = 0; i < p->source_pool.names.size(); ++i) {
+        const auto& name = p->source_pool.names[i];
+        if (name == "local") {
+            code[i] = std::uint8_t(kLocal);
+        } else if (is_plugin_source(name)) {
+            if (cache.plugin_pool.size() + kFirstPlugin > 255) return nullptr;
+            code[i] = std::uint8_t(kFirstPlugin + cache.plugin_pool.size());
+            cache.plugin_pool.push_back(std::uint32_t(i));
+        }
+    }
+    cache.by_id.assign(std::size_t(top) + 1, std::uint8_t(kAbsent));
+    for (std::size_t r = 0; r < p->ids.size(); ++r) {
+        if (r < p->removed.size() && p->removed[r] != 0) continue;
+        cache.by_id[std::size_t(p->ids[r])] =
+            r < p->source.size() ? code[p->source[r]] : std::uint8_t(kLocal);
+    }
+    cache.usable = true;
+    return &cache;
+}
+
+}  // namespace
+
 SelectionFacts selection_facts(services::Library& library, const TrackIds& ids) {
     SelectionFacts facts;
     facts.local.reserve(ids.size());
     auto p = library.projection();
     const auto& rows = library.row_of();
-    // Per source pool entry: 0 other, 1 local, 2 plugin.
-    std::vector<std::uint8_t> kind;
-    if (p) {
-        kind.reserve(p->source_pool.names.size());
+    const SourceTable* table = p ? source_table(p) : nullptr;
+    std::vector<std::uint32_t> pool_code;  // for the hash-map path
+    if (p && !table) {
         for (const auto& name : p->source_pool.names)
-            kind.push_back(name == "local" ? 1 : is_plugin_source(name) ? 2 : 0);
+            pool_code.push_back(name == "local"          ? kLocal
+                                : is_plugin_source(name) ? kFirstPlugin
+                                                         : kOther);
     }
-    std::optional<std::string_view> plugin;
-    bool mixed = false;
-    auto note_source = [&](std::string_view source, bool is_plugin) {
-        if (!is_plugin) {
-            mixed = true;
-            return;
-        }
-        facts.any_plugin = true;
-        if (!plugin)
-            plugin = source;
-        else if (*plugin != source)
-            mixed = true;
+    // The code of an id in the projection; kAbsent when it is not there. On
+    // the hash-map path every plugin reads as kFirstPlugin + pool entry.
+    auto code_of = [&](services::TrackId id) -> std::uint32_t {
+        if (table)
+            return id >= 0 && std::size_t(id) < table->by_id.size() ? table->by_id[std::size_t(id)]
+                                                                    : kAbsent;
+        auto it = rows.find(id);
+        if (it == rows.end()) return kAbsent;
+        if (it->second >= p->source.size()) return kLocal;
+        const auto pool = p->source[it->second];
+        return pool_code[pool] == kFirstPlugin ? kFirstPlugin + pool : pool_code[pool];
     };
-    std::deque<std::string> seen_sources;  // keeps texts from the store alive
+    auto plugin_name = [&](std::uint32_t code) -> const std::string& {
+        const std::uint32_t pool =
+            table ? table->plugin_pool[code - kFirstPlugin] : code - kFirstPlugin;
+        return p->source_pool.names[pool];
+    };
+    std::uint32_t plugin = kAbsent;            // the one plugin's code seen so far
+    std::optional<std::string> stored_plugin;  // a plugin source read from the store
+    bool mixed = false;
     for (auto id : ids) {
-        if (p) {
-            auto it = rows.find(id);
-            if (it != rows.end()) {
-                const auto row = it->second;
-                if (row >= p->source.size()) {
-                    facts.local.push_back(id);
-                    mixed = true;
-                    continue;
-                }
-                const auto pool = p->source[row];
-                if (kind[pool] == 1) facts.local.push_back(id);
-                note_source(p->source_pool.names[pool], kind[pool] == 2);
-                continue;
-            }
+        const std::uint32_t code = p ? code_of(id) : kAbsent;
+        if (code == kLocal) {
+            facts.local.push_back(id);
+            mixed = true;
+            continue;
+        }
+        if (code == kOther) {
+            mixed = true;
+            continue;
+        }
+        if (code >= kFirstPlugin) {
+            facts.any_plugin = true;
+            if (plugin == kAbsent)
+                plugin = code;
+            else if (plugin != code)
+                mixed = true;
+            continue;
         }
         // Not in the loaded library: the store answers, as the catalogue's
         // own filter does.
         if (!library.catalog_filter_ids({id}).empty()) facts.local.push_back(id);
         auto at = library.resolve_queue_items({id});
         if (!at || at->empty()) continue;
-        seen_sources.push_back(at->front().source ? *at->front().source : std::string("local"));
-        note_source(seen_sources.back(), is_plugin_source(seen_sources.back()));
+        const std::string source = at->front().source ? *at->front().source : std::string("local");
+        if (!is_plugin_source(source)) {
+            mixed = true;
+            continue;
+        }
+        facts.any_plugin = true;
+        if (!stored_plugin)
+            stored_plugin = source;
+        else if (*stored_plugin != source)
+            mixed = true;
     }
-    if (plugin && !mixed) facts.one_plugin = std::string(*plugin);
+    if (plugin != kAbsent && stored_plugin && plugin_name(plugin) != *stored_plugin) mixed = true;
+    if (facts.any_plugin && !mixed)
+        facts.one_plugin = plugin != kAbsent ? plugin_name(plugin) : *stored_plugin;
     return facts;
 }
 
@@ -93,6 +168,18 @@ std::int64_t selection_bookmark_count(services::Library& library, const TrackIds
     const auto counts = library.catalog_bookmark_counts();
     if (counts.empty()) return 0;
     std::int64_t total = 0;
+    services::TrackId top = 0;
+    for (const auto& [id, n] : counts) top = std::max(top, id);
+    // A flat table by id when the ids are dense enough, else the map.
+    if (std::uint64_t(top) <= 4 * std::uint64_t(ids.size()) + 65536) {
+        std::vector<std::uint32_t> by_id(std::size_t(top) + 1, 0);
+        for (const auto& [id, n] : counts)
+            if (id >= 0)
+                by_id[std::size_t(id)] = std::uint32_t(std::min<std::int64_t>(n, UINT32_MAX));
+        for (auto id : ids)
+            if (id >= 0 && std::size_t(id) < by_id.size()) total += by_id[std::size_t(id)];
+        return total;
+    }
     for (auto id : ids)
         if (auto it = counts.find(id); it != counts.end()) total += it->second;
     return total;
