@@ -170,14 +170,16 @@ std::int64_t selection_bookmark_count(services::Library& library, const TrackIds
     std::int64_t total = 0;
     services::TrackId top = 0;
     for (const auto& [id, n] : counts) top = std::max(top, id);
-    // A flat table by id when the ids are dense enough, else the map.
+    // A bit per id marks the tracks with bookmarks, so most ids cost one
+    // read of a table that stays in the cache; hits look their count up.
     if (std::uint64_t(top) <= 4 * std::uint64_t(ids.size()) + 65536) {
-        std::vector<std::uint32_t> by_id(std::size_t(top) + 1, 0);
+        std::vector<std::uint64_t> marked(std::size_t(top) / 64 + 1, 0);
         for (const auto& [id, n] : counts)
-            if (id >= 0)
-                by_id[std::size_t(id)] = std::uint32_t(std::min<std::int64_t>(n, UINT32_MAX));
-        for (auto id : ids)
-            if (id >= 0 && std::size_t(id) < by_id.size()) total += by_id[std::size_t(id)];
+            if (id >= 0) marked[std::size_t(id) / 64] |= std::uint64_t(1) << (id % 64);
+        for (auto id : ids) {
+            if (id < 0 || std::size_t(id) / 64 >= marked.size()) continue;
+            if (marked[std::size_t(id) / 64] >> (id % 64) & 1) total += counts.at(id);
+        }
         return total;
     }
     for (auto id : ids)
