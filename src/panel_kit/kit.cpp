@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/theme/appearance.h"
 
@@ -16,10 +17,12 @@ namespace zyv::panel_kit {
 void install_kit(QQmlEngine& engine) {
     static std::once_flag registered;
     std::call_once(registered, [] { qml_register_types_Zyv_Kit(); });
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QString modules = QStringLiteral("qrc:/qt/qml");
+    if (!engine.importPathList().contains(modules)) engine.addImportPath(modules);
     if (!engine.imageProvider(QLatin1String(kIconProviderId)))
         engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);
     install_design_listener();
+    install_focus_visible();
 }
 
 }  // namespace zyv::panel_kit

@@ -9,7 +9,7 @@ namespace zyv {
 namespace {
 
 // The main window really draws: its first frame holds the background and the
-// placeholder in their colours, not an empty or black buffer.
+// placeholder in the dark palette's colours, not an empty or black buffer.
 TEST(MainWindow, FirstFrameIsDrawn) {
     QQmlApplicationEngine engine;
     QQuickWindow* window = load_main_scene(engine);
@@ -18,8 +18,8 @@ TEST(MainWindow, FirstFrameIsDrawn) {
     QImage frame = test::grab_first_frame(window);
     ASSERT_FALSE(frame.isNull()) << "no frame was drawn";
     const int total = frame.width() * frame.height();
-    EXPECT_GT(test::count_near(frame, qRgb(0x1c, 0x1b, 0x22)), total / 2);
-    EXPECT_GT(test::count_near(frame, qRgb(0x7b, 0x61, 0xff)), 1000);
+    EXPECT_GT(test::count_near(frame, qRgb(0x12, 0x12, 0x12)), total / 2);
+    EXPECT_GT(test::count_near(frame, qRgb(0xff, 0xb3, 0x00)), 1000);
     EXPECT_EQ(test::count_near(frame, qRgb(0, 0, 0), 2), 0);
 }
 

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/controls_palette.h"
+#include "panel_kit/theme/panel_scope_item.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -12,15 +19,26 @@ namespace {
 QColor hex(unsigned v) {
     return to_qcolor(design::rgb_hex(v));
 }
+QColor color_of(QObject* o, const char* property = "color") {
+    return o->property(property).value<QColor>();
+}
 
 class KitTheme : public ::testing::Test {
 protected:
     void SetUp() override {
-        design::set_theme_light(false, design::Clock::now());
-        design::set_opacity_levels(1.0f, 1.0f);
+        reset();
         engine_ = test::make_kit_engine();
     }
-    void TearDown() override { design::set_theme_light(false, design::Clock::now()); }
+    void TearDown() override { reset(); }
+
+    static void reset() {
+        const auto now = design::Clock::now();
+        design::set_palettes(design::dark_palette(), design::light_palette(), now);
+        design::set_theme_light(false, now);
+        design::set_opacity_levels(1.0f, 1.0f);
+        design::set_backdrop_all_windows(true);
+        test::wait_until([] { return !transition_driver_running(); }, 2000);
+    }
 
     std::unique_ptr<QObject> make(const QByteArray& qml) {
         QString errors;
@@ -32,26 +50,197 @@ protected:
     std::unique_ptr<QQmlEngine> engine_;
 };
 
-TEST_F(KitTheme, ItemsTakeTheirWindowsPaletteAndFollowTheMode) {
+TEST_F(KitTheme, AWindowFadesToTheNewModeWhileTheDriverRuns) {
     auto root = make(R"(
         import QtQuick
         import Zyv.Kit
         Window {
             color: Theme.bgRoot
-            Rectangle { objectName: "box"; color: Theme.accent; border.color: Theme.border }
+            Rectangle { objectName: "box"; color: Theme.accent }
         })");
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     auto* box = test::find_named(root.get(), "box");
     ASSERT_TRUE(window && box);
     EXPECT_EQ(window->color(), hex(0x121212));
-    EXPECT_EQ(box->property("color").value<QColor>(), hex(0xFFB300));
+    EXPECT_EQ(color_of(box), hex(0xFFB300));
+    EXPECT_FALSE(transition_driver_running());
 
     design::set_theme_light(true, design::Clock::now());
-    // The window fades; once the driver has run out, the light palette shows.
-    ASSERT_TRUE(test::wait_until([&] { return !transition_driver_running(); }, 2000));
-    EXPECT_EQ(box->property("color").value<QColor>(), hex(0xB07D00));
+    EXPECT_TRUE(transition_driver_running());
+    // Some tick lands inside the fade: a colour strictly between the two.
+    bool between = false;
+    test::wait_until([&] {
+        const int red = window->color().red();
+        between = between || (red > 0x12 && red < 0xED);
+        return !transition_driver_running();
+    });
+    EXPECT_TRUE(between);
+    EXPECT_EQ(color_of(box), hex(0xB07D00));
     EXPECT_EQ(window->color(), hex(0xEDEDED));
+}
+
+TEST_F(KitTheme, AnOverrideColoursItsPanelOnlyAndPopupsTakeTheWindowTheme) {
+    auto root = make(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Zyv.Kit
+        Window {
+            Rectangle { objectName: "outside"; color: Theme.accent }
+            PanelScope {
+                objectName: "outer"
+                colors: ({ accent: "#00ff00", border: "#0000ff", highlight: "accent" })
+                Rectangle { objectName: "inside"; color: Theme.accent; border.color: Theme.border }
+                Rectangle { objectName: "linked"; color: Theme.highlight }
+                PanelScope {
+                    colors: ({ bg_panel: "#ff00ff" })
+                    Rectangle { objectName: "nested"; color: Theme.accent; border.color: Theme.border }
+                }
+                Popup {
+                    objectName: "popup"
+                    visible: true
+                    contentItem: Rectangle { objectName: "in-popup"; color: Theme.accent }
+                }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* outside = test::find_named(root.get(), "outside");
+    auto* inside = test::find_named(root.get(), "inside");
+    auto* linked = test::find_named(root.get(), "linked");
+    auto* nested = test::find_named(root.get(), "nested");
+    auto* in_popup = test::find_named(root.get(), "in-popup");
+    ASSERT_TRUE(outside && inside && linked && nested && in_popup);
+    EXPECT_EQ(color_of(inside), hex(0x00FF00));
+    EXPECT_EQ(inside->property("border").value<QObject*>()->property("color").value<QColor>(),
+              hex(0x0000FF));
+    EXPECT_EQ(color_of(outside), hex(0xFFB300));
+    // A link reads the themed token, not the panel's own override of it.
+    EXPECT_EQ(color_of(linked), hex(0xFFB300));
+    // Only the nearest scope counts.
+    EXPECT_EQ(color_of(nested), hex(0xFFB300));
+    EXPECT_EQ(nested->property("border").value<QObject*>()->property("color").value<QColor>(),
+              hex(0x333333));
+    EXPECT_EQ(color_of(in_popup), hex(0xFFB300));
+
+    // The frame hands the panel a new theme: its items follow.
+    auto* outer = test::find_named<PanelScopeItem>(root.get(), "outer");
+    core::PanelTheme theme;
+    theme.colors = {{"accent", "#112233"}};
+    outer->set_panel_theme(theme);
+    EXPECT_EQ(color_of(inside), hex(0x112233));
+}
+
+TEST_F(KitTheme, TranslucencyFollowsTheWindowsBackdropAndThePanelsOwnOpacity) {
+    design::set_backdrop_all_windows(false);
+    design::set_opacity_levels(0.3f, 1.0f);
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Item {
+            property Window plain: Window { Rectangle { objectName: "plain"; color: Theme.bgPanel } }
+            property Window backdrop: Window {
+                Rectangle { objectName: "backdrop"; color: Theme.bgPanel }
+                PanelScope {
+                    surfaceOpacity: 0.8
+                    Rectangle { objectName: "own"; color: Theme.bgPanel }
+                }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* backdrop_window = root->property("backdrop").value<QQuickWindow*>();
+    set_window_shows_backdrop(backdrop_window, true);
+    auto* plain = test::find_named(root->property("plain").value<QObject*>(), "plain");
+    auto* backdrop = test::find_named(backdrop_window, "backdrop");
+    auto* own = test::find_named(backdrop_window, "own");
+    ASSERT_TRUE(plain && backdrop && own);
+    EXPECT_FLOAT_EQ(color_of(plain).alphaF(), 1.0f);
+    EXPECT_NEAR(color_of(backdrop).alphaF(), 0.3, 0.005);
+    EXPECT_NEAR(color_of(own).alphaF(), 0.8, 0.005);
+
+    design::set_backdrop_all_windows(true);
+    EXPECT_NEAR(color_of(plain).alphaF(), 0.3, 0.005);
+}
+
+TEST_F(KitTheme, PanelsScaleTextAndOverrideTheSliderLook) {
+    design::set_app_font_size(16.0f);
+    core::set_slider_look(true, 6.0f);
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            Text { objectName: "plain"; font.pixelSize: Theme.fontPx }
+            PanelScope {
+                fontScale: 3
+                sliderKnob: false
+                Text { objectName: "scaled"; font.pixelSize: Theme.fontPx
+                       property bool knob: Theme.sliderKnob; property real rounding: Theme.sliderRounding }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* plain = test::find_named(root.get(), "plain");
+    auto* scaled = test::find_named(root.get(), "scaled");
+    ASSERT_TRUE(plain && scaled);
+    EXPECT_EQ(plain->property("font").value<QFont>().pixelSize(), 16);
+    EXPECT_EQ(scaled->property("font").value<QFont>().pixelSize(), 24);  // clamped to 1.5
+    EXPECT_FALSE(scaled->property("knob").toBool());
+    EXPECT_DOUBLE_EQ(scaled->property("rounding").toDouble(), 6.0);
+}
+
+TEST_F(KitTheme, EachWindowsControlsPaletteFollowsItsThemeAndTheApplicationsStays) {
+    const QPalette app_before = QGuiApplication::palette();
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window { property bool light: Theme.light }
+        )");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    refresh_appearance();
+    auto* palette = window->property("palette").value<QObject*>();
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->property("window").value<QColor>(), hex(0x121212));
+    EXPECT_EQ(palette->property("highlight").value<QColor>(), hex(0xFFB300));
+    EXPECT_FALSE(root->property("light").toBool());
+
+    design::set_theme_light(true, design::Clock::now());
+    test::wait_until([] { return !transition_driver_running(); });
+    EXPECT_EQ(palette->property("window").value<QColor>(), hex(0xEDEDED));
+    EXPECT_TRUE(root->property("light").toBool());
+    EXPECT_EQ(QGuiApplication::palette(), app_before);
+}
+
+TEST_F(KitTheme, ItemsOutsideAnyWindowFollowTheMode) {
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Rectangle { color: Theme.bgRoot })");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(color_of(root.get()), hex(0x121212));
+    design::set_theme_light(true, design::Clock::now());
+    EXPECT_EQ(color_of(root.get()), hex(0xEDEDED));
+}
+
+TEST(ControlsPalette, ModeComesFromTheSurfacesAndRolesFromTheTokens) {
+    EXPECT_FALSE(controls_light(design::dark_palette()));
+    EXPECT_TRUE(controls_light(design::light_palette()));
+    // Light ink on light-ish surfaces: only the surfaces decide.
+    design::Palette p = design::dark_palette();
+    for (const design::ColorToken& t : design::color_tokens())
+        if (t.group == "Surfaces") t.set(p, design::rgb_hex(0xF0F0F0));
+    EXPECT_TRUE(controls_light(p));
+
+    const auto roles = controls_roles(design::dark_palette(), 0.5f);
+    EXPECT_EQ(roles.size(), 30u);
+    auto role = [&](const char* group, const char* name) {
+        for (const ControlsRole& r : roles)
+            if (std::string_view(r.group) == group && std::string_view(r.role) == name)
+                return r.color;
+        return QColor();
+    };
+    EXPECT_EQ(role("", "highlight"), hex(0xFFB300));
+    EXPECT_NEAR(role("inactive", "highlight").alphaF(), 38.0 / 255.0, 1e-3);
+    EXPECT_NEAR(role("", "base").alphaF(), 0.5, 1e-3);
+    EXPECT_EQ(role("", "window"), hex(0x121212));
 }
 
 }  // namespace

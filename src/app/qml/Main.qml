@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Zyv.Kit
 
 Window {
     id: root
@@ -8,7 +9,7 @@ Window {
     height: 720
     visible: true
     title: "zyv"
-    color: "#1c1b22"
+    color: Theme.bgRoot
 
     Rectangle {
         objectName: "placeholder"
@@ -16,6 +17,6 @@ Window {
         width: 240
         height: 240
         radius: 120
-        color: "#7b61ff"
+        color: Theme.accent
     }
 }

@@ -22,9 +22,11 @@
 #include "app/startup/display_session.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
-#include "app/startup/window_edges.h"
+#include "panel_kit/chrome/window_edges.h"
 #include "app/startup/window_placement.h"
 #include "base/log.h"
+#include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::startup {
 
@@ -138,7 +140,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
     // Without the window system's frame the program draws its own.
     window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
-    follow_resize_border(window);
+    panel_kit::follow_resize_border(window);
     follow_os_appearance();
     window->setGeometry(QRect(int(bounds.rect.x), int(bounds.rect.y), int(bounds.rect.width),
                               int(bounds.rect.height)));
@@ -156,7 +158,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
     store_main_window_at_quit();
-    refresh_windows();
+    panel_kit::register_window(window);
+    panel_kit::refresh_appearance();
 
     // The workspace takes the kept state once it exists; the geometry it
     // carries was stored in windows.json as the window closed.

@@ -36,6 +36,10 @@ Entry& ensure(QQuickWindow* window) {
     const WindowId id = g_next_id++;
     auto* theme = new WindowThemeState(window, id);
     entries().push_back(Entry{window, id, theme});
+    // The active window's theme is the one the rest of the program shows.
+    QObject::connect(window, &QWindow::activeChanged, theme, [window, id] {
+        design::select_window_palette(design::WindowKey{id}, window->isActive());
+    });
     QObject::connect(window, &QObject::destroyed, [window, id] {
         std::erase_if(entries(), [&](const Entry& e) { return e.window == window; });
         design::forget_window(design::WindowKey{id});

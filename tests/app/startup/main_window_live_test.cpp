@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
@@ -17,9 +18,20 @@
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
+#include "core/panel/slider_look.h"
+#include "design/state/design_state.h"
+#include "panel_kit/theme/appearance.h"
 
 namespace zyv::startup {
 namespace {
+
+// Themes fade; the colours are read once the transition has run out.
+void settle_theme() {
+    QElapsedTimer timer;
+    timer.start();
+    while (panel_kit::transition_driver_running() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 // Covers the whole scene and counts the presses that reach it.
 class PressProbe : public QQuickItem {
@@ -141,18 +153,21 @@ TEST(MainWindowLive, TheDesktopsLookIsRecordedAtOpeningAndFollowed) {
     QQuickWindow* w = open_shown(engine);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(core::theme_is_light(core::Theme::system)) << "not recorded as the window opened";
-    EXPECT_TRUE(design_state().light_in_force);
+    EXPECT_TRUE(design::palette_is_light());
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
 
     // The desktop goes dark and back while the window is open.
     QGuiApplication::setPalette(desktop(false));
     QCoreApplication::processEvents();
     EXPECT_FALSE(core::theme_is_light(core::Theme::system));
-    EXPECT_FALSE(design_state().light_in_force);
+    EXPECT_FALSE(design::palette_is_light());
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), bg(design::dark_palette()));
     QGuiApplication::setPalette(desktop(true));
     QCoreApplication::processEvents();
     EXPECT_TRUE(core::theme_is_light(core::Theme::system));
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
 
     // A chosen theme stays put; the desktop's look is still recorded.
@@ -162,6 +177,7 @@ TEST(MainWindowLive, TheDesktopsLookIsRecordedAtOpeningAndFollowed) {
     QGuiApplication::setPalette(desktop(true));
     QCoreApplication::processEvents();
     EXPECT_TRUE(core::theme_is_light(core::Theme::system));
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), bg(design::dark_palette()));
 
     close_all(engine);

@@ -1,8 +1,9 @@
 // Opening and finding main windows on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QColor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <cmath>
@@ -15,10 +16,21 @@
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
+#include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
+#include "design/state/design_state.h"
+#include "panel_kit/theme/appearance.h"
 
 namespace zyv::startup {
 namespace {
+
+// Themes fade; the colours are read once the transition has run out.
+void settle_theme() {
+    QElapsedTimer timer;
+    timer.start();
+    while (panel_kit::transition_driver_running() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 TEST(MainWindowOpen, DefaultGeometryTitleAndHandOffDelivery) {
     QQmlApplicationEngine engine;
@@ -167,28 +179,34 @@ TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     QQmlApplicationEngine engine;
     QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
     ASSERT_NE(w, nullptr);
-    auto bg = [](const design::Palette& p) { return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb(); };
+    auto bg = [](const design::Palette& p) {
+        return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb();
+    };
     core::hooks::set_theme_light(false);
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), bg(design::dark_palette()));
     core::hooks::set_theme_light(true);
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), bg(design::light_palette()));
     design::Palette custom = design::light_palette();
     custom.bg_root = design::rgb_hex(0x204060);
     core::hooks::set_palettes(design::dark_palette(), custom);
+    settle_theme();
     EXPECT_EQ(w->color().rgb(), qRgb(0x20, 0x40, 0x60));
     core::hooks::set_theme_light(false);
+    settle_theme();
 
     struct Size {
         float given, kept;
     };
     for (auto [given, kept] : {Size{30, 20}, Size{4, 12}, Size{14.5f, 14.5f}, Size{NAN, 16}}) {
         core::hooks::set_app_font_size(given);
-        EXPECT_EQ(design_state().app_font_size, kept) << given;
+        EXPECT_EQ(design::app_font_size(), kept) << given;
     }
     for (auto [given, kept] : {Size{-2, 0}, Size{INFINITY, 6}, Size{3, 3}}) {
         core::hooks::set_slider_look(core::SliderLook{given, false});
-        EXPECT_EQ(design_state().slider.rounding, kept) << given;
-        EXPECT_FALSE(design_state().slider.knob);
+        EXPECT_EQ(core::slider_look().rounding, kept) << given;
+        EXPECT_FALSE(core::slider_look().knob);
     }
     close_all(engine);
     core::set_app_hooks({});
