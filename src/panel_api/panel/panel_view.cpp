@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "i18n/messages.h"
-#include "panel_api/panel/panel_kind_title.h"
+#include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
 
@@ -19,7 +19,7 @@ PanelView::~PanelView() = default;
 
 std::string PanelView::panel_title() const {
     if (auto custom = custom_title()) return *custom;
-    return panel_kind_title(panel_name());
+    return panel_kit::panel_kind_title(panel_name());
 }
 
 std::string panel_title(const std::optional<std::string>& custom,
