@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "core/store/live_settings.h"
+#include "panel_api/actions/panel_actions.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -13,6 +14,7 @@
 #include "panel_api/windows/popout_host.h"
 #include "panel_api/windows/popout_registry.h"
 #include "panel_api/windows/window_titles.h"
+#include "panel_kit/actions/action_registry.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/windows/window_registry.h"
 #include "test_panel.h"
@@ -93,6 +95,28 @@ TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
     EXPECT_FALSE(popout_window_flag(id));
     EXPECT_EQ(panel.use_count(), 2)
         << "the window let the panel go: the test and the group hold it";
+}
+
+TEST_F(Windows, TheWorkspaceKeysReachThePopOutHost) {
+    register_panel_actions();
+    const auto stamp = panel_kit::find_action("lyrics::StampLine");
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->documentation,
+              "Stamp the cursor's line with the playback position and step on.");
+    EXPECT_EQ(panel_kit::find_action("zyv::TypeAheadNext")->documentation,
+              "Step a panel's live type-ahead phrase to its next match.");
+    EXPECT_TRUE(panel_kit::find_action("zyv::TypeAheadPrev"));
+
+    auto panel = std::make_shared<TestPanel>(context_);
+    QQuickWindow* window = popout(panel, false);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    auto* root = test::find_named(window, "popout-root");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(panel_kit::key_context_path(root).back(), "Workspace");
+    for (const char* action : {"zyv::TogglePlayback", "zyv::SeekBackward", "zyv::SeekForward"})
+        EXPECT_TRUE(panel_kit::dispatch_action(action, root)) << action;
+    EXPECT_FALSE(panel_kit::dispatch_action("lyrics::StampLine", root)) << "not a pop-out key";
 }
 
 TEST_F(Windows, StraightFromAPresetThereIsNoDockBack) {

@@ -28,6 +28,7 @@
 #include "panel_kit/theme/appearance.h"
 #include "panel_api/windows/launch_delivery.h"
 #include "panel_api/windows/window_ids.h"
+#include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -155,7 +156,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
     if (!window) return nullptr;
 
-    window->setTitle(QStringLiteral("zyv"));
+    panel_api::set_window_title(window, "zyv");
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
     // Without the window system's frame the program draws its own.
     window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
