@@ -95,6 +95,7 @@ float ThemeAttached::factor() const {
 }
 
 QColor ThemeAttached::color(design::Token t) const {
+    if (!scope_) return window_state_->unscoped(t);
     return to_qcolor(design::token_from(t, window_state_->themed(), scope(), factor()));
 }
 

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "design/state/token_access.h"
 #include "panel_kit/theme/controls_palette.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv::panel_kit {
 
@@ -25,6 +27,7 @@ WindowThemeState* WindowThemeState::detached() {
 void WindowThemeState::set_shows_backdrop(bool on) {
     if (shows_backdrop_ == on) return;
     shows_backdrop_ = on;
+    fill_unscoped();
     Q_EMIT changed();
 }
 
@@ -43,7 +46,14 @@ void WindowThemeState::refresh(design::Instant now) {
         target_ = record.to;
     }
     light_ = controls_light(themed_);
+    fill_unscoped();
     Q_EMIT changed();
+}
+
+void WindowThemeState::fill_unscoped() {
+    const float factor = design::translucency_factor(nullptr, shows_backdrop_, state_);
+    for (std::size_t i = 0; i < unscoped_.size(); ++i)
+        unscoped_[i] = to_qcolor(design::token_from(design::Token(i), themed_, nullptr, factor));
 }
 
 }  // namespace zyv::panel_kit

@@ -3,9 +3,13 @@
 // a copy of the design state and its backdrop flag. Every `Theme` of an item
 // in the window reads it; `changed` tells them to read again. UI thread.
 
+#include <QColor>
 #include <QObject>
 
+#include <array>
+
 #include "design/state/design_state.h"
+#include "design/state/token_access.h"
 #include "design/state/window_themes.h"
 
 class QQuickWindow;
@@ -31,6 +35,9 @@ public:
     bool light() const { return light_; }
     /// The record's target palette (what `current_palette` reads).
     const design::Palette& target() const { return target_; }
+    /// Each token as an item outside any panel scope shows it now: worked
+    /// out once per refresh, as every such item of the window reads the same.
+    const QColor& unscoped(design::Token t) const { return unscoped_[std::size_t(t)]; }
 
     void set_shows_backdrop(bool on);
     /// Reads the window's record and the design state at `now`, then `changed`.
@@ -40,6 +47,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void fill_unscoped();
+
     QQuickWindow* window_;
     std::uint64_t id_;
     design::Palette themed_;
@@ -47,6 +56,7 @@ private:
     design::DesignState state_;
     bool shows_backdrop_ = false;
     bool light_ = false;
+    std::array<QColor, design::kTokenCount> unscoped_;
 };
 
 }  // namespace zyv::panel_kit
