@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/theme/appearance.h"
 
@@ -21,6 +22,7 @@ void install_kit(QQmlEngine& engine) {
     if (!engine.imageProvider(QLatin1String(kIconProviderId)))
         engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);
     install_design_listener();
+    install_focus_visible();
 }
 
 }  // namespace zyv::panel_kit

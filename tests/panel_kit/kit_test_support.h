@@ -37,17 +37,20 @@ inline std::unique_ptr<QObject> create_qml(QQmlEngine& engine, const QByteArray&
     return object;
 }
 
-/// The child named `name` (the root itself when it has the name); windows are
-/// searched through their content item.
+/// The object named `name` under `root` (the root itself when it has the
+/// name): its QObject children first, then the item tree, where loaded and
+/// repeated items hang; windows are searched through their content item too.
 template <class T = QQuickItem>
 T* find_named(QObject* root, const QString& name) {
     if (!root) return nullptr;
     if (root->objectName() == name)
         if (auto* t = qobject_cast<T*>(root)) return t;
     if (T* found = root->findChild<T*>(name)) return found;
-    // Items made later (delegates) may hang from the content item only.
     if (auto* window = qobject_cast<QQuickWindow*>(root))
         return find_named<T>(window->contentItem(), name);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (QQuickItem* child : item->childItems())
+            if (T* found = find_named<T>(child, name)) return found;
     return nullptr;
 }
 

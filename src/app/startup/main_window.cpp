@@ -22,7 +22,7 @@
 #include "app/startup/display_session.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
-#include "app/startup/window_edges.h"
+#include "panel_kit/chrome/window_edges.h"
 #include "app/startup/window_placement.h"
 #include "base/log.h"
 #include "panel_kit/theme/appearance.h"
@@ -140,7 +140,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
     // Without the window system's frame the program draws its own.
     window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
-    follow_resize_border(window);
+    panel_kit::follow_resize_border(window);
     follow_os_appearance();
     window->setGeometry(QRect(int(bounds.rect.x), int(bounds.rect.y), int(bounds.rect.width),
                               int(bounds.rect.height)));

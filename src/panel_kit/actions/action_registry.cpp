@@ -27,6 +27,11 @@ Entry* find(std::string_view name) {
     return it == list.end() ? nullptr : &*it;
 }
 
+KeyBindingLookup& binding_lookup() {
+    static KeyBindingLookup lookup;
+    return lookup;
+}
+
 KeyContextAttached* key_context(const QQuickItem* item) {
     return qobject_cast<KeyContextAttached*>(
         qmlAttachedPropertiesObject<KeyContext>(const_cast<QQuickItem*>(item), false));
@@ -56,6 +61,15 @@ bool set_action_handler(std::string_view name, std::function<void()> handler) {
     if (!e) return false;
     e->handler = std::move(handler);
     return true;
+}
+
+void set_key_binding_lookup(KeyBindingLookup lookup) {
+    binding_lookup() = std::move(lookup);
+}
+
+std::optional<std::string> key_binding_text(std::string_view action, std::string_view context) {
+    if (!binding_lookup()) return std::nullopt;
+    return binding_lookup()(action, context);
 }
 
 QStringList key_context_path(const QQuickItem* focus) {

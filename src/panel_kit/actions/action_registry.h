@@ -33,6 +33,14 @@ std::vector<ActionInfo> registered_actions();
 /// action is not registered.
 bool set_action_handler(std::string_view name, std::function<void()> handler);
 
+/// Where the keymap answers which key is bound to an action in a key context
+/// (a display text such as "Ctrl+P"); none when nothing is bound.
+using KeyBindingLookup =
+    std::function<std::optional<std::string>(std::string_view action, std::string_view context)>;
+/// Installed by the keymap; an empty function removes it.
+void set_key_binding_lookup(KeyBindingLookup lookup);
+std::optional<std::string> key_binding_text(std::string_view action, std::string_view context);
+
 /// The key contexts on the focus chain, outermost first: each item's
 /// `KeyContext.context` split at white space ("Workspace MenuNav").
 QStringList key_context_path(const QQuickItem* focus);

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-#include "app/startup/window_edges.h"
+#include "panel_kit/chrome/window_edges.h"
 
-namespace zyv::startup {
+#include <QQuickWindow>
+
+namespace zyv::panel_kit {
 namespace {
 
 TEST(WindowEdges, PointsMapToTheEdgesTheyLieOn) {
@@ -36,15 +38,44 @@ TEST(WindowEdges, PointsMapToTheEdgesTheyLieOn) {
         {"top-right corner", {398, 3}, window, top_right},
         {"bottom-left corner", {4, 299}, window, bottom_left},
         {"bottom-right corner", {399.5, 299.5}, window, bottom_right},
+        {"a corner reaches 14 px along the top", {13.9, 3}, window, top_left},
+        {"and 14 px down the side", {2, 13.9}, window, top_left},
+        {"past the corner, the top strip", {14, 3}, window, Qt::TopEdge},
+        {"below the top strip, beside the corner", {20, 10}, window, none},
+        {"inside the corner square, off the strips", {10, 10}, window, top_left},
         {"left of the window", {-1, 150}, window, none},
         {"below the window", {200, 300}, window, none},
         {"right of the window", {400, 150}, window, none},
-        {"narrower than two bands: the left wins", {5, 10}, QSizeF(10, 20), Qt::LeftEdge},
-        {"narrower than two bands: right of the left band", {8, 10}, QSizeF(14, 20), Qt::RightEdge},
-        {"smallest window, its middle", {10, 10}, QSizeF(20, 20), none},
+        {"corners overlap in a tiny window: the top-left wins", {8, 10}, QSizeF(14, 20), top_left},
+        {"tiny window, lower half: the bottom-left wins", {8, 15}, QSizeF(14, 20), bottom_left},
+        {"smallest window, its middle is all corners", {10, 10}, QSizeF(20, 20), top_left},
     };
     for (const auto& c : cases) EXPECT_EQ(edges_at(c.point, c.size), c.edges) << c.what;
-    EXPECT_EQ(edges_at({10, 150}, window, 12), Qt::LeftEdge) << "a wider margin";
+}
+
+TEST(WindowEdges, TiledSidesLoseTheirStripsAndCorners) {
+    const QSizeF window(400, 300);
+    const Tiling left{false, false, false, true};
+    EXPECT_EQ(edges_at({2, 150}, window, left), Qt::Edges{});
+    EXPECT_EQ(edges_at({2, 2}, window, left), Qt::Edges{}) << "the top-left corner goes too";
+    EXPECT_EQ(edges_at({20, 2}, window, left), Qt::TopEdge);
+    // The top strip keeps its 14 px insets.
+    const auto handles = resize_handles(window, left);
+    ASSERT_EQ(handles.size(), 5u);  // top, bottom, right, and the two right corners
+    EXPECT_EQ(handles[0].edges, Qt::TopEdge);
+    EXPECT_EQ(handles[0].rect, QRectF(14, 0, 372, 6));
+    EXPECT_EQ(handles[3].rect, QRectF(386, 0, 14, 14));
+    EXPECT_EQ(handles[3].cursor, Qt::SizeBDiagCursor);
+    EXPECT_TRUE(resize_handles(window, Tiling{true, true, true, true}).empty());
+}
+
+TEST(WindowEdges, OwnBordersOnlyForAFramelessWindowNotSuppressed) {
+    QQuickWindow window;
+    EXPECT_FALSE(client_chrome_active(false, &window)) << "the window system decorates it";
+    window.setFlag(Qt::FramelessWindowHint);
+    EXPECT_TRUE(client_chrome_active(false, &window));
+    EXPECT_FALSE(client_chrome_active(true, &window));
+    EXPECT_FALSE(client_chrome_active(false, nullptr));
 }
 
 TEST(WindowEdges, CursorsMatchTheEdges) {
@@ -88,4 +119,4 @@ TEST(WindowEdges, OnlyAFramelessWindowInItsNormalStateResizesWhileTheFlagIsOn) {
 }
 
 }  // namespace
-}  // namespace zyv::startup
+}  // namespace zyv::panel_kit

@@ -2,7 +2,7 @@
 #include "core/settings/settings.h"
 #include "core/store/live_settings.h"
 
-#include "app/startup/window_edges.h"
+#include "panel_kit/chrome/window_edges.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QQuickWindow>
 
-namespace zyv::startup {
+namespace zyv::panel_kit {
 
 namespace {
 
@@ -73,19 +73,44 @@ private:
 
 }  // namespace
 
-Qt::Edges edges_at(QPointF point, QSizeF size, double margin) {
-    const double x = point.x(), y = point.y();
-    if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) return {};
-    Qt::Edges edges;
-    if (x < margin)
-        edges |= Qt::LeftEdge;
-    else if (x >= size.width() - margin)
-        edges |= Qt::RightEdge;
-    if (y < margin)
-        edges |= Qt::TopEdge;
-    else if (y >= size.height() - margin)
-        edges |= Qt::BottomEdge;
-    return edges;
+std::vector<ResizeHandle> resize_handles(QSizeF size, Tiling tiling) {
+    const double w = size.width(), h = size.height();
+    const double s = kResizeStrip, c = kResizeCorner;
+    std::vector<ResizeHandle> out;
+    auto add = [&](QRectF rect, Qt::Edges edges) {
+        out.push_back({rect, edges, resize_cursor(edges)});
+    };
+    if (!tiling.top) add(QRectF(c, 0, w - 2 * c, s), Qt::TopEdge);
+    if (!tiling.bottom) add(QRectF(c, h - s, w - 2 * c, s), Qt::BottomEdge);
+    if (!tiling.left) add(QRectF(0, c, s, h - 2 * c), Qt::LeftEdge);
+    if (!tiling.right) add(QRectF(w - s, c, s, h - 2 * c), Qt::RightEdge);
+    if (!tiling.top && !tiling.left) add(QRectF(0, 0, c, c), Qt::TopEdge | Qt::LeftEdge);
+    if (!tiling.top && !tiling.right) add(QRectF(w - c, 0, c, c), Qt::TopEdge | Qt::RightEdge);
+    if (!tiling.bottom && !tiling.left) add(QRectF(0, h - c, c, c), Qt::BottomEdge | Qt::LeftEdge);
+    if (!tiling.bottom && !tiling.right)
+        add(QRectF(w - c, h - c, c, c), Qt::BottomEdge | Qt::RightEdge);
+    return out;
+}
+
+Qt::Edges edges_at(QPointF point, QSizeF size, Tiling tiling) {
+    if (point.x() < 0 || point.y() < 0 || point.x() >= size.width() || point.y() >= size.height())
+        return {};
+    const auto handles = resize_handles(size, tiling);
+    auto inside = [&](const ResizeHandle& h) {
+        // A strip of a window shorter than two corners has no length.
+        const QRectF& r = h.rect;
+        return r.width() > 0 && r.height() > 0 && point.x() >= r.left() && point.x() < r.right() &&
+               point.y() >= r.top() && point.y() < r.bottom();
+    };
+    auto corner = [](const ResizeHandle& h) {
+        return h.edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge) &&
+               h.edges.testAnyFlags(Qt::TopEdge | Qt::BottomEdge);
+    };
+    for (const ResizeHandle& h : handles)
+        if (corner(h) && inside(h)) return h.edges;
+    for (const ResizeHandle& h : handles)
+        if (!corner(h) && inside(h)) return h.edges;
+    return {};
 }
 
 Qt::CursorShape resize_cursor(Qt::Edges edges) {
@@ -101,6 +126,10 @@ Qt::CursorShape resize_cursor(Qt::Edges edges) {
     return Qt::ArrowCursor;
 }
 
+bool client_chrome_active(bool suppress, const QQuickWindow* window) {
+    return !suppress && window && window->flags().testFlag(Qt::FramelessWindowHint);
+}
+
 bool edge_resizing_on(bool resize_border, Qt::WindowFlags flags, Qt::WindowStates states) {
     return resize_border && flags.testFlag(Qt::FramelessWindowHint) &&
            !states.testFlag(Qt::WindowMaximized) && !states.testFlag(Qt::WindowFullScreen);
@@ -110,4 +139,4 @@ void follow_resize_border(QQuickWindow* window) {
     window->installEventFilter(new EdgeResizer(window));
 }
 
-}  // namespace zyv::startup
+}  // namespace zyv::panel_kit

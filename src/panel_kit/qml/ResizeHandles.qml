@@ -1,0 +1,42 @@
+import QtQuick
+import Zyv.Kit
+
+// Invisible resize handles over a whole window with client-side decorations:
+// edge strips and corner squares that show the resize cursor and hand a left
+// press to the window system. Tiled sides get none; nothing at all while the
+// window system draws the frame or `suppress` is set.
+Item {
+    id: handles
+    property bool suppress: false
+    property bool tiledTop: false
+    property bool tiledRight: false
+    property bool tiledBottom: false
+    property bool tiledLeft: false
+    // A window's flags have no change signal; they are read again whenever
+    // the window is shown, hidden, maximised or restored.
+    readonly property bool active: (Window.visibility, WindowChrome.clientChromeActive(suppress, Window.window))
+
+    objectName: "resize-handles"
+    anchors.fill: parent
+    z: 10000
+    visible: active
+
+    Repeater {
+        model: handles.active ? WindowChrome.resizeHandles(handles.width, handles.height,
+                                                           handles.tiledTop, handles.tiledRight,
+                                                           handles.tiledBottom, handles.tiledLeft)
+                              : []
+        delegate: MouseArea {
+            required property var modelData
+            objectName: "resize-" + modelData.edges
+            x: modelData.x
+            y: modelData.y
+            width: Math.max(0, modelData.width)
+            height: Math.max(0, modelData.height)
+            acceptedButtons: Qt.LeftButton
+            hoverEnabled: true
+            cursorShape: modelData.cursor
+            onPressed: WindowChrome.startResize(Window.window, modelData.edges)
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+
+// Placed inside an element: gives the element the tip's id and shows the tip
+// while the pointer rests on it, with the key bound to `action` when given.
+Item {
+    id: tip
+    property string text
+    property string tipId: text
+    property string action
+    property string context
+    readonly property string binding: action.length > 0 ? Actions.bindingText(action, context) : ""
+    readonly property bool shown: view.visible
+
+    // Takes no room and no pointer events: the hover is watched on the
+    // element itself, so the element's own handlers still see the pointer.
+    width: 0
+    height: 0
+
+    function applyId() {
+        if (parent && tipId.length > 0)
+            parent.objectName = tipId
+    }
+    onTipIdChanged: applyId()
+    onParentChanged: applyId()
+    Component.onCompleted: applyId()
+
+    HoverHandler {
+        id: hover
+        parent: tip.parent
+    }
+
+    ToolTip {
+        id: view
+        objectName: "tooltip"
+        parent: tip.parent
+        visible: hover.hovered && tip.text.length > 0
+        delay: 500
+        padding: 6
+        contentItem: Row {
+            spacing: 8
+            Text {
+                objectName: "tooltip-text"
+                text: tip.text
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            Text {
+                objectName: "tooltip-binding"
+                visible: tip.binding.length > 0
+                text: tip.binding
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+        background: Rectangle {
+            color: Theme.bgElevated
+            border.color: Theme.border
+            border.width: 1
+            radius: 6
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Zyv.Kit
+
+// One window button of the traffic-light look: a 12 px dot in its fixed
+// colour, at 80 % opacity while hovered. Acts like the icon look.
+Item {
+    id: button
+    property string kind: "close"
+    property var closeOperation: function () { Window.window.close() }
+    readonly property var spec: kind === "maximize" ? WindowChrome.maximizeButton("traffic")
+                                                    : WindowChrome.buttons("traffic").find(b => b.kind === kind)
+    readonly property string tip: I18n.t(spec.message)
+
+    objectName: tip
+    implicitWidth: 12
+    implicitHeight: 12
+
+    Rectangle {
+        objectName: "dot"
+        anchors.fill: parent
+        radius: width / 2
+        color: button.spec.dot
+        opacity: area.containsMouse ? 0.8 : 1
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        cursorShape: Qt.PointingHandCursor
+        onPressed: {
+            if (button.kind === "close")
+                button.closeOperation()
+            else
+                WindowChrome.press(button.kind, Window.window)
+        }
+    }
+
+    Tooltip {
+        text: button.tip
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Zyv.Kit
+
+// One window button of the icon look: 24 x 24, radius 6, its 14 px icon in
+// text_muted, bg_control_hover while hovered. Its tooltip is its id. Acts
+// on the left button's press: minimise, maximise or restore, or the owner's
+// close operation.
+Item {
+    id: button
+    property string kind: "close"
+    property var closeOperation: function () { Window.window.close() }
+    readonly property var spec: kind === "maximize" ? WindowChrome.maximizeButton("icons")
+                                                    : WindowChrome.buttons("icons").find(b => b.kind === kind)
+    readonly property string tip: I18n.t(spec.message)
+
+    objectName: tip
+    implicitWidth: 24
+    implicitHeight: 24
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        radius: 6
+        color: area.containsMouse ? Theme.bgControlHover : "transparent"
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        path: button.spec.icon
+        size: 14
+        color: Theme.textMuted
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        cursorShape: Qt.PointingHandCursor
+        onPressed: {
+            if (button.kind === "close")
+                button.closeOperation()
+            else
+                WindowChrome.press(button.kind, Window.window)
+        }
+    }
+
+    Tooltip {
+        text: button.tip
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Zyv.Kit
+
+// The three window buttons in a row: "icons" gives minimise, maximise,
+// close; "traffic" gives close, minimise, maximise.
+Row {
+    id: row
+    property string look: "icons"
+    property var closeOperation: function () { Window.window.close() }
+
+    Repeater {
+        model: row.look === "traffic" ? [] : WindowChrome.buttons("icons")
+        delegate: WindowButton {
+            required property var modelData
+            kind: modelData.kind
+            closeOperation: row.closeOperation
+        }
+    }
+    Repeater {
+        model: row.look === "traffic" ? WindowChrome.buttons("traffic") : []
+        delegate: TrafficLight {
+            required property var modelData
+            kind: modelData.kind
+            closeOperation: row.closeOperation
+        }
+    }
+}

@@ -1,0 +1,132 @@
+// Window buttons and resize handles on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "panel_kit/chrome/window_buttons.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+QColor hex(unsigned v) {
+    return to_qcolor(design::rgb_hex(v));
+}
+
+std::vector<QString> names_in_order(QQuickItem* row) {
+    std::vector<std::pair<qreal, QString>> placed;
+    for (QQuickItem* child : row->childItems())
+        if (!child->objectName().isEmpty()) placed.push_back({child->x(), child->objectName()});
+    std::sort(placed.begin(), placed.end());
+    std::vector<QString> out;
+    for (const auto& p : placed) out.push_back(p.second);
+    return out;
+}
+
+TEST(WindowButtons, TheLooksOrderTheirButtonsDifferently) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 300; height: 100
+            property int closes: 0
+            WindowButtons { objectName: "icons"; look: "icons"; closeOperation: () => closes++ }
+            WindowButtons { objectName: "traffic"; y: 40; look: "traffic"; spacing: 8
+                            closeOperation: () => closes++ }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    auto* icons = test::find_named(root.get(), "icons");
+    auto* traffic = test::find_named(root.get(), "traffic");
+    ASSERT_TRUE(icons && traffic);
+    EXPECT_EQ(names_in_order(icons), (std::vector<QString>{"Minimize", "Maximize", "Close"}));
+    EXPECT_EQ(names_in_order(traffic), (std::vector<QString>{"Close", "Minimize", "Maximize"}));
+
+    auto* minimize = test::find_named(icons, "Minimize");
+    ASSERT_TRUE(minimize);
+    EXPECT_EQ(minimize->width(), 24);
+    EXPECT_EQ(minimize->height(), 24);
+    auto* dot = test::find_named(test::find_named(traffic, "Close"), "dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->width(), 12);
+    EXPECT_EQ(dot->property("color").value<QColor>(), hex(0xFF5F57));
+    EXPECT_EQ(test::find_named(test::find_named(traffic, "Minimize"), "dot")->property("color"),
+              QVariant(hex(0xFEBC2E)));
+    EXPECT_EQ(test::find_named(test::find_named(traffic, "Maximize"), "dot")->property("color"),
+              QVariant(hex(0x28C840)));
+
+    // Close runs the owner's operation; hovering lights the icon button.
+    auto* close = test::find_named(icons, "Close");
+    ASSERT_TRUE(close);
+    const QPoint at = close->mapToScene(QPointF(12, 12)).toPoint();
+    QTest::mouseMove(window, at);
+    EXPECT_EQ(test::find_named<QObject>(close, "background")->property("color").value<QColor>(),
+              hex(0x3A3A3A));
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(root->property("closes").toInt(), 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+TEST(WindowButtons, MaximiseTogglesAndItsTipIsLookedUp) {
+    EXPECT_EQ(icon_maximize_button().message, "window-controls-maximize");
+    EXPECT_EQ(traffic_maximize_button().message, "window-controls-maximize");
+    EXPECT_EQ(icon_window_buttons()[2].icon, "icons/window-close.svg");
+    QQuickWindow window;
+    window.show();
+    press_window_button(WindowButton::maximize, &window);
+    EXPECT_TRUE(window.windowStates().testFlag(Qt::WindowMaximized));
+    press_window_button(WindowButton::maximize, &window);
+    EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowMaximized));
+}
+
+TEST(ResizeHandles, OnlyAFramelessWindowGetsThemAndTiledSidesLoseTheirs) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 400; height: 300
+            flags: Qt.Window | Qt.FramelessWindowHint
+            ResizeHandles { objectName: "handles" }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    auto* handles = test::find_named(root.get(), "handles");
+    ASSERT_TRUE(handles);
+    auto areas = [&] {
+        int n = 0;
+        for (QQuickItem* c : handles->childItems()) n += c->objectName().startsWith("resize-");
+        return n;
+    };
+    EXPECT_TRUE(handles->property("active").toBool());
+    EXPECT_EQ(areas(), 8);
+    auto* top = test::find_named(handles, QStringLiteral("resize-%1").arg(int(Qt::TopEdge)));
+    ASSERT_TRUE(top);
+    EXPECT_EQ(QRectF(top->x(), top->y(), top->width(), top->height()), QRectF(14, 0, 372, 6));
+    EXPECT_EQ(top->property("cursorShape").toInt(), int(Qt::SizeVerCursor));
+
+    handles->setProperty("tiledLeft", true);
+    EXPECT_EQ(areas(), 5);
+    handles->setProperty("suppress", true);
+    EXPECT_FALSE(handles->isVisible());
+
+    auto framed = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window { width: 400; height: 300; ResizeHandles { objectName: "handles" } })");
+    auto* framed_window = qobject_cast<QQuickWindow*>(framed.get());
+    test::grab_window(framed_window);
+    EXPECT_FALSE(test::find_named(framed.get(), "handles")->property("active").toBool())
+        << "the window system draws the frame";
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit

@@ -1,0 +1,207 @@
+// The kit's buttons and tooltips on the offscreen platform: sizes, colours,
+// what presses and keys do, and when focus rings show.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "panel_kit/actions/action_registry.h"
+#include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/controls/tip.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+QColor hex(unsigned v) {
+    return to_qcolor(design::rgb_hex(v));
+}
+QColor color_of(QObject* o) {
+    return o->property("color").value<QColor>();
+}
+
+class Buttons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = test::make_kit_engine();
+        QString errors;
+        root_ = test::create_qml(*engine_, R"(
+            import QtQuick
+            import Zyv.Kit
+            Window {
+                width: 200; height: 100
+                property int plainRuns: 0
+                property int filledRuns: 0
+                property int disabledRuns: 0
+                property int lastKeyOutside: 0
+                Item {
+                    anchors.fill: parent
+                    Keys.onPressed: (event) => { lastKeyOutside = event.key; event.accepted = true }
+                    Row {
+                        x: 10; y: 10; spacing: 10
+                        IconButton { id: plain; icon: "icons/play.svg"; onActivated: plainRuns++ }
+                        IconButton { icon: "icons/pause.svg"; filled: true; onActivated: filledRuns++ }
+                        IconButton { icon: "icons/square.svg"; disabled: true; onActivated: disabledRuns++ }
+                    }
+                }
+            })",
+                                 &errors);
+        ASSERT_TRUE(root_) << errors.toStdString();
+        window_ = qobject_cast<QQuickWindow*>(root_.get());
+        test::grab_window(window_);
+        plain_ = test::find_named(root_.get(), "icons/play.svg");
+        filled_ = test::find_named(root_.get(), "icons/pause.svg");
+        disabled_ = test::find_named(root_.get(), "icons/square.svg");
+        ASSERT_TRUE(plain_ && filled_ && disabled_);
+    }
+
+    QPoint centre(QQuickItem* item) const {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    QColor background(QQuickItem* button) const {
+        return color_of(test::find_named<QObject>(button, "background"));
+    }
+    int runs(const char* which) const { return root_->property(which).toInt(); }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> root_;
+    QQuickWindow* window_ = nullptr;
+    QQuickItem* plain_ = nullptr;
+    QQuickItem* filled_ = nullptr;
+    QQuickItem* disabled_ = nullptr;
+};
+
+TEST_F(Buttons, SizeAndRestingAndHoverLooks) {
+    EXPECT_EQ(plain_->width(), 22);
+    EXPECT_EQ(plain_->height(), 22);
+    EXPECT_EQ(background(plain_).alpha(), 0);
+    EXPECT_EQ(background(filled_), hex(0x2A2A2A));  // bg_control
+    EXPECT_DOUBLE_EQ(disabled_->opacity(), 0.5);
+
+    QTest::mouseMove(window_, centre(plain_));
+    EXPECT_EQ(background(plain_), hex(0x2A2A2A));  // bg_control
+    QTest::mouseMove(window_, centre(filled_));
+    EXPECT_EQ(background(filled_), hex(0x3A3A3A));  // bg_control_hover
+    EXPECT_EQ(background(plain_).alpha(), 0);
+    QTest::mouseMove(window_, centre(disabled_));
+    EXPECT_EQ(background(disabled_).alpha(), 0);
+}
+
+TEST_F(Buttons, ALeftPressActsAndOtherButtonsDoNot) {
+    QTest::mousePress(window_, Qt::LeftButton, {}, centre(plain_));
+    EXPECT_EQ(runs("plainRuns"), 1) << "acts on the press, before any release";
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(190, 90));
+    EXPECT_EQ(runs("plainRuns"), 1);
+    QTest::mouseClick(window_, Qt::RightButton, {}, centre(plain_));
+    QTest::mouseClick(window_, Qt::MiddleButton, {}, centre(plain_));
+    EXPECT_EQ(runs("plainRuns"), 1);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(disabled_));
+    EXPECT_EQ(runs("disabledRuns"), 0);
+}
+
+TEST_F(Buttons, EnterAndSpaceActWithoutModifiersAndStopThere) {
+    plain_->forceActiveFocus();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool acts;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, true},    {Qt::Key_Space, Qt::NoModifier, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true}, {Qt::Key_Return, Qt::ControlModifier, false},
+        {Qt::Key_Space, Qt::ShiftModifier, false}, {Qt::Key_Return, Qt::AltModifier, false},
+        {Qt::Key_Return, Qt::MetaModifier, false}, {Qt::Key_A, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        const int before = runs("plainRuns");
+        root_->setProperty("lastKeyOutside", 0);
+        QTest::keyClick(window_, c.key, c.modifiers);
+        EXPECT_EQ(runs("plainRuns") - before, c.acts ? 1 : 0) << c.key << " " << int(c.modifiers);
+        // What the button does not take goes on to the handlers around it.
+        EXPECT_EQ(runs("lastKeyOutside") == c.key, !c.acts) << c.key << " " << int(c.modifiers);
+    }
+    EXPECT_TRUE(plain_->property("activeFocusOnTab").toBool());
+    EXPECT_FALSE(disabled_->property("activeFocusOnTab").toBool());
+    disabled_->forceActiveFocus();
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(runs("disabledRuns"), 0);
+}
+
+TEST_F(Buttons, AClickHidesTheFocusRingAndTheNextKeyShowsIt) {
+    auto* ring = test::find_named(plain_, "focus-ring");
+    ASSERT_TRUE(ring);
+    FocusVisible::instance()->set_shown(true);
+    plain_->forceActiveFocus();
+    EXPECT_TRUE(ring->isVisible()) << "a control focused before any press shows its ring";
+    EXPECT_DOUBLE_EQ(ring->property("radius").toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(ring->x(), -1.5);
+    EXPECT_DOUBLE_EQ(ring->width(), plain_->width() + 3);
+    QColor border = ring->property("border").value<QObject*>()->property("color").value<QColor>();
+    EXPECT_NEAR(border.alphaF(), 2.0 / 3.0, 0.01);
+
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(filled_));
+    auto* filled_ring = test::find_named(filled_, "focus-ring");
+    EXPECT_TRUE(filled_->hasActiveFocus());
+    EXPECT_FALSE(filled_ring->isVisible());
+    QTest::keyClick(window_, Qt::Key_Shift);
+    EXPECT_TRUE(filled_ring->isVisible());
+}
+
+TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
+    register_action({"test::Play", "Plays."});
+    set_key_binding_lookup(
+        [](std::string_view action, std::string_view context) -> std::optional<std::string> {
+            if (action == "test::Play" && context == "Workspace") return "Space";
+            return std::nullopt;
+        });
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 200; height: 100
+            Rectangle {
+                x: 20; y: 20; width: 30; height: 30
+                Tooltip { objectName: "tip"; text: "Play this"; tipId: "play-hint"
+                          action: "test::Play"; context: "Workspace" }
+            }
+            IconAction { x: 100; y: 20; icon: "icons/refresh-cw.svg"; size: 12; tipText: "Rescan" }
+            IconAction { x: 140; y: 20; icon: "icons/refresh-cw.svg"; size: 12; tipText: "Rescan" }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    // The tip names its element; two actions of one fixed text share an id.
+    ASSERT_TRUE(test::find_named(root.get(), "play-hint"));
+    EXPECT_EQ(root->findChildren<QQuickItem*>("Rescan").size(), 2);
+    auto* rescan = root->findChildren<QQuickItem*>("Rescan").first();
+    EXPECT_EQ(rescan->width(), 24);
+
+    auto* tip = test::find_named(root.get(), "tip");
+    EXPECT_FALSE(tip->property("shown").toBool());
+    QTest::mouseMove(window, QPoint(35, 35));
+    ASSERT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
+    auto* text = test::find_named(root.get(), "tooltip-text");
+    auto* binding = test::find_named(root.get(), "tooltip-binding");
+    ASSERT_TRUE(text && binding);
+    EXPECT_EQ(text->property("text").toString(), "Play this");
+    EXPECT_EQ(binding->property("text").toString(), "Space");
+    EXPECT_TRUE(binding->isVisible());
+    QTest::mouseMove(window, QPoint(190, 90));
+    EXPECT_TRUE(test::wait_until([&] { return !tip->property("shown").toBool(); }, 3000));
+    set_key_binding_lookup({});
+}
+
+TEST(KitTooltip, ASecondActionReplacesTheFirst) {
+    const Tip fixed = Tip::fixed("Rescan the library folders");
+    EXPECT_EQ(fixed.id, fixed.text);
+    const Tip tip =
+        tip_with_action(tip_with_action(fixed, "a::One", "Workspace"), "b::Two", "Popup");
+    EXPECT_EQ(tip.action, "b::Two");
+    EXPECT_EQ(tip.context, "Popup");
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit
