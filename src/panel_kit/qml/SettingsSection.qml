@@ -15,9 +15,12 @@ ColumnLayout {
     property alias trailing: trailingHolder.data
     default property alias rows: body.data
 
-    readonly property bool titleMatches: !search || !search.active || search.matches([title])
+    // Read so that what depends on the search follows every change of it.
+    readonly property string query: search ? search.query : ""
+    readonly property bool titleMatches: query, !search || !search.active || search.matches([title])
     function admits(texts) {
-        return titleMatches || search.matches(texts)
+        if (!search) return true
+        return query, titleMatches || search.matches(texts)
     }
     // Rows admitted: rows and groups of rows report `rowCount`; other
     // children count as one.

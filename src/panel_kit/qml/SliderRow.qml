@@ -102,6 +102,8 @@ RowLayout {
         Layout.preferredHeight: 22
         onXChanged: row.recordEditorBounds()
         onYChanged: row.recordEditorBounds()
+        onWidthChanged: row.recordEditorBounds()
+        onHeightChanged: row.recordEditorBounds()
 
         TextField {
             id: field
