@@ -43,6 +43,8 @@ protected:
         window_ = qobject_cast<QQuickWindow*>(root_.get());
         ASSERT_TRUE(window_);
         test::grab_window(window_);
+        // The pointer starts outside, away from anything that hovers.
+        QTest::mouseMove(window_, QPoint(-10, -10));
     }
     QQuickItem* item(const char* name) const {
         auto* found = test::find_named(root_.get(), QString::fromUtf8(name));
