@@ -3,7 +3,14 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "library/support/temp_dir.h"
 
 #include "i18n/locales.h"
 #include "panel_kit/text/typed_numbers.h"
@@ -38,16 +45,34 @@ TEST(TypedNumbers, NotANumberIsNoNumber) {
         EXPECT_FALSE(parse_decimal(nan).has_value()) << nan;
 }
 
+// Compiles a comma-decimal locale into `dir` (the machine may have none
+// installed); whether it worked.
+bool compile_comma_locale(const std::filesystem::path& dir) {
+    const std::string out = (dir / "de_DE.UTF-8").string();
+    const char* argv[] = {"localedef", "-i", "de_DE", "-f", "UTF-8", out.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return std::filesystem::exists(out);
+}
+
 TEST(TypedNumbers, ParseDecimalIgnoresTheCLocale) {
-    // Qt sets the C locale from the environment; a comma locale must not
-    // change how "1.5" reads.
+    // Qt sets the C locale from the environment; in a comma locale strtof
+    // reads "1.5" as 1.
+    library::testing_support::TempDir dir;
+    if (!compile_comma_locale(dir.path())) GTEST_SKIP() << "localedef cannot build de_DE";
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no comma locale installed";
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
+    ASSERT_EQ(std::strtof("1.5", nullptr), 1.0f) << "the locale reads commas";
     EXPECT_EQ(parse_decimal("1.5"), 1.5f);
     EXPECT_EQ(parse_decimal("2,25"), 2.25f);
+    EXPECT_EQ(parse_decimal("1e-1"), 0.1f);
     std::setlocale(LC_NUMERIC, saved.c_str());
+    unsetenv("LOCPATH");
 }
 
 TEST(TypedNumbers, PanelKindTitles) {
