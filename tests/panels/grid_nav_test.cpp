@@ -92,6 +92,9 @@ TEST(GridNavigation, ArrowsPagesAndEnds) {
     EXPECT_EQ(nav.cursor(), 6u);
     nav.key_down(key("pagedown"), now);
     EXPECT_EQ(nav.cursor(), 29u);  // clamped at the last tile
+    nav.move_to(0, false);
+    nav.key_down(key("pagedown"), now);
+    EXPECT_EQ(nav.cursor(), 24u);  // four lines of six
     nav.key_down(key("down"), now);
     EXPECT_EQ(nav.cursor(), 29u);
     nav.key_down(key("home"), now);

@@ -72,6 +72,8 @@ public:
     GridNav(GridHost& host, bool select_all);
 
     void set_tiles(std::vector<GridTile> tiles);
+    bool select_all_enabled() const { return select_all_; }
+    void set_select_all(bool on) { select_all_ = on; }
     const std::vector<GridTile>& tiles() const { return tiles_; }
     const std::set<std::size_t>& selection() const { return selection_; }
     std::optional<std::size_t> cursor() const { return cursor_; }
