@@ -7,7 +7,6 @@
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/loads/loaded_images.h"
-#include "panel_kit/nav/type_ahead_actions.h"
 #include "panel_kit/theme/appearance.h"
 
 // Generated with the module; a static library's registration would otherwise
@@ -27,7 +26,6 @@ void install_kit(QQmlEngine& engine) {
         engine.addImageProvider(QLatin1String(kLoadedImageProviderId), new LoadedImageProvider);
     install_design_listener();
     install_focus_visible();
-    register_type_ahead_actions();
 }
 
 }  // namespace zyv::panel_kit

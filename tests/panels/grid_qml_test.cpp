@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "panel_api/actions/panel_actions.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_context.h"
 #include "panel_kit/kit_test_support.h"
@@ -17,6 +18,8 @@ namespace {
 class TileWall : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The framework declares the type-ahead actions; the wall takes them.
+        panel_api::register_panel_actions();
         engine_ = std::make_unique<QQmlEngine>();
         install_panels(*engine_);
         QString errors;
