@@ -6,6 +6,7 @@
 
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
+#include "panel_kit/loads/loaded_images.h"
 #include "panel_kit/theme/appearance.h"
 
 // Generated with the module; a static library's registration would otherwise
@@ -21,6 +22,8 @@ void install_kit(QQmlEngine& engine) {
     if (!engine.importPathList().contains(modules)) engine.addImportPath(modules);
     if (!engine.imageProvider(QLatin1String(kIconProviderId)))
         engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);
+    if (!engine.imageProvider(QLatin1String(kLoadedImageProviderId)))
+        engine.addImageProvider(QLatin1String(kLoadedImageProviderId), new LoadedImageProvider);
     install_design_listener();
     install_focus_visible();
 }

@@ -144,6 +144,12 @@ std::string lowercase(std::string_view text) {
     return utf8(s);
 }
 
+std::string uppercase(std::string_view text) {
+    auto s = from_utf8(text);
+    s.toUpper(::icu::Locale::getRoot());
+    return utf8(s);
+}
+
 std::string decompose(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const auto* nfd = ::icu::Normalizer2::getNFDInstance(status);
@@ -155,6 +161,13 @@ std::string decompose(std::string_view text) {
 
 bool is_nonspacing_mark(char32_t c) {
     return u_charType(UChar32(c)) == U_NON_SPACING_MARK;
+}
+
+bool is_alphanumeric(char32_t c) {
+    if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_ALPHABETIC)) return true;
+    const auto type = u_charType(UChar32(c));
+    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
 }  // namespace zyv::i18n::icu

@@ -70,9 +70,14 @@ private:
 /// Full Unicode lower-case mapping (final sigma in context); invalid UTF-8
 /// becomes U+FFFD.
 std::string lowercase(std::string_view text);
+/// Full Unicode upper-case mapping of the root locale ("ß" becomes "SS");
+/// invalid UTF-8 becomes U+FFFD.
+std::string uppercase(std::string_view text);
 /// Canonical decomposition (NFD).
 std::string decompose(std::string_view text);
 /// Whether the code point has general category Nonspacing_Mark (Mn).
 bool is_nonspacing_mark(char32_t c);
+/// Alphabetic (the Unicode property) or a number of category Nd, Nl or No.
+bool is_alphanumeric(char32_t c);
 
 }  // namespace zyv::i18n::icu

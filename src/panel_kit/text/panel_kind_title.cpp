@@ -1,27 +1,9 @@
 #include "panel_kit/text/panel_kind_title.h"
 
-#include <QString>
-
 #include "i18n/messages.h"
-#include "i18n/text_util.h"
+#include "i18n/text_case.h"
 
 namespace zyv::panel_kit {
-
-namespace {
-
-// The first character by its full upper-case mapping (which may be longer:
-// "ß" becomes "SS"), the rest unchanged.
-std::string capitalised(std::string_view piece) {
-    if (piece.empty()) return {};
-    std::size_t i = 0;
-    const char32_t first = i18n::text::next_code_point(piece, i);
-    const char32_t one[] = {first};
-    std::string out = QString::fromUcs4(one, 1).toUpper().toStdString();
-    out.append(piece.substr(i));
-    return out;
-}
-
-}  // namespace
 
 std::string panel_kind_title(std::string_view kind_name) {
     std::string id = "panel-title-";
@@ -31,8 +13,11 @@ std::string panel_kind_title(std::string_view kind_name) {
     std::size_t start = 0;
     while (true) {
         const auto space = kind_name.find(' ', start);
-        out += capitalised(
-            kind_name.substr(start, space == std::string_view::npos ? space : space - start));
+        const auto piece = kind_name.substr(
+            start, space == std::string_view::npos ? std::string_view::npos : space - start);
+        // The first character by its full upper-case mapping ("ß" gives
+        // "SS"), the rest unchanged.
+        out += i18n::upper_first(piece);
         if (space == std::string_view::npos) break;
         out.push_back(' ');
         start = space + 1;

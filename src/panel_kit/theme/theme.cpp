@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include "core/panel/slider_look.h"
+#include "panel_kit/theme/palette_scope_item.h"
 #include "panel_kit/theme/panel_scope_item.h"
 #include "panel_kit/theme/window_theme_state.h"
 #include "panel_kit/windows/window_registry.h"
@@ -33,6 +34,8 @@ design::Color from_qcolor(const QColor& c) {
 }
 
 ThemeAttached::ThemeAttached(QObject* owner) : QObject(owner) {
+    // Whatever changed, the palette in force is read again.
+    connect(this, &ThemeAttached::changed, this, [this] { themed_.reset(); });
     if (auto* window = qobject_cast<QQuickWindow*>(owner)) {
         bind_window(window);
         return;
@@ -75,14 +78,35 @@ void ThemeAttached::bind_window(QQuickWindow* window) {
 
 void ThemeAttached::find_scope() {
     PanelScopeItem* found = nullptr;
-    for (QQuickItem* i = item_; i && !found; i = i->parentItem())
-        found = qobject_cast<PanelScopeItem*>(i);
-    if (found == scope_) return;
+    QVector<QPointer<PaletteScopeItem>> palettes;
+    for (QQuickItem* i = item_; i; i = i->parentItem()) {
+        if (!found) found = qobject_cast<PanelScopeItem*>(i);
+        if (auto* p = qobject_cast<PaletteScopeItem*>(i)) palettes.push_back(p);
+    }
+    if (found == scope_ && palettes == palettes_) return;
     disconnect(scope_link_);
     scope_ = found;
     if (found)
         scope_link_ = connect(found, &PanelScopeItem::scopeChanged, this, &ThemeAttached::changed);
+    for (const auto& link : palette_links_) disconnect(link);
+    palette_links_.clear();
+    palettes_ = palettes;
+    for (const auto& p : palettes_)
+        if (p != found)
+            palette_links_.push_back(
+                connect(p, &PanelScopeItem::scopeChanged, this, &ThemeAttached::changed));
     Q_EMIT changed();
+}
+
+const design::Palette& ThemeAttached::themed() const {
+    if (palettes_.isEmpty()) return window_state_->themed();
+    if (!themed_) {
+        design::Palette p = window_state_->themed();
+        for (auto it = palettes_.rbegin(); it != palettes_.rend(); ++it)
+            if (*it) p = (*it)->palette_over(p);
+        themed_ = p;
+    }
+    return *themed_;
 }
 
 const design::PanelScope* ThemeAttached::scope() const {
@@ -90,17 +114,21 @@ const design::PanelScope* ThemeAttached::scope() const {
 }
 
 float ThemeAttached::factor() const {
-    return design::translucency_factor(scope(), window_state_->shows_backdrop(),
+    // Inside a scope that forces translucency it applies as in a window
+    // that shows the backdrop.
+    const bool forced =
+        !palettes_.isEmpty() && palettes_.front() && palettes_.front()->forceTranslucency();
+    return design::translucency_factor(scope(), forced || window_state_->shows_backdrop(),
                                        window_state_->state());
 }
 
 QColor ThemeAttached::color(design::Token t) const {
-    if (!scope_) return window_state_->unscoped(t);
-    return to_qcolor(design::token_from(t, window_state_->themed(), scope(), factor()));
+    if (!scope_ && palettes_.isEmpty()) return window_state_->unscoped(t);
+    return to_qcolor(design::token_from(t, themed(), scope(), factor()));
 }
 
 QColor ThemeAttached::raw(design::Token t) const {
-    return to_qcolor(design::token_color(window_state_->themed(), t));
+    return to_qcolor(design::token_color(themed(), t));
 }
 
 QColor ThemeAttached::backdropVeil() const {

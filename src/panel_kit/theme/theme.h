@@ -1,15 +1,17 @@
 #pragma once
 // `Theme`, attached to any item, window or popup in QML: the colour tokens as
 // that item draws them. It resolves the item's window (its theme record and
-// backdrop flag) and its nearest enclosing `PanelScope` (the panel's
-// overrides and own opacity); popups, which sit in the window's overlay,
-// take the window's theme. UI thread.
+// backdrop flag), the enclosing `PaletteScope`s (a palette of their own, taken
+// before the window's, and whether translucency is forced) and its nearest
+// enclosing `PanelScope` (the panel's overrides and own opacity); popups,
+// which sit in the window's overlay, take the window's theme. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 #include "design/state/token_access.h"
 
@@ -18,6 +20,7 @@ class QQuickWindow;
 
 namespace zyv::panel_kit {
 
+class PaletteScopeItem;
 class PanelScopeItem;
 class WindowThemeState;
 
@@ -127,12 +130,17 @@ private:
     QColor color(design::Token t) const;
     QColor raw(design::Token t) const;
     float factor() const;
+    /// The palette in force: the palette scopes' colours over the window's.
+    const design::Palette& themed() const;
 
     QPointer<QQuickItem> item_;
     WindowThemeState* window_state_ = nullptr;
     QMetaObject::Connection window_link_;
     QPointer<PanelScopeItem> scope_;
     QMetaObject::Connection scope_link_;
+    QVector<QPointer<PaletteScopeItem>> palettes_;  // innermost first
+    QVector<QMetaObject::Connection> palette_links_;
+    mutable std::optional<design::Palette> themed_;
 };
 
 /// The attaching type: `Theme.bgPanel` in QML.

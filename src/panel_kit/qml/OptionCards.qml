@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// A few exclusive choices as cards: a radio dot, the title and a muted
+// description; the selected card in the accent. A left press on an enabled
+// card reports its value through `chose` (also when already selected); a
+// card whose value fails `isEnabled` shows at half opacity and takes none.
+ColumnLayout {
+    id: cards
+    property var options: []  // [{title, description, value}]
+    property var selected
+    property var isEnabled: null  // function (value) -> bool, or null for all
+    signal chose(var value)
+
+    spacing: 4
+
+    Repeater {
+        model: cards.options
+        Item {
+            id: card
+            readonly property bool isSelected: modelData.value === cards.selected
+            readonly property bool enabledCard: !cards.isEnabled || cards.isEnabled(modelData.value)
+            objectName: "option-card-" + index
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            implicitWidth: content.implicitWidth + 16
+            implicitHeight: content.implicitHeight + 16
+            opacity: enabledCard ? 1 : 0.5
+
+            Rectangle {
+                objectName: "card-frame"
+                anchors.fill: parent
+                radius: 6
+                border.width: 1
+                border.color: card.isSelected ? Theme.accent : Theme.border
+                color: card.isSelected ? Kit.withAlpha(Theme.accent, 32 / 255)
+                       : (card.enabledCard && area.containsMouse ? Theme.bgControlHover
+                                                                 : Theme.bgControl)
+            }
+
+            ColumnLayout {
+                id: content
+                x: 8
+                y: 8
+                width: card.width - 16
+                spacing: 2
+                RowLayout {
+                    spacing: 8
+                    Rectangle {
+                        objectName: "radio-dot"
+                        Layout.preferredWidth: 10
+                        Layout.preferredHeight: 10
+                        radius: 5
+                        border.width: 1
+                        border.color: card.isSelected ? Theme.accent : Theme.textFaint
+                        color: card.isSelected ? Theme.accent : "transparent"
+                    }
+                    Text {
+                        objectName: "card-title"
+                        text: modelData.title
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
+                }
+                Text {
+                    objectName: "card-description"
+                    Layout.fillWidth: true
+                    leftPadding: 18
+                    text: modelData.description
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                enabled: card.enabledCard
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton
+                cursorShape: card.isSelected ? Qt.ArrowCursor : Qt.PointingHandCursor
+                onPressed: cards.chose(modelData.value)
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The field of a %placeholder% pattern: the text input, an info button
+// whose tip lists the placeholders and help lines, and an optional note
+// below (a preview, a match count, an error) in its tone's colour.
+ColumnLayout {
+    id: field
+    property string fieldId
+    property alias input: input
+    property alias text: input.text
+    property var placeholders: []
+    property var help: []
+    property var note  // {tone: 0 plain, 1 muted, 2 warn; text}, or undefined
+    readonly property string tipTitle: placeholders.join(" ")
+
+    spacing: 4
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 4
+        TextField {
+            id: input
+            objectName: "pattern-input"
+            Layout.fillWidth: true
+        }
+        Item {
+            id: info
+            objectName: field.fieldId
+            implicitWidth: 26
+            implicitHeight: 26
+            Icon {
+                anchors.centerIn: parent
+                path: "icons/info.svg"
+                size: 14
+                color: Theme.textFaint
+            }
+            HoverHandler { id: hover }
+            ToolTip {
+                id: tip
+                objectName: "placeholder-tip"
+                parent: info
+                visible: hover.hovered
+                delay: 500
+                padding: 6
+                contentItem: Column {
+                    spacing: 4
+                    Text {
+                        objectName: "placeholder-tip-header"
+                        text: I18n.t("tags-guess-placeholders")
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Text {
+                        objectName: "placeholder-tip-title"
+                        text: field.tipTitle
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Repeater {
+                        model: field.help
+                        Text {
+                            objectName: "placeholder-tip-line"
+                            text: modelData
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                }
+                background: Rectangle {
+                    color: Theme.bgElevated
+                    border.color: Theme.border
+                    border.width: 1
+                    radius: 6
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "pattern-note"
+        visible: field.note !== undefined && field.note !== null
+        Layout.fillWidth: true
+        text: visible ? field.note.text : ""
+        color: !visible ? Theme.textBright
+               : field.note.tone === 2 ? Theme.fixedAmber
+               : field.note.tone === 1 ? Theme.textMuted : Theme.textBright
+        font.pixelSize: Theme.fontPx * 0.75
+        wrapMode: Text.Wrap
+    }
+}

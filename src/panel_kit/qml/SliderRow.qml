@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// A numeric setting: the slider strip and beside it a value box with the
+// readout. A left press on the box turns it into a text field in place;
+// Enter applies what was typed (through `parser` and `toPosition`, at most
+// `entryLimit`), losing the focus or a press anywhere outside the field drops
+// it. The strip and the typed entry both report through `moved`. The host
+// view owns `edit`, shared by all its rows, so one box is edited at a time.
+RowLayout {
+    id: row
+    property StripGesture gesture: StripGesture {}
+    property InlineEditor edit: null
+    property string readout
+    property string editText
+    property bool fill: false
+    property real fraction: 0
+    property real entryLimit: 1
+    property real step: 0.01
+    property string parser: "decimal"
+    property var toPosition: function (n) { return n }
+    signal moved(real position)
+
+    readonly property string key: gesture.key
+    readonly property bool editing: edit !== null && edit.editingKey === key
+    property real editorId: 0
+
+    spacing: 8
+    Layout.fillWidth: fill
+
+    function startEditing() {
+        if (!edit) return
+        editorId = edit.start(key)
+        field.text = editText
+        field.selectAll()
+        field.forceActiveFocus(Qt.MouseFocusReason)
+        Qt.callLater(recordEditorBounds)
+    }
+    function recordEditorBounds() {
+        if (!editing) return
+        const at = editorBox.mapToItem(null, 0, 0)
+        edit.setEditorBounds(at.x, at.y, editorBox.width, editorBox.height)
+    }
+    function fieldEvent(kind) {
+        if (!edit) return
+        const position = edit.event(editorId, kind, field.text, parser, entryLimit, toPosition)
+        if (position !== undefined) row.moved(position)
+    }
+
+    SliderStrip {
+        id: strip
+        gesture: row.gesture
+        fraction: row.fraction
+        step: row.step
+        fill: row.fill
+        onMoved: (position) => row.moved(position)
+    }
+
+    Item {
+        id: valueBox
+        objectName: "value-box"
+        visible: !row.editing
+        Layout.minimumWidth: 60
+        Layout.preferredWidth: Math.max(60, readoutText.implicitWidth)
+        Layout.preferredHeight: 22
+        Rectangle {
+            objectName: "value-box-background"
+            anchors.fill: parent
+            radius: 6
+            color: boxArea.containsMouse ? Theme.bgControl : "transparent"
+        }
+        Text {
+            id: readoutText
+            objectName: "readout"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+            text: row.readout
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx
+        }
+        MouseArea {
+            id: boxArea
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton
+            cursorShape: Qt.IBeamCursor
+            onPressed: row.startEditing()
+        }
+    }
+
+    Item {
+        id: editorBox
+        objectName: "editor-box"
+        visible: row.editing
+        Layout.preferredWidth: 60
+        Layout.minimumWidth: 60
+        Layout.maximumWidth: 60
+        Layout.preferredHeight: 22
+        onXChanged: row.recordEditorBounds()
+        onYChanged: row.recordEditorBounds()
+        onWidthChanged: row.recordEditorBounds()
+        onHeightChanged: row.recordEditorBounds()
+
+        TextField {
+            id: field
+            objectName: "value-field"
+            anchors.fill: parent
+            padding: 2
+            leftPadding: 4
+            rightPadding: 4
+            font.pixelSize: Theme.fontPx * 0.875
+            onAccepted: row.fieldEvent("enter")
+            onActiveFocusChanged: if (!activeFocus) row.fieldEvent("focusLost")
+        }
+
+        PressWatcher {
+            active: row.editing
+            onPressed: (x, y, button) => {
+                if (row.edit && row.edit.editingKey === row.key && !row.edit.editorHit(x, y))
+                    row.edit.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// `Kit` in QML: the kit's rules that components bind to (tone colours,
+// typed numbers, row texts by message id, strip painting and keys, key
+// names, letter buckets). UI thread.
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace zyv::panel_kit {
+
+struct KeyMods;
+
+class KitRules : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Kit)
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// A tone's colour; Info is the muted colour given (as the item draws it).
+    Q_INVOKABLE QColor toneColor(int tone, const QColor& muted) const;
+    Q_INVOKABLE QString toneIcon(int tone) const;
+    /// The colour with its alpha replaced.
+    Q_INVOKABLE QColor withAlpha(const QColor& color, qreal alpha) const;
+
+    /// The number typed, or undefined.
+    Q_INVOKABLE QVariant parseDecimal(const QString& text) const;
+    Q_INVOKABLE QString kindTitle(const QString& kind) const;
+    Q_INVOKABLE QString upper(const QString& text) const;
+
+    /// {label, description (absent when none), keywords: [...]} of the
+    /// option named by `id`, with `extra` keywords first.
+    Q_INVOKABLE QVariantMap rowTexts(const QString& id, const QStringList& extra = {}) const;
+
+    /// {track, fill, knob (absent without a knob), fillInk, knobInk}; each
+    /// quad {x, y, width, height, radius}; inks "accent", "accentFaint",
+    /// "accentHalf", "highlight", "textDim". Undefined when nothing paints.
+    Q_INVOKABLE QVariant stripPaint(bool dimmed, bool knob, qreal width, qreal height, qreal value,
+                                    qreal radius) const;
+    /// The position a key gives a strip, or undefined.
+    Q_INVOKABLE QVariant stripKeyPosition(int key, int modifiers, qreal fraction, qreal step) const;
+
+    /// The framework's name of a Qt key ("up", "pagedown", "enter", "a").
+    Q_INVOKABLE QString keyName(int key) const;
+
+    /// The SVG path of a rectangle with a radius per corner.
+    Q_INVOKABLE QString roundedRectPath(qreal x, qreal y, qreal width, qreal height, qreal topLeft,
+                                        qreal topRight, qreal bottomRight, qreal bottomLeft) const;
+    /// {x, y, width, height, topLeft, topRight, bottomRight, bottomLeft}
+    /// inside a border of per-side widths.
+    Q_INVOKABLE QVariantMap innerRect(qreal width, qreal height, qreal topLeft, qreal topRight,
+                                      qreal bottomRight, qreal bottomLeft, qreal top, qreal right,
+                                      qreal bottom, qreal left) const;
+    /// [{x, y}] of entries of the given lengths wrapped and centred along a rail.
+    Q_INVOKABLE QVariantList centredFlow(const QVariantList& lengths, qreal thickness, qreal extent,
+                                         bool horizontal) const;
+    Q_INVOKABLE QString letterRailKey(const QString& name) const;
+};
+
+/// The framework's key name of a Qt key code; empty for keys without one.
+QString key_name(int qt_key);
+/// Qt modifier bits as the kit's modifier set (the keypad bit is not one).
+KeyMods key_mods(int qt_modifiers);
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,52 @@
+#include "panel_kit/qml_types/slider_scale_object.h"
+
+#include <algorithm>
+
+namespace zyv::panel_kit {
+
+void SliderScaleObject::setUnit(const QString& v) {
+    if (spec_.unit == v.toStdString()) return;
+    spec_.unit = v.toStdString();
+    Q_EMIT changed();
+}
+void SliderScaleObject::setDecimals(int v) {
+    const std::size_t d = std::size_t(std::clamp(v, 0, 65535));
+    if (spec_.decimals == d) return;
+    spec_.decimals = d;
+    Q_EMIT changed();
+}
+void SliderScaleObject::setMin(qreal v) {
+    if (spec_.min == float(v)) return;
+    spec_.min = float(v);
+    Q_EMIT changed();
+}
+void SliderScaleObject::setMax(qreal v) {
+    if (spec_.max == float(v)) return;
+    spec_.max = float(v);
+    Q_EMIT changed();
+}
+void SliderScaleObject::setEntryLimit(qreal v) {
+    if (spec_.entry_limit == float(v)) return;
+    spec_.entry_limit = float(v);
+    Q_EMIT changed();
+}
+void SliderScaleObject::setTime(bool v) {
+    if (spec_.time == v) return;
+    spec_.time = v;
+    Q_EMIT changed();
+}
+void SliderScaleObject::setLog(bool v) {
+    if (spec_.log == v) return;
+    spec_.log = v;
+    Q_EMIT changed();
+}
+
+QString SliderScaleObject::readout(qreal value) const {
+    return QString::fromStdString(slider_value_text(spec_, float(value)));
+}
+
+QString SliderScaleObject::editText(qreal value) const {
+    return QString::fromStdString(format_slider_value(spec_, float(value)));
+}
+
+}  // namespace zyv::panel_kit

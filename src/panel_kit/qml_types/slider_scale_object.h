@@ -1,0 +1,70 @@
+#pragma once
+// `SliderScale` in QML: a slider's scale, for the rows built from one: the
+// position, readout and edit text of a value, the keyboard step, the
+// rounded value at a position and where a typed number lands.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include "panel_kit/slider/slider_spec.h"
+
+namespace zyv::panel_kit {
+
+class SliderScaleObject : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SliderScale)
+    Q_PROPERTY(QString unit READ unit WRITE setUnit NOTIFY changed)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY changed)
+    Q_PROPERTY(qreal min READ min WRITE setMin NOTIFY changed)
+    Q_PROPERTY(qreal max READ max WRITE setMax NOTIFY changed)
+    Q_PROPERTY(qreal entryLimit READ entryLimit WRITE setEntryLimit NOTIFY changed)
+    Q_PROPERTY(bool time READ time WRITE setTime NOTIFY changed)
+    Q_PROPERTY(bool log READ log WRITE setLog NOTIFY changed)
+    Q_PROPERTY(qreal step READ step NOTIFY changed)
+    /// "time" or "decimal": how typed text is read.
+    Q_PROPERTY(QString parser READ parser NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QString unit() const { return QString::fromStdString(spec_.unit); }
+    void setUnit(const QString& v);
+    int decimals() const { return int(spec_.decimals); }
+    void setDecimals(int v);
+    qreal min() const { return spec_.min; }
+    void setMin(qreal v);
+    qreal max() const { return spec_.max; }
+    void setMax(qreal v);
+    qreal entryLimit() const { return spec_.entry_limit; }
+    void setEntryLimit(qreal v);
+    bool time() const { return spec_.time; }
+    void setTime(bool v);
+    bool log() const { return spec_.log; }
+    void setLog(bool v);
+    qreal step() const { return slider_key_step(spec_); }
+    QString parser() const {
+        return spec_.time ? QStringLiteral("time") : QStringLiteral("decimal");
+    }
+
+    Q_INVOKABLE qreal fraction(qreal value) const { return slider_fraction(spec_, float(value)); }
+    Q_INVOKABLE QString readout(qreal value) const;
+    Q_INVOKABLE QString editText(qreal value) const;
+    Q_INVOKABLE qreal valueAt(qreal position) const {
+        return slider_value_at(spec_, float(position));
+    }
+    Q_INVOKABLE qreal toPosition(qreal number) const {
+        return slider_position_of(spec_, float(number));
+    }
+
+    const SliderSpec& spec() const { return spec_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    SliderSpec spec_;
+};
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,337 @@
+// Option cards, segmented pickers and alignment rows, the letter rail, the
+// toggle menu entry, palette scopes and the type-ahead badge, offscreen.
+#include <gtest/gtest.h>
+
+#include "design/state/design_state.h"
+#include "i18n/locales.h"
+#include "panel_kit/kit_qml_support.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+using test_qml::border_of;
+using test_qml::centre;
+using test_qml::color_of;
+using test_qml::hex;
+
+class ChoicesQml : public test_qml::KitWindow {
+protected:
+    void SetUp() override { i18n::select_locale(std::string("en-CA")); }
+    ThemeAttached* theme() const { return theme_of(window_->contentItem()); }
+};
+
+TEST_F(ChoicesQml, OptionCards) {
+    load(R"(
+        Window {
+            id: win
+            width: 300; height: 300
+            property var chosen: []
+            property var selected: 1
+            OptionCards {
+                width: 300
+                options: [
+                    { title: "Random", description: "Any track", value: 0 },
+                    { title: "Similar", description: "Alike", value: 1 },
+                    { title: "Weighted", description: "Loved more", value: 2 }
+                ]
+                selected: win.selected
+                isEnabled: function (v) { return v !== 1 }
+                onChose: (v) => chosen = chosen.concat([v])
+            }
+        })");
+    auto* random = item("option-card-0");
+    auto* similar = item("option-card-1");
+    auto* frame_random = inside(random, "card-frame");
+    auto* frame_similar = inside(similar, "card-frame");
+    // The disabled card may be the selected one: it keeps the accent look.
+    EXPECT_EQ(similar->opacity(), 0.5);
+    EXPECT_EQ(border_of(frame_similar), theme()->accent());
+    EXPECT_NEAR(color_of(frame_similar).alphaF(), 32.0 / 255.0, 0.005);
+    EXPECT_EQ(color_of(inside(similar, "radio-dot")), theme()->accent());
+    EXPECT_EQ(border_of(frame_random), theme()->border());
+    EXPECT_EQ(color_of(frame_random), theme()->bgControl());
+    EXPECT_EQ(border_of(inside(random, "radio-dot")), theme()->textFaint());
+    EXPECT_EQ(color_of(inside(random, "radio-dot")).alpha(), 0);
+    EXPECT_EQ(inside(random, "card-description")->property("leftPadding").toDouble(), 18);
+    // Hover only on enabled cards.
+    QTest::mouseMove(window_, centre(random));
+    EXPECT_EQ(color_of(frame_random), theme()->bgControlHover());
+    QTest::mouseMove(window_, centre(similar));
+    EXPECT_NEAR(color_of(frame_similar).alphaF(), 32.0 / 255.0, 0.005);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(similar));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(random));
+    QTest::mouseClick(window_, Qt::RightButton, {}, centre(item("option-card-2")));
+    EXPECT_EQ(prop("chosen").toList(), QVariantList{0});
+}
+
+TEST_F(ChoicesQml, OptionCardsWithoutRestrictionAllTakePresses) {
+    load(R"(
+        Window {
+            width: 300; height: 200
+            property var chosen: []
+            OptionCards {
+                width: 300
+                options: [{ title: "Off", description: "", value: 0 }, { title: "On", description: "", value: 1 }]
+                selected: 0
+                onChose: (v) => chosen = chosen.concat([v])
+            }
+            OptionCards { objectName: "empty"; options: [] }
+        })");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(item("option-card-0")));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(item("option-card-1")));
+    EXPECT_EQ(prop("chosen").toList(), (QVariantList{0, 1}));
+    EXPECT_EQ(item("empty")->childItems().size(), 1);  // the repeater alone
+}
+
+TEST_F(ChoicesQml, SegmentEndsAndSelection) {
+    load(R"(
+        Window {
+            width: 400; height: 200
+            property var chosen: []
+            Column {
+                SegmentedPicker {
+                    objectName: "two"
+                    options: [{ label: "A", value: "a" }, { label: "B", value: "b" }]
+                    current: "b"
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+                SegmentedPicker { objectName: "one"; options: [{ label: "Only", value: 0 }]; current: 5 }
+                SegmentedPicker {
+                    objectName: "positional"; positional: true; current: 1
+                    options: [{ label: "x" }, { label: "y" }]
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+            }
+        })");
+    auto shape = [&](const char* picker, int i) {
+        return inside(inside(item(picker), ("segment-" + std::to_string(i)).c_str()),
+                      "segment-shape");
+    };
+    auto radii = [](QQuickItem* s) {
+        return std::vector<double>{s->property("topLeftRadius").toDouble(),
+                                   s->property("topRightRadius").toDouble(),
+                                   s->property("bottomRightRadius").toDouble(),
+                                   s->property("bottomLeftRadius").toDouble()};
+    };
+    EXPECT_EQ(radii(shape("two", 0)), (std::vector<double>{6, 0, 0, 6}));
+    EXPECT_EQ(radii(shape("two", 1)), (std::vector<double>{0, 6, 6, 0}));
+    EXPECT_EQ(radii(shape("one", 0)), (std::vector<double>{6, 6, 6, 6}));
+    auto* a = inside(item("two"), "segment-0");
+    auto* b = inside(item("two"), "segment-1");
+    EXPECT_EQ(b->x() - (a->x() + a->width()), 1) << "a 1 px joint";
+    EXPECT_EQ(a->height(), inside(a, "segment-label")->height() + 8);
+    EXPECT_EQ(color_of(shape("two", 1)), theme()->accent());
+    EXPECT_EQ(color_of(inside(b, "segment-label")), theme()->textOnAccent());
+    EXPECT_EQ(color_of(shape("two", 0)), theme()->bgControl());
+    EXPECT_EQ(color_of(inside(a, "segment-label")), theme()->text());
+    QTest::mouseMove(window_, centre(a));
+    EXPECT_EQ(color_of(shape("two", 0)), theme()->bgControlHover());
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      centre(b));  // already selected: called all the same
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(a));
+    EXPECT_EQ(color_of(shape("positional", 1)), theme()->accent());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(item("positional"), "segment-0")));
+    EXPECT_EQ(prop("chosen").toList(), (QVariantList{"b", "a", 0}));
+}
+
+TEST_F(ChoicesQml, AlignmentRowsAndTheSearch) {
+    load(R"(
+        Window {
+            width: 400; height: 300
+            property alias query: search.query
+            property int align: 1
+            property var chosen: []
+            SettingsSearch { id: search }
+            SettingsSection {
+                id: section
+                width: 400
+                title: "Layout"
+                search: search
+                AlignRow {
+                    objectName: "align"
+                    section: section
+                    value: align
+                    onChose: (v) => chosen = chosen.concat([v])
+                }
+                VAlignRow { objectName: "valign"; section: section; value: 2 }
+            }
+        })");
+    auto* align = item("align");
+    auto* centre_segment = inside(align, "segment-1");
+    EXPECT_EQ(color_of(inside(centre_segment, "segment-shape")), theme()->accent());
+    EXPECT_EQ(inside(centre_segment, "segment-icon")->property("path").toString(),
+              "icons/align-center.svg");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(align, "segment-0")));
+    EXPECT_EQ(prop("chosen").toList(), QVariantList{0});
+    EXPECT_EQ(inside(align, "label")->property("text").toString(), "Alignment");
+    auto* valign = item("valign");
+    EXPECT_EQ(inside(inside(valign, "segment-2"), "segment-label")->property("text").toString(),
+              "Bottom");
+    // Found by the extra keywords, or not at all.
+    root_->setProperty("query", "justify");
+    EXPECT_TRUE(align->isVisible());
+    EXPECT_FALSE(valign->isVisible());
+    root_->setProperty("query", "vertical");
+    EXPECT_FALSE(align->isVisible());
+    EXPECT_TRUE(valign->isVisible());
+    root_->setProperty("query", "zzz");
+    EXPECT_FALSE(align->isVisible());
+    EXPECT_FALSE(item("Layout")->isVisible());
+}
+
+TEST_F(ChoicesQml, LetterRail) {
+    load(R"(
+        Window {
+            width: 120; height: 200
+            property var got: []
+            Column {
+                LetterRail {
+                    objectName: "rail"
+                    width: 120
+                    entries: "ABCDEFGHIJKLMNOP".split("").map(function (c, i) { return { label: c, target: i * 10 } })
+                    activeIndex: 1
+                    onPicked: (t) => got = got.concat([t])
+                }
+                LetterRail {
+                    objectName: "compact"
+                    width: 120
+                    compact: true
+                    entries: "ABCDEFGHIJKLMNOP".split("").map(function (c, i) { return { label: c, target: i } })
+                }
+                LetterRail { objectName: "single"; width: 120; entries: [{ label: "A", target: 0 }] }
+                LetterRail { objectName: "none"; width: 120; entries: [] }
+            }
+        })");
+    EXPECT_FALSE(item("single")->isVisible());
+    EXPECT_FALSE(item("none")->isVisible());
+    auto* rail = item("rail");
+    auto* a = inside(rail, "letter-rail-0");
+    auto* b = inside(rail, "letter-rail-1");
+    auto* p = inside(rail, "letter-rail-15");
+    EXPECT_EQ(color_of(b), theme()->accent());
+    EXPECT_EQ(color_of(a), theme()->textMuted());
+    EXPECT_GT(p->y(), a->y()) << "wraps onto a further line";
+    EXPECT_EQ(a->property("leftPadding").toDouble(), 3);
+    QTest::mouseMove(window_, centre(b));
+    EXPECT_EQ(color_of(b), theme()->text()) << "under the pointer, the active one too";
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(b));
+    QTest::mouseClick(window_, Qt::RightButton, {}, centre(a));
+    EXPECT_EQ(prop("got").toList(), QVariantList{10});
+    // Compact: one line that scrolls.
+    auto* compact = item("compact");
+    auto* scroll = inside(compact, "letter-rail-scroll");
+    auto* last = inside(compact, "letter-rail-15");
+    EXPECT_EQ(last->y(), inside(compact, "letter-rail-0")->y());
+    EXPECT_LE(scroll->width(), 120);
+    EXPECT_GT(scroll->property("contentWidth").toDouble(), 120);
+}
+
+TEST_F(ChoicesQml, ToggleMenuEntry) {
+    load(R"(
+        Window {
+            width: 300; height: 300
+            QtObject { id: owner; objectName: "owner"; property bool pinned: false }
+            Menu {
+                id: menu
+                ToggleMenuItem { objectName: "plain"; label: "Pin Open"; owner: owner; flag: "pinned" }
+                ToggleMenuItem { objectName: "iconed"; label: "Pin"; iconPath: "icons/pin.svg"; owner: owner; flag: "pinned" }
+            }
+            Component.onCompleted: menu.open()
+        })");
+    auto* owner = test::find_named<QObject>(root_.get(), "owner");
+    auto* plain = test::find_named<QObject>(root_.get(), "plain");
+    ASSERT_TRUE(owner && plain);
+    auto* label = test::find_named(plain, "menu-item-label");
+    ASSERT_TRUE(label);
+    const qreal label_x = label->x();
+    QMetaObject::invokeMethod(plain, "triggered");
+    EXPECT_TRUE(owner->property("pinned").toBool());
+    EXPECT_TRUE(plain->property("isOn").toBool());
+    EXPECT_EQ(label->x(), label_x) << "the label keeps its place with the check shown";
+    QMetaObject::invokeMethod(plain, "triggered");
+    EXPECT_FALSE(owner->property("pinned").toBool());
+    auto* iconed = test::find_named<QObject>(root_.get(), "iconed");
+    QMetaObject::invokeMethod(iconed, "triggered");
+    EXPECT_TRUE(iconed->property("isOn").toBool());
+    EXPECT_TRUE(plain->property("isOn").toBool()) << "both entries show the one boolean";
+    auto* mark = test::find_named(plain, "menu-item-mark");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->width(), theme_of(mark)->fontPx())
+        << "an empty square while off, the check while on";
+    // Once its owner is gone the entry does nothing.
+    delete owner;
+    QMetaObject::invokeMethod(plain, "triggered");
+    EXPECT_FALSE(plain->property("isOn").toBool());
+}
+
+TEST_F(ChoicesQml, PaletteScopesWinInsideAndNest) {
+    design::set_backdrop_all_windows(false);
+    design::set_opacity_levels(0.5f, 1.0f);
+    load(R"(
+        Window {
+            width: 200; height: 200
+            Rectangle { objectName: "before"; color: Theme.accent }
+            PaletteScope {
+                objectName: "outer"
+                palette: ({ accent: "#00ff00", bg_control: "#102030" })
+                forceTranslucency: true
+                Rectangle { objectName: "inside"; color: Theme.accent; border.color: Theme.bgControl }
+                PaletteScope {
+                    palette: ({ accent: "#0000ff" })
+                    Rectangle { objectName: "nested"; color: Theme.accent; border.color: Theme.bgControl }
+                }
+                Item { Item { Rectangle { objectName: "deep"; color: Theme.accent } } }
+                PanelScope {
+                    colors: ({ accent: "#ff0000" })
+                    Rectangle { objectName: "panel"; color: Theme.accent; border.color: Theme.bgControl }
+                }
+            }
+            Rectangle { objectName: "after"; color: Theme.accent; border.color: Theme.bgControl }
+        })");
+    const QColor outside = color_of(item("before"));
+    EXPECT_EQ(color_of(item("after")), outside);
+    EXPECT_EQ(color_of(item("inside")), hex(0x00FF00));
+    EXPECT_EQ(color_of(item("deep")), hex(0x00FF00)) << "however deep the control";
+    EXPECT_EQ(color_of(item("nested")), hex(0x0000FF));
+    // A panel's override inside the scope still wins over the scope's palette.
+    EXPECT_EQ(color_of(item("panel")), hex(0xFF0000));
+    // Translucency forced inside (the surface at half), not outside.
+    EXPECT_NEAR(border_of(item("inside")).alphaF(), 0.5, 0.01);
+    EXPECT_EQ(border_of(item("inside")).red(), 0x10);
+    EXPECT_NEAR(border_of(item("nested")).alphaF(), 1.0, 0.01)
+        << "the innermost scope's flag holds";
+    EXPECT_NEAR(border_of(item("panel")).alphaF(), 0.5, 0.01);
+    EXPECT_NEAR(border_of(item("after")).alphaF(), 1.0, 0.01);
+    design::set_opacity_levels(1.0f, 1.0f);
+    design::set_backdrop_all_windows(true);
+}
+
+TEST_F(ChoicesQml, TypeAheadBadge) {
+    load(R"(
+        Window {
+            width: 300; height: 200
+            Rectangle {
+                objectName: "panel"; width: 300; height: 200
+                TypeAheadBadge { objectName: "live"; typed: "bea"; shown: true }
+            }
+            Rectangle {
+                width: 300; height: 200
+                TypeAheadBadge { objectName: "lapsed"; typed: "bea"; shown: false }
+            }
+        })");
+    auto* badge = item("live");
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_FALSE(item("lapsed")->isVisible());
+    EXPECT_EQ(badge->y(), 8);
+    EXPECT_EQ(badge->x() + badge->width(), 300 - 8);
+    EXPECT_EQ(badge->property("radius").toDouble(), 6);
+    EXPECT_EQ(color_of(badge), theme()->bgMenu());
+    EXPECT_EQ(border_of(badge), theme()->border());
+    auto* phrase = inside(badge, "type-ahead-phrase");
+    EXPECT_EQ(phrase->property("text").toString(), "bea");
+    EXPECT_EQ(badge->width(), phrase->width() + 16);
+    EXPECT_EQ(badge->height(), phrase->height() + 8);
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit

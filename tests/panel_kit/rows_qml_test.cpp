@@ -1,0 +1,272 @@
+// Settings rows, sections under a search, callouts, toggles, tracking rows
+// and the pattern field on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include "i18n/locales.h"
+#include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/kit_qml_support.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+using test_qml::border_of;
+using test_qml::centre;
+using test_qml::color_of;
+
+class RowsQml : public test_qml::KitWindow {
+protected:
+    void SetUp() override { i18n::select_locale(std::string("en-CA")); }
+    ThemeAttached* theme() const { return theme_of(window_->contentItem()); }
+};
+
+TEST_F(RowsQml, ARowSpreadsLabelAndControlAndNeverSqueezesTheControl) {
+    load(R"(
+        Window {
+            width: 300; height: 300
+            ColumnLayout {
+                width: 300
+                SettingRow {
+                    objectName: "long"
+                    label: "A very long label that would need far more room than the row has to spare"
+                    Rectangle { objectName: "control"; width: 80; height: 20 }
+                }
+                SettingRow { objectName: "plain"; label: "Plain"; Rectangle { width: 10; height: 10 } }
+                SettingRow { objectName: "empty"; label: "Empty"; description: ""; Rectangle { width: 10; height: 10 } }
+            }
+        })");
+    auto* control = item("control");
+    auto* holder =
+        item("A very long label that would need far more room than the row has to spare");
+    EXPECT_EQ(holder->width(), 80);
+    EXPECT_EQ(control->width(), 80);
+    // At the right end of the row.
+    EXPECT_NEAR(control->mapToScene(QPointF(80, 0)).x(), 300, 0.5);
+    EXPECT_FALSE(inside(item("plain"), "description")->isVisible());
+    // An empty description still adds its (empty) line.
+    EXPECT_TRUE(inside(item("empty"), "description")->isVisible());
+}
+
+TEST_F(RowsQml, ABlockPutsItsBodyUnderTheLabel) {
+    load(R"(
+        Window {
+            width: 300; height: 300
+            SettingBlock {
+                objectName: "block"
+                width: 300
+                label: "Columns"
+                description: "Which fields the table shows"
+                trailing: Rectangle { objectName: "reset"; width: 20; height: 20 }
+                Rectangle { objectName: "list"; width: 300; height: 100 }
+            }
+        })");
+    auto* reset = item("reset");
+    auto* list = item("list");
+    auto* description = inside(item("block"), "description");
+    EXPECT_NEAR(reset->mapToScene(QPointF(20, 0)).x(), 300, 0.5) << "trailing at the right end";
+    EXPECT_NEAR(list->mapToScene(QPointF()).y(),
+                description->mapToScene(QPointF(0, description->height())).y() + 2 + 4, 0.5)
+        << "the body 4 px under the description";
+}
+
+TEST_F(RowsQml, MessageRowsTakeTheirTextsAndSectionsFollowTheSearch) {
+    load(R"(
+        Window {
+            width: 400; height: 600
+            property alias query: search.query
+            SettingsSearch { id: search }
+            SettingsPage {
+                objectName: "page"
+                width: 400
+                SettingsSection {
+                    id: general
+                    title: "General"
+                    search: search
+                    SettingRow { objectName: "language"; section: general; messageId: "settings-language"; Item {} }
+                    SettingRow { objectName: "other"; section: general; label: "Fonts"; Item {} }
+                }
+                SettingsSection {
+                    id: fading
+                    title: "Crossfade"
+                    search: search
+                    SettingRow { objectName: "duration"; section: fading; label: "Duration"; Item {} }
+                }
+            }
+        })");
+    auto* language = item("language");
+    EXPECT_EQ(inside(language, "label")->property("text").toString(), "Language");
+    EXPECT_EQ(inside(language, "description")->property("text").toString(),
+              "The language of every window, menu and message");
+    auto* page = item("page");
+    EXPECT_EQ(page->property("rows").toInt(), 3);
+
+    // Found through the hidden keywords of the message.
+    root_->setProperty("query", "locale");
+    EXPECT_TRUE(language->isVisible());
+    EXPECT_FALSE(item("other")->isVisible());
+    EXPECT_FALSE(item("Crossfade")->isVisible()) << "a section without rows is left out";
+    EXPECT_EQ(page->property("rows").toInt(), 1);
+
+    // A matching title lets every row of its section through.
+    root_->setProperty("query", "CROSS");
+    EXPECT_TRUE(item("Crossfade")->isVisible());
+    EXPECT_TRUE(item("duration")->isVisible());
+    EXPECT_FALSE(item("General")->isVisible());
+
+    root_->setProperty("query", "nothing-matches");
+    EXPECT_EQ(page->property("rows").toInt(), 0);
+    root_->setProperty("query", "  ");
+    EXPECT_EQ(page->property("rows").toInt(), 3);
+    auto* rule = inside(item("General"), "section-rule");
+    EXPECT_EQ(rule->height(), 1);
+    EXPECT_EQ(color_of(rule), theme()->border());
+}
+
+TEST_F(RowsQml, CalloutsByTone) {
+    load(R"(
+        Window {
+            width: 400; height: 500
+            Column {
+                width: 400
+                Callout { objectName: "info"; width: 400; tone: 0; title: "Note"; lines: [] }
+                Callout { objectName: "warn"; width: 400; tone: 2; title: "Careful"; lines: ["one", "two"] }
+                Callout { objectName: "error"; width: 400; tone: 3; title: "Failed"; lines: ["why"] }
+                Callout { objectName: "inline"; width: 400; tone: 1; title: "Fine"; lines: []; inline: true }
+            }
+        })");
+    auto icon_of = [&](const char* name) {
+        return inside(item(name), "callout-icon")->property("path").toString();
+    };
+    EXPECT_EQ(icon_of("warn"), icon_of("error"));
+    EXPECT_EQ(icon_of("warn"), "icons/triangle-alert.svg");
+    EXPECT_EQ(icon_of("info"), "icons/info.svg");
+    auto* warn_frame = inside(item("warn"), "callout-frame");
+    EXPECT_EQ(warn_frame->property("borderColor").value<QColor>(), theme()->fixedAmber());
+    EXPECT_EQ(inside(item("error"), "callout-frame")->property("borderColor").value<QColor>(),
+              theme()->fixedRed());
+    EXPECT_EQ(inside(item("info"), "callout-frame")->property("borderColor").value<QColor>(),
+              theme()->textMuted());
+    const QColor fill = warn_frame->property("color").value<QColor>();
+    EXPECT_NEAR(fill.alphaF(), 28.0 / 255.0, 0.005);
+    EXPECT_EQ(warn_frame->property("borderLeft").toDouble(), 2);
+    EXPECT_EQ(warn_frame->property("borderTop").toDouble(), 0);
+    // Not inline: the indented body is there even without lines.
+    auto* body = inside(item("info"), "callout-body");
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_NEAR(body->mapToScene(QPointF()).x() - item("info")->x(), 12 + 24, 0.5);
+    // Inline with no lines: the header alone.
+    auto* inl = item("inline");
+    EXPECT_FALSE(inside(inl, "callout-body")->isVisible());
+    EXPECT_EQ(inl->findChildren<QQuickItem*>("callout-line").size(), 0);
+}
+
+TEST_F(RowsQml, ToggleLooksAndActivation) {
+    load(R"(
+        Window {
+            width: 200; height: 100
+            property bool value: false
+            property int runs: 0
+            property int keysOutside: 0
+            Item {
+                anchors.fill: parent
+                Keys.onPressed: (event) => { if (event.key === Qt.Key_Space) keysOutside++; event.accepted = true }
+                Row {
+                    ToggleLook { objectName: "on"; on: true }
+                    ToggleLook { objectName: "off"; on: false }
+                    ToggleLook { objectName: "dimmed"; on: true; dimmed: true }
+                    Toggle { objectName: "live"; on: value; onActivated: { runs++; value = !value } }
+                    Toggle { objectName: "stuck"; on: true; onActivated: runs++ }
+                }
+            }
+        })");
+    auto* on = item("on");
+    auto* off = item("off");
+    EXPECT_EQ(on->width(), 34);
+    EXPECT_EQ(on->height(), 18);
+    EXPECT_EQ(color_of(on), color_of(off));  // the track is the same in both states
+    EXPECT_EQ(color_of(on), theme()->bgControl());
+    auto* knob_on = inside(on, "knob");
+    auto* knob_off = inside(off, "knob");
+    EXPECT_EQ(knob_on->x(), 18);
+    EXPECT_EQ(knob_off->x(), 2);
+    EXPECT_EQ(color_of(knob_on), theme()->accent());
+    EXPECT_EQ(color_of(knob_off), theme()->textFaint());
+    EXPECT_EQ(item("dimmed")->opacity(), 0.5);
+    EXPECT_EQ(on->opacity(), 1);
+
+    auto* live = item("live");
+    ASSERT_TRUE(live);
+    live->forceActiveFocus();
+    QTest::keyClick(window_, Qt::Key_Space);
+    EXPECT_EQ(prop("runs").toInt(), 1);
+    EXPECT_EQ(prop("keysOutside").toInt(), 0) << "Space stops at the toggle";
+    EXPECT_TRUE(prop("value").toBool());
+    QTest::keyClick(window_, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(prop("runs").toInt(), 1);
+    EXPECT_EQ(prop("keysOutside").toInt(), 1);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(live));
+    EXPECT_EQ(prop("runs").toInt(), 2);
+    EXPECT_FALSE(prop("value").toBool());
+    EXPECT_FALSE(FocusVisible::instance()->shown()) << "a press hides the focus rings";
+    QTest::mouseClick(window_, Qt::RightButton, {}, centre(live));
+    EXPECT_EQ(prop("runs").toInt(), 2);
+    // An action that does not change the owner's value leaves the toggle as it was.
+    auto* stuck = item("stuck");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(stuck));
+    EXPECT_EQ(prop("runs").toInt(), 3);
+    EXPECT_TRUE(stuck->property("on").toBool());
+    auto* ring = inside(stuck, "focus-ring");
+    EXPECT_EQ(ring->property("radius").toDouble(), 10.5);
+}
+
+TEST_F(RowsQml, TrackingRowsAndTheValueTheToggleShowed) {
+    load(R"(
+        Window {
+            id: win
+            width: 400; height: 300
+            property bool follow: false
+            property bool resume: false
+            property var asked: []
+            TrackingRows {
+                objectName: "rows"
+                width: 400
+                follow: win.follow
+                resume: win.resume
+                onSetFollow: (v) => asked = asked.concat(["follow " + v])
+                onSetResume: (v) => asked = asked.concat(["resume " + v])
+            }
+        })");
+    auto* rows = item("rows");
+    EXPECT_EQ(rows->property("rowCount").toInt(), 2);
+    root_->setProperty("follow", true);
+    EXPECT_EQ(rows->property("rowCount").toInt(), 3);
+    auto toggles = rows->findChildren<QQuickItem*>("toggle");
+    ASSERT_EQ(toggles.size(), 3);
+    settle();
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(toggles[0]));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(toggles[1]));
+    EXPECT_EQ(prop("asked").toStringList(), (QStringList{"follow false", "resume true"}));
+}
+
+TEST_F(RowsQml, PatternFieldNoteAndTip) {
+    load(R"(
+        Window {
+            width: 400; height: 200
+            Column {
+                PatternField { objectName: "plain"; width: 400; fieldId: "capture-pattern" }
+                PatternField { objectName: "warn"; width: 400; fieldId: "guess-pattern"; note: ({tone: 2, text: "no match"}); placeholders: ["%artist%", "%title%"] }
+                PatternField { objectName: "bright"; width: 400; fieldId: "x"; note: ({tone: 0, text: "preview"}) }
+            }
+        })");
+    EXPECT_FALSE(inside(item("plain"), "pattern-note")->isVisible());
+    EXPECT_EQ(item("plain")->property("tipTitle").toString(), "");
+    auto* warn = inside(item("warn"), "pattern-note");
+    EXPECT_TRUE(warn->isVisible());
+    EXPECT_EQ(color_of(warn), theme()->fixedAmber());
+    EXPECT_EQ(color_of(inside(item("bright"), "pattern-note")), theme()->textBright());
+    EXPECT_EQ(item("warn")->property("tipTitle").toString(), "%artist% %title%");
+    auto* info = item("guess-pattern");
+    EXPECT_EQ(info->width(), 26);
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit

@@ -1,0 +1,227 @@
+// The slider strip and the slider row with its in-place entry, offscreen.
+#include <gtest/gtest.h>
+
+#include "i18n/locales.h"
+#include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/kit_qml_support.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+using test_qml::at;
+using test_qml::centre;
+
+class SliderQml : public test_qml::KitWindow {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        load(R"(
+            Window {
+                id: win
+                width: 600; height: 200
+                property real a: 0.5
+                property real b: 0.2
+                property var moves: []
+                property int keysOutside: 0
+                InlineEditor { id: edit; objectName: "edit" }
+                Item {
+                    anchors.fill: parent
+                    Keys.onPressed: (event) => { if (event.key === Qt.Key_Right) keysOutside++; event.accepted = true }
+                    Column {
+                        x: 20; y: 20; spacing: 20
+                        SliderRow {
+                            objectName: "row-a"
+                            edit: edit
+                            fraction: win.a
+                            readout: Math.round(win.a * 100) + "%"
+                            editText: String(Math.round(win.a * 100))
+                            step: 0.1
+                            toPosition: function (n) { return n / 100 }
+                            onMoved: (p) => { win.a = p; win.moves = win.moves.concat([p]) }
+                        }
+                        SliderRow {
+                            objectName: "row-b"
+                            edit: edit
+                            fraction: win.b
+                            readout: ""
+                            editText: String(win.b)
+                            onMoved: (p) => { win.b = p; win.moves = win.moves.concat(["b", p]) }
+                        }
+                        SliderRow {
+                            objectName: "row-fill"
+                            width: 500
+                            fill: true
+                            edit: edit
+                            readout: "x"
+                        }
+                    }
+                }
+            })");
+        row_a_ = item("row-a");
+        row_b_ = item("row-b");
+        strip_a_ = strip(row_a_);
+    }
+    QQuickItem* strip(QQuickItem* row) const {
+        for (auto* child : row->childItems())
+            if (child->objectName().startsWith("slider")) return child;
+        ADD_FAILURE() << "no strip";
+        return nullptr;
+    }
+    QVariantList moves() const { return prop("moves").toList(); }
+    QQuickItem* field(QQuickItem* row) const { return inside(row, "value-field"); }
+    void type_into(QQuickItem* row, const QString& text) {
+        auto* f = field(row);
+        f->setProperty("text", text);
+        QTest::keyClick(window_, Qt::Key_Return);
+    }
+
+    QQuickItem* row_a_ = nullptr;
+    QQuickItem* row_b_ = nullptr;
+    QQuickItem* strip_a_ = nullptr;
+};
+
+TEST_F(SliderQml, SizesAndIds) {
+    EXPECT_EQ(strip_a_->width(), 150);
+    EXPECT_EQ(strip_a_->height(), 22);
+    EXPECT_NE(strip_a_->objectName(), strip(row_b_)->objectName());
+    EXPECT_TRUE(strip_a_->objectName().startsWith("slider"));
+    // Without fill: strip, 8 px gap, value box (at least 60 px, also when empty).
+    auto* box_b = inside(row_b_, "value-box");
+    EXPECT_EQ(box_b->width(), 60);
+    EXPECT_EQ(row_b_->width(), 150 + 8 + 60);
+    // With fill the row spans its width and the strip takes the rest.
+    auto* filled = item("row-fill");
+    EXPECT_EQ(filled->width(), 500);
+    EXPECT_EQ(strip(filled)->width(), 500 - 8 - 60);
+    auto* track = inside(strip_a_, "track");
+    EXPECT_EQ(track->height(), 4);
+    EXPECT_EQ(track->y(), 9);
+}
+
+TEST_F(SliderQml, AFocusedStripStepsWithArrowsButNotWithModifiers) {
+    strip_a_->forceActiveFocus();
+    QTest::keyClick(window_, Qt::Key_Right);
+    EXPECT_NEAR(prop("a").toDouble(), 0.6, 1e-6);
+    EXPECT_EQ(prop("keysOutside").toInt(), 0);
+    QTest::keyClick(window_, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_NEAR(prop("a").toDouble(), 0.6, 1e-6);
+    EXPECT_EQ(prop("keysOutside").toInt(), 1) << "Shift+Right goes on to other handlers";
+    QTest::keyClick(window_, Qt::Key_End);
+    EXPECT_EQ(prop("a").toDouble(), 1.0);
+    QTest::keyClick(window_, Qt::Key_Up);
+    EXPECT_EQ(prop("a").toDouble(), 1.0);
+    QTest::keyClick(window_, Qt::Key_Home);
+    EXPECT_EQ(prop("a").toDouble(), 0.0);
+    QTest::keyClick(window_, Qt::Key_PageUp);
+    EXPECT_EQ(prop("a").toDouble(), 0.0);
+}
+
+TEST_F(SliderQml, DragsDeliverClampedPositionsUntilTheRelease) {
+    const QPoint start = at(strip_a_, 75, 11);
+    QTest::mousePress(window_, Qt::LeftButton, {}, start);
+    EXPECT_NEAR(prop("a").toDouble(), 0.5, 0.01);
+    QTest::mouseMove(window_, at(strip_a_, 300, 11));
+    EXPECT_EQ(prop("a").toDouble(), 1.0);
+    QTest::mouseMove(window_, at(strip_a_, -50, 80));
+    EXPECT_EQ(prop("a").toDouble(), 0.0);
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, at(strip_a_, -50, 80));
+    const auto count = moves().size();
+    QTest::mouseMove(window_, at(strip_a_, 100, 11));
+    EXPECT_EQ(moves().size(), count) << "no drag after the release";
+    QTest::mouseClick(window_, Qt::RightButton, {}, at(strip_a_, 120, 11));
+    QTest::mouseClick(window_, Qt::MiddleButton, {}, at(strip_a_, 120, 11));
+    EXPECT_EQ(moves().size(), count);
+    EXPECT_FALSE(FocusVisible::instance()->shown()) << "the press hid the focus rings";
+    auto* ring = inside(strip_a_, "focus-ring");
+    EXPECT_FALSE(ring->isVisible());
+}
+
+TEST_F(SliderQml, TypedValuesApplyOnEnterAndNotANumberDoesNot) {
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_b_, "value-box")));
+    EXPECT_TRUE(row_b_->property("editing").toBool());
+    settle();
+    auto* box = inside(row_b_, "editor-box");
+    EXPECT_EQ(box->width(), 60);
+    EXPECT_EQ(box->height(), 22);
+    EXPECT_EQ(field(row_b_)->property("text").toString(), "0.2");
+    type_into(row_b_, "0,25");
+    EXPECT_FALSE(row_b_->property("editing").toBool());
+    EXPECT_EQ(moves(), (QVariantList{"b", 0.25}));
+
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_b_, "value-box")));
+    type_into(row_b_, "nan");
+    EXPECT_FALSE(row_b_->property("editing").toBool());
+    EXPECT_EQ(moves().size(), 2) << "nothing applied";
+    EXPECT_DOUBLE_EQ(prop("b").toDouble(), 0.25);
+
+    // A percent row: typed numbers are clamped into 0..1.
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_a_, "value-box")));
+    type_into(row_a_, "250");
+    EXPECT_EQ(prop("a").toDouble(), 1.0);
+}
+
+TEST_F(SliderQml, APressOutsideTheFieldDropsWhatWasTyped) {
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_a_, "value-box")));
+    ASSERT_TRUE(row_a_->property("editing").toBool());
+    settle();
+    auto* box = inside(row_a_, "editor-box");
+    field(row_a_)->setProperty("text", "90");
+    // The field's own right and bottom edges keep it open.
+    const QPointF corner = box->mapToScene(QPointF(box->width(), box->height()));
+    QTest::mousePress(window_, Qt::RightButton, {}, corner.toPoint());
+    QTest::mouseRelease(window_, Qt::RightButton, {}, corner.toPoint());
+    EXPECT_TRUE(row_a_->property("editing").toBool());
+    // A middle press anywhere else closes it without applying.
+    QTest::mouseClick(window_, Qt::MiddleButton, {}, QPoint(590, 190));
+    EXPECT_FALSE(row_a_->property("editing").toBool());
+    EXPECT_DOUBLE_EQ(prop("a").toDouble(), 0.5);
+    EXPECT_TRUE(moves().isEmpty());
+}
+
+TEST_F(SliderQml, OneBoxOfAHostIsEditedAtATime) {
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_a_, "value-box")));
+    field(row_a_)->setProperty("text", "90");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_b_, "value-box")));
+    EXPECT_FALSE(row_a_->property("editing").toBool());
+    EXPECT_TRUE(row_b_->property("editing").toBool());
+    EXPECT_TRUE(inside(row_a_, "value-box")->isVisible());
+    EXPECT_DOUBLE_EQ(prop("a").toDouble(), 0.5) << "A's typed text was dropped";
+    // A press on the strip while a field is open closes it and drags.
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at(strip_a_, 15, 11));
+    EXPECT_FALSE(row_b_->property("editing").toBool());
+    EXPECT_NEAR(prop("a").toDouble(), 0.1, 0.01);
+    EXPECT_DOUBLE_EQ(prop("b").toDouble(), 0.2);
+}
+
+TEST_F(SliderQml, ScaledRowsRoundTypedValuesLikeDraggedOnes) {
+    load(R"(
+        Window {
+            id: win
+            width: 400; height: 100
+            property real value: 0
+            InlineEditor { id: edit }
+            ScaleSliderRow {
+                objectName: "row"
+                x: 10; y: 10
+                edit: edit
+                scale: SliderScale { unit: " px"; decimals: 0; min: 0; max: 24; entryLimit: 4 }
+                value: win.value
+                onChose: (v) => win.value = v
+            }
+        })");
+    auto* row = item("row");
+    EXPECT_EQ(inside(row, "readout")->property("text").toString(), "0 px");
+    EXPECT_NEAR(row->property("step").toDouble(), 1.0 / 24, 1e-6);  // one pixel a key
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+    inside(row, "value-field")->setProperty("text", "30.4");
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(prop("value").toDouble(), 30);  // past the end, up to 4 x, rounded
+    EXPECT_EQ(inside(row, "readout")->property("text").toString(), "30 px");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+    inside(row, "value-field")->setProperty("text", "500");
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(prop("value").toDouble(), 96);
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit
