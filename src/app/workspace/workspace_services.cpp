@@ -8,6 +8,8 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/projection/projection.h"
+#include "services/plugins/radio.h"
+#include "services/plugins/startup.h"
 
 namespace zyv::workspace {
 namespace {
@@ -77,6 +79,10 @@ void restore_session(services::Player& player, services::Library& library, const
         }
         if (items.empty()) return;
         player.restore_queue(std::move(items), std::move(marks), cursor, saved.position_secs);
+        // A saved plugin radio is kept as JSON where a station's address goes.
+        if (saved.station.starts_with('{'))
+            if (auto radio = services::plugins::restore_radio(saved.station))
+                player.set_queue_continuation(std::move(radio));
         return;
     }
     if (session.last_track) {
@@ -120,6 +126,7 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->player = player;
     parts->catalogue = catalogue;
 
+    services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
@@ -148,6 +155,8 @@ SavedSession session_of(const services::Player& player, services::Library& libra
     }
     if (np) queue.position_secs = np->position;
     if (np && np->live && np->item.source == "radio") queue.station = np->item.path;
+    if (auto radio = player.queue_continuation())
+        if (auto text = radio->save()) queue.station = std::move(*text);
     if (!queue.entries.empty() || !queue.station.empty()) saved.last_queue = std::move(queue);
     return saved;
 }
