@@ -85,6 +85,16 @@ void stop_hosts_at_quit(std::vector<std::shared_ptr<zyv::plugins::PluginHost>> h
     }
 }
 
+void stop_plugins_at_quit() {
+    std::vector<std::shared_ptr<zyv::plugins::PluginHost>> hosts;
+    read_registry([&](const Registry& map) {
+        for (const auto& [key, p] : map) hosts.push_back(p->host);
+    });
+    stop_hosts_at_quit(std::move(hosts));
+    // Shutdowns of unloaded plugins take at most their 2 s and the grace.
+    plugin_pool().waitForDone(5000);
+}
+
 void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) {
     if (!claim_service_start()) return;
     start_pick_expiry(catalogue);
@@ -109,13 +119,7 @@ void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) 
     }
 
     if (auto* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
-            std::vector<std::shared_ptr<zyv::plugins::PluginHost>> hosts;
-            read_registry([&](const Registry& map) {
-                for (const auto& [key, p] : map) hosts.push_back(p->host);
-            });
-            stop_hosts_at_quit(std::move(hosts));
-        });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { stop_plugins_at_quit(); });
 }
 
 }  // namespace zyv::services::plugins
