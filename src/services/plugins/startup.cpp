@@ -38,13 +38,14 @@ bool any_loaded_radio() {
     return any;
 }
 
-// Forwards the watcher's messages to the UI thread, one rescan each.
+// Forwards the watcher's messages to the UI thread, one rescan each. The
+// thread ends once the watcher, which holds the sending side, is gone.
 void follow_watch(base::Receiver<zyv::plugins::PluginsFolderChanged> rx,
-                  std::shared_ptr<zyv::plugins::PluginsFolderWatcher> watcher) {
+                  std::weak_ptr<zyv::plugins::PluginsFolderWatcher> watcher) {
     std::jthread t = base::spawn_named("plugin-watch", [rx = std::move(rx), watcher]() mutable {
         while (rx.recv()) {
             if (!post_to_ui([watcher] {
-                    zyv::plugins::rearm_plugins_watch(*watcher);
+                    if (auto w = watcher.lock()) zyv::plugins::rearm_plugins_watch(*w);
                     rescan_plugins();
                 }))
                 return;
@@ -91,6 +92,8 @@ void stop_plugins_at_quit() {
         for (const auto& [key, p] : map) hosts.push_back(p->host);
     });
     stop_hosts_at_quit(std::move(hosts));
+    // No folder events after this; the watcher's threads end with it.
+    if (Wiring* w = wiring()) w->watcher.reset();
     // Shutdowns of unloaded plugins take at most their 2 s and the grace.
     plugin_pool().waitForDone(5000);
 }

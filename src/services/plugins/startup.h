@@ -25,9 +25,10 @@ void arm_folder_watch();
 
 /// Stops every host ("zyv quit"), in order.
 void stop_hosts_at_quit(std::vector<std::shared_ptr<zyv::plugins::PluginHost>> hosts);
-/// The quit hook's body: every loaded plugin's host stopped, then the
-/// service's background work waited for (calls of stopped plugins fail at
-/// once), so none of it runs while the program ends. UI thread.
+/// The quit hook's body: every loaded plugin's host stopped, the folder
+/// watch ended, then the service's background work waited for (calls of
+/// stopped plugins fail at once), so none of it runs while the program ends.
+/// UI thread.
 void stop_plugins_at_quit();
 
 /// The unknown-track resolver that observes the player; the web services

@@ -27,6 +27,7 @@
 #include "services/plugins/registry.h"
 #include "services/plugins/reload.h"
 #include "services/plugins/startup.h"
+#include "services/plugins/task.h"
 
 namespace zyv::services::plugins::testing {
 
@@ -73,17 +74,6 @@ private:
     std::vector<std::string> lines_;
 };
 
-/// What the program's quit does, at the end of the test process: no plugin
-/// thread may still run while the process ends.
-class StopPluginsAtExit final : public ::testing::Environment {
-public:
-    void TearDown() override {
-        if (service_started()) stop_plugins_at_quit();
-    }
-};
-inline ::testing::Environment* const kStopPluginsAtExit =
-    ::testing::AddGlobalTestEnvironment(new StopPluginsAtExit);
-
 /// The catalogue and the player the service was started with; made once.
 struct Services {
     services::testing::MemoryDevices devices;
@@ -112,6 +102,20 @@ inline Services& services() {
     }();
     return *s;
 }
+
+/// What the program's quit does, at the end of the test process: no plugin,
+/// engine or catalogue thread may still run while the process ends.
+class StopPluginsAtExit final : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!service_started()) return;
+        stop_plugins_at_quit();
+        delete services().player;
+        delete services().catalogue;
+    }
+};
+inline ::testing::Environment* const kStopPluginsAtExit =
+    ::testing::AddGlobalTestEnvironment(new StopPluginsAtExit);
 
 /// Copies a fixture into the plugins folder (replacing an earlier copy).
 inline fs::path install_fixture(const std::string& name) {
@@ -144,7 +148,10 @@ inline bool rescan_until_current(const std::string& id) {
 inline bool approve_and_load(const std::string& id) {
     if (!rescan_until_current(id)) return false;
     approve_plugin_and_reload(*scanned(id));
-    return wait_until([&] { return plugin_loaded(id); });
+    if (!wait_until([&] { return plugin_loaded(id); })) return false;
+    // The first sync of a new plugin starts it and asks for its rows' flags:
+    // let it end before the test makes rows of its own.
+    return plugin_pool().waitForDone(20000);
 }
 
 inline std::string read_file(const fs::path& path) {
