@@ -37,7 +37,7 @@ TrackItem item(std::string key) {
 class PluginLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
-        services();
+        rig();
         core::set_plugins_enabled(true);
         std::error_code ec;
         fs::remove(core::plugin_data_dir(kShelf) / "requests.log", ec);
@@ -48,7 +48,7 @@ protected:
         auto gone = remove_plugin(kShelf);
         if (gone) await(*gone);
     }
-    fs::path db() const { return services().catalogue->db_path(); }
+    fs::path db() const { return rig().catalogue->db_path(); }
     library::sqlite::Connection connect() const {
         return std::move(*library::open_library_connection(db()));
     }
@@ -68,7 +68,7 @@ protected:
         return out;
     }
     std::vector<library::TrackLocation> picks(std::vector<TrackItem> items) {
-        auto stored = store_plugin_picks(services().catalogue, kShelfKey, std::move(items));
+        auto stored = store_plugin_picks(rig().catalogue, kShelfKey, std::move(items));
         EXPECT_TRUE(stored);
         auto done = await(*stored);
         EXPECT_TRUE(done && *done);
@@ -88,7 +88,7 @@ TEST_F(PluginLibrary, ASyncedCollectionKeepsItsTokenAndSyncsFromScratchWhenMarke
     core::SyncedCollection album;
     album.id = "album-1";
     album.title = "First";
-    auto started = switch_collection_sync(services().catalogue, kShelfKey, album, true);
+    auto started = switch_collection_sync(rig().catalogue, kShelfKey, album, true);
     ASSERT_TRUE(started);
     auto written = await(*started);
     ASSERT_TRUE(written && *written) << (written ? written->error().message : "no answer");
@@ -100,7 +100,7 @@ TEST_F(PluginLibrary, ASyncedCollectionKeepsItsTokenAndSyncsFromScratchWhenMarke
         1u);
 
     // With the token the plugin says nothing changed: nothing is written.
-    auto again = sync_plugin_collections(services().catalogue, kShelfKey);
+    auto again = sync_plugin_collections(rig().catalogue, kShelfKey);
     ASSERT_TRUE(again);
     auto unchanged = await(*again);
     ASSERT_TRUE(unchanged && *unchanged);
@@ -127,7 +127,7 @@ TEST_F(PluginLibrary, ASyncedCollectionKeepsItsTokenAndSyncsFromScratchWhenMarke
     EXPECT_FALSE(*library::needs_resync(conn, kShelfKey, "album-1"));
 
     // Switched off, the collection's rows go with it.
-    auto off = switch_collection_sync(services().catalogue, kShelfKey, album, false);
+    auto off = switch_collection_sync(rig().catalogue, kShelfKey, album, false);
     ASSERT_TRUE(off);
     ASSERT_TRUE(await(*off));
     EXPECT_TRUE(members("album-1").empty());
@@ -187,19 +187,18 @@ TEST_F(PluginLibrary, PicksExpireAfterThirtyDaysUnlessSomethingKeepsThem) {
 TEST_F(PluginLibrary, SavedRowsAreCountedAndUnsavedPerSource) {
     EXPECT_EQ(plugin_library_row_counts(db(), kShelfKey), (RowCounts{0, 0}));
     auto saved =
-        await(save_plugin_items(services().catalogue, kShelfKey, {item("keep-1"), item("keep-2")}));
+        await(save_plugin_items(rig().catalogue, kShelfKey, {item("keep-1"), item("keep-2")}));
     ASSERT_TRUE(saved && *saved);
     EXPECT_EQ(plugin_library_row_counts(db(), kShelfKey), (RowCounts{2, 2}));
     const auto ids = ids_of({{nullptr, "keep-1", 0}, {nullptr, "keep-2", 0}});
     auto [rows, kept] = plugin_rows_holders(db(), ids);
     EXPECT_EQ(rows, (std::vector<SavedRow>{{kShelfKey, "keep-1"}, {kShelfKey, "keep-2"}}));
     EXPECT_TRUE(kept.empty());
-    auto unsaved = await(unsave_plugin_rows(services().catalogue, rows));
+    auto unsaved = await(unsave_plugin_rows(rig().catalogue, rows));
     ASSERT_TRUE(unsaved && *unsaved) << (unsaved ? unsaved->error().message : "no answer");
     EXPECT_EQ(plugin_library_row_counts(db(), kShelfKey), (RowCounts{0, 0}));
     // A failing group fails the whole unsave, whatever else succeeded.
-    auto mixed =
-        await(unsave_items(services().catalogue, {{kShelfKey, {"keep-1"}}, {"local", {"x"}}}));
+    auto mixed = await(unsave_items(rig().catalogue, {{kShelfKey, {"keep-1"}}, {"local", {"x"}}}));
     ASSERT_TRUE(mixed);
     EXPECT_FALSE(*mixed);
 }
@@ -264,7 +263,7 @@ TEST_F(PluginLibrary, FavouritesReachThePluginInChunksOfTwentyOneAtATime) {
     std::vector<TrackItem> items;
     for (int i = 0; i < 45; ++i) items.push_back(item("f-" + std::to_string(i)));
     const auto ids = ids_of(picks(items));
-    auto* catalogue = services().catalogue;
+    auto* catalogue = rig().catalogue;
     set_plugin_favourites_enabled(true, catalogue);
     catalogue->catalog_set_favourite(ids, true);
     ASSERT_TRUE(wait_until([&] {
@@ -291,9 +290,9 @@ TEST_F(PluginLibrary, FavouritesReachThePluginInChunksOfTwentyOneAtATime) {
 }
 
 TEST_F(PluginLibrary, ARadioPlaysWithoutItsSeedAndGoesOnAfterARestart) {
-    auto* player = services().player;
+    auto* player = rig().player;
     TrackItem seed = item("seed-1");
-    auto started = await(start_plugin_radio(services().catalogue, player, kShelfKey, seed));
+    auto started = await(start_plugin_radio(rig().catalogue, player, kShelfKey, seed));
     ASSERT_TRUE(started && *started) << (started ? started->error().message : "no answer");
     auto view = player->queue_view();
     ASSERT_TRUE(view);

@@ -23,7 +23,7 @@ double ms_since(Clock::time_point t) {
 class PluginPlayback : public ::testing::Test {
 protected:
     void SetUp() override {
-        services();
+        rig();
         core::set_plugins_enabled(true);
         std::error_code ec;
         fs::remove(core::plugin_data_dir(kShelf) / "requests.log", ec);
@@ -96,7 +96,7 @@ TEST_F(PluginPlayback, ChaptersOfTheLastEightOpeningsAreRemembered) {
 }
 
 TEST_F(PluginPlayback, TheEnginePlaysAPluginTrackAndItsFlagsAreAskedAtTheEnd) {
-    auto* player = services().player;
+    auto* player = rig().player;
     player->play_items({ItemKey{"t-play", kShelfKey, 0}}, 0);
     ASSERT_TRUE(
         wait_until([&] { return player->now_playing() && player->now_playing()->position > 0.2; }));

@@ -81,7 +81,7 @@ struct Services {
     Player* player = nullptr;
 };
 
-inline Services& services() {
+inline Services& rig() {
     static Services* s = [] {
         (void)core::testing::temp_home();
         services::testing::app();
@@ -110,8 +110,8 @@ public:
     void TearDown() override {
         if (!service_started()) return;
         stop_plugins_at_quit();
-        delete services().player;
-        delete services().catalogue;
+        delete rig().player;
+        delete rig().catalogue;
     }
 };
 inline ::testing::Environment* const kStopPluginsAtExit =

@@ -27,7 +27,7 @@ void append_to(const fs::path& file, const std::string& text) {
 class PluginService : public ::testing::Test {
 protected:
     void SetUp() override {
-        services();
+        rig();
         core::set_plugins_enabled(true);
         // The plugin's own logs of the test before.
         std::error_code ec;
@@ -232,18 +232,18 @@ TEST_F(PluginService, LinksLyricsAndCoversAnswerNoneForANullAnswer) {
 }
 
 TEST_F(PluginService, FindingATrackByArtistAndTitleStoresTheFirstMatchAsAPick) {
-    auto found = await(plugin_search(services().catalogue, kShelfKey, "Bach", "Goldberg"));
+    auto found = await(plugin_search(rig().catalogue, kShelfKey, "Bach", "Goldberg"));
     ASSERT_TRUE(found && *found) << (found ? found->error().message : "no answer");
     ASSERT_TRUE(**found);
     EXPECT_EQ(*(**found)->source, kShelfKey);
     EXPECT_EQ((**found)->path, "s-bach");
-    auto missing = await(plugin_search(services().catalogue, kShelfKey, "Nobody", "Nothing"));
+    auto missing = await(plugin_search(rig().catalogue, kShelfKey, "Nobody", "Nothing"));
     ASSERT_TRUE(missing && *missing);
     EXPECT_FALSE(**missing);
 }
 
 TEST(PluginSourceStatus, NamesWhyASourceCannotBeUsed) {
-    services();
+    rig();
     core::set_plugins_enabled(true);
     EXPECT_EQ(plugin_source_status("plugin:"), PluginStatus::NotFound);
     EXPECT_EQ(plugin_source_status("local"), std::nullopt);
