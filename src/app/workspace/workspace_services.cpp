@@ -8,6 +8,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/projection/projection.h"
+#include "services/player/player_services.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/startup.h"
 
@@ -97,6 +98,8 @@ void restore_session(services::Player& player, services::Library& library, const
 struct WorkspaceServices::Parts {
     QPointer<services::Player> player;
     QPointer<services::Library> catalogue;
+    QPointer<services::History> history;
+    std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
 
@@ -125,6 +128,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     reads->set_library(catalogue);
     parts->player = player;
     parts->catalogue = catalogue;
+    parts->history = services::new_history_service(*player, catalogue->db_path(), owner);
+    parts->capture = services::new_capture_service(*player, catalogue);
 
     services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
