@@ -9,6 +9,7 @@
 #include "services/plugins/criteria.h"
 #include "services/plugins/item_flags.h"
 #include "services/plugins/json_equal.h"
+#include "services/plugins/plugin_operations.h"
 #include "services/plugins/registry.h"
 #include "services/plugins/source_calls.h"
 
@@ -170,9 +171,9 @@ base::Expected<std::string, ipc::RpcError> resolve_plugin_source(const Json& par
         return invalid("takes {\"source\"}, a plugin as plugins.list names it");
     std::string key =
         given->starts_with(sp::kSourcePrefix) ? std::string(*given) : sp::source_key_of(*given);
-    for (const auto& s : sp::plugin_sources())
+    for (const auto& s : sp::plugin_operations()->sources())
         if (s.key == key) return key;
-    return refuse(sp::status_refusal(sp::plugin_source_status(key), key));
+    return refuse(sp::status_refusal(sp::plugin_operations()->source_status(key), key));
 }
 
 Json action_object(const zyv::plugins::ActionDecl& action) {
@@ -187,9 +188,9 @@ Json action_object(const zyv::plugins::ActionDecl& action) {
 
 Json plugins_list_command() {
     Json plugins = Json::array();
-    for (const auto& s : sp::plugin_sources()) {
+    for (const auto& s : sp::plugin_operations()->sources()) {
         Json actions = Json::array();
-        for (const auto& a : sp::plugin_declared_actions(s.key))
+        for (const auto& a : sp::plugin_operations()->declared_actions(s.key))
             actions.push_back(action_object(a));
         Json p = Json::object();
         p["source"] = s.key;
@@ -198,7 +199,7 @@ Json plugins_list_command() {
         plugins.push_back(std::move(p));
     }
     Json answer = Json::object();
-    answer["enabled"] = sp::plugin_service_enabled();
+    answer["enabled"] = sp::plugin_operations()->enabled();
     answer["plugins"] = std::move(plugins);
     return answer;
 }
@@ -222,7 +223,7 @@ base::Expected<ActionRequest, ipc::RpcError> check_action_request(const std::str
                                                                   const Json& params) {
     auto name = optional_text(params, "action");
     if (!name) return invalid(kActionUsage);
-    const auto declared = sp::plugin_declared_actions(source_key);
+    const auto declared = sp::plugin_operations()->declared_actions(source_key);
     auto found = std::find_if(declared.begin(), declared.end(),
                               [&](const zyv::plugins::ActionDecl& a) { return a.id == *name; });
     if (found == declared.end())
@@ -304,7 +305,7 @@ ipc::IpcAnswer report_client_action(const std::string& label, sp::ActionStart st
             o["done"] = false;
             o["job"] = start.job->handle;
             o["message"] = sp::job_status_text(*start.job);
-            sp::await_action_job(start.job);
+            sp::plugin_operations()->await_job(start.job);
             return o;
         }
         case sp::ActionStart::Kind::Failed:
@@ -317,9 +318,9 @@ ipc::IpcAnswer report_client_action(const std::string& label, sp::ActionStart st
 void plugins_browse(ipc::AppRequest request, AppServices services) {
     auto key = resolve_plugin_source(request.params);
     if (!key) return request.respond(ipc::answer_error(key.error()));
-    auto job = sp::plugin_browse(*key, optional_text(request.params, "node"),
-                                 optional_text(request.params, "view"),
-                                 optional_text(request.params, "cursor"));
+    auto job = sp::plugin_operations()->browse(*key, optional_text(request.params, "node"),
+                                               optional_text(request.params, "view"),
+                                               optional_text(request.params, "cursor"));
     answer_page_job(std::move(job), std::move(request.reply), *key, std::move(services));
 }
 
@@ -328,8 +329,8 @@ void plugins_search(ipc::AppRequest request, AppServices services) {
     if (!key) return request.respond(ipc::answer_error(key.error()));
     auto query = optional_text(request.params, "query");
     if (!query) return request.respond(invalid(kSearchUsage));
-    auto job = sp::start_plugin_search(*key, *query, optional_text(request.params, "view"),
-                                       optional_text(request.params, "cursor"));
+    auto job = sp::plugin_operations()->search(*key, *query, optional_text(request.params, "view"),
+                                               optional_text(request.params, "cursor"));
     answer_page_job(std::move(job), std::move(request.reply), *key, std::move(services));
 }
 
@@ -340,8 +341,8 @@ void plugins_action(ipc::AppRequest request) {
     if (!checked) return request.respond(ipc::answer_error(checked.error()));
     auto reply = std::make_shared<ipc::Replier>(std::move(request.reply));
     const std::string label = checked->action.label;
-    sp::start_plugin_action(*key, checked->action, std::move(checked->items),
-                            std::move(checked->params))
+    sp::plugin_operations()
+        ->start_action(*key, checked->action, std::move(checked->items), std::move(checked->params))
         .then([reply, label, source_key = *key](sp::ActionStart start) {
             reply->send(report_client_action(label, std::move(start), source_key));
         });
