@@ -124,6 +124,7 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     env.catalog = reads;
     if (options.open_output) env.open_output = std::move(options.open_output);
     auto* player = new services::Player(std::move(env), owner);
+    services::plugins::offer_plugin_lookups();
     auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);
     reads->set_library(catalogue);
     parts->player = player;

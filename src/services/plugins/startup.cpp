@@ -98,14 +98,18 @@ void stop_plugins_at_quit() {
     plugin_pool().waitForDone(5000);
 }
 
+void offer_plugin_lookups() {
+    set_source_plugin_lookup([](std::string_view id) { return plugin_installed(id); });
+    set_plugin_radio_probe([] { return any_loaded_radio(); });
+}
+
 void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) {
     if (!claim_service_start()) return;
     start_pick_expiry(catalogue);
     if (auto& install = resolver_installer()) install(catalogue, player);
     set_wiring(catalogue, player);
     set_plugin_stream_opener(std::make_shared<ServiceStreamOpener>());
-    set_source_plugin_lookup([](std::string_view id) { return plugin_installed(id); });
-    set_plugin_radio_probe([] { return any_loaded_radio(); });
+    offer_plugin_lookups();
     if (player) new PreopenWatch(player.data());
     subscribe_plugin_favourites(catalogue);
 

@@ -19,6 +19,12 @@ namespace zyv::services::plugins {
 /// UI thread, once per process.
 void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player);
 
+/// Lets the catalogue ask which plugins are installed (its loads show their
+/// rows) and the player whether a loaded plugin offers a radio. The first
+/// workspace calls it before it makes the catalogue, so that the first load
+/// already sees the plugin sources; the start calls it too.
+void offer_plugin_lookups();
+
 /// Creates the plugins folder watch (when none is armed yet) and rescans on
 /// each change; a failure is logged and tried again by the next reload.
 void arm_folder_watch();
