@@ -10,6 +10,9 @@
 #include "library/projection/projection.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
+#include "services/player/player_services.h"
+#include "services/plugins/radio.h"
+#include "services/plugins/startup.h"
 
 namespace zyv::workspace {
 namespace {
@@ -79,6 +82,10 @@ void restore_session(services::Player& player, services::Library& library, const
         }
         if (items.empty()) return;
         player.restore_queue(std::move(items), std::move(marks), cursor, saved.position_secs);
+        // A saved plugin radio is kept as JSON where a station's address goes.
+        if (saved.station.starts_with('{'))
+            if (auto radio = services::plugins::restore_radio(saved.station))
+                player.set_queue_continuation(std::move(radio));
         return;
     }
     if (session.last_track) {
@@ -94,6 +101,8 @@ struct WorkspaceServices::Parts {
     QPointer<services::Player> player;
     QPointer<services::Library> catalogue;
     QPointer<services::Cues> cues;
+    QPointer<services::History> history;
+    std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
 
@@ -127,12 +136,16 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     env.catalog = reads;
     if (options.open_output) env.open_output = std::move(options.open_output);
     auto* player = new services::Player(std::move(env), owner);
+    services::plugins::offer_plugin_lookups();
     auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);
     reads->set_library(catalogue);
     parts->player = player;
     parts->catalogue = catalogue;
     parts->cues = new services::Cues(owner);
+    parts->history = services::new_history_service(*player, catalogue->db_path(), owner);
+    parts->capture = services::new_capture_service(*player, catalogue);
 
+    services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
@@ -161,6 +174,8 @@ SavedSession session_of(const services::Player& player, services::Library& libra
     }
     if (np) queue.position_secs = np->position;
     if (np && np->live && np->item.source == "radio") queue.station = np->item.path;
+    if (auto radio = player.queue_continuation())
+        if (auto text = radio->save()) queue.station = std::move(*text);
     if (!queue.entries.empty() || !queue.station.empty()) saved.last_queue = std::move(queue);
     return saved;
 }

@@ -455,6 +455,13 @@ void Library::catalog_set_watch_library(bool on) {
     notify();
 }
 
+void Library::catalog_set_library_exclude(std::vector<std::string> patterns) {
+    // Jobs already running keep the matcher they were given.
+    exclude_ =
+        std::make_shared<const library::LibraryExclude>(library::build_library_exclude(patterns));
+    core::update_settings([&](core::Settings& s) { s.library_exclude = std::move(patterns); });
+}
+
 void Library::catalog_files_written(const PathList& paths) {
     if (paths.empty()) {
         emit_library(LibraryEvent::Changed);

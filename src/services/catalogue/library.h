@@ -144,6 +144,9 @@ public:
         std::function<void(std::function<void(std::optional<std::filesystem::path>)>)>;
     void catalog_pick_root(const FolderPicker& picker);
     void catalog_set_watch_library(bool on);
+    /// The exclusion patterns of later scans (ones that do not compile are
+    /// logged and left out of the matcher, not the setting); no rescan.
+    void catalog_set_library_exclude(std::vector<std::string> patterns);
     void catalog_files_written(const PathList& paths);
     void catalog_remove_files(const PathList& paths);
     void catalog_folder_changes(FolderChanges batch);

@@ -137,6 +137,7 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     while (recent_.size() > kRecentLimit) recent_.pop_front();
 
     origin_.reset();
+    continuation_.reset();
     label_.reset();
     last_audible_index_.reset();
     pending_next_.reset();
@@ -284,10 +285,12 @@ bool Player::restart_engine() {
     }
     const bool was_playing = is_playing();
     auto origin = origin_;
+    auto continuation = continuation_;
     auto label = label_;
     auto resolved = resolved_;
     start_engine(std::move(items), index, true, std::move(marks), true, position);
     origin_ = std::move(origin);
+    continuation_ = std::move(continuation);
     label_ = std::move(label);
     resolved_ = std::move(resolved);
     if (was_playing && link_) send_engine_command(playback::cmd::TogglePause{});

@@ -127,6 +127,13 @@ public:
     std::vector<ResolutionRequest> unresolved_upcoming();
     void placeholder_resolved(std::uint64_t generation, std::uint64_t key, std::optional<ItemKey> found);
     void continuation_refill(std::uint8_t mode, std::uint8_t code, bool force, std::vector<TrackId> ids);
+    /// Replaces the queue with `items`, plays the first and keeps the
+    /// continuation that extends it when few entries are left.
+    void play_with_continuation(std::vector<ItemKey> items,
+                                std::shared_ptr<QueueContinuation> continuation);
+    /// Keeps a continuation for the queue as it is (a restored session).
+    void set_queue_continuation(std::shared_ptr<QueueContinuation> continuation);
+    std::shared_ptr<QueueContinuation> queue_continuation() const { return continuation_; }
 
     // ---- modes -----------------------------------------------------------------
     void set_volume(float volume);
@@ -259,6 +266,8 @@ private:
     void debounced_save();
     std::uint8_t shuffle_code() const;
     void start_decode_window(const std::filesystem::path& file, double position);
+    void extend_by_continuation();
+    void continuation_extended(std::vector<TrackId> ids);
     void wait_and_remove(std::uint64_t key, int waits);
     template <class Job, class Apply>
     void run_job(const char* name, Job job, Apply apply);
@@ -273,6 +282,7 @@ private:
 
     std::deque<TrackId> recent_;
     std::shared_ptr<QueueOrigin> origin_;
+    std::shared_ptr<QueueContinuation> continuation_;
     std::optional<std::string> label_;
     std::optional<PendingNext> pending_next_;
     std::set<std::uint64_t> handed_placeholders_;

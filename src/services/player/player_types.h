@@ -184,6 +184,20 @@ public:
     virtual std::optional<std::string> origin_reference() = 0;
 };
 
+/// What keeps a queue going once few entries are left (a plugin radio).
+/// The player holds at most one, replaced with its queue.
+class QueueContinuation {
+public:
+    virtual ~QueueContinuation() = default;
+    /// Runs on a thread of the player's and may block on a plugin: up to
+    /// `wanted` new tracks for the queue, none of `known`; empty when there is
+    /// nothing more for now. `conn` is that thread's library connection.
+    virtual std::vector<TrackId> more(library::sqlite::Connection& conn,
+                                      const std::vector<TrackId>& known, std::size_t wanted) = 0;
+    /// The text kept with the saved session; it begins with '{'.
+    virtual base::Result<std::string> save() = 0;
+};
+
 using OutputOpener = std::function<base::Result<playback::AudioOutput>(
     const playback::OutputRequest&, std::shared_ptr<playback::EngineShared>)>;
 

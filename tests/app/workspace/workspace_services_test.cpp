@@ -11,6 +11,7 @@
 #include "i18n/locales.h"
 #include "ipc/socket_path.h"
 #include "ipc/socket_test_support.h"
+#include "library/store/library_db.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "services/player/player_rig.h"
@@ -96,6 +97,16 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         ASSERT_EQ(saved.last_queue->entries.size(), 1u);
         EXPECT_EQ(saved.last_queue->entries[0].id, two_id);
         EXPECT_EQ(saved.last_queue->cursor, 0u);
+
+        // Played through, the track is one listen in the history.
+        auto listens = [&] {
+            auto conn = library::open_library_connection(lib.db_path());
+            auto st = conn->prepare("SELECT COUNT(*) FROM listens WHERE track_id = ?1");
+            (void)st->bind(1, *two_id);
+            (void)st->step();
+            return st->integer(0).value_or(-1);
+        };
+        EXPECT_TRUE(wait_until([&] { return listens() == 1; }, std::chrono::seconds(20)));
 
         player.stop();
     }
