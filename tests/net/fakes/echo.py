@@ -26,6 +26,13 @@ def route(handler, request):
         return (302, {"Location": "ftp://127.0.0.1/file"}, b"")
     if name == "bytes":
         return (200, {"Content-Type": "application/octet-stream"}, b"b" * int(arg))
+    if name == "text":
+        # /text/<status>?body=...: the body as given, with that status.
+        body = dict(request["query"]).get("body", "")
+        return (int(arg), {"Content-Type": "text/plain"}, body.encode("latin-1", "replace"))
+    if name == "raw":
+        # /raw?hex=...: bytes given in hex.
+        return (200, {"Content-Type": "text/plain"}, bytes.fromhex(dict(request["query"]).get("hex", "")))
     if name == "slow":
         time.sleep(int(arg) / 1000.0)
         return (200, {"Content-Type": "text/plain"}, b"late")
