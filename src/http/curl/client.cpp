@@ -70,6 +70,9 @@ bool give_head(Exchange& x, CURL* h) {
     long code = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
     x.response.status = static_cast<std::uint16_t>(code);
+    char* url = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url) x.response.url = url;
+    curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &x.response.redirects);
     if (*x.on_head) {
         if (auto r = (*x.on_head)(x.response); !r) x.stopped = r.error();
     }

@@ -59,6 +59,9 @@ struct Request {
 /// The head of the final answer (after redirects).
 struct Response {
     std::uint16_t status = 0;
+    /// The address of the final answer, and how many redirects led there.
+    std::string url;
+    long redirects = 0;
     /// Header lines of the final answer in arrival order; names as sent.
     Headers headers;
     /// The first value of a header, the name compared without ASCII case.

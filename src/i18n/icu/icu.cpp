@@ -130,6 +130,12 @@ std::string lowercase(std::string_view text) {
     return utf8(s);
 }
 
+std::string uppercase(std::string_view text) {
+    auto s = from_utf8(text);
+    s.toUpper(::icu::Locale::getRoot());
+    return utf8(s);
+}
+
 std::string decompose(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const auto* nfd = ::icu::Normalizer2::getNFDInstance(status);

@@ -66,6 +66,8 @@ private:
 /// Full Unicode lower-case mapping (final sigma in context); invalid UTF-8
 /// becomes U+FFFD.
 std::string lowercase(std::string_view text);
+/// Full Unicode upper-case mapping; invalid UTF-8 becomes U+FFFD.
+std::string uppercase(std::string_view text);
 /// Canonical decomposition (NFD).
 std::string decompose(std::string_view text);
 /// Whether the code point has general category Nonspacing_Mark (Mn).
