@@ -1,0 +1,2 @@
+# Look-up providers, Subsonic and the radio directory, against their fakes.
+zyv_add_test(net NAME image_providers DEPS nlohmann_json::nlohmann_json LABELS peer)
