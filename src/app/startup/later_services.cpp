@@ -5,6 +5,7 @@
 
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
+#include "net/providers/switches.h"
 
 namespace zyv::startup::later {
 
@@ -20,7 +21,9 @@ void bind_keys() {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
 void select_acoustic_model(const core::Settings&) {}
 void start_tray() {}
-void push_provider_switches(const core::Settings&) {}
+void push_provider_switches(const core::Settings& settings) {
+    net::apply_provider_switches(settings.accounts.providers);
+}
 void open_saved_sources(const core::Settings&) {}
 void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}

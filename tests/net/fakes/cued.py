@@ -3,10 +3,12 @@
 A test cues {"answers": {"<path>": [answer, ...]}}: each request to that path
 takes the next answer of the list, and the last one keeps being given. An
 answer is {"status": n, "json": value} or {"status": n, "body": text,
-"headers": {...}}; status 0 drops the connection.
+"headers": {...}}; status 0 drops the connection, and "delay" (seconds)
+holds the answer back.
 """
 
 import json
+import time
 
 
 def next_answer(fake, path):
@@ -15,6 +17,8 @@ def next_answer(fake, path):
         if not answers:
             return None
         answer = answers[0] if len(answers) == 1 else answers.pop(0)
+    if answer.get("delay"):
+        time.sleep(answer["delay"])
     status = answer.get("status", 200)
     headers = dict(answer.get("headers", {}))
     if "json" in answer:
