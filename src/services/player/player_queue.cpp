@@ -254,7 +254,7 @@ playback::cmd::AddEntries Player::add_command(const std::vector<ItemKey>& items,
     c.after_id = after.value_or(0);
     c.start_at = start_at;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        c.entries.push_back(queue_entry_of(items[i]));
+        c.entries.push_back(queue_entry_of(items[i], facts[i].remote_url));
         c.album_identities.push_back(facts[i].album_identity);
         c.replaygain.push_back(facts[i].gains);
         c.hints.push_back(cue_hint(facts[i]));

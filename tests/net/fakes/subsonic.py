@@ -14,7 +14,8 @@ The library comes from the cue: {"library": {"artists": [{"id", "name",
 "name", "entries": [song ids]}], "stations": [station objects], "covers":
 {cover id: hex bytes}, "streams": {song id: file path}}}. "fail": {method:
 {"code", "message"}} answers a method with an error envelope, "raw":
-{method: {"status", "body", "type"}} with a raw answer.
+{method: {"status", "body", "type"}} with a raw answer, "delay": {method:
+seconds} holds a method's answers back.
 """
 
 import hashlib
@@ -22,6 +23,7 @@ import json
 import os
 import sys
 import threading
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fakebase  # noqa: E402
@@ -105,6 +107,9 @@ def route(handler, request):
     refused = check_auth(fake, method, request["query"])
     if refused:
         return refused
+    delay = (fake.cue_value("delay", {}) or {}).get(method)
+    if delay:
+        time.sleep(delay)
     raw = (fake.cue_value("raw", {}) or {}).get(method)
     if raw:
         return (raw.get("status", 200), {"Content-Type": raw.get("type", "text/plain")},
