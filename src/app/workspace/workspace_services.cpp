@@ -8,6 +8,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/projection/projection.h"
+#include "playback/streams/station.h"
 
 namespace zyv::workspace {
 namespace {
@@ -113,6 +114,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     auto reads = std::make_shared<CatalogForPlayer>(QPointer<services::Library>());
     services::PlayerEnv env;
     env.catalog = reads;
+    // Stations and Subsonic tracks stream through the station reader.
+    env.station_opener = playback::streams::station_opener();
     if (options.open_output) env.open_output = std::move(options.open_output);
     auto* player = new services::Player(std::move(env), owner);
     auto* catalogue = new services::Library(services::CatalogueSetup{data_dir}, owner);

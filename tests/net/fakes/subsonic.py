@@ -6,8 +6,9 @@ as the client stores it carries id, format, v, c and u, then t and s); u is
 the user given with --option user=..., t is md5(password + s) for the
 password given with --option password=..., s is a salt never seen before
 (a reused salt is refused as a failed login, so a client must salt each
-request afresh), v is 1.16.1, c is the client name, f is json. Failures are
-the API's envelopes with its error codes.
+request afresh; only the ranged reads of one stream address may repeat its
+salt), v is 1.16.1, c is the client name, f is json. Failures are the API's
+envelopes with its error codes.
 
 The library comes from the cue: {"library": {"artists": [{"id", "name",
 "albums": [{"id", "name", "songs": [song objects]}]}], "playlists": [{"id",
@@ -29,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fakebase  # noqa: E402
 
 lock = threading.Lock()
-salts = set()
+salts = {}  # salt -> the stream song id it was issued for, or None for a call
 AUTH = ["u", "t", "s", "v", "c", "f"]
 STREAM = ["id", "format", "v", "c", "u", "t", "s"]
 
@@ -62,10 +63,11 @@ def check_auth(fake, method, pairs):
     expected = hashlib.md5((fake.state.get("password", "") + q["s"]).encode("utf-8")).hexdigest()
     if q["t"] != expected:
         return failed(40, "Wrong username or password")
+    purpose = q["id"] if method == "stream" else None
     with lock:
-        if q["s"] in salts:
+        if q["s"] in salts and (purpose is None or salts[q["s"]] != purpose):
             return failed(40, "salt used before")
-        salts.add(q["s"])
+        salts[q["s"]] = purpose
     return None
 
 
