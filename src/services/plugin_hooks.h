@@ -3,6 +3,7 @@
 // plugin service. The plugin service installs these when it starts; until
 // then no plugin is loaded or running, and no search finds anything.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ struct PluginHooks {
         plugin_search;
     /// The plugin service's copy of the favourites follows the catalogue's.
     std::function<void()> refresh_plugin_favourites;
+    /// The first plugin load finished, or none was ever started.
+    std::function<bool()> plugins_settled;
+    /// A counter that grows whenever the plugin catalogue changes.
+    std::function<std::uint64_t()> plugins_revision;
 };
 
 /// A copy of the hooks in force; any thread.

@@ -219,6 +219,9 @@ public:
     std::vector<std::pair<std::string, std::string>> catalog_artist_titles(
         const std::vector<TrackId>& ids);
     void catalog_set_favourite(const std::vector<TrackId>& ids, bool on);
+    /// Tells the observers that playlists changed behind the catalogue
+    /// (another connection moved entries).
+    void catalog_playlists_changed() { emit_library(LibraryEvent::PlaylistsChanged); }
     std::vector<RowIndex> catalog_view_rows(const ViewSpec& spec) const;
     std::vector<TrackId> catalog_view_track_ids(const ViewSpec& spec) const;
 
