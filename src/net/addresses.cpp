@@ -8,13 +8,15 @@ namespace {
 
 constexpr std::size_t kServices = 12;
 
+// Never destroyed: calls on detached threads may read them while the
+// process exits.
 std::mutex& address_mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 
 std::array<std::string, kServices>& addresses() {
-    static std::array<std::string, kServices> a = {
+    static auto* a = new std::array<std::string, kServices>{
         "https://ws.audioscrobbler.com/2.0/",
         "https://www.last.fm",
         "https://libre.fm/2.0/",
@@ -28,7 +30,7 @@ std::array<std::string, kServices>& addresses() {
         "https://lrclib.net",
         "https://all.api.radio-browser.info",
     };
-    return a;
+    return *a;
 }
 
 }  // namespace

@@ -14,14 +14,16 @@
 namespace zyv::net {
 namespace {
 
+// Never destroyed: calls on detached threads may read them while the
+// process exits.
 std::mutex& keys_mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 BuiltinKeys& keys() {
-    static BuiltinKeys k{ZYV_LASTFM_API_KEY, ZYV_LASTFM_SECRET, ZYV_LIBREFM_API_KEY,
-                         ZYV_LIBREFM_SECRET, ZYV_ACOUSTID_KEY,  ZYV_AUDIODB_KEY};
-    return k;
+    static auto* k = new BuiltinKeys{ZYV_LASTFM_API_KEY, ZYV_LASTFM_SECRET, ZYV_LIBREFM_API_KEY,
+                                     ZYV_LIBREFM_SECRET, ZYV_ACOUSTID_KEY,  ZYV_AUDIODB_KEY};
+    return *k;
 }
 
 }  // namespace

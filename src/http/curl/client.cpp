@@ -20,13 +20,15 @@ namespace {
 
 constexpr long kPieceBytes = 65536;
 
+// Never destroyed, as every static a request reads: requests may still be in
+// flight on detached threads while the process exits.
 std::mutex& ca_mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::optional<std::filesystem::path>& ca_bundle() {
-    static std::optional<std::filesystem::path> file;
-    return file;
+    static auto* file = new std::optional<std::filesystem::path>;
+    return *file;
 }
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -111,10 +113,11 @@ std::optional<std::string> Response::header(std::string_view name) const {
 }
 
 const std::string& user_agent() {
-    static const std::string agent = std::string_view(ZYV_PROJECT_URL).empty()
-                                         ? fmt::format("zyv/{}", ZYV_VERSION)
-                                         : fmt::format("zyv/{} ({})", ZYV_VERSION, ZYV_PROJECT_URL);
-    return agent;
+    static const auto* agent =
+        new std::string(std::string_view(ZYV_PROJECT_URL).empty()
+                            ? fmt::format("zyv/{}", ZYV_VERSION)
+                            : fmt::format("zyv/{} ({})", ZYV_VERSION, ZYV_PROJECT_URL));
+    return *agent;
 }
 
 ClientConfig agent_config() {

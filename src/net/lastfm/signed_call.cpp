@@ -51,6 +51,23 @@ ApiResult signed_call(const std::string& base, std::string_view method, std::str
     return read_api_answer(answer->text);
 }
 
+base::Result<std::string> answer_token(const ApiResult& r) {
+    if (!r) return base::fail(r.error().message);
+    const auto* token = r->is_object() && r->contains("token") ? &(*r)["token"] : nullptr;
+    if (!token || !token->is_string()) return base::fail("no token in the response");
+    return token->get<std::string>();
+}
+
+base::Result<std::pair<std::string, std::string>> answer_session(const ApiResult& r) {
+    if (!r) return base::fail(r.error().message);
+    if (!r->is_object() || !r->contains("session")) return base::fail("no session in the response");
+    const auto& s = (*r)["session"];
+    for (const char* member : {"key", "name"})
+        if (!s.is_object() || !s.contains(member) || !s[member].is_string())
+            return base::fail(std::string("no session ") + member + " in the response");
+    return std::pair{s["key"].get<std::string>(), s["name"].get<std::string>()};
+}
+
 ApiResult lastfm_signed_call(std::string_view method, std::string_view secret, ApiParams params) {
     return signed_call(service_address(Service::lastfm_api), method, secret, std::move(params));
 }

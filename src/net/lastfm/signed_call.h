@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/result.h"
 #include "core/json/json.h"
@@ -37,6 +38,14 @@ ApiResult signed_call(const std::string& base, std::string_view method, std::str
                       ApiParams params);
 /// `signed_call` with the Last.fm API address.
 ApiResult lastfm_signed_call(std::string_view method, std::string_view secret, ApiParams params);
+
+/// The `token` of an `auth.getToken` answer, or the failure text ("no token
+/// in the response" when it holds none).
+base::Result<std::string> answer_token(const ApiResult& answer);
+/// The session (`key`, `name`) of an `auth.getSession` answer, or the
+/// failure text ("no session in the response", "no session key in the
+/// response", "no session name in the response").
+base::Result<std::pair<std::string, std::string>> answer_session(const ApiResult& answer);
 
 /// Reads an answer text: JSON, then the service's error object when it has one.
 ApiResult read_api_answer(const std::string& text);

@@ -15,14 +15,13 @@ namespace {
 using core::Json;
 
 std::mutex& sleep_mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::function<void(std::chrono::seconds)>& retry_sleep() {
-    static std::function<void(std::chrono::seconds)> f = [](std::chrono::seconds s) {
-        std::this_thread::sleep_for(s);
-    };
-    return f;
+    static auto* f = new std::function<void(std::chrono::seconds)>(
+        [](std::chrono::seconds s) { std::this_thread::sleep_for(s); });
+    return *f;
 }
 
 std::string trimmed_string(const Json* v) {

@@ -13,8 +13,8 @@
 namespace zyv::net {
 
 const std::string& program_version() {
-    static const std::string version = ZYV_VERSION;
-    return version;
+    static const auto* version = new std::string(ZYV_VERSION);
+    return *version;
 }
 
 Listen build_listen(std::string artist, std::string title, std::string album,

@@ -50,8 +50,9 @@ bool valid_utf8(std::string_view s) {
 }  // namespace
 
 const http::curl::ClientConfig& web_agent() {
-    static const http::curl::ClientConfig agent = http::curl::agent_config();
-    return agent;
+    // Never destroyed: calls on detached threads may use it while the process exits.
+    static const auto* agent = new http::curl::ClientConfig(http::curl::agent_config());
+    return *agent;
 }
 
 std::string net_error_text(const http::curl::Failure& failure) {

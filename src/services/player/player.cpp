@@ -151,6 +151,8 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     handed_placeholders_.clear();
     removed_placeholders_.clear();
     resolved_.clear();
+    attach_on_play_.clear();
+    lookup_plugin_.reset();
     ++resolver_generation_;
     fill_in_progress_ = false;
     filled_once_ = false;
@@ -295,10 +297,14 @@ bool Player::restart_engine() {
     auto origin = origin_;
     auto label = label_;
     auto resolved = resolved_;
+    auto attach = attach_on_play_;
+    auto lookup = lookup_plugin_;
     start_engine(std::move(items), index, true, std::move(marks), true, position);
     origin_ = std::move(origin);
     label_ = std::move(label);
     resolved_ = std::move(resolved);
+    attach_on_play_ = std::move(attach);
+    lookup_plugin_ = std::move(lookup);
     if (was_playing && link_) send_engine_command(playback::cmd::TogglePause{});
     return true;
 }

@@ -123,7 +123,7 @@ public:
         http::curl::Request r;
         r.method = http::curl::Method::post;
         r.url = url("/__cue", scheme);
-        r.body = value.dump();
+        r.body = value.is_null() ? std::string("{}") : value.dump();
         r.headers = {{"Content-Type", "application/json"}};
         auto got = http::curl::fetch(http::curl::agent_config(), r, 1024);
         if (!got || got->response.status != 204) throw std::runtime_error("the fake took no cue");

@@ -67,7 +67,7 @@ class Handler(BaseHTTPRequestHandler):
         }
         if parsed.path == "/__cue" and self.command == "POST":
             with self.fake.lock:
-                self.fake.cue = json.loads(body or b"{}")
+                self.fake.cue = json.loads(body or b"{}") or {}
             self._send(204, {}, b"")
             return
         answer = type(self).route(self, request)

@@ -40,7 +40,8 @@ ALLOWED = {
 
 
 def error(code, message, status=400):
-    body = {"error": code, "message": message} if code is not None else {"message": message}
+    # An error member that is no number: an error without a code.
+    body = {"error": code if code is not None else "unknown", "message": message}
     return fakebase.json_answer(body, status)
 
 
