@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,12 +42,6 @@ public:
         std::lock_guard lock(results_lock_);
         results_[key] = *computed;
         return computed;
-    }
-
-    /// Whether the key has a stored list (tests and diagnostics).
-    bool holds(const std::string& key) {
-        std::lock_guard lock(results_lock_);
-        return results_.contains(key);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include <atomic>
-#include <map>
 
 #include "base/log.h"
 #include "core/store/record_helpers.h"
