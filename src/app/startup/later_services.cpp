@@ -6,6 +6,8 @@
 #include "app/workspace/app_openers.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
+#include "net/providers/switches.h"
+#include "services/sources/accounts.h"
 
 namespace zyv::startup::later {
 
@@ -23,8 +25,12 @@ void bind_keys() {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
 void select_acoustic_model(const core::Settings&) {}
 void start_tray() {}
-void push_provider_switches(const core::Settings&) {}
-void open_saved_sources(const core::Settings&) {}
+void push_provider_switches(const core::Settings& settings) {
+    net::apply_provider_switches(settings.accounts.providers);
+}
+void open_saved_sources(const core::Settings&) {
+    services::sources::open_saved_sources();
+}
 void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}
 void start_kwin_integration() {}

@@ -13,6 +13,11 @@
 #include "services/player/player_services.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/startup.h"
+#include "playback/streams/station.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/librefm/librefm.h"
+#include "services/listenbrainz/listenbrainz.h"
+#include "services/player/history.h"
 
 namespace zyv::workspace {
 namespace {
@@ -50,7 +55,8 @@ public:
         return p ? p->ids : std::vector<services::TrackId>{};
     }
 
-    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+    std::optional<services::PlayerTrack> catalog_read_track(
+        const services::ItemKey& item) override {
         if (!library_) return std::nullopt;
         auto found = library_->catalog_read_track(location_of(item));
         if (!found) return std::nullopt;
@@ -65,7 +71,8 @@ private:
 // The saved queue resolved through the catalogue: entries that no longer
 // resolve are dropped, and the cursor follows the last kept entry at or
 // before it.
-void restore_session(services::Player& player, services::Library& library, const core::SessionState& session) {
+void restore_session(services::Player& player, services::Library& library,
+                     const core::SessionState& session) {
     if (session.last_queue && !session.last_queue->entries.empty()) {
         const auto& saved = *session.last_queue;
         std::vector<services::ItemKey> items;
@@ -102,9 +109,16 @@ struct WorkspaceServices::Parts {
     QPointer<services::Library> catalogue;
     QPointer<services::Cues> cues;
     QPointer<services::History> history;
+    QPointer<services::Scrobbler> scrobbler;
+    QPointer<services::LibreFm> librefm;
+    QPointer<services::ListenBrainz> listenbrainz;
     std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
+
+services::Scrobbler* WorkspaceServices::scrobbler() const {
+    return parts_->scrobbler.data();
+}
 
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     context_.library = parts_->catalogue;
@@ -126,7 +140,8 @@ std::shared_ptr<services::PlayerCatalog> catalog_for_player(QPointer<services::L
     return std::make_shared<CatalogForPlayer>(std::move(library));
 }
 
-std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir, QObject* owner,
+std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
+                                                             QObject* owner,
                                                              ServiceOptions options) {
     auto parts = std::make_unique<WorkspaceServices::Parts>();
     // The player first, as the panel context orders them; its reads of the
@@ -134,6 +149,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     auto reads = std::make_shared<CatalogForPlayer>(QPointer<services::Library>());
     services::PlayerEnv env;
     env.catalog = reads;
+    // Stations and Subsonic tracks stream through the station reader.
+    env.station_opener = playback::streams::station_opener();
     if (options.open_output) env.open_output = std::move(options.open_output);
     auto* player = new services::Player(std::move(env), owner);
     services::plugins::offer_plugin_lookups();
@@ -142,15 +159,28 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->player = player;
     parts->catalogue = catalogue;
     parts->cues = new services::Cues(owner);
-    parts->history = services::new_history_service(*player, catalogue->db_path(), owner);
     parts->capture = services::new_capture_service(*player, catalogue);
+
+    // The scrobbler is the one watcher of plays: the history records what it
+    // counts, Libre.fm and ListenBrainz relay what it announces.
+    auto* history = new services::History(catalogue->db_path(), owner);
+    auto* scrobbler = services::new_scrobbler(*player, *catalogue, owner);
+    QObject::connect(scrobbler, &services::Scrobbler::listen_counted, history,
+                     &services::History::record_play);
+    QObject::connect(history, &services::History::listen_recorded, catalogue,
+                     &services::Library::catalog_listen_recorded);
+    parts->history = history;
+    parts->scrobbler = scrobbler;
+    parts->librefm = new services::LibreFm(scrobbler, owner);
+    parts->listenbrainz = new services::ListenBrainz(scrobbler, owner);
 
     services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
     const control::AppServices handles{player, catalogue};
-    parts->socket = control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
+    parts->socket =
+        control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
     base::log_debug(kTarget, "workspace services ready");
     return std::make_unique<WorkspaceServices>(std::move(parts));
 }
@@ -208,6 +238,8 @@ WorkspaceServices& ensure_workspace_services() {
     return *services;
 }
 
-WorkspaceServices* current_workspace_services() { return process_services().get(); }
+WorkspaceServices* current_workspace_services() {
+    return process_services().get();
+}
 
 }  // namespace zyv::workspace

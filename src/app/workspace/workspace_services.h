@@ -13,6 +13,10 @@
 #include "core/settings/session.h"
 #include "panel_api/panel/panel_context.h"
 
+namespace zyv::services {
+class Scrobbler;
+}
+
 namespace zyv::workspace {
 
 /// The services of the process, made once: two engines would fight over one
@@ -26,6 +30,8 @@ public:
     /// A main window's context: the shared services with the window's own
     /// selection, shared query and tab hosts, which `owner` holds.
     panel_api::PanelContext window_context(QObject* owner) const;
+    /// The Last.fm scrobbler; null once the application object destroyed it.
+    services::Scrobbler* scrobbler() const;
 
     struct Parts;
     explicit WorkspaceServices(std::unique_ptr<Parts> parts);
@@ -44,7 +50,8 @@ struct ServiceOptions {
 /// the library), restores the saved queue or last track when the settings ask
 /// for it, and starts the control socket. Services are parented to `owner`.
 std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
-                                                             QObject* owner, ServiceOptions options = {});
+                                                             QObject* owner,
+                                                             ServiceOptions options = {});
 
 /// The services of the first main window, made on the first call with the
 /// data folder and owned by the application object; later windows share them.

@@ -22,6 +22,7 @@
 #include "services/catalogue/neighbours.h"
 #include "services/catalogue/path_compare.h"
 #include "services/catalogue/report_text.h"
+#include "services/sources/sources.h"
 
 namespace zyv::services {
 namespace {
@@ -81,7 +82,7 @@ Library::Library(CatalogueSetup setup, QObject* parent)
     }
     if (store_) {
         // Start-up tidying; none of it may keep the library from opening.
-        remove_departed_sources(*store_);
+        (void)sources::prune_departed_at_startup(*store_);
         (void)library::ensure_favourites_playlist(*store_, now_seconds());
         (void)library::dedupe_favourites(*store_, now_seconds());
         if (auto folds = library::load_genre_folds(*store_))

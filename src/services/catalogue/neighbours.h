@@ -1,8 +1,9 @@
 #pragma once
 // What the catalogue needs of services that do not exist yet in full: the
-// acoustic model choice and its vector counts, the accounts and source labels,
-// and the plugin service's list of installed source plugins. Each does the
-// least the catalogue relies on, so the real services can take them over.
+// acoustic model choice and its vector counts, and the plugin service's list
+// of installed source plugins. Each does the least the catalogue relies on,
+// so the real services can take them over. The accounts, source labels and
+// departed sources are the library sources service's (services/sources).
 
 #include <cstdint>
 #include <functional>
@@ -30,17 +31,6 @@ base::Result<std::pair<std::uint64_t, std::uint64_t>> embedding_counts(
     library::sqlite::Connection& conn, std::string_view model);
 base::Result<bool> track_has_embedding(library::sqlite::Connection& conn, std::int64_t track,
                                        std::string_view model);
-
-// Accounts and sources.
-core::AccountsState load_accounts();
-/// "subsonic:" and 16 hex digits derived from the server and the user; none
-/// for a blank server address.
-std::optional<std::string> subsonic_source_value(const core::SubsonicAccount& account);
-/// Rebuilds the process-wide source label table from the saved accounts.
-void refresh_source_labels();
-/// Deletes the rows of remote sources that no saved account or plugin record
-/// names any more; logs how many went.
-void remove_departed_sources(library::sqlite::Connection& conn);
 
 // Plugin service.
 /// Whether an installed plugin of this id is loaded. Until the plugin service
