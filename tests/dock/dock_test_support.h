@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,34 @@ inline std::vector<std::string> labels(const dock::TabPanel& group) {
     std::vector<std::string> out;
     for (const auto& p : group.panels()) out.push_back(p->panel_title());
     return out;
+}
+
+/// A short picture of a record: "H(300:[a*,b] 700:[c])" for a horizontal
+/// split of two groups with sizes rounded to whole pixels and the active
+/// tab starred (groups of one show no star).
+inline std::string shape(const core::dock::PanelState& state) {
+    if (const auto* s = std::get_if<core::dock::StackInfo>(&state.info)) {
+        std::string out = s->axis == 0 ? "H(" : "V(";
+        for (std::size_t i = 0; i < state.children.size(); ++i) {
+            if (i) out += " ";
+            if (i < s->sizes.size()) out += std::to_string(std::lround(s->sizes[i])) + ":";
+            out += shape(state.children[i]);
+        }
+        return out + ")";
+    }
+    if (const auto* t = std::get_if<core::dock::TabsInfo>(&state.info)) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < state.children.size(); ++i) {
+            if (i) out += ",";
+            out += shape(state.children[i]);
+            if (state.children.size() > 1 && i == t->active_index) out += "*";
+        }
+        return out + "]";
+    }
+    if (const auto* payload = std::get_if<core::dock::PanelPayload>(&state.info))
+        if (payload->config.is_object() && payload->config.contains("label"))
+            return payload->config["label"].get<std::string>();
+    return state.panel_name;
 }
 
 /// The compact text of a record, for comparing trees.
