@@ -11,6 +11,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_config.h"
+#include "panel_api/panel/panel_helpers.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/toast/toast.h"
@@ -65,6 +66,9 @@ void install_recorders() {
         t.conversion_available = [] { return calls().converter; };
         t.open_new_bookmark_prompt = [](PanelContext, TrackLocation, double s) {
             calls().bookmark_seconds.push_back(s);
+        };
+        t.open_bookmark_edit_prompt = [](PanelContext, std::int64_t id) {
+            calls().openers.push_back("edit bookmark " + std::to_string(id));
         };
         t.open_go_to = [](PanelContext, std::string source, GoToTarget target, WindowId) {
             calls().go_to.push_back(source + " " + target.name);
@@ -555,6 +559,49 @@ TEST_F(Menus, PositionEntries) {
     EXPECT_FALSE(off.enabled);
     EXPECT_EQ(off.tooltip, "Not available while streaming");
     EXPECT_FALSE(activate(off));
+}
+
+TEST_F(Menus, BookmarkEditOpensThePromptOnTheBookmark) {
+    auto click = bookmark_edit_action(context, 42);
+    click();
+    click();
+    EXPECT_EQ(calls().openers, (Ids{"edit bookmark 42", "edit bookmark 42"}));
+}
+
+TEST_F(Menus, PlayNextAndAddToQueueReachThePlayer) {
+    playback::testing::TempDir dir;
+    std::vector<services::TrackId> ids;
+    for (const char* name : {"w.wav", "x.wav", "y.wav", "z.wav"}) {
+        const auto path = (dir.path / name).string();
+        playback::testing::write_wav16(path, playback::testing::test_signal(44100 * 4), 44100, 2);
+        ids.push_back(add({.path = path, .title = name}));
+    }
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    services::Player player(std::move(env));
+    context.player = &player;
+    auto queue = [&] {
+        std::vector<std::string> names;
+        if (auto view = player.queue_view())
+            for (const auto& row : view->first)
+                names.push_back(std::filesystem::path(row.item.path).filename());
+        return names;
+    };
+    queue_tracks(context, {ids[0], ids[2]}, false);
+    ASSERT_TRUE(wait_until([&] { return queue().size() == 2; }))
+        << "a stopped player starts on them";
+    queue_tracks(context, {ids[3]}, true);
+    ASSERT_TRUE(wait_until([&] { return queue().size() == 3; }));
+    EXPECT_EQ(queue(), (Ids{"w.wav", "z.wav", "y.wav"})) << "Play Next goes right after what plays";
+    queue_tracks(context, {ids[1], 999999}, false);
+    ASSERT_TRUE(wait_until([&] { return queue().size() == 4; }));
+    EXPECT_EQ(queue(), (Ids{"w.wav", "z.wav", "y.wav", "x.wav"}))
+        << "Add to Queue goes behind the queued run; an unknown id adds nothing";
+    queue_tracks(context, {999999}, true);
+    services::testing::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(queue().size(), 4u) << "nothing resolves: nothing happens";
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "panel_api/group_head/group_head.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/panel/panel_helpers.h"
-#include "panel_api/panel/panel_kind_title.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/strip/strip_marks.h"
@@ -22,6 +21,7 @@
 #include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_api_support.h"
+#include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -40,7 +40,8 @@ TEST(PanelTitles, KindTitlesAndCustomTitles) {
         {"ßig band", "SSig Band"},
         {"", ""},
     };
-    for (const auto& [kind, title] : kinds) EXPECT_EQ(panel_kind_title(kind), title) << kind;
+    for (const auto& [kind, title] : kinds)
+        EXPECT_EQ(panel_kit::panel_kind_title(kind), title) << kind;
     EXPECT_EQ(panel_title(std::string("Mine"), "panel-title-album-grid"), "Mine");
     EXPECT_EQ(panel_title(std::string(""), "panel-title-album-grid"), "");
     EXPECT_EQ(panel_title(std::nullopt, "panel-title-album-grid"), "Album Grid");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel_api/openers/app_callbacks.h"
+
 namespace zyv::panel_api {
 
 std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool follow_selection,
@@ -23,6 +25,11 @@ std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool fo
         cache.cached = std::move(found);
     }
     return *cache.cached;
+}
+
+std::function<void()> bookmark_edit_action(PanelContext context, std::int64_t bookmark) {
+    return
+        [context = std::move(context), bookmark] { open_bookmark_edit_prompt(context, bookmark); };
 }
 
 double log_frequency(double position) {

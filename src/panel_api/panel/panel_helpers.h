@@ -1,6 +1,8 @@
 #pragma once
 // Small rules detail panels and signal editors share.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "library/store/track_queries.h"
@@ -20,6 +22,11 @@ struct FollowedTrack {
 /// the first selected track (resolved once, then answered from the cache).
 std::optional<library::TrackLocation> source_track(FollowedTrack& cache, bool follow_selection,
                                                    const PanelContext& context);
+
+/// The click of the bookmark menus' rename and custom-colour entries: opens
+/// the bookmark prompt on `bookmark` with a copy of the context (the prompt
+/// looks the bookmark up first, so a deleted one opens nothing).
+std::function<void()> bookmark_edit_action(PanelContext context, std::int64_t bookmark);
 
 /// The frequency of a slider position on the signal editors' scale: 20 Hz at
 /// 0, 20 kHz at 1, logarithmic between; positions are clamped to 0..1.

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "i18n/messages.h"
-#include "panel_api/panel/panel_kind_title.h"
+#include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
 
@@ -20,7 +20,7 @@ PanelView::~PanelView() = default;
 
 std::string PanelView::panel_title() const {
     if (auto custom = custom_title()) return *custom;
-    return panel_kind_title(panel_name());
+    return panel_kit::panel_kind_title(panel_name());
 }
 
 core::dock::PanelState PanelView::dump_state() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/json/json.h"
+#include "core/panel/chrome.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/windows/window_id.h"
 
@@ -56,7 +57,7 @@ private:
     QMetaObject::Connection connection_;
 };
 
-class PanelView : public QObject {
+class PanelView : public QObject, public std::enable_shared_from_this<PanelView> {
     Q_OBJECT
     Q_PROPERTY(QString title READ title_text NOTIFY changed)
 public:
@@ -81,8 +82,9 @@ public:
     /// A tab group took the panel; it keeps `host` to reach it again.
     virtual void on_added_to(std::weak_ptr<TabHost> host) { host_ = std::move(host); }
     virtual void on_removed() { host_.reset(); }
-    /// The tab group that holds the panel; empty while it is not docked.
-    const std::weak_ptr<TabHost>& host() const { return host_; }
+    /// The tab group that holds the panel (it may have gone since); none
+    /// while the panel is not docked.
+    const std::optional<std::weak_ptr<TabHost>>& host() const { return host_; }
     virtual void open_settings() {}
     /// Fills the panel's popup menu, shown in `window`.
     virtual Menu popup_menu(Menu menu, WindowId window) {
@@ -95,6 +97,8 @@ public:
     /// The QML component that draws the panel; it gets the panel as its
     /// `panel` property.
     virtual QUrl view_source() const { return {}; }
+    /// The panel's own look (colour overrides and the rest) its frame applies.
+    virtual core::PanelTheme panel_theme() const { return {}; }
     /// The panel's configuration as stored with its dock node.
     virtual core::Json dump() const { return core::Json::object(); }
     /// A new panel of the same kind built from copies of this one's
@@ -139,7 +143,7 @@ Q_SIGNALS:
 
 private:
     std::uint64_t id_;
-    std::weak_ptr<TabHost> host_;
+    std::optional<std::weak_ptr<TabHost>> host_;
 };
 
 /// The title every panel kind reports: `custom` when present, else the text

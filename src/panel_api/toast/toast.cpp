@@ -54,6 +54,11 @@ void ToastStack::set_window_id(qulonglong window) {
     Q_EMIT window_id_changed();
 }
 
+void ToastStack::set_window(QQuickWindow* window) {
+    window_ptr_ = window;
+    set_window_id(window_id_of(window));
+}
+
 void ToastStack::push(Toast toast) {
     if (toast.key) {
         auto same = std::find_if(toasts_.begin(), toasts_.end(),

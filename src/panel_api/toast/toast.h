@@ -4,6 +4,7 @@
 // UI thread.
 
 #include <QAbstractListModel>
+#include <QQuickWindow>
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,8 @@ Toast copied_toast();
 class ToastStack : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(qulonglong windowId READ window_id WRITE set_window_id NOTIFY window_id_changed)
+    /// The window whose stack this is (registers it under the window's id).
+    Q_PROPERTY(QQuickWindow* window READ window WRITE set_window NOTIFY window_id_changed)
 public:
     enum Role { MessageRole = Qt::UserRole + 1, TitleRole, IconRole, KindRole };
     explicit ToastStack(QObject* parent = nullptr);
@@ -41,6 +44,8 @@ public:
     WindowId window_id() const { return window_; }
     /// Registers the stack as the one of `window`.
     void set_window_id(qulonglong window);
+    QQuickWindow* window() const { return window_ptr_; }
+    void set_window(QQuickWindow* window);
 
     /// Adds the toast, replacing one with the same key.
     void push(Toast toast);
@@ -56,6 +61,7 @@ Q_SIGNALS:
 
 private:
     WindowId window_ = kNoWindow;
+    QQuickWindow* window_ptr_ = nullptr;
     std::vector<Toast> toasts_;
 };
 

@@ -1,12 +1,44 @@
 #include "panel_kit/theme/controls_palette.h"
 
+#include <QtQuick/private/qquickpalette_p.h>
 #include <QQuickWindow>
+
 #include <QVariant>
+#include <string_view>
+#include <utility>
 
 #include "design/oklch.h"
 
 namespace zyv::panel_kit {
 namespace {
+
+QPalette::ColorRole role_named(std::string_view name) {
+    static const std::pair<std::string_view, QPalette::ColorRole> kRoles[] = {
+        {"window", QPalette::Window},
+        {"windowText", QPalette::WindowText},
+        {"base", QPalette::Base},
+        {"alternateBase", QPalette::AlternateBase},
+        {"toolTipBase", QPalette::ToolTipBase},
+        {"toolTipText", QPalette::ToolTipText},
+        {"placeholderText", QPalette::PlaceholderText},
+        {"text", QPalette::Text},
+        {"button", QPalette::Button},
+        {"buttonText", QPalette::ButtonText},
+        {"brightText", QPalette::BrightText},
+        {"light", QPalette::Light},
+        {"midlight", QPalette::Midlight},
+        {"dark", QPalette::Dark},
+        {"mid", QPalette::Mid},
+        {"shadow", QPalette::Shadow},
+        {"highlight", QPalette::Highlight},
+        {"highlightedText", QPalette::HighlightedText},
+        {"link", QPalette::Link},
+        {"linkVisited", QPalette::LinkVisited},
+    };
+    for (const auto& [n, role] : kRoles)
+        if (n == name) return role;
+    return QPalette::NoRole;
+}
 
 QColor to_qcolor(design::Color c, float alpha) {
     return QColor::fromRgbF(c.r, c.g, c.b, alpha);
@@ -64,13 +96,21 @@ std::vector<ControlsRole> controls_roles(const design::Palette& p, float surface
 }
 
 void apply_controls_palette(QQuickWindow* window, const std::vector<ControlsRole>& roles) {
-    auto* palette = window->property("palette").value<QObject*>();
+    auto* palette = qobject_cast<QQuickPalette*>(window->property("palette").value<QObject*>());
     if (!palette) return;
+    // One palette handed over whole: each change of the window's palette
+    // walks every item of the window, so the roles are not set one by one.
+    QPalette next = palette->toQPalette();
     for (const ControlsRole& r : roles) {
-        QObject* target = palette;
-        if (*r.group) target = palette->property(r.group).value<QObject*>();
-        if (target) target->setProperty(r.role, r.color);
+        const QPalette::ColorRole role = role_named(r.role);
+        const std::string_view group = r.group;
+        if (group.empty() || group == "active") next.setColor(QPalette::Active, role, r.color);
+        if (group.empty() || group == "inactive") next.setColor(QPalette::Inactive, role, r.color);
+        if (group.empty() || group == "disabled") next.setColor(QPalette::Disabled, role, r.color);
     }
+    if (next == palette->toQPalette() && next.resolveMask() == palette->toQPalette().resolveMask())
+        return;
+    palette->fromQPalette(next);
 }
 
 }  // namespace zyv::panel_kit

@@ -1,11 +1,11 @@
-#include "panel_api/panel/panel_kind_title.h"
+#include "panel_kit/text/panel_kind_title.h"
 
 #include <QString>
 
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
 
-namespace zyv::panel_api {
+namespace zyv::panel_kit {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string panel_kind_title(std::string_view kind_name) {
     return out;
 }
 
-}  // namespace zyv::panel_api
+}  // namespace zyv::panel_kit

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace zyv::panel_api {
+namespace zyv::panel_kit {
 
 /// The text of "panel-title-" + the kind name with spaces as dashes when the
 /// active locale chain defines it; else the name with the first character of
 /// every space-separated piece upper-cased (empty pieces stay empty).
 std::string panel_kind_title(std::string_view kind_name);
 
-}  // namespace zyv::panel_api
+}  // namespace zyv::panel_kit
