@@ -244,14 +244,14 @@ TEST_F(Layout, ATabDraggedOntoAnotherGroupsRightHalfSplitsIt) {
     move({900, 300});
     ASSERT_TRUE(pointer->tab_drag());
     EXPECT_EQ(group_at(1)->will_split_placement(), Placement::Right);
-    const DropOverlay shown = pointer->overlay(frame, {1000, 600});
+    const DropOverlay shown = pointer->overlay(frame, {0, 0, 1000, 600});
     ASSERT_TRUE(shown.zone);
     EXPECT_EQ(*shown.zone, (Rect{750, 0, 250, 600}));
     move({520, 300});
     EXPECT_EQ(group_at(1)->will_split_placement(), Placement::Left);
     move({750, 300});  // the centre: into the group
     EXPECT_EQ(group_at(1)->will_split_placement(), std::nullopt);
-    EXPECT_EQ(*pointer->overlay(frame, {1000, 600}).zone, frame_of(group_at(1)).content);
+    EXPECT_EQ(*pointer->overlay(frame, {0, 0, 1000, 600}).zone, frame_of(group_at(1)).content);
     move({900, 300});
     release({900, 300});
     // The new group asks for a third of the split, the others share the rest.
@@ -267,7 +267,7 @@ TEST_F(Layout, ATabDroppedOnATabOrTheEmptyEndOfAnotherBar) {
     EXPECT_EQ(test::labels(*group_at(1)), (std::vector<std::string>{"c", "a", "d"}));
     press({20, 10}, MouseButton::left, false, 0);  // b now
     move({900, 10}, {true, false, false}, std::nullopt, true);
-    EXPECT_EQ(pointer->overlay(frame, {1000, 600}).empty_space_group, group_at(1));
+    EXPECT_EQ(pointer->overlay(frame, {0, 0, 1000, 600}).empty_space_group, group_at(1));
     release({900, 10}, MouseButton::left, std::nullopt, true);
     // Appended without becoming active.
     EXPECT_EQ(test::labels(*group_at(1)), (std::vector<std::string>{"c", "a", "d", "b"}));
@@ -284,7 +284,7 @@ TEST_F(Layout, AMiddleDragCarriesAPanelIntoTheBottomBand) {
     ASSERT_TRUE(area->middle_drag());
     EXPECT_TRUE(pointer->grabbing());
     move({500, 590}, {false, true, false});
-    const DropOverlay shown = pointer->overlay(frame, {1000, 600});
+    const DropOverlay shown = pointer->overlay(frame, {0, 0, 1000, 600});
     ASSERT_TRUE(shown.band);
     EXPECT_EQ(*shown.band, (Rect{0, 450, 1000, 150}));
     EXPECT_EQ(*shown.preview, (Point{508, 598}));
@@ -299,10 +299,10 @@ TEST_F(Layout, ACarryShowsTheZoneOfTheGroupUnderItAndEndsOnThatGroup) {
     press({200, 300}, MouseButton::middle);
     move({620, 300}, {false, true, false});
     ASSERT_TRUE(area->middle_drag());
-    const DropOverlay over = pointer->overlay(frame, {1000, 600});
+    const DropOverlay over = pointer->overlay(frame, {0, 0, 1000, 600});
     EXPECT_EQ(over.group, group_at(1));
     EXPECT_EQ(*over.zone, (Rect{500, 0, 250, 600}));  // the left half
-    EXPECT_TRUE(pointer->overlay(frame, {600, 600}).outside_border);
+    EXPECT_TRUE(pointer->overlay(frame, {0, 0, 600, 600}).outside_border);
     release({620, 300}, MouseButton::middle);
     EXPECT_EQ(center_shape(), "H(333:[b] 333:[a] 333:[c])");
 }

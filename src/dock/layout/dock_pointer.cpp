@@ -449,7 +449,7 @@ bool DockPointer::wheel(const Hit& hit, Point delta) {
     return true;
 }
 
-DropOverlay DockPointer::overlay(const DockFrame& frame, Point window_size) const {
+DropOverlay DockPointer::overlay(const DockFrame& frame, Rect window) const {
     DropOverlay out;
     auto area = area_.lock();
     if (!area) return out;
@@ -472,8 +472,7 @@ DropOverlay DockPointer::overlay(const DockFrame& frame, Point window_size) cons
         const Point pos = carry->position;
         out.preview = Point{pos.x + metrics::kPreviewOffset, pos.y + metrics::kPreviewOffset};
         out.preview_panel = carry->panel;
-        const bool inside =
-            pos.x >= 0 && pos.x <= window_size.x && pos.y >= 0 && pos.y <= window_size.y;
+        const bool inside = window.contains(pos);
         const Rect& a = area->bounds();
         if (!inside) {
             out.outside_border = true;

@@ -94,7 +94,8 @@ public:
     bool grabbing() const;
     const std::optional<DragPanel>& tab_drag() const { return tab_drag_; }
     Point position() const { return position_; }
-    DropOverlay overlay(const DockFrame& frame, Point window_size) const;
+    /// `window` is the window's rectangle in the dock's coordinates.
+    DropOverlay overlay(const DockFrame& frame, Rect window) const;
 
     /// A right press asks for the menu of a panel of a group, at a point.
     std::function<void(std::shared_ptr<TabPanel>, PanelPtr, Point)> on_context_menu;
