@@ -25,7 +25,8 @@ struct TestConfig {
     core::PanelChrome chrome;
     std::string label;
     std::string color = "#3366cc";
-    bool hidden = false;  // the panel reports itself not visible
+    bool hidden = false;     // the panel reports itself not visible
+    std::uint32_t zoom = 1;  // its zoom setting (3 for none)
     ZYV_RECORD(TestConfig)
 };
 
@@ -34,6 +35,7 @@ inline const core::Fields<TestConfig>& TestConfig::fields() {
         core::field("label", &TestConfig::label),
         core::field("color", &TestConfig::color),
         core::field("hidden", &TestConfig::hidden),
+        core::field("zoom", &TestConfig::zoom),
     };
     return f;
 }
@@ -41,7 +43,12 @@ inline const core::Fields<TestConfig>& TestConfig::fields() {
 class TestPanel : public panel_api::PanelView {
 public:
     explicit TestPanel(std::string kind = "test", TestConfig config = {})
-        : kind_(std::move(kind)), config_(std::move(config)), visible_(!config_.hidden) {}
+        : kind_(std::move(kind)), config_(std::move(config)), visible_(!config_.hidden) {
+        if (config_.zoom <= 2)
+            zoom_ = static_cast<std::uint8_t>(config_.zoom);
+        else
+            zoom_.reset();
+    }
 
     std::string panel_name() const override { return kind_; }
     std::optional<std::string> custom_title() const override { return config_.chrome.title; }
@@ -147,10 +154,11 @@ inline void settle() {
 
 /// Record builders for compact layouts in tests.
 inline core::dock::PanelState leaf(const std::string& label, const std::string& kind = "test",
-                                   bool hidden = false) {
+                                   bool hidden = false, std::uint32_t zoom = 1) {
     TestConfig config;
     config.label = label;
     config.hidden = hidden;
+    config.zoom = zoom;
     return {kind, {}, core::dock::PanelPayload{*core::config_to_json(config)}};
 }
 inline core::dock::PanelState tabs(std::vector<core::dock::PanelState> children,

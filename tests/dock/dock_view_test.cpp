@@ -179,6 +179,7 @@ TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
     };
     pointer.press(view->frame(), press_at({60, 10}, 1), MouseButton::left, false, {60, 10});
     pointer.move(view->frame(), press_at({900, 300}, {}), {true, false, false}, {900, 300});
+    view->relayout_now();  // what the next frame's polish does
     auto* zone = named(view, "drop-zone");
     ASSERT_TRUE(zone && zone->isVisible());
     EXPECT_EQ(in_view(zone), QRectF(750, 0, 250, 600));

@@ -255,6 +255,7 @@ void DockPointer::clear_split_placements(const DockFrame& frame) {
 
 void DockPointer::update_drag_target(const DockFrame& frame, const Hit& hit, Point p) {
     drag_over_empty_.reset();
+    bool moved_zone = false;
     for (const auto& g : frame.groups) {
         std::optional<Placement> placement;
         if (hit.group == g.group && hit.element == Element::content && !g.group->is_locked())
@@ -262,11 +263,12 @@ void DockPointer::update_drag_target(const DockFrame& frame, const Hit& hit, Poi
         // A move within the same zone draws nothing new.
         if (g.group->will_split_placement() != placement) {
             g.group->set_will_split_placement(placement);
-            relayout();
+            moved_zone = true;
         }
     }
     if (hit.element == Element::tab_bar_empty && hit.group && !hit.group->is_locked())
         drag_over_empty_ = hit.group;
+    if (moved_zone) relayout();
 }
 
 bool DockPointer::move(const DockFrame& frame, const Hit& hit, Buttons held, Point p) {

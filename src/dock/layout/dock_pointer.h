@@ -99,7 +99,8 @@ public:
 
     /// A right press asks for the menu of a panel of a group, at a point.
     std::function<void(std::shared_ptr<TabPanel>, PanelPtr, Point)> on_context_menu;
-    /// The layout changed under the pointer and must be drawn again now.
+    /// The layout changed under the pointer and must be drawn again. It may
+    /// lay out at once: `frame` and the hit are not used after it.
     std::function<void()> on_relayout;
 
 private:

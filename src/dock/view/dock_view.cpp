@@ -82,7 +82,7 @@ void DockView::set_area(std::shared_ptr<DockArea> area) {
     QObject::disconnect(focus_link_);
     area_ = std::move(area);
     pointer_ = std::make_unique<DockPointer>(area_ ? area_->handle() : std::weak_ptr<DockArea>{});
-    pointer_->on_relayout = [this] { relayout_now(); };
+    pointer_->on_relayout = [this] { polish(); };
     pointer_->on_context_menu = [this](std::shared_ptr<TabPanel> group, PanelPtr panel, Point at) {
         open_menu(group, panel, at);
     };
