@@ -29,15 +29,15 @@ private:
 };
 
 inline void register_rect_kind() {
-    dock::register_panel("rect", [](const std::weak_ptr<dock::DockArea>&,
-                                    const core::dock::PanelState&,
-                                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        std::string label = "rect";
-        if (const auto* p = std::get_if<core::dock::PanelPayload>(&info))
-            if (p->config.is_object() && p->config.contains("label"))
-                label = p->config["label"].get<std::string>();
-        return std::make_shared<RectPanel>(label);
-    });
+    dock::register_panel("rect",
+                         [](const std::weak_ptr<dock::DockArea>&, const core::dock::PanelState&,
+                            const core::dock::PanelInfo& info) -> dock::PanelPtr {
+                             std::string label = "rect";
+                             if (const auto* p = std::get_if<core::dock::PanelPayload>(&info))
+                                 if (p->config.is_object() && p->config.contains("label"))
+                                     label = p->config["label"].get<std::string>();
+                             return std::make_shared<RectPanel>(label);
+                         });
 }
 
 struct LayoutMaker {
@@ -46,7 +46,9 @@ struct LayoutMaker {
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     core::dock::PanelState leaf() {
-        return {"rect", {}, core::dock::PanelPayload{core::Json{{"label", "p" + std::to_string(++made)}}}};
+        return {"rect",
+                {},
+                core::dock::PanelPayload{core::Json{{"label", "p" + std::to_string(++made)}}}};
     }
     core::dock::PanelState group(int limit) {
         core::dock::PanelState g{"TabPanel", {}, core::dock::TabsInfo{0}};
@@ -55,7 +57,8 @@ struct LayoutMaker {
     }
     // A split holding `count` panels, splitting again while it may.
     core::dock::PanelState split(int count, int depth) {
-        core::dock::PanelState s{"StackPanel", {}, core::dock::StackInfo{{}, std::uint64_t(depth % 2), {}}};
+        core::dock::PanelState s{
+            "StackPanel", {}, core::dock::StackInfo{{}, std::uint64_t(depth % 2), {}}};
         auto& info = std::get<core::dock::StackInfo>(s.info);
         while (count > 0) {
             core::dock::PanelState child;

@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
     for (const auto& s : view->frame().seams)
         if (s.stack == root_stack && s.index == 0) seam = &s;
     if (!seam) return 1;
-    QPoint at(static_cast<int>(seam->line.x), static_cast<int>(seam->line.y + seam->line.height / 2));
+    QPoint at(static_cast<int>(seam->line.x),
+              static_cast<int>(seam->line.y + seam->line.height / 2));
     std::vector<double> idle_ms;
     for (int i = 0; i < 60; ++i) {
         const auto t0 = Clock::now();
@@ -160,7 +161,9 @@ int main(int argc, char** argv) {
     std::printf("dock/seam-drag-frame-max: %.2f ms ratio %.2f vs frame-16ms\n", worst,
                 worst / 16.0);
     std::fprintf(stderr, "the dock's pass of a seam step: %.3f ms median\n", median(pass_ms));
-    std::fprintf(stderr, "seam drag frames: median %.2f ms over %zu moves; a frame with no change: %.2f ms median, %.2f ms worst\n",
+    std::fprintf(stderr,
+                 "seam drag frames: median %.2f ms over %zu moves; a frame with no change: %.2f ms "
+                 "median, %.2f ms worst\n",
                  median(frame_ms), frame_ms.size(), median(idle_ms),
                  *std::max_element(idle_ms.begin(), idle_ms.end()));
     return 0;

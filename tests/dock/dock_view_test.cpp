@@ -7,9 +7,13 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "dock/dock_actions.h"
+#include "dock/dock_flags.h"
 #include "dock/view/dock_install.h"
 #include "dock/view/dock_view.h"
 #include "dock_test_support.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_kit/actions/action_registry.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
@@ -63,6 +67,9 @@ struct View : ::testing::Test {
     static void keep(const QImage& image, const char* name) {
         const QByteArray folder = qgetenv("ZYV_DOCK_SCREENS");
         if (!folder.isEmpty()) image.save(QString::fromUtf8(folder) + "/" + name + ".png");
+    }
+    QPoint centre(QQuickItem* item) const {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
     QRectF in_view(QQuickItem* item) const {
         return item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
@@ -195,6 +202,73 @@ TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
     view->relayout_now();
     EXPECT_FALSE(zone->isVisible());
     EXPECT_EQ(root_stack()->stack_panel_children().size(), 3u);
+}
+
+TEST_F(View, ARightPressOnATabOpensThePanelsMenuWithTheZoomEntry) {
+    restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
+    QQuickItem* tab = named(view->group_item(*group_at(0)), "tab-0");
+    ASSERT_TRUE(tab);
+    QTest::mousePress(window, Qt::RightButton, {}, centre(tab));
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre(tab));
+    settle();
+    QObject* menu = test::find_named<QObject>(view, "group-menu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->property("visible").toBool());
+    auto* model = menu->property("model").value<panel_api::MenuModel*>();
+    ASSERT_TRUE(model);
+    EXPECT_GE(model->rowOf("test-entry"), 0);
+    const int zoom = model->rowOf("dock-zoom-in");
+    ASSERT_GE(zoom, 0);
+    area->set_last_tab_group(group_at(0));
+    model->activate(zoom);
+    settle();
+    EXPECT_TRUE(group_at(0)->zoomed());
+}
+
+TEST_F(View, TheFocusedGroupTakesTheDockActionsAndShowsItsFrameAfterTab) {
+    restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}), tabs({leaf("c")})}));
+    QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());
+    ASSERT_TRUE(shown);
+    shown->forceActiveFocus();
+    ASSERT_TRUE(shown->hasActiveFocus());
+    register_dock_actions();
+    EXPECT_TRUE(panel_kit::dispatch_action(kNextTab, window->activeFocusItem()));
+    EXPECT_EQ(group_at(0)->active_ix(), 1u);
+
+    QQuickItem* frame = named(view->group_item(*group_at(0)), "focus-frame");
+    ASSERT_TRUE(frame);
+    view->relayout_now();
+    EXPECT_FALSE(frame->isVisible());
+    set_tab_key_seen(true);
+    view->relayout_now();
+    EXPECT_TRUE(frame->isVisible());
+    set_tab_key_seen(false);
+}
+
+TEST_F(View, TilesDrawTheirFramesWithTheCornerHandle) {
+    core::dock::PanelState center{
+        "Tiles",
+        {tabs({leaf("t1")}), tabs({leaf("t2"), leaf("t3")})},
+        core::dock::TilesInfo{{{{{40, 40}, {360, 260}}, 0}, {{{300, 200}, {420, 300}}, 1}}}};
+    ASSERT_TRUE(restore_dock_center(
+        *area, core::to_pretty(core::dock::DockAreaState{1, center, {}, {}, {}}).value()));
+    settle();
+    view->relayout_now();
+    QQuickItem* canvas = named(view, "tiles");
+    ASSERT_TRUE(canvas && canvas->isVisible());
+    std::vector<QQuickItem*> tiles;
+    for (QQuickItem* child : view->childItems())
+        if (child->objectName() == "tile" && child->isVisible()) tiles.push_back(child);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(in_view(tiles[1]), QRectF(300, 200, 421, 301));
+    QQuickItem* corner = named(tiles[1], "corner-resize-handle");
+    ASSERT_TRUE(corner && corner->isVisible());
+    const QImage image = test::grab_window(window);
+    keep(image, "view-tiles");
+    // The second tile lies over the first where they overlap.
+    const QPointF inside = in_view(tiles[1]).center();
+    EXPECT_EQ(image.pixelColor(inside.toPoint()),
+              image.pixelColor(QPoint(int(inside.x()), int(inside.y()) + 20)));
 }
 
 }  // namespace

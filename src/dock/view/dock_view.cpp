@@ -317,7 +317,8 @@ void DockView::place_items() {
         QQuickItem* item = pooled(tiles_, i, tile_component_, "TileFrame.qml");
         if (!item) break;
         set_geometry(item, t.frame);
-        item->setZ(kTileZ + 2 * static_cast<qreal>(i));
+        // Above its own group (its border and handles show), below the next tile.
+        item->setZ(kTileZ + 2 * static_cast<qreal>(i) + 1.5);
         item->setVisible(true);
         item->setProperty("barHeight", t.drag_bar.height);
         item->setProperty("handles", t.handles.has_value());
