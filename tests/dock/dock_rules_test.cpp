@@ -13,6 +13,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "dock/tree/tiles.h"
+#include "dock/view/group_view.h"
 
 namespace zyv::dock {
 namespace {
@@ -361,6 +362,25 @@ TEST(KindPanel, AnswersFromTheKindRowAndTheChrome) {
     auto back = core::config_from_json<GridConfig>(payload.config);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, grid.config());
+}
+
+TEST(TabBarLook, GapsAndPaddingsByLookAndSize) {
+    struct Case {
+        int look, size;
+        float gap, padding;
+        bool line;
+    };
+    const Case cases[] = {
+        {1, 3, 0, 0, true},   {2, 1, 8, 0, false}, {2, 4, 16, 0, false},
+        {2, 9, 12, 0, false}, {3, 2, 4, 0, false}, {4, 3, 2, 5, false},
+        {4, 4, 2, 6, false},  {5, 2, 12, 0, true}, {5, 0, 16, 0, true},
+    };
+    for (const auto& c : cases) {
+        const TabBarLook l = tab_bar_look(c.look, c.size);
+        EXPECT_EQ(l.gap, c.gap) << c.look << "/" << c.size;
+        EXPECT_EQ(l.padding, c.padding) << c.look << "/" << c.size;
+        EXPECT_EQ(l.border_line, c.line) << c.look << "/" << c.size;
+    }
 }
 
 TEST(DockFlags, DefaultsBeforeTheSettingsAndTheDesignOverride) {

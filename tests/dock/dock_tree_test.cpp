@@ -223,6 +223,33 @@ TEST_F(Tree, ZoomFollowsTheActivePanelsSetting) {
     EXPECT_FALSE(area->zoom_out());
 }
 
+TEST_F(Tree, LeavingZoomUnlocksTheGroupWhateverItsPanelSaysNow) {
+    auto g = build(Axis::horizontal, {{"A"}, {"B"}})[0];
+    area->set_last_tab_group(g);
+    area->toggle_zoom();
+    settle();
+    ASSERT_TRUE(g->zoomed());
+    std::static_pointer_cast<TestPanel>(g->panels()[0])->set_zoom(std::nullopt);
+    EXPECT_TRUE(area->zoom_out());
+    settle();
+    EXPECT_FALSE(g->zoomed());
+    EXPECT_FALSE(g->is_locked());
+}
+
+TEST_F(Tree, RemovingAPanelLeavesTheGroupsThatDoNotHoldItAlone) {
+    auto groups = build(Axis::horizontal, {{"A"}, {"B", "C"}});
+    area->set_last_tab_group(groups[0]);
+    area->toggle_zoom();
+    settle();
+    auto a = std::static_pointer_cast<TestPanel>(groups[0]->panels()[0]);
+    area->remove_panel(groups[1]->panels()[1], core::DockPlacement::center);
+    settle();
+    EXPECT_TRUE(groups[0]->zoomed());
+    EXPECT_EQ(area->zoom_view().get(), groups[0].get());
+    EXPECT_EQ(a->removed_calls_, 0);
+    EXPECT_EQ(test::labels(*groups[1]), (std::vector<std::string>{"B"}));
+}
+
 TEST_F(Tree, ToggleZoomWithoutAClickedGroupOrAfterItWentDoesNothing) {
     build(Axis::horizontal, {{"A"}});
     area->toggle_zoom();

@@ -150,6 +150,29 @@ TEST_F(View, APanelsItemIsMadeOnceAndGoesWithThePanel) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 30; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(0, {300, 700}, {tabs(std::move(many)), tabs({leaf("other")})}));
+    auto g = group_at(0);
+    g->set_active_ix(0);
+    settle();
+    view->relayout_now();
+    QQuickItem* row = named(view->group_item(*g), "tabs");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->property("contentX").toReal(), 0);
+    g->set_active_ix(29);
+    settle();
+    view->relayout_now();
+    settle();
+    QQuickItem* last = named(view->group_item(*g), "tab-29");
+    ASSERT_TRUE(last);
+    const QRectF seen = last->mapRectToItem(row, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_GT(row->property("contentX").toReal(), 0);
+    EXPECT_GE(seen.left(), 0);
+    EXPECT_LE(seen.right(), row->width() + 0.5);
+}
+
 TEST_F(View, AnUnknownKindShowsTheNotice) {
     restore(stack(0, {1000}, {tabs({leaf("x", "mystery")})}));
     auto* notice = named(view, "invalid-panel-notice");

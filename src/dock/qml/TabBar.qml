@@ -61,11 +61,11 @@ Rectangle {
                 height: tabsView.height
                 width: Math.max(4 * DockStyle.rem, tabsView.width - tabRow.width)
             }
-            function ensureVisible(item) {
-                if (!item) return
-                if (item.x < contentX) contentX = item.x
-                else if (item.x + item.width > contentX + width)
-                    contentX = item.x + item.width - width
+            // Brings the span [left, left + size) of the row into view.
+            function ensureVisible(left, size) {
+                if (left < contentX) contentX = left
+                else if (left + size > contentX + width)
+                    contentX = Math.min(left + size - width, Math.max(0, contentWidth - width))
             }
         }
         IconButton {

@@ -240,8 +240,17 @@ FocusScope {
         function onChanged() {
             const i = root.group.takeScrollRequest()
             if (i < 0) return
-            for (let k = 0; k < tabRepeater.count; ++k)
-                if (tabRepeater.itemAt(k).ix === i) bar.tabsView.ensureVisible(tabRepeater.itemAt(k))
+            // From the tabs' widths: the row may not have placed new tabs yet.
+            let left = 0
+            for (let k = 0; k < tabRepeater.count; ++k) {
+                const t = tabRepeater.itemAt(k)
+                if (!t) return
+                if (t.ix === i) {
+                    bar.tabsView.ensureVisible(left, t.width)
+                    return
+                }
+                left += t.width + bar.metrics.gap
+            }
         }
     }
 }
