@@ -194,6 +194,12 @@ TEST_F(Layout, TilesSitAtTheirBoundsWithHandlesOnlyWhenResizable) {
     core::set_design_mode(true);
     core::set_resize_lock(false);
 
+    // A press on a tile's content raises it: last in the list.
+    const auto first = area->center().as_tiles()->view->tiles().front().id;
+    press({100, 150});
+    release({100, 150});
+    EXPECT_EQ(area->center().as_tiles()->view->tiles().back().id, first);
+
     // Dragging the bar moves the tile and snaps it to the grid on release.
     const Point start{100, 30};
     press(start);

@@ -116,6 +116,11 @@ bool DockPointer::press(const DockFrame& frame, const Hit& hit, MouseButton butt
     if (!area) return false;
     if (hit.group) note_group_press(hit.group);
     const auto& group = hit.group;
+    // A primary press anywhere on a tile brings it to the top; its bar and
+    // handles do so as they start.
+    if (hit.tile && button == MouseButton::left && hit.element != Element::tile_drag_bar &&
+        hit.element != Element::tile_handle && hit.element != Element::tile)
+        hit.tile->tiles->raise(hit.tile->id);
 
     switch (hit.element) {
         case Element::tab: {

@@ -73,8 +73,11 @@ DockView::DockView(QQuickItem* parent) : QQuickItem(parent) {
 
 DockView::~DockView() {
     // Panel items first: they belong to panels that may outlive this view.
+    // Then the groups' items, while the objects they bind to still exist.
     for (auto& [id, item] : panels_)
         if (item) delete item.data();
+    for (auto& [id, entry] : groups_) delete entry.item;
+    groups_.clear();
 }
 
 void DockView::set_area(std::shared_ptr<DockArea> area) {
