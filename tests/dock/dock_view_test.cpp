@@ -165,6 +165,7 @@ TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
     settle();
     view->relayout_now();
     settle();
+    test::grab_window(window);  // a frame: the row places its new tabs
     QQuickItem* last = named(view->group_item(*g), "tab-29");
     ASSERT_TRUE(last);
     const QRectF seen = last->mapRectToItem(row, QRectF(0, 0, last->width(), last->height()));
