@@ -19,7 +19,6 @@ void install_app_callbacks() {
 void install_backdrop_hooks() {}
 void init_widget_package() {}
 void init_panel_kit() {}
-void init_dock() {}
 void register_app_action_handlers() {}
 void bind_keys() {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}

@@ -25,10 +25,9 @@ void install_app_callbacks();
 
 // Now-playing backdrop painter: the two application hooks it calls.
 void install_backdrop_hooks();
-// Widget package, panel widget kit and dock: their one-time set-up.
+// Widget package and panel widget kit: their one-time set-up.
 void init_widget_package();
 void init_panel_kit();
-void init_dock();
 // Workspace and keymap: the application-wide action handlers, then the keys.
 void register_app_action_handlers();
 void bind_keys();
