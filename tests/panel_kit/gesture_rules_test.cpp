@@ -14,6 +14,7 @@
 #include "panel_kit/gesture/idle_hold_off.h"
 #include "panel_kit/gesture/scroll.h"
 #include "panel_kit/gesture/tween.h"
+#include "panel_kit/step_timer.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -166,31 +167,7 @@ TEST(ScrollHelpers, ShowingARowMovesAsLittleAsItCan) {
     EXPECT_EQ(position_showing(100, 264, 616, 66, 22), 66.0f);    // above: top edge
 }
 
-// A timer the test fires by hand: the clock moves to the wait's end first.
-class StepTimer final : public WaitTimer {
-public:
-    explicit StepTimer(ManualClock& clock) : clock_(clock) {}
-    void wait(std::chrono::nanoseconds span, std::function<void()> then) override {
-        pending.push_back({span, clock_.now() + span, std::move(then)});
-    }
-    struct Wait {
-        std::chrono::nanoseconds span;
-        Instant due;
-        std::function<void()> then;
-    };
-    std::vector<Wait> pending;
-
-    void fire() {
-        ASSERT_FALSE(pending.empty());
-        Wait w = std::move(pending.front());
-        pending.erase(pending.begin());
-        if (w.due > clock_.now()) clock_.advance(w.due - clock_.now());
-        w.then();
-    }
-
-private:
-    ManualClock& clock_;
-};
+using test::StepTimer;
 
 TEST(IdleHoldOff, TouchesWithinTheQuietPeriodShareOneWaiter) {
     ManualClock clock;
