@@ -1,6 +1,8 @@
 // Projection benchmarks on a synthetic library of a million tracks: the
 // parallel load against a bare SELECT of the same columns, search keystrokes
-// against an FTS5 prefix query, sorts by six columns, and memory per track.
+// against an FTS5 prefix query, a type-ahead phrase that matches nothing
+// against one memmem over the titles, sorts by six columns, and memory per
+// track.
 //
 // ZYV_BENCH_TRACKS overrides the track count; ZYV_BENCH_DIR the folder that
 // caches the generated databases (default: the system temporary folder).
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +29,7 @@
 #include "library/projection/projection_load.h"
 #include "library/projection/search.h"
 #include "library/projection/sort_rows.h"
+#include "library/projection/type_ahead_rows.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 #include "library/store/track_rows.h"
@@ -93,16 +97,34 @@ std::size_t bare_select(const fs::path& db, unsigned threads) {
                 if (!c) die(c.error());
                 auto r = library::for_each_track_row(
                     *c, ranges[k].first, ranges[k].second, [&](const library::TrackRow& t) {
-                        parts[k].push_back(OwnedRow{
-                            t.id, std::string(t.source), std::string(t.path),
-                            std::string(t.title), std::string(t.artist),
-                            std::string(t.album_artist), std::string(t.album),
-                            std::string(t.title_sort), std::string(t.artist_sort),
-                            std::string(t.album_artist_sort), std::string(t.album_sort),
-                            std::string(t.genre), std::string(t.codec), std::string(t.comment),
-                            t.year, t.disc_no, t.track_no, t.bitrate, t.sub, t.duration_ms,
-                            t.sample_rate, t.bit_depth, t.rating, t.bpm_source, t.added,
-                            t.rg_track_gain, t.rg_album_gain, t.bpm});
+                        parts[k].push_back(OwnedRow{t.id,
+                                                    std::string(t.source),
+                                                    std::string(t.path),
+                                                    std::string(t.title),
+                                                    std::string(t.artist),
+                                                    std::string(t.album_artist),
+                                                    std::string(t.album),
+                                                    std::string(t.title_sort),
+                                                    std::string(t.artist_sort),
+                                                    std::string(t.album_artist_sort),
+                                                    std::string(t.album_sort),
+                                                    std::string(t.genre),
+                                                    std::string(t.codec),
+                                                    std::string(t.comment),
+                                                    t.year,
+                                                    t.disc_no,
+                                                    t.track_no,
+                                                    t.bitrate,
+                                                    t.sub,
+                                                    t.duration_ms,
+                                                    t.sample_rate,
+                                                    t.bit_depth,
+                                                    t.rating,
+                                                    t.bpm_source,
+                                                    t.added,
+                                                    t.rg_track_gain,
+                                                    t.rg_album_gain,
+                                                    t.bpm});
                     });
                 if (!r) die(r.error());
             }));
@@ -152,7 +174,8 @@ int main() {
     malloc_trim(0);
     const std::size_t after = resident_bytes();
     const library::Projection& p = *loaded;
-    const double per_track = static_cast<double>(after - before) / static_cast<double>(p.row_count());
+    const double per_track =
+        static_cast<double>(after - before) / static_cast<double>(p.row_count());
     fmt::print("projection/bytes-per-track: {:.0f} bytes ratio {:.2f} vs target-300\n", per_track,
                per_track / 300.0);
 
@@ -194,11 +217,42 @@ int main() {
         const double ref = median_ms(11, [&] { fts_hits = fts_query(*fconn, q.match); });
         worst = std::max(worst, ours);
         worst_ratio = std::min(worst_ratio, ref / ours);
-        fmt::print("projection/search-{}: {:.3f} ms ratio {:.1f} vs fts5 ({} hits, fts5 {:.3f} ms, {} hits)\n",
-                   q.name, ours, ref / ours, hits, ref, fts_hits);
+        fmt::print(
+            "projection/search-{}: {:.3f} ms ratio {:.1f} vs fts5 ({} hits, fts5 {:.3f} ms, {} "
+            "hits)\n",
+            q.name, ours, ref / ours, hits, ref, fts_hits);
     }
     fmt::print("projection/search: {:.3f} ms ratio {:.1f} vs fts5 (slowest query, lowest ratio)\n",
                worst, worst_ratio);
+
+    // Type-ahead in the track table: a phrase that no row matches, decided
+    // for every title and pool entry and then sought over every row in the
+    // table's order, against one memmem over all the titles' bytes.
+    {
+        std::vector<library::ViewEntry> entries(p.row_count());
+        for (library::RowIndex r = 0; r < p.row_count(); ++r)
+            entries[r] = {library::ViewEntry::Kind::Track, r, 0};
+        const std::string needle = "qzxv";
+        auto miss = [&] {
+            const auto v = library::type_ahead_verdicts(p, std::nullopt, needle);
+            return library::type_ahead_find(p, v, entries, 0, false);
+        };
+        if (miss()) {
+            std::fprintf(stderr, "projection bench: the type-ahead phrase matched a row\n");
+            return 1;
+        }
+        const double ours = median_ms(21, [&] { (void)miss(); });
+        const std::string& titles = p.titles.bytes;
+        const void* found = nullptr;
+        const double ref = median_ms(21, [&] {
+            found = memmem(titles.data(), titles.size(), needle.data(), needle.size());
+        });
+        if (found) return 1;
+        fmt::print(
+            "projection/type-ahead-miss: {:.2f} ms ratio {:.2f} vs title-memmem ({} rows, memmem "
+            "{:.2f} ms)\n",
+            ours, ours / ref, p.row_count(), ref);
+    }
 
     // Sorts of every row; each projection computes its name orders once, so
     // the first sort of a text column pays for them and is the one shown.
@@ -217,7 +271,8 @@ int main() {
         const auto start = Clock::now();
         const auto sorted = library::sort_rows(p, rows, c.column, false);
         const double first = ms_since(start);
-        const double again = median_ms(3, [&] { (void)library::sort_rows(p, rows, c.column, false); });
+        const double again =
+            median_ms(3, [&] { (void)library::sort_rows(p, rows, c.column, false); });
         fmt::print("projection/sort-{}: {:.0f} ms ratio {:.2f} vs target-150 (again {:.0f} ms)\n",
                    c.name, first, first / 150.0, again);
         if (sorted.size() != rows.size()) return 1;

@@ -1,5 +1,6 @@
 // Panel configuration objects: the shared chrome, the shader record, the
 // panel enumerations and the dock records they travel in.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -216,6 +217,100 @@ TEST(DockRecords, Failures) {
     EXPECT_EQ(dock::dock_placement_deserialize(parse(R"("middle")")).error().message,
               "unknown variant `middle`, expected one of `center`, `left`, `bottom`, `right`");
     EXPECT_EQ(dock::panel_state_serialize(placement->panel).value(), parse(kLeaf));
+}
+
+
+// The theme record read from text, as a layout file holds it, so repeated
+// keys are seen.
+base::Result<PanelTheme> read_theme(std::string_view text) {
+    auto node = parse_text_tree(text);
+    if (!node) return base::fail(node.error());
+    return read_record<PanelTheme>(JsonIn(*node, Dialect::Panel));
+}
+
+TEST(PanelTheme, ValueForms) {
+    struct Case {
+        const char* input;
+        std::function<void(const PanelTheme&)> check;
+    };
+    const Case cases[] = {
+        {R"({"margin": 4})", [](const PanelTheme& t) { EXPECT_EQ(t.margin, Sides::all(4)); }},
+        {R"({"margin": [1, 2]})",
+         [](const PanelTheme& t) { EXPECT_EQ(t.margin, (Sides{1, 2, 0, 0})); }},
+        {R"({"margin": {"left": 3, "depth": "x"}})",
+         [](const PanelTheme& t) { EXPECT_EQ(t.margin, (Sides{0, 0, 0, 3})); }},
+        {R"({"padding": null, "border": -2})",
+         [](const PanelTheme& t) {
+             EXPECT_FALSE(t.padding);
+             EXPECT_EQ(t.border, Sides::all(-2));
+         }},
+        {R"({"border_edges": {"top": false}})",
+         [](const PanelTheme& t) {
+             EXPECT_EQ(t.border_edges, (BorderEdges{false, true, true, true}));
+         }},
+        {R"({"border_edges": {}})", [](const PanelTheme& t) { EXPECT_FALSE(t.border_edges); }},
+        {R"({"border_edges": []})", [](const PanelTheme& t) { EXPECT_FALSE(t.border_edges); }},
+        {R"({"border_edges": [true, true, true, true]})",
+         [](const PanelTheme& t) { EXPECT_FALSE(t.border_edges); }},
+        {R"({"colors": {}})", [](const PanelTheme& t) { EXPECT_TRUE(t.empty()); }},
+        {R"({"colors": {"accent": "#111111", "text": "accent", "accent": "#222222"}})",
+         [](const PanelTheme& t) {
+             EXPECT_EQ(t.colors, (std::map<std::string, std::string>{{"accent", "#222222"},
+                                                                     {"text", "accent"}}));
+         }},
+        {R"({"font_scale": 2})", [](const PanelTheme& t) { EXPECT_EQ(t.font_scale, 2.0f); }},
+        {R"({"Rounding": "x", "rounding": 6})",
+         [](const PanelTheme& t) { EXPECT_EQ(t.rounding, 6.0f); }},
+        {R"([{}, 0.5])",
+         [](const PanelTheme& t) {
+             EXPECT_TRUE(t.colors.empty());
+             EXPECT_EQ(t.surface_opacity, 0.5f);
+             EXPECT_FALSE(t.margin);
+             EXPECT_FALSE(t.slider_knob);
+         }},
+        {R"([{}, null, null, null, null, null, null, "Inter", null, null, false])",
+         [](const PanelTheme& t) {
+             EXPECT_EQ(t.font, "Inter");
+             EXPECT_EQ(t.slider_knob, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        auto theme = read_theme(c.input);
+        ASSERT_TRUE(theme) << theme.error().message;
+        c.check(*theme);
+    }
+}
+
+TEST(PanelTheme, Refusals) {
+    constexpr const char* kSides = "data did not match any variant of untagged enum SidesIn";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"margin": "4"})", kSides},
+        {R"({"margin": true})", kSides},
+        {R"({"margin": [1, 2, 3, 4, 5]})", kSides},
+        {R"({"border": [1, "2"]})", kSides},
+        {R"({"padding": {"top": "1"}})", kSides},
+        {R"({"padding": {"top": 1, "top": 2}})", kSides},
+        {R"({"colors": null})", "invalid type: unit value, expected a map"},
+        {R"({"colors": {"accent": 1}})", "invalid type: integer `1`, expected a string"},
+        {R"({"font_scale": "2"})", "invalid type: string \"2\", expected f32"},
+        {R"({"slider_knob": 1})", "invalid type: integer `1`, expected a boolean"},
+        {R"({"border_edges": {"top": 0}})", "invalid type: integer `0`, expected a boolean"},
+        {R"({"border_edges": "top"})", "invalid type: string \"top\", expected struct BorderEdges"},
+        {R"({"rounding": 6, "rounding": 7})", "duplicate field `rounding`"},
+        {R"({"border_edges": {"top": true, "top": false}})", "duplicate field `top`"},
+        {"3", "invalid type: integer `3`, expected struct PanelThemeRepr"},
+    };
+    for (const auto& [json, error] : cases) {
+        auto theme = read_theme(json);
+        ASSERT_FALSE(theme) << json;
+        EXPECT_THAT(theme.error().message, ::testing::StartsWith(error)) << json;
+    }
+    // Panel configurations reach the reader as value trees.
+    auto too_long = read_record<PanelTheme>(
+        JsonIn(parse(R"([{}, 1, 2, 3, 4, 5, 6, "f", 8, 9, true, 11])"), Dialect::Panel));
+    ASSERT_FALSE(too_long);
+    EXPECT_THAT(too_long.error().message, ::testing::StartsWith("invalid length 12"));
 }
 
 }  // namespace

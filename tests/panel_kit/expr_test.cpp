@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace zyv::panel_kit {
 namespace {
@@ -113,6 +114,26 @@ TEST(Expressions, TheWaveformDefaultMatchesTheFormula) {
         EXPECT_FLOAT_EQ(out[i], native) << x;
     }
     EXPECT_EQ(eval_expr(ExprProgram{}, 1, 1), 0.0f);
+}
+
+TEST(Expressions, BlocksOfPositionsGiveWhatSinglePositionsGive) {
+    const char* texts[] = {"clamp(x * 3 - 1, -0.5, t)", "mix(x, -x, t) ^ 2", "max(ln(x - 0.5), x)",
+                           "-(x + t) / (x - 0.25)", "floor(x * 10) + abs(t - x) * sqrt(x)"};
+    // 150 positions: two whole blocks and a part of one.
+    std::vector<float> xs(150), out(150);
+    for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = float(i) / 37.0f - 1.0f;
+    for (const char* text : texts) {
+        auto program = compile_expr(text);
+        ASSERT_TRUE(program) << text;
+        eval_expr_many(**program, xs.data(), out.data(), xs.size(), 0.75f);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const float one = eval_expr(**program, xs[i], 0.75f);
+            if (std::isnan(one))
+                EXPECT_TRUE(std::isnan(out[i])) << text << " at " << xs[i];
+            else
+                EXPECT_EQ(out[i], one) << text << " at " << xs[i];
+        }
+    }
 }
 
 TEST(Expressions, ErrorText) {

@@ -46,6 +46,28 @@ TEST_F(RowsQml, ARowSpreadsLabelAndControlAndNeverSqueezesTheControl) {
     EXPECT_TRUE(inside(item("empty"), "description")->isVisible());
 }
 
+TEST_F(RowsQml, ABlockPutsItsBodyUnderTheLabel) {
+    load(R"(
+        Window {
+            width: 300; height: 300
+            SettingBlock {
+                objectName: "block"
+                width: 300
+                label: "Columns"
+                description: "Which fields the table shows"
+                trailing: Rectangle { objectName: "reset"; width: 20; height: 20 }
+                Rectangle { objectName: "list"; width: 300; height: 100 }
+            }
+        })");
+    auto* reset = item("reset");
+    auto* list = item("list");
+    auto* description = inside(item("block"), "description");
+    EXPECT_NEAR(reset->mapToScene(QPointF(20, 0)).x(), 300, 0.5) << "trailing at the right end";
+    EXPECT_NEAR(list->mapToScene(QPointF()).y(),
+                description->mapToScene(QPointF(0, description->height())).y() + 2 + 4, 0.5)
+        << "the body 4 px under the description";
+}
+
 TEST_F(RowsQml, MessageRowsTakeTheirTextsAndSectionsFollowTheSearch) {
     load(R"(
         Window {

@@ -13,6 +13,7 @@
 #include "library/support/temp_dir.h"
 
 #include "i18n/locales.h"
+#include "panel_kit/text/panel_kind_title.h"
 #include "panel_kit/text/typed_numbers.h"
 
 namespace zyv::panel_kit {

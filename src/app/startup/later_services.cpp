@@ -3,6 +3,7 @@
 
 #include "app/startup/later_services.h"
 
+#include "app/workspace/app_openers.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
 
@@ -10,7 +11,9 @@ namespace zyv::startup::later {
 
 // Each of these waits for the subsystem named beside its declaration; start-up
 // already calls it at its place in the order.
-void install_app_callbacks() {}
+void install_app_callbacks() {
+    panel_api::install_app_callbacks(workspace::app_openers());
+}
 void install_backdrop_hooks() {}
 void init_widget_package() {}
 void init_panel_kit() {}
@@ -37,7 +40,7 @@ void hand_files_to_player(QQuickWindow*, const Launch& launch) {
     std::vector<services::ItemKey> items;
     items.reserve(launch.files.size());
     for (const auto& file : launch.files) items.push_back(services::ItemKey{file.string(), "local", 0});
-    auto* player = workspace::ensure_workspace_services().context().player;
+    services::Player* player = workspace::ensure_workspace_services().context().player.data();
     if (!player) return;
     if (launch.enqueue)
         player->enqueue_end(std::move(items));

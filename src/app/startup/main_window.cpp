@@ -26,6 +26,10 @@
 #include "app/startup/window_placement.h"
 #include "base/log.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_api/windows/launch_delivery.h"
+#include "panel_api/windows/window_ids.h"
+#include "panel_api/windows/window_titles.h"
+#include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::startup {
@@ -95,6 +99,22 @@ void follow_closing(QQuickWindow* window) {
     });
 }
 
+// The window's own state (selection, shared query, tab hosts) lives on a
+// holder that goes when the window closes, which takes it off the list of
+// open main windows.
+void list_main_window(QQuickWindow* window, const workspace::WorkspaceServices& services) {
+    auto* holder = new QObject(window);
+    const panel_api::WindowId id = panel_kit::register_window(window);
+    panel_api::add_workspace_window({id, holder, services.window_context(holder)});
+    QObject::connect(window, &QWindow::activeChanged, window, [window, id] {
+        if (window->isActive()) panel_api::raise_window_entry(id);
+    });
+    QPointer<QObject> guard = holder;
+    QObject::connect(window, &QWindow::visibleChanged, window, [guard](bool visible) {
+        if (!visible && guard) delete guard.data();
+    });
+}
+
 WindowRect primary_screen_rect() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, kDefaultMainWindowSize.width, kDefaultMainWindowSize.height};
@@ -136,7 +156,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
     if (!window) return nullptr;
 
-    window->setTitle(QStringLiteral("zyv"));
+    panel_api::set_window_title(window, "zyv");
     window->setMinimumSize(QSize(int(kMinWindowSide), int(kMinWindowSide)));
     // Without the window system's frame the program draws its own.
     window->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
@@ -165,8 +185,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
     // carries was stored in windows.json as the window closed.
     (void)kept;
     // The first main window brings up the player, the catalogue and the
-    // control socket; later windows share them.
-    workspace::ensure_workspace_services();
+    // control socket; later windows share them, each with its own window state.
+    list_main_window(window, workspace::ensure_workspace_services());
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;
 }
@@ -219,22 +239,13 @@ void store_main_window_at_quit() {
 }
 
 QQuickWindow* find_open_window() {
-    for (const auto& w : main_windows())
-        if (w && w->isVisible()) return w.data();
-    return nullptr;
+    auto open = panel_api::find_open_window();
+    return open ? qobject_cast<QQuickWindow*>(panel_api::window_by_id(open->first)) : nullptr;
 }
 
 void deliver_launch(QQmlApplicationEngine& engine, const Launch& launch) {
-    if (QQuickWindow* open = find_open_window()) {
-        open->show();
-        open->raise();
-        open->requestActivate();
-    } else {
-        show_or_open_main_window(engine);
-    }
-    QQuickWindow* window = find_open_window();
-    if (!window || launch.files.empty()) return;
-    later::hand_files_to_player(window, launch);
+    panel_api::deliver_launch(launch.enqueue, launch.files,
+                              [&engine] { show_or_open_main_window(engine); });
 }
 
 void watch_gpu_loss(QQuickWindow* window) {

@@ -54,11 +54,12 @@ core::WindowState main_window_state(QQuickWindow* window);
 /// thread; registered once, when the first main window opens.
 void store_main_window_at_quit();
 
-/// The first main window opened by this process that is still alive and shown.
+/// The most recently activated main window that is still open.
 QQuickWindow* find_open_window();
 
-/// A Launch from another start (UI thread): bring a main window to the front,
-/// opening one when none is open, then hand the files to its player.
+/// A Launch from another start (UI thread): its paths expanded, the most
+/// recently used main window brought to the front (one opened when none is
+/// open), and the files handed to its player.
 void deliver_launch(QQmlApplicationEngine& engine, const Launch& launch);
 
 /// Connects the window's scene-graph failure to the GPU-loss path: the handler

@@ -22,6 +22,8 @@
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
 #include "core/logging/logger.h"
+#include "panel_api/actions/panel_actions.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "core/store/app_hooks.h"
 #include "core/store/look_apply.h"
 #include "core/settings/paths.h"
@@ -89,6 +91,9 @@ bool StartupRoutine::run() {
     later::init_widget_package();
     later::init_panel_kit();
     later::init_dock();
+    // Pop-out and child windows come from the one engine of every window.
+    panel_api::install_panel_windows(engine_);
+    panel_api::register_panel_actions();
     later::register_app_action_handlers();
     later::bind_keys();
 

@@ -8,6 +8,8 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/projection/projection.h"
+#include "panel_api/panel/tab_hosts.h"
+#include "panel_api/query/shared_query.h"
 
 namespace zyv::workspace {
 namespace {
@@ -91,12 +93,22 @@ void restore_session(services::Player& player, services::Library& library, const
 struct WorkspaceServices::Parts {
     QPointer<services::Player> player;
     QPointer<services::Library> catalogue;
+    QPointer<services::Cues> cues;
     std::unique_ptr<control::ControlSocket> socket;
 };
 
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
-    context_.catalogue = parts_->catalogue.data();
-    context_.player = parts_->player.data();
+    context_.library = parts_->catalogue;
+    context_.player = parts_->player;
+    context_.cues = parts_->cues;
+}
+
+panel_api::PanelContext WorkspaceServices::window_context(QObject* owner) const {
+    panel_api::PanelContext c = context_;
+    c.selection = new services::Selection(owner);
+    c.query = new panel_api::query::SharedQuery(owner);
+    c.tab_hosts = new panel_api::TabHosts(owner);
+    return c;
 }
 
 WorkspaceServices::~WorkspaceServices() = default;
@@ -119,6 +131,7 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     reads->set_library(catalogue);
     parts->player = player;
     parts->catalogue = catalogue;
+    parts->cues = new services::Cues(owner);
 
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
@@ -167,8 +180,8 @@ WorkspaceServices& ensure_workspace_services() {
         // application object destroys the services it parents.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
             auto& running = process_services();
-            if (running && running->context().player && running->context().catalogue) {
-                const auto session = session_of(*running->context().player, *running->context().catalogue);
+            if (running && running->context().player && running->context().library) {
+                const auto session = session_of(*running->context().player, *running->context().library);
                 core::update_settings([&](core::Settings& s) {
                     s.session.last_track = session.last_track;
                     s.session.last_queue = session.last_queue;

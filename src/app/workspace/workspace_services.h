@@ -11,27 +11,28 @@
 #include "app/control/app_services.h"
 #include "app/control/control_socket.h"
 #include "core/settings/session.h"
+#include "panel_api/panel/panel_context.h"
 
 namespace zyv::workspace {
 
-/// The panel context as far as it exists: catalogue and player. Owned by the
-/// application object; handles stay valid for the life of the event loop.
-struct PanelContext {
-    services::Library* catalogue = nullptr;
-    services::Player* player = nullptr;
-};
-
+/// The services of the process, made once: two engines would fight over one
+/// device. Every main window's panel context shares them.
 class WorkspaceServices {
 public:
     ~WorkspaceServices();
-    const PanelContext& context() const { return context_; }
+    /// The shared services (library, player, markers and the rest that
+    /// exist); the members that belong to a window are empty here.
+    const panel_api::PanelContext& context() const { return context_; }
+    /// A main window's context: the shared services with the window's own
+    /// selection, shared query and tab hosts, which `owner` holds.
+    panel_api::PanelContext window_context(QObject* owner) const;
 
     struct Parts;
     explicit WorkspaceServices(std::unique_ptr<Parts> parts);
 
 private:
     std::unique_ptr<Parts> parts_;
-    PanelContext context_;
+    panel_api::PanelContext context_;
 };
 
 /// What tests replace; the program passes none.

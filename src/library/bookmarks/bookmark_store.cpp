@@ -155,4 +155,23 @@ base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn,
     return total;
 }
 
+base::Result<std::unordered_map<std::int64_t, std::int64_t>> bookmark_counts(
+    sqlite::Connection& conn) {
+    auto st = conn.cached("SELECT track_id, COUNT(*) FROM bookmarks GROUP BY track_id");
+    if (!st) return base::fail(st.error());
+    (*st)->reset();
+    std::unordered_map<std::int64_t, std::int64_t> out;
+    while (true) {
+        auto row = (*st)->step();
+        if (!row) return base::fail(row.error());
+        if (!*row) break;
+        auto track = (*st)->integer(0);
+        if (!track) return base::fail(track.error());
+        auto n = (*st)->integer(1);
+        if (!n) return base::fail(n.error());
+        out[*track] = *n;
+    }
+    return out;
+}
+
 }  // namespace zyv::library

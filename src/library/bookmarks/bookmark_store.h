@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/result.h"
@@ -55,5 +56,8 @@ base::Result<std::int64_t> delete_bookmarks_of_tracks(sqlite::Connection& conn,
 /// The sum over the ids; an id given twice counts twice.
 base::Result<std::int64_t> bookmark_count(sqlite::Connection& conn,
                                           std::span<const std::int64_t> track_ids);
+/// The number of bookmarks of every track that has any, in one grouped query.
+base::Result<std::unordered_map<std::int64_t, std::int64_t>> bookmark_counts(
+    sqlite::Connection& conn);
 
 }  // namespace zyv::library

@@ -1,5 +1,6 @@
 #include "panel_kit/expr/expr.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -108,6 +109,7 @@ public:
         if (max_depth_ > kStackSize) return ExprError{ExprErrorKind::nested_too_deep, 0};
         return std::nullopt;
     }
+    std::size_t max_depth() const { return std::size_t(max_depth_); }
 
     std::vector<ExprOp> ops;
 
@@ -263,11 +265,128 @@ base::Expected<std::shared_ptr<const ExprProgram>, ExprError> compile_expr(std::
     if (auto e = parser.run()) return Fail(*e);
     auto program = std::make_shared<ExprProgram>();
     program->ops = std::move(parser.ops);
+    program->depth = parser.max_depth();
     return std::shared_ptr<const ExprProgram>(std::move(program));
 }
 
+namespace {
+
+// One function over `n` lanes; arguments start at `a` (first argument) with
+// `stride` floats between arguments, the result goes into the first.
+void call_lanes(ExprFunction f, float* a, std::size_t stride, std::size_t n) {
+    float* b = a + stride;
+    float* c = b + stride;
+    switch (f) {
+        case ExprFunction::sin:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::sin(a[i]);
+            break;
+        case ExprFunction::cos:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::cos(a[i]);
+            break;
+        case ExprFunction::tan:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::tan(a[i]);
+            break;
+        case ExprFunction::abs:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::fabs(a[i]);
+            break;
+        case ExprFunction::sqrt:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::sqrt(a[i]);
+            break;
+        case ExprFunction::exp:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::exp(a[i]);
+            break;
+        case ExprFunction::ln:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::log(a[i]);
+            break;
+        case ExprFunction::floor:
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::floor(a[i]);
+            break;
+        case ExprFunction::min:
+            for (std::size_t i = 0; i < n; ++i) a[i] = nan_min(a[i], b[i]);
+            break;
+        case ExprFunction::max:
+            for (std::size_t i = 0; i < n; ++i) a[i] = nan_max(a[i], b[i]);
+            break;
+        case ExprFunction::clamp:
+            for (std::size_t i = 0; i < n; ++i) a[i] = nan_min(nan_max(a[i], b[i]), c[i]);
+            break;
+        case ExprFunction::mix:
+            for (std::size_t i = 0; i < n; ++i) a[i] = a[i] + (b[i] - a[i]) * c[i];
+            break;
+    }
+}
+
+int arity(ExprFunction f) {
+    switch (f) {
+        case ExprFunction::min:
+        case ExprFunction::max: return 2;
+        case ExprFunction::clamp:
+        case ExprFunction::mix: return 3;
+        default: return 1;
+    }
+}
+
+// Runs the program over n <= kLanes positions; `stack` holds depth x kLanes.
+template <std::size_t kLanes>
+void eval_block(const ExprProgram& program, const float* xs, float* out, std::size_t n, float t,
+                float* stack) {
+    std::size_t top = 0;  // values on the stack
+    auto slot = [&](std::size_t k) { return stack + k * kLanes; };
+    for (const ExprOp& op : program.ops) {
+        switch (op.op) {
+            case ExprOpCode::push: std::fill_n(slot(top++), n, op.value); break;
+            case ExprOpCode::x: std::copy_n(xs, n, slot(top++)); break;
+            case ExprOpCode::t: std::fill_n(slot(top++), n, t); break;
+            case ExprOpCode::negate: {
+                float* a = slot(top - 1);
+                for (std::size_t i = 0; i < n; ++i) a[i] = -a[i];
+                break;
+            }
+            case ExprOpCode::add:
+            case ExprOpCode::subtract:
+            case ExprOpCode::multiply:
+            case ExprOpCode::divide:
+            case ExprOpCode::power: {
+                --top;
+                float* a = slot(top - 1);
+                const float* b = slot(top);
+                switch (op.op) {
+                    case ExprOpCode::add:
+                        for (std::size_t i = 0; i < n; ++i) a[i] += b[i];
+                        break;
+                    case ExprOpCode::subtract:
+                        for (std::size_t i = 0; i < n; ++i) a[i] -= b[i];
+                        break;
+                    case ExprOpCode::multiply:
+                        for (std::size_t i = 0; i < n; ++i) a[i] *= b[i];
+                        break;
+                    case ExprOpCode::divide:
+                        for (std::size_t i = 0; i < n; ++i) a[i] /= b[i];
+                        break;
+                    default:
+                        for (std::size_t i = 0; i < n; ++i) a[i] = std::pow(a[i], b[i]);
+                        break;
+                }
+                break;
+            }
+            case ExprOpCode::call: {
+                const int k = arity(op.function);
+                top -= std::size_t(k - 1);
+                call_lanes(op.function, slot(top - 1), kLanes, n);
+                break;
+            }
+        }
+    }
+    std::copy_n(slot(0), n, out);
+}
+
+}  // namespace
+
 float eval_expr(const ExprProgram& program, float x, float t) noexcept {
-    float stack[kStackSize] = {};
+    // A compiled program writes every slot before it reads it, so only the
+    // empty program needs the stack's zero.
+    if (program.ops.empty()) return 0.0f;
+    float stack[kStackSize];
     int top = 0;  // number of values on the stack
     for (const ExprOp& op : program.ops) {
         switch (op.op) {
@@ -311,7 +430,16 @@ float eval_expr(const ExprProgram& program, float x, float t) noexcept {
 
 void eval_expr_many(const ExprProgram& program, const float* xs, float* out, std::size_t n,
                     float t) noexcept {
-    for (std::size_t i = 0; i < n; ++i) out[i] = eval_expr(program, xs[i], t);
+    if (program.ops.empty()) {
+        std::fill_n(out, n, 0.0f);
+        return;
+    }
+    constexpr std::size_t kLanes = 64;
+    float stack[kStackSize * kLanes];
+    for (std::size_t start = 0; start < n; start += kLanes) {
+        const std::size_t count = std::min(kLanes, n - start);
+        eval_block<kLanes>(program, xs + start, out + start, count, t, stack);
+    }
 }
 
 }  // namespace zyv::panel_kit

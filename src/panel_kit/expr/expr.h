@@ -52,6 +52,7 @@ struct ExprOp {
 
 struct ExprProgram {
     std::vector<ExprOp> ops;  // postfix: operands before their operation
+    std::size_t depth = 0;    // the most values on the stack at once, at most 128
 };
 
 enum class ExprErrorKind : std::uint8_t {
@@ -84,7 +85,9 @@ base::Expected<std::shared_ptr<const ExprProgram>, ExprError> compile_expr(std::
 /// must come from `compile_expr`.
 float eval_expr(const ExprProgram& program, float x, float t) noexcept;
 
-/// eval_expr over many positions at one time: out[i] = f(xs[i], t).
+/// eval_expr over many positions at one time: out[i] = f(xs[i], t). Runs
+/// each instruction over a block of positions, so the dispatch is paid once
+/// per block rather than once per position.
 void eval_expr_many(const ExprProgram& program, const float* xs, float* out, std::size_t n,
                     float t) noexcept;
 

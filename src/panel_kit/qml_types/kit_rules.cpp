@@ -7,6 +7,7 @@
 #include "panel_kit/rows/shape_paths.h"
 #include "panel_kit/rows/tone.h"
 #include "panel_kit/slider/strip_gesture.h"
+#include "panel_kit/text/panel_kind_title.h"
 #include "panel_kit/text/typed_numbers.h"
 #include "panel_kit/theme/theme.h"
 

@@ -153,8 +153,11 @@ bool action_applies_to(const ActionDecl& action, std::string_view place) {
 }
 
 std::vector<std::pair<std::string, core::Json>> config_schema_properties(const Manifest& manifest) {
+    return config_schema_properties(manifest.config_schema);
+}
+
+std::vector<std::pair<std::string, core::Json>> config_schema_properties(const core::Json& schema) {
     std::vector<std::pair<std::string, core::Json>> out;
-    const auto& schema = manifest.config_schema;
     if (!schema.is_object()) return out;
     auto it = schema.find("properties");
     if (it == schema.end() || !it->is_object()) return out;

@@ -101,6 +101,8 @@ bool action_applies_to(const ActionDecl& action, std::string_view place);
 /// The members of the schema's "properties" object, in file order; empty when
 /// there is no such object.
 std::vector<std::pair<std::string, core::Json>> config_schema_properties(const Manifest& manifest);
+/// The same for any schema value, such as an action's `params`.
+std::vector<std::pair<std::string, core::Json>> config_schema_properties(const core::Json& schema);
 /// The preset's "panel_name" when it is a string.
 std::optional<std::string_view> panel_name(const DeclaredPanel& panel);
 

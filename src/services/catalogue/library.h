@@ -210,6 +210,8 @@ public:
                                        std::optional<std::int64_t> anchor);
     void catalog_remove_playlist_entries(const std::vector<std::int64_t>& entries);
     bool catalog_is_favourite(TrackId id);
+    /// The tracks of the Favourites playlist; empty without one.
+    std::vector<TrackId> catalog_favourite_ids();
     void catalog_set_favourite(const std::vector<TrackId>& ids, bool on);
     std::vector<RowIndex> catalog_view_rows(const ViewSpec& spec) const;
     std::vector<TrackId> catalog_view_track_ids(const ViewSpec& spec) const;
@@ -219,6 +221,8 @@ public:
     std::vector<library::Bookmark> catalog_bookmarks_of(const library::TrackLocation& at);
     std::optional<library::Bookmark> catalog_bookmark(std::int64_t id);
     std::int64_t catalog_bookmark_count(const std::vector<TrackId>& ids);
+    /// Bookmarks per track, for the tracks that have any; one query.
+    std::unordered_map<TrackId, std::int64_t> catalog_bookmark_counts();
     std::pair<bool, std::int64_t> catalog_add_bookmark(const library::TrackLocation& at,
                                                        std::uint32_t position_ms,
                                                        std::string_view name,

@@ -179,6 +179,11 @@ bool Library::catalog_is_favourite(TrackId id) {
     return or_empty(checked("favourite", library::is_favourite(*store_, id)));
 }
 
+std::vector<TrackId> Library::catalog_favourite_ids() {
+    if (!store_) return {};
+    return or_empty(checked("favourites", library::favourite_track_ids(*store_)));
+}
+
 void Library::catalog_set_favourite(const std::vector<TrackId>& ids, bool on) {
     if (!store_) return;
     bool any = false;
@@ -220,6 +225,11 @@ std::optional<library::Bookmark> Library::catalog_bookmark(std::int64_t id) {
 std::int64_t Library::catalog_bookmark_count(const std::vector<TrackId>& ids) {
     if (!store_) return 0;
     return or_empty(checked("bookmark count", library::bookmark_count(*store_, ids)));
+}
+
+std::unordered_map<TrackId, std::int64_t> Library::catalog_bookmark_counts() {
+    if (!store_) return {};
+    return or_empty(checked("bookmark counts", library::bookmark_counts(*store_)));
 }
 
 std::pair<bool, std::int64_t> Library::catalog_add_bookmark(const library::TrackLocation& at,

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <thread>
 
 #include "app/startup/main_window.h"
@@ -42,9 +43,13 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
         EXPECT_EQ(window->size(), QSize(1280, 720));
 
         // Another start hands off while the event loop runs; the record reaches
-        // the UI thread, where the window is brought forward and fed.
+        // the UI thread, where the window is brought forward and fed. Paths
+        // that name no file would be dropped there, so these exist.
+        const fs::path handed_dir = g_root / "handed";
+        fs::create_directories(handed_dir);
+        for (const char* name : {"a.flac", "b.flac"}) std::ofstream(handed_dir / name) << "x";
         std::jthread other([&] {
-            EXPECT_EQ(hand_off(socket, Launch{true, {"/x/a.flac", "/x/b.flac"}}).outcome,
+            EXPECT_EQ(hand_off(socket, Launch{true, {handed_dir / "a.flac", handed_dir / "b.flac"}}).outcome,
                       HandOffOutcome::HandedOff);
         });
         QTimer poll;

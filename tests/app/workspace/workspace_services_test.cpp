@@ -58,7 +58,7 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
     {
         QObject owner;
         auto ws = create_workspace_services(data.path() / "db", &owner, {devices.opener()});
-        auto& lib = *ws->context().catalogue;
+        auto& lib = *ws->context().library;
         ASSERT_TRUE(wait_until([&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
                                std::chrono::seconds(30)))
             << lib.notice();

@@ -1,0 +1,17 @@
+#pragma once
+// The application's side of the openers the panel layers call: the table is
+// filled with every slot at start-up. Slots whose window or dialog comes
+// with a later part of the program log "{label} is not available yet".
+
+#include "panel_api/openers/app_callbacks.h"
+
+namespace zyv::workspace {
+
+/// The table as the program fills it.
+panel_api::AppCallbacks app_openers();
+
+/// Whether the conversion program answers `-version`; each program path is
+/// asked once and the answer kept. An empty path means "ffmpeg".
+bool conversion_program_runs(const std::string& program);
+
+}  // namespace zyv::workspace

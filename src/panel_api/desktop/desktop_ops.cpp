@@ -1,0 +1,55 @@
+#include "panel_api/desktop/desktop_ops.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace zyv::panel_api {
+
+namespace {
+
+void reveal_in_file_manager(const std::filesystem::path& path) {
+    const QString file = QString::fromStdString(path.string());
+    // The freedesktop file-manager interface selects the file in its folder;
+    // without one, the folder is opened.
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1",
+                                                       "/org/freedesktop/FileManager1",
+                                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
+    QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    if (reply.type() == QDBusMessage::ReplyMessage) return;
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(path.parent_path().string())));
+}
+
+DesktopOps platform_ops() {
+    DesktopOps ops;
+    ops.copy_text = [](const std::string& text) {
+        if (auto* clip = QGuiApplication::clipboard()) clip->setText(QString::fromStdString(text));
+    };
+    ops.open_url = [](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    };
+    ops.reveal_path = reveal_in_file_manager;
+    return ops;
+}
+
+DesktopOps& current() {
+    static DesktopOps ops = platform_ops();
+    return ops;
+}
+
+}  // namespace
+
+const DesktopOps& desktop_ops() {
+    return current();
+}
+
+void set_desktop_ops(DesktopOps ops) {
+    current() = std::move(ops);
+}
+
+}  // namespace zyv::panel_api

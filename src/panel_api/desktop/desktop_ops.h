@@ -1,0 +1,22 @@
+#pragma once
+// The desktop services menu entries use: the clipboard (plain text), opening
+// a link with the default handler, and showing a file in the file manager.
+// Tests replace them. UI thread.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zyv::panel_api {
+
+struct DesktopOps {
+    std::function<void(const std::string&)> copy_text;
+    std::function<void(const std::string&)> open_url;
+    std::function<void(const std::filesystem::path&)> reveal_path;
+};
+
+/// The ops in force: the platform's unless replaced.
+const DesktopOps& desktop_ops();
+void set_desktop_ops(DesktopOps ops);
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,62 @@
+#include "panel_api/menu/menu_model.h"
+
+namespace zyv::panel_api {
+
+MenuModel::MenuModel(Menu menu, QObject* parent) : MenuModel(std::move(menu.entries()), parent) {}
+
+MenuModel::MenuModel(std::vector<MenuEntry> entries, QObject* parent)
+    : QAbstractListModel(parent), entries_(std::move(entries)) {
+    submenus_.reserve(entries_.size());
+    for (auto& e : entries_) {
+        MenuModel* child = nullptr;
+        if (e.kind == MenuEntry::Kind::Submenu) {
+            child = new MenuModel(std::move(e.submenu), this);
+            connect(child, &MenuModel::triggered, this, &MenuModel::triggered);
+        }
+        submenus_.push_back(child);
+    }
+}
+
+int MenuModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(entries_.size());
+}
+
+QVariant MenuModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(entries_.size())) return {};
+    const MenuEntry& e = entries_[std::size_t(index.row())];
+    switch (role) {
+        case IdRole: return QString::fromStdString(e.id);
+        case LabelRole: return QString::fromStdString(e.label);
+        case IconRole: return QString::fromStdString(e.icon);
+        case EnabledRole: return e.enabled;
+        case TooltipRole: return QString::fromStdString(e.tooltip);
+        case KindRole:
+            return e.kind == MenuEntry::Kind::Separator ? QStringLiteral("separator")
+                   : e.kind == MenuEntry::Kind::Submenu ? QStringLiteral("submenu")
+                                                        : QStringLiteral("action");
+        case SubmenuRole: return QVariant::fromValue<QObject*>(submenus_[std::size_t(index.row())]);
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> MenuModel::roleNames() const {
+    return {{IdRole, "entryId"},      {LabelRole, "label"},     {IconRole, "icon"},
+            {EnabledRole, "enabled"}, {TooltipRole, "tooltip"}, {KindRole, "kind"},
+            {SubmenuRole, "submenu"}};
+}
+
+bool MenuModel::activate(int row) {
+    if (row < 0 || row >= int(entries_.size())) return false;
+    const bool ran = panel_api::activate(entries_[std::size_t(row)]);
+    if (ran) Q_EMIT triggered();
+    return ran;
+}
+
+int MenuModel::rowOf(const QString& id) const {
+    const std::string wanted = id.toStdString();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == wanted) return int(i);
+    return -1;
+}
+
+}  // namespace zyv::panel_api

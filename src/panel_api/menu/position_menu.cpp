@@ -1,0 +1,83 @@
+#include "panel_api/menu/position_menu.h"
+
+#include <cmath>
+
+#include "i18n/messages.h"
+#include "panel_api/openers/app_callbacks.h"
+
+namespace zyv::panel_api {
+
+namespace {
+
+library::TrackLocation location_of(const services::ItemKey& item) {
+    return {library::source_name(item.source), item.path, item.sub_track};
+}
+
+}  // namespace
+
+std::string position_bound_tooltip() {
+    return i18n::tr("position-bound-streaming");
+}
+
+std::uint32_t playhead_ms(double seconds) {
+    return bookmark_position_ms(seconds);
+}
+
+MenuEntry disabled_position_item(std::string id, std::string label, std::string icon) {
+    MenuEntry e;
+    e.id = std::move(id);
+    e.label = std::move(label);
+    e.icon = std::move(icon);
+    e.enabled = false;
+    e.tooltip = position_bound_tooltip();
+    return e;
+}
+
+bool now_playing_seekable(const PanelContext& context) {
+    if (!context.player) return true;
+    auto np = context.player->now_playing();
+    return !np || !np->live;
+}
+
+Menu position_menu_items(Menu menu, PanelContext context, library::TrackLocation at,
+                         std::uint32_t position_ms, WindowId) {
+    std::string insert = i18n::tr("cue-menu-insert");
+    std::string bookmark = i18n::tr("cue-menu-bookmark");
+    if (!now_playing_seekable(context)) {
+        menu.add(
+            disabled_position_item("cue-menu-insert", std::move(insert), "icons/locate-fixed.svg"));
+        menu.add(
+            disabled_position_item("cue-menu-bookmark", std::move(bookmark), "icons/bookmark.svg"));
+        return menu;
+    }
+    QPointer<services::Cues> cues = context.cues;
+    menu.action("cue-menu-insert", std::move(insert), "icons/locate-fixed.svg",
+                [cues, at, position_ms] {
+                    if (cues) cues->insert_marker(at, position_ms);
+                });
+    menu.action("cue-menu-bookmark", std::move(bookmark), "icons/bookmark.svg",
+                [context, at, position_ms] {
+                    open_new_bookmark_prompt(context, at, position_ms / 1000.0);
+                });
+    return menu;
+}
+
+void step_marker(const PanelContext& context, bool forward) {
+    if (!context.player || !context.cues || !now_playing_seekable(context)) return;
+    auto np = context.player->now_playing();
+    if (!np) return;
+    const std::uint32_t ms = playhead_ms(np->position);
+    const auto at = location_of(np->item);
+    auto marker =
+        forward ? context.cues->next_marker(at, ms) : context.cues->previous_marker(at, ms);
+    if (marker) context.player->seek_to(marker->position_ms / 1000.0);
+}
+
+void seek_to_fraction(services::Player* player, double fraction) {
+    if (!player) return;
+    auto np = player->now_playing();
+    if (!np || !np->duration) return;
+    player->seek_to(fraction * *np->duration);
+}
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,69 @@
+#include "panel_api/menu/window_entries.h"
+
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/panel/panel_view.h"
+#include "panel_api/panel/tab_hosts.h"
+#include "panel_api/windows/panel_windows.h"
+#include "panel_api/windows/popout_registry.h"
+
+namespace zyv::panel_api {
+
+Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle host,
+                       PanelContext context, WindowId window) {
+    if (!panel) return menu;
+    if (host) {
+        if (!core::design_mode()) return menu;
+        std::weak_ptr<TabHost> group = *host;
+        menu.action("panel-pop-out", i18n::tr("panel-pop-out"), "icons/external-link.svg",
+                    [panel, group, context] {
+                        if (auto live = group.lock()) live->remove_panel(*panel);
+                        // Opened whether or not the group was still there.
+                        pop_out_dockable_panel(panel, context);
+                    });
+        menu.action("panel-close", i18n::tr("panel-close"), "icons/close.svg",
+                    [panel, group, window] {
+                        if (panel->locked()) {
+                            confirm_pinned_panel_close(panel, group, window);
+                            return;
+                        }
+                        if (auto live = group.lock()) live->remove_panel(*panel);
+                    });
+        return menu;
+    }
+    if (popout_window_flag(window))
+        return menu_item_dock_back(std::move(menu), std::move(panel), std::move(context), window);
+    return menu;
+}
+
+Menu menu_item_duplicate(Menu menu, std::weak_ptr<PanelView> panel, HostHandle host) {
+    if (!host || !core::design_mode()) return menu;
+    std::weak_ptr<TabHost> group = *host;
+    menu.action("panel-duplicate", i18n::tr("panel-duplicate"), "icons/copy.svg",
+                [panel = std::move(panel), group] {
+                    auto original = panel.lock();
+                    if (!original) return;
+                    auto live = group.lock();
+                    if (!live) return;
+                    if (auto copy = original->duplicate()) live->add_panel(std::move(copy), true);
+                });
+    return menu;
+}
+
+Menu menu_item_dock_back(Menu menu, std::shared_ptr<PanelView> panel, PanelContext context,
+                         WindowId window) {
+    // Only the tab-host registry is kept; the rest of the context goes now.
+    QPointer<TabHosts> hosts = context.tab_hosts;
+    menu.action("panel-dock-back", i18n::tr("panel-dock-back"), "icons/external-link.svg",
+                [panel = std::move(panel), hosts, window] {
+                    if (!hosts) return;
+                    auto target = hosts->newest_visible();
+                    if (!target) return;
+                    target->add_panel(panel, true);
+                    close_window_later(window);
+                });
+    return menu;
+}
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,97 @@
+#pragma once
+// The panel view: what the dock, the workspace and the panel framework use
+// of every panel. A panel is a QObject controller held by std::shared_ptr;
+// the QML component named by view_source() draws it. UI thread only.
+
+#include <QObject>
+#include <QUrl>
+
+#include <cfloat>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/json/json.h"
+#include "core/panel/chrome.h"
+#include "panel_api/menu/menu.h"
+#include "panel_api/windows/window_id.h"
+
+namespace zyv::panel_api {
+
+class TabHost;
+
+struct PanelSize {
+    float width = 0;
+    float height = 0;
+    friend bool operator==(const PanelSize&, const PanelSize&) = default;
+};
+
+inline constexpr PanelSize kDefaultMinPanelSize{40, 40};
+inline constexpr PanelSize kNoMaxPanelSize{FLT_MAX, FLT_MAX};
+
+class PanelView : public QObject, public std::enable_shared_from_this<PanelView> {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title_text NOTIFY changed)
+public:
+    PanelView();
+    ~PanelView() override;
+
+    /// The kind name ("album grid", "queue").
+    virtual std::string panel_name() const = 0;
+    /// Unique in the process, never reused: two views are the same panel
+    /// when their ids are equal.
+    std::uint64_t panel_id() const { return id_; }
+    /// The user's title from the panel's chrome; none when unset.
+    virtual std::optional<std::string> custom_title() const { return std::nullopt; }
+    /// The title tabs and headers show: the custom title, else the kind's.
+    virtual std::string panel_title() const;
+    virtual bool locked() const { return false; }
+    virtual bool closable() const { return true; }
+    virtual bool visible() const { return true; }
+    virtual PanelSize min_size() const { return kDefaultMinPanelSize; }
+    virtual PanelSize max_size() const { return kNoMaxPanelSize; }
+    virtual void set_active(bool) {}
+    /// A tab group took the panel; it keeps `host` to reach it again.
+    virtual void on_added_to(std::weak_ptr<TabHost> host) { host_ = std::move(host); }
+    virtual void on_removed() { host_.reset(); }
+    /// The tab group that holds the panel (it may have gone since); none
+    /// while the panel is not docked.
+    const std::optional<std::weak_ptr<TabHost>>& host() const { return host_; }
+    virtual void open_settings() {}
+    /// Fills the panel's popup menu, shown in `window`.
+    virtual Menu popup_menu(Menu menu, WindowId window) {
+        (void)window;
+        return menu;
+    }
+    /// Whether the panel takes right-button presses itself (else its host
+    /// opens the popup menu on them).
+    virtual bool handles_right_click() const { return false; }
+    /// The QML component that draws the panel; it gets the panel as its
+    /// `panel` property.
+    virtual QUrl view_source() const { return {}; }
+    /// The panel's own look (colour overrides and the rest) its frame applies.
+    virtual core::PanelTheme panel_theme() const { return {}; }
+    /// The panel's configuration as stored with its dock node.
+    virtual core::Json dump() const { return core::Json::object(); }
+    /// A new panel of the same kind built from copies of this one's
+    /// configuration and context; none for kinds that cannot be duplicated.
+    virtual std::shared_ptr<PanelView> duplicate() const { return nullptr; }
+
+    QString title_text() const { return QString::fromStdString(panel_title()); }
+
+Q_SIGNALS:
+    /// The panel asks to be drawn again (its title or flags may have changed).
+    void changed();
+
+private:
+    std::uint64_t id_;
+    std::optional<std::weak_ptr<TabHost>> host_;
+};
+
+/// The title every panel kind reports: `custom` when present, else the text
+/// of `default_title_id` in the active locale, looked up at each call.
+std::string panel_title(const std::optional<std::string>& custom,
+                        std::string_view default_title_id);
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,43 @@
+#pragma once
+// The tab groups of one main window's dock, oldest first, as the panel
+// framework sees them: Dock Back looks here for where a popped-out panel
+// goes. The dock's tab group implements TabHost and registers itself when it
+// is made; the registry holds it weakly. UI thread only.
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace zyv::panel_api {
+
+class PanelView;
+
+class TabHost {
+public:
+    virtual ~TabHost() = default;
+    /// Appends the panel as the last tab; `activate` makes it the shown tab.
+    virtual void add_panel(std::shared_ptr<PanelView> panel, bool activate) = 0;
+    /// Removes the panel if the group holds it.
+    virtual void remove_panel(const PanelView& panel) = 0;
+    /// Whether at least one of its panels is visible.
+    virtual bool is_visible() const = 0;
+};
+
+class TabHosts : public QObject {
+    Q_OBJECT
+public:
+    explicit TabHosts(QObject* parent = nullptr) : QObject(parent) {}
+
+    void add(std::weak_ptr<TabHost> host);
+    /// The newest tab group that still exists and is visible; none when
+    /// every registered group is gone or hidden.
+    std::shared_ptr<TabHost> newest_visible() const;
+    /// Registered groups still alive, oldest first.
+    std::vector<std::shared_ptr<TabHost>> live() const;
+
+private:
+    std::vector<std::weak_ptr<TabHost>> hosts_;
+};
+
+}  // namespace zyv::panel_api

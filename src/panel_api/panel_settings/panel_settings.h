@@ -1,0 +1,153 @@
+#pragma once
+// What a panel's settings window does when its controls are used: page
+// selection and the search box, the colour swatches and their overrides,
+// the shader switches and the approval notice, saving a shader under a
+// name, the routes editor's rows, and the presets menu. One definition for
+// every panel kind: the window's record holds the fields these read, the
+// edited panel and the window itself are reached through two interfaces.
+// Every callback runs on the UI thread as one update of the window.
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/panel/chrome.h"
+#include "core/panel/dock_state.h"
+#include "design/palette.h"
+#include "panel_api/routes/routes_edit.h"
+
+namespace zyv::panel_api {
+
+/// The panel whose settings the window edits, as the window sees it.
+class EditedPanel {
+public:
+    virtual ~EditedPanel() = default;
+    virtual std::string kind() const = 0;
+    virtual core::PanelChrome chrome() const = 0;
+    /// One update of the panel that changes its chrome.
+    virtual void update_chrome(const std::function<void(core::PanelChrome&)>& change) = 0;
+    /// Asks the panel to draw again.
+    virtual void redraw() = 0;
+    /// Forgets the panel's recorded shader compile error.
+    virtual void clear_shader_error() = 0;
+};
+
+/// What the settings window itself does for its callbacks.
+class PanelSettingsHost {
+public:
+    virtual ~PanelSettingsHost() = default;
+    virtual void redraw() = 0;
+    /// Redraws after `delay` on the UI thread; nothing when the window is
+    /// gone by then.
+    virtual void redraw_after(std::chrono::milliseconds delay) = 0;
+    /// Sets the text of the search box's field.
+    virtual void set_search_text(std::string text) = 0;
+    /// No element of the window keeps the keyboard focus.
+    virtual void clear_focus() = 0;
+    /// Saves the edited panel's shader into the workspace's shader pool.
+    virtual void save_shader_to_pool(std::string name) = 0;
+    /// Has the panel replaced by one built from `preset`; `done` runs with
+    /// the new panel once it is in place, as an update of this window, and
+    /// is dropped when the window goes first.
+    virtual void apply_panel_preset(std::shared_ptr<EditedPanel> panel,
+                                    core::dock::PanelState preset,
+                                    std::function<void(std::shared_ptr<EditedPanel>)> done) = 0;
+    /// Reloads the window's controls that hold their own copy of a panel
+    /// value (the size-limit fields among them).
+    virtual void reload_panel_values() = 0;
+    /// The signal a new route starts from; none gives signal 0.
+    virtual std::optional<std::uint64_t> default_signal() const { return std::nullopt; }
+};
+
+/// The settings window's record.
+struct PanelSettingsWindow {
+    std::string kind;         // the panel kind the window edits
+    std::string page;         // the page shown
+    std::string search_text;  // the search box's query text
+    bool search_focused = false;
+    std::weak_ptr<EditedPanel> panel;
+    /// One colour swatch per palette token, in token order.
+    std::array<design::Color, design::kTokenCount> swatches{};
+    RoutesEditorState routes_editor;
+};
+
+// ---- pages and the search box
+
+/// A page-list entry activated or a search result pressed: that page, and
+/// an emptied search box when it held a query.
+void select_page(PanelSettingsWindow& w, std::string page, PanelSettingsHost& host);
+/// The search box reported a changed text.
+void search_text_changed(PanelSettingsWindow& w, std::string text, PanelSettingsHost& host);
+/// A press outside the search field, seen before the controls under the
+/// pointer: the field gives up the keyboard focus if it held it.
+void press_outside_search(PanelSettingsWindow& w, PanelSettingsHost& host);
+
+// ---- colours
+
+/// The picker of token `token` reported a colour (an override of the panel)
+/// or none (as `reset_colour_override`).
+void set_colour_override(PanelSettingsWindow& w, std::size_t token,
+                         std::optional<design::Color> color, const design::Palette& in_force,
+                         PanelSettingsHost& host);
+/// The token follows the palette again; its swatch shows the colour of the
+/// palette in force, also when the panel is gone.
+void reset_colour_override(PanelSettingsWindow& w, std::size_t token,
+                           const design::Palette& in_force, PanelSettingsHost& host);
+/// Every token of `palette` becomes the panel's override, every swatch its
+/// colour ("panel-apply-song-theme" passes the palette in force).
+void apply_palette_overrides(PanelSettingsWindow& w, const design::Palette& palette,
+                             PanelSettingsHost& host);
+
+// ---- the shader
+
+/// A panel without a shader setting gets this one before a change.
+core::PanelShader default_panel_shader();
+
+/// The SHA-256 digest (lower-case hex) of the source with white space
+/// trimmed at both ends: the name under which an approval is kept.
+std::string shader_digest(std::string_view source);
+/// Remembers the source as approved; blank sources and sources already
+/// approved or built in are skipped.
+void approve_shader_source(std::string_view source);
+
+/// "panel-surface-shader" and "panel-run-when-idle" activated while they
+/// showed `shown`: the opposite is stored.
+void toggle_surface_shader(PanelSettingsWindow& w, bool shown, PanelSettingsHost& host);
+void toggle_run_when_idle(PanelSettingsWindow& w, bool shown, PanelSettingsHost& host);
+/// "panel-approve" of the notice built for `source`: approved, the file path
+/// dropped, the shader on.
+void approve_notice(PanelSettingsWindow& w, std::string_view source, PanelSettingsHost& host);
+/// "panel-turn-off" of the same notice.
+void turn_off_notice(PanelSettingsWindow& w, PanelSettingsHost& host);
+/// The shader page's save button: the name field trimmed, else the button's
+/// default name; nothing when both are empty.
+void save_under_name(PanelSettingsWindow& w, std::string_view field_text,
+                     std::string_view default_name, PanelSettingsHost& host);
+
+// ---- the routes editor
+
+/// A route row's header pressed.
+void toggle_route_header(PanelSettingsWindow& w, std::size_t index, PanelSettingsHost& host);
+/// A row's switch activated while it showed `shown`.
+void toggle_route_enabled(PanelSettingsWindow& w, std::size_t index, bool shown,
+                          PanelSettingsHost& host);
+/// "route-add": the new route is the only open row.
+void add_route(PanelSettingsWindow& w, PanelSettingsHost& host);
+/// A row's remove button.
+void remove_route(PanelSettingsWindow& w, std::size_t index, PanelSettingsHost& host);
+
+// ---- presets
+
+/// A presets-menu entry picked: the panel is replaced by one built from the
+/// preset, and the window then edits the new panel.
+void pick_preset(PanelSettingsWindow& w, core::dock::PanelState preset, PanelSettingsHost& host);
+/// The window edits `panel` when it is of the window's kind.
+void retarget_settings_window(PanelSettingsWindow& w, std::shared_ptr<EditedPanel> panel,
+                              PanelSettingsHost& host);
+
+}  // namespace zyv::panel_api

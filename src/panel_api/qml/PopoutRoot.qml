@@ -1,0 +1,52 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The root of a pop-out window: the panel's look, the workspace keys
+// (playback and panel settings go to the host), the panel's view, and its
+// popup menu on a right-button press unless the panel takes presses itself.
+PanelScope {
+    id: root
+    property PopoutHost host
+
+    objectName: "popout-root"
+    focus: true
+    KeyContext.context: "Workspace"
+    KeyContext.actions: ["zyv::TogglePlayback", "zyv::SeekBackward", "zyv::SeekForward",
+                         "zyv_dock::OpenPanelSettings"]
+    KeyContext.onTriggered: (action) => { if (root.host) root.host.trigger(action) }
+    onHostChanged: if (host) host.applyTheme(root)
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.bgElevated
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.host !== null && !root.host.handlesRightClick
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => root.host.openMenu(mouse.x, mouse.y)
+    }
+    Loader {
+        id: view
+        objectName: "popout-panel"
+        anchors.fill: parent
+        Component.onCompleted: reload()
+        function reload() {
+            if (root.host && root.host.viewSource.toString().length > 0)
+                setSource(root.host.viewSource, {panel: root.host.panel})
+        }
+        Connections {
+            target: root
+            function onHostChanged() { view.reload() }
+        }
+    }
+    PopupMenu {
+        id: menu
+        model: root.host ? root.host.menu : null
+        x: root.host ? root.host.menuPoint.x : 0
+        y: root.host ? root.host.menuPoint.y : 0
+        visible: model !== null
+        onDismissed: if (root.host) root.host.dismissMenu()
+    }
+}

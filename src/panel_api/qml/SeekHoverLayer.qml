@@ -1,0 +1,49 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// Lies over a time strip: follows the pointer and, while it is over the
+// strip, marks the position with the time it stands for.
+Item {
+    id: layer
+    property alias duration: hover.duration
+    readonly property SeekHover state: hover
+
+    objectName: "seek-hover"
+    anchors.fill: parent
+
+    SeekHover { id: hover }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.PointingHandCursor
+        onPositionChanged: (mouse) => hover.pointerMoved(layer.mapToItem(null, mouse.x, 0).x)
+        onExited: hover.pointerLeft()
+    }
+    Item {
+        objectName: "seek-hover-marker"
+        visible: hover.active
+        x: hover.fraction * layer.width
+        y: 4
+        width: 0
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: text.implicitWidth + 16
+            height: text.implicitHeight + 4
+            radius: 6
+            color: Theme.bgMenuRaw
+            border.color: Theme.border
+            border.width: 1
+            Text {
+                id: text
+                objectName: "seek-hover-time"
+                anchors.centerIn: parent
+                text: hover.label
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The window side of the panel framework: pop-out panel windows and child
+// windows (tool windows, dialogs, a panel's own windows), all made from one
+// QML engine. The program installs it once its engine exists. UI thread.
+
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
+
+class QQmlEngine;
+class QQuickWindow;
+class QWindow;
+
+namespace zyv::panel_api {
+
+class PanelView;
+
+/// Makes pop-out windows and child windows from `engine`, and installs the
+/// pop-out opener and the window closer the menus use.
+void install_panel_windows(QQmlEngine& engine);
+
+inline constexpr QSizeF kPopoutSize{900, 600};
+
+/// Opens a pop-out window around the panel: "zyv - " and the panel's title,
+/// 900 x 600 centred, without the window system's frame when child windows
+/// go bare. Returns its id, kNoWindow when it could not be made.
+WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext context,
+                            bool no_dock_back);
+
+/// The title bar of a secondary window: its title, opaque, the window
+/// buttons where the look puts them.
+struct TitlebarOptions {
+    std::string title;
+    bool transparent = false;
+    bool custom_button_position = false;
+};
+TitlebarOptions titlebar_options(std::string title);
+
+/// Passes the live resize-border flag to a new window and answers whether
+/// child windows go bare (no decorations of the window system).
+bool apply_window_prefs(QWindow* window);
+
+struct ChildWindowRequest {
+    std::string title;  // already looked up
+    QSizeF size;        // centred on the primary display
+    std::optional<QSizeF> min_size;
+    bool resizable = true;
+    /// The QML component of the content and its initial properties.
+    QUrl content;
+    QVariantMap properties;
+    /// The frame with the fallback chrome; off only for the shader
+    /// confirmation.
+    bool framed = true;
+};
+
+/// Opens a child window: titled through the title registry, active, opaque,
+/// application id "zyv", without the window system's decorations when child
+/// windows go bare. Null (and the error logged as "failed to open child
+/// window: …") when it could not be made.
+QQuickWindow* open_child_window(const ChildWindowRequest& request);
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,170 @@
+#include "panels/grid/grid_nav.h"
+
+#include <algorithm>
+
+namespace zyv::panels::grid {
+
+constexpr std::size_t kMaxPublished = 1000;
+
+panel_kit::GridGeometry grid_geometry(const GridLayout& l) {
+    panel_kit::GridGeometry g;
+    g.width = l.extent;
+    g.tile = l.tile;
+    g.spacing = l.gap;
+    g.fallback_columns = l.fallback_per_line;
+    g.captions = l.titles;
+    // Titles add to a tile's height, which lies across the lines only when
+    // tiles fill columns top to bottom.
+    g.captions_below = l.rows_flow;
+    g.caption_size = l.title_height;
+    return g;
+}
+
+std::size_t grid_per_line(const GridLayout& layout) {
+    return panel_kit::grid_column_count(grid_geometry(layout));
+}
+
+std::optional<std::ptrdiff_t> grid_key_step(const GridLayout& layout, std::string_view key) {
+    const auto c = static_cast<std::ptrdiff_t>(grid_per_line(layout));
+    const std::ptrdiff_t one = 1;
+    if (key == "left") return layout.rows_flow ? -one : -c;
+    if (key == "right") return layout.rows_flow ? one : c;
+    if (key == "up") return layout.rows_flow ? -c : -one;
+    if (key == "down") return layout.rows_flow ? c : one;
+    return std::nullopt;
+}
+
+std::size_t grid_page_step(const GridLayout& layout) {
+    return 4 * grid_per_line(layout);
+}
+
+GridNav::GridNav(GridHost& host, bool select_all) : host_(host), select_all_(select_all) {}
+
+void GridNav::set_tiles(std::vector<GridTile> tiles) {
+    tiles_ = std::move(tiles);
+    std::erase_if(selection_, [&](std::size_t p) { return p >= tiles_.size(); });
+    if (cursor_ && *cursor_ >= tiles_.size()) cursor_.reset();
+    if (anchor_ && *anchor_ >= tiles_.size()) anchor_.reset();
+}
+
+void GridNav::follow_up(std::size_t position) {
+    publish_selection();
+    std::vector<std::size_t> selected(selection_.begin(), selection_.end());
+    host_.drive_query(selected);
+    host_.reset_transient();
+    host_.scroll_to_line(position / std::max<std::size_t>(grid_per_line(host_.layout()), 1));
+}
+
+void GridNav::move_to(std::size_t position, bool extend) {
+    if (position >= tiles_.size()) return;
+    cursor_ = position;
+    selection_.clear();
+    if (extend) {
+        if (!anchor_) anchor_ = position;
+        for (std::size_t p = std::min(*anchor_, position); p <= std::max(*anchor_, position); ++p)
+            selection_.insert(p);
+    } else {
+        selection_.insert(position);
+        anchor_ = position;
+    }
+    follow_up(position);
+    host_.refresh();
+}
+
+void GridNav::move_by(std::ptrdiff_t delta, bool extend) {
+    const auto n = static_cast<std::ptrdiff_t>(tiles_.size());
+    if (n == 0) return;
+    std::ptrdiff_t target = 0;
+    if (cursor_)
+        target =
+            std::clamp(static_cast<std::ptrdiff_t>(*cursor_) + delta, std::ptrdiff_t{0}, n - 1);
+    else
+        target = delta < 0 ? n - 1 : 0;
+    move_to(static_cast<std::size_t>(target), extend);
+}
+
+void GridNav::publish_selection() {
+    std::vector<library::TrackId> ids;
+    for (std::size_t p : selection_) {
+        for (library::TrackId id : tiles_[p].tracks) {
+            if (ids.size() >= kMaxPublished) break;
+            ids.push_back(id);
+        }
+        if (ids.size() >= kMaxPublished) break;
+    }
+    host_.publish_selection(ids);
+}
+
+void GridNav::clear_selection() {
+    if (selection_.empty()) return;
+    selection_.clear();
+    anchor_.reset();
+    cursor_.reset();
+    publish_selection();
+    host_.drive_query({});
+    host_.refresh();
+}
+
+bool GridNav::select_all() {
+    if (!select_all_) return false;
+    selection_.clear();
+    for (std::size_t p = 0; p < tiles_.size(); ++p) selection_.insert(p);
+    publish_selection();
+    host_.drive_query(std::vector<std::size_t>(selection_.begin(), selection_.end()));
+    host_.refresh();
+    return true;
+}
+
+void GridNav::note_scroll_keystroke(panel_kit::NavInstant now) {
+    host_.note_scroll_keystroke(now);
+}
+
+bool GridNav::takes_key(std::string_view name) const {
+    return panel_kit::is_nav_key_name(name);
+}
+
+void GridNav::navigate(std::string_view name, bool extend) {
+    const GridLayout layout = host_.layout();
+    const std::size_t n = tiles_.size();
+    if (auto step = grid_key_step(layout, name)) {
+        move_by(*step, extend);
+    } else if (name == "end") {
+        move_to(n == 0 ? 0 : n - 1, extend);
+    } else if (name == "home") {
+        move_to(0, extend);
+    } else if (name == "pageup" || name == "pagedown") {
+        const auto page = static_cast<std::ptrdiff_t>(grid_page_step(layout));
+        move_by(name == "pageup" ? -page : page, extend);
+    } else if (name == "enter") {
+        if (selection_.size() > 1) {
+            host_.play_tiles(std::vector<std::size_t>(selection_.begin(), selection_.end()));
+        } else if (cursor_) {
+            host_.play_tiles({*cursor_});
+        } else if (selection_.size() == 1) {
+            host_.play_tiles({*selection_.begin()});
+        }
+    }
+}
+
+std::optional<std::size_t> GridNav::reference_row() const {
+    if (!selection_.empty()) return *selection_.begin();
+    return anchor_;
+}
+
+bool GridNav::row_matches(std::size_t row, std::string_view typed) const {
+    return row < tiles_.size() && panel_kit::type_ahead_matches(tiles_[row].name, typed);
+}
+
+bool GridNav::key_down(const panel_kit::NavKey& key, panel_kit::NavInstant now) {
+    return panel_kit::nav_key_down(*this, key, now);
+}
+
+bool GridNav::cycle(bool backward) {
+    return panel_kit::type_ahead_cycle(*this, backward);
+}
+
+std::string GridNav::key_context(panel_kit::NavInstant now) const {
+    return panel_kit::panel_nav_key_context(type_ahead_, now);
+}
+
+}  // namespace zyv::panels::grid

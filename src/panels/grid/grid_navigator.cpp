@@ -1,0 +1,103 @@
+#include "panels/grid/grid_navigator.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include "panel_kit/qml_types/kit_rules.h"
+
+namespace zyv::panels::grid {
+
+GridNavigator::GridNavigator(QObject* parent)
+    : QObject(parent), nav_(std::make_unique<GridNav>(*this, false)) {}
+
+void GridNavigator::setNames(const QStringList& names) {
+    if (names == names_) return;
+    names_ = names;
+    std::vector<GridTile> tiles;
+    tiles.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        tiles.push_back({names[i].toStdString(), {library::TrackId(i)}});
+    nav_->set_tiles(std::move(tiles));
+    Q_EMIT tilesChanged();
+    Q_EMIT changed();
+}
+
+int GridNavigator::cursor() const {
+    return nav_->cursor() ? int(*nav_->cursor()) : -1;
+}
+
+QVariantList GridNavigator::selection() const {
+    QVariantList out;
+    for (std::size_t p : nav_->selection()) out.push_back(int(p));
+    return out;
+}
+
+QString GridNavigator::typed() const {
+    return QString::fromStdString(nav_->type_ahead().typed);
+}
+
+bool GridNavigator::badgeShown() const {
+    return panel_kit::type_ahead_badge_shown(nav_->type_ahead(), panel_kit::NavClock::now());
+}
+
+QString GridNavigator::keyContext() const {
+    return QString::fromStdString(nav_->key_context(panel_kit::NavClock::now()));
+}
+
+bool GridNavigator::keyDown(const QString& name, const QString& text, int modifiers) {
+    // The album grid alone takes Ctrl+A.
+    nav_->set_select_all(select_all_);
+    panel_kit::NavKey key;
+    key.name = name.toStdString();
+    key.text = text.toStdString();
+    key.mods = panel_kit::key_mods(modifiers);
+    return nav_->key_down(key, panel_kit::NavClock::now());
+}
+
+bool GridNavigator::cycle(bool backward) {
+    return nav_->cycle(backward);
+}
+
+void GridNavigator::select(int position, bool extend) {
+    if (position >= 0) nav_->move_to(std::size_t(position), extend);
+}
+
+GridLayout GridNavigator::layout() const {
+    GridLayout l;
+    l.extent = float(extent_);
+    l.tile = float(tile_);
+    l.gap = float(gap_);
+    l.rows_flow = rows_flow_;
+    l.titles = titles_;
+    return l;
+}
+
+void GridNavigator::scroll_to_line(std::size_t line) {
+    Q_EMIT scrollToLine(int(line));
+}
+
+void GridNavigator::play_tiles(const std::vector<std::size_t>& positions) {
+    QVariantList out;
+    for (std::size_t p : positions) out.push_back(int(p));
+    Q_EMIT playTiles(out);
+}
+
+void GridNavigator::publish_selection(const std::vector<library::TrackId>& ids) {
+    QVariantList out;
+    for (auto id : ids) out.push_back(qlonglong(id));
+    Q_EMIT selectionPublished(out);
+}
+
+void GridNavigator::refresh() {
+    Q_EMIT changed();
+}
+
+void GridNavigator::start_lapse_refresh() {
+    // One second on, the phrase lapses: the badge goes and the context drops
+    // "TypeAhead" even when nothing else happens.
+    QTimer::singleShot(1000, this, [self = QPointer<GridNavigator>(this)] {
+        if (self) Q_EMIT self->changed();
+    });
+}
+
+}  // namespace zyv::panels::grid

@@ -1,0 +1,96 @@
+// The program's openers table: every slot filled, the later windows saying
+// so, the preset sources and the conversion probe.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/workspace/app_openers.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
+#include "panel_api_support.h"
+
+namespace zyv::workspace {
+namespace {
+
+TEST(AppOpeners, EverySlotIsFilled) {
+    const panel_api::AppCallbacks t = app_openers();
+    const bool filled[] = {bool(t.open_tag_editor),
+                           bool(t.open_metadata_compare),
+                           bool(t.open_cover_editor),
+                           bool(t.open_rename_dialog),
+                           bool(t.open_convert_dialog),
+                           bool(t.conversion_available),
+                           bool(t.open_new_playlist_prompt),
+                           bool(t.open_playlist_rename_prompt),
+                           bool(t.open_new_bookmark_prompt),
+                           bool(t.open_bookmark_edit_prompt),
+                           bool(t.open_smart_playlist_editor),
+                           bool(t.open_equalizer_window),
+                           bool(t.open_stats_window),
+                           bool(t.open_health_window),
+                           bool(t.open_station_directory),
+                           bool(t.open_signals_window),
+                           bool(t.open_shader_editor),
+                           bool(t.open_preset_picker),
+                           bool(t.console_notice),
+                           bool(t.watch_lyrics),
+                           bool(t.open_lyrics_editor),
+                           bool(t.open_lyrics_search),
+                           bool(t.broadcast_lyrics_reload),
+                           bool(t.reread_lyrics_broadcast),
+                           bool(t.add_panel_flyout),
+                           bool(t.open_preset_sources),
+                           bool(t.apply_panel_preset),
+                           bool(t.host_settings_entry),
+                           bool(t.check_composite_host),
+                           bool(t.confirm_pinned_panel_close),
+                           bool(t.repaint_tasks),
+                           bool(t.open_go_to)};
+    static_assert(std::size(filled) == 32);
+    for (std::size_t i = 0; i < 32; ++i) EXPECT_TRUE(filled[i]) << "slot " << i + 1;
+}
+
+TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
+    panel_api::testing::LogLines log{"zyv::workspace"};
+    const panel_api::AppCallbacks t = app_openers();
+    t.open_tag_editor({}, {});
+    EXPECT_TRUE(log.lines().empty()) << "an empty list opens nothing";
+    t.open_tag_editor({}, {3});
+    t.open_equalizer_window();
+    panel_api::Menu menu;
+    menu.action("given", "Given", "", nullptr);
+    EXPECT_EQ(t.add_panel_flyout(menu, nullptr, 1).ids(), menu.ids());
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"WARN the tag editor is not available yet",
+                                        "WARN the equalizer window is not available yet",
+                                        "WARN the Add Panel flyout is not available yet"}));
+    EXPECT_FALSE(t.check_composite_host(5));
+}
+
+TEST(AppOpeners, PresetSourcesOfAKind) {
+    (void)core::testing::temp_home();
+    core::update_settings([](core::Settings& s) {
+        s.presets.panel_presets = {{"Big", core::Json{{"panel_name", "queue"}}},
+                                   {"Other", core::Json{{"panel_name", "lyrics"}}}};
+        s.look.bundle.panel_presets = {{"Mine", core::Json{{"panel_name", "queue"}}},
+                                       {"Broken", core::Json::array()}};
+    });
+    const auto presets = app_openers().open_preset_sources("queue");
+    ASSERT_EQ(presets.size(), 2u);
+    EXPECT_EQ(presets[0].name, "Big");
+    EXPECT_EQ(presets[1].name, "Mine");
+    EXPECT_TRUE(app_openers().open_preset_sources("unknown kind").empty());
+}
+
+TEST(AppOpeners, ConversionProbe) {
+    int argc = 1;
+    char name[] = "openers-test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    EXPECT_FALSE(conversion_program_runs("/nonexistent/zyv-converter"));
+    EXPECT_TRUE(conversion_program_runs("true")) << "exits 0 for -version";
+    EXPECT_FALSE(conversion_program_runs("false"));
+}
+
+}  // namespace
+}  // namespace zyv::workspace

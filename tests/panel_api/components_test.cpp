@@ -1,0 +1,186 @@
+// The framework's QML components on the offscreen platform: the fallback
+// title bar, the panel surface, the seek hover layer and the transport row.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "core/store/live_settings.h"
+#include "panel_api/strip/seek_hover.h"
+#include "panel_api/transport/mini_transport.h"
+#include "panel_api/windows/frame_look.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
+
+namespace zyv::panel_api {
+namespace {
+
+class Components : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<QQmlEngine>();
+        install_panel_windows(*engine_);
+    }
+    std::unique_ptr<QObject> make(const QByteArray& body) {
+        QString errors;
+        auto root = test::create_qml(*engine_,
+                                     "import QtQuick\nimport Zyv.Kit\nimport Zyv.PanelApi\n"
+                                     "Window { width: 400; height: 200\n" +
+                                         body + "\n}",
+                                     &errors);
+        EXPECT_TRUE(root) << errors.toStdString();
+        if (root) test::grab_window(qobject_cast<QQuickWindow*>(root.get()));
+        return root;
+    }
+    static qreal scene_x(QQuickItem* item) { return item->mapToScene({0, 0}).x(); }
+    std::unique_ptr<QQmlEngine> engine_;
+};
+
+TEST_F(Components, TitleBarSidesAndLooks) {
+    struct Case {
+        const char* side;
+        const char* look;
+        std::vector<const char*> order;
+        bool buttons_first;
+    };
+    const Case cases[] = {
+        {"right", "icons", {"Minimize", "Maximize", "Close"}, false},
+        {"left", "icons", {"Minimize", "Maximize", "Close"}, true},
+        {"right", "traffic", {"Close", "Minimize", "Maximize"}, false},
+        {"left", "traffic", {"Close", "Minimize", "Maximize"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + " " + c.look);
+        auto root =
+            make(QByteArray("FallbackTitlebar { width: 400; title: \"zyv - Tool\"; side: \"") +
+                 c.side + "\"; look: \"" + c.look + "\" }");
+        ASSERT_TRUE(root);
+        auto* bar = test::find_named(root.get(), "fallback-titlebar");
+        EXPECT_EQ(bar->height(), 32);
+        auto* title = test::find_named(bar, "titlebar-title");
+        auto* buttons = test::find_named(bar, "titlebar-buttons");
+        EXPECT_EQ(scene_x(buttons) < scene_x(title), c.buttons_first);
+        qreal last = -1;
+        for (const char* name : c.order) {
+            auto* b = test::find_named(buttons, name);
+            ASSERT_TRUE(b) << name;
+            EXPECT_GT(scene_x(b), last) << name;
+            last = scene_x(b);
+        }
+        EXPECT_EQ(bar->property("color").value<QColor>(), panel_kit::theme_of(bar)->bgControl());
+    }
+    EXPECT_TRUE(titlebar_suppressed(true, false));
+    EXPECT_FALSE(titlebar_suppressed(true, true));
+    EXPECT_FALSE(titlebar_suppressed(false, false));
+    EXPECT_FALSE(titlebar_shown(false, false)) << "the window system draws the frame";
+    EXPECT_TRUE(titlebar_shown(false, true));
+}
+
+TEST_F(Components, PanelSurfaceFramesItsContent) {
+    auto root = make(R"(
+        PanelScope {
+            anchors.fill: parent
+            colors: ({border: "#00ff00"})
+            PanelSurface {
+                objectName: "top-border"
+                width: 100; height: 50
+                border: [2, 0, 0, 0]
+                padding: [0, 0, 0, 4]
+                Rectangle { objectName: "inside"; anchors.fill: parent }
+            }
+            PanelSurface {
+                objectName: "plain"
+                y: 60; width: 100; height: 50
+                Rectangle { objectName: "bare"; anchors.fill: parent }
+            }
+            PanelSurface {
+                objectName: "margined"
+                y: 120; width: 100; height: 50
+                margin: [5, 5, 5, 5]
+                drag: true
+                Rectangle { objectName: "held"; anchors.fill: parent }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* top = test::find_named(root.get(), "top-border");
+    auto* strip = test::find_named(top, "surface-border-top");
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->height(), 2);
+    EXPECT_FALSE(test::find_named(top, "surface-border-left")->isVisible());
+    EXPECT_EQ(strip->property("color").value<QColor>(), QColor("#00ff00"))
+        << "the border colour of the panel's scope";
+    auto* inside = test::find_named(top, "inside");
+    EXPECT_EQ(inside->mapToItem(top, {0, 0}).x(), 4);
+    EXPECT_EQ(inside->width(), 96);
+    auto* bare = test::find_named(root.get(), "bare");
+    EXPECT_EQ(bare->size(), QSizeF(100, 50)) << "nothing added without styling";
+    auto* held = test::find_named(root.get(), "held");
+    EXPECT_EQ(held->size(), QSizeF(90, 40));
+}
+
+TEST_F(Components, SeekHoverFollowsThePointer) {
+    SeekHover hover;
+    hover.set_duration(200);
+    const int before = hover.redraws();
+    hover.pointerMoved(150);
+    EXPECT_FALSE(hover.active()) << "no strip bounds recorded yet";
+    hover.recordStrip(100, 0);
+    hover.pointerMoved(150);
+    EXPECT_FALSE(hover.active()) << "a strip without width";
+    EXPECT_EQ(hover.redraws(), before);
+    hover.recordStrip(100, 200);
+    const std::pair<double, const char*> moves[] = {
+        {100, "0:00"}, {300, "3:20"}, {0, "0:00"}, {999, "3:20"}, {200, "1:40"}};
+    for (const auto& [x, text] : moves) {
+        hover.pointerMoved(x);
+        EXPECT_TRUE(hover.active());
+        EXPECT_EQ(hover.label(), text) << x;
+    }
+    const int redraws = hover.redraws();
+    hover.pointerMoved(200);
+    EXPECT_EQ(hover.redraws(), redraws) << "a move that keeps the fraction draws nothing";
+    hover.pointerLeft();
+    EXPECT_FALSE(hover.active());
+    EXPECT_EQ(hover.label(), "");
+    hover.pointerLeft();
+    EXPECT_EQ(hover.redraws(), redraws + 1) << "leaving again draws nothing";
+
+    auto root = make(R"(
+        Item {
+            anchors.fill: parent
+            SeekHoverLayer { id: layer; duration: 60 }
+        })");
+    ASSERT_TRUE(root);
+    auto* layer = test::find_named(root.get(), "seek-hover");
+    auto* state = layer->property("state").value<SeekHover*>();
+    ASSERT_TRUE(state);
+    state->recordStrip(0, 400);
+    state->pointerMoved(200);
+    auto* marker = test::find_named(layer, "seek-hover-marker");
+    EXPECT_TRUE(test::wait_until([&] { return marker->isVisible(); }));
+    EXPECT_EQ(marker->x(), 200);
+    EXPECT_EQ(test::find_named(layer, "seek-hover-time")->property("text").toString(), "0:30");
+}
+
+TEST_F(Components, TransportRow) {
+    EXPECT_STREQ(play_pause_icon(true), "icons/pause.svg");
+    EXPECT_STREQ(play_pause_icon(false), "icons/play.svg");
+    auto root = make(R"(
+        Column {
+            MiniTransportRow { objectName: "three" }
+            MiniTransportRow { objectName: "four"; random: true }
+        })");
+    ASSERT_TRUE(root);
+    auto* three = test::find_named(root.get(), "three");
+    auto* four = test::find_named(root.get(), "four");
+    EXPECT_FALSE(test::find_named(three, "transport-random")->isVisible());
+    EXPECT_TRUE(test::find_named(four, "transport-random")->isVisible());
+    auto* play = test::find_named(three, "transport-play");
+    EXPECT_EQ(play->property("icon").toString(), "icons/play.svg") << "stopped without a player";
+    EXPECT_EQ(test::find_named(three, "transport-forward")->x() - play->x(), play->width() + 8);
+}
+
+}  // namespace
+}  // namespace zyv::panel_api

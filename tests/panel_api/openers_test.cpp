@@ -1,0 +1,124 @@
+// The application callback table: openers before and after it is installed.
+#include <gtest/gtest.h>
+
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/panel/panel_view.h"
+#include "panel_api/panel/tab_hosts.h"
+#include "panel_api_support.h"
+
+namespace zyv::panel_api {
+namespace {
+
+using testing::LogLines;
+
+class KindPanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "spacer"; }
+};
+
+// A context whose last member shares `owner`, so a test sees when every copy
+// of the context was released.
+PanelContext context_sharing(const std::shared_ptr<int>& owner) {
+    PanelContext c;
+    c.signals = std::shared_ptr<viz::SignalRouter>(owner, nullptr);
+    return c;
+}
+
+std::string early(std::string_view label) {
+    return "WARN " + std::string(label) + " was called before the app installed its openers";
+}
+
+// One binary, one order: the cell starts empty, is filled once, and stays.
+TEST(Openers, BeforeAndAfterInstallation) {
+    LogLines log{std::string(kOpenersTarget)};
+    auto owner = std::make_shared<int>(0);
+    struct Call {
+        const char* label;
+        std::function<void()> run;
+    };
+    auto panel = std::make_shared<KindPanel>();
+    Menu given;
+    given.action("given", "Given", "", nullptr);
+    const Call calls[] = {
+        {"the tag editor",
+         [&] {
+             open_tag_editor(context_sharing(owner), {1, 2});
+         }},
+        {"the cover editor", [&] { open_cover_editor(context_sharing(owner), {1}); }},
+        {"the rename dialog", [&] { open_rename_dialog(context_sharing(owner), {1}); }},
+        {"the convert dialog", [&] { open_convert_dialog(context_sharing(owner), {1}); }},
+        {"the new-bookmark prompt",
+         [&] { open_new_bookmark_prompt(context_sharing(owner), {}, -3.0); }},
+        {"the preset picker",
+         [&] {
+             bool called = false;
+             open_preset_picker([&called](std::string) { called = true; });
+             EXPECT_FALSE(called);
+         }},
+        {"the console notice", [&] { EXPECT_FALSE(console_notice("boom")); }},
+        {"the Add Panel flyout",
+         [&] { EXPECT_EQ(add_panel_flyout(given, nullptr, 7).ids(), given.ids()); }},
+        {"the host settings row",
+         [&] { EXPECT_EQ(host_settings_entry(given, 3).ids(), given.ids()); }},
+        {"the composite host check", [&] { EXPECT_FALSE(check_composite_host(3)); }},
+        {"the preset sources", [&] { EXPECT_TRUE(open_preset_sources("queue").empty()); }},
+        {"the preset apply",
+         [&] {
+             apply_panel_preset(panel, {}, context_sharing(owner), [] {});
+             EXPECT_EQ(panel.use_count(), 1);
+         }},
+        {"the pinned-panel close confirm",
+         [&] {
+             confirm_pinned_panel_close(panel, {}, 7);
+             EXPECT_EQ(panel.use_count(), 1);
+         }},
+        {"Go to", [&] { open_go_to(context_sharing(owner), "plugin:x", {}, 7); }},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.label);
+        log.clear();
+        c.run();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{early(c.label)});
+        EXPECT_EQ(owner.use_count(), 1) << "the context was kept";
+    }
+    log.clear();
+    EXPECT_FALSE(converter_available());
+    EXPECT_TRUE(log.lines().empty());
+
+    std::vector<std::string> seen;
+    AppCallbacks table;
+    table.open_tag_editor = [&](PanelContext, TrackIds ids) {
+        seen.push_back("tags " + std::to_string(ids.size()));
+    };
+    table.conversion_available = [] { return true; };
+    table.add_panel_flyout = [](Menu menu, QPointer<QObject>, WindowId) {
+        return std::move(menu.action("workspace-context-add-panel", "Add Panel", "", nullptr));
+    };
+    install_app_callbacks(std::move(table));
+    AppCallbacks second;
+    second.conversion_available = [] { return false; };
+    install_app_callbacks(std::move(second));
+
+    open_tag_editor(context_sharing(owner), {4, 5, 6});
+    EXPECT_EQ(seen, std::vector<std::string>{"tags 3"});
+    EXPECT_TRUE(converter_available()) << "the first table stays";
+    EXPECT_EQ(add_panel_flyout(given, nullptr, 1).ids(),
+              (std::vector<std::string>{"given", "workspace-context-add-panel"}));
+    // A slot the program left empty does nothing rather than fail.
+    log.clear();
+    open_equalizer_window();
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(owner.use_count(), 1);
+}
+
+TEST(Openers, BookmarkPositions) {
+    const std::pair<double, std::uint32_t> cases[] = {
+        {-3.0, 0},           {0.0, 0},          {61.234, 61234},
+        {0.0005, 1},         {0.0004, 0},       {4294967.295, 4294967295u},
+        {1e12, 4294967295u}, {std::nan(""), 0},
+    };
+    for (const auto& [seconds, ms] : cases) EXPECT_EQ(bookmark_position_ms(seconds), ms) << seconds;
+}
+
+}  // namespace
+}  // namespace zyv::panel_api

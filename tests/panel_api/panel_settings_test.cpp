@@ -1,0 +1,257 @@
+// The callbacks of a panel's settings window on a fake panel and window:
+// pages and search, colour overrides, shader switches and approval, saving
+// under a name, the routes editor's rows and retargeting after a preset.
+#include "panel_api/panel_settings/panel_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/store/live_settings.h"
+#include "core/temp_home.h"
+
+namespace zyv::panel_api {
+namespace {
+
+class FakePanel : public EditedPanel {
+public:
+    explicit FakePanel(std::string kind = "spectrum") : kind_(std::move(kind)) {}
+    std::string kind() const override { return kind_; }
+    core::PanelChrome chrome() const override { return chrome_; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        change(chrome_);
+        ++updates;
+    }
+    void redraw() override { ++redraws; }
+    void clear_shader_error() override { ++errors_cleared; }
+
+    core::PanelChrome chrome_;
+    int updates = 0, redraws = 0, errors_cleared = 0;
+
+private:
+    std::string kind_;
+};
+
+class FakeWindow : public PanelSettingsHost {
+public:
+    void redraw() override { ++redraws; }
+    void redraw_after(std::chrono::milliseconds delay) override { delayed.push_back(delay); }
+    void set_search_text(std::string text) override { search = std::move(text); }
+    void clear_focus() override { ++focus_cleared; }
+    void save_shader_to_pool(std::string name) override { saved.push_back(std::move(name)); }
+    void apply_panel_preset(std::shared_ptr<EditedPanel>, core::dock::PanelState,
+                            std::function<void(std::shared_ptr<EditedPanel>)> done) override {
+        pending = std::move(done);
+    }
+    void reload_panel_values() override { ++reloads; }
+    std::optional<std::uint64_t> default_signal() const override { return signal; }
+
+    int redraws = 0, focus_cleared = 0, reloads = 0;
+    std::vector<std::chrono::milliseconds> delayed;
+    std::optional<std::string> search;
+    std::vector<std::string> saved;
+    std::function<void(std::shared_ptr<EditedPanel>)> pending;
+    std::optional<std::uint64_t> signal;
+};
+
+struct Edited {
+    std::shared_ptr<FakePanel> panel = std::make_shared<FakePanel>();
+    FakeWindow host;
+    PanelSettingsWindow window;
+    Edited() {
+        window.kind = "spectrum";
+        window.panel = panel;
+    }
+    const core::PanelShader& shader() const { return *panel->chrome_.shader; }
+};
+
+core::Route route_to(std::string target) {
+    core::Route r;
+    r.target = std::move(target);
+    return r;
+}
+
+TEST(PanelSettings, PagesEmptyTheSearchOnlyWhenItHoldsAQuery) {
+    Edited s;
+    s.window.search_text = "gain";
+    select_page(s.window, "panel-page-shader", s.host);
+    EXPECT_EQ(s.window.page, "panel-page-shader");
+    EXPECT_EQ(s.host.search, "");
+    EXPECT_EQ(s.window.search_text, "");
+    s.host.search.reset();
+    select_page(s.window, "panel-page-behavior", s.host);
+    EXPECT_FALSE(s.host.search) << "an empty search box is left alone";
+    EXPECT_EQ(s.host.redraws, 2);
+    press_outside_search(s.window, s.host);
+    EXPECT_EQ(s.host.focus_cleared, 0);
+    s.window.search_focused = true;
+    press_outside_search(s.window, s.host);
+    EXPECT_EQ(s.host.focus_cleared, 1);
+    EXPECT_FALSE(s.window.search_focused);
+}
+
+TEST(PanelSettings, ColourOverrides) {
+    Edited s;
+    const design::Palette in_force = design::dark_palette();
+    const std::size_t accent = 0, border = 3;
+    set_colour_override(s.window, accent, design::rgb_hex(0x00FF00), in_force, s.host);
+    EXPECT_EQ(s.panel->chrome_.theme.colors.at("accent"), "#00ff00");
+    EXPECT_EQ(s.window.swatches[accent], design::rgb_hex(0x00FF00));
+    // A cleared picker: the token follows the palette and the swatch shows it.
+    set_colour_override(s.window, accent, std::nullopt, in_force, s.host);
+    EXPECT_FALSE(s.panel->chrome_.theme.colors.contains("accent"));
+    EXPECT_EQ(s.window.swatches[accent], in_force.accent);
+    apply_palette_overrides(s.window, design::light_palette(), s.host);
+    EXPECT_EQ(s.panel->chrome_.theme.colors.size(), design::kTokenCount);
+    EXPECT_EQ(s.panel->chrome_.theme.colors.at("border"),
+              design::color_hex(design::light_palette().border));
+    EXPECT_EQ(s.window.swatches[border], design::light_palette().border);
+    // The panel closed: nothing to change, the swatch still refreshes.
+    s.panel.reset();
+    s.window.swatches[border] = design::rgb_hex(0x123456);
+    reset_colour_override(s.window, border, in_force, s.host);
+    EXPECT_EQ(s.window.swatches[border], in_force.border);
+}
+
+TEST(PanelSettings, ShaderSwitchesOnAPanelWithoutAShader) {
+    const struct {
+        const char* row;
+        bool enabled, idle;
+    } cases[] = {
+        {"run-when-idle", true, true}, {"surface-shader", true, false}, {"turn-off", false, false}};
+    for (const auto& c : cases) {
+        Edited s;
+        const std::string row = c.row;
+        if (row == "run-when-idle") toggle_run_when_idle(s.window, false, s.host);
+        if (row == "surface-shader") toggle_surface_shader(s.window, false, s.host);
+        if (row == "turn-off") turn_off_notice(s.window, s.host);
+        ASSERT_TRUE(s.panel->chrome_.shader) << c.row;
+        EXPECT_EQ(s.shader().enabled, c.enabled) << c.row;
+        EXPECT_EQ(s.shader().run_when_idle, c.idle) << c.row;
+        EXPECT_EQ(s.shader().source, "");
+        EXPECT_EQ(s.panel->errors_cleared, 1);
+        EXPECT_EQ(s.panel->redraws, 1);
+        EXPECT_EQ(s.host.delayed,
+                  std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(150)});
+    }
+    // A switch acts on what it showed, not on the stored value.
+    Edited s;
+    s.panel->chrome_.shader = default_panel_shader();
+    s.panel->chrome_.shader->enabled = false;
+    toggle_surface_shader(s.window, false, s.host);
+    EXPECT_TRUE(s.shader().enabled);
+    toggle_surface_shader(s.window, false, s.host);
+    EXPECT_TRUE(s.shader().enabled);
+    // A closed panel changes nothing and nothing is redrawn later.
+    s.panel.reset();
+    toggle_run_when_idle(s.window, false, s.host);
+    EXPECT_EQ(s.host.delayed.size(), 2u);
+}
+
+TEST(PanelSettings, ApprovalKeepsTheTrimmedSourcesDigest) {
+    (void)core::testing::kTempHomeReady;
+    Edited s;
+    core::PanelShader shader = default_panel_shader();
+    shader.source = "  fn main() {}\n";
+    shader.path = "/shaders/glow.wgsl";
+    shader.enabled = false;
+    s.panel->chrome_.shader = shader;
+    const std::string digest = shader_digest(shader.source);
+    EXPECT_EQ(digest, shader_digest("fn main() {}"));
+    EXPECT_EQ(digest.size(), 64u);
+    EXPECT_FALSE(core::shader_is_approved(digest));
+    approve_notice(s.window, shader.source, s.host);
+    EXPECT_TRUE(core::shader_is_approved(digest));
+    EXPECT_EQ(s.shader().source, shader.source) << "the source stays";
+    EXPECT_FALSE(s.shader().path);
+    EXPECT_TRUE(s.shader().enabled);
+    // Blank sources are not approved, and the panel side still runs.
+    Edited blank;
+    approve_notice(blank.window, " \n ", blank.host);
+    EXPECT_FALSE(core::shader_is_approved(shader_digest("")));
+    EXPECT_TRUE(blank.shader().enabled);
+    EXPECT_FALSE(blank.shader().path);
+}
+
+TEST(PanelSettings, SavingUnderAName) {
+    Edited s;
+    save_under_name(s.window, "   ", "Glow", s.host);
+    save_under_name(s.window, " Mine ", "Glow", s.host);
+    save_under_name(s.window, "", "", s.host);
+    EXPECT_EQ(s.host.saved, (std::vector<std::string>{"Glow", "Mine"}));
+}
+
+TEST(PanelSettings, AddingARouteOpensOnlyItsRow) {
+    Edited s;
+    s.panel->chrome_.shader = default_panel_shader();
+    s.panel->chrome_.shader->routes = {route_to("slot0"), route_to("slot2")};
+    s.window.routes_editor.rows.resize(2);
+    s.window.routes_editor.expanded = {0};
+    s.host.signal = 7;
+    add_route(s.window, s.host);
+    ASSERT_EQ(s.shader().routes.size(), 3u);
+    const core::Route& added = s.shader().routes.back();
+    EXPECT_EQ(added.target, "slot1");
+    EXPECT_EQ(added.signal, 7u);
+    EXPECT_EQ(added.from, 0.0f);
+    EXPECT_EQ(added.to, 1.0f);
+    EXPECT_TRUE(added.enabled);
+    EXPECT_EQ(s.window.routes_editor.rows.size(), 3u);
+    EXPECT_EQ(s.window.routes_editor.expanded, (std::set<std::size_t>{2}));
+    toggle_route_enabled(s.window, 2, true, s.host);
+    EXPECT_FALSE(s.shader().routes[2].enabled);
+    toggle_route_enabled(s.window, 9, true, s.host);  // a row gone since: nothing
+    EXPECT_EQ(s.shader().routes.size(), 3u);
+    toggle_route_header(s.window, 0, s.host);
+    EXPECT_EQ(s.window.routes_editor.expanded, (std::set<std::size_t>{0, 2}));
+}
+
+TEST(PanelSettings, RemovingARouteMovesTheOpenRowsUp) {
+    Edited s;
+    s.panel->chrome_.shader = default_panel_shader();
+    s.panel->chrome_.shader->routes = {route_to("slot0"), route_to("slot1"), route_to("slot2")};
+    s.window.routes_editor.rows.resize(3);
+    s.window.routes_editor.expanded = {0, 2};
+    remove_route(s.window, 1, s.host);
+    EXPECT_EQ(s.shader().routes.size(), 2u);
+    EXPECT_EQ(s.shader().routes[1].target, "slot2");
+    EXPECT_EQ(s.window.routes_editor.expanded, (std::set<std::size_t>{0, 1}));
+    EXPECT_EQ(s.window.routes_editor.rows.size(), 2u);
+    remove_route(s.window, 5, s.host);
+    EXPECT_EQ(s.shader().routes.size(), 2u);
+}
+
+TEST(PanelSettings, SlotsOfRouteTargets) {
+    const struct {
+        const char* target;
+        std::optional<std::size_t> slot;
+    } cases[] = {{"slot3", 3},   {"slot03", 3}, {"slot+3", 3},  {"slot15", 15},
+                 {"slot", {}},   {"slot+", {}}, {"slot-1", {}}, {"slot16", {}},
+                 {"slot3x", {}}, {"Slot3", {}}, {"gain", {}},   {"slot99999999999999999999", {}}};
+    for (const auto& c : cases) EXPECT_EQ(slot_index(c.target), c.slot) << c.target;
+    std::vector<core::Route> routes = {route_to("slot0"), route_to("slot2"), route_to("slot0")};
+    EXPECT_EQ(first_free_slot(routes), "slot1");
+    routes.clear();
+    for (int i = 0; i < 16; ++i) routes.push_back(route_to("slot" + std::to_string(i)));
+    EXPECT_EQ(first_free_slot(routes), "slot0");
+    RoutesEditorState state;
+    state.rows.resize(5);
+    state.expanded = {1, 3, 4};
+    keep_route_rows(state, 3);
+    EXPECT_EQ(state.rows.size(), 3u);
+    EXPECT_EQ(state.expanded, (std::set<std::size_t>{1}));
+}
+
+TEST(PanelSettings, APickedPresetRetargetsTheWindowToTheNewPanel) {
+    Edited s;
+    pick_preset(s.window, core::dock::PanelState{}, s.host);
+    ASSERT_TRUE(s.host.pending);
+    auto other_kind = std::make_shared<FakePanel>("lyrics");
+    s.host.pending(other_kind);
+    EXPECT_EQ(s.window.panel.lock(), s.panel) << "a panel of another kind is not taken";
+    auto replaced = std::make_shared<FakePanel>("spectrum");
+    s.host.pending(replaced);
+    EXPECT_EQ(s.window.panel.lock(), replaced);
+    EXPECT_EQ(s.host.reloads, 1);
+}
+
+}  // namespace
+}  // namespace zyv::panel_api

@@ -1,0 +1,198 @@
+// Pop-out panel windows, child windows and their frame on the offscreen
+// platform, with a test panel kind and a test tab group.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "core/store/live_settings.h"
+#include "panel_api/actions/panel_actions.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/toast/toast.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/panel_windows.h"
+#include "panel_api/windows/popout_host.h"
+#include "panel_api/windows/popout_registry.h"
+#include "panel_api/windows/window_titles.h"
+#include "panel_kit/actions/action_registry.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/windows/window_registry.h"
+#include "test_panel.h"
+
+namespace zyv::panel_api {
+namespace {
+
+using testing::TestPanel;
+using testing::TestTabHost;
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<QQmlEngine>();
+        install_panel_windows(*engine_);
+        context_.tab_hosts = &hosts_;
+        core::set_os_decorations(true);
+        core::set_bare_child_windows(false);
+        core::set_child_titlebar(true);
+    }
+    void TearDown() override {
+        for (QQuickWindow* w : panel_kit::registered_windows()) delete w;
+    }
+    QQuickWindow* popout(const std::shared_ptr<PanelView>& panel, bool no_dock_back) {
+        const WindowId id = open_panel_window(panel, context_, no_dock_back);
+        return qobject_cast<QQuickWindow*>(panel_kit::window_by_id(id));
+    }
+    std::unique_ptr<QQmlEngine> engine_;
+    TabHosts hosts_;
+    PanelContext context_;
+};
+
+TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    auto panel = std::make_shared<TestPanel>(context_);
+    QQuickWindow* window = popout(panel, false);
+    ASSERT_TRUE(window);
+    const WindowId id = *panel_kit::window_id(window);
+    EXPECT_EQ(window->title(), "zyv - Test Panel");
+    EXPECT_EQ(window_title(id), "zyv - Test Panel");
+    EXPECT_EQ(window->size(), QSize(900, 600));
+    EXPECT_TRUE(popout_window_flag(id));
+    EXPECT_FALSE(window->flags().testFlag(Qt::FramelessWindowHint))
+        << "the window system decorates it";
+
+    const QImage shot = test::grab_window(window);
+    ASSERT_FALSE(shot.isNull());
+    shot.save("/tmp/zyv-popout-offscreen.png");
+    auto* view = test::find_named(window, "test-panel-view");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), QSizeF(900, 600)) << "no title bar on a decorated window";
+    EXPECT_EQ(test::find_named(window, "test-panel-title")->property("text").toString(),
+              "Test Panel");
+
+    auto* host = window->property("host").value<PopoutHost*>();
+    ASSERT_TRUE(host);
+    host->openMenu(10, 20);
+    ASSERT_TRUE(host->menu());
+    const int row = host->menu()->rowOf("panel-dock-back");
+    ASSERT_GE(row, 0) << "a popped-out panel offers Dock Back";
+    EXPECT_EQ(host->menu()->rowCount(), 1);
+    auto* popup = test::find_named<QObject>(window, "popup-menu");
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->property("visible").toBool());
+    auto* entry = test::find_named(window, "panel-dock-back");
+    ASSERT_TRUE(entry) << "the entry's id is its item's name";
+    EXPECT_EQ(test::find_named(entry, "label")->property("text").toString(), "Dock Back");
+    test::wait_until([&] { return entry->isVisible(); }, 500);
+    window->grabWindow().save("/tmp/zyv-popout-menu-offscreen.png");
+
+    QPointer<QQuickWindow> alive = window;
+    host->menu()->activate(row);
+    ASSERT_EQ(group->panels.size(), 1u);
+    EXPECT_EQ(group->panels[0], panel);
+    EXPECT_EQ(group->active, 0);
+    EXPECT_TRUE(test::wait_until([&] { return alive.isNull(); })) << "the window closes";
+    EXPECT_FALSE(popout_window_flag(id));
+    EXPECT_EQ(panel.use_count(), 2)
+        << "the window let the panel go: the test and the group hold it";
+}
+
+TEST_F(Windows, TheWorkspaceKeysReachThePopOutHost) {
+    register_panel_actions();
+    const auto stamp = panel_kit::find_action("lyrics::StampLine");
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->documentation,
+              "Stamp the cursor's line with the playback position and step on.");
+    EXPECT_EQ(panel_kit::find_action("zyv::TypeAheadNext")->documentation,
+              "Step a panel's live type-ahead phrase to its next match.");
+    EXPECT_TRUE(panel_kit::find_action("zyv::TypeAheadPrev"));
+
+    auto panel = std::make_shared<TestPanel>(context_);
+    QQuickWindow* window = popout(panel, false);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    auto* root = test::find_named(window, "popout-root");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(panel_kit::key_context_path(root).back(), "Workspace");
+    for (const char* action : {"zyv::TogglePlayback", "zyv::SeekBackward", "zyv::SeekForward"})
+        EXPECT_TRUE(panel_kit::dispatch_action(action, root)) << action;
+    EXPECT_FALSE(panel_kit::dispatch_action("lyrics::StampLine", root)) << "not a pop-out key";
+}
+
+TEST_F(Windows, StraightFromAPresetThereIsNoDockBack) {
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->title = "Mine";
+    QQuickWindow* window = popout(panel, true);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "zyv - Mine");
+    auto* host = window->property("host").value<PopoutHost*>();
+    host->openMenu(0, 0);
+    EXPECT_EQ(host->menu()->rowCount(), 0);
+    EXPECT_FALSE(popout_window_flag(*panel_kit::window_id(window)));
+}
+
+TEST_F(Windows, BareChildWindowsDrawTheirOwnTitleBar) {
+    core::set_os_decorations(false);
+    core::set_bare_child_windows(true);
+    ChildWindowRequest request;
+    request.title = "zyv - Test Tool";
+    request.size = QSizeF(640, 400);
+    request.content = testing::test_panel_view();
+    QQuickWindow* window = open_child_window(request);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window->size(), QSize(640, 400));
+    const QImage shot = test::grab_window(window);
+    shot.save("/tmp/zyv-child-offscreen.png");
+    auto* bar = test::find_named(window, "fallback-titlebar");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->height(), 32);
+    EXPECT_EQ(test::find_named(window, "titlebar-text")->property("text").toString(),
+              "zyv - Test Tool");
+    auto* body = test::find_named(window, "frame-body");
+    EXPECT_EQ(body->y(), 32) << "the content starts below the bar";
+    EXPECT_EQ(body->height(), 368);
+    // Icons look by default, buttons at the right end, maximise by its message.
+    auto* buttons = test::find_named(window, "titlebar-buttons");
+    EXPECT_GT(buttons->mapToScene({0, 0}).x(), 500);
+    EXPECT_TRUE(test::find_named(buttons, "Maximize"));
+    // The bar's pixels are the control colour, not the content's.
+    EXPECT_NE(shot.pixelColor(300, 16), shot.pixelColor(300, 200));
+
+    core::set_child_titlebar(false);
+    QQuickWindow* plain = open_child_window(request);
+    test::grab_window(plain);
+    EXPECT_FALSE(test::find_named(plain, "fallback-titlebar")->isVisible())
+        << "bare windows without a title bar";
+    EXPECT_EQ(test::find_named(plain, "frame-body")->y(), 0);
+    EXPECT_TRUE(test::find_named(plain, "resize-handles")) << "the resize handles stay";
+}
+
+TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
+    ChildWindowRequest request;
+    request.title = "t";
+    request.size = QSizeF(300, 200);
+    request.content = testing::test_panel_view();
+    QQuickWindow* first = open_child_window(request);
+    QQuickWindow* second = open_child_window(request);
+    test::grab_window(first);
+    test::grab_window(second);
+    const WindowId second_id = *panel_kit::window_id(second);
+    ASSERT_TRUE(toast_stack_of(second_id));
+    Toast t;
+    t.message = "Hello";
+    show_toast(t, second_id);
+    EXPECT_EQ(toast_stack_of(second_id)->toasts().size(), 1u);
+    show_toast(copied_toast(), second_id);
+    show_toast(copied_toast(), second_id);
+    EXPECT_EQ(toast_stack_of(second_id)->toasts().size(), 2u) << "the same key replaces";
+    EXPECT_TRUE(test::wait_until([&] { return test::find_named(second, "toast") != nullptr; }));
+    delete second;
+    show_toast(t, second_id);
+    EXPECT_EQ(toast_stack_of(*panel_kit::window_id(first))->toasts().size(), 1u)
+        << "a closed window's toast goes to another open one";
+}
+
+}  // namespace
+}  // namespace zyv::panel_api

@@ -1,0 +1,183 @@
+// Tile-wall navigation: line steps from the tiles per line (rounded up as
+// the lanes are drawn), selection ranges, Enter, Escape and type-ahead.
+#include "panels/grid/grid_nav.h"
+
+#include <gtest/gtest.h>
+
+namespace zyv::panels::grid {
+namespace {
+
+using panel_kit::NavKey;
+using std::chrono::milliseconds;
+const panel_kit::NavInstant t0 = panel_kit::NavInstant() + std::chrono::hours(1);
+
+class FakeGrid : public GridHost {
+public:
+    GridLayout layout() const override { return layout_; }
+    void scroll_to_line(std::size_t line) override { lines.push_back(line); }
+    void play_tiles(const std::vector<std::size_t>& p) override { played.push_back(p); }
+    void publish_selection(const std::vector<library::TrackId>& ids) override { published = ids; }
+    void drive_query(const std::vector<std::size_t>& p) override { query = p; }
+    void reset_transient() override { ++resets; }
+    void refresh() override { ++refreshes; }
+    void start_lapse_refresh() override {}
+
+    GridLayout layout_;
+    std::vector<std::size_t> lines;
+    std::vector<std::vector<std::size_t>> played;
+    std::vector<library::TrackId> published;
+    std::vector<std::size_t> query;
+    int resets = 0, refreshes = 0;
+};
+
+GridLayout rows_layout(float extent) {
+    GridLayout l;
+    l.extent = extent;
+    l.tile = 180;
+    l.gap = 20;
+    return l;
+}
+
+std::vector<GridTile> tiles(std::size_t n) {
+    std::vector<GridTile> out;
+    for (std::size_t i = 0; i < n; ++i)
+        out.push_back({"Tile " + std::to_string(i),
+                       {library::TrackId(i * 10), library::TrackId(i * 10 + 1)}});
+    return out;
+}
+
+NavKey key(std::string name, bool shift = false) {
+    NavKey k;
+    k.name = std::move(name);
+    k.mods.shift = shift;
+    return k;
+}
+
+TEST(GridNavigation, StepsFollowTheDrawnLanes) {
+    // 1000 px, 180 px tiles, 20 px gaps: ceil(1020 / 200) = 6 per line.
+    GridLayout l = rows_layout(1000);
+    EXPECT_EQ(grid_per_line(l), 6u);
+    EXPECT_EQ(grid_key_step(l, "down"), 6);
+    EXPECT_EQ(grid_key_step(l, "up"), -6);
+    EXPECT_EQ(grid_key_step(l, "right"), 1);
+    EXPECT_EQ(grid_page_step(l), 24u);
+    EXPECT_FALSE(grid_key_step(l, "home"));
+    // Before the first layout: 5 per line.
+    EXPECT_EQ(grid_key_step(rows_layout(0), "down"), 5);
+    EXPECT_EQ(grid_page_step(rows_layout(0)), 20u);
+    // Columns top to bottom with titles: the title height counts, Up and
+    // Down move by one tile.
+    GridLayout columns = rows_layout(1000);
+    columns.rows_flow = false;
+    columns.titles = true;
+    EXPECT_EQ(grid_per_line(columns), 5u);  // ceil(1020 / 240)
+    columns.title_height = 80;
+    EXPECT_EQ(grid_per_line(columns), 4u);  // ceil(1020 / 280)
+    EXPECT_EQ(grid_key_step(columns, "down"), 1);
+    EXPECT_EQ(grid_key_step(columns, "right"), 4);
+}
+
+TEST(GridNavigation, ArrowsPagesAndEnds) {
+    FakeGrid host;
+    host.layout_ = rows_layout(1000);
+    GridNav nav(host, false);
+    nav.set_tiles(tiles(30));
+    const auto now = t0;
+    EXPECT_TRUE(nav.key_down(key("up"), now));  // no cursor: Up takes the last tile
+    EXPECT_EQ(nav.cursor(), 29u);
+    nav.clear_selection();
+    EXPECT_TRUE(nav.key_down(key("down"), now));  // and Down the first
+    EXPECT_EQ(nav.cursor(), 0u);
+    nav.key_down(key("down"), now);
+    EXPECT_EQ(nav.cursor(), 6u);
+    nav.key_down(key("pagedown"), now);
+    EXPECT_EQ(nav.cursor(), 29u);  // clamped at the last tile
+    nav.move_to(0, false);
+    nav.key_down(key("pagedown"), now);
+    EXPECT_EQ(nav.cursor(), 24u);  // four lines of six
+    nav.key_down(key("down"), now);
+    EXPECT_EQ(nav.cursor(), 29u);
+    nav.key_down(key("home"), now);
+    EXPECT_EQ(nav.cursor(), 0u);
+    nav.key_down(key("end"), now);
+    EXPECT_EQ(nav.cursor(), 29u);
+    EXPECT_EQ(host.lines.back(), 29u / 6);
+    EXPECT_EQ(host.published, (std::vector<library::TrackId>{290, 291}));
+    EXPECT_GE(host.resets, 1);
+}
+
+TEST(GridNavigation, ShiftExtendsFromTheAnchor) {
+    FakeGrid host;
+    host.layout_ = rows_layout(1000);
+    GridNav nav(host, false);
+    nav.set_tiles(tiles(12));
+    nav.move_to(4, false);
+    for (int i = 0; i < 3; ++i) nav.key_down(key("right", true), t0);
+    EXPECT_EQ(nav.selection(), (std::set<std::size_t>{4, 5, 6, 7}));
+    EXPECT_EQ(nav.anchor(), 4u);
+    EXPECT_EQ(nav.cursor(), 7u);
+    EXPECT_EQ(host.query, (std::vector<std::size_t>{4, 5, 6, 7}));
+    EXPECT_EQ(host.published.size(), 8u);
+    // Enter plays the selection in tile order.
+    nav.key_down(key("enter"), t0);
+    EXPECT_EQ(host.played.back(), (std::vector<std::size_t>{4, 5, 6, 7}));
+    nav.move_to(2, false);
+    nav.key_down(key("enter"), t0);
+    EXPECT_EQ(host.played.back(), (std::vector<std::size_t>{2}));
+    nav.move_to(99, false);  // past the end: nothing
+    EXPECT_EQ(nav.cursor(), 2u);
+}
+
+TEST(GridNavigation, PublishingStopsAtAThousandIds) {
+    FakeGrid host;
+    GridNav nav(host, true);
+    std::vector<GridTile> big;
+    for (int i = 0; i < 3; ++i) big.push_back({"Big", std::vector<library::TrackId>(400, i)});
+    nav.set_tiles(big);
+    panel_kit::NavKey ctrl_a;
+    ctrl_a.name = "a";
+    ctrl_a.text = "a";
+    ctrl_a.mods.control = true;
+    EXPECT_TRUE(nav.key_down(ctrl_a, t0));
+    EXPECT_EQ(nav.selection().size(), 3u);
+    EXPECT_EQ(host.published.size(), 1000u);
+    EXPECT_EQ(host.published.back(), 2);
+    GridNav artists(host, false);  // Ctrl+A is the album grid's only
+    artists.set_tiles(tiles(3));
+    EXPECT_FALSE(artists.key_down(ctrl_a, t0));
+}
+
+TEST(GridNavigation, EscapeAndTypeAhead) {
+    FakeGrid host;
+    host.layout_ = rows_layout(1000);
+    GridNav nav(host, false);
+    nav.set_tiles({{"Abba", {1}}, {"Beach House", {2}}, {"The Beatles", {3}}, {"Blur", {4}}});
+    auto type = [&](const char* text, milliseconds at) {
+        panel_kit::NavKey k;
+        k.name = text;
+        k.text = text;
+        return nav.key_down(k, t0 + at);
+    };
+    type("b", milliseconds(0));
+    type("e", milliseconds(100));
+    type("a", milliseconds(200));
+    EXPECT_EQ(nav.selection(), (std::set<std::size_t>{1}));
+    EXPECT_EQ(nav.key_context(t0 + milliseconds(300)), "PanelNav TypeAhead TypeAheadCycle");
+    // Lapsed: Tab still cycles through the matches of "bea".
+    EXPECT_TRUE(nav.cycle(false));
+    EXPECT_EQ(nav.cursor(), 2u);
+    EXPECT_EQ(nav.anchor(), 2u);
+    EXPECT_EQ(nav.key_context(t0 + milliseconds(5000)), "PanelNav TypeAheadCycle");
+    EXPECT_TRUE(nav.cycle(false));
+    EXPECT_EQ(nav.cursor(), 1u);
+    EXPECT_TRUE(nav.key_down(key("escape"), t0 + milliseconds(6000)));
+    EXPECT_EQ(nav.type_ahead().typed, "");
+    EXPECT_EQ(nav.selection().size(), 1u);
+    EXPECT_TRUE(nav.key_down(key("escape"), t0 + milliseconds(6100)));
+    EXPECT_TRUE(nav.selection().empty());
+    EXPECT_FALSE(nav.cursor());
+    EXPECT_TRUE(host.published.empty());
+}
+
+}  // namespace
+}  // namespace zyv::panels::grid

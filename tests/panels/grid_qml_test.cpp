@@ -1,0 +1,140 @@
+// A tile wall driven by `GridNavigator` on the offscreen platform: typed
+// phrases jump with their badge, the next-match action cycles after the
+// phrase lapsed, and input-method text types like keys.
+#include <gtest/gtest.h>
+
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include "panel_api/actions/panel_actions.h"
+#include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/key_context.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/panels.h"
+
+namespace zyv::panels {
+namespace {
+
+class TileWall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The framework declares the type-ahead actions; the wall takes them.
+        panel_api::register_panel_actions();
+        engine_ = std::make_unique<QQmlEngine>();
+        install_panels(*engine_);
+        QString errors;
+        root_ = test::create_qml(*engine_, R"(
+            import QtQuick
+            import Zyv.Kit
+            import Zyv.Panels
+            Window {
+                width: 1000; height: 600
+                property var played: []
+                Rectangle {
+                    id: wall
+                    anchors.fill: parent
+                    color: Theme.bgPanel
+                    GridNavigator {
+                        id: nav
+                        objectName: "nav"
+                        names: ["Abba", "Beach House", "Blur", "The Beatles", "Beastie Boys", "Bjork",
+                                "Coldplay", "Beautiful South"]
+                        extent: wall.width
+                        onPlayTiles: (p) => played = p
+                    }
+                    NavArea {
+                        id: keys
+                        objectName: "keys"
+                        anchors.fill: parent
+                        handler: nav
+                        focus: true
+                        KeyContext.context: nav.keyContext
+                        KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+                        KeyContext.onTriggered: (action) => nav.cycle(action === "zyv::TypeAheadPrev")
+                    }
+                    Repeater {
+                        model: nav.names
+                        Rectangle {
+                            objectName: "tile-" + index
+                            x: (index % nav.perLine) * 200
+                            y: Math.floor(index / nav.perLine) * 200
+                            width: 180; height: 180
+                            color: nav.selection.indexOf(index) >= 0 ? Theme.accent : Theme.bgControl
+                        }
+                    }
+                    TypeAheadBadge { objectName: "badge"; typed: nav.typed; shown: nav.badgeShown }
+                }
+            })",
+                                 &errors);
+        ASSERT_TRUE(root_) << errors.toStdString();
+        window_ = qobject_cast<QQuickWindow*>(root_.get());
+        test::grab_window(window_);
+        nav_ = test::find_named<QObject>(root_.get(), "nav");
+        keys_ = test::find_named(root_.get(), "keys");
+        badge_ = test::find_named(root_.get(), "badge");
+        ASSERT_TRUE(nav_ && keys_ && badge_);
+        keys_->forceActiveFocus();
+    }
+    int cursor() const { return nav_->property("cursor").toInt(); }
+    QString context() const {
+        return qmlAttachedPropertiesObject<panel_kit::KeyContext>(keys_)
+            ->property("context")
+            .toString();
+    }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> root_;
+    QQuickWindow* window_ = nullptr;
+    QObject* nav_ = nullptr;
+    QQuickItem* keys_ = nullptr;
+    QQuickItem* badge_ = nullptr;
+};
+
+TEST_F(TileWall, APhraseJumpsWithItsBadgeAndTheNextMatchCyclesAfterItLapses) {
+    EXPECT_EQ(nav_->property("perLine").toInt(), 6);  // ceil(1020 / 200): tiles shrink to fill
+    EXPECT_EQ(context(), "PanelNav");
+    for (char c : std::string("bea")) QTest::keyClick(window_, c);
+    EXPECT_EQ(cursor(), 1);  // Beach House
+    EXPECT_TRUE(badge_->isVisible());
+    EXPECT_EQ(test::find_named(badge_, "type-ahead-phrase")->property("text").toString(), "bea");
+    EXPECT_EQ(context(), "PanelNav TypeAhead TypeAheadCycle");
+    const QColor lit = test::find_named(root_.get(), "tile-1")->property("color").value<QColor>();
+    EXPECT_NE(lit, test::find_named(root_.get(), "tile-0")->property("color").value<QColor>());
+
+    // The phrase lapses a second after the last key, with no other event.
+    ASSERT_TRUE(test::wait_until([&] { return !badge_->isVisible(); }, 2500));
+    EXPECT_EQ(context(), "PanelNav TypeAheadCycle");
+    ASSERT_TRUE(panel_kit::dispatch_action("zyv::TypeAheadNext", keys_));
+    EXPECT_EQ(cursor(), 3);  // The Beatles
+    panel_kit::dispatch_action("zyv::TypeAheadNext", keys_);
+    EXPECT_EQ(cursor(), 4);  // Beastie Boys
+    panel_kit::dispatch_action("zyv::TypeAheadNext", keys_);
+    EXPECT_EQ(cursor(), 7);  // Beautiful South
+    panel_kit::dispatch_action("zyv::TypeAheadPrev", keys_);
+    EXPECT_EQ(cursor(), 4);
+    EXPECT_EQ(nav_->property("typed").toString(), "bea");
+}
+
+TEST_F(TileWall, KeysStepThroughTheLanesAndEnterPlays) {
+    QTest::keyClick(window_, Qt::Key_Down);
+    EXPECT_EQ(cursor(), 0);
+    QTest::keyClick(window_, Qt::Key_Down);
+    EXPECT_EQ(cursor(), 6);
+    QTest::keyClick(window_, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(nav_->property("selection").toList(), (QVariantList{6, 7}));
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(root_->property("played").toList(), (QVariantList{6, 7}));
+    QTest::keyClick(window_, Qt::Key_Tab);  // Tab's text is no phrase
+    EXPECT_EQ(nav_->property("typed").toString(), "");
+}
+
+TEST_F(TileWall, InputMethodTextTypesLikeKeys) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("Bj"));
+    QCoreApplication::sendEvent(keys_, &commit);
+    EXPECT_EQ(nav_->property("typed").toString(), "Bj");
+    EXPECT_EQ(cursor(), 5);  // Bjork
+}
+
+}  // namespace
+}  // namespace zyv::panels
