@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "panel_kit/gesture/drag_fling.h"
-#include "panel_kit/gesture/idle_hold_off.h"
-#include "panel_kit/gesture/scroll.h"
-#include "panel_kit/gesture/tween.h"
+#include "panel_kit/gestures/drag_fling.h"
+#include "panel_kit/gestures/idle_hold_off.h"
+#include "panel_kit/gestures/scroll.h"
+#include "panel_kit/gestures/tween.h"
 #include "panel_kit/step_timer.h"
 
 namespace zyv::panel_kit {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "panel_kit/gesture/clock.h"
-#include "panel_kit/gesture/idle_hold_off.h"
+#include "panel_kit/gestures/clock.h"
+#include "panel_kit/gestures/idle_hold_off.h"
 
 namespace zyv::test {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "panel_kit/gesture/scroll.h"  // smooth_scroll_step, which the grids use
+#include "panel_kit/gestures/scroll.h"  // smooth_scroll_step, which the grids use
 
 namespace zyv::panel_kit {
 

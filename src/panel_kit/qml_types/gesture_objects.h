@@ -8,9 +8,9 @@
 #include <QObject>
 #include <QVariant>
 
-#include "panel_kit/gesture/drag_fling.h"
-#include "panel_kit/gesture/idle_hold_off.h"
-#include "panel_kit/gesture/scroll.h"
+#include "panel_kit/gestures/drag_fling.h"
+#include "panel_kit/gestures/idle_hold_off.h"
+#include "panel_kit/gestures/scroll.h"
 
 namespace zyv::panel_kit {
 

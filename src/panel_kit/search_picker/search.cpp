@@ -4,7 +4,7 @@
 
 #include "design/icu_case.h"
 #include "i18n/text_util.h"
-#include "panel_kit/gesture/scroll.h"
+#include "panel_kit/gestures/scroll.h"
 
 namespace zyv::panel_kit::search_picker {
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <utility>
 
-#include "panel_kit/gesture/clock.h"
+#include "panel_kit/gestures/clock.h"
 
 namespace zyv::panel_kit {
 

@@ -1,4 +1,4 @@
-#include "panel_kit/gesture/tween.h"
+#include "panel_kit/gestures/tween.h"
 
 #include <algorithm>
 #include <cmath>

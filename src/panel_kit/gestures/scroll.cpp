@@ -1,4 +1,4 @@
-#include "panel_kit/gesture/scroll.h"
+#include "panel_kit/gestures/scroll.h"
 
 #include <algorithm>
 #include <cmath>

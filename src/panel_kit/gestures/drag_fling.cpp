@@ -1,4 +1,4 @@
-#include "panel_kit/gesture/drag_fling.h"
+#include "panel_kit/gestures/drag_fling.h"
 
 #include <cmath>
 

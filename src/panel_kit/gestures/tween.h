@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "panel_kit/gesture/clock.h"
+#include "panel_kit/gestures/clock.h"
 
 namespace zyv::panel_kit {
 

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <optional>
 
-#include "panel_kit/gesture/clock.h"
+#include "panel_kit/gestures/clock.h"
 
 class QObject;
 

@@ -1,4 +1,4 @@
-#include "panel_kit/gesture/clock.h"
+#include "panel_kit/gestures/clock.h"
 
 namespace zyv::panel_kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "panel_kit/gesture/idle_hold_off.h"
+#include "panel_kit/gestures/idle_hold_off.h"
 
 #include <QObject>
 #include <QTimer>
