@@ -268,12 +268,23 @@ TEST_F(ElementsQml, EmptyNavListStillFillsItsColumn) {
                 height: parent.height
                 NavList { objectName: "holder"; listId: "panel-settings-nav" }
             }
+            NavColumn {
+                x: 160
+                height: parent.height
+                NavRow { label: "One"; icon: "icons/folder.svg" }
+                NavRow { label: "Two"; icon: "icons/folder.svg" }
+            }
         })");
     auto* holder = item("holder");
     ASSERT_TRUE(holder);
     EXPECT_DOUBLE_EQ(holder->height(), 240 - 16);
     EXPECT_DOUBLE_EQ(holder->width(), 144);
     EXPECT_FALSE(item("nav-scrollbar")->isVisible());
+    // Rows without a list stay at the top, 4 apart.
+    auto* one = item("nav:One");
+    auto* two = item("nav:Two");
+    EXPECT_DOUBLE_EQ(one->y(), 0);
+    EXPECT_DOUBLE_EQ(two->y(), one->height() + 4);
 }
 
 TEST_F(ElementsQml, HeaderBarsGroupLabelsAndAccentRails) {
