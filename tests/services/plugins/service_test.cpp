@@ -56,6 +56,11 @@ TEST_F(PluginService, AnEditedFolderIsRefusedAtTheNextStartAndSwitchedOff) {
     append_to(folder() / "shelf.py", "\n# edited\n");
     auto host = plugin_by_id(kShelfKey)->host;
     (void)zyv::plugins::plugin_call(host, "crash", core::Json(), std::chrono::seconds(5));
+    // The host learns of the exit from its reader; a call sent before then
+    // would meet the dying process instead of the start check.
+    ASSERT_TRUE(wait_until([&] {
+        return zyv::plugins::host_state(*host).kind != zyv::plugins::HostStatusKind::Running;
+    }));
     auto again = zyv::plugins::plugin_call(host, "source.browse",
                                            core::Json{{"node", nullptr}, {"cursor", nullptr}},
                                            std::chrono::seconds(5));
