@@ -47,7 +47,8 @@ struct LovedImportReport {
 };
 
 struct PlaysImportReport {
-    std::uint64_t tracks_read = 0, scrobbles_read = 0, matched = 0, added = 0, dated = 0, unknown = 0, unmatched = 0;
+    std::uint64_t tracks_read = 0, scrobbles_read = 0, matched = 0, added = 0, dated = 0,
+                  unknown = 0, unmatched = 0;
     bool stopped = false;
 };
 

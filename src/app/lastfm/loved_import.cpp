@@ -27,15 +27,18 @@ std::string count_text(std::string_view id, std::uint64_t count) {
     return i18n::tr(id, {base::MessageArg{"count", std::int64_t(count)}});
 }
 
-void finish_loved_import(base::Result<LovedImportResult> result, QPointer<services::Library> catalogue,
+void finish_loved_import(base::Result<LovedImportResult> result,
+                         QPointer<services::Library> catalogue,
                          QPointer<services::Scrobbler> scrobbler) {
     auto& state = import_state();
     auto progress = std::exchange(state.loved_running, nullptr);
     if (!result) {
-        base::log_warn(kLovedImportTarget, "lastfm: importing loved tracks: {}", result.error().message);
+        base::log_warn(kLovedImportTarget, "lastfm: importing loved tracks: {}",
+                       result.error().message);
         state.loved_outcome = result.error().message;
     } else if (catalogue) {
-        state.loved_outcome = apply_loved_favourites(*result, *catalogue, scrobbler.data(), progress && progress->stop);
+        state.loved_outcome = apply_loved_favourites(*result, *catalogue, scrobbler.data(),
+                                                     progress && progress->stop);
     } else {
         state.loved_outcome = std::string("the library closed before the import ended");
     }
@@ -44,11 +47,17 @@ void finish_loved_import(base::Result<LovedImportResult> result, QPointer<servic
 
 }  // namespace
 
-void set_page_wait(std::chrono::milliseconds wait) { g_page_wait_ms = wait.count(); }
-std::chrono::milliseconds page_wait() { return std::chrono::milliseconds(g_page_wait_ms.load()); }
+void set_page_wait(std::chrono::milliseconds wait) {
+    g_page_wait_ms = wait.count();
+}
+std::chrono::milliseconds page_wait() {
+    return std::chrono::milliseconds(g_page_wait_ms.load());
+}
 
-base::Result<LovedImportResult> run_loved_import(const std::string& user, const std::string& api_key,
-                                                 const std::filesystem::path& db, ImportProgress& progress) {
+base::Result<LovedImportResult> run_loved_import(const std::string& user,
+                                                 const std::string& api_key,
+                                                 const std::filesystem::path& db,
+                                                 ImportProgress& progress) {
     i18n::pace_start(progress.pace);
     std::vector<net::LovedTrack> loved;
     for (std::uint64_t page = 1;; ++page) {
@@ -91,7 +100,8 @@ base::Result<LovedImportResult> run_loved_import(const std::string& user, const 
     return out;
 }
 
-LovedImportReport apply_loved_favourites(const LovedImportResult& result, services::Library& catalogue,
+LovedImportReport apply_loved_favourites(const LovedImportResult& result,
+                                         services::Library& catalogue,
                                          services::Scrobbler* scrobbler, bool stopped) {
     const auto before = catalogue.catalog_playlist_members();
     LovedImportReport report;
@@ -99,16 +109,19 @@ LovedImportReport apply_loved_favourites(const LovedImportResult& result, servic
     report.matched = result.matched;
     report.unknown = result.unknown;
     report.stopped = stopped;
-    report.added = std::uint64_t(std::count_if(result.ids.begin(), result.ids.end(),
-                                               [&](services::TrackId id) { return !before.contains(id); }));
+    report.added =
+        std::uint64_t(std::count_if(result.ids.begin(), result.ids.end(),
+                                    [&](services::TrackId id) { return !before.contains(id); }));
     catalogue.catalog_set_favourite(result.ids, true);
     if (scrobbler) scrobbler->take_favourites_snapshot();
-    if (const auto hooks = services::plugin_hooks(); hooks.refresh_plugin_favourites) hooks.refresh_plugin_favourites();
+    if (const auto hooks = services::plugin_hooks(); hooks.refresh_plugin_favourites)
+        hooks.refresh_plugin_favourites();
     return report;
 }
 
 std::string loved_import_report_text(const LovedImportReport& r) {
-    std::string out = count_text(r.stopped ? "lastfm-import-stopped" : "lastfm-import-read", r.read);
+    std::string out =
+        count_text(r.stopped ? "lastfm-import-stopped" : "lastfm-import-read", r.read);
     out += count_text("lastfm-import-matched", r.matched);
     out += count_text("lastfm-import-added", r.added);
     if (r.unknown > 0) out += count_text("lastfm-import-unknown", r.unknown);
@@ -131,7 +144,9 @@ void start_loved_import(services::Library& catalogue, services::Scrobbler* scrob
     QPointer<services::Scrobbler> scr(scrobbler);
     services::run_then_apply(
         &state, "zyv-lastfm-loves",
-        [user, key, db = catalogue.db_path(), progress] { return run_loved_import(user, key, db, *progress); },
+        [user, key, db = catalogue.db_path(), progress] {
+            return run_loved_import(user, key, db, *progress);
+        },
         [lib, scr](ImportState&, base::Result<LovedImportResult> result) {
             finish_loved_import(std::move(result), lib, scr);
         });
@@ -141,8 +156,12 @@ void stop_loved_import() {
     if (auto p = import_state().loved_running) p->stop = true;
 }
 
-std::shared_ptr<ImportProgress> running_loved_import() { return import_state().loved_running; }
+std::shared_ptr<ImportProgress> running_loved_import() {
+    return import_state().loved_running;
+}
 
-const std::optional<ImportOutcome<LovedImportReport>>& loved_import_outcome() { return import_state().loved_outcome; }
+const std::optional<ImportOutcome<LovedImportReport>>& loved_import_outcome() {
+    return import_state().loved_outcome;
+}
 
 }  // namespace zyv::lastfm

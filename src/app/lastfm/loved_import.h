@@ -32,11 +32,14 @@ std::string loved_import_report_text(const LovedImportReport& report);
 
 /// The worker's part: pages of loved tracks (250 ms apart, at most 500),
 /// then the matching on a connection of its own to `db`.
-base::Result<LovedImportResult> run_loved_import(const std::string& user, const std::string& api_key,
-                                                 const std::filesystem::path& db, ImportProgress& progress);
+base::Result<LovedImportResult> run_loved_import(const std::string& user,
+                                                 const std::string& api_key,
+                                                 const std::filesystem::path& db,
+                                                 ImportProgress& progress);
 /// Marks the result favourite, has the scrobbler take a new snapshot (so the
 /// imported loves are not sent back) and refreshes the plugin favourites.
-LovedImportReport apply_loved_favourites(const LovedImportResult& result, services::Library& catalogue,
+LovedImportReport apply_loved_favourites(const LovedImportResult& result,
+                                         services::Library& catalogue,
                                          services::Scrobbler* scrobbler, bool stopped);
 
 /// Test seam: the wait between pages (250 ms).

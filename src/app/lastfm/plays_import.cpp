@@ -30,7 +30,8 @@ std::string count_text(std::string_view id, std::uint64_t count) {
 }
 
 std::int64_t now_seconds() {
-    const auto s = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
                        .count();
     return std::max<std::int64_t>(s, 0);
 }
@@ -38,10 +39,12 @@ std::int64_t now_seconds() {
 // The history since `from`, oldest page first; empty (with a warning) when
 // a page fails.
 std::vector<net::RecentTrack> read_history(const std::string& user, const std::string& key,
-                                           std::optional<std::int64_t> from, ImportProgress& progress) {
+                                           std::optional<std::int64_t> from,
+                                           ImportProgress& progress) {
     auto first = net::recent_tracks_page(key, user, 1, from, 200);
     if (!first) {
-        base::log_warn(kPlaysImportTarget, "lastfm: reading scrobble history: {}", first.error().message);
+        base::log_warn(kPlaysImportTarget, "lastfm: reading scrobble history: {}",
+                       first.error().message);
         return {};
     }
     progress.total = first->total;
@@ -55,21 +58,25 @@ std::vector<net::RecentTrack> read_history(const std::string& user, const std::s
         std::this_thread::sleep_for(page_wait());
         auto got = net::recent_tracks_page(key, user, page, from, 200);
         if (!got) {
-            base::log_warn(kPlaysImportTarget, "lastfm: reading scrobble history: {}", got.error().message);
+            base::log_warn(kPlaysImportTarget, "lastfm: reading scrobble history: {}",
+                           got.error().message);
             return {};
         }
-        if (!got->tracks.empty()) progress.set_status(got->tracks.front().artist + " - " + got->tracks.front().title);
+        if (!got->tracks.empty())
+            progress.set_status(got->tracks.front().artist + " - " + got->tracks.front().title);
         history.insert(history.end(), got->tracks.begin(), got->tracks.end());
         progress.done = history.size();
     }
     return history;
 }
 
-void finish_plays_import(base::Result<PlaysImportReport> result, QPointer<services::Library> catalogue) {
+void finish_plays_import(base::Result<PlaysImportReport> result,
+                         QPointer<services::Library> catalogue) {
     auto& state = import_state();
     state.plays_running.reset();
     if (!result) {
-        base::log_warn(kPlaysImportTarget, "lastfm: importing play counts: {}", result.error().message);
+        base::log_warn(kPlaysImportTarget, "lastfm: importing play counts: {}",
+                       result.error().message);
         state.plays_outcome = result.error().message;
     } else {
         if (catalogue) catalogue->catalog_reload_play_counts();
@@ -80,9 +87,9 @@ void finish_plays_import(base::Result<PlaysImportReport> result, QPointer<servic
 
 }  // namespace
 
-std::optional<services::TrackId> match_play(const services::EchoIndex& index,
-                                            const std::unordered_map<std::int64_t, std::uint32_t>& counts,
-                                            MatchCache& cache, const std::string& artist, const std::string& title) {
+std::optional<services::TrackId> match_play(
+    const services::EchoIndex& index, const std::unordered_map<std::int64_t, std::uint32_t>& counts,
+    MatchCache& cache, const std::string& artist, const std::string& title) {
     const auto key = std::pair{artist, title};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto found = services::pick_most_played(services::echo_matches(index, artist, title), counts);
@@ -90,8 +97,10 @@ std::optional<services::TrackId> match_play(const services::EchoIndex& index,
     return found;
 }
 
-base::Result<PlaysImportReport> run_plays_import(const std::string& user, const std::string& api_key,
-                                                 const std::filesystem::path& db, ImportProgress& progress) {
+base::Result<PlaysImportReport> run_plays_import(const std::string& user,
+                                                 const std::string& api_key,
+                                                 const std::filesystem::path& db,
+                                                 ImportProgress& progress) {
     auto conn = library::open_library_connection(db);
     if (!conn) return base::fail(conn.error());
     const auto settings = core::load_settings();
@@ -112,18 +121,22 @@ base::Result<PlaysImportReport> run_plays_import(const std::string& user, const 
             auto got = net::top_tracks_page(api_key, user, page);
             if (!got) {
                 if (history.empty()) return base::fail(got.error());
-                base::log_warn(kPlaysImportTarget, "lastfm: reading play counts: {}", got.error().message);
+                base::log_warn(kPlaysImportTarget, "lastfm: reading play counts: {}",
+                               got.error().message);
                 counts_read.clear();
                 break;
             }
             if (!got->tracks.empty()) {
                 const auto& last = got->tracks.back();
-                progress.set_status(fmt::format("{} - {} ({} plays)", last.artist, last.title, last.play_count));
+                progress.set_status(
+                    fmt::format("{} - {} ({} plays)", last.artist, last.title, last.play_count));
             }
             counts_read.insert(counts_read.end(), got->tracks.begin(), got->tracks.end());
             progress.done = counts_read.size();
             if (page == 1) progress.total = got->total;
-            if (!(page < std::min(got->total_pages, kPageLimit) && !got->tracks.empty() && !progress.stop)) break;
+            if (!(page < std::min(got->total_pages, kPageLimit) && !got->tracks.empty() &&
+                  !progress.stop))
+                break;
             std::this_thread::sleep_for(page_wait());
         }
     }
@@ -139,7 +152,8 @@ base::Result<PlaysImportReport> run_plays_import(const std::string& user, const 
     const auto index = services::load_echo_index(rows);
     auto listen_counts = library::play_counts(*conn);
     const std::unordered_map<std::int64_t, std::uint32_t> counts =
-        listen_counts ? std::unordered_map<std::int64_t, std::uint32_t>(listen_counts->begin(), listen_counts->end())
+        listen_counts ? std::unordered_map<std::int64_t, std::uint32_t>(listen_counts->begin(),
+                                                                        listen_counts->end())
                       : std::unordered_map<std::int64_t, std::uint32_t>{};
     MatchCache cache;
     std::map<std::pair<std::string, std::string>, services::TrackId> stubs;
@@ -180,26 +194,34 @@ base::Result<PlaysImportReport> run_plays_import(const std::string& user, const 
     progress.set_status(i18n::tr("lastfm-import-plays-writing"));
     progress.done = 0;
     progress.total = dated_library.size() + dated_stubs.size();
-    auto library_written = library::import_listens(*conn, dated_library, [&](std::size_t n) { progress.done = n; });
+    auto library_written =
+        library::import_listens(*conn, dated_library, [&](std::size_t n) { progress.done = n; });
     if (!library_written) return base::fail(library_written.error());
     auto stubs_written = library::import_listens(
-        *conn, dated_stubs, [&, offset = dated_library.size()](std::size_t n) { progress.done = offset + n; });
+        *conn, dated_stubs,
+        [&, offset = dated_library.size()](std::size_t n) { progress.done = offset + n; });
     if (!stubs_written) return base::fail(stubs_written.error());
-    if (auto pruned = services::prune_lastfm_echoes(*conn); !pruned) return base::fail(pruned.error());
+    if (auto pruned = services::prune_lastfm_echoes(*conn); !pruned)
+        return base::fail(pruned.error());
     // Only now: a failed run imports the same history again next time.
     if (newest)
-        core::update_settings([&](core::Settings& s) { s.accounts.lastfm.imported[user] = std::int64_t(*newest); });
+        core::update_settings(
+            [&](core::Settings& s) { s.accounts.lastfm.imported[user] = std::int64_t(*newest); });
     const std::int64_t now = now_seconds();
     std::optional<std::int64_t> registered;
     if (!matched_counts.empty()) {
         auto r = net::account_registered(api_key, user);
-        if (!r) base::log_warn(kPlaysImportTarget, "lastfm: reading the account's registration: {}", r.error().message);
-        else if (*r) registered = std::int64_t(**r);
+        if (!r)
+            base::log_warn(kPlaysImportTarget, "lastfm: reading the account's registration: {}",
+                           r.error().message);
+        else if (*r)
+            registered = std::int64_t(**r);
     }
     progress.done = 0;
     progress.total = matched_counts.size();
     library::BackfillStatus status;
-    auto estimated = library::backfill_play_counts(*conn, matched_counts, library::BackfillWindow{registered, now}, status);
+    auto estimated = library::backfill_play_counts(
+        *conn, matched_counts, library::BackfillWindow{registered, now}, status);
     if (!estimated) return base::fail(estimated.error());
     progress.done = status.done;
 
@@ -212,9 +234,12 @@ base::Result<PlaysImportReport> run_plays_import(const std::string& user, const 
 
 std::string plays_import_report_text(const PlaysImportReport& r) {
     std::string out;
-    if (r.stopped && r.tracks_read == 0) out = count_text("lastfm-import-plays-stopped-history", r.scrobbles_read);
-    else if (r.stopped) out = count_text("lastfm-import-plays-stopped", r.tracks_read);
-    else out = count_text("lastfm-import-plays-read", r.tracks_read);
+    if (r.stopped && r.tracks_read == 0)
+        out = count_text("lastfm-import-plays-stopped-history", r.scrobbles_read);
+    else if (r.stopped)
+        out = count_text("lastfm-import-plays-stopped", r.tracks_read);
+    else
+        out = count_text("lastfm-import-plays-read", r.tracks_read);
     if (r.tracks_read > 0) out += count_text("lastfm-import-plays-matched", r.matched);
     out += count_text("lastfm-import-plays-updated", r.added);
     if (r.dated > 0) out += count_text("lastfm-import-plays-dated", r.dated);
@@ -236,16 +261,24 @@ void start_plays_import(services::Library& catalogue) {
     QPointer<services::Library> lib(&catalogue);
     services::run_then_apply(
         &state, "zyv-lastfm-plays",
-        [user, key, db = catalogue.db_path(), progress] { return run_plays_import(user, key, db, *progress); },
-        [lib](ImportState&, base::Result<PlaysImportReport> result) { finish_plays_import(std::move(result), lib); });
+        [user, key, db = catalogue.db_path(), progress] {
+            return run_plays_import(user, key, db, *progress);
+        },
+        [lib](ImportState&, base::Result<PlaysImportReport> result) {
+            finish_plays_import(std::move(result), lib);
+        });
 }
 
 void stop_plays_import() {
     if (auto p = import_state().plays_running) p->stop = true;
 }
 
-std::shared_ptr<ImportProgress> running_plays_import() { return import_state().plays_running; }
+std::shared_ptr<ImportProgress> running_plays_import() {
+    return import_state().plays_running;
+}
 
-const std::optional<ImportOutcome<PlaysImportReport>>& plays_import_outcome() { return import_state().plays_outcome; }
+const std::optional<ImportOutcome<PlaysImportReport>>& plays_import_outcome() {
+    return import_state().plays_outcome;
+}
 
 }  // namespace zyv::lastfm

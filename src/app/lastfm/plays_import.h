@@ -24,14 +24,16 @@ std::shared_ptr<ImportProgress> running_plays_import();
 const std::optional<ImportOutcome<PlaysImportReport>>& plays_import_outcome();
 std::string plays_import_report_text(const PlaysImportReport& report);
 
-base::Result<PlaysImportReport> run_plays_import(const std::string& user, const std::string& api_key,
-                                                 const std::filesystem::path& db, ImportProgress& progress);
+base::Result<PlaysImportReport> run_plays_import(const std::string& user,
+                                                 const std::string& api_key,
+                                                 const std::filesystem::path& db,
+                                                 ImportProgress& progress);
 
 using MatchCache = std::map<std::pair<std::string, std::string>, std::optional<services::TrackId>>;
 /// The library track with the most listens among those whose names match;
 /// each (artist, title) asked once per run.
-std::optional<services::TrackId> match_play(const services::EchoIndex& index,
-                                            const std::unordered_map<std::int64_t, std::uint32_t>& counts,
-                                            MatchCache& cache, const std::string& artist, const std::string& title);
+std::optional<services::TrackId> match_play(
+    const services::EchoIndex& index, const std::unordered_map<std::int64_t, std::uint32_t>& counts,
+    MatchCache& cache, const std::string& artist, const std::string& title);
 
 }  // namespace zyv::lastfm

@@ -18,6 +18,8 @@ void open_tasks_window() {
     if (hooks().open) hooks().open();
 }
 
-void set_tasks_window_hooks(TasksWindowHooks h) { hooks() = std::move(h); }
+void set_tasks_window_hooks(TasksWindowHooks h) {
+    hooks() = std::move(h);
+}
 
 }  // namespace zyv::tasks
