@@ -42,18 +42,29 @@ private:
     std::uint64_t length_ = 0;
 };
 
-std::uint64_t siphash13(std::span<const std::uint8_t> bytes, std::uint64_t k0 = 0, std::uint64_t k1 = 0);
+std::uint64_t siphash13(std::span<const std::uint8_t> bytes, std::uint64_t k0 = 0,
+                        std::uint64_t k1 = 0);
 inline std::uint64_t siphash13(std::string_view bytes, std::uint64_t k0 = 0, std::uint64_t k1 = 0) {
     return siphash13(as_bytes(bytes), k0, k1);
 }
+
+/// Sets up OpenSSL once, without its exit-time clean-up: detached workers may
+/// still hash or speak TLS while the process exits, and a clean-up running
+/// under them crashes. The digests below call it; so does the HTTP client
+/// before libcurl starts. Any thread.
+void init_crypto();
 
 using Sha256Digest = std::array<std::uint8_t, 32>;
 using Md5Digest = std::array<std::uint8_t, 16>;
 
 Sha256Digest sha256(std::span<const std::uint8_t> bytes);
-inline Sha256Digest sha256(std::string_view bytes) { return sha256(as_bytes(bytes)); }
+inline Sha256Digest sha256(std::string_view bytes) {
+    return sha256(as_bytes(bytes));
+}
 Md5Digest md5(std::span<const std::uint8_t> bytes);
-inline Md5Digest md5(std::string_view bytes) { return md5(as_bytes(bytes)); }
+inline Md5Digest md5(std::string_view bytes) {
+    return md5(as_bytes(bytes));
+}
 
 /// Incremental SHA-256 for large inputs (files, downloads).
 class Sha256 {
