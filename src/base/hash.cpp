@@ -105,9 +105,7 @@ Md5Digest md5(std::span<const std::uint8_t> bytes) {
 Sha256::Sha256() : ctx_((init_crypto(), EVP_MD_CTX_new())) {
     EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_sha256(), nullptr);
 }
-Sha256::~Sha256() {
-    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_));
-}
+Sha256::~Sha256() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_)); }
 void Sha256::update(std::span<const std::uint8_t> bytes) {
     EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ctx_), bytes.data(), bytes.size());
 }
@@ -130,8 +128,6 @@ std::string to_hex(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-std::string hex64(std::uint64_t value) {
-    return fmt::format("{:016x}", value);
-}
+std::string hex64(std::uint64_t value) { return fmt::format("{:016x}", value); }
 
 }  // namespace zyv::base

@@ -42,8 +42,7 @@ private:
     std::uint64_t length_ = 0;
 };
 
-std::uint64_t siphash13(std::span<const std::uint8_t> bytes, std::uint64_t k0 = 0,
-                        std::uint64_t k1 = 0);
+std::uint64_t siphash13(std::span<const std::uint8_t> bytes, std::uint64_t k0 = 0, std::uint64_t k1 = 0);
 inline std::uint64_t siphash13(std::string_view bytes, std::uint64_t k0 = 0, std::uint64_t k1 = 0) {
     return siphash13(as_bytes(bytes), k0, k1);
 }
@@ -58,13 +57,9 @@ using Sha256Digest = std::array<std::uint8_t, 32>;
 using Md5Digest = std::array<std::uint8_t, 16>;
 
 Sha256Digest sha256(std::span<const std::uint8_t> bytes);
-inline Sha256Digest sha256(std::string_view bytes) {
-    return sha256(as_bytes(bytes));
-}
+inline Sha256Digest sha256(std::string_view bytes) { return sha256(as_bytes(bytes)); }
 Md5Digest md5(std::span<const std::uint8_t> bytes);
-inline Md5Digest md5(std::string_view bytes) {
-    return md5(as_bytes(bytes));
-}
+inline Md5Digest md5(std::string_view bytes) { return md5(as_bytes(bytes)); }
 
 /// Incremental SHA-256 for large inputs (files, downloads).
 class Sha256 {
