@@ -18,6 +18,7 @@
 #include "services/librefm/librefm.h"
 #include "services/listenbrainz/listenbrainz.h"
 #include "services/player/history.h"
+#include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
 namespace {
@@ -168,6 +169,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->librefm = new services::LibreFm(scrobbler, owner);
     parts->listenbrainz = new services::ListenBrainz(scrobbler, owner);
 
+    // The resolver searches through plugins, so it starts with their service.
+    services::plugins::set_unknown_resolver_installer(services::install_unknown_resolver);
     services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
