@@ -21,13 +21,13 @@ TEST_F(MeasuredValues, TemposNeverReplaceTagValues) {
     add({.path = "/marked", .extra = "bpm_source = 2"});
     add({.path = "/measured", .extra = "bpm = 90, bpm_source = 1"});
     add({.source = "plugin:x", .path = "/open"});
-    const auto before = write_counter(conn().file_name());
+    const auto before = library_write_count(database_path(conn()));
     const TempoResult results[] = {{"/tagged", 0, 100}, {"/marked", 0, 128}, {"/measured", 0, 91},
                                    {"/open", 0, 60}, {"/missing", 0, 70}};
     auto n = store_tempos(conn(), results);
     ASSERT_TRUE(n);
     EXPECT_EQ(*n, 2);
-    EXPECT_EQ(write_counter(conn().file_name()), before + 2);
+    EXPECT_EQ(library_write_count(database_path(conn())), before + 2);
     EXPECT_EQ(cols("/tagged", "bpm || '|' || bpm_source"), "120.0|0");
     EXPECT_EQ(cols("/marked", "bpm || '|' || bpm_source"), "128.0|1");
     EXPECT_EQ(cols("/measured", "bpm"), "91.0");
@@ -42,14 +42,14 @@ TEST_F(MeasuredValues, NotFoundMarksAndClearing) {
     const TrackPart parts[] = {{"/has", 0}, {"/none", 0}};
     EXPECT_EQ(*mark_tempo_not_found(conn(), parts), 1);
     EXPECT_EQ(cols("/none", "bpm_source"), "2");
-    const auto before = write_counter(conn().file_name());
+    const auto before = library_write_count(database_path(conn()));
     EXPECT_EQ(*clear_measured_tempos(conn()), 2);
-    EXPECT_EQ(write_counter(conn().file_name()), before + 1);
+    EXPECT_EQ(library_write_count(database_path(conn())), before + 1);
     EXPECT_EQ(cols("/has", "bpm || '|' || bpm_source"), "120.0|0");
     EXPECT_EQ(cols("/none", "bpm_source"), "<null>");
     EXPECT_EQ(cols("/m", "bpm"), "<null>");
     EXPECT_EQ(*clear_measured_tempos(conn()), 0);
-    EXPECT_EQ(write_counter(conn().file_name()), before + 1);
+    EXPECT_EQ(library_write_count(database_path(conn())), before + 1);
 }
 
 TEST_F(MeasuredValues, MeasuredGainsRespectTagsAndKeepMissingValues) {

@@ -53,7 +53,7 @@ base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<cons
             ZYV_TRY((*st)->bind_all(r.path, r.sub, r.bpm));
             ZYV_TRY((*st)->run());
             if (const auto n = conn.changes(); n > 0) {
-                bump_write_counter(conn);
+                note_library_write(conn);
                 total += n;
             }
         }
@@ -87,7 +87,7 @@ base::Result<std::int64_t> clear_measured_tempos(sqlite::Connection& conn) {
     ZYV_TRY(st->bind_all(1, 2));
     ZYV_TRY(st->run());
     const std::int64_t n = conn.changes();
-    if (n > 0) bump_write_counter(conn);
+    if (n > 0) note_library_write(conn);
     return n;
 }
 

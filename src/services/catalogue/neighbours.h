@@ -24,12 +24,6 @@ struct AcousticModel {
 };
 /// The model the settings choose.
 AcousticModel active_acoustic_model();
-base::Result<bool> has_embeddings(library::sqlite::Connection& conn, std::string_view model);
-/// (tracks with a vector of the model, playable local tracks).
-base::Result<std::pair<std::uint64_t, std::uint64_t>> embedding_counts(
-    library::sqlite::Connection& conn, std::string_view model);
-base::Result<bool> track_has_embedding(library::sqlite::Connection& conn, std::int64_t track,
-                                       std::string_view model);
 
 // Accounts and sources.
 core::AccountsState load_accounts();
