@@ -196,7 +196,7 @@ TEST_F(Similarity, CachesHitOnTheSameStampAndMissAfterAnyWrite) {
     // A measured tempo is part of the corpus too.
     const float untimed = neighbours(seed)[other];
     const TempoResult t[] = {{"/m/1.flac", 0, 120}};
-    ASSERT_EQ(store_tempos(conn(), t).value(), 1);
+    ASSERT_EQ(store_measured_tempos(conn(), t).value(), 1);
     EXPECT_NEAR(neighbours(seed)[other], untimed - 0.12f, 1e-6);
 }
 

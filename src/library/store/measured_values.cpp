@@ -41,7 +41,8 @@ base::Result<std::int64_t> in_transaction(sqlite::Connection& conn,
 
 }  // namespace
 
-base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<const TempoResult> results) {
+base::Result<std::int64_t> store_measured_tempos(sqlite::Connection& conn,
+                                                 std::span<const TempoResult> results) {
     return in_transaction(conn, [&]() -> base::Result<std::int64_t> {
         auto st = conn.cached(
             "UPDATE tracks SET bpm = ?3, bpm_source = 1 WHERE source = 'local' AND path = ?1 "
@@ -61,7 +62,7 @@ base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<cons
     });
 }
 
-base::Result<std::int64_t> mark_tempo_not_found(sqlite::Connection& conn,
+base::Result<std::int64_t> mark_tempo_refused(sqlite::Connection& conn,
                                                 std::span<const TrackPart> parts) {
     return in_transaction(conn, [&]() -> base::Result<std::int64_t> {
         auto st = conn.cached(
@@ -89,6 +90,30 @@ base::Result<std::int64_t> clear_measured_tempos(sqlite::Connection& conn) {
     const std::int64_t n = conn.changes();
     if (n > 0) note_library_write(conn);
     return n;
+}
+
+base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
+                                                               bool include_refused) {
+    auto st = conn.cached(
+        "SELECT id, path, duration_ms, sub FROM tracks\n"
+        "WHERE bpm IS NULL AND source = 'local' AND duration_ms > 0\n"
+        "AND (?1 OR COALESCE(bpm_source, 0) <> ?2)\n"
+        "ORDER BY id");
+    if (!st) return base::fail(st.error());
+    ZYV_TRY((*st)->bind_all(include_refused ? 1 : 0, 2));
+    std::vector<TempoCandidate> out;
+    ZYV_TRY(each_row(**st, [&](Statement& s) -> base::Result<> {
+        auto id = s.integer(0);
+        if (!id) return base::fail(id.error());
+        auto duration = s.integer(2);
+        if (!duration) return base::fail(duration.error());
+        auto sub = s.integer(3);
+        if (!sub) return base::fail(sub.error());
+        out.push_back({*id, std::string(s.text(1)), static_cast<std::uint32_t>(*duration),
+                       static_cast<std::uint16_t>(*sub)});
+        return {};
+    }));
+    return out;
 }
 
 base::Result<std::int64_t> store_measured_gains(sqlite::Connection& conn,

@@ -340,7 +340,7 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
     ASSERT_TRUE(library->store());
     const std::vector<library::TrackPart> refused = {{(music / "a1.flac").string(), 0},
                                                      {(music / "a2.flac").string(), 0}};
-    ASSERT_TRUE(library::mark_tempo_not_found(*library->store(), refused).has_value());
+    ASSERT_TRUE(library::mark_tempo_refused(*library->store(), refused).has_value());
 
     // Without an engine a pass is refused, never reported as started.
     for (const char* name : {"acoustic", "tempo", "sortnames"})
