@@ -56,12 +56,12 @@ void tempo_worker(TempoRun& run) {
                 ++progress.failed;
                 break;
             case TempoOutcome::Kind::measured:
-                measured.push_back({c.path, c.sub, outcome.bpm});
+                measured.push_back({c.path, static_cast<std::uint16_t>(c.sub), outcome.bpm});
                 break;
             case TempoOutcome::Kind::no_answer:
                 base::log_debug(kTarget, "tempo: no answer for {}", c.path);
                 ++progress.failed;
-                refused.push_back({c.path, c.sub});
+                refused.push_back({c.path, static_cast<std::uint16_t>(c.sub)});
                 break;
         }
         ++progress.done;
@@ -94,7 +94,9 @@ base::Result<std::vector<library::TempoCandidate>> tempo_candidates(
 }
 
 TempoWork tempo_work() {
-    return {[](const library::TempoCandidate& c) { return estimate_tempo(c.path, c.duration_ms); },
+    return {[](const library::TempoCandidate& c) {
+                return estimate_tempo(c.path, static_cast<std::uint32_t>(c.duration_ms));
+            },
             base::usable_cpu_count()};
 }
 

@@ -17,6 +17,7 @@
 #include "i18n/pace.h"
 #include "library/sqlite/connection.h"
 #include "library/store/measured_values.h"
+#include "library/store/track_queries.h"
 
 namespace zyv::acoustic {
 

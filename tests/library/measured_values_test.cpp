@@ -55,23 +55,6 @@ TEST_F(MeasuredValues, NotFoundMarksAndClearing) {
     EXPECT_EQ(library_write_count(database_path(conn())), before + 1);
 }
 
-TEST_F(MeasuredValues, TracksStillWithoutATempo) {
-    const auto open = add({.path = "/open", .duration_ms = 5000});
-    add({.path = "/tagged", .extra = "bpm = 120"});
-    const auto refused = add({.path = "/refused", .extra = "bpm_source = 2"});
-    add({.path = "/silent", .duration_ms = 0});
-    add({.source = "radio", .path = "/radio"});
-    const auto cue = add({.path = "/album", .sub = 3, .extra = "bpm_source = 0"});
-    auto fresh = tracks_missing_tempo(conn(), false);
-    ASSERT_TRUE(fresh) << fresh.error().message;
-    EXPECT_EQ(*fresh,
-              (std::vector<TempoCandidate>{{open, "/open", 5000, 0}, {cue, "/album", 1000, 3}}));
-    auto all = tracks_missing_tempo(conn(), true);
-    ASSERT_TRUE(all);
-    ASSERT_EQ(all->size(), 3u);
-    EXPECT_EQ((*all)[1].id, refused);
-}
-
 TEST_F(MeasuredValues, MeasuredGainsRespectTagsAndKeepMissingValues) {
     add({.path = "/kept", .extra = "rg_album_gain = -7, rg_album_peak = 0.9, rg_source = 1"});
     add({.path = "/tagged", .extra = "rg_track_gain = -5, rg_source = 0"});

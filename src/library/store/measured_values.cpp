@@ -92,30 +92,6 @@ base::Result<std::int64_t> clear_measured_tempos(sqlite::Connection& conn) {
     return n;
 }
 
-base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
-                                                               bool include_refused) {
-    auto st = conn.cached(
-        "SELECT id, path, duration_ms, sub FROM tracks\n"
-        "WHERE bpm IS NULL AND source = 'local' AND duration_ms > 0\n"
-        "AND (?1 OR COALESCE(bpm_source, 0) <> ?2)\n"
-        "ORDER BY id");
-    if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind_all(include_refused ? 1 : 0, 2));
-    std::vector<TempoCandidate> out;
-    ZYV_TRY(each_row(**st, [&](Statement& s) -> base::Result<> {
-        auto id = s.integer(0);
-        if (!id) return base::fail(id.error());
-        auto duration = s.integer(2);
-        if (!duration) return base::fail(duration.error());
-        auto sub = s.integer(3);
-        if (!sub) return base::fail(sub.error());
-        out.push_back({*id, std::string(s.text(1)), static_cast<std::uint32_t>(*duration),
-                       static_cast<std::uint16_t>(*sub)});
-        return {};
-    }));
-    return out;
-}
-
 base::Result<std::int64_t> store_measured_gains(sqlite::Connection& conn,
                                                 std::span<const MeasuredGain> gains) {
     return in_transaction(conn, [&]() -> base::Result<std::int64_t> {

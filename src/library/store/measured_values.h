@@ -24,15 +24,6 @@ struct TrackPart {
     std::uint16_t sub = 0;
 };
 
-/// A local track without a tempo (see tracks_missing_tempo).
-struct TempoCandidate {
-    std::int64_t id = 0;
-    std::string path;
-    std::uint32_t duration_ms = 0;
-    std::uint16_t sub = 0;
-    bool operator==(const TempoCandidate&) const = default;
-};
-
 struct MeasuredGain {
     std::string path;
     std::optional<float> track_gain, track_peak, album_gain, album_peak;
@@ -67,10 +58,6 @@ base::Result<std::int64_t> store_measured_tempos(sqlite::Connection& conn,
 base::Result<std::int64_t> mark_tempo_refused(sqlite::Connection& conn,
                                               std::span<const TrackPart> parts);
 base::Result<std::int64_t> clear_measured_tempos(sqlite::Connection& conn);
-/// Local tracks with a positive duration and no tempo, by id; tracks the
-/// tempo pass refused before only with `include_refused`.
-base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
-                                                               bool include_refused);
 base::Result<std::int64_t> store_measured_gains(sqlite::Connection& conn,
                                                 std::span<const MeasuredGain> gains);
 
