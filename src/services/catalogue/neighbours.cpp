@@ -32,10 +32,6 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-AcousticModel active_acoustic_model() {
-    return {core::load_settings().acoustic_model};
-}
-
 core::AccountsState load_accounts() {
     return core::load_settings().accounts;
 }

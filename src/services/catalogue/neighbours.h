@@ -1,8 +1,8 @@
 #pragma once
 // What the catalogue needs of services that do not exist yet in full: the
-// acoustic model choice and its vector counts, the accounts and source labels,
-// and the plugin service's list of installed source plugins. Each does the
-// least the catalogue relies on, so the real services can take them over.
+// accounts and source labels, and the plugin service's list of installed
+// source plugins. Each does the least the catalogue relies on, so the real
+// services can take them over.
 
 #include <cstdint>
 #include <functional>
@@ -17,13 +17,6 @@
 #include "library/sqlite/connection.h"
 
 namespace zyv::services {
-
-// Acoustic analysis.
-struct AcousticModel {
-    std::string id;
-};
-/// The model the settings choose.
-AcousticModel active_acoustic_model();
 
 // Accounts and sources.
 core::AccountsState load_accounts();
