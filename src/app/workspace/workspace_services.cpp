@@ -8,6 +8,10 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "library/projection/projection.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/librefm/librefm.h"
+#include "services/listenbrainz/listenbrainz.h"
+#include "services/player/history.h"
 
 namespace zyv::workspace {
 namespace {
@@ -45,7 +49,8 @@ public:
         return p ? p->ids : std::vector<services::TrackId>{};
     }
 
-    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+    std::optional<services::PlayerTrack> catalog_read_track(
+        const services::ItemKey& item) override {
         if (!library_) return std::nullopt;
         auto found = library_->catalog_read_track(location_of(item));
         if (!found) return std::nullopt;
@@ -60,7 +65,8 @@ private:
 // The saved queue resolved through the catalogue: entries that no longer
 // resolve are dropped, and the cursor follows the last kept entry at or
 // before it.
-void restore_session(services::Player& player, services::Library& library, const core::SessionState& session) {
+void restore_session(services::Player& player, services::Library& library,
+                     const core::SessionState& session) {
     if (session.last_queue && !session.last_queue->entries.empty()) {
         const auto& saved = *session.last_queue;
         std::vector<services::ItemKey> items;
@@ -91,8 +97,16 @@ void restore_session(services::Player& player, services::Library& library, const
 struct WorkspaceServices::Parts {
     QPointer<services::Player> player;
     QPointer<services::Library> catalogue;
+    QPointer<services::History> history;
+    QPointer<services::Scrobbler> scrobbler;
+    QPointer<services::LibreFm> librefm;
+    QPointer<services::ListenBrainz> listenbrainz;
     std::unique_ptr<control::ControlSocket> socket;
 };
+
+services::Scrobbler* WorkspaceServices::scrobbler() const {
+    return parts_->scrobbler.data();
+}
 
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     context_.catalogue = parts_->catalogue.data();
@@ -105,7 +119,8 @@ std::shared_ptr<services::PlayerCatalog> catalog_for_player(QPointer<services::L
     return std::make_shared<CatalogForPlayer>(std::move(library));
 }
 
-std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir, QObject* owner,
+std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
+                                                             QObject* owner,
                                                              ServiceOptions options) {
     auto parts = std::make_unique<WorkspaceServices::Parts>();
     // The player first, as the panel context orders them; its reads of the
@@ -120,11 +135,25 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->player = player;
     parts->catalogue = catalogue;
 
+    // The scrobbler is the one watcher of plays: the history records what it
+    // counts, Libre.fm and ListenBrainz relay what it announces.
+    auto* history = new services::History(catalogue->db_path(), owner);
+    auto* scrobbler = services::new_scrobbler(*player, *catalogue, owner);
+    QObject::connect(scrobbler, &services::Scrobbler::listen_counted, history,
+                     &services::History::record_play);
+    QObject::connect(history, &services::History::listen_recorded, catalogue,
+                     &services::Library::catalog_listen_recorded);
+    parts->history = history;
+    parts->scrobbler = scrobbler;
+    parts->librefm = new services::LibreFm(scrobbler, owner);
+    parts->listenbrainz = new services::ListenBrainz(scrobbler, owner);
+
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
     const control::AppServices handles{player, catalogue};
-    parts->socket = control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
+    parts->socket =
+        control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
     base::log_debug(kTarget, "workspace services ready");
     return std::make_unique<WorkspaceServices>(std::move(parts));
 }
@@ -168,7 +197,8 @@ WorkspaceServices& ensure_workspace_services() {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
             auto& running = process_services();
             if (running && running->context().player && running->context().catalogue) {
-                const auto session = session_of(*running->context().player, *running->context().catalogue);
+                const auto session =
+                    session_of(*running->context().player, *running->context().catalogue);
                 core::update_settings([&](core::Settings& s) {
                     s.session.last_track = session.last_track;
                     s.session.last_queue = session.last_queue;
@@ -180,6 +210,8 @@ WorkspaceServices& ensure_workspace_services() {
     return *services;
 }
 
-WorkspaceServices* current_workspace_services() { return process_services().get(); }
+WorkspaceServices* current_workspace_services() {
+    return process_services().get();
+}
 
 }  // namespace zyv::workspace

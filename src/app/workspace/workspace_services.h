@@ -12,6 +12,10 @@
 #include "app/control/control_socket.h"
 #include "core/settings/session.h"
 
+namespace zyv::services {
+class Scrobbler;
+}
+
 namespace zyv::workspace {
 
 /// The panel context as far as it exists: catalogue and player. Owned by the
@@ -25,6 +29,8 @@ class WorkspaceServices {
 public:
     ~WorkspaceServices();
     const PanelContext& context() const { return context_; }
+    /// The Last.fm scrobbler; null once the application object destroyed it.
+    services::Scrobbler* scrobbler() const;
 
     struct Parts;
     explicit WorkspaceServices(std::unique_ptr<Parts> parts);
@@ -43,7 +49,8 @@ struct ServiceOptions {
 /// the library), restores the saved queue or last track when the settings ask
 /// for it, and starts the control socket. Services are parented to `owner`.
 std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
-                                                             QObject* owner, ServiceOptions options = {});
+                                                             QObject* owner,
+                                                             ServiceOptions options = {});
 
 /// The services of the first main window, made on the first call with the
 /// data folder and owned by the application object; later windows share them.

@@ -70,5 +70,9 @@ std::string lowercase(std::string_view text);
 std::string decompose(std::string_view text);
 /// Whether the code point has general category Nonspacing_Mark (Mn).
 bool is_nonspacing_mark(char32_t c);
+/// Alphabetic (the derived property) or Numeric (general categories Nd, Nl, No).
+bool is_alphanumeric(char32_t c);
+/// The full lower-case mapping of one code point on its own (no context), as UTF-8.
+std::string lowercase_code_point(char32_t c);
 
 }  // namespace zyv::i18n::icu

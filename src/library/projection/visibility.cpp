@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "library/projection/projection_merge.h"
 #include "library/projection/query_terms.h"
 #include "library/projection/row_lists.h"
@@ -42,7 +44,16 @@ bool term_holds(const Projection& p, const QueryTerm& t, PoolId album_artist,
 
 }  // namespace
 
-void apply_hidden_sources(Projection& p, const std::unordered_set<std::string>& available) {
+base::Result<> apply_hidden_sources(Projection& p,
+                                    const std::unordered_set<std::string>& available) {
+    // A broken projection is refused before any flag changes.
+    if (p.source.size() < p.row_count())
+        return base::fail(
+            fmt::format("the source column holds {} of {} rows", p.source.size(), p.row_count()));
+    for (RowIndex r = 0; r < p.row_count(); ++r)
+        if (p.source[r] >= p.source_pool.size())
+            return base::fail(fmt::format("row {} names source {} of a pool of {}", r, p.source[r],
+                                          p.source_pool.size()));
     std::vector<std::uint8_t> hidden(p.source_pool.size(), 0);
     bool any = false;
     for (PoolId s = 0; s < p.source_pool.size(); ++s) {
@@ -56,6 +67,7 @@ void apply_hidden_sources(Projection& p, const std::unordered_set<std::string>& 
         const PoolId s = p.source[r];
         p.in_library[r] = library[s] && !flag_at(p.hidden_sources, s);
     }
+    return {};
 }
 
 void mark_unlisted_rows(Projection& p, const std::vector<TrackId>& ids,

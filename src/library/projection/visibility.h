@@ -11,13 +11,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/result.h"
 #include "library/projection/projection.h"
 
 namespace zyv::library {
 
 /// Recomputes `hidden_sources` and `in_library` from the available sources.
-/// Exclusive access; run before mark_unlisted_rows.
-void apply_hidden_sources(Projection& p, const std::unordered_set<std::string>& available);
+/// Exclusive access; run before mark_unlisted_rows. A row whose source id lies
+/// outside the source pool (or a source column shorter than the rows) is a
+/// broken projection: the call fails and changes nothing.
+base::Result<> apply_hidden_sources(Projection& p,
+                                    const std::unordered_set<std::string>& available);
 
 /// Marks plugin items that belong to no collection and are not saved; they
 /// leave the library views. Exclusive access.

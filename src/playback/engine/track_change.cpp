@@ -74,6 +74,16 @@ std::optional<Opened> EngineState::open_at(std::size_t p) {
             return o;
         }
         std::string label = entry_label(opener.get(), entry);
+        if (stream && shared->interrupt->load()) {
+            // A waiting command cut the stream's open short: the command
+            // decides what plays, so the entries behind are not tried (their
+            // opens would be cut short too) and this one is not reported as
+            // failed.
+            shared->set_entry_state(e, kStateUnknown);
+            base::log_info(kTarget, "opening {} ended for a waiting command: {}", label,
+                           opened.error().message);
+            break;
+        }
         if (std::holds_alternative<LocalEntry>(entry)) {
             held = fmt::format("{}: {}", label, opened.error().message);
         } else {

@@ -1,8 +1,9 @@
 #pragma once
-// HTTP for station and remote-file streams: one process-wide client setup
+// HTTP for station and remote-file streams: the stream client's settings
 // (user agent, time-outs, redirects), a GET that returns once the response
-// head is in, and a pull-style body reader over libcurl's multi interface.
+// head is in, and the body read as the demuxer pulls it (src/http's reader).
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,11 +23,11 @@ using RequestHeaders = std::vector<std::pair<std::string, std::string>>;
 struct StreamResponse {
     std::uint16_t status = 0;
     std::optional<std::string> content_type;
-    std::optional<std::uint64_t> total_length;    // after the "/" of Content-Range
+    std::optional<std::uint64_t> total_length;  // after the "/" of Content-Range
     std::optional<std::uint64_t> content_length;
-    std::optional<std::uint64_t> metaint;         // never 0
+    std::optional<std::uint64_t> metaint;  // never 0
     std::string name, genre, url, description;
-    std::uint32_t bitrate = 0;                    // kbit/s, 0 = unknown
+    std::uint32_t bitrate = 0;  // kbit/s, 0 = unknown
     std::unique_ptr<ffmpeg::ByteSource> body;
 };
 
@@ -47,8 +48,12 @@ std::optional<std::uint64_t> parse_decimal(std::string_view text);
 StreamResponse response_from_head(std::uint16_t status, std::string_view head);
 
 /// GET with "Icy-MetaData: 1", then `headers`, then "Range: bytes={start}-"
-/// when a start offset is given. Returns once the final head has arrived.
+/// when a start offset is given. Returns once the final head has arrived;
+/// fails with "no connection" when nothing of it arrives for the read timeout
+/// after the request went out, and at once when `interrupt` (may be null) is
+/// raised while waiting.
 base::Result<StreamResponse> stream_get(const std::string& url, const RequestHeaders& headers,
-                                        std::optional<std::uint64_t> start);
+                                        std::optional<std::uint64_t> start,
+                                        const std::atomic<bool>* interrupt = nullptr);
 
 }  // namespace zyv::playback::streams

@@ -100,17 +100,21 @@ void run_feeder(std::weak_ptr<LiveTape> weak, std::unique_ptr<FeedSource> source
             state(2);
             base::log_info(kTarget, "{} dropped ({}), reconnecting in {}s (attempt {} of {})", label, error, delay,
                            attempts, kMaxAttempts);
+            // Only a wait is cut short by a command: without one the
+            // reconnect is made at once.
             auto left = std::chrono::nanoseconds(std::chrono::seconds(delay));
-            while (left.count() > 0) {
-                if (interrupt && interrupt->load()) break;
+            const auto waiting = [&] { return interrupt && interrupt->load(); };
+            bool abandoned = left.count() > 0 && waiting();
+            while (left.count() > 0 && !abandoned) {
                 const auto slice = std::min<std::chrono::nanoseconds>(left, std::chrono::milliseconds(250));
                 tape.reset();  // never keep the tape alive while waiting
                 std::this_thread::sleep_for(clock->real_wait(slice));
                 left -= slice;
                 tape = weak.lock();
                 if (!tape) return;
+                abandoned = waiting();
             }
-            if (interrupt && interrupt->load()) {
+            if (abandoned) {
                 base::log_info(kTarget, "{} retry abandoned: a command is waiting", label);
                 tape->set_feed_state(FeedState::Gone);
                 state(3);
@@ -273,7 +277,7 @@ base::Result<OpenedStream> open_station_stream(const StreamRequest& request, Tag
                                                std::uint32_t live_buffer_secs, std::shared_ptr<EngineClock> clock) {
     if (!clock) clock = system_clock();
     const auto began = clock->now();
-    auto got = stream_get(request.url, request.headers, std::uint64_t(0));
+    auto got = stream_get(request.url, request.headers, std::uint64_t(0), interrupt.get());
     if (!got) return base::fail(got.error());
     StreamResponse& r = *got;
     base::log_debug(kTarget, "stream open: response headers in {}", elapsed_text(clock->now() - began));

@@ -181,7 +181,10 @@ void LiveTape::note_decoded(double secs) {
         s.measure_bytes = 0;
         s.measure_secs = 0;
         const auto now = clock_->now();
-        if (!s.rate_known) {
+        // No bytes in a window means one read covered more audio than the
+        // window, not a silent station: the rate stays as it was.
+        if (measured <= 0) {
+        } else if (!s.rate_known) {
             s.rate_known = true;
             s.settled_rate = measured;
         } else if (s.rate_locked) {

@@ -179,6 +179,19 @@ bool Library::catalog_is_favourite(TrackId id) {
     return or_empty(checked("favourite", library::is_favourite(*store_, id)));
 }
 
+std::set<TrackId> Library::catalog_playlist_members() {
+    if (!store_) return {};
+    auto ids = checked("favourites", library::favourite_track_ids(*store_));
+    if (!ids) return {};
+    return std::set<TrackId>(ids->begin(), ids->end());
+}
+
+std::vector<std::pair<std::string, std::string>> Library::catalog_artist_titles(
+    const std::vector<TrackId>& ids) {
+    if (!store_ || ids.empty()) return {};
+    return or_empty(checked("artists and titles", library::track_artists_titles(*store_, ids)));
+}
+
 void Library::catalog_set_favourite(const std::vector<TrackId>& ids, bool on) {
     if (!store_) return;
     bool any = false;

@@ -31,7 +31,8 @@ base::Result<LoadedLibrary> load_library(const std::filesystem::path& db) {
 
     refresh_source_labels();
     const auto configured = configured_source_keys(load_accounts());
-    library::apply_hidden_sources(*projection, configured);
+    if (auto applied = library::apply_hidden_sources(*projection, configured); !applied)
+        return base::fail(applied.error());
 
     LoadedLibrary out;
     out.row_of = build_row_of(projection->ids);

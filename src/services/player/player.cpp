@@ -57,7 +57,10 @@ Player::Player(PlayerEnv env, QObject* parent) : QObject(parent), env_(std::move
     tick_timer_.setInterval(16);
     tick_timer_.setTimerType(Qt::PreciseTimer);
     connect(&tick_timer_, &QTimer::timeout, this, [this] {
-        if (!tick()) tick_timer_.stop();
+        // A rebuild inside the tick hands this timer to the new engine; only
+        // a tick that still owns it may stop it.
+        const std::uint64_t owner = tick_owner_;
+        if (!tick() && tick_owner_ == owner) tick_timer_.stop();
     });
 }
 
@@ -140,6 +143,8 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     handed_placeholders_.clear();
     removed_placeholders_.clear();
     resolved_.clear();
+    attach_on_play_.clear();
+    lookup_plugin_.reset();
     ++resolver_generation_;
     fill_in_progress_ = false;
     filled_once_ = false;
@@ -283,10 +288,14 @@ bool Player::restart_engine() {
     auto origin = origin_;
     auto label = label_;
     auto resolved = resolved_;
+    auto attach = attach_on_play_;
+    auto lookup = lookup_plugin_;
     start_engine(std::move(items), index, true, std::move(marks), true, position);
     origin_ = std::move(origin);
     label_ = std::move(label);
     resolved_ = std::move(resolved);
+    attach_on_play_ = std::move(attach);
+    lookup_plugin_ = std::move(lookup);
     if (was_playing && link_) send_engine_command(playback::cmd::TogglePause{});
     return true;
 }
@@ -330,6 +339,7 @@ void Player::start_tick() {
     tick_state_.engine_seen = true;
     tick_state_.revision = link_->shared->engine_queue_revision();
     tick_state_.paused = paused_timeline();
+    ++tick_owner_;
     tick_timer_.start();
 }
 
@@ -366,7 +376,12 @@ bool Player::tick() {
     on_audible_item_change();
     track_live_title();
     stream_refused_notice();
-    if (!link_) return false;
+    if (!link_) {
+        // The engine went during the duties above: observers learn it now.
+        if (tick_state_.engine_seen) notify();
+        tick_state_ = TickState{};
+        return false;
+    }
 
     const bool playing = link_->shared->playing.load();
     const std::uint64_t revision = link_->shared->engine_queue_revision();
@@ -390,9 +405,12 @@ bool Player::reopen_output_after_loss() {
     const std::uint32_t old_rate = link_->rate;
     link_->output->stream.reset();
     auto opened = env_.open_output(request, link_->shared);
+    const std::uint32_t new_rate = !opened               ? 0
+                                   : opened->engine_rate ? opened->engine_rate
+                                                         : opened->rate;
     if (!opened) {
         base::log_warn(kPlayerTarget, "audio output: reopen after device loss failed: {}", opened.error().message);
-    } else if ((opened->engine_rate ? opened->engine_rate : opened->rate) == old_rate) {
+    } else if (new_rate == old_rate) {
         base::log_info(kPlayerTarget, "audio output reopened on {}, keeping the engine", opened->device_name);
         auto output = std::make_shared<playback::AudioOutput>(std::move(*opened));
         link_->output = output;
@@ -401,8 +419,9 @@ bool Player::reopen_output_after_loss() {
         notify();
         return true;
     } else {
-        base::log_info(kPlayerTarget, "audio output came back at {} Hz, was {}; rebuilding the session",
-                       opened->rate, old_rate);
+        base::log_info(kPlayerTarget,
+                       "audio output came back at {} Hz, was {}; rebuilding the session", new_rate,
+                       old_rate);
         opened->stream.reset();
     }
     if (restart_engine()) return false;

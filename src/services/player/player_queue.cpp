@@ -51,9 +51,17 @@ void Player::next_track() {
             // a placeholder, is waited for.
             for (std::size_t i = 0; i < pos && i < entries.size(); ++i)
                 if (is_placeholder(entries[i]) && !removed_placeholders_.contains(entries[i].id)) remove(entries[i].id);
+            // Asked again while waiting: the waited-on placeholder is given
+            // up, and the walk goes on to the next entry.
+            const std::optional<std::uint64_t> waiting =
+                pending_next_ ? std::optional(pending_next_->key) : std::nullopt;
             std::optional<std::size_t> wait;
             for (std::size_t i = pos + 1; i < entries.size(); ++i) {
                 if (removed_placeholders_.contains(entries[i].id)) continue;
+                if (waiting && entries[i].id == *waiting) {
+                    remove(entries[i].id);
+                    continue;
+                }
                 if (is_placeholder(entries[i])) wait = i;
                 break;
             }
@@ -457,11 +465,33 @@ void Player::placeholder_resolved(std::uint64_t generation, std::uint64_t key, s
         send_engine_command(playback::cmd::RemoveEntry{key});
         removed_placeholders_.insert(key);
     }
+    if (found && !inserted)
+        std::erase_if(attach_on_play_, [&](const auto& mark) { return same_item(mark.first, *found); });
     if (waited) {
         if (inserted) skip_next();
         else next_track();
     }
     notify();
+}
+
+std::optional<std::uint64_t> Player::pending_next() const {
+    if (!pending_next_) return std::nullopt;
+    return pending_next_->key;
+}
+
+void Player::attach_on_play(ItemKey found, TrackId stub) { attach_on_play_.emplace_back(std::move(found), stub); }
+
+std::optional<std::pair<TrackId, ItemKey>> Player::take_attach_on_play() {
+    if (attach_on_play_.empty() || !is_playing()) return std::nullopt;
+    const auto np = now_playing();
+    if (!np) return std::nullopt;
+    for (auto it = attach_on_play_.begin(); it != attach_on_play_.end(); ++it) {
+        if (!same_item(it->first, np->item)) continue;
+        auto taken = std::pair{it->second, it->first};
+        attach_on_play_.erase(it);
+        return taken;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zyv::services

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "library/projection/fixture.h"
 
 namespace zyv::library {
@@ -32,6 +34,35 @@ TEST(Visibility, HiddenSourcesAndUnlistedRows) {
     mark_unlisted_rows(p, {}, row_of);
     EXPECT_TRUE(p.unlisted.empty());
     EXPECT_EQ(p.in_library[2], 0);  // only apply_hidden_sources restores it
+}
+
+// A broken projection ends the operation with an error instead of a read past
+// the source flags, and no flag changes.
+TEST(Visibility, ASourceOutsideThePoolEndsTheOperationAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Projection&)> break_it;
+        std::string error;
+    } cases[] = {
+        {"source id past the pool", [](Projection& p) { p.source[1] = PoolId(1u << 30); },
+         "row 1 names source 1073741824 of a pool of 2"},
+        {"source column too short", [](Projection& p) { p.source.pop_back(); },
+         "the source column holds 1 of 2 rows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = make_projection(
+            {Track{.id = 1, .source = "local"}, Track{.id = 2, .source = "subsonic:home"}});
+        ASSERT_TRUE(apply_hidden_sources(p, {}));
+        const auto in_library = p.in_library;
+        const auto hidden = p.hidden_sources;
+        c.break_it(p);
+        auto applied = apply_hidden_sources(p, {"subsonic:home"});
+        ASSERT_FALSE(applied);
+        EXPECT_EQ(applied.error().message, c.error);
+        EXPECT_EQ(p.in_library, in_library);
+        EXPECT_EQ(p.hidden_sources, hidden);
+    }
 }
 
 TEST(Visibility, YearsCueRangesAndListText) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -69,6 +70,49 @@ TEST(StationOpen, StatusAndTransportFailures) {
     auto nobody = open_plain("http://127.0.0.1:9/nothing");
     ASSERT_FALSE(nobody);
     EXPECT_EQ(nobody.error().message, "no connection");
+}
+
+// Accepts the request and never answers it.
+std::unique_ptr<HttpServer> silent_server() {
+    return std::make_unique<HttpServer>([](const HttpRequest&, HttpConn& conn) {
+        while (!conn.stopping()) std::this_thread::sleep_for(5ms);
+    });
+}
+
+// The open runs on the decode thread: a server that takes the request and
+// says nothing must neither hold it for good nor keep a command waiting.
+TEST(StationOpen, AServerThatNeverAnswersTimesOutAndAWaitingCommandEndsTheWait) {
+    using Clock = std::chrono::steady_clock;
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "interrupted" : "timed out");
+        auto server = silent_server();
+        auto interrupt = std::make_shared<std::atomic<bool>>(false);
+        const auto began = Clock::now();
+        auto opening = std::async(std::launch::async, [&, url = server->url("/live")] {
+            auto r =
+                open_station_stream({url, {}, "", true}, {}, {}, interrupt, 60, system_clock());
+            return std::make_pair(r ? std::string() : r.error().message, Clock::now());
+        });
+        ASSERT_TRUE(std::async(std::launch::async, [&] {
+                        while (server->requests() == 0) std::this_thread::sleep_for(1ms);
+                    }).wait_for(5s) == std::future_status::ready);
+        const auto raised = Clock::now();
+        if (interrupted) interrupt->store(true);
+        const bool ended = opening.wait_for(interrupted ? 1s : 40s) == std::future_status::ready;
+        if (!ended) server.reset();  // closing the connection frees the reader
+        auto [error, at] = opening.get();
+        EXPECT_TRUE(ended);
+        if (interrupted) {
+            EXPECT_EQ(error, "the request was cut short: a command is waiting");
+            std::printf(
+                "an interrupt ended the wait after %lld ms\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(at - raised).count()));
+        } else {
+            EXPECT_EQ(error, "no connection");
+            EXPECT_GE(at - began, std::chrono::seconds(stream_agent().read_timeout_secs));
+        }
+    }
 }
 
 TEST(StationOpen, TheRequestCarriesIcyFirstThenTheEntryHeadersThenTheRange) {
@@ -377,6 +421,25 @@ TEST(StationFeeder, AnInterruptCutsTheBackOffShort) {
     EXPECT_EQ(states.get(), (std::vector<std::uint8_t>{2, 2, 3}));
 }
 
+// Without a wait there is nothing for a command to cut short: the first
+// reconnect is made at once, and the command ends the wait before the second.
+TEST(StationFeeder, AReconnectWithoutAWaitIsMadeEvenWithACommandWaiting) {
+    ScriptedStation station({});
+    States states;
+    auto interrupt = std::make_shared<std::atomic<bool>>(false);
+    auto opened = open_station_stream(
+        {station.server->url("/live"), {}, "", true}, {},
+        [&](std::uint8_t v) {
+            if (v == 2) interrupt->store(true);
+            states.callback()(v);
+        },
+        interrupt, 60, system_clock());
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(states.wait_for(3));
+    EXPECT_EQ(states.get(), (std::vector<std::uint8_t>{2, 2, 3}));
+    EXPECT_EQ(station.server->requests(), 2);  // the open, then the reconnect
+}
+
 TEST(LiveBufferCap, FromMeminfo) {
     EXPECT_EQ(live_buffer_cap_for(meminfo_total("MemFree: 1 kB\nMemTotal:       16384000 kB\n")), 1'677'721'600u);
     EXPECT_EQ(live_buffer_cap_for(meminfo_total("MemTotal: 200000 kB\n")), 33'554'432u);
@@ -443,6 +506,36 @@ TEST(StationEngine, PlaysALoopbackStationWithItsTitles) {
     ASSERT_TRUE(rig.pump_until([&] { return rig.shared->entry_live_tags(0)->second == "Tune"; }, 30000ms));
     ASSERT_TRUE(rig.pump_until([&] { return !rig.shared->tape_title_marks().empty(); }));
     EXPECT_EQ(rig.shared->tape_title_marks().back().title, "Tune");
+}
+
+// A command that cuts a station's open short decides what plays next: the
+// entries behind it are not tried while the command waits, and the station
+// left behind is not reported as failed.
+TEST(StationEngine, ACommandCuttingAnOpenShortLeavesTheEntriesBehindUntried) {
+    testing::TempDir dir;
+    testing::write_wav16(dir / "tone.wav", testing::test_signal(44100), 44100, 2);
+    std::ifstream in(dir / "tone.wav", std::ios::binary);
+    const std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    testing::EngineRig rig(44100, 2);
+    auto silent = silent_server();
+    HttpServer file([&](const HttpRequest&, HttpConn& conn) {
+        conn.write(head(200, "Content-Type: audio/wav\r\nContent-Length: " +
+                                 std::to_string(wav.size()) + "\r\n") +
+                   wav);
+    });
+    EngineInit init;
+    init.entries.push_back(RemoteEntry{silent->url("/live"), {}, "", true});
+    init.entries.push_back(RemoteEntry{file.url("/tone.wav"), {}, "wav", false});
+    init.opener = std::make_shared<OpenerContext>();
+    init.opener->station_opener = station_opener(rig.clock);
+    rig.start(std::move(init));
+    ASSERT_TRUE(rig.pump_until([&] { return silent->requests() == 1; }, 5000ms));
+    rig.send(cmd::Next{});
+    ASSERT_TRUE(
+        rig.pump_until([&] { return rig.shared->entry_state(1) == kStateRunning; }, 5000ms));
+    ASSERT_TRUE(rig.pump_until([&] { return !rig.audio().empty(); }));
+    EXPECT_EQ(rig.shared->take_skip_notice(), std::nullopt);
+    EXPECT_NE(rig.shared->entry_state(0), kStateGone);
 }
 
 }  // namespace

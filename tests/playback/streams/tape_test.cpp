@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "playback/streams/tape.h"
@@ -142,6 +143,33 @@ TEST(Tape, RateFromBitrateIsLockedAndUnknownRateSettlesFromDecodedAudio) {
     rig.clock->advance(10s);
     measure(80'000);
     EXPECT_NEAR(free->current_rate(), 8000, 1e-9);
+}
+
+// A low-bitrate station without "icy-br", played behind live: one 64 KiB
+// demuxer read covers 12 s of audio, more than a measuring window, so some
+// windows see no bytes at all. Those leave the rate as it was.
+TEST(Tape, AWindowThatMeasuredNoBytesLeavesTheRateAsItWas) {
+    Rig rig;
+    auto tape = rig.make(600, 0);
+    auto reader = tape->open_reader(0);
+    std::vector<std::uint8_t> buf(65536);
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        feed(*tape, buf.size(), 16384);  // the feeder's 16 KiB chunks
+        auto got = reader->read(buf.data(), buf.size());
+        ASSERT_TRUE(got);
+        ASSERT_EQ(*got, buf.size());
+        for (int step = 0; step < 24; ++step) {  // 12 s decoded from that read
+            rig.clock->advance(500ms);
+            tape->note_decoded(0.5);
+            ASSERT_GT(tape->current_rate(), 0) << "cycle " << cycle << ", step " << step;
+        }
+    }
+    // Each window that saw bytes saw one read; the true rate is 64 KiB per 12 s.
+    const double rate = tape->current_rate();
+    EXPECT_NEAR(rate, 65536.0 / 12, 0.25 * 65536.0 / 12);
+    const std::uint64_t head = tape->write_head();
+    EXPECT_NEAR(double(head - tape->position_for_behind(5)) / rate, 5.0, 0.01);
+    EXPECT_TRUE(std::isfinite(tape->tape_status().window_secs));
 }
 
 TEST(Tape, BehindTargetsKeepAMarginAndNeverCrossTheLatestReconnect) {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
+#include "base/log.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "services/player/player_rig.h"
@@ -26,9 +28,11 @@ protected:
         c = make_tone(dir, "c.wav", 1.5, 660);
     }
 
-    std::unique_ptr<Player> make_player() {
+    std::unique_ptr<Player> make_player() { return make_player_on(devices); }
+
+    std::unique_ptr<Player> make_player_on(MemoryDevices& on) {
         PlayerEnv env;
-        env.open_output = devices.opener();
+        env.open_output = on.opener();
         env.library_db = dir / "library.db";
         auto p = std::make_unique<Player>(std::move(env));
         QObject::connect(p.get(), &Player::changed, p.get(), [this, raw = p.get()] {
@@ -346,6 +350,81 @@ TEST_F(PlayerPlayback, ADeviceBackAtTheSameRateKeepsTheEngineAndAnotherRateRebui
     EXPECT_EQ(devices.opens.load(), 4);  // the probe at the new rate, then the rebuild
     ASSERT_TRUE(wait_until([&] { return p->is_playing() && audible_path(*p) == longer; }));
     EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{longer, a}); }));
+}
+
+// A rebuild that starts inside the tick (a device back at another rate, an
+// exclusive device keeping its own rate) hands the tick to the new engine:
+// observers go on hearing of playback, a later device loss is still handled
+// and the queue moves on to its next entry.
+TEST_F(PlayerPlayback, TheTickGoesOnAfterARebuildStartedInsideIt) {
+    const auto longer = make_tone(dir, "long.wav", 4.0);
+    struct Case {
+        const char* name;
+        bool exclusive;               // the rebuild follows the file's rate
+        bool second_loss;             // then the device goes away once more
+        std::uint32_t reported_rate;  // the device's own rate, when it converts
+    } cases[] = {
+        {"device back at another rate", false, false, 96000},
+        {"exclusive rate change", true, false, 0},
+        {"second device loss", false, true, 0},
+    };
+    struct Lines {
+        std::mutex mutex;
+        std::vector<std::string> text;
+    } lines;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.target != "zyv_services::player") return;
+        std::lock_guard lock(lines.mutex);
+        lines.text.emplace_back(r.text);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(core::settings_path());
+        heard.clear();
+        MemoryDevices on;
+        on.exclusive = c.exclusive;
+        if (c.exclusive) on.rate = 48000;
+        auto p = make_player_on(on);
+        int notified = 0;
+        QObject::connect(p.get(), &Player::changed, [&] { ++notified; });
+        if (c.exclusive) p->set_exclusive(true);
+        p->play_items({local(longer), local(a)}, 0);
+        if (c.exclusive) {
+            ASSERT_TRUE(wait_until([&] { return p->tried_rates().size() == 1; }));
+        } else {
+            ASSERT_TRUE(wait_until([&] {
+                auto np = p->now_playing();
+                return np && np->position > 0.5;
+            }));
+            auto shared = p->engine_shared();
+            on.rate = 48000;
+            on.reported_rate = c.reported_rate;
+            ASSERT_TRUE(p->simulate_device_lost());
+            ASSERT_TRUE(wait_until([&] { return p->engine_shared() != shared; }));
+        }
+        ASSERT_TRUE(wait_until([&] { return p->is_playing(); }));
+        notified = 0;
+        EXPECT_TRUE(wait_until([&] { return notified >= 5; }, 3000ms));
+        if (c.second_loss) {
+            const int opens = on.opens.load();
+            auto shared = p->engine_shared();
+            ASSERT_TRUE(p->simulate_device_lost());
+            EXPECT_TRUE(wait_until([&] { return on.opens.load() == opens + 1; }, 3000ms));
+            EXPECT_EQ(p->engine_shared(), shared);  // back at the same rate: kept
+            notified = 0;
+            EXPECT_TRUE(wait_until([&] { return notified >= 5; }, 3000ms));
+        }
+        EXPECT_TRUE(wait_until([&] { return heard == std::vector<std::string>{longer, a}; }));
+        if (c.reported_rate) {
+            // The rate compared is the engine's, and that is the one named.
+            const std::string want =
+                "audio output came back at 48000 Hz, was 44100; rebuilding the session";
+            std::lock_guard lock(lines.mutex);
+            EXPECT_NE(std::find(lines.text.begin(), lines.text.end(), want), lines.text.end())
+                << ::testing::PrintToString(lines.text);
+        }
+    }
+    base::set_log_sink({});
 }
 
 TEST_F(PlayerPlayback, RestartKeepsQueuePositionAndPauseState) {

@@ -58,6 +58,9 @@ struct MemoryDevices {
     std::atomic<int> opens{0};
     std::atomic<std::uint32_t> rate{44100};
     std::atomic<bool> fail{false};
+    // The rate the device itself reports while the engine runs at `rate`
+    // (0: the same), as a device that converts on its own does.
+    std::atomic<std::uint32_t> reported_rate{0};
     bool exclusive = false;
 
     OutputOpener opener() {
@@ -69,6 +72,7 @@ struct MemoryDevices {
             auto memory = std::make_unique<playback::MemoryOutput>(shared, exclusive ? rate.load() : r);
             auto out = memory->take_output();
             out.exclusive = exclusive;
+            if (reported_rate) out.rate = reported_rate;
             out.stream = std::make_unique<PumpStream>(std::move(memory));
             return out;
         };
