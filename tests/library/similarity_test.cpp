@@ -222,6 +222,21 @@ TEST(Quantize, CodesScaleAndFactor) {
     EXPECT_EQ(zero.codes, (std::vector<std::int8_t>{0, 0}));
     EXPECT_EQ(zero.factor, 0.0f);
 
+    // A long vector (eight values at a time are coded together) against the
+    // rule itself: z * scale rounded, halves away from zero.
+    std::vector<float> many = {127.0f, NAN};
+    for (int i = -254; i <= 254; ++i) many.push_back(float(i) * 0.5f);  // the peak stays 127
+    for (int i = 0; i < 300; ++i) many.push_back(std::sin(float(i)) * 126.9f);
+    const auto coded = quantize(many);
+    std::int64_t squares = 0;
+    for (std::size_t k = 0; k < many.size(); ++k) {
+        const float want =
+            std::isnan(many[k]) ? 0.0f : std::clamp(std::round(many[k]), -127.0f, 127.0f);
+        ASSERT_EQ(coded.codes[k], std::int8_t(want)) << k << ": " << many[k];
+        squares += std::int64_t(want) * std::int64_t(want);
+    }
+    EXPECT_FLOAT_EQ(coded.factor, float(1.0 / std::sqrt(double(squares))));
+
     CorpusStats stats{{1, 2, 3}, {0.5f, 0, 2}, 3};
     std::vector<float> z = {99};
     standardize(stats, std::vector<float>{3, 7, 10, 4}, z);

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <shared_mutex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/log.h"
 #include "library/embeddings/write_counter.h"
 #include "library/store/query_helpers.h"
@@ -110,6 +114,82 @@ std::int64_t stride_for(const CorpusStamp& stamp, std::int64_t per) {
     return std::max<std::int64_t>(1, (n + per - 1) / per);
 }
 
+// Quantises into `codes` (z.size() of them) and returns the factor. Written
+// so the compiler can vectorise it: the scaled value is clamped, and its
+// integer part corrected by the fraction rounds halves away from zero.
+// One code: the clamped scaled value rounded half away from zero (its
+// integer part corrected by its fraction, exact for |v| <= 127).
+inline std::int32_t code_of(float v) {
+    v = v == v ? v : 0.0f;
+    v = v < -127.0f ? -127.0f : (v > 127.0f ? 127.0f : v);
+    const auto whole = static_cast<std::int32_t>(v);
+    const float fraction = v - static_cast<float>(whole);
+    return whole + std::int32_t(fraction >= 0.5f) - std::int32_t(fraction <= -0.5f);
+}
+
+// Quantises into `codes` (z.size() of them) and returns the factor. The
+// corpus quantises every stored vector, so eight values go at a time where
+// the processor has SSE2; the rest take code_of, which gives the same codes.
+float quantize_into(std::span<const float> z, std::int8_t* codes) {
+    const std::size_t n = z.size();
+    std::size_t k = 0;
+    float peak = 0.0f;
+#if defined(__SSE2__)
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    __m128 lanes = _mm_setzero_ps();
+    for (; k + 4 <= n; k += 4)  // maxps keeps its second operand when one is NaN
+        lanes = _mm_max_ps(_mm_and_ps(_mm_loadu_ps(z.data() + k), magnitude), lanes);
+    alignas(16) float four[4];
+    _mm_store_ps(four, lanes);
+    peak = std::max(std::max(four[0], four[1]), std::max(four[2], four[3]));
+#endif
+    for (; k < n; ++k) {
+        const float a = std::fabs(z[k]);
+        peak = peak < a ? a : peak;  // a NaN never wins
+    }
+    const float scale = peak > 1e-20f ? 127.0f / peak : 0.0f;
+
+    std::int64_t squares = 0;
+    k = 0;
+#if defined(__SSE2__)
+    const __m128 s = _mm_set1_ps(scale), lo = _mm_set1_ps(-127.0f), hi = _mm_set1_ps(127.0f);
+    const __m128 half = _mm_set1_ps(0.5f), minus_half = _mm_set1_ps(-0.5f);
+    auto four_codes = [&](const float* p) {
+        __m128 v = _mm_mul_ps(_mm_loadu_ps(p), s);
+        v = _mm_and_ps(v, _mm_cmpord_ps(v, v));  // NaN to 0
+        v = _mm_min_ps(_mm_max_ps(v, lo), hi);
+        const __m128i whole = _mm_cvttps_epi32(v);
+        const __m128 fraction = _mm_sub_ps(v, _mm_cvtepi32_ps(whole));
+        const __m128i up = _mm_castps_si128(_mm_cmpge_ps(fraction, half));
+        const __m128i down = _mm_castps_si128(_mm_cmple_ps(fraction, minus_half));
+        return _mm_add_epi32(_mm_sub_epi32(whole, up), down);  // a mask is -1
+    };
+    __m128i sums = _mm_setzero_si128();  // 8 * 127^2 per step: no overflow below 2^14 steps
+    std::size_t steps = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m128i c16 = _mm_packs_epi32(four_codes(z.data() + k), four_codes(z.data() + k + 4));
+        sums = _mm_add_epi32(sums, _mm_madd_epi16(c16, c16));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(codes + k), _mm_packs_epi16(c16, c16));
+        if (++steps == 8192) {
+            alignas(16) std::int32_t part[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(part), sums);
+            squares += std::int64_t(part[0]) + part[1] + part[2] + part[3];
+            sums = _mm_setzero_si128();
+            steps = 0;
+        }
+    }
+    alignas(16) std::int32_t part[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(part), sums);
+    squares += std::int64_t(part[0]) + part[1] + part[2] + part[3];
+#endif
+    for (; k < n; ++k) {
+        const std::int32_t code = code_of(z[k] * scale);
+        codes[k] = static_cast<std::int8_t>(code);
+        squares += std::int64_t(code) * code;
+    }
+    return squares > 0 ? static_cast<float>(1.0 / std::sqrt(double(squares))) : 0.0f;
+}
+
 // Runs the sampling statement, handing each usable row (its id, vector and tempo cell).
 base::Result<> each_sampled_row(
     sqlite::Connection& conn, std::string_view model, std::int64_t dim, std::int64_t stride,
@@ -191,12 +271,12 @@ base::Result<std::shared_ptr<const Corpus>> compute_corpus(sqlite::Connection& c
     ZYV_TRY(each_sampled_row(conn, model, std::int64_t(stats.dim), stride,
                              [&](TrackId id, std::span<const float> v, std::optional<double> bpm) {
                                  standardize(stats, v, z);
-                                 const QuantizedVector q = quantize(z);
+                                 const std::size_t at = corpus->codes.size();
+                                 corpus->codes.resize(at + z.size());
+                                 corpus->factors.push_back(
+                                     quantize_into(z, corpus->codes.data() + at));
                                  corpus->track_ids.push_back(id);
                                  corpus->tempos.push_back(usable_bpm(bpm));
-                                 corpus->codes.insert(corpus->codes.end(), q.codes.begin(),
-                                                      q.codes.end());
-                                 corpus->factors.push_back(q.factor);
                              }));
     base::log_debug(kTarget, "embeddings: corpus for {} holds {} vectors, {} MB", model,
                     corpus->track_ids.size(), corpus->codes.size() / 1048576);
@@ -265,24 +345,16 @@ base::Result<std::shared_ptr<const Corpus>> build_corpus(sqlite::Connection& con
 void standardize(const CorpusStats& stats, std::span<const float> x, std::vector<float>& out) {
     const std::size_t n = std::min({stats.mean.size(), stats.inv_dev.size(), x.size()});
     out.resize(n);
-    for (std::size_t k = 0; k < n; ++k)
-        out[k] = std::clamp((x[k] - stats.mean[k]) * stats.inv_dev[k], -4.0f, 4.0f);
+    for (std::size_t k = 0; k < n; ++k) {
+        const float v = (x[k] - stats.mean[k]) * stats.inv_dev[k];
+        out[k] = v < -4.0f ? -4.0f : (v > 4.0f ? 4.0f : v);
+    }
 }
 
 QuantizedVector quantize(std::span<const float> z) {
-    float peak = 0;
-    for (float v : z)
-        if (!std::isnan(v)) peak = std::max(peak, std::fabs(v));
-    const float scale = peak > 1e-20f ? 127.0f / peak : 0.0f;
     QuantizedVector q;
     q.codes.resize(z.size());
-    std::int64_t squares = 0;
-    for (std::size_t k = 0; k < z.size(); ++k) {
-        const float code = std::clamp(std::round(z[k] * scale), -127.0f, 127.0f);
-        q.codes[k] = static_cast<std::int8_t>(std::isnan(code) ? 0.0f : code);
-        squares += std::int64_t(q.codes[k]) * q.codes[k];
-    }
-    q.factor = squares > 0 ? static_cast<float>(1.0 / std::sqrt(double(squares))) : 0.0f;
+    q.factor = quantize_into(z, q.codes.data());
     return q;
 }
 
