@@ -64,7 +64,9 @@ base::Result<SafeTensors> SafeTensors::open(const std::filesystem::path& path) {
     if (header.is_discarded() || !header.is_object())
         return base::fail("the header is not a JSON object");
     const std::size_t data_size = file.map_size_ - file.data_start_;
-    for (const auto& [name, value] : header.items()) {
+    for (const auto& item : header.items()) {
+        const std::string& name = item.key();
+        const auto& value = item.value();
         if (name == "__metadata__") continue;
         const auto bad = [&] {
             return base::fail(fmt::format("the header entry {} is malformed", name));
