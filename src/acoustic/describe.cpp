@@ -24,14 +24,11 @@ const std::string& AcousticModel::id() const noexcept {
 }
 
 base::Result<Describer> load_model(const AcousticModel& model) {
-    base::Result<PannsCnn10> network = base::fail("");
-    if (const auto* entry = model.catalog()) {
-        if (entry->id == kTimbreModelId) return Describer{};
-        if (entry->id != kPannsModelId) return base::fail("no extractor is built for " + entry->id);
-        network = load_catalog_model(*entry);
-    } else {
-        network = load_panns((*model.local())->path);
-    }
+    const CatalogModel* entry = model.catalog();
+    if (entry && entry->id == kTimbreModelId) return Describer{};
+    if (entry && entry->id != kPannsModelId)
+        return base::fail("no extractor is built for " + entry->id);
+    auto network = entry ? load_catalog_model(*entry) : load_panns((*model.local())->path);
     if (!network) return base::fail(network.error());
     auto describer = std::make_shared<const PannsCnn10>(std::move(*network));
     base::log_info(kTarget, "acoustic: {} loaded, running on {}", model.id(),

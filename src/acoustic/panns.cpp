@@ -169,6 +169,9 @@ float filterbank_agreement(const LogMel& front_end) {
 }
 
 base::Result<PannsCnn10> load_panns(const std::filesystem::path& path) {
+    // The workers of a pass each run whole forward passes; the products
+    // inside one stay on its thread.
+    Eigen::setNbThreads(1);
     auto file = SafeTensors::open(path);
     if (!file) return base::fail(path.string() + ": " + file.error().message);
     const std::size_t mel_shape[] = {513, kMels};
