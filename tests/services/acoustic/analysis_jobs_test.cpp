@@ -63,6 +63,9 @@ protected:
             pass_status_slots().request_stop(kind);
             EXPECT_TRUE(wait_until([kind] { return !pass_status_slots().running(kind); }));
         }
+        // A pass's end may start a catalogue refresh; the process must not
+        // end under it.
+        EXPECT_TRUE(wait_until([] { return library->idle(); }, std::chrono::seconds(30)));
     }
     static std::shared_ptr<acoustic::AnalysisProgress> progress_of(std::uint64_t done,
                                                                    int seconds_ago) {
