@@ -51,6 +51,8 @@ base::Result<> Statement::bind(int index, BorrowedText text) {
 }
 
 base::Result<> Statement::bind(int index, Blob blob) {
+    // SQLite binds a null pointer as NULL, and an empty span may have one.
+    if (blob.bytes.empty()) return bound(db_, sqlite3_bind_zeroblob64(stmt_, index, 0));
     return bound(db_, sqlite3_bind_blob64(stmt_, index, blob.bytes.data(), blob.bytes.size(),
                                           SQLITE_TRANSIENT));
 }
@@ -125,6 +127,11 @@ std::string_view Statement::text(int column) const noexcept {
     if (!p) return {};
     std::string_view v(p, static_cast<std::size_t>(n));
     return valid_utf8(v) ? v : std::string_view{};
+}
+
+base::Result<std::span<const std::uint8_t>> Statement::strict_blob(int column) const {
+    if (storage(column) != Storage::Blob) return base::fail(column_type_error(column));
+    return blob(column);
 }
 
 std::span<const std::uint8_t> Statement::blob(int column) const noexcept {

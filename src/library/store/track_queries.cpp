@@ -129,12 +129,13 @@ base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> local_a
     return out;
 }
 
-base::Result<std::vector<TempoCandidate>> tempo_candidates(sqlite::Connection& conn, bool retry) {
+base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
+                                                               bool include_refused) {
     auto st = conn.cached(
         "SELECT id, path, duration_ms, sub FROM tracks WHERE bpm IS NULL AND source = 'local' "
         "AND duration_ms > 0 AND (?1 OR COALESCE(bpm_source, 0) <> ?2) ORDER BY id");
     if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind_all(retry ? 1 : 0, 2));
+    ZYV_TRY((*st)->bind_all(include_refused ? 1 : 0, 2));
     std::vector<TempoCandidate> out;
     ZYV_TRY(each_row(**st, [&](Statement& s) -> base::Result<> {
         auto id = s.integer(0);

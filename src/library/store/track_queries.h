@@ -92,7 +92,10 @@ base::Result<std::vector<PlayTarget>> play_targets(sqlite::Connection& conn,
 base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> local_artist_title_index(
     sqlite::Connection& conn);
 
-base::Result<std::vector<TempoCandidate>> tempo_candidates(sqlite::Connection& conn, bool retry);
+/// Local tracks with a positive duration and no tempo, by id; those the
+/// tempo pass refused before only with `include_refused`.
+base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
+                                                               bool include_refused);
 base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn);
 
 /// The deepest folder holding every local file; none for the root or no rows.
