@@ -2,6 +2,7 @@
 // Listing the audio files and cue sheets under a music folder.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "library/scanner/exclude.h"
@@ -20,6 +21,16 @@ struct WalkResult {
 /// cannot list or read; never fails. Any thread.
 WalkResult walk_music_folder(const std::filesystem::path& root, const std::filesystem::path& start,
                              const LibraryExclude& exclude);
+
+/// The same walk with the paths as their native texts, for callers that
+/// need no path objects. Lists folders on the shared worker pool.
+struct WalkTexts {
+    std::vector<std::string> audio_files;
+    std::vector<std::string> cue_sheets;
+};
+WalkTexts walk_music_folder_texts(const std::filesystem::path& root,
+                                  const std::filesystem::path& start,
+                                  const LibraryExclude& exclude);
 
 /// The walk's audio files only.
 std::vector<std::filesystem::path> list_audio_files(const std::filesystem::path& root,
