@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/parallel_sort.h>
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/block_cache.h"
 #include "library/scanner/cue_store.h"
 #include "library/scanner/file_kinds.h"
 #include "library/scanner/folder_walk.h"
@@ -33,9 +36,9 @@ struct Meta {
 };
 
 // Follows symbolic links; none when the file cannot be stat'ed.
-std::optional<Meta> file_meta(const fs::path& path) {
+std::optional<Meta> file_meta(const char* path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (::stat(path, &st) != 0) return std::nullopt;
     return Meta{st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
                 static_cast<std::int64_t>(st.st_size)};
 }
@@ -77,26 +80,45 @@ struct Jobs {
 };
 
 // Runs `job` on every item on the shared pool, keeping the items' order.
+// Tag parsing allocates and frees hundreds of small blocks per file; each
+// worker keeps them for its next files instead of taking an arena lock it
+// shares with the other workers for every one (handed back by the scan's
+// `CachesReleased` at its end).
 template <class Item, class Out, class Job>
 std::vector<Out> parallel_map(std::span<const Item> items, Job&& job) {
     std::vector<Out> out(items.size());
-    tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t i) { out[i] = job(items[i]); });
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, items.size()),
+                      [&](const tbb::blocked_range<std::size_t>& range) {
+                          base::BlockCacheScope cache;
+                          for (std::size_t i = range.begin(); i != range.end(); ++i)
+                              out[i] = job(items[i]);
+                      });
     return out;
 }
 
+// Gives the workers' kept blocks back when the scan ends, however it ends.
+struct CachesReleased {
+    CachesReleased() = default;
+    CachesReleased(const CachesReleased&) = delete;
+    CachesReleased& operator=(const CachesReleased&) = delete;
+    ~CachesReleased() { base::release_block_caches(); }
+};
+
 // A whole file of phase 1 with its stored text, computed once by the sort.
 struct WholeFile {
-    const fs::path* path;
+    const std::string* native;
     const std::string* key;
 };
 
-FileOutcome scan_keyed_file(const fs::path& path, std::string key, const StoredStamps& stamps) {
-    const auto meta = file_meta(path);
+// Only a file that changed becomes a path object and a row.
+FileOutcome scan_keyed_file(const std::string& native, const std::string& key,
+                            const StoredStamps& stamps) {
+    const auto meta = file_meta(native.c_str());
     if (!meta) return FileGone{};
     if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
     FileRead read;
-    read.row = read_or_name_row(path, read.unreadable);
-    read.row.path = std::move(key);
+    read.row = read_or_name_row(fs::path(native), read.unreadable);
+    read.row.path = key;
     read.row.size = meta->size;
     read.row.mtime = meta->mtime;
     read.row.sub = 0;
@@ -107,12 +129,12 @@ FileOutcome scan_keyed_file(const fs::path& path, std::string key, const StoredS
 }  // namespace
 
 FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
-    return scan_keyed_file(path, key_text(path), stamps);
+    return scan_keyed_file(path.native(), key_text(path), stamps);
 }
 
 CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
                           const StoredStamps& stamps, const StoredCueSubs& cue_subs) {
-    auto meta = file_meta(path);
+    auto meta = file_meta(path.c_str());
     if (!meta) return CueGone{};
     meta->mtime = std::max(meta->mtime, entry.sheet_mtime);
     const std::string key = key_text(path);
@@ -130,27 +152,53 @@ CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
 
 base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::path& folder,
                                             const LibraryExclude& exclude, ScanProgress& progress) {
+    const CachesReleased released;
+    // The folder is listed on the pool while this thread reads what the
+    // store holds.
+    WalkTexts walk;
+    tbb::task_group listing;
+    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude); });
     auto stamps = local_file_stamps(conn);
+    auto cue_subs = stamps ? load_cue_subs(conn) : base::Result<StoredCueSubs>(StoredCueSubs{});
+    listing.wait();
     if (!stamps) return base::fail(stamps.error());
-    auto cue_subs = load_cue_subs(conn);
     if (!cue_subs) return base::fail(cue_subs.error());
-
-    WalkResult walk = walk_music_folder(folder, folder, exclude);
-    std::vector<fs::path>& files = walk.audio_files;
-    std::vector<std::string> texts;  // files' path texts, in files' order
+    // The files' stored texts, sorted byte by byte, and their native paths
+    // where the two differ (names that are not valid UTF-8); nearly every
+    // path is its own stored text and is not copied.
+    std::vector<std::string> texts;
+    std::vector<std::string> natives;  // empty where the native path is the text
     {
-        std::vector<std::pair<std::string, fs::path>> keyed;
-        keyed.reserve(files.size());
-        for (auto& f : files) keyed.emplace_back(key_text(f), std::move(f));
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        texts.reserve(keyed.size());
+        std::vector<std::pair<std::string, std::string>> keyed(walk.audio_files.size());
         for (std::size_t i = 0; i < keyed.size(); ++i) {
-            files[i] = std::move(keyed[i].second);
-            texts.push_back(std::move(keyed[i].first));
+            std::string& native = walk.audio_files[i];
+            if (sqlite::valid_utf8(native)) {
+                keyed[i].first = std::move(native);
+            } else {
+                keyed[i].first = path_text(fs::path(native));
+                keyed[i].second = std::move(native);
+            }
+        }
+        tbb::parallel_sort(keyed.begin(), keyed.end(),
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
+        texts.reserve(keyed.size());
+        natives.reserve(keyed.size());
+        for (auto& [text, native] : keyed) {
+            texts.push_back(std::move(text));
+            natives.push_back(std::move(native));
         }
     }
-    const CueMap cue_map = build_cue_map(walk.cue_sheets, files);
+    auto native_of = [&](std::size_t i) -> const std::string& {
+        return natives[i].empty() ? texts[i] : natives[i];
+    };
+    CueMap cue_map;
+    if (!walk.cue_sheets.empty()) {
+        std::vector<fs::path> audio;
+        audio.reserve(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) audio.emplace_back(native_of(i));
+        const std::vector<fs::path> sheets(walk.cue_sheets.begin(), walk.cue_sheets.end());
+        cue_map = build_cue_map(sheets, audio);
+    }
 
     // Stored sheets of this folder that are gone: their files are read whole
     // again, and their sub-track rows pruned after phase 2. Sheets of other
@@ -166,9 +214,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     }
 
     std::vector<WholeFile> whole;
-    whole.reserve(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!cue_map.contains(files[i].native())) whole.push_back({&files[i], &texts[i]});
+    whole.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (cue_map.empty() || !cue_map.contains(native_of(i)))
+            whole.push_back({&native_of(i), &texts[i]});
 
     ScanSummary summary;
     Jobs jobs{progress};
@@ -181,8 +230,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         const auto batch =
             std::span<const WholeFile>(whole).subspan(at, std::min(kBatch, whole.size() - at));
         return parallel_map<WholeFile, FileOutcome>(batch, [&](const WholeFile& f) {
-            FileOutcome o = scan_keyed_file(*f.path, *f.key, *stamps);
-            jobs.finished(f.path->native());
+            FileOutcome o = scan_keyed_file(*f.native, *f.key, *stamps);
+            jobs.finished(*f.native);
             return o;
         });
     };

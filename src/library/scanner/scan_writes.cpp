@@ -210,9 +210,22 @@ base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
             "SELECT DISTINCT path FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
         if (!st) return base::fail(st.error());
         ZYV_TRY(st->bind_all(low, high));
+        // The stored paths come in the index's order, which is the walked
+        // texts' order: the text after the last one found is tried first,
+        // and the binary search runs only when it is not the one.
+        std::size_t next = 0;
         ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
             const std::string_view path = s.text(0);
-            if (!std::binary_search(walked_texts.begin(), walked_texts.end(), path, std::less<>{}))
+            if (next < walked_texts.size() && walked_texts[next] == path) {
+                ++next;
+                return {};
+            }
+            const auto it =
+                std::lower_bound(walked_texts.begin(), walked_texts.end(), path, std::less<>{});
+            next = static_cast<std::size_t>(it - walked_texts.begin());
+            if (it != walked_texts.end() && *it == path)
+                ++next;
+            else
                 gone.emplace_back(path);
             return {};
         }));
