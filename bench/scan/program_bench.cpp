@@ -268,13 +268,22 @@ int main(int argc, char** argv) {
         return program_child(argv[2], argv[3], std::strtoull(argv[4], nullptr, 10));
     if (argc != 1) die("usage: bench_scan_program");
 
-    std::string pattern = (fs::temp_directory_path() / kDirPrefix).string() + "XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) die("no temporary folder");
-    const fs::path dir = pattern;
-    std::fprintf(stderr, "generating %d files in %s\n", kFiles, dir.c_str());
-    const auto files = make_library(dir);
+    // ZYV_BENCH_DIR keeps the generated library in a folder of the caller's
+    // (made on the first run, reused after), for profiling a child alone.
+    const char* kept = std::getenv("ZYV_BENCH_DIR");
+    fs::path dir;
+    if (kept != nullptr) {
+        dir = kept;
+        fs::create_directories(dir);
+    } else {
+        std::string pattern = (fs::temp_directory_path() / kDirPrefix).string() + "XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) die("no temporary folder");
+        dir = pattern;
+    }
     const fs::path list = dir / "files.txt";
-    {
+    if (kept == nullptr || !fs::exists(list)) {
+        std::fprintf(stderr, "generating %d files in %s\n", kFiles, dir.c_str());
+        const auto files = make_library(dir);
         std::ofstream out(list);
         for (const auto& f : files) out << f.native() << '\n';
     }
@@ -322,7 +331,7 @@ int main(int argc, char** argv) {
     print_program_line("program-again", spread_of(again), l, again.size(), threads);
 
     // Only the folder made above, checked by its prefix.
-    if (dir.filename().string().rfind(kDirPrefix, 0) == 0) {
+    if (kept == nullptr && dir.filename().string().rfind(kDirPrefix, 0) == 0) {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
