@@ -78,6 +78,26 @@ TEST(SqliteStatement, InvalidUtf8TextReadsEmpty) {
     EXPECT_EQ(*st->integer(1), 3);  // stored as given
 }
 
+TEST(SqliteText, Utf8CheckFindsFaultsAfterLongAsciiRuns) {
+    const std::string a8(8, 'a'), a16(16, 'b');
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {a16 + "tail", true},
+        {a8 + "x\xff", false},                        // invalid byte after a whole ASCII word
+        {a8 + "abc\xff-defg" + a8, false},            // invalid byte inside a word
+        {a16 + "\xc3\xa9" + a8, true},                 // two-byte character between words
+        {"abcdefg\xf0\x9f\x8e\xb5" + a8 + "z", true},  // four bytes across a word boundary
+        {a8 + "\xed\xa0\x80", false},                  // encoded surrogate
+        {a8 + "\xe0\x80\xaf", false},                  // overlong form
+        {a16 + "abcdefg\xc3", false},                 // cut short at the very end
+        {a16 + a8 + "\x80", false},                   // lone continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.text), c.valid) << c.text;
+}
+
 TEST(SqliteStatement, CachedStatementsAreResetAndReentrant) {
     TempDir dir;
     Connection c = open_or_die(dir / "t.db");
