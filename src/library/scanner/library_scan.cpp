@@ -51,8 +51,8 @@ std::string key_text(const fs::path& path) {
 }
 
 bool stamps_match(const StoredStamps& stamps, const std::string& key, const Meta& m) {
-    auto it = stamps.find(key);
-    return it != stamps.end() && it->second.mtime == m.mtime && it->second.size == m.size;
+    const FileStamp* stored = stamps.find(key);
+    return stored && stored->mtime == m.mtime && stored->size == m.size;
 }
 
 ScannedTrack read_or_name_row(const fs::path& path, bool& unreadable) {
@@ -158,7 +158,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     WalkTexts walk;
     tbb::task_group listing;
     listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude); });
-    auto stamps = local_file_stamps(conn);
+    auto stamps = load_stored_stamps(conn);
     auto cue_subs = stamps ? load_cue_subs(conn) : base::Result<StoredCueSubs>(StoredCueSubs{});
     listing.wait();
     if (!stamps) return base::fail(stamps.error());

@@ -169,19 +169,18 @@ base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn) {
     return c;
 }
 
-base::Result<std::unordered_map<std::string, FileStamp>> local_file_stamps(sqlite::Connection& conn) {
+base::Result<> for_each_local_stamp(sqlite::Connection& conn,
+                                    const std::function<void(std::string_view, FileStamp)>& row) {
     auto st = conn.prepare("SELECT path, mtime, size FROM tracks WHERE source = 'local'");
     if (!st) return base::fail(st.error());
-    std::unordered_map<std::string, FileStamp> out;
-    ZYV_TRY(each_row(*st, [&](Statement& s) -> base::Result<> {
+    return each_row(*st, [&](Statement& s) -> base::Result<> {
         auto mtime = s.integer(1);
         auto size = s.integer(2);
         if (!mtime) return base::fail(mtime.error());
         if (!size) return base::fail(size.error());
-        out[std::string(s.text(0))] = FileStamp{*mtime, *size};
+        row(s.text(0), FileStamp{*mtime, *size});
         return {};
-    }));
-    return out;
+    });
 }
 
 base::Result<std::vector<std::pair<std::string, std::uint16_t>>> local_files_first_sub(

@@ -7,6 +7,7 @@
 #include "library/scanner/cue_store.h"
 #include "library/scanner/maintenance_statements.h"
 #include "library/scanner/source_values.h"
+#include "library/scanner/stored_stamps.h"
 #include "library/scanner/view_operations.h"
 #include "library/support/library_fixture.h"
 
@@ -79,6 +80,36 @@ TEST_F(Records, CueReaders) {
     EXPECT_EQ(facts->cue, (CueSpan{0, 1000}));
     const auto none = replaygain_for_path(conn(), "local", "/m/none.flac", 0);
     EXPECT_FALSE(none->track_id || none->album_key || none->rg_track_gain || none->cue);
+}
+
+TEST(StoredStamps, LastRowOfAPathWinsWhateverTheOrderOfRows) {
+    StoredStamps s;
+    s.add("/m/b.flac", {2, 20});
+    s.add("/m/a.flac", {1, 10});
+    s.add("/m/b.flac", {3, 30});  // a second row of the path: this one counts
+    s.add("/m/a", {4, 40});       // a prefix of another path
+    EXPECT_EQ(s.find("/m/a.flac"), nullptr);  // nothing before sealing
+    s.seal();
+    EXPECT_EQ(s.size(), 3u);
+    const struct {
+        const char* path;
+        std::int64_t mtime;  // 0: none stored
+    } cases[] = {{"/m/a.flac", 1}, {"/m/b.flac", 3}, {"/m/a", 4}, {"/m/c.flac", 0}, {"/m/", 0}};
+    for (const auto& c : cases) {
+        const FileStamp* f = s.find(c.path);
+        if (c.mtime == 0) {
+            EXPECT_EQ(f, nullptr) << c.path;
+        } else {
+            ASSERT_NE(f, nullptr) << c.path;
+            EXPECT_EQ(f->mtime, c.mtime) << c.path;
+            EXPECT_EQ(f->size, c.mtime * 10) << c.path;
+        }
+    }
+    s.erase("/m/b.flac");
+    s.erase("/m/none.flac");
+    EXPECT_EQ(s.find("/m/b.flac"), nullptr);
+    EXPECT_NE(s.find("/m/a.flac"), nullptr);
+    EXPECT_EQ(s.size(), 2u);
 }
 
 TEST(SourceValues, KindsAndLabels) {
