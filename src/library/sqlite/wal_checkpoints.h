@@ -1,0 +1,52 @@
+#pragma once
+// Write-ahead-log checkpoints of a long run of commits moved off the
+// committing thread.
+//
+// By default the commit that leaves the log at 1,000 pages copies them into
+// the database and waits for the disk twice before it returns, so a writer
+// that commits batch after batch stops every few batches for as long as the
+// disk takes. While a `CheckpointsAside` lives, those commits only wake a
+// thread of its own, which checkpoints (passively: it never waits for readers
+// or the writer) on a second connection; the writer goes straight on.
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "library/sqlite/connection.h"
+
+namespace zyv::library::sqlite {
+
+class CheckpointsAside {
+public:
+    /// Takes over the checkpoints of `conn`, a connection to a file in WAL
+    /// mode that must outlive this. Leaves them where they are when a second
+    /// connection cannot be opened.
+    explicit CheckpointsAside(Connection& conn);
+    /// Finishes the checkpoint in progress or asked for, and gives `conn` its
+    /// own back.
+    ~CheckpointsAside();
+    CheckpointsAside(const CheckpointsAside&) = delete;
+    CheckpointsAside& operator=(const CheckpointsAside&) = delete;
+
+    /// Whether a thread checkpoints for the connection.
+    bool active() const noexcept { return worker_.joinable(); }
+    /// Passive checkpoints the thread has run so far.
+    int checkpoints_run() const;
+
+private:
+    static int on_commit(void* self, struct sqlite3* db, const char* name, int frames);
+    void run(Connection checkpointer);
+
+    Connection& conn_;
+    int pages_ = 1000;  // the connection's own threshold, given back at the end
+    mutable std::mutex lock_;
+    std::condition_variable wake_;
+    bool due_ = false;
+    bool stop_ = false;
+    int runs_ = 0;
+    std::jthread worker_;
+};
+
+}  // namespace zyv::library::sqlite
