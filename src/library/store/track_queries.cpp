@@ -227,8 +227,11 @@ base::Result<std::int64_t> max_track_id(sqlite::Connection& conn) {
 }
 
 base::Result<std::vector<TrackId>> saved_plugin_track_ids(sqlite::Connection& conn) {
+    // Saved items are few beside the tracks: the join starts from them, so a
+    // load reads one index entry per saved item instead of one per track.
     auto st = conn.prepare(
-        "SELECT t.id FROM tracks t JOIN source_saved s ON s.source = t.source AND s.path = t.path");
+        "SELECT t.id FROM source_saved s CROSS JOIN tracks t ON s.source = t.source AND "
+        "s.path = t.path");
     if (!st) return base::fail(st.error());
     std::vector<TrackId> out;
     ZYV_TRY(append_integers(*st, out));
