@@ -73,7 +73,10 @@ struct Jobs {
 
     void finished(std::string_view path) {
         const std::uint64_t n = done.fetch_add(1, std::memory_order_relaxed) + 1;
-        progress.folder_total.store(total, std::memory_order_relaxed);
+        // Every worker reports here for every file: what does not change is
+        // only read, so the line stays shared between their caches.
+        if (progress.folder_total.load(std::memory_order_relaxed) != total)
+            progress.folder_total.store(total, std::memory_order_relaxed);
         if (!progress.report_progress(n + progress.offset, total + progress.offset, path))
             stop.store(true, std::memory_order_relaxed);
     }

@@ -23,6 +23,8 @@ public:
     /// which carry the same values) the last added wins. Call seal() after
     /// the last one.
     void add(std::string_view path, FileStamp stamp);
+    /// Adds the rows of `later`, as if added one by one after these.
+    void append(StoredStamps&& later);
     /// Makes the stamps searchable. Lookups before it see nothing.
     void seal();
 
@@ -53,7 +55,9 @@ private:
     bool sealed_ = true;
 };
 
-/// The stamps of every row whose source is "local".
+/// The stamps of every row whose source is "local". A large table is read
+/// in id ranges on connections of their own, in parallel with the calling
+/// thread, which reads the first range on `conn`.
 base::Result<StoredStamps> load_stored_stamps(sqlite::Connection& conn);
 
 }  // namespace zyv::library

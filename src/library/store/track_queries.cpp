@@ -169,10 +169,13 @@ base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn) {
     return c;
 }
 
-base::Result<> for_each_local_stamp(sqlite::Connection& conn,
+base::Result<> for_each_local_stamp(sqlite::Connection& conn, TrackId first, TrackId last,
                                     const std::function<void(std::string_view, FileStamp)>& row) {
-    auto st = conn.prepare("SELECT path, mtime, size FROM tracks WHERE source = 'local'");
+    auto st = conn.prepare(
+        "SELECT path, mtime, size FROM tracks WHERE source = 'local' AND id BETWEEN ?1 AND ?2 "
+        "ORDER BY id");
     if (!st) return base::fail(st.error());
+    ZYV_TRY(st->bind_all(static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)));
     return each_row(*st, [&](Statement& s) -> base::Result<> {
         auto mtime = s.integer(1);
         auto size = s.integer(2);

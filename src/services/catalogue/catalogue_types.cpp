@@ -21,9 +21,12 @@ std::string_view job_status_text(const LibraryJob& job) noexcept {
 
 bool scan_progress_update(ScanProgress& progress, std::uint64_t done, std::uint64_t total,
                           const std::filesystem::path& name) {
-    if (!progress.pace_started.exchange(true)) i18n::pace_start(progress.pace);
+    // Called by every scan worker for every file: a value that does not
+    // change is only read, so its cache line is not taken from the others.
+    if (!progress.pace_started.load() && !progress.pace_started.exchange(true))
+        i18n::pace_start(progress.pace);
     progress.done.store(done);
-    progress.total.store(total);
+    if (progress.total.load() != total) progress.total.store(total);
     // The scan's workers all report here, one call per file; a worker that
     // finds the text being replaced by another (or read by the UI thread)
     // leaves it to that one rather than queue up behind the lock, and the

@@ -59,7 +59,7 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
         std::atomic<std::uint64_t> folder_total{0};
         ScanCallback callback = [&](std::uint64_t handled, std::uint64_t total,
                                     const std::filesystem::path& path) {
-            folder_total.store(total);
+            if (folder_total.load() != total) folder_total.store(total);
             return scan_progress_update(progress, finished + handled, finished + total, path);
         };
         if (!ops.scan_folder) return base::fail("scanning is not available");

@@ -86,8 +86,8 @@ TEST(StoredStamps, LastRowOfAPathWinsWhateverTheOrderOfRows) {
     StoredStamps s;
     s.add("/m/b.flac", {2, 20});
     s.add("/m/a.flac", {1, 10});
-    s.add("/m/b.flac", {3, 30});  // a second row of the path: this one counts
-    s.add("/m/a", {4, 40});       // a prefix of another path
+    s.add("/m/b.flac", {3, 30});              // a second row of the path: this one counts
+    s.add("/m/a", {4, 40});                   // a prefix of another path
     EXPECT_EQ(s.find("/m/a.flac"), nullptr);  // nothing before sealing
     s.seal();
     EXPECT_EQ(s.size(), 3u);
@@ -110,6 +110,38 @@ TEST(StoredStamps, LastRowOfAPathWinsWhateverTheOrderOfRows) {
     EXPECT_EQ(s.find("/m/b.flac"), nullptr);
     EXPECT_NE(s.find("/m/a.flac"), nullptr);
     EXPECT_EQ(s.size(), 2u);
+}
+
+TEST_F(Records, StoredStampsOfALargeTableReadInPartsKeepTheLastRowOfEachPath) {
+    // 20,000 local rows (read in id ranges on several connections); paths
+    // p/1 to p/1000 appear twice, and the second row, of the higher id, is
+    // the one that counts. Two rows of another source are not stamps.
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO tracks (id, source, path, sub, title, artist, album, genre, year, track_no, "
+        "duration_ms, size, mtime) SELECT i, 'local', 'p/' || (i % 19000), i / 19000, '', '', '', "
+        "'', 0, 0, 0, i * 10, i FROM n");
+    sql("INSERT INTO tracks (source, path, sub, title, artist, album, genre, year, track_no, "
+        "duration_ms, size, mtime) VALUES ('plugin:x', 'q/1', 0, '', '', '', '', 0, 0, 0, 1, 1), "
+        "('plugin:x', 'p/7', 1, '', '', '', '', 0, 0, 0, 1, 1)");
+    auto stamps = load_stored_stamps(conn());
+    ASSERT_TRUE(stamps);
+    EXPECT_EQ(stamps->size(), 19000u);
+    const struct {
+        const char* path;
+        std::int64_t id;  // of the row whose stamp counts; 0: none
+    } cases[] = {{"p/7", 19007},     {"p/999", 19999},   {"p/1000", 20000}, {"p/1001", 1001},
+                 {"p/10001", 10001}, {"p/10002", 10002},  // either side of the two ranges' border
+                 {"p/18999", 18999}, {"p/0", 19000},     {"q/1", 0},        {"p/19000", 0}};
+    for (const auto& c : cases) {
+        const FileStamp* f = stamps->find(c.path);
+        if (c.id == 0) {
+            EXPECT_EQ(f, nullptr) << c.path;
+            continue;
+        }
+        ASSERT_NE(f, nullptr) << c.path;
+        EXPECT_EQ(f->mtime, c.id) << c.path;
+        EXPECT_EQ(f->size, c.id * 10) << c.path;
+    }
 }
 
 TEST(SourceValues, KindsAndLabels) {
