@@ -60,6 +60,7 @@ public:
     FolderEntries& operator=(const FolderEntries&) = delete;
 
     bool is_open() const noexcept { return fd_ >= 0; }
+    int fd() const noexcept { return fd_; }
     /// The next entry; null at the end or on a read error.
     const dirent64* next() noexcept {
         if (at_ >= end_) {
@@ -86,6 +87,7 @@ struct Folder {
         enum Kind : std::uint8_t { Audio, Cue, RealFolder, LinkedFolder } kind;
         std::string path;                // files only
         std::unique_ptr<Folder> folder;  // folders: listed at once for a real one
+        WalkedMeta meta{};               // audio files, when asked for
     };
     std::string path;
     // Its canonical form (every symbolic link resolved); empty when unknown.
@@ -104,6 +106,7 @@ struct Folder {
 // listed when the ordered walk enters it.
 struct Walker {
     const LibraryExclude& exclude;
+    bool read_meta;
     WalkTexts out;
     std::unordered_set<std::string> visited;
 
@@ -165,10 +168,18 @@ struct Walker {
                 tasks.run([this, listed, &tasks] { list(*listed, tasks); });
                 continue;
             }
-            if (is_audio_name(name))
-                f.items.push_back({Folder::Item::Audio, std::move(path), nullptr});
-            else if (is_cue_name(name))
+            if (is_audio_name(name)) {
+                WalkedMeta meta;
+                struct stat st {};
+                // Relative to the open folder: the kernel resolves one name,
+                // not the whole path again.
+                if (read_meta && ::fstatat(entries.fd(), e->d_name, &st, 0) == 0)
+                    meta = {st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
+                            static_cast<std::int64_t>(st.st_size), true};
+                f.items.push_back({Folder::Item::Audio, std::move(path), nullptr, meta});
+            } else if (is_cue_name(name)) {
                 f.items.push_back({Folder::Item::Cue, std::move(path), nullptr});
+            }
         }
     }
 
@@ -181,7 +192,10 @@ struct Walker {
     void walk(Folder& f) {
         for (auto& item : f.items) {
             switch (item.kind) {
-                case Folder::Item::Audio: out.audio_files.push_back(std::move(item.path)); break;
+                case Folder::Item::Audio:
+                    out.audio_files.push_back(std::move(item.path));
+                    if (read_meta) out.audio_meta.push_back(item.meta);
+                    break;
                 case Folder::Item::Cue: out.cue_sheets.push_back(std::move(item.path)); break;
                 case Folder::Item::RealFolder:
                     if (!item.folder->real.empty() && !visited.insert(item.folder->real).second)
@@ -205,8 +219,8 @@ struct Walker {
 }  // namespace
 
 WalkTexts walk_music_folder_texts(const fs::path& root, const fs::path& start,
-                                  const LibraryExclude& exclude) {
-    Walker w{exclude, {}, {}};
+                                  const LibraryExclude& exclude, bool read_meta) {
+    Walker w{exclude, read_meta, {}, {}};
     Folder top;
     top.path = start.native();
     top.real = canonical_form(top.path).value_or(std::string());

@@ -107,15 +107,20 @@ struct CachesReleased {
     ~CachesReleased() { base::release_block_caches(); }
 };
 
-// A whole file of phase 1 with its stored text, computed once by the sort.
+// A whole file of phase 1 with its stored text, computed once by the sort,
+// and its metadata, read by the walk.
 struct WholeFile {
     const std::string* native;
     const std::string* key;
+    const WalkedMeta* walked;
 };
 
-// Only a file that changed becomes a path object and a row.
+// Only a file that changed becomes a path object and a row. `known`: the
+// metadata the walk read, enough to find the file unchanged; a file to be
+// read is looked at again, so one that went since is gone, not unreadable.
 FileOutcome scan_keyed_file(const std::string& native, const std::string& key,
-                            const StoredStamps& stamps) {
+                            std::optional<Meta> known, const StoredStamps& stamps) {
+    if (known && stamps_match(stamps, key, *known)) return FileUnchanged{};
     const auto meta = file_meta(native.c_str());
     if (!meta) return FileGone{};
     if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
@@ -132,7 +137,7 @@ FileOutcome scan_keyed_file(const std::string& native, const std::string& key,
 }  // namespace
 
 FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
-    return scan_keyed_file(path.native(), key_text(path), stamps);
+    return scan_keyed_file(path.native(), key_text(path), std::nullopt, stamps);
 }
 
 CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
@@ -160,7 +165,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // store holds.
     WalkTexts walk;
     tbb::task_group listing;
-    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude); });
+    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude, true); });
     auto stamps = load_stored_stamps(conn);
     auto cue_subs = stamps ? load_cue_subs(conn) : base::Result<StoredCueSubs>(StoredCueSubs{});
     listing.wait();
@@ -171,24 +176,32 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     // path is its own stored text and is not copied.
     std::vector<std::string> texts;
     std::vector<std::string> natives;  // empty where the native path is the text
+    std::vector<WalkedMeta> metas;     // read by the walk
     {
-        std::vector<std::pair<std::string, std::string>> keyed(walk.audio_files.size());
+        struct Keyed {
+            std::string text, native;
+            WalkedMeta meta;
+        };
+        std::vector<Keyed> keyed(walk.audio_files.size());
         for (std::size_t i = 0; i < keyed.size(); ++i) {
             std::string& native = walk.audio_files[i];
+            keyed[i].meta = walk.audio_meta[i];
             if (sqlite::valid_utf8(native)) {
-                keyed[i].first = std::move(native);
+                keyed[i].text = std::move(native);
             } else {
-                keyed[i].first = path_text(fs::path(native));
-                keyed[i].second = std::move(native);
+                keyed[i].text = path_text(fs::path(native));
+                keyed[i].native = std::move(native);
             }
         }
         tbb::parallel_sort(keyed.begin(), keyed.end(),
-                           [](const auto& a, const auto& b) { return a.first < b.first; });
+                           [](const Keyed& a, const Keyed& b) { return a.text < b.text; });
         texts.reserve(keyed.size());
         natives.reserve(keyed.size());
-        for (auto& [text, native] : keyed) {
-            texts.push_back(std::move(text));
-            natives.push_back(std::move(native));
+        metas.reserve(keyed.size());
+        for (auto& k : keyed) {
+            texts.push_back(std::move(k.text));
+            natives.push_back(std::move(k.native));
+            metas.push_back(k.meta);
         }
     }
     auto native_of = [&](std::size_t i) -> const std::string& {
@@ -220,7 +233,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     whole.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (cue_map.empty() || !cue_map.contains(native_of(i)))
-            whole.push_back({&native_of(i), &texts[i]});
+            whole.push_back({&native_of(i), &texts[i], &metas[i]});
 
     ScanSummary summary;
     Jobs jobs{progress};
@@ -233,7 +246,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         const auto batch =
             std::span<const WholeFile>(whole).subspan(at, std::min(kBatch, whole.size() - at));
         return parallel_map<WholeFile, FileOutcome>(batch, [&](const WholeFile& f) {
-            FileOutcome o = scan_keyed_file(*f.native, *f.key, *stamps);
+            const std::optional<Meta> meta =
+                f.walked->found ? std::optional(Meta{f.walked->mtime, f.walked->size})
+                                : std::nullopt;
+            FileOutcome o = scan_keyed_file(*f.native, *f.key, meta, *stamps);
             jobs.finished(*f.native);
             return o;
         });

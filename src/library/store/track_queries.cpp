@@ -171,8 +171,10 @@ base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn) {
 
 base::Result<> for_each_local_stamp(sqlite::Connection& conn, TrackId first, TrackId last,
                                     const std::function<void(std::string_view, FileStamp)>& row) {
+    // The id range leads: read through the index on source, the rows would
+    // be looked up one by one and sorted again.
     auto st = conn.prepare(
-        "SELECT path, mtime, size FROM tracks WHERE source = 'local' AND id BETWEEN ?1 AND ?2 "
+        "SELECT path, mtime, size FROM tracks WHERE +source = 'local' AND id BETWEEN ?1 AND ?2 "
         "ORDER BY id");
     if (!st) return base::fail(st.error());
     ZYV_TRY(st->bind_all(static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)));
