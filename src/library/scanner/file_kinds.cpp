@@ -77,7 +77,10 @@ bool is_audio_or_cue(const std::filesystem::path& path) noexcept {
 }
 
 bool is_skipped_folder(const std::filesystem::path& folder) noexcept {
-    const std::string_view name = final_name(folder);
+    return is_skipped_folder_name(final_name(folder));
+}
+
+bool is_skipped_folder_name(std::string_view name) noexcept {
     if (name.empty() || !sqlite::valid_utf8(name)) return false;
     if (is_resource_name(name)) return true;
     for (auto skipped : kSkippedFolders)

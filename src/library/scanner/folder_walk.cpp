@@ -46,6 +46,17 @@ std::optional<std::string> relative_to(const fs::path& root, const fs::path& pat
     return rel;
 }
 
+// `folder` + "/" + `name`, in one allocation.
+std::string joined(const std::string& folder, std::string_view name) {
+    const bool slash = folder.empty() || folder.back() != '/';
+    std::string out;
+    out.reserve(folder.size() + (slash ? 1 : 0) + name.size());
+    out.append(folder);
+    if (slash) out.push_back('/');
+    out.append(name);
+    return out;
+}
+
 // A folder's entries read straight into a buffer of its own: opendir's
 // stream takes a 32 KiB heap block per folder, and many listing threads
 // taking and giving back such blocks at once meet in the allocator.
@@ -85,11 +96,15 @@ private:
 struct Folder {
     struct Item {
         enum Kind : std::uint8_t { Audio, Cue, RealFolder, LinkedFolder } kind;
-        std::string path;                // files only
-        std::unique_ptr<Folder> folder;  // folders: listed at once for a real one
-        WalkedMeta meta{};               // audio files, when asked for
+        std::uint32_t name_at = 0, name_size = 0;  // files: the name in `names`
+        std::unique_ptr<Folder> folder;            // folders: listed at once for a real one
+        WalkedMeta meta{};                         // audio files, when asked for
     };
     std::string path;
+    // The files' names back to back: their paths are made one by one when
+    // the listings are walked, on one thread, rather than by every lister
+    // at once in the allocator.
+    std::string names;
     // Its canonical form (every symbolic link resolved); empty when unknown.
     std::string real;
     // Its path relative to the root (empty for the root, none when outside
@@ -120,13 +135,10 @@ struct Walker {
     void list(Folder& f, tbb::task_group& tasks) const {
         FolderEntries entries(f.path);
         if (!entries.is_open()) return;
-        std::string prefix = f.path;
-        if (prefix.empty() || prefix.back() != '/') prefix.push_back('/');
+        f.items.reserve(16);
         while (const dirent64* e = entries.next()) {
             const std::string_view name(e->d_name);
             if (name == "." || name == "..") continue;
-            std::string path = prefix;
-            path += name;
             std::optional<std::string> child_rel;
             if (!exclude.empty()) {
                 if (f.rel)
@@ -139,22 +151,22 @@ struct Walker {
             bool linked = e->d_type == DT_LNK;
             if (e->d_type == DT_UNKNOWN) {
                 struct stat st {};
-                if (::lstat(path.c_str(), &st) == 0) {
+                if (::fstatat(entries.fd(), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
                     is_folder = S_ISDIR(st.st_mode);
                     linked = S_ISLNK(st.st_mode);
                 }
             }
             if (linked) {
                 struct stat st {};
-                is_folder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+                is_folder = ::fstatat(entries.fd(), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
             }
             if (is_folder) {
-                if (is_skipped_folder(fs::path(path))) continue;
+                if (is_skipped_folder_name(name)) continue;
                 auto child = std::make_unique<Folder>();
-                child->path = std::move(path);
+                child->path = joined(f.path, name);
                 child->rel = std::move(child_rel);
                 if (linked) {
-                    f.items.push_back({Folder::Item::LinkedFolder, {}, std::move(child)});
+                    f.items.push_back({Folder::Item::LinkedFolder, 0, 0, std::move(child)});
                     continue;
                 }
                 // A real folder inside a canonical one is canonical as it stands.
@@ -164,22 +176,23 @@ struct Walker {
                 else
                     child->real = canonical_form(child->path).value_or(std::string());
                 Folder* listed = child.get();
-                f.items.push_back({Folder::Item::RealFolder, {}, std::move(child)});
+                f.items.push_back({Folder::Item::RealFolder, 0, 0, std::move(child)});
                 tasks.run([this, listed, &tasks] { list(*listed, tasks); });
                 continue;
             }
-            if (is_audio_name(name)) {
-                WalkedMeta meta;
-                struct stat st {};
-                // Relative to the open folder: the kernel resolves one name,
-                // not the whole path again.
-                if (read_meta && ::fstatat(entries.fd(), e->d_name, &st, 0) == 0)
-                    meta = {st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
-                            static_cast<std::int64_t>(st.st_size), true};
-                f.items.push_back({Folder::Item::Audio, std::move(path), nullptr, meta});
-            } else if (is_cue_name(name)) {
-                f.items.push_back({Folder::Item::Cue, std::move(path), nullptr});
-            }
+            const bool audio = is_audio_name(name);
+            if (!audio && !is_cue_name(name)) continue;
+            Folder::Item item{audio ? Folder::Item::Audio : Folder::Item::Cue,
+                              static_cast<std::uint32_t>(f.names.size()),
+                              static_cast<std::uint32_t>(name.size()), nullptr};
+            f.names.append(name);
+            struct stat st {};
+            // Relative to the open folder: the kernel resolves one name, not
+            // the whole path again.
+            if (audio && read_meta && ::fstatat(entries.fd(), e->d_name, &st, 0) == 0)
+                item.meta = {st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
+                             static_cast<std::int64_t>(st.st_size), true};
+            f.items.push_back(std::move(item));
         }
     }
 
@@ -193,10 +206,14 @@ struct Walker {
         for (auto& item : f.items) {
             switch (item.kind) {
                 case Folder::Item::Audio:
-                    out.audio_files.push_back(std::move(item.path));
+                    out.audio_files.push_back(joined(
+                        f.path, std::string_view(f.names).substr(item.name_at, item.name_size)));
                     if (read_meta) out.audio_meta.push_back(item.meta);
                     break;
-                case Folder::Item::Cue: out.cue_sheets.push_back(std::move(item.path)); break;
+                case Folder::Item::Cue:
+                    out.cue_sheets.push_back(joined(
+                        f.path, std::string_view(f.names).substr(item.name_at, item.name_size)));
+                    break;
                 case Folder::Item::RealFolder:
                     if (!item.folder->real.empty() && !visited.insert(item.folder->real).second)
                         break;

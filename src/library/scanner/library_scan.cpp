@@ -8,17 +8,21 @@
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
 #include "base/block_cache.h"
+#include "base/thread.h"
 #include "library/scanner/cue_store.h"
 #include "library/scanner/file_kinds.h"
 #include "library/scanner/folder_walk.h"
 #include "library/scanner/reattach.h"
 #include "library/scanner/scan_writes.h"
 #include "library/sqlite/statement.h"
+#include "library/store/library_db.h"
 #include "library/store/query_helpers.h"
 #include "library/tags/read_track.h"
 
@@ -178,35 +182,48 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     std::vector<std::string> natives;  // empty where the native path is the text
     std::vector<WalkedMeta> metas;     // read by the walk
     {
-        struct Keyed {
-            std::string text, native;
-            WalkedMeta meta;
-        };
-        std::vector<Keyed> keyed(walk.audio_files.size());
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            std::string& native = walk.audio_files[i];
-            keyed[i].meta = walk.audio_meta[i];
-            if (sqlite::valid_utf8(native)) {
-                keyed[i].text = std::move(native);
-            } else {
-                keyed[i].text = path_text(fs::path(native));
-                keyed[i].native = std::move(native);
-            }
-        }
-        tbb::parallel_sort(keyed.begin(), keyed.end(),
-                           [](const Keyed& a, const Keyed& b) { return a.text < b.text; });
-        texts.reserve(keyed.size());
-        natives.reserve(keyed.size());
-        metas.reserve(keyed.size());
-        for (auto& k : keyed) {
-            texts.push_back(std::move(k.text));
-            natives.push_back(std::move(k.native));
-            metas.push_back(k.meta);
+        const std::size_t n = walk.audio_files.size();
+        std::vector<std::string> keys(n), others(n);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, n, 1024),
+                          [&](const tbb::blocked_range<std::size_t>& range) {
+                              for (std::size_t i = range.begin(); i != range.end(); ++i) {
+                                  std::string& native = walk.audio_files[i];
+                                  if (sqlite::valid_utf8(native)) {
+                                      keys[i] = std::move(native);
+                                  } else {
+                                      keys[i] = path_text(fs::path(native));
+                                      others[i] = std::move(native);
+                                  }
+                              }
+                          });
+        // Indices are sorted, not the texts themselves: a swap moves four bytes.
+        std::vector<std::uint32_t> order(n);
+        for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+        tbb::parallel_sort(order.begin(), order.end(),
+                           [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+        texts.reserve(n);
+        natives.reserve(n);
+        metas.reserve(n);
+        for (const std::uint32_t i : order) {
+            texts.push_back(std::move(keys[i]));
+            natives.push_back(std::move(others[i]));
+            metas.push_back(walk.audio_meta[i]);
         }
     }
     auto native_of = [&](std::size_t i) -> const std::string& {
         return natives[i].empty() ? texts[i] : natives[i];
     };
+    // The stored paths under the folder that the walk did not find are
+    // looked up on a connection of their own while the files are read. The
+    // scan writes only walked paths, so the answer holds at the removal.
+    std::optional<base::Result<std::vector<std::string>>> vanished;
+    std::jthread vanished_lookup;
+    if (const auto file = conn.file_name()) {
+        vanished_lookup = base::spawn_named("zyv-vanished", [&, db = *file] {
+            if (auto c = open_library_connection(db))
+                vanished = find_vanished_paths(*c, folder, texts);
+        });
+    }
     CueMap cue_map;
     if (!walk.cue_sheets.empty()) {
         std::vector<fs::path> audio;
@@ -324,7 +341,11 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     if (!folder_listable(folder)) {
         summary.folder_missing = 1;
     } else if (!summary.cancelled) {
-        auto removed = remove_vanished_by_text(conn, folder, texts);
+        if (vanished_lookup.joinable()) vanished_lookup.join();
+        // Looked up again here when the other connection could not answer.
+        if (!vanished || !*vanished) vanished = find_vanished_paths(conn, folder, texts);
+        if (!*vanished) return base::fail(vanished->error());
+        auto removed = remove_vanished_paths(conn, **vanished);
         if (!removed) return base::fail(removed.error());
         summary.removed = static_cast<std::uint64_t>(*removed);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The (mtime, size) stamps of the local rows, by path text, that tell a scan
-// which files changed. Kept as one buffer of texts with a sorted index rather
+// which files changed. Kept as buffers of texts with one sorted index rather
 // than a node per path: a scan of an unchanged library builds, searches and
 // drops it for every file, and tens of thousands of small blocks each way
 // were most of that.
@@ -19,11 +19,14 @@ namespace zyv::library {
 
 class StoredStamps {
 public:
+    /// Room for `rows` more rows of `bytes` path bytes in all.
+    void reserve(std::size_t rows, std::size_t bytes);
     /// Adds one row's stamp; of several rows of one path (cue sub-tracks,
     /// which carry the same values) the last added wins. Call seal() after
     /// the last one.
     void add(std::string_view path, FileStamp stamp);
-    /// Adds the rows of `later`, as if added one by one after these.
+    /// Takes over the rows of `later`, as if they were added one by one
+    /// after these (their texts are not copied).
     void append(StoredStamps&& later);
     /// Makes the stamps searchable. Lookups before it see nothing.
     void seal();
@@ -34,24 +37,29 @@ public:
     /// Forgets the path's stamp (its file is then read whatever its stamps).
     void erase(std::string_view path);
 
-    std::size_t size() const noexcept { return live_; }
-    bool empty() const noexcept { return live_ == 0; }
+    /// Paths with a stamp, once sealed.
+    std::size_t size() const;
 
 private:
+    // Rows added together keep their texts in one buffer.
+    struct Part {
+        std::string texts;
+    };
     struct Entry {
         std::size_t offset;
         std::uint32_t length;
+        std::uint32_t part;
+        std::uint32_t order;  // of adding, across parts
         bool erased;
         FileStamp stamp;
     };
     std::string_view text_of(const Entry& e) const noexcept {
-        return std::string_view(texts_).substr(e.offset, e.length);
+        return std::string_view(parts_[e.part].texts).substr(e.offset, e.length);
     }
-    std::vector<Entry>::const_iterator lower_bound(std::string_view path) const;
+    const Entry* lookup(std::string_view path) const;
 
-    std::string texts_;
-    std::vector<Entry> entries_;  // sorted by text once sealed
-    std::size_t live_ = 0;
+    std::vector<Part> parts_;     // in the order their rows were added
+    std::vector<Entry> entries_;  // once sealed: sorted by text, one per text
     bool sealed_ = true;
 };
 

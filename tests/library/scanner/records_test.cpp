@@ -115,7 +115,8 @@ TEST(StoredStamps, LastRowOfAPathWinsWhateverTheOrderOfRows) {
 TEST_F(Records, StoredStampsOfALargeTableReadInPartsKeepTheLastRowOfEachPath) {
     // 20,000 local rows (read in id ranges on several connections); paths
     // p/1 to p/1000 appear twice, and the second row, of the higher id, is
-    // the one that counts. Two rows of another source are not stamps.
+    // the one that counts (p/0 has only id 19,000). Two rows of another
+    // source are not stamps.
     sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
         "INSERT INTO tracks (id, source, path, sub, title, artist, album, genre, year, track_no, "
         "duration_ms, size, mtime) SELECT i, 'local', 'p/' || (i % 19000), i / 19000, '', '', '', "
@@ -126,22 +127,20 @@ TEST_F(Records, StoredStampsOfALargeTableReadInPartsKeepTheLastRowOfEachPath) {
     auto stamps = load_stored_stamps(conn());
     ASSERT_TRUE(stamps);
     EXPECT_EQ(stamps->size(), 19000u);
-    const struct {
-        const char* path;
-        std::int64_t id;  // of the row whose stamp counts; 0: none
-    } cases[] = {{"p/7", 19007},     {"p/999", 19999},   {"p/1000", 20000}, {"p/1001", 1001},
-                 {"p/10001", 10001}, {"p/10002", 10002},  // either side of the two ranges' border
-                 {"p/18999", 18999}, {"p/0", 19000},     {"q/1", 0},        {"p/19000", 0}};
-    for (const auto& c : cases) {
-        const FileStamp* f = stamps->find(c.path);
-        if (c.id == 0) {
-            EXPECT_EQ(f, nullptr) << c.path;
-            continue;
-        }
-        ASSERT_NE(f, nullptr) << c.path;
-        EXPECT_EQ(f->mtime, c.id) << c.path;
-        EXPECT_EQ(f->size, c.id * 10) << c.path;
+    // Every path, so that whichever ids the ranges end at are covered.
+    for (std::int64_t i = 0; i < 19000; ++i) {
+        const std::int64_t id = i <= 1000 ? i + 19000 : i;  // the higher id of the path
+        const std::string path = "p/" + std::to_string(i);
+        const FileStamp* f = stamps->find(path);
+        ASSERT_NE(f, nullptr) << path;
+        ASSERT_EQ(f->mtime, id) << path;
+        ASSERT_EQ(f->size, id * 10) << path;
     }
+    EXPECT_EQ(stamps->find("q/1"), nullptr);
+    EXPECT_EQ(stamps->find("p/19000"), nullptr);
+    stamps->erase("p/7");  // both of its rows
+    EXPECT_EQ(stamps->find("p/7"), nullptr);
+    EXPECT_EQ(stamps->size(), 18999u);
 }
 
 TEST(SourceValues, KindsAndLabels) {

@@ -147,8 +147,9 @@ TEST_F(Walk, MetadataReadWhileListingFollowsLinks) {
         EXPECT_EQ(m.found, c.real != nullptr) << c.name;
         EXPECT_EQ(m.size, c.size) << c.name;
         struct stat st {};
-        if (c.real && ::stat((dir_ / c.real).c_str(), &st) == 0)
+        if (c.real && ::stat((dir_ / c.real).c_str(), &st) == 0) {
             EXPECT_EQ(m.mtime, st.st_mtim.tv_sec) << c.name;
+        }
     }
     EXPECT_TRUE(walk_music_folder_texts(dir_.path(), dir_.path(), {}).audio_meta.empty());
 }
