@@ -206,8 +206,9 @@ struct Walker {
         for (auto& item : f.items) {
             switch (item.kind) {
                 case Folder::Item::Audio:
-                    out.audio_files.push_back(joined(
-                        f.path, std::string_view(f.names).substr(item.name_at, item.name_size)));
+                    out.audio_files.push(
+                        f.path, std::string_view(f.names).substr(item.name_at, item.name_size));
+
                     if (read_meta) out.audio_meta.push_back(item.meta);
                     break;
                 case Folder::Item::Cue:
@@ -235,6 +236,19 @@ struct Walker {
 
 }  // namespace
 
+void PathTexts::reserve(std::size_t paths, std::size_t bytes) {
+    starts_.reserve(paths);
+    buffer_.reserve(bytes);
+}
+
+void PathTexts::push(std::string_view folder, std::string_view name) {
+    starts_.push_back(buffer_.size());
+    buffer_.append(folder);
+    if (folder.empty() || folder.back() != '/') buffer_.push_back('/');
+    buffer_.append(name);
+    buffer_.push_back('\0');
+}
+
 WalkTexts walk_music_folder_texts(const fs::path& root, const fs::path& start,
                                   const LibraryExclude& exclude, bool read_meta) {
     Walker w{exclude, read_meta, {}, {}};
@@ -253,7 +267,8 @@ WalkResult walk_music_folder(const fs::path& root, const fs::path& start,
     WalkTexts texts = walk_music_folder_texts(root, start, exclude);
     WalkResult out;
     out.audio_files.reserve(texts.audio_files.size());
-    for (auto& t : texts.audio_files) out.audio_files.emplace_back(std::move(t));
+    for (std::size_t i = 0; i < texts.audio_files.size(); ++i)
+        out.audio_files.emplace_back(texts.audio_files[i]);
     out.cue_sheets.reserve(texts.cue_sheets.size());
     for (auto& t : texts.cue_sheets) out.cue_sheets.emplace_back(std::move(t));
     return out;

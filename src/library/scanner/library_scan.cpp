@@ -54,7 +54,7 @@ std::string key_text(const fs::path& path) {
     return sqlite::valid_utf8(raw) ? raw : path_text(path);
 }
 
-bool stamps_match(const StoredStamps& stamps, const std::string& key, const Meta& m) {
+bool stamps_match(const StoredStamps& stamps, std::string_view key, const Meta& m) {
     const FileStamp* stored = stamps.find(key);
     return stored && stored->mtime == m.mtime && stored->size == m.size;
 }
@@ -111,26 +111,25 @@ struct CachesReleased {
     ~CachesReleased() { base::release_block_caches(); }
 };
 
-// A whole file of phase 1 with its stored text, computed once by the sort,
-// and its metadata, read by the walk.
+// A whole file of phase 1: its index in the walk (its path and metadata)
+// and its stored text, computed once before the sort.
 struct WholeFile {
-    const std::string* native;
-    const std::string* key;
-    const WalkedMeta* walked;
+    std::uint32_t file;
+    std::string_view key;
 };
 
 // Only a file that changed becomes a path object and a row. `known`: the
 // metadata the walk read, enough to find the file unchanged; a file to be
 // read is looked at again, so one that went since is gone, not unreadable.
-FileOutcome scan_keyed_file(const std::string& native, const std::string& key,
-                            std::optional<Meta> known, const StoredStamps& stamps) {
+FileOutcome scan_keyed_file(const char* native, std::string_view key, std::optional<Meta> known,
+                            const StoredStamps& stamps) {
     if (known && stamps_match(stamps, key, *known)) return FileUnchanged{};
-    const auto meta = file_meta(native.c_str());
+    const auto meta = file_meta(native);
     if (!meta) return FileGone{};
     if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
     FileRead read;
     read.row = read_or_name_row(fs::path(native), read.unreadable);
-    read.row.path = key;
+    read.row.path = std::string(key);
     read.row.size = meta->size;
     read.row.mtime = meta->mtime;
     read.row.sub = 0;
@@ -141,7 +140,7 @@ FileOutcome scan_keyed_file(const std::string& native, const std::string& key,
 }  // namespace
 
 FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
-    return scan_keyed_file(path.native(), key_text(path), std::nullopt, stamps);
+    return scan_keyed_file(path.c_str(), key_text(path), std::nullopt, stamps);
 }
 
 CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
@@ -175,44 +174,38 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     listing.wait();
     if (!stamps) return base::fail(stamps.error());
     if (!cue_subs) return base::fail(cue_subs.error());
-    // The files' stored texts, sorted byte by byte, and their native paths
-    // where the two differ (names that are not valid UTF-8); nearly every
-    // path is its own stored text and is not copied.
-    std::vector<std::string> texts;
-    std::vector<std::string> natives;  // empty where the native path is the text
-    std::vector<WalkedMeta> metas;     // read by the walk
+    // The files in the order of their stored texts, byte by byte. Nearly
+    // every path is valid UTF-8 and then is its own stored text; the others
+    // get a lossy copy in `lossy`.
+    const PathTexts& paths = walk.audio_files;
+    const std::size_t n = paths.size();
+    std::vector<std::string_view> texts;  // stored texts, sorted
+    std::vector<std::uint32_t> order;     // the walk's index of each
+    std::vector<std::string> lossy;
     {
-        const std::size_t n = walk.audio_files.size();
-        std::vector<std::string> keys(n), others(n);
+        std::vector<std::uint8_t> valid(n);
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, n, 1024),
                           [&](const tbb::blocked_range<std::size_t>& range) {
-                              for (std::size_t i = range.begin(); i != range.end(); ++i) {
-                                  std::string& native = walk.audio_files[i];
-                                  if (sqlite::valid_utf8(native)) {
-                                      keys[i] = std::move(native);
-                                  } else {
-                                      keys[i] = path_text(fs::path(native));
-                                      others[i] = std::move(native);
-                                  }
-                              }
+                              for (std::size_t i = range.begin(); i != range.end(); ++i)
+                                  valid[i] = sqlite::valid_utf8(paths[i]);
                           });
-        // Indices are sorted, not the texts themselves: a swap moves four bytes.
-        std::vector<std::uint32_t> order(n);
+        std::vector<std::string_view> keys(n);
+        lossy.reserve(static_cast<std::size_t>(std::count(valid.begin(), valid.end(), 0)));
+        for (std::size_t i = 0; i < n; ++i) {
+            if (valid[i]) {
+                keys[i] = paths[i];
+            } else {
+                lossy.push_back(path_text(fs::path(paths[i])));  // reserved: views stay put
+                keys[i] = lossy.back();
+            }
+        }
+        order.resize(n);
         for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
         tbb::parallel_sort(order.begin(), order.end(),
                            [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
         texts.reserve(n);
-        natives.reserve(n);
-        metas.reserve(n);
-        for (const std::uint32_t i : order) {
-            texts.push_back(std::move(keys[i]));
-            natives.push_back(std::move(others[i]));
-            metas.push_back(walk.audio_meta[i]);
-        }
+        for (const std::uint32_t i : order) texts.push_back(keys[i]);
     }
-    auto native_of = [&](std::size_t i) -> const std::string& {
-        return natives[i].empty() ? texts[i] : natives[i];
-    };
     // The stored paths under the folder that the walk did not find are
     // looked up on a connection of their own while the files are read. The
     // scan writes only walked paths, so the answer holds at the removal.
@@ -227,8 +220,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     CueMap cue_map;
     if (!walk.cue_sheets.empty()) {
         std::vector<fs::path> audio;
-        audio.reserve(texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i) audio.emplace_back(native_of(i));
+        audio.reserve(n);
+        for (const std::uint32_t i : order) audio.emplace_back(paths[i]);
         const std::vector<fs::path> sheets(walk.cue_sheets.begin(), walk.cue_sheets.end());
         cue_map = build_cue_map(sheets, audio);
     }
@@ -247,10 +240,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     }
 
     std::vector<WholeFile> whole;
-    whole.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (cue_map.empty() || !cue_map.contains(native_of(i)))
-            whole.push_back({&native_of(i), &texts[i], &metas[i]});
+    whole.reserve(n);
+    for (std::size_t k = 0; k < n; ++k)
+        if (cue_map.empty() || !cue_map.contains(std::string(paths[order[k]])))
+            whole.push_back({order[k], texts[k]});
 
     ScanSummary summary;
     Jobs jobs{progress};
@@ -263,11 +256,11 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         const auto batch =
             std::span<const WholeFile>(whole).subspan(at, std::min(kBatch, whole.size() - at));
         return parallel_map<WholeFile, FileOutcome>(batch, [&](const WholeFile& f) {
+            const WalkedMeta& walked = walk.audio_meta[f.file];
             const std::optional<Meta> meta =
-                f.walked->found ? std::optional(Meta{f.walked->mtime, f.walked->size})
-                                : std::nullopt;
-            FileOutcome o = scan_keyed_file(*f.native, *f.key, meta, *stamps);
-            jobs.finished(*f.native);
+                walked.found ? std::optional(Meta{walked.mtime, walked.size}) : std::nullopt;
+            FileOutcome o = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
+            jobs.finished(paths[f.file]);
             return o;
         });
     };

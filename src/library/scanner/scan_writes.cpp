@@ -202,7 +202,7 @@ base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
 
 base::Result<std::vector<std::string>> find_vanished_paths(
     sqlite::Connection& conn, const std::filesystem::path& folder,
-    std::span<const std::string> walked_texts) {
+    std::span<const std::string_view> walked_texts) {
     const auto [low, high] = folder_prefix_bounds(folder);
     std::vector<std::string> gone;
     auto st = conn.prepare(
@@ -255,7 +255,8 @@ base::Result<std::int64_t> remove_vanished_paths(sqlite::Connection& conn,
 base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
                                                    const std::filesystem::path& folder,
                                                    std::span<const std::string> walked_texts) {
-    auto gone = find_vanished_paths(conn, folder, walked_texts);
+    const std::vector<std::string_view> texts(walked_texts.begin(), walked_texts.end());
+    auto gone = find_vanished_paths(conn, folder, texts);
     if (!gone) return base::fail(gone.error());
     return remove_vanished_paths(conn, *gone);
 }

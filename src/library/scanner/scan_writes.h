@@ -38,7 +38,7 @@ base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
 /// cue rows left without a track (one transaction; returns the rows deleted).
 base::Result<std::vector<std::string>> find_vanished_paths(
     sqlite::Connection& conn, const std::filesystem::path& folder,
-    std::span<const std::string> walked_texts);
+    std::span<const std::string_view> walked_texts);
 base::Result<std::int64_t> remove_vanished_paths(sqlite::Connection& conn,
                                                  std::span<const std::string> gone);
 
