@@ -20,7 +20,7 @@ std::string_view job_status_text(const LibraryJob& job) noexcept {
 }
 
 bool scan_progress_update(ScanProgress& progress, std::uint64_t done, std::uint64_t total,
-                          const std::filesystem::path& name) {
+                          std::string_view name) {
     // Called by every scan worker for every file: a value that does not
     // change is only read, so its cache line is not taken from the others.
     if (!progress.pace_started.load() && !progress.pace_started.exchange(true))
@@ -34,10 +34,10 @@ bool scan_progress_update(ScanProgress& progress, std::uint64_t done, std::uint6
     // UTF-8 rather than a failure for a path with invalid bytes.
     std::unique_lock lock(progress.lock, std::try_to_lock);
     if (lock.owns_lock()) {
-        if (library::sqlite::valid_utf8(name.native()))
-            progress.current.assign(name.native());
+        if (library::sqlite::valid_utf8(name))
+            progress.current.assign(name);
         else
-            progress.current = library::path_text(name);
+            progress.current = library::path_text(std::filesystem::path(name));
     }
     return !progress.stop_requested.load();
 }

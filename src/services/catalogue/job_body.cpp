@@ -58,7 +58,7 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
         // Written by the scanner's workers, the same value for every file.
         std::atomic<std::uint64_t> folder_total{0};
         ScanCallback callback = [&](std::uint64_t handled, std::uint64_t total,
-                                    const std::filesystem::path& path) {
+                                    const std::string& path) {
             if (folder_total.load() != total) folder_total.store(total);
             return scan_progress_update(progress, finished + handled, finished + total, path);
         };
