@@ -198,8 +198,7 @@ struct Walker {
 
     void list_all(Folder& f) const {
         tbb::task_group tasks;
-        tasks.run_and_wait([&] { list(f, tasks); });
-        tasks.wait();
+        tasks.run_and_wait([&] { list(f, tasks); });  // and every task it started
     }
 
     void walk(Folder& f) {
@@ -208,7 +207,6 @@ struct Walker {
                 case Folder::Item::Audio:
                     out.audio_files.push(
                         f.path, std::string_view(f.names).substr(item.name_at, item.name_size));
-
                     if (read_meta) out.audio_meta.push_back(item.meta);
                     break;
                 case Folder::Item::Cue:
