@@ -9,9 +9,7 @@
 // thread of its own, which checkpoints (passively: it never waits for readers
 // or the writer) on a second connection; the writer goes straight on.
 
-#include <condition_variable>
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <thread>
 
 #include "library/sqlite/connection.h"
@@ -24,8 +22,10 @@ public:
     /// mode that must outlive this. Leaves them where they are when a second
     /// connection cannot be opened.
     explicit CheckpointsAside(Connection& conn);
-    /// Finishes the checkpoint in progress or asked for, and gives `conn` its
-    /// own back.
+    /// Gives `conn` its own checkpoints back at once. A checkpoint in
+    /// progress or asked for is finished by the thread in the background (so
+    /// the log is not left to some other connection's next commit), and the
+    /// thread is joined by a later CheckpointsAside or at the process's exit.
     ~CheckpointsAside();
     CheckpointsAside(const CheckpointsAside&) = delete;
     CheckpointsAside& operator=(const CheckpointsAside&) = delete;
@@ -35,17 +35,11 @@ public:
     /// Passive checkpoints the thread has run so far.
     int checkpoints_run() const;
 
-private:
-    static int on_commit(void* self, struct sqlite3* db, const char* name, int frames);
-    void run(Connection checkpointer);
+    struct State;
 
+private:
     Connection& conn_;
-    int pages_ = 1000;  // the connection's own threshold, given back at the end
-    mutable std::mutex lock_;
-    std::condition_variable wake_;
-    bool due_ = false;
-    bool stop_ = false;
-    int runs_ = 0;
+    std::shared_ptr<State> state_;
     std::jthread worker_;
 };
 
