@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <utility>
 
 #include "library/sqlite/error.h"
@@ -160,6 +161,15 @@ bool valid_utf8(std::string_view bytes) noexcept {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
+        // Most texts are ASCII: eight bytes at a time while none has its
+        // high bit set.
+        while (i + 8 <= n) {
+            std::uint64_t eight;
+            std::memcpy(&eight, s + i, 8);
+            if (eight & 0x8080808080808080u) break;
+            i += 8;
+        }
+        if (i >= n) break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;
