@@ -10,7 +10,7 @@
 
 #include "app/startup/launch.h"
 #include "app/startup/window_bounds.h"
-#include "app/startup/workspace_store.h"
+#include "app/startup/kept_window.h"
 
 namespace zyv::startup {
 
