@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     zyv::core::set_app_hooks(startup::design_hooks());
 
     startup::Launch launch = startup::parse_launch_args(args);
+    startup::set_fixed_window_size(startup::window_size_arg(args));
     startup::ListenerState listener;
     if (!startup::wants_new_instance(args)) {
         const auto socket = startup::instance_socket_path(zyv::core::data_dir());

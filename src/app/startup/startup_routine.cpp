@@ -117,7 +117,7 @@ bool StartupRoutine::run() {
 
     std::optional<Launch> launch;
     if (!launch_.files.empty()) launch = std::move(launch_);
-    QQuickWindow* window = open_main_window(engine_, std::nullopt, std::nullopt, launch);
+    QQuickWindow* window = open_main_window(engine_, workspace::LayoutChoice::saved(), std::nullopt, launch);
     if (!window) {
         std::fprintf(stderr, "failed to open the main window\n");
         return false;
