@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/control/debug_methods.h"
 #include "app/control/plugin_methods.h"
 #include "app/control/queue_keys.h"
 #include "app/control/status_objects.h"
@@ -51,10 +52,8 @@ ipc::IpcAnswer not_running(ipc::Method method) {
     case M::LibraryRescan:
     case M::DebugReloadPlays: return ipc::answer_error(ipc::app_error("no library is open"));
     case M::DebugWorkspace:
-    case M::DebugPanels:
-    case M::DebugMilkdrop: return ipc::answer_error(ipc::app_error("no workspace window open"));
+    case M::DebugPanels: return ipc::answer_error(ipc::app_error("no workspace window open"));
     case M::DebugThumbs: return ipc::answer_error(ipc::app_error("the thumbnail service is not running"));
-    case M::DebugEntities: return ipc::answer_error(ipc::app_error("object counts are not available in this build"));
     default: return ipc::answer_error(ipc::app_error("the player is not running"));
     }
 }
@@ -315,6 +314,11 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
         if (!services_.library) return not_running(method);
         services_.library->catalog_reload_play_counts();
         return Json(nullptr);
+    case M::DebugEntities: return entity_counts();
+    case M::DebugWorkspace:
+        if (!ipc::read_text_param(params, "name")) return invalid("workspace takes {\"name\"}");
+        return not_running(method);
+    case M::DebugMilkdrop: return refuse("debug.milkdrop is not available yet");
     case M::PluginsList: return plugins_list_command();
     case M::TasksStatus: return tasks_status_report(services_);
     case M::TasksStart: return start_task_command(services_, params);
