@@ -13,7 +13,11 @@
 
 #include "app/control/app_commands.h"
 #include "app/control/interface_driver.h"
+#include "core/store/live_settings.h"
 #include "ipc/json.h"
+#include "panel_api/test_panel.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/kit_test_support.h"
@@ -418,6 +422,61 @@ TEST_F(Driver, TheVisualizerAndWorkspaceMethodsSayWhatIsMissing) {
     EXPECT_EQ(call("debug.workspace", {{"name", 5}}),
               error(-32602, "invalid params: workspace takes {\"name\"}"));
     EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
+}
+
+// The framework's own windows: a pop-out panel window, operated by points as
+// a user would, and a child window.
+TEST_F(Driver, PopOutAndChildWindowsAreListedAndOperated) {
+    core::set_os_decorations(true);
+    core::set_bare_child_windows(false);
+    panel_api::install_panel_windows(*engine_);
+    panel_api::TabHosts hosts;
+    auto group = std::make_shared<panel_api::testing::TestTabHost>();
+    hosts.add(group);
+    panel_api::PanelContext context;
+    context.tab_hosts = &hosts;
+    auto panel = std::make_shared<panel_api::testing::TestPanel>(context);
+    const auto popout_id = panel_api::open_panel_window(panel, context, false);
+    QPointer<QQuickWindow> popout = qobject_cast<QQuickWindow*>(panel_kit::window_by_id(popout_id));
+    ASSERT_TRUE(popout);
+    test::grab_window(popout);
+    panel_api::ChildWindowRequest request;
+    request.title = "zyv - Tool";
+    request.size = QSizeF(640, 400);
+    request.content = panel_api::testing::test_panel_view();
+    QQuickWindow* child = panel_api::open_child_window(request);
+    ASSERT_TRUE(child);
+    test::grab_window(child);
+
+    const Json listed = call("debug.windows")["windows"];
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[2]["id"], popout_id);
+    EXPECT_EQ(listed[2]["title"], "zyv - Test Panel");
+    EXPECT_EQ((std::pair{listed[2]["width"], listed[2]["height"]}),
+              (std::pair{Json(900.0), Json(600.0)}));
+    EXPECT_EQ(listed[3]["title"], "zyv - Tool");
+    EXPECT_EQ((std::pair{listed[3]["width"], listed[3]["height"]}),
+              (std::pair{Json(640.0), Json(400.0)}));
+
+    // A right click opens the panel's menu; a click on its Dock Back row docks the panel.
+    EXPECT_EQ(
+        call("debug.click", {{"x", 450}, {"y", 300}, {"button", "right"}, {"window", popout_id}}),
+        Json(nullptr));
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        row = test::find_named(popout, "panel-dock-back");
+        return row && row->isVisible() && row->width() > 0;
+    }));
+    const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    EXPECT_EQ(call("debug.hover", {{"x", at.x()}, {"y", at.y()}, {"window", popout_id}}),
+              Json(nullptr));
+    EXPECT_EQ(call("debug.click", {{"x", at.x()}, {"y", at.y()}, {"window", popout_id}}),
+              Json(nullptr));
+    ASSERT_EQ(group->panels.size(), 1u) << "the panel went back to its group";
+    EXPECT_TRUE(test::wait_until([&] { return popout.isNull(); }));
+    EXPECT_EQ(call("debug.windows")["windows"].size(), 3u);
+    EXPECT_EQ(call("debug.click", {{"x", 1}, {"y", 1}, {"window", popout_id}}),
+              error(-32000, fmt::format("no window {} (see debug.windows)", popout_id)));
 }
 
 }  // namespace
