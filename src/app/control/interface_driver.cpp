@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,11 @@ std::optional<std::uint64_t> non_negative_integer(const Json* v) {
 
 std::optional<float> finite_float(const Json* v) {
     if (!v || !v->is_number()) return std::nullopt;
-    const float f = static_cast<float>(v->get<double>());
-    if (!std::isfinite(f)) return std::nullopt;
-    return std::clamp(f, -kMaxMagnitude, kMaxMagnitude);
+    // A number beyond the float range turns infinite as a float (1e39 does).
+    const double d = v->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return std::clamp(static_cast<float>(d), -kMaxMagnitude, kMaxMagnitude);
 }
 
 // The text in double quotes, inner quotes and backslashes escaped.
