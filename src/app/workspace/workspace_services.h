@@ -50,8 +50,7 @@ struct ServiceOptions {
 /// the library), restores the saved queue or last track when the settings ask
 /// for it, and starts the control socket. Services are parented to `owner`.
 std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
-                                                             QObject* owner,
-                                                             ServiceOptions options = {});
+                                                             QObject* owner, ServiceOptions options = {});
 
 /// The services of the first main window, made on the first call with the
 /// data folder and owned by the application object; later windows share them.

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/hash.h"
 #include "http/curl/easy.h"
 
 #ifndef ZYV_VERSION
@@ -145,7 +146,8 @@ void set_ca_bundle(std::optional<std::filesystem::path> file) {
 namespace detail {
 
 bool global_ready() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool ready =
+        (base::init_crypto(), curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK);
     return ready;
 }
 

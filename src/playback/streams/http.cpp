@@ -93,23 +93,16 @@ StreamResponse response_from_head(std::uint16_t status, std::string_view head) {
         auto set_once = [&](auto& field, auto made) {
             if (!field) field = made;
         };
-        if (name == "content-type")
-            set_once(r.content_type, std::optional<std::string>(value));
-        else if (name == "content-range")
-            set_once(content_range, std::optional<std::string>(value));
-        else if (name == "content-length" && !r.content_length)
-            r.content_length = parse_decimal(value);
+        if (name == "content-type") set_once(r.content_type, std::optional<std::string>(value));
+        else if (name == "content-range") set_once(content_range, std::optional<std::string>(value));
+        else if (name == "content-length" && !r.content_length) r.content_length = parse_decimal(value);
         else if (name == "icy-metaint" && !r.metaint) {
             auto v = parse_decimal(value);
             if (v && *v != 0) r.metaint = v;
-        } else if (name == "icy-name" && r.name.empty())
-            r.name = value;
-        else if (name == "icy-genre" && r.genre.empty())
-            r.genre = value;
-        else if (name == "icy-url" && r.url.empty())
-            r.url = value;
-        else if (name == "icy-description" && r.description.empty())
-            r.description = value;
+        } else if (name == "icy-name" && r.name.empty()) r.name = value;
+        else if (name == "icy-genre" && r.genre.empty()) r.genre = value;
+        else if (name == "icy-url" && r.url.empty()) r.url = value;
+        else if (name == "icy-description" && r.description.empty()) r.description = value;
         else if (name == "icy-br" && r.bitrate == 0) {
             auto v = parse_decimal(value);
             if (v && *v <= UINT32_MAX) r.bitrate = std::uint32_t(*v);
@@ -118,8 +111,7 @@ StreamResponse response_from_head(std::uint16_t status, std::string_view head) {
     if (content_range) {
         const std::size_t slash = content_range->find('/');
         if (slash != std::string::npos)
-            r.total_length =
-                parse_decimal(i18n::text::trim(std::string_view(*content_range).substr(slash + 1)));
+            r.total_length = parse_decimal(i18n::text::trim(std::string_view(*content_range).substr(slash + 1)));
     }
     return r;
 }

@@ -23,11 +23,11 @@ using RequestHeaders = std::vector<std::pair<std::string, std::string>>;
 struct StreamResponse {
     std::uint16_t status = 0;
     std::optional<std::string> content_type;
-    std::optional<std::uint64_t> total_length;  // after the "/" of Content-Range
+    std::optional<std::uint64_t> total_length;    // after the "/" of Content-Range
     std::optional<std::uint64_t> content_length;
-    std::optional<std::uint64_t> metaint;  // never 0
+    std::optional<std::uint64_t> metaint;         // never 0
     std::string name, genre, url, description;
-    std::uint32_t bitrate = 0;  // kbit/s, 0 = unknown
+    std::uint32_t bitrate = 0;                    // kbit/s, 0 = unknown
     std::unique_ptr<ffmpeg::ByteSource> body;
 };
 

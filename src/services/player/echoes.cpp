@@ -21,8 +21,8 @@ Keys keys_of(std::string_view title) {
                 normalize_match_text(strip_brackets(title))};
 }
 
-#define ECHO_TRY(var, expr) \
-    auto var = (expr);      \
+#define ECHO_TRY(var, expr)                      \
+    auto var = (expr);                          \
     if (!var) return base::fail(var.error())
 
 }  // namespace
@@ -60,8 +60,7 @@ EchoIndex load_echo_index(const std::vector<EchoRow>& rows) {
     return index;
 }
 
-std::vector<std::int64_t> echo_matches(const EchoIndex& index, std::string_view artist,
-                                       std::string_view title) {
+std::vector<std::int64_t> echo_matches(const EchoIndex& index, std::string_view artist, std::string_view title) {
     auto it = index.find(normalize_match_text(artist));
     if (it == index.end()) return {};
     const auto& list = it->second;
@@ -91,9 +90,8 @@ bool is_echo(std::string_view artist_a, std::string_view title_a, std::string_vi
     return !echo_matches(index, artist_a, title_a).empty();
 }
 
-std::optional<std::int64_t> pick_most_played(
-    const std::vector<std::int64_t>& ids,
-    const std::unordered_map<std::int64_t, std::uint32_t>& counts) {
+std::optional<std::int64_t> pick_most_played(const std::vector<std::int64_t>& ids,
+                                             const std::unordered_map<std::int64_t, std::uint32_t>& counts) {
     if (ids.empty()) return std::nullopt;
     if (counts.empty()) return ids.front();
     std::int64_t best = ids.front();
@@ -112,12 +110,9 @@ std::optional<std::int64_t> pick_most_played(
 }
 
 base::Result<std::uint64_t> delete_orphan_unknown_tracks(library::sqlite::Connection& conn) {
-    ECHO_TRY(
-        stmt,
-        conn.prepare(
-            "DELETE FROM tracks WHERE source = ?1 "
-            "AND id NOT IN (SELECT track_id FROM listens WHERE track_id IS NOT NULL) "
-            "AND id NOT IN (SELECT track_id FROM playlist_tracks WHERE track_id IS NOT NULL)"));
+    ECHO_TRY(stmt, conn.prepare("DELETE FROM tracks WHERE source = ?1 "
+                               "AND id NOT IN (SELECT track_id FROM listens WHERE track_id IS NOT NULL) "
+                               "AND id NOT IN (SELECT track_id FROM playlist_tracks WHERE track_id IS NOT NULL)"));
     if (auto r = stmt->bind(1, "unknown"); !r) return base::fail(r.error());
     if (auto r = stmt->run(); !r) return base::fail(r.error());
     return std::uint64_t(conn.changes());
@@ -127,17 +122,15 @@ base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& con
     ECHO_TRY(tx, library::sqlite::Transaction::begin(conn));
     std::vector<std::int64_t> ids;
     {
-        ECHO_TRY(stmt,
-                 conn.prepare("SELECT s.id, s.artist, s.title, o.artist, o.title FROM listens s "
-                              "JOIN listens o ON o.played_at = s.played_at AND o.origin = ?1 "
-                              "WHERE s.origin = ?2"));
+        ECHO_TRY(stmt, conn.prepare("SELECT s.id, s.artist, s.title, o.artist, o.title FROM listens s "
+                                   "JOIN listens o ON o.played_at = s.played_at AND o.origin = ?1 "
+                                   "WHERE s.origin = ?2"));
         if (auto r = stmt->bind_all("", "lastfm"); !r) return base::fail(r.error());
         while (true) {
             ECHO_TRY(row, stmt->step());
             if (!*row) break;
             ECHO_TRY(id, stmt->integer(0));
-            if (is_echo(stmt->text(1), stmt->text(2), stmt->text(3), stmt->text(4)))
-                ids.push_back(*id);
+            if (is_echo(stmt->text(1), stmt->text(2), stmt->text(3), stmt->text(4))) ids.push_back(*id);
         }
     }
     std::sort(ids.begin(), ids.end());
@@ -158,8 +151,7 @@ base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& con
 
 base::Result<bool> echoes_own_listen(library::sqlite::Connection& conn, std::string_view artist,
                                      std::string_view title, std::int64_t played_at) {
-    ECHO_TRY(stmt, conn.prepare(
-                       "SELECT artist, title FROM listens WHERE played_at = ?1 AND origin = ?2"));
+    ECHO_TRY(stmt, conn.prepare("SELECT artist, title FROM listens WHERE played_at = ?1 AND origin = ?2"));
     if (auto r = stmt->bind_all(played_at, ""); !r) return base::fail(r.error());
     while (true) {
         ECHO_TRY(row, stmt->step());
@@ -168,8 +160,7 @@ base::Result<bool> echoes_own_listen(library::sqlite::Connection& conn, std::str
     }
 }
 
-base::Result<std::uint64_t> relink_rows(library::sqlite::Connection& conn,
-                                        const std::vector<EchoRow>& placeholders,
+base::Result<std::uint64_t> relink_rows(library::sqlite::Connection& conn, const std::vector<EchoRow>& placeholders,
                                         const std::vector<EchoRow>& candidates) {
     if (placeholders.empty()) return std::uint64_t(0);
     const EchoIndex index = load_echo_index(candidates);
@@ -184,8 +175,7 @@ base::Result<std::uint64_t> relink_rows(library::sqlite::Connection& conn,
     return total;
 }
 
-base::Result<std::uint64_t> relink_unknown_favourites(library::sqlite::Connection& conn,
-                                                      const RowsRead& plugin_index) {
+base::Result<std::uint64_t> relink_unknown_favourites(library::sqlite::Connection& conn, const RowsRead& plugin_index) {
     ECHO_TRY(favourites, library::favourite_tracks_of_source(conn));
     if (favourites->empty()) return std::uint64_t(0);
     std::vector<EchoRow> rows;
@@ -194,8 +184,7 @@ base::Result<std::uint64_t> relink_unknown_favourites(library::sqlite::Connectio
     return relink_rows(conn, rows, *candidates);
 }
 
-base::Result<std::uint64_t> relink_unknown_tracks(library::sqlite::Connection& conn,
-                                                  const RowsRead& unknown_rows) {
+base::Result<std::uint64_t> relink_unknown_tracks(library::sqlite::Connection& conn, const RowsRead& unknown_rows) {
     ECHO_TRY(rows, unknown_rows(conn));
     if (rows->empty()) return std::uint64_t(0);
     ECHO_TRY(local, library::local_artist_title_index(conn));
@@ -218,8 +207,7 @@ base::Result<bool> move_unknown_hearts(library::sqlite::Connection& conn, std::i
     bool moved = false;
     for (const auto& [id, fav_artist, fav_title] : *favourites) {
         // The track's own artist first, then its album artist.
-        if (!is_echo(artist, title, fav_artist, fav_title) &&
-            !is_echo(album_artist, title, fav_artist, fav_title))
+        if (!is_echo(artist, title, fav_artist, fav_title) && !is_echo(album_artist, title, fav_artist, fav_title))
             continue;
         ECHO_TRY(merged, library::merge_track_into(conn, id, track_id));
         (void)merged;

@@ -39,6 +39,16 @@ class Fake:
                 return items.pop(0)
             return default
 
+    def take_cue_matching(self, name, accept):
+        """Pops the first element of the cue list `name` that `accept` takes."""
+        with self.lock:
+            items = self.cue.get(name)
+            if isinstance(items, list):
+                for i, item in enumerate(items):
+                    if accept(item):
+                        return items.pop(i)
+            return None
+
     def cue_value(self, name, default=None):
         with self.lock:
             return self.cue.get(name, default)

@@ -9,8 +9,9 @@ parameters, 9 invalid session key, 13 invalid signature, 14 unauthorised
 token). Reading calls are GETs of /2.0/ with method, api_key and format=json.
 
 Options: api_key, secret, token, session_key, username.
-Cues: "errors": a list of {"code", "message", "status"} answered to the next
-signed calls in turn (a code of null sends the error object without one);
+Cues: "errors": a list of {"code", "message", "status", "method"} answered to
+the next signed calls in turn, an entry with a method only to a call of that
+method (a code of null sends an error member that is no number);
 "raw": a list of {"status", "body"} answered to the next calls as they stand;
 "get": a list of {"status", "body"} answered to the next GETs (body JSON
 text); "approved": false makes auth.getSession answer error 14.
@@ -80,7 +81,7 @@ def signed(fake, request):
         return error(6, "unexpected parameters: " + ",".join(sorted(extra)))
     if "duration" in form and not form["duration"].isdigit():
         return error(6, "duration must be whole seconds")
-    cued = fake.take_cue("errors")
+    cued = fake.take_cue_matching("errors", lambda e: e.get("method") in (None, method))
     if cued is not None:
         return error(cued.get("code"), cued.get("message", "cued"), cued.get("status", 400))
     if "sk" in NEEDS[method] and form["sk"] != fake.state["session_key"]:

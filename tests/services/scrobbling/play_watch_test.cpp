@@ -217,6 +217,19 @@ TEST_F(PlayWatch, WithScrobblingOffOnlyTheListenIsCounted) {
     EXPECT_TRUE(lastfm.requests().empty());
 }
 
+TEST_F(PlayWatch, TheEventsDoNotNeedALastfmAccount) {
+    core::update_settings([](core::Settings& st) { st.accounts.lastfm.sessions.clear(); });
+    add_track("/m/e.flac", 12, "A", "T");
+    auto s = make();
+    player.load(ItemKey{"/m/e.flac", "local", 0}, 60);
+    s->follow_player();
+    hear(*s, 60);
+    EXPECT_EQ(seen.started.size(), 1u);
+    EXPECT_EQ(seen.due.size(), 1u);
+    spin(200ms);
+    EXPECT_TRUE(lastfm.requests().empty());
+}
+
 TEST_F(PlayWatch, PluginPlaysNeedTheRecordsSwitchAndTheSourcesPermission) {
     const ItemKey item{"song-1", "plugin:shelf", 0};
     add_track(item.path, 13, "A", "T");
