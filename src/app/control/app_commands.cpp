@@ -51,8 +51,6 @@ ipc::IpcAnswer not_running(ipc::Method method) {
     switch (method) {
     case M::LibraryRescan:
     case M::DebugReloadPlays: return ipc::answer_error(ipc::app_error("no library is open"));
-    case M::DebugWorkspace:
-    case M::DebugPanels: return ipc::answer_error(ipc::app_error("no workspace window open"));
     case M::DebugThumbs: return ipc::answer_error(ipc::app_error("the thumbnail service is not running"));
     default: return ipc::answer_error(ipc::app_error("the player is not running"));
     }
@@ -315,9 +313,8 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
         services_.library->catalog_reload_play_counts();
         return Json(nullptr);
     case M::DebugEntities: return entity_counts();
-    case M::DebugWorkspace:
-        if (!ipc::read_text_param(params, "name")) return invalid("workspace takes {\"name\"}");
-        return not_running(method);
+    case M::DebugWorkspace: return switch_workspace_package(params);
+    case M::DebugPanels: return front_dock_tree();
     case M::DebugMilkdrop: return refuse("debug.milkdrop is not available yet");
     case M::PluginsList: return plugins_list_command();
     case M::TasksStatus: return tasks_status_report(services_);

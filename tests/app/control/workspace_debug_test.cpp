@@ -1,0 +1,204 @@
+// The debug methods that work on a workspace window, against real main
+// windows on the offscreen platform: the dock tree of the one activated last
+// (a tool window in front does not hide it) and the package switch.
+
+#include <gtest/gtest.h>
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <optional>
+#include <string>
+
+#include "app/control/app_commands.h"
+#include "app/startup/main_window.h"
+#include "app/startup/test_support.h"
+#include "app/workspace/workspace.h"
+#include "app/workspaces/package_store.h"
+#include "core/settings/paths.h"
+#include "dock/tree/invalid_panel.h"
+#include "dock/tree/tab_panel.h"
+#include "ipc/json.h"
+#include "ipc/method_table.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::control {
+namespace {
+
+using ipc::Json;
+
+Json call(std::string_view method, const Json& params = Json::object()) {
+    AppCommands commands;
+    auto answer = ipc::dispatch_ipc_command(method, params, commands, nullptr);
+    if (answer) return *answer;
+    return Json{
+        {"error", Json{{"code", answer.error().code}, {"message", answer.error().message}}}};
+}
+
+Json error(std::int64_t code, std::string message) {
+    return Json{{"error", Json{{"code", code}, {"message", std::move(message)}}}};
+}
+
+// Whether any text of the tree is `text` (a panel's kind is one).
+bool holds_text(const Json& value, std::string_view text) {
+    if (value.is_string()) return value.get<std::string>() == text;
+    if (!value.is_structured()) return false;
+    for (const auto& child : value)
+        if (holds_text(child, text)) return true;
+    return false;
+}
+
+// A panel of a kind this build lacks: its placeholder keeps the record, so
+// the kind shows in the dump.
+void add_placeholder(QQuickWindow* window, const std::string& kind) {
+    core::dock::PanelState record;
+    record.panel_name = kind;
+    record.info = core::dock::PanelPayload{core::Json::object()};
+    workspace::workspace_of(window)->handles().main_tabs->add_panel(
+        dock::InvalidPanel::create(kind, record));
+}
+
+// A root stack holding one tab group with a placeholder of `kind`.
+core::Json layout_with(const std::string& kind) {
+    return core::Json::parse(R"({"version": 1, "center": {"panel_name": "StackPanel", "children": [
+        {"panel_name": "TabPanel", "children": [
+            {"panel_name": ")" +
+                             kind + R"(", "children": [], "info": {"panel": {}}}],
+         "info": {"tabs": {"active_index": 0}}}],
+        "info": {"stack": {"sizes": [40.0], "axis": 1}}}})");
+}
+
+void activate(QWindow* window) {
+    window->requestActivate();
+    ASSERT_TRUE(test::wait_until([&] { return window->isActive(); }));
+}
+
+class WorkspaceDebug : public ::testing::Test {
+protected:
+    QQuickWindow* open() {
+        QQuickWindow* w = startup::open_main_window(engine_, workspace::LayoutChoice::empty(),
+                                                    std::nullopt, std::nullopt);
+        EXPECT_TRUE(w);
+        if (w) {
+            EXPECT_TRUE(test::wait_until([&] { return w->isExposed(); }));
+        }
+        return w;
+    }
+    void TearDown() override {
+        for (QQuickWindow* w : startup::open_main_windows()) w->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QQmlApplicationEngine engine_;
+};
+
+TEST_F(WorkspaceDebug, PanelsAnswerTheWorkspaceWindowActivatedLast) {
+    EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
+    QQuickWindow* plain = open();
+    QQuickWindow* holding = open();
+    ASSERT_TRUE(plain && holding);
+    add_placeholder(holding, "status");
+
+    activate(plain);
+    const Json empty = call("debug.panels");
+    ASSERT_TRUE(empty.contains("center")) << empty;
+    EXPECT_FALSE(holds_text(empty, "status")) << empty;
+    activate(holding);
+    const Json tree = call("debug.panels");
+    EXPECT_TRUE(holds_text(tree, "status")) << tree;
+    EXPECT_EQ(tree.begin().key(), "version") << "the layout dump's own order";
+
+    // A tool window in front is not a workspace: the one behind it answers.
+    panel_api::ChildWindowRequest request;
+    request.title = "zyv - Tool";
+    request.size = QSizeF(300, 200);
+    QQuickWindow* tool = panel_api::open_child_window(request);
+    ASSERT_TRUE(tool);
+    activate(tool);
+    EXPECT_EQ(call("debug.panels"), tree);
+    delete tool;
+
+    activate(plain);
+    EXPECT_EQ(call("debug.panels"), empty);
+    plain->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(call("debug.panels"), tree) << "the one left open";
+    holding->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
+}
+
+TEST_F(WorkspaceDebug, TheNamedPackageIsCheckedThenAppliedToTheFrontWindowOnly) {
+    core::WorkspaceBundle stored;
+    stored.name = "Probe Look";
+    stored.layouts.push_back(core::NamedLayout{"Probe", layout_with("lyrics"), std::nullopt});
+    stored.primary_layout = "Probe";
+    ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), stored));
+
+    QQuickWindow* back = open();
+    QQuickWindow* front = open();
+    ASSERT_TRUE(back && front);
+    activate(back);
+    activate(front);
+    const auto* back_space = workspace::workspace_of(back);
+    const auto* front_space = workspace::workspace_of(front);
+    const Json before = call("debug.panels");
+    ASSERT_FALSE(holds_text(before, "lyrics"));
+
+    struct Refusal {
+        Json params;
+        Json answer;
+    } refusals[] = {
+        {Json{{"name", 5}}, error(-32602, "invalid params: workspace takes {\"name\"}")},
+        {Json::object(), error(-32602, "invalid params: workspace takes {\"name\"}")},
+        {Json{{"name", "probe look"}}, error(-32000, "no workspace named probe look")},
+        {Json{{"name", "No \"Such\""}}, error(-32000, "no workspace named No \"Such\"")},
+    };
+    for (const auto& r : refusals)
+        EXPECT_EQ(call("debug.workspace", r.params), r.answer) << r.params;
+    EXPECT_EQ(call("debug.panels"), before) << "a refusal switches nothing";
+    EXPECT_EQ(front_space->primary_layout_name(), std::nullopt);
+
+    EXPECT_EQ(call("debug.workspace", Json{{"name", "Probe Look"}}), Json(nullptr));
+    EXPECT_EQ(front_space->primary_layout_name(), "Probe");
+    EXPECT_TRUE(holds_text(call("debug.panels"), "lyrics")) << "the package's layout is in force";
+    EXPECT_EQ(back_space->primary_layout_name(), std::nullopt) << "only the front window switches";
+    activate(back);
+    EXPECT_FALSE(holds_text(call("debug.panels"), "lyrics"));
+}
+
+// A package compiled in and never saved is found all the same (checked on
+// the first one when the build carries any).
+TEST_F(WorkspaceDebug, ABuiltInPackageNeedsNoStoredCopy) {
+    const auto builtins = workspaces::builtin_workspace_entries();
+    if (!builtins.empty()) {
+        const auto& entry = builtins.front();
+        ASSERT_FALSE(workspaces::read_workspace_entry(entry)) << entry.name << " is stored";
+        QQuickWindow* w = open();
+        ASSERT_TRUE(w);
+        activate(w);
+        const auto bundle = workspaces::load_workspace_package(entry.name);
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(call("debug.workspace", Json{{"name", entry.name}}), Json(nullptr));
+        EXPECT_EQ(workspace::workspace_of(w)->primary_layout_name(), bundle->primary_layout);
+    }
+    EXPECT_EQ(call("debug.workspace", Json{{"name", ""}}), error(-32000, "no workspace named "));
+}
+
+}  // namespace
+}  // namespace zyv::control
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::TempFolder data_home;
+    ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
+    QGuiApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
