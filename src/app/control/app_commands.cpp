@@ -63,6 +63,25 @@ ipc::IpcAnswer settings_without_secrets() {
     blank_secrets(s);
     auto value = core::to_value(s);
     if (!value) return ipc::answer_error(ipc::app_error(value.error().message));
+    // The preferences are the top level, as in settings.json; every other
+    // state file's part follows under the file's own label.
+    std::optional<std::string> failure;
+    auto add = [&](core::SettingsPart part, const auto& record) {
+        if (failure) return;
+        auto encoded = core::to_value(record);
+        if (!encoded) {
+            failure = encoded.error().message;
+            return;
+        }
+        (*value)[std::string(core::kSettingsPartLabels[std::size_t(part)])] = std::move(*encoded);
+    };
+    using P = core::SettingsPart;
+    add(P::look, s.look);
+    add(P::windows, s.windows);
+    add(P::session, s.session);
+    add(P::accounts, s.accounts);
+    add(P::presets, s.presets);
+    if (failure) return ipc::answer_error(ipc::app_error(std::move(*failure)));
     return std::move(*value);
 }
 
