@@ -142,10 +142,67 @@ test('ui_key answers one boolean per keystroke', async () => {
   assert.match(bad.content[0].text, /^invalid params: Invalid keystroke "ctrl-"\. .* \(-32602\)$/);
 });
 
-test('a grab of the screen shows the window', () => {
-  const shot = path.join(folder, 'screen.png');
+test('ui_panels returns the dock tree of the main window', async () => {
+  const tree = await call('ui_panels');
+  // The empty window: a root stack holding the one tab group, no side docks.
+  assert.deepEqual(Object.keys(tree), ['version', 'center']);
+  assert.equal(tree.center.panel_name, 'StackPanel');
+  assert.deepEqual(tree.center.children.map((c) => [c.panel_name, c.children.length]), [['TabPanel', 0]]);
+});
+
+test('ui_actions lists sorted names ignoring case and ui_action dispatches one', async () => {
+  const { actions } = await call('ui_actions');
+  assert.deepEqual(actions, [...actions].sort());
+  assert.ok(actions.includes('zyv_dock::ToggleZoom'), actions.join(' '));
+  assert.deepEqual(await call('ui_actions', { filter: 'DOCK' }), await call('ui_actions', { filter: 'dock' }));
+  assert.equal(await call('ui_action', { name: 'zyv_dock::ToggleZoom' }), null);
+  assert.equal(await call('ui_action', { name: 'zyv_dock::ToggleZoom' }), null);
+  const unknown = await client.callTool({ name: 'ui_action', arguments: { name: 'zyv::NoSuchThing' } });
+  assert.equal(unknown.isError, true);
+  assert.match(unknown.content[0].text, /^can't build zyv::NoSuchThing: .* \(-32000\)$/);
+});
+
+test('typing, clicks and the wheel reach the window', async () => {
+  assert.deepEqual(await call('ui_type', { text: 'ab\nc' }), { typed: 4 });
+  assert.equal(await call('ui_click', { x: 640, y: 360, count: 2 }), null);
+  assert.equal(await call('ui_scroll', { x: 640, y: 360, dy: -3 }), null);
+  const bad = await client.callTool({ name: 'ui_click', arguments: { x: 10 } });
+  assert.equal(bad.isError, true);
+  assert.equal(bad.content[0].text,
+    'invalid params: takes {"x": px, "y": px} in window-local logical pixels (-32602)');
+});
+
+function grab(name) {
+  const shot = path.join(folder, name);
   const grabbed = spawnSync('import', ['-window', 'root', shot], { env, timeout: 15000 });
   assert.equal(grabbed.status, 0, `import failed: ${grabbed.stderr}`);
-  assert.ok(fs.statSync(shot).size > 0);
-  if (process.env.ZYV_UI_ROAD_SHOTS) fs.copyFileSync(shot, path.join(process.env.ZYV_UI_ROAD_SHOTS, 'main.png'));
+  if (process.env.ZYV_UI_ROAD_SHOTS) fs.copyFileSync(shot, path.join(process.env.ZYV_UI_ROAD_SHOTS, name));
+  return shot;
+}
+
+// The pixels of the screen region that differ between two grabs.
+function changedPixels(a, b, region) {
+  const crop = (f) => ['(', f, '-crop', region, '+repage', ')'];
+  const r = spawnSync('convert', [...crop(a), ...crop(b), '-compose', 'difference', '-composite',
+    '-threshold', '0', '-format', '%[fx:mean*w*h]', 'info:'], { env, timeout: 15000 });
+  assert.equal(r.status, 0, `convert failed: ${r.stderr}`);
+  return Number(r.stdout.toString());
+}
+
+test('hovering the welcome button shows its tooltip on screen', async () => {
+  const { windows } = await call('ui_windows');
+  const [main] = windows;
+  // Away from the button first, so the hover below is a new one.
+  assert.equal(await call('ui_hover', { x: 20, y: 700 }), null);
+  await new Promise((r) => setTimeout(r, 300));
+  const before = grab('before-hover.png');
+  // The button sits 8 px inside the top right corner.
+  assert.equal(await call('ui_hover', { x: main.width - 20, y: 18, window: main.id }), null);
+  await new Promise((r) => setTimeout(r, 1500));
+  const after = grab('hover.png');
+  // The window is centred on the 1920 x 1080 screen; the tip opens near the button.
+  const left = (1920 - main.width) / 2;
+  const top = (1080 - main.height) / 2;
+  const region = `400x160+${left + main.width - 400}+${top}`;
+  assert.ok(changedPixels(before, after, region) > 200, 'the hover changed nothing on screen');
 });
