@@ -1,6 +1,7 @@
 // The debug methods that work on a workspace window, against real main
 // windows on the offscreen platform: the dock tree of the one activated last
-// (a tool window in front does not hide it) and the package switch.
+// (a tool window in front does not hide it), the package switch, and a
+// docked panel popped out and docked back by clicks alone.
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,29 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/control/app_commands.h"
+#include "app/control/interface_driver.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
 #include "app/workspace/workspace.h"
 #include "app/workspaces/package_store.h"
 #include "core/settings/paths.h"
+#include "core/store/live_settings.h"
 #include "dock/tree/invalid_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "ipc/json.h"
 #include "ipc/method_table.h"
+#include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::control {
 namespace {
@@ -34,7 +41,8 @@ using ipc::Json;
 
 Json call(std::string_view method, const Json& params = Json::object()) {
     AppCommands commands;
-    auto answer = ipc::dispatch_ipc_command(method, params, commands, nullptr);
+    UiDriver driver;
+    auto answer = ipc::dispatch_ipc_command(method, params, commands, &driver);
     if (answer) return *answer;
     return Json{
         {"error", Json{{"code", answer.error().code}, {"message", answer.error().message}}}};
@@ -76,6 +84,21 @@ core::Json layout_with(const std::string& kind) {
 void activate(QWindow* window) {
     window->requestActivate();
     ASSERT_TRUE(test::wait_until([&] { return window->isActive(); }));
+}
+
+// A click at the centre of the named item, through the driver.
+Json click_on(QQuickWindow* window, const char* name, const char* button = "left") {
+    QQuickItem* item = nullptr;
+    const bool shown = test::wait_until([&] {
+        item = test::find_named(window, name);
+        return item && item->isVisible() && item->width() > 0;
+    });
+    if (!shown) return Json(std::string("no ") + name);
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return call("debug.click", Json{{"x", at.x()},
+                                    {"y", at.y()},
+                                    {"button", button},
+                                    {"window", *panel_kit::window_id(window)}});
 }
 
 class WorkspaceDebug : public ::testing::Test {
@@ -189,6 +212,53 @@ TEST_F(WorkspaceDebug, ABuiltInPackageNeedsNoStoredCopy) {
         EXPECT_EQ(workspace::workspace_of(w)->primary_layout_name(), bundle->primary_layout);
     }
     EXPECT_EQ(call("debug.workspace", Json{{"name", ""}}), error(-32000, "no workspace named "));
+}
+
+TEST_F(WorkspaceDebug, ADockedPanelPopsOutAndDocksBackByClicks) {
+    core::set_design_mode(true);
+    QQuickWindow* main = open();
+    ASSERT_TRUE(main);
+    auto* space = workspace::workspace_of(main);
+    // Two tabs, so the group stays to take the panel back.
+    auto panel = std::make_shared<panel_api::testing::TestPanel>(space->context());
+    panel->title = "Probe";
+    auto other = std::make_shared<panel_api::testing::TestPanel>(space->context());
+    other->title = "Other";
+    space->handles().main_tabs->add_panel(panel);
+    space->handles().main_tabs->add_panel(other);
+    space->refresh_view();
+    activate(main);
+    ASSERT_EQ(call("debug.windows")["windows"].size(), 1u);
+    if (const char* keep = std::getenv("ZYV_SHOTS"))
+        test::grab_window(main).save(QString(keep) + "/docked.png");
+
+    // The first tab's menu, then its Pop Out row.
+    EXPECT_EQ(click_on(main, "tab-0", "right"), Json(nullptr));
+    if (const char* keep = std::getenv("ZYV_SHOTS")) {
+        test::wait_until([&] { return test::find_named(main, "panel-pop-out") != nullptr; });
+        test::grab_window(main).save(QString(keep) + "/menu.png");
+    }
+    EXPECT_EQ(click_on(main, "panel-pop-out"), Json(nullptr));
+    Json windows;
+    ASSERT_TRUE(test::wait_until([&] {
+        windows = call("debug.windows")["windows"];
+        return windows.size() == 2;
+    })) << windows;
+    EXPECT_EQ(windows[1]["title"], "zyv - Probe");
+    EXPECT_EQ(space->handles().main_tabs->panels().size(), 1u) << "the panel left the dock";
+    auto* popout =
+        qobject_cast<QQuickWindow*>(panel_kit::window_by_id(windows[1]["id"].get<std::uint64_t>()));
+    ASSERT_TRUE(popout);
+    const QImage shot = test::grab_window(popout);
+    if (const char* keep = std::getenv("ZYV_SHOTS")) shot.save(QString(keep) + "/popout.png");
+
+    // Its own menu offers Dock Back.
+    EXPECT_EQ(click_on(popout, "test-panel-view", "right"), Json(nullptr));
+    EXPECT_EQ(click_on(popout, "panel-dock-back"), Json(nullptr));
+    EXPECT_TRUE(test::wait_until([&] { return call("debug.windows")["windows"].size() == 1; }));
+    ASSERT_EQ(space->handles().main_tabs->panels().size(), 2u);
+    EXPECT_EQ(space->handles().main_tabs->panels().back(), panel) << "back in its group";
+    core::set_design_mode(false);
 }
 
 }  // namespace
