@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/control/app_commands.h"
+#include "app/control/debug_methods.h"
 #include "app/control/interface_driver.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
@@ -148,6 +149,16 @@ TEST_F(WorkspaceDebug, PanelsAnswerTheWorkspaceWindowActivatedLast) {
 
     activate(plain);
     EXPECT_EQ(call("debug.panels"), empty);
+    // By id: that window, wherever it stands in the list.
+    const auto* held = workspace::workspace_of(holding);
+    auto by_id = front_workspace_window(held->window_id());
+    ASSERT_TRUE(by_id);
+    EXPECT_EQ(*by_id, held);
+    EXPECT_EQ(front_workspace_window(*panel_kit::window_id(plain)).value_or(nullptr),
+              workspace::workspace_of(plain));
+    const auto none = front_workspace_window(0);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error().message, "no workspace window open");
     plain->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(call("debug.panels"), tree) << "the one left open";
