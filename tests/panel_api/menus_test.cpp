@@ -378,8 +378,7 @@ TEST_F(Menus, CopyJoinsTheNonEmptyTexts) {
 TEST_F(Menus, LinksOpenOnlyWebPages) {
     auto fake = plugins();
     LogLines log{std::string(kPanelTarget)};
-    ToastStack stack;
-    stack.set_window_id(5);
+    std::unique_ptr<ToastStack> stack;
     struct Case {
         services::plugins::LinkAnswer answer;
         bool open;
@@ -424,7 +423,10 @@ TEST_F(Menus, LinksOpenOnlyWebPages) {
         calls().opened.clear();
         calls().copied.clear();
         log.clear();
-        while (stack.rowCount() > 0) stack.dismiss(0);
+        // A fresh stack per case: dismissed toasts stay for their exit.
+        stack.reset();
+        stack = std::make_unique<ToastStack>();
+        stack->set_window_id(5);
         fake->answer = c.answer;
         auto menu = menu_link_items(Menu{}, "demo", "item-1", 5);
         activate(*menu.find(c.open ? "panel-open-in-browser" : "panel-copy-link"));
@@ -432,10 +434,10 @@ TEST_F(Menus, LinksOpenOnlyWebPages) {
         EXPECT_EQ(calls().copied, c.copied);
         EXPECT_EQ(log.lines(), c.logged);
         Ids shown;
-        for (const auto& t : stack.toasts()) shown.push_back(t.message);
+        for (const auto& t : stack->toasts()) shown.push_back(t.message);
         EXPECT_EQ(shown, c.toasts);
     }
-    EXPECT_EQ(stack.toasts().front().title, "Couldn't get the link");
+    EXPECT_EQ(stack->toasts().front().title, "Couldn't get the link");
     EXPECT_TRUE(menu_link_items(Menu{}, "other", "item-9", 5).empty()) << "no links declared";
 }
 
