@@ -268,12 +268,23 @@ TEST_F(ElementsQml, EmptyNavListStillFillsItsColumn) {
                 height: parent.height
                 NavList { objectName: "holder"; listId: "panel-settings-nav" }
             }
+            NavColumn {
+                x: 160
+                height: parent.height
+                NavRow { label: "One"; icon: "icons/folder.svg" }
+                NavRow { label: "Two"; icon: "icons/folder.svg" }
+            }
         })");
     auto* holder = item("holder");
     ASSERT_TRUE(holder);
     EXPECT_DOUBLE_EQ(holder->height(), 240 - 16);
     EXPECT_DOUBLE_EQ(holder->width(), 144);
     EXPECT_FALSE(item("nav-scrollbar")->isVisible());
+    // Rows without a list stay at the top, 4 apart.
+    auto* one = item("nav:One");
+    auto* two = item("nav:Two");
+    EXPECT_DOUBLE_EQ(one->y(), 0);
+    EXPECT_DOUBLE_EQ(two->y(), one->height() + 4);
 }
 
 TEST_F(ElementsQml, HeaderBarsGroupLabelsAndAccentRails) {
@@ -539,6 +550,50 @@ TEST_F(ElementsQml, SectionFrames) {
     EXPECT_EQ(icon->width(), 12);
     auto* trailing = item("trailing");
     EXPECT_DOUBLE_EQ(trailing->mapToItem(routes, QPointF(30, 0)).x(), 300);
+}
+
+TEST_F(ElementsQml, SectionsTakeTheHeightTheirWrappedBodyEndsWith) {
+    // A body whose height follows from its width (a wrapping flow of
+    // buttons): the frames and the page around it take its final height,
+    // not the one of an earlier, narrower pass.
+    load(R"(
+        Window {
+            width: 400; height: 400
+            ColumnLayout {
+                width: 400
+                SettingsPage {
+                    objectName: "page"
+                    SectionFrame {
+                        objectName: "Tools"
+                        title: "Tools"
+                        Flow {
+                            objectName: "flow"
+                            spacing: 8
+                            Repeater {
+                                model: 6
+                                SmallButton { label: "Action " + index; icon: "icons/play.svg" }
+                            }
+                        }
+                    }
+                    SectionFrame {
+                        objectName: "After"
+                        title: "After"
+                        Item { height: 10 }
+                    }
+                }
+            }
+        })");
+    auto* tools = item("Tools");
+    auto* flow = item("flow");
+    auto* after = item("After");
+    ASSERT_TRUE(tools && flow && after);
+    EXPECT_DOUBLE_EQ(flow->width(), 400);
+    const qreal header = inside(tools, "section-header")->height();
+    EXPECT_DOUBLE_EQ(tools->height(), header + 8 + flow->height());
+    EXPECT_DOUBLE_EQ(after->y(), tools->y() + tools->height() + 20);
+    // Six buttons fit two lines of 400 px, not one line each.
+    auto* first = item("Action 0:icons/play.svg");
+    EXPECT_LT(flow->height(), 3 * first->height());
 }
 
 }  // namespace

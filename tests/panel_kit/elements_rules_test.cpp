@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QtGlobal>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <set>
 #include <vector>
 
 #include "design/oklch.h"
+#include "design/palette.h"
+#include "design/state/design_state.h"
 #include "panel_kit/controls/activation.h"
 #include "panel_kit/elements/hint_line.h"
 #include "panel_kit/elements/settings_page.h"
@@ -354,6 +357,23 @@ TEST(GradeTheme, LinearLightAndSlots) {
     EXPECT_EQ(slots[11], t.hue);
     EXPECT_EQ(slots[12], t.chroma);
     for (std::size_t k = 13; k < 16; ++k) EXPECT_EQ(slots[k], -1.0f) << k;
+}
+
+TEST(GradeTheme, FromTheThemesOwnRootBackgroundAndAccent) {
+    // Long enough ago that any fade between the modes is over.
+    const auto settled = design::Clock::now() - std::chrono::minutes(1);
+    for (bool light : {true, false}) {
+        design::set_theme_light(light, settled);
+        const design::Palette palette = light ? design::light_palette() : design::dark_palette();
+        const GradeTheme t = grade_theme_from_palette(1, std::nullopt);
+        const GradeTheme expected =
+            grade_theme(1, light, palette.bg_root, palette.accent, std::nullopt);
+        EXPECT_EQ(t.light, light);
+        EXPECT_EQ(t.background, expected.background);
+        EXPECT_EQ(t.accent, expected.accent);
+        EXPECT_EQ(t.hue, expected.hue);
+        EXPECT_EQ(t.mode, 1);
+    }
 }
 
 TEST(GradeTheme, PreludeComesFirstAndDefinesItsFunctionsInOrder) {

@@ -244,8 +244,8 @@ constexpr const char* kWallScene = R"(
             id: wall
             objectName: "wall"
             // A line of n cells is one spacing wider than the n tiles it shows.
-            anchors.fill: parent
-            anchors.rightMargin: -10
+            width: win.layout.columns * cellWidth
+            height: parent.height
             interactive: false
             cellWidth: win.layout.tileWidth + 10
             cellHeight: win.layout.tileWidth + 10

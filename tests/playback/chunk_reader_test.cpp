@@ -330,8 +330,9 @@ TEST(ChunkReader, AnInterruptDuringTheTwoSecondWaitEndsItWithinAQuarterSecond) {
 class FakeOpener final : public PluginOpener {
 public:
     explicit FakeOpener(std::shared_ptr<Stream> s) : s_(std::move(s)) {}
-    base::Result<PluginOpenAnswer> stream_open(const std::string&,
-                                               const std::string& item) override {
+    base::Result<PluginOpenAnswer> stream_open(const std::string&, const std::string& item,
+                                               std::uint8_t flag) override {
+        flags.push_back(flag);
         if (item != "track-1") return base::fail("unknown item");
         PluginOpenAnswer a;
         a.handle = std::make_unique<FakeHandle>(s_);
@@ -340,6 +341,8 @@ public:
         a.hint = "wav";
         return a;
     }
+
+    std::vector<std::uint8_t> flags;
 
 private:
     std::shared_ptr<Stream> s_;
@@ -366,6 +369,27 @@ TEST(PluginEntries, OpenAndDecodeThroughTheOpener) {
                           interrupt, 30, &ctx);
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error().message, "radio: unknown item");
+}
+
+TEST(PluginEntries, AReopenAfterAFailedReadTellsTheOpenerItIsNotTheFirstOpen) {
+    testing::TempDir dir;
+    auto sig = testing::test_signal(5000);
+    testing::write_wav16(dir / "p.wav", sig, 44100, 2);
+    std::ifstream f(dir / "p.wav", std::ios::binary);
+    auto s = std::make_shared<Stream>();
+    s->bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    s->fail_at = s->bytes.size() / 2;
+    auto opener = std::make_shared<FakeOpener>(s);
+    OpenerContext ctx;
+    ctx.plugin_opener = opener;
+    auto t = open_entry(PluginEntry{"radio", "track-1", 0, 0, 0}, 44100, {}, EntryHooks::inert(),
+                        std::make_shared<std::atomic<bool>>(false), 30, &ctx);
+    ASSERT_TRUE(t) << t.error().message;
+    std::vector<float> out;
+    while (decode_more(t->decoder, 44100, out)) {
+    }
+    EXPECT_EQ(out, testing::to_float(sig));
+    EXPECT_EQ(opener->flags, (std::vector<std::uint8_t>{0, 1}));
 }
 
 }  // namespace

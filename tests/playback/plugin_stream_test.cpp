@@ -350,7 +350,8 @@ double crossings_per_sec(const std::vector<float>& audio, std::uint32_t rate, do
 class LiveOpener final : public PluginOpener {
 public:
     explicit LiveOpener(LiveSource& live) : live_(live) {}
-    base::Result<PluginOpenAnswer> stream_open(const std::string&, const std::string&) override {
+    base::Result<PluginOpenAnswer> stream_open(const std::string&, const std::string&,
+                                               std::uint8_t) override {
         auto a = live_.opener()();
         if (a) a->hint = "mp3";
         return a;

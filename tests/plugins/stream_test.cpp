@@ -148,8 +148,8 @@ TEST_F(Stream, AnEndedProcessFinishesTheStream) {
 
 TEST_F(Stream, EngineReadsAPluginTrackThroughItsOpener) {
     HostStreamOpener opener([&](const std::string& id) { return id == "echo-py" ? host_ : nullptr; });
-    EXPECT_EQ(opener.stream_open("other", "song").error().message, "no plugin host");
-    auto answer = opener.stream_open("echo-py", "song");
+    EXPECT_EQ(opener.stream_open("other", "song", 0).error().message, "no plugin host");
+    auto answer = opener.stream_open("echo-py", "song", 0);
     ASSERT_TRUE(answer) << answer.error().message;
     EXPECT_EQ(answer->length, kLength);
     EXPECT_EQ(answer->duration_ms, 1000u);

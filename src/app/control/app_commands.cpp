@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/control/plugin_methods.h"
 #include "app/control/queue_keys.h"
 #include "app/control/status_objects.h"
 #include "app/control/task_methods.h"
@@ -49,7 +50,6 @@ ipc::IpcAnswer not_running(ipc::Method method) {
     switch (method) {
     case M::LibraryRescan:
     case M::DebugReloadPlays: return ipc::answer_error(ipc::app_error("no library is open"));
-    case M::PluginsList: return ipc::answer_error(ipc::app_error("the plugin service is not running"));
     case M::DebugWorkspace:
     case M::DebugPanels:
     case M::DebugMilkdrop: return ipc::answer_error(ipc::app_error("no workspace window open"));
@@ -315,6 +315,7 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
         if (!services_.library) return not_running(method);
         services_.library->catalog_reload_play_counts();
         return Json(nullptr);
+    case M::PluginsList: return plugins_list_command();
     case M::TasksStatus: return tasks_status_report(services_);
     case M::TasksStart: return start_task_command(services_, params);
     case M::TasksStop: return stop_task_command(params);

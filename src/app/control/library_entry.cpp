@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/control/plugin_methods.h"
 #include "base/base64.h"
 #include "library/covers/folder_cover.h"
 #include "library/covers/image_sniff.h"
@@ -129,13 +130,13 @@ void LibraryEntry::library_artwork(ipc::AppRequest request) {
 }
 
 void LibraryEntry::plugins_browse(ipc::AppRequest request) {
-    request.respond(refuse("the plugin service is not running"));
+    control::plugins_browse(std::move(request), services_);
 }
 void LibraryEntry::plugins_search(ipc::AppRequest request) {
-    request.respond(refuse("the plugin service is not running"));
+    control::plugins_search(std::move(request), services_);
 }
 void LibraryEntry::plugins_action(ipc::AppRequest request) {
-    request.respond(refuse("the plugin service is not running"));
+    control::plugins_action(std::move(request));
 }
 
 }  // namespace zyv::control

@@ -1,7 +1,7 @@
 #pragma once
 // The request entry's own methods: library search and artwork run off the UI
-// thread and answer through the request's Replier; the plugin methods answer
-// that no plugin service runs until there is one.
+// thread and answer through the request's Replier; the plugin methods hand
+// their request to the plugin service (plugin_methods.h).
 
 #include <QPointer>
 

@@ -10,8 +10,11 @@
 
 namespace zyv::panel_kit {
 
+// The shapes are smoothed as they are painted; the picture itself is drawn
+// unscaled, so it needs neither smoothing nor antialiased edges.
 NameEmblemItem::NameEmblemItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+    setAntialiasing(false);
+    setSmooth(false);
 }
 
 void NameEmblemItem::setName(const QString& name) {

@@ -17,10 +17,19 @@ Rectangle {
     Layout.fillHeight: true
     color: Theme.bgPanel
 
+    // Rows stay at the top; a NavList among them takes the height left.
+    readonly property bool hasList: {
+        for (let i = 0; i < list.children.length; ++i)
+            if (list.children[i].fillsColumn === true) return true
+        return false
+    }
+
     ColumnLayout {
         id: list
-        anchors.fill: parent
-        anchors.margins: 8
+        x: 8
+        y: 8
+        width: parent.width - 16
+        height: column.hasList ? parent.height - 16 : implicitHeight
         spacing: 4
     }
 

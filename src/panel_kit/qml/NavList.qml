@@ -12,6 +12,7 @@ Item {
     property string listId
     property alias position: flick.contentY
     default property alias rows: column.data
+    readonly property bool fillsColumn: true
 
     Layout.fillWidth: true
     Layout.fillHeight: true

@@ -5,8 +5,9 @@ import Zyv.Kit
 // A titled section: a header of small muted text (an optional 12 px icon,
 // the title, an optional element after it, an optional element at the far
 // end) over a 1 px rule 4 px below, then the body 8 px further down. The
-// title is the frame's id, so titles on one page must differ.
-ColumnLayout {
+// title is the frame's id, so titles on one page must differ. The body's
+// children take the frame's width.
+Item {
     id: frame
     property string title
     property string icon
@@ -15,14 +16,15 @@ ColumnLayout {
     default property alias body: bodyHolder.data
 
     objectName: title
-    spacing: 8
     Layout.fillWidth: true
+    implicitWidth: Math.max(headerRow.implicitWidth, bodyHolder.implicitWidth)
+    implicitHeight: header.height + 8 + bodyHolder.height
 
     Item {
+        id: header
         objectName: "section-header"
-        Layout.fillWidth: true
-        implicitWidth: headerRow.implicitWidth
-        implicitHeight: headerRow.implicitHeight + 5
+        width: parent.width
+        height: headerRow.implicitHeight + 5
 
         RowLayout {
             id: headerRow
@@ -72,11 +74,10 @@ ColumnLayout {
         }
     }
 
-    Item {
+    FillColumn {
         id: bodyHolder
         objectName: "section-frame-body"
-        Layout.fillWidth: true
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+        y: header.height + 8
+        width: parent.width
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Zyv.Kit
 
 // A titled section of a settings page, its rows 12 apart. With a search, a
@@ -30,10 +29,9 @@ SectionFrame {
     }
 
     visible: rowCount > 0
-    body: ColumnLayout {
+    body: FillColumn {
         id: body
         objectName: "section-body"
-        width: parent ? parent.width : 0
         spacing: 12
     }
 }

@@ -81,7 +81,7 @@ base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t outp
         tape = stream->tape;
     } else if (auto* p = std::get_if<PluginEntry>(&entry)) {
         if (!context || !context->plugin_opener) return base::fail(p->plugin_id + ": no plugin opener");
-        auto answer = context->plugin_opener->stream_open(p->plugin_id, p->item_id);
+        auto answer = context->plugin_opener->stream_open(p->plugin_id, p->item_id, 0);
         if (!answer) return base::fail(p->plugin_id + ": " + answer.error().message);
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
         base::log_info("zyv_playback::engine", "{}: the opener held the decode thread {}ms{}", p->plugin_id,
@@ -91,7 +91,7 @@ base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t outp
         std::string plugin_id = p->plugin_id, item_id = p->item_id;
         std::shared_ptr<PluginOpener> plugin_opener = context->plugin_opener;
         PluginReopen reopen = [plugin_opener, plugin_id, item_id] {
-            return plugin_opener->stream_open(plugin_id, item_id);
+            return plugin_opener->stream_open(plugin_id, item_id, 1);
         };
         std::shared_ptr<EngineClock> clock = context->clock ? context->clock : system_clock();
         const bool live = answer->live || p->live;

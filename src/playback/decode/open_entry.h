@@ -59,11 +59,15 @@ struct PluginOpenAnswer {
     std::optional<std::uint32_t> duration_ms;
 };
 
-/// The plugin host's stream opener (`stream_open`).
+/// The plugin host's stream opener (`stream_open`). `flag` is 0 for an
+/// entry's first open and 1 when the engine opens it again (a reconnect), so
+/// the opener records what it keeps of an opening (its chapters) once.
 class PluginOpener {
 public:
     virtual ~PluginOpener() = default;
-    virtual base::Result<PluginOpenAnswer> stream_open(const std::string& plugin_id, const std::string& item_id) = 0;
+    virtual base::Result<PluginOpenAnswer> stream_open(const std::string& plugin_id,
+                                                       const std::string& item_id,
+                                                       std::uint8_t flag) = 0;
 };
 
 /// What the engine hands every open besides the entry.

@@ -159,6 +159,16 @@ base::Result<std::shared_ptr<PluginProcess>> host_start(const std::shared_ptr<Pl
     }
     earlier.reset();
     ended.reset();
+    if (host->config.spawn_check) {
+        if (auto allowed = host->config.spawn_check(); !allowed) {
+            {
+                std::lock_guard lock(host->mutex);
+                if (std::holds_alternative<PhaseStarting>(host->phase)) host->phase = PhaseIdle{};
+            }
+            host->phase_changed.notify_all();
+            return base::fail(allowed.error());
+        }
+    }
     if (delay > Duration::zero()) {
         base::log_info(kTarget, "plugin {}: restarting in {}s", host->id(),
                        std::chrono::duration_cast<std::chrono::seconds>(delay).count());

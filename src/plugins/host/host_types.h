@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,9 @@ struct HostConfig {
     Duration cover_timeout = std::chrono::seconds(10);
     Duration shutdown_timeout = std::chrono::seconds(2);
     std::shared_ptr<HostClock> clock = steady_host_clock();
+    /// Asked right before every spawn (the first and each restart); a failure
+    /// refuses the start with its text, which counts as no crash.
+    std::function<base::Result<>()> spawn_check;
 };
 
 /// What travels to a waiting call: the result value or an error text.

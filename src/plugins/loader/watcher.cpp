@@ -26,7 +26,8 @@ bool same_path(const fs::path& a, const fs::path& b) {
 
 PluginsFolderWatcher::PluginsFolderWatcher(fs::path folder, std::vector<fs::path> interest,
                                            base::Sender<PluginsFolderChanged> sink)
-    : folder_(std::move(folder)), interest_(std::move(interest)), sink_(std::move(sink)) {}
+    : folder_(std::move(folder)),
+      filter_(std::make_shared<Filter>(Filter{std::move(interest), std::move(sink)})) {}
 
 bool PluginsFolderWatcher::watching() const {
     std::lock_guard lock(watching_mutex_);
@@ -34,13 +35,19 @@ bool PluginsFolderWatcher::watching() const {
 }
 
 void PluginsFolderWatcher::on_batch(const WatchBatch& batch) {
+    filter_->on_batch(batch);
+}
+
+void PluginsFolderWatcher::Filter::on_batch(const WatchBatch& batch) const {
     if (!batch) return;
     for (const auto& event : *batch) {
         if (event.kind == WatchEvent::Kind::Access) continue;
         for (const auto& path : event.paths) {
-            for (const auto& base : interest_) {
+            for (const auto& base : interest) {
                 if (at_or_below(path, base)) {
-                    sink_.send(PluginsFolderChanged{});
+                    // A copy: the filter is shared with the debouncer's thread.
+                    auto tx = sink;
+                    tx.send(PluginsFolderChanged{});
                     return;
                 }
             }
@@ -86,10 +93,9 @@ base::Result<std::shared_ptr<PluginsFolderWatcher>> watch_plugins_folder(const f
     fs::path canonical = fs::canonical(parent, ec);
     if (!ec && !folder.filename().empty()) interest.push_back(canonical / folder.filename());
     auto watcher = std::make_shared<PluginsFolderWatcher>(folder, std::move(interest), std::move(sink));
-    std::weak_ptr<PluginsFolderWatcher> weak = watcher;
-    auto debouncer = make_debouncer(kWatchDebounce, kWatchTick, [weak](WatchBatch batch) {
-        if (auto w = weak.lock()) w->on_batch(batch);
-    });
+    auto debouncer =
+        make_debouncer(kWatchDebounce, kWatchTick,
+                       [filter = watcher->filter_](WatchBatch batch) { filter->on_batch(batch); });
     auto ok = debouncer->watch(parent, false);
     if (!ok) return base::fail(fmt::format("{}: {}", parent.string(), ok.error().message));
     {

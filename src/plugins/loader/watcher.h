@@ -57,13 +57,21 @@ public:
 
     bool watching() const;
 
+    /// What the debouncer's callback holds: the paths of interest and the
+    /// sink, not the watcher, so the watcher (which owns the debouncer and
+    /// joins its thread) is never dropped on that thread.
+    struct Filter {
+        std::vector<std::filesystem::path> interest;
+        base::Sender<PluginsFolderChanged> sink;
+        void on_batch(const WatchBatch& batch) const;
+    };
+
 private:
     friend base::Result<std::shared_ptr<PluginsFolderWatcher>> watch_plugins_folder(
         const std::filesystem::path&, base::Sender<PluginsFolderChanged>, const DebouncerFactory&);
 
     std::filesystem::path folder_;
-    std::vector<std::filesystem::path> interest_;
-    base::Sender<PluginsFolderChanged> sink_;
+    std::shared_ptr<Filter> filter_;
     mutable std::mutex watching_mutex_;
     bool watching_ = false;
     std::mutex debouncer_mutex_;

@@ -22,7 +22,8 @@ private:
 }  // namespace
 
 base::Result<playback::PluginOpenAnswer> HostStreamOpener::stream_open(const std::string& plugin_id,
-                                                                       const std::string& item_id) {
+                                                                       const std::string& item_id,
+                                                                       std::uint8_t) {
     auto host = lookup_ ? lookup_(plugin_id) : nullptr;
     if (!host) return base::fail("no plugin host");
     auto stream = plugins::stream_open(host, item_id, kPlayerReadAhead, kPlayerRequestSize);

@@ -23,7 +23,8 @@ public:
     explicit HostStreamOpener(HostLookup lookup) : lookup_(std::move(lookup)) {}
     /// Blocks the engine's thread while the plugin starts and answers.
     base::Result<playback::PluginOpenAnswer> stream_open(const std::string& plugin_id,
-                                                         const std::string& item_id) override;
+                                                         const std::string& item_id,
+                                                         std::uint8_t flag) override;
 
 private:
     HostLookup lookup_;

@@ -3,6 +3,8 @@
 
 #include "base/log.h"
 #include "core/store/live_settings.h"
+#include "library/store/library_db.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/capture/capture_service.h"
 #include "services/player/player_internal.h"
 #include "services/player/player_jobs.h"
@@ -11,6 +13,9 @@
 namespace zyv::services {
 
 namespace {
+
+/// Tracks a continuation is asked for at a time.
+constexpr std::size_t kContinuationBatch = 20;
 constexpr double kAbMinimum = 0.25;
 
 const char* continuation_log_name(std::uint8_t mode) {
@@ -209,6 +214,11 @@ bool Player::queue_nearly_done() const {
 }
 
 void Player::continue_queue(bool force) {
+    // A queue with a continuation of its own (a radio) goes on by it alone.
+    if (continuation_) {
+        if (!force) extend_by_continuation();
+        return;
+    }
     const auto mode = settings_.session.continuation;
     if (mode == core::Continuation::off || fill_in_progress_ || !is_playing() || stop_after_) return;
     const std::uint64_t revision = link_->shared->engine_queue_revision();
@@ -229,7 +239,7 @@ void Player::continue_queue(bool force) {
     request.seed = seed;
     if (origin_) request.source = origin_->origin_tracks();
     request.queued = queue_track_ids();
-    request.model = settings_.acoustic_model;
+    request.model = active_acoustic_model().id();
     request.count = 25;
     const std::uint8_t m = std::uint8_t(mode);
     const std::uint8_t code = shuffle_code();
@@ -245,6 +255,54 @@ void Player::continue_queue(bool force) {
             if (force) p.filled_once_ = false;
             if (code != 2 && p.shuffle_code() == 2) p.continue_queue(true);
         });
+}
+
+void Player::play_with_continuation(std::vector<ItemKey> items,
+                                    std::shared_ptr<QueueContinuation> continuation) {
+    if (items.empty()) return;
+    start_engine(std::move(items), 0, false, {}, true, 0.0);
+    continuation_ = std::move(continuation);
+}
+
+void Player::set_queue_continuation(std::shared_ptr<QueueContinuation> continuation) {
+    continuation_ = std::move(continuation);
+    filled_once_ = false;
+}
+
+void Player::extend_by_continuation() {
+    if (fill_in_progress_ || !is_playing() || stop_after_) return;
+    const std::uint64_t revision = link_->shared->engine_queue_revision();
+    // Asked again only once the queue moved since the last answer.
+    if (filled_once_ && fill_revision_ == revision) return;
+    if (!queue_nearly_done()) return;
+    fill_in_progress_ = true;
+    filled_once_ = true;
+    fill_revision_ = revision;
+    run_job(
+        "zyv-radio",
+        [path = library_path(), continuation = continuation_, known = queue_track_ids()] {
+            auto conn = library::open_library_connection(path);
+            if (!conn) return std::vector<TrackId>{};
+            return continuation->more(*conn, known, kContinuationBatch);
+        },
+        [continuation = continuation_](Player& p, std::vector<TrackId> ids) {
+            p.fill_in_progress_ = false;
+            if (p.continuation_ == continuation) p.continuation_extended(std::move(ids));
+        });
+}
+
+void Player::continuation_extended(std::vector<TrackId> ids) {
+    if (!link_ || ids.empty()) return;
+    auto* conn = library_connection();
+    if (!conn) return;
+    std::vector<LocationItem> wanted;
+    for (TrackId id : ids) wanted.push_back(LocationItem{0, 0, id});
+    std::vector<ItemKey> items;
+    for (auto& located : resolve_item_locations(wanted, *conn))
+        items.push_back(std::move(located.item));
+    if (items.empty()) return;
+    send_engine_command(add_command(items, std::nullopt, false, false, std::nullopt));
+    notify();
 }
 
 void Player::continuation_refill(std::uint8_t mode, std::uint8_t code, bool force, std::vector<TrackId> ids) {
@@ -271,7 +329,7 @@ void Player::continuation_refill(std::uint8_t mode, std::uint8_t code, bool forc
 }
 
 void Player::request_similar_rerank(std::uint64_t weight, std::optional<std::uint64_t> seed, bool skipped) {
-    SimilarOrderRequest request{library_path(), std::nullopt, settings_.acoustic_model, {}, weight};
+    SimilarOrderRequest request{library_path(), std::nullopt, active_acoustic_model().id(), {}, weight};
     if (link_) {
         auto [entries, current] = link_->shared->queue_snapshot();
         // The seed entry's track, else the audible one's.

@@ -50,8 +50,10 @@ struct ItemKey {
 bool same_item(const ItemKey& a, const ItemKey& b);
 bool same_item(const std::optional<ItemKey>& a, const std::optional<ItemKey>& b);
 
-/// What the engine opens for an item.
-playback::QueueEntry queue_entry_of(const ItemKey& item);
+/// What the engine opens for an item. A Subsonic track streams from the
+/// address the library stores for it (`remote_url`; the path when none),
+/// and names its source so the source's resolver signs each open.
+playback::QueueEntry queue_entry_of(const ItemKey& item, std::string_view remote_url = {});
 /// Stations and live plugin streams.
 bool item_is_live(const ItemKey& item);
 
@@ -69,6 +71,7 @@ struct LibraryFacts {
         std::optional<std::uint32_t> end_ms;  // none: to the end of the file
     };
     std::optional<Cue> cue;  // a sub-track of a cue sheet
+    std::string remote_url;  // the stored stream address of a remote track
 };
 
 struct LiveTiming {
@@ -182,6 +185,20 @@ public:
     virtual std::vector<TrackId> origin_tracks() = 0;
     /// The text saved with the session; none when the origin cannot be saved.
     virtual std::optional<std::string> origin_reference() = 0;
+};
+
+/// What keeps a queue going once few entries are left (a plugin radio).
+/// The player holds at most one, replaced with its queue.
+class QueueContinuation {
+public:
+    virtual ~QueueContinuation() = default;
+    /// Runs on a thread of the player's and may block on a plugin: up to
+    /// `wanted` new tracks for the queue, none of `known`; empty when there is
+    /// nothing more for now. `conn` is that thread's library connection.
+    virtual std::vector<TrackId> more(library::sqlite::Connection& conn,
+                                      const std::vector<TrackId>& known, std::size_t wanted) = 0;
+    /// The text kept with the saved session; it begins with '{'.
+    virtual base::Result<std::string> save() = 0;
 };
 
 using OutputOpener = std::function<base::Result<playback::AudioOutput>(

@@ -2,12 +2,14 @@
 // and the catalogue of the first workspace behind the real control socket,
 // with audio rendered into memory at the pace of a sound card.
 //
-//   zyv_mcp_host <home folder> <music folder>
+//   zyv_mcp_host <home folder> <music folder> [<plugin folder> <collection>]
 //
 // HOME and the XDG folders point into the home folder, the settings name the
 // music folder as the only library folder and switch the AI features and the
-// MCP server on; nothing else is made. Once the socket serves, its path is
-// printed as one line on standard output. SIGTERM quits as the program would;
+// MCP server on; nothing else is made. A plugin folder given is copied into
+// the plugins folder and approved for its digest as the user would, with
+// plugins on for MCP clients and the collection kept in sync. Once the
+// socket serves, its path is printed as one line on standard output. SIGTERM quits as the program would;
 // the host also gets it when the process that started it ends.
 
 #include <QCoreApplication>
@@ -21,16 +23,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
 #include "app/startup/quit_signals.h"
 #include "app/workspace/workspace_services.h"
 #include "core/settings/paths.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "ipc/socket_path.h"
 #include "playback/output/memory_output.h"
+#include "plugins/loader/scan.h"
 
 namespace {
 
@@ -90,11 +95,45 @@ bool point_home_at(const fs::path& home) {
     return true;
 }
 
+// The plugin installed and switched on for its folder as it is now.
+bool install_plugin(const fs::path& from, const std::string& collection) {
+    const std::string id = from.filename().string();
+    const fs::path to = zyv::core::plugins_dir() / id;
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::copy(from, to, fs::copy_options::recursive, ec);
+    if (ec) return false;
+    auto digest = zyv::plugins::folder_digest(to);
+    if (!digest) return false;
+    auto manifest = zyv::core::Json::parse(std::ifstream(to / "plugin.json"), nullptr, false);
+    if (manifest.is_discarded()) return false;
+    zyv::core::approve_plugin(id, *digest);
+    zyv::core::update_settings([&](zyv::core::Settings& s) {
+        s.plugins_enabled = true;
+        s.mcp_plugins = true;
+        zyv::core::PluginRecord record;
+        record.id = id;
+        record.enabled = true;
+        record.label = manifest["capabilities"]["source"].value("label", "");
+        record.hash = *digest;
+        record.approved_manifest = manifest;
+        zyv::core::SyncedCollection kept;
+        kept.id = collection;
+        kept.title = collection;
+        record.synced.push_back(kept);
+        s.accounts.plugins = {record};
+    });
+    zyv::core::set_plugins_enabled(true);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || !fs::path(argv[1]).is_absolute() || !fs::path(argv[2]).is_absolute()) {
-        std::fprintf(stderr, "usage: zyv_mcp_host <absolute home folder> <absolute music folder>\n");
+    if ((argc != 3 && argc != 5) || !fs::path(argv[1]).is_absolute() || !fs::path(argv[2]).is_absolute()) {
+        std::fprintf(stderr,
+                     "usage: zyv_mcp_host <absolute home folder> <absolute music folder> [<plugin folder> "
+                     "<collection>]\n");
         return 2;
     }
     // A test that is itself killed takes the host with it.
@@ -116,6 +155,10 @@ int main(int argc, char** argv) {
         s.mcp_enabled = true;
     });
 
+    if (argc == 5 && !install_plugin(argv[3], argv[4])) {
+        std::fprintf(stderr, "zyv_mcp_host: cannot install the plugin %s\n", argv[3]);
+        return 1;
+    }
     const fs::path data = zyv::core::data_dir();
     auto services = zyv::workspace::create_workspace_services(data, &app, {memory_outputs()});
     const fs::path socket = zyv::ipc::control_socket_path(data);

@@ -11,9 +11,12 @@
 #include "i18n/locales.h"
 #include "ipc/socket_path.h"
 #include "ipc/socket_test_support.h"
+#include "library/store/library_db.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "services/player/player_rig.h"
+#include "services/plugin_hooks.h"
+#include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
 namespace {
@@ -59,6 +62,9 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         QObject owner;
         auto ws = create_workspace_services(data.path() / "db", &owner, {devices.opener()});
         auto& lib = *ws->context().library;
+        // The plugin service started with the resolver of unknown plays on the player.
+        EXPECT_NE(ws->context().player->findChild<services::UnknownResolver*>(), nullptr);
+        EXPECT_TRUE(services::plugin_hooks().plugins_revision);
         ASSERT_TRUE(wait_until([&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
                                std::chrono::seconds(30)))
             << lib.notice();
@@ -96,6 +102,16 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         ASSERT_EQ(saved.last_queue->entries.size(), 1u);
         EXPECT_EQ(saved.last_queue->entries[0].id, two_id);
         EXPECT_EQ(saved.last_queue->cursor, 0u);
+
+        // Played through, the track is one listen in the history.
+        auto listens = [&] {
+            auto conn = library::open_library_connection(lib.db_path());
+            auto st = conn->prepare("SELECT COUNT(*) FROM listens WHERE track_id = ?1");
+            (void)st->bind(1, *two_id);
+            (void)st->step();
+            return st->integer(0).value_or(-1);
+        };
+        EXPECT_TRUE(wait_until([&] { return listens() == 1; }, std::chrono::seconds(20)));
 
         player.stop();
     }

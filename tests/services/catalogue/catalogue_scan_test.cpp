@@ -116,3 +116,35 @@ TEST(CatalogueScan, ScansLoadsAnswersAndFollowsTheWatchedFolder) {
 
 }  // namespace
 }  // namespace zyv::services
+
+namespace zyv::services {
+namespace {
+
+TEST(CatalogueScan, NewExclusionsApplyToTheNextScanAndAreStoredAsWritten) {
+    testing::app();
+    TempDir data;
+    const fs::path music = data.path() / "music";
+    fs::create_directories(music / "album");
+    fs::create_directories(music / "Demos");
+    ASSERT_TRUE(make_flac(music / "album/one.flac", "One", "Band"));
+    ASSERT_TRUE(make_flac(music / "Demos/rough.flac", "Rough", "Band"));
+    set_library_settings({music}, false, 0);
+    Library lib(CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return lib.idle(); }, std::chrono::seconds(30)));
+    lib.catalog_rescan();  // not watched: the opening only loads
+    ASSERT_TRUE(
+        wait_until([&] { return lib.idle() && library_rows(lib) == 2; }, std::chrono::seconds(30)));
+
+    lib.catalog_set_library_exclude({"Demos", "[unclosed"});
+    EXPECT_EQ(core::load_settings().library_exclude,
+              (std::vector<std::string>{"Demos", "[unclosed"}));
+    EXPECT_EQ(library_rows(lib), 2u);  // nothing is rescanned by the change itself
+    lib.catalog_rescan();
+    ASSERT_TRUE(
+        wait_until([&] { return lib.idle() && library_rows(lib) == 1; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(lib.catalog_read_track(local(music / "album/one.flac")));
+    EXPECT_FALSE(lib.catalog_read_track(local(music / "Demos/rough.flac")));
+}
+
+}  // namespace
+}  // namespace zyv::services
