@@ -24,7 +24,7 @@ void open_form_window(ActionForm* form, FormSize size) {
     request.title = form->decl().label;
     request.size = QSizeF(size.width, size.height);
     request.resizable = false;
-    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/ActionFormView.qml"));
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/ActionFormView.qml"));
     request.properties = {{"form", QVariant::fromValue<QObject*>(form)}};
     QQuickWindow* window = open_child_window(request);
     if (!window) {

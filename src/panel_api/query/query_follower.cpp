@@ -133,6 +133,7 @@ QVariant QueryFollower::data(const QModelIndex& index, int role) const {
         case ArtistRole: return pooled(p.artist_pool, p.artist);
         case AlbumRole: return pooled(p.album_pool, p.album);
         case TrackIdRole: return qlonglong(p.ids[row]);
+        case RatingRole: return row < p.rating.size() ? int(p.rating.load(row)) : 0;
         default: return {};
     }
 }
@@ -141,7 +142,8 @@ QHash<int, QByteArray> QueryFollower::roleNames() const {
     return {{TitleRole, "title"},
             {ArtistRole, "artist"},
             {AlbumRole, "album"},
-            {TrackIdRole, "trackId"}};
+            {TrackIdRole, "trackId"},
+            {RatingRole, "rating"}};
 }
 
 }  // namespace zyv::panel_api::query

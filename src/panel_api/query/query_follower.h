@@ -35,7 +35,7 @@ class QueryFollower : public QAbstractListModel {
     Q_PROPERTY(QString ownText READ qml_own_text WRITE qml_set_own_text NOTIFY inputs_changed)
     Q_PROPERTY(int count READ count NOTIFY rows_changed)
 public:
-    enum Role { TitleRole = Qt::UserRole + 1, ArtistRole, AlbumRole, TrackIdRole };
+    enum Role { TitleRole = Qt::UserRole + 1, ArtistRole, AlbumRole, TrackIdRole, RatingRole };
     explicit QueryFollower(QObject* parent = nullptr);
 
     /// The catalogue whose projection the rows come from; its changes re-run

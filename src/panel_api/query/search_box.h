@@ -70,7 +70,8 @@ private:
 
 class SearchBox : public QObject {
     Q_OBJECT
-    QML_ELEMENT
+    // SearchBox.qml is the view; this is what it binds to.
+    QML_NAMED_ELEMENT(SearchBoxModel)
     Q_PROPERTY(QString text READ qml_text NOTIFY text_changed)
     Q_PROPERTY(QString placeholder READ placeholder WRITE set_placeholder NOTIFY options_changed)
     Q_PROPERTY(int size READ size WRITE set_size NOTIFY options_changed)

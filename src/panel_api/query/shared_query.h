@@ -5,6 +5,7 @@
 // panels write it; the panels whose query source is "global" read it when
 // `changed` tells them to. UI thread.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,8 @@ using FilterHandle = std::shared_ptr<const library::FilterSet>;
 
 class SharedQuery : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the workspace makes one per window")
     Q_PROPERTY(QString text READ qml_text WRITE qml_set_text NOTIFY changed)
     Q_PROPERTY(bool hasValues READ has_values NOTIFY changed)
 public:
