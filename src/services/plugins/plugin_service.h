@@ -1,10 +1,9 @@
 #pragma once
 // What the panels' plugin components (action forms, action menu entries,
 // library commands, source badges) ask of the plugin service, as one
-// abstract table. Until the service installs itself the absent service
-// answers: no plugin declares actions, items carry no flags, nothing has an
-// icon and no row is saved. Reads answer at once; what talks to a plugin
-// answers a QFuture, which the caller continues on the UI thread. UI thread.
+// abstract table over the service's operations; tests install a scripted
+// one. Reads answer at once; what talks to a plugin or library.db answers a
+// QFuture, which the caller continues on the UI thread. UI thread.
 
 #include <QFuture>
 
@@ -95,10 +94,9 @@ public:
     virtual std::optional<std::string> owner_plugin_icon(const std::string& source_key) = 0;
 };
 
-/// Installed by the plugin service when it starts; null puts the absent
-/// service back.
+/// Puts another table in place of the service's own; null puts it back.
 void install_plugin_service(std::shared_ptr<PluginService> service);
-/// The installed service, else the absent one. Never null.
+/// The installed table, else the service's own. Never null.
 std::shared_ptr<PluginService> plugin_service();
 
 }  // namespace zyv::services::plugins
