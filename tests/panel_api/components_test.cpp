@@ -1,15 +1,18 @@
 // The framework's QML components on the offscreen platform: the fallback
-// title bar, the panel surface, the seek hover layer and the transport row.
+// title bar, the panel surface, the seek hover layer, the transport row and
+// the track row's cells; and every icon the shared components draw.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "core/store/live_settings.h"
 #include "panel_api/strip/seek_hover.h"
 #include "panel_api/transport/mini_transport.h"
 #include "panel_api/windows/frame_look.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 
@@ -180,6 +183,71 @@ TEST_F(Components, TransportRow) {
     auto* play = test::find_named(three, "transport-play");
     EXPECT_EQ(play->property("icon").toString(), "icons/play.svg") << "stopped without a player";
     EXPECT_EQ(test::find_named(three, "transport-forward")->x() - play->x(), play->width() + 8);
+}
+
+TEST_F(Components, TrackRowCells) {
+    auto root = make(R"(
+        Column {
+            property string last: ""
+            ColumnToggles {
+                objectName: "toggles"
+                catalogue: [{id: "title", label: "Title"}, {id: "artist", label: "Artist"}]
+                columns: ["title"]
+                onToggled: (id, on) => parent.last = id + (on ? " on" : " off")
+            }
+            DragPill { objectName: "pill"; label: "Song"; count: 3 }
+            FavouriteCell { objectName: "heart" }
+            RatingControl { objectName: "stars"; key: 7; rating: 50 }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* column = window->contentItem()->childItems().first();
+    auto click = [&](QQuickItem* item) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    };
+    // A click asks for the other state of the column it is on.
+    click(test::find_named(column, "column-toggle-artist"));
+    EXPECT_EQ(column->property("last").toString(), "artist on");
+    click(test::find_named(column, "column-toggle-title"));
+    EXPECT_EQ(column->property("last").toString(), "title off");
+
+    auto* pill = test::find_named(column, "pill");
+    EXPECT_EQ(pill->childItems().first()->property("text").toString(), "Song +2");
+
+    // The heart of a track that is no favourite shows only on a hovered row.
+    auto* heart = test::find_named(column, "heart");
+    EXPECT_EQ(heart->opacity(), 0);
+    heart->setProperty("rowHovered", true);
+    EXPECT_EQ(heart->opacity(), 1);
+
+    // 50 shows three filled stars and two outlines.
+    auto* stars = test::find_named(column, "stars");
+    auto icon_of = [&](int slot) {
+        auto* star = test::find_named(stars, QString("rating-star-%1").arg(slot));
+        return star->childItems().first()->property("path").toString();
+    };
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(icon_of(slot), slot <= 3 ? "icons/star-filled.svg" : "icons/star.svg") << slot;
+}
+
+TEST(Icons, EveryIconTheSharedComponentsNameDraws) {
+    for (const char* path :
+         {"icons/check.svg",         "icons/close.svg",        "icons/database.svg",
+          "icons/external-link.svg", "icons/eye.svg",          "icons/folder.svg",
+          "icons/globe.svg",         "icons/heart-filled.svg", "icons/heart.svg",
+          "icons/info.svg",          "icons/list-music.svg",   "icons/locate-fixed.svg",
+          "icons/minus.svg",         "icons/music.svg",        "icons/palette.svg",
+          "icons/pencil.svg",        "icons/pin.svg",          "icons/play.svg",
+          "icons/plug.svg",          "icons/search.svg",       "icons/star-filled.svg",
+          "icons/star.svg",          "icons/trash-2.svg",      "icons/triangle-alert.svg"}) {
+        const QImage image = panel_kit::render_icon(path, Qt::white, QSize(14, 14));
+        ASSERT_FALSE(image.isNull()) << path;
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x) drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << path << " draws nothing";
+    }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@ import Zyv.PanelApi
 // pressing the value it has clears it.
 Item {
     id: root
-    property alias key: control.key
+    // Plain values, so that literals may set them: QML takes no 64-bit
+    // literals, and the controller holds them as 64-bit ids.
+    property var key: 0
     property alias rating: control.rating
     property alias library: control.library
-    property alias trackId: control.trackId
+    property var trackId: -1
     readonly property RatingController controller: control
     // Read again when the theme refreshes after a settings change.
     readonly property int look: (Theme.bgControl, control.look)
@@ -21,6 +23,8 @@ Item {
 
     RatingController {
         id: control
+        key: root.key
+        trackId: root.trackId
     }
 
     Row {
