@@ -53,6 +53,22 @@ TEST(Completions, RankingPrefixesBeforeContainment) {
     EXPECT_EQ(ranked.front(), 30u) << "the walk stops at 20 prefix matches";
 }
 
+TEST(Completions, TheFoldedRunRanksAsThePool) {
+    // Empty names between and at the ends, names holding the text twice, at
+    // their start and later, and more than 20 matches of each kind.
+    std::vector<std::string> folded{"", "bob", "", "abba", "bo", "zbo", "bobo", "obo", "b", ""};
+    for (int i = 0; i < 25; ++i) folded.push_back("x" + std::to_string(i) + "q");
+    for (int i = 0; i < 25; ++i) folded.push_back("q" + std::to_string(i));
+    const FoldedRun run(folded);
+    // The contained ones are sought by the text's rarest byte: "zb" and "1q"
+    // by a byte after their first, "bb" by one that often fails to match.
+    for (const char* typed :
+         {"bo", "b", "o", "bob", "obo", "zz", "q", "x1", "1q", "q2", "0", "zb", "bb", "ob", "2q"})
+        EXPECT_EQ(rank_candidates(run, typed), rank_candidates(folded, typed)) << typed;
+    EXPECT_TRUE(rank_candidates(run, "").empty()) << "the pool's walk takes an empty text";
+    EXPECT_TRUE(rank_candidates(FoldedRun({}), "a").empty());
+}
+
 TEST(Completions, MatchedPart) {
     EXPECT_EQ(matched_prefix("Ádám", "ád"), "Ád");
     EXPECT_EQ(matched_prefix("Ada", "da"), "");

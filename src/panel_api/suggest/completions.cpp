@@ -1,7 +1,10 @@
 #include "panel_api/suggest/completions.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "library/fold_text.h"
 #include "library/projection/genre_index.h"
@@ -46,12 +49,41 @@ Suggestion value_suggestion(std::string label, std::string replacement, std::str
     return s;
 }
 
-/// Suggestions from a pool of display names and their folded forms.
-std::vector<Suggestion> from_pool(const std::vector<std::string>& names,
+/// The folded runs of the pools completed lately, each kept while the
+/// projection that holds its pool lives.
+const FoldedRun* cached_run(const std::shared_ptr<const void>& owner,
+                            const std::vector<std::string>& folded) {
+    struct Entry {
+        std::weak_ptr<const void> owner;
+        const void* pool;
+        std::size_t size;
+        FoldedRun run;
+    };
+    static std::mutex mutex;
+    static std::vector<std::unique_ptr<Entry>> entries;
+    std::lock_guard lock(mutex);
+    std::erase_if(entries, [](const auto& e) { return e->owner.expired(); });
+    for (const auto& e : entries)
+        if (e->pool == &folded && e->size == folded.size() && e->owner.lock() == owner)
+            return &e->run;
+    // A few pools of one projection at a time; the oldest goes first.
+    if (entries.size() >= 8) entries.erase(entries.begin());
+    entries.push_back(
+        std::make_unique<Entry>(Entry{owner, &folded, folded.size(), FoldedRun(folded)}));
+    return &entries.back()->run;
+}
+
+/// Suggestions from a pool of display names and their folded forms; a pool
+/// that lives in `owner` is ranked over its folded run.
+std::vector<Suggestion> from_pool(const std::shared_ptr<const void>& owner,
+                                  const std::vector<std::string>& names,
                                   const std::vector<std::string>& folded, std::string_view typed,
                                   ValueRange range, bool quote) {
     std::vector<Suggestion> out;
-    for (std::size_t i : rank_candidates(folded, typed)) {
+    const bool by_run = owner && !typed.empty() && typed.find('\0') == std::string_view::npos;
+    const auto ranked = by_run ? rank_candidates(*cached_run(owner, folded), typed)
+                               : rank_candidates(folded, typed);
+    for (std::size_t i : ranked) {
         const std::string& name = names[i];
         out.push_back(value_suggestion(name, quote ? quoted_if_spaced(name) : name, typed, range));
     }
@@ -92,35 +124,41 @@ std::vector<Suggestion> source_values(const library::Projection& p, std::string_
     return out;
 }
 
-std::vector<Suggestion> value_suggestions(const library::Projection& p,
+std::vector<Suggestion> value_suggestions(const std::shared_ptr<const library::Projection>& owner,
                                           const std::vector<std::uint16_t>& years, TermField field,
                                           std::string_view typed, ValueRange range) {
+    const library::Projection& p = *owner;
     switch (field) {
         case TermField::Title: return {};
         case TermField::Artist:
-            return from_pool(p.artist_pool.names, p.artist_pool.folded_names, typed, range, true);
+            return from_pool(owner, p.artist_pool.names, p.artist_pool.folded_names, typed, range,
+                             true);
         case TermField::AlbumArtist:
-            return from_pool(p.album_artist_pool.names, p.album_artist_pool.folded_names, typed,
-                             range, true);
+            return from_pool(owner, p.album_artist_pool.names, p.album_artist_pool.folded_names,
+                             typed, range, true);
         case TermField::Album:
-            return from_pool(p.album_pool.names, p.album_pool.folded_names, typed, range, true);
+            return from_pool(owner, p.album_pool.names, p.album_pool.folded_names, typed, range,
+                             true);
         case TermField::Genre: {
             const auto& genres = library::genre_summary(p);
-            return from_pool(genres.names, genres.folded, typed, range, true);
+            return from_pool(owner, genres.names, genres.folded, typed, range, true);
         }
         case TermField::Year: {
             std::vector<std::string> texts;
             texts.reserve(years.size());
             for (auto y : years) texts.push_back(std::to_string(y));
-            return from_pool(texts, texts, typed, range, false);
+            return from_pool(nullptr, texts, texts, typed, range, false);
         }
         case TermField::Folder:
-            return from_pool(p.folder_pool.names, p.folder_pool.folded_names, typed, range, true);
+            return from_pool(owner, p.folder_pool.names, p.folder_pool.folded_names, typed, range,
+                             true);
         case TermField::Codec:
-            return from_pool(p.codec_pool.names, p.codec_pool.folded_names, typed, range, true);
+            return from_pool(owner, p.codec_pool.names, p.codec_pool.folded_names, typed, range,
+                             true);
         case TermField::Source: return source_values(p, typed, range);
         case TermField::Comment:
-            return from_pool(p.comment_pool.names, p.comment_pool.folded_names, typed, range, true);
+            return from_pool(owner, p.comment_pool.names, p.comment_pool.folded_names, typed, range,
+                             true);
         case TermField::Rating: return fixed_values({">=4", ">=3", "5", "0"}, typed, range);
         case TermField::Plays: return fixed_values({"0", ">0", ">10"}, typed, range);
         case TermField::Added: return fixed_values({"<7d", "<30d", "<90d", "<365d"}, typed, range);
@@ -190,6 +228,66 @@ std::vector<std::size_t> rank_candidates(const std::vector<std::string>& folded,
     return prefix;
 }
 
+FoldedRun::FoldedRun(const std::vector<std::string>& folded) {
+    std::size_t total = 0;
+    for (const auto& f : folded) total += f.size() + 1;
+    bytes.reserve(total);
+    starts.reserve(folded.size() + 1);
+    for (const auto& f : folded) {
+        bytes.push_back('\0');
+        starts.push_back(std::uint32_t(bytes.size()));
+        bytes.append(f);
+    }
+    starts.push_back(std::uint32_t(bytes.size() + 1));  // the last name's end + 1
+    for (unsigned char c : bytes) ++counts[c];
+}
+
+std::vector<std::size_t> rank_candidates(const FoldedRun& run, std::string_view typed) {
+    if (typed.empty() || typed.find('\0') != std::string_view::npos) return {};
+    const char* base = run.bytes.data();
+    const std::size_t size = run.bytes.size();
+    const std::size_t names = run.starts.size() - 1;
+    auto name_end = [&](std::size_t i) { return std::size_t(run.starts[i + 1]) - 1; };
+    auto starts_with = [&](std::size_t i) {
+        const char* name = base + run.starts[i];
+        return *name == typed[0] && name_end(i) - run.starts[i] >= typed.size() &&
+               memcmp(name, typed.data(), typed.size()) == 0;
+    };
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < names && out.size() < kMaxSuggestions; ++i)
+        if (starts_with(i)) out.push_back(i);
+    if (out.size() == kMaxSuggestions) return out;
+
+    // Then the names that only contain the text, as many as there is room
+    // for: seek the text's rarest byte (memchr runs far faster than a
+    // general substring search) and compare the whole text around each hit.
+    std::size_t k = 0;
+    for (std::size_t j = 1; j < typed.size(); ++j)
+        if (run.counts[std::uint8_t(typed[j])] < run.counts[std::uint8_t(typed[k])]) k = j;
+    const char key = typed[k];
+    auto name_at = [&](std::size_t at) {
+        return std::size_t(std::upper_bound(run.starts.begin(), run.starts.end() - 1, at) -
+                           run.starts.begin()) -
+               1;
+    };
+    for (std::size_t from = k; from < size && out.size() < kMaxSuggestions;) {
+        const void* hit = memchr(base + from, key, size - from);
+        if (!hit) break;
+        const std::size_t at = std::size_t(static_cast<const char*>(hit) - base);
+        const std::size_t start = at - k;
+        if (start + typed.size() > size || memcmp(base + start, typed.data(), typed.size()) != 0) {
+            from = at + 1;
+            continue;
+        }
+        // A name counts once, by its first match; one that starts with the
+        // text is already in.
+        const std::size_t i = name_at(start);
+        if (!starts_with(i)) out.push_back(i);
+        from = (i + 1 < names ? run.starts[i + 1] : size) + k;
+    }
+    return out;
+}
+
 std::string matched_prefix(std::string_view label, std::string_view typed_lower) {
     if (typed_lower.empty()) return {};
     std::string seen;
@@ -219,7 +317,7 @@ std::vector<Suggestion> QueryCompletions::completions(std::string_view text,
         const auto field = field_named(lowered);
         if (!field) return {};
         const std::string typed = typed_form(t.substr(colon + 1));
-        return value_suggestions(*p, years_, *field, typed, {token->start + colon + 1, token->end});
+        return value_suggestions(p, years_, *field, typed, {token->start + colon + 1, token->end});
     }
 
     std::string rest = library::lower_text(library::strip_quotes(t));
@@ -265,16 +363,17 @@ std::vector<Suggestion> FieldCompletions::completions(std::string_view text, std
     const ValueRange range{start, text.size()};
     switch (field_) {
         case 1:
-            return from_pool(p->artist_pool.names, p->artist_pool.folded_names, typed, range,
+            return from_pool(p, p->artist_pool.names, p->artist_pool.folded_names, typed, range,
                              false);
         case 2:
-            return from_pool(p->album_pool.names, p->album_pool.folded_names, typed, range, false);
+            return from_pool(p, p->album_pool.names, p->album_pool.folded_names, typed, range,
+                             false);
         case 3:
-            return from_pool(p->album_artist_pool.names, p->album_artist_pool.folded_names, typed,
-                             range, false);
+            return from_pool(p, p->album_artist_pool.names, p->album_artist_pool.folded_names,
+                             typed, range, false);
         case 4: {
             const auto& genres = library::genre_summary(*p);
-            return from_pool(genres.names, genres.folded, typed, range, false);
+            return from_pool(p, genres.names, genres.folded, typed, range, false);
         }
         default: return {};
     }

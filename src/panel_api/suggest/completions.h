@@ -5,11 +5,13 @@
 // of plugin searches. Positions are byte offsets into UTF-8 text; the text
 // input counts UTF-16 units, so its cursor and ranges pass through
 // `utf16_to_byte` and `byte_to_utf16`. Requests run on the UI thread and
-// scan at most one value pool each.
+// scan at most one value pool each, as one run of bytes kept while its
+// projection lives.
 
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,6 +60,18 @@ std::optional<Token> current_token(std::string_view text, std::size_t cursor);
 /// fewer than 20), cut to 20. Empty candidates are never taken.
 std::vector<std::size_t> rank_candidates(const std::vector<std::string>& folded,
                                          std::string_view typed);
+
+/// A pool's folded names end to end, each after a NUL, so that one scan of
+/// contiguous bytes finds the names that start with or contain a text.
+struct FoldedRun {
+    explicit FoldedRun(const std::vector<std::string>& folded);
+    std::string bytes;
+    std::vector<std::uint32_t> starts;        // of each name's bytes, then one past the end
+    std::array<std::uint32_t, 256> counts{};  // of each byte value in `bytes`
+};
+/// What `rank_candidates` answers for the names of `run`, for a non-empty
+/// text without NULs (empty otherwise).
+std::vector<std::size_t> rank_candidates(const FoldedRun& run, std::string_view typed);
 
 /// The leading part of `label` that lower-cases, character by character, to
 /// `typed_lower`; empty when `typed_lower` is empty or not such a prefix.
