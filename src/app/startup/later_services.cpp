@@ -8,6 +8,8 @@
 #include "base/log.h"
 #include "net/providers/switches.h"
 #include "services/sources/accounts.h"
+#include "services/acoustic/acoustic_model.h"
+#include "services/passes/acoustic_pass.h"
 
 namespace zyv::startup::later {
 
@@ -22,7 +24,6 @@ void init_panel_kit() {}
 void register_app_action_handlers() {}
 void bind_keys() {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
-void select_acoustic_model(const core::Settings&) {}
 void start_tray() {}
 void push_provider_switches(const core::Settings& settings) {
     net::apply_provider_switches(settings.accounts.providers);
@@ -34,6 +35,13 @@ void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}
 void start_kwin_integration() {}
 void place_window_kwin(QQuickWindow*, const std::optional<WindowRect>&, bool) {}
+
+// The model catalogue's part of start-up: the stored choice put in force
+// (the built-in sketch until then), and the analysis passes made startable.
+void select_acoustic_model(const core::Settings& settings) {
+    services::set_active_acoustic_model(settings.acoustic_model);
+    services::passes::install_analysis_pass_starters();
+}
 
 std::optional<WindowSize> take_pending_window_size() {
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "library/embeddings/embedding_store.h"
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_folds.h"
 #include "library/playlists/favourites.h"
@@ -16,6 +17,7 @@
 #include "library/projection/visibility.h"
 #include "library/store/library_db.h"
 #include "library/watch/watch_budget.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/folder_watch.h"
 #include "services/catalogue/library_internal.h"
 #include "services/catalogue/loading.h"
@@ -368,7 +370,7 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
     }
     bool ready = false;
     if (store_)
-        if (auto has = has_embeddings(*store_, active_acoustic_model().id)) ready = *has;
+        if (auto has = library::has_embeddings(*store_, active_acoustic_model().id())) ready = *has;
     core::set_embeddings_ready(ready);
     if (result && result->favourites_moved) emit_library(LibraryEvent::PlaylistsChanged);
     emit_library(LibraryEvent::Changed);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/log.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/player/player_internal.h"
 #include "services/player/similar.h"
 
@@ -386,7 +387,7 @@ void Player::play_similar_to_now_playing() {
 }
 
 void Player::play_similar_to(TrackId seed) {
-    SimilarPickRequest request{library_path(), seed, settings_.acoustic_model, {}};
+    SimilarPickRequest request{library_path(), seed, active_acoustic_model().id(), {}};
     for (TrackId id : queue_track_ids()) request.excluded.insert(id);
     for (TrackId id : recent_) request.excluded.insert(id);
     run_job(

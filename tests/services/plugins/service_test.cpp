@@ -91,7 +91,7 @@ TEST_F(PluginService, AnEditedFolderIsRefusedAtTheNextStartAndSwitchedOff) {
     approve_plugin_and_reload(*scanned(kShelf));
     ASSERT_TRUE(wait_until([] { return plugin_loaded(kShelf); }));
     auto after = await(plugin_browse(kShelfKey, std::nullopt, std::nullopt, std::nullopt));
-    ASSERT_TRUE(after && *after);
+    ASSERT_TRUE(after && *after) << (after ? after->error().message : "no answer");
     EXPECT_EQ(count_lines(starts()), 2u);
 }
 
