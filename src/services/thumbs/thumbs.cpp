@@ -235,9 +235,10 @@ void Thumbs::warm_up() {
     }
 }
 
-Thumbs* new_thumbnail_service(QPointer<Library> catalogue, QObject* parent) {
+Thumbs* new_thumbnail_service(QPointer<Library> catalogue, const std::filesystem::path& data_dir,
+                              QObject* parent) {
     ThumbsDeps deps;
-    if (auto conn = library::open_thumbs_db(core::data_dir() / "thumbs.db"))
+    if (auto conn = library::open_thumbs_db(data_dir / "thumbs.db"))
         deps.db = std::make_shared<library::ThumbCache>(std::move(*conn));
     return new Thumbs(std::move(catalogue), std::move(deps), parent);
 }

@@ -125,8 +125,9 @@ private:
     Stats counts_;
 };
 
-/// The service the first workspace makes: thumbs.db in the data folder
-/// (none when it cannot be opened), following the catalogue.
-Thumbs* new_thumbnail_service(QPointer<Library> catalogue, QObject* parent);
+/// The service the first workspace makes: thumbs.db in `data_dir` (none when
+/// it cannot be opened), following the catalogue.
+Thumbs* new_thumbnail_service(QPointer<Library> catalogue, const std::filesystem::path& data_dir,
+                              QObject* parent);
 
 }  // namespace zyv::services
