@@ -238,6 +238,7 @@ void Thumbs::warm_up() {
 Thumbs* new_thumbnail_service(QPointer<Library> catalogue, const std::filesystem::path& data_dir,
                               QObject* parent) {
     ThumbsDeps deps;
+    deps.library_db = data_dir / "library.db";  // the warm-up's own connections
     if (auto conn = library::open_thumbs_db(data_dir / "thumbs.db"))
         deps.db = std::make_shared<library::ThumbCache>(std::move(*conn));
     return new Thumbs(std::move(catalogue), std::move(deps), parent);
