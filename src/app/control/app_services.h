@@ -13,7 +13,7 @@ namespace zyv::control {
 struct AppServices {
     QPointer<services::Player> player;
     QPointer<services::Library> library;
-    QPointer<services::Thumbs> thumbs;
+    QPointer<services::Thumbs> thumbs{};  // none where no thumbnail service runs
 };
 
 }  // namespace zyv::control
