@@ -2,7 +2,7 @@
 // fills the row's empty genre, codec and bitrate, the /favicon.ico of the
 // home page the stream announces lands as the station's thumbnail, and each
 // title the server is given while the station plays yields one
-// `LiveTitleChanged`.
+// `LiveTitleChanged`, whose song the lyrics of what plays then belong to.
 
 #include <QSignalSpy>
 
@@ -13,6 +13,7 @@
 #include "playback/streams/http_server.h"
 #include "playback/streams/icecast_server.h"
 #include "playback/streams/station.h"
+#include "services/lyrics/lyrics_target.h"
 #include "services/player/player.h"
 #include "services/radio/radio.h"
 #include "services/thumbs/thumbs_rig.h"
@@ -121,6 +122,10 @@ TEST(RadioOnIcecast, FactsIconAndOneEventPerTitle) {
     }
     spin(std::chrono::milliseconds(1500));
     EXPECT_EQ(titles.count(), 3);
+    // The lyrics of what plays belong to the station's current song.
+    const auto identity = now_playing_lyrics_identity(player);
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity->text, std::string("song:band\x01three"));
     EXPECT_EQ(favicon_host.requests(), 1);
     player.stop();
 }
