@@ -18,9 +18,9 @@
 #include <thread>
 
 #include "playback/audio_fixtures.h"
-#include "playback/streams/icecast_server.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/engine/broadcast_tap.h"
+#include "playback/streams/icecast_server.h"
 #include "playback/streams/station.h"
 
 namespace zyv::playback::streams {
