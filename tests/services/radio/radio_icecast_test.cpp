@@ -6,8 +6,6 @@
 
 #include <QSignalSpy>
 
-#include "core/settings/paths.h"
-#include "core/store/settings_store.h"
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
 #include "playback/streams/http_server.h"
@@ -37,9 +35,6 @@ public:
 
 TEST(RadioOnIcecast, FactsIconAndOneEventPerTitle) {
     app();
-    // Nothing refills the queue from the library behind the test's back.
-    core::update_settings(
-        [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
 
     const auto icon = jpeg(0x3377aa, 64);
     HttpServer favicon_host([&](const HttpRequest& req, HttpConn& conn) {
