@@ -135,6 +135,28 @@ TEST_F(Thumbs, KeyedThumbsAndSquareKeys) {
     EXPECT_FALSE(make_thumbnail(Bytes{1, 2, 3}, false));
 }
 
+TEST(Thumbnail, LargeJpegsKeepTheirShapeAndCrop) {
+    struct Case {
+        int w, h;
+        bool square;
+        QSize want;
+    };
+    // Sizes around the reduced-scale decode steps, whose output must still fill 256 px.
+    const Case cases[] = {{1200, 1200, false, {256, 256}}, {2000, 1000, false, {256, 128}},
+                          {1600, 1000, true, {256, 256}},  {600, 300, false, {256, 128}},
+                          {513, 513, false, {256, 256}},   {4100, 300, true, {256, 256}}};
+    for (const auto& c : cases) {
+        const auto thumb = make_thumbnail(make_image(c.w, c.h, "JPG", 0xf0f0f0), c.square);
+        ASSERT_TRUE(thumb) << c.w << "x" << c.h;
+        const QImage img = decode(*thumb);
+        EXPECT_EQ(img.size(), c.want) << c.w << "x" << c.h;
+        const int y = c.want.height() / 2;
+        // The dark left half stays on the left (a centred square crop keeps half of it).
+        EXPECT_LT(qGray(img.pixel(c.want.width() / 4 - 4, y)), 60) << c.w << "x" << c.h;
+        EXPECT_GT(qGray(img.pixel(c.want.width() * 3 / 4 + 4, y)), 200) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(Thumbs, AKeyThatIsAnExistingFileIsThatFile) {
     const auto track = flac_with("k.flac", make_image(8, 8, "JPG"));
     {

@@ -335,6 +335,12 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
     case M::DebugWorkspace: return switch_workspace_package(params);
     case M::DebugPanels: return front_dock_tree();
     case M::DebugMilkdrop: return refuse("debug.milkdrop is not available yet");
+    case M::DebugThumbs: {
+        if (!services_.thumbs) return not_running(method);
+        auto stats = core::to_value(services_.thumbs->stats());
+        if (!stats) return ipc::answer_error(ipc::app_error(stats.error().message));
+        return *stats;
+    }
     case M::PluginsList: return plugins_list_command();
     case M::TasksStatus: return tasks_status_report(services_);
     case M::TasksStart: return start_task_command(services_, params);

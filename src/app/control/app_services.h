@@ -6,12 +6,14 @@
 
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::control {
 
 struct AppServices {
     QPointer<services::Player> player;
     QPointer<services::Library> library;
+    QPointer<services::Thumbs> thumbs{};  // none where no thumbnail service runs
 };
 
 }  // namespace zyv::control

@@ -16,10 +16,15 @@
 #include "services/lastfm/scrobbler.h"
 #include "services/librefm/librefm.h"
 #include "services/listenbrainz/listenbrainz.h"
+#include "services/player/backdrop.h"
 #include "services/player/history.h"
 #include "services/player/player_services.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/startup.h"
+#include "services/portraits/portraits.h"
+#include "services/radio/art_sources.h"
+#include "services/radio/radio.h"
+#include "services/thumbs/thumbs.h"
 #include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
@@ -113,6 +118,10 @@ struct WorkspaceServices::Parts {
     QPointer<services::Scrobbler> scrobbler;
     QPointer<services::LibreFm> librefm;
     QPointer<services::ListenBrainz> listenbrainz;
+    QPointer<services::Thumbs> thumbs;
+    QPointer<services::Radio> radio;
+    QPointer<services::Portraits> portraits;
+    QPointer<services::NowPlayingArt> now_playing_art;
     std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
@@ -123,6 +132,10 @@ WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std:
     context_.library = parts_->catalogue;
     context_.player = parts_->player;
     context_.cues = parts_->cues;
+    context_.thumbs = parts_->thumbs;
+    context_.radio = parts_->radio;
+    context_.portraits = parts_->portraits;
+    context_.now_playing_art = parts_->now_playing_art;
 }
 
 panel_api::PanelContext window_context_of(panel_api::PanelContext shared, QObject* owner) {
@@ -172,6 +185,26 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->history = history;
     parts->scrobbler = scrobbler;
     parts->librefm = new services::LibreFm(scrobbler, owner);
+
+    // Pictures: thumbnails (thumbs.db in the data folder), portraits, and the
+    // station service that stores station icons through the same cache and
+    // announces the live titles the now-playing art and the scrobbler follow.
+    auto* thumbs = services::new_thumbnail_service(catalogue, data_dir, owner);
+    auto* radio = services::new_station_service(*player, catalogue, thumbs, owner);
+    auto* art = new services::NowPlayingArt(
+        *player, services::service_art_sources(thumbs->thumb_db()), {}, owner);
+    QObject::connect(radio, &services::Radio::LiveTitleChanged, art,
+                     [art](const services::ItemKey&, const std::string& artist,
+                           const std::string& title) { art->follow_station_title(artist, title); });
+    QObject::connect(radio, &services::Radio::LiveTitleChanged, scrobbler,
+                     [scrobbler](const services::ItemKey& key, const std::string& artist,
+                                 const std::string& title) {
+                         scrobbler->on_station_title(key, services::StreamTags{artist, title});
+                     });
+    parts->thumbs = thumbs;
+    parts->radio = radio;
+    parts->portraits = new services::Portraits({}, owner);
+    parts->now_playing_art = art;
     parts->listenbrainz = new services::ListenBrainz(scrobbler, owner);
 
     // The resolver searches through plugins, so it starts with their service.
@@ -180,7 +213,7 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
-    const control::AppServices handles{player, catalogue};
+    const control::AppServices handles{player, catalogue, thumbs};
     parts->socket = control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
     base::log_debug(kTarget, "workspace services ready");
     return std::make_unique<WorkspaceServices>(std::move(parts));

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +24,24 @@ std::uint64_t thumb_image_key(std::span<const std::uint8_t> art, bool square) {
 
 std::optional<std::vector<std::uint8_t>> make_thumbnail(std::span<const std::uint8_t> art, bool square) {
     if (art.empty() || art.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
-    QImage img;
-    if (!img.loadFromData(art.data(), static_cast<int>(art.size())) || img.isNull()) return std::nullopt;
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(art.data()),
+                                              static_cast<int>(art.size()));
+    QBuffer source(&data);
+    if (!source.open(QIODevice::ReadOnly)) return std::nullopt;
+    QImageReader reader(&source);
+    // A JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than the
+    // cost of reading it: take the smallest of those still at least 256 px.
+    if (const QSize full = reader.size(); reader.format() == "jpeg" && full.isValid()) {
+        const int side =
+            square ? std::min(full.width(), full.height()) : std::max(full.width(), full.height());
+        int factor = 1;
+        while (factor < 8 && side / (factor * 2) >= 256) factor *= 2;
+        if (factor > 1)
+            reader.setScaledSize(
+                QSize((full.width() + factor - 1) / factor, (full.height() + factor - 1) / factor));
+    }
+    QImage img = reader.read();
+    if (img.isNull()) return std::nullopt;
     if (square) {
         const int m = std::min(img.width(), img.height());
         img = img.copy((img.width() - m) / 2, (img.height() - m) / 2, m, m);

@@ -111,8 +111,8 @@ ArtBox group_art(GroupSummary& summary, const HeadLook& look, float shift,
     box.size = look.art_size;
     box.square_top = look.art_offset - shift;
     box.rounding = look.art_rounding;
-    if (summary.art == GroupSummary::ArtState::Path)
-        box.image = services::thumbs_image(thumbs, summary.art_path);
+    if (summary.art == GroupSummary::ArtState::Path && thumbs)
+        box.image = thumbs->thumbnail(summary.art_path).picture;
     return box;
 }
 

@@ -95,7 +95,7 @@ struct ArtBox {
     float size = 0;
     float square_top = 0;  // offset - shift
     float rounding = 0;
-    services::SharedThumb image;  // null: the music placeholder at 16 px
+    services::SharedPicture image;  // null: the music placeholder at 16 px
 };
 
 /// One head or meta row: its id, the band behind its pieces, and the art.

@@ -69,7 +69,7 @@ QVariantMap album_row_value(const AlbumRowLayout& row) {
                           {"size", row.art->size},
                           {"squareTop", row.art->square_top},
                           {"rounding", row.art->rounding},
-                          {"image", row.art->image ? *row.art->image : QImage()}};
+                          {"image", row.art->image ? row.art->image->image : QImage()}};
     return {{"id", QString::fromStdString(row.id)},
             {"height", row.height},
             {"bandTop", row.band_top},

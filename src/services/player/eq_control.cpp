@@ -8,6 +8,7 @@
 
 #include "core/store/settings_store.h"
 #include "playback/dsp/impulse_response.h"
+#include "services/player/player_helpers.h"
 
 namespace zyv::services {
 
@@ -60,17 +61,6 @@ void debounce_bands() {
 }
 void debounce_mix() { debounce(convolver_mix_generation, save_mix); }
 
-std::optional<playback::ImpulseResponse> saved_response(const core::ConvolverSettings& cv) {
-    if (cv.ir_path) {
-        std::ifstream in(*cv.ir_path, std::ios::binary);
-        if (!in) return std::nullopt;
-        auto ir = playback::parse_wav_ir(in, std::filesystem::path(*cv.ir_path).filename().string());
-        if (ir) return std::move(*ir);
-        return std::nullopt;
-    }
-    return playback::builtin_profile_ir(playback::BuiltinHesuviProfile(std::uint8_t(cv.profile)));
-}
-
 }  // namespace
 
 EqSignals& EqSignals::instance() {
@@ -87,11 +77,9 @@ std::shared_ptr<playback::EqShared> eq_shared() {
 }
 
 std::shared_ptr<playback::ConvolverShared> convolver_shared() {
-    static std::shared_ptr<playback::ConvolverShared> c = [] {
-        auto cv = core::load_settings().eq.convolver;
-        return playback::new_convolver_shared(cv.enabled, engine_mode(cv.mode), cv.channel_gains_db,
-                                              saved_response(cv), cv.wet, cv.gain_db, cv.stereo_width, cv.crossfeed);
-    }();
+    // Made once, from the settings as saved then; later changes act on it in place.
+    static std::shared_ptr<playback::ConvolverShared> c =
+        convolver_from_settings(core::load_settings().eq.convolver);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "services/player/player_services.h"
 
 #include "services/player/player_capture.h"
+#include "services/radio/art_sources.h"
 #include "services/ui_job.h"
 
 namespace zyv::services {
@@ -34,6 +35,7 @@ CaptureService::CaptureService(Player& player, QPointer<Library> catalogue)
                            done(std::move(r));
                        });
     };
+    deps.station_art = capture_station_art();
     capture_ = std::make_unique<capture::Capture>(std::make_shared<CapturePlayerView>(player),
                                                   catalogue_, std::move(deps));
     link_ = connect_capture(player, *capture_);

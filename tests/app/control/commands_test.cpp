@@ -232,3 +232,30 @@ TEST_F(Commands, SubscribersHearTrackPlaybackAndQueueInOrder) {
 
 }  // namespace
 }  // namespace zyv::control
+
+namespace zyv::control {
+namespace {
+
+TEST(ThumbsCommand, AnswersTheSixCountersInOrderOrSaysTheServiceIsNotRunning) {
+    services::testing::app();
+    services::testing::TempDir dir;
+    AppCommands without{AppServices{}};
+    auto refused = without.call(M::DebugThumbs, nullptr);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "the thumbnail service is not running");
+
+    services::ThumbsDeps deps;
+    deps.db = std::make_shared<library::ThumbCache>(*library::open_thumbs_db(dir / "thumbs.db"));
+    deps.run_background = [](std::function<void()>) {};  // nothing lands
+    services::Thumbs thumbs({}, std::move(deps));
+    (void)thumbs.thumbnail("a");
+    (void)thumbs.thumbnail("a");
+    AppCommands with{AppServices{nullptr, nullptr, &thumbs}};
+    auto answer = with.call(M::DebugThumbs, nullptr);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->dump(),
+              R"({"requests":2,"starts":1,"lands":0,"refused":1,"pending":1,"entries":0})");
+}
+
+}  // namespace
+}  // namespace zyv::control

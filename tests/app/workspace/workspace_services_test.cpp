@@ -16,6 +16,8 @@
 #include "library/support/temp_dir.h"
 #include "services/player/player_rig.h"
 #include "services/plugin_hooks.h"
+#include "services/portraits/portraits.h"
+#include "services/radio/radio.h"
 #include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
@@ -92,6 +94,28 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         EXPECT_EQ(answers[0]["result"]["total"], 1);
         EXPECT_EQ(answers[0]["result"]["tracks"][0]["path"], (music / "two.flac").string());
         EXPECT_EQ(answers[1]["result"], (Json{{"queued", 1}}));
+
+        // The picture services are made with the rest; thumbnails live in the data folder.
+        ASSERT_TRUE(ws->context().thumbs);
+        EXPECT_TRUE(ws->context().radio);
+        EXPECT_TRUE(ws->context().portraits);
+        EXPECT_TRUE(ws->context().now_playing_art);
+        EXPECT_TRUE(fs::exists(data.path() / "db" / "thumbs.db"));
+        (void)ws->context().thumbs->thumbnail((music / "one.flac").string());
+        const auto stats = with_events([&] {
+            ipc::testing::TestClient c(path);
+            if (!c.handshake()) return std::string();
+            return c.call(R"({"id":3,"method":"debug.thumbs"})").value_or("");
+        });
+        const char* keys[] = {"requests", "starts", "lands", "refused", "pending", "entries"};
+        std::size_t at = 0;
+        for (const char* key : keys) {
+            const auto found = stats.find('"' + std::string(key) + '"', at);
+            ASSERT_NE(found, std::string::npos) << key << " in " << stats;
+            at = found;
+        }
+        EXPECT_EQ(Json::parse(stats)["result"]["requests"], 1);
+        EXPECT_EQ(Json::parse(stats)["result"]["starts"], 1);
         auto& player = *ws->context().player;
         ASSERT_TRUE(wait_until([&] { return player.now_playing().has_value(); }));
         EXPECT_EQ(player.now_playing_track()->title, "Two");  // read through the catalogue

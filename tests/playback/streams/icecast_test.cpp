@@ -20,133 +20,17 @@
 #include "playback/audio_fixtures.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/engine/broadcast_tap.h"
+#include "playback/streams/icecast_server.h"
 #include "playback/streams/station.h"
 
 namespace zyv::playback::streams {
 namespace {
 
 using namespace std::chrono_literals;
+using playback::testing::Icecast;
 using playback::testing::run_shell;
-
-std::uint16_t free_port() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
-bool port_open(std::uint16_t port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
-}
-
-pid_t spawn(const std::vector<std::string>& args) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setpgid(0, 0);
-        int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t& pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
-            pid = -1;
-            return;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    pid = -1;
-}
-
-bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s) {
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return done();
-}
-
-struct Icecast {
-    testing::TempDir dir;
-    std::uint16_t port = free_port();
-    pid_t server = -1;
-    pid_t source = -1;
-    std::string config;
-
-    Icecast() {
-        // The server refuses to run as root: it drops to its own user, which
-        // must be able to write the logs here.
-        ::chmod(dir.path.c_str(), 0777);
-        config = (dir / "icecast.xml").string();
-        const std::string owner = ::geteuid() == 0
-                                      ? "<changeowner><user>icecast2</user><group>icecast</group></changeowner>"
-                                      : "";
-        std::ofstream(config) << "<icecast><limits><sources>4</sources><source-timeout>10</source-timeout>"
-                                 "<burst-size>65536</burst-size></limits>"
-                                 "<authentication><source-password>hackme</source-password>"
-                                 "<admin-user>admin</admin-user><admin-password>adminpw</admin-password>"
-                                 "</authentication><hostname>127.0.0.1</hostname>"
-                                 "<listen-socket><port>"
-                              << port
-                              << "</port><bind-address>127.0.0.1</bind-address></listen-socket>"
-                                 "<paths><basedir>/usr/share/icecast2</basedir><logdir>"
-                              << dir.path.string()
-                              << "</logdir><webroot>/usr/share/icecast2/web</webroot>"
-                                 "<adminroot>/usr/share/icecast2/admin</adminroot></paths>"
-                                 "<logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog>"
-                                 "<loglevel>2</loglevel></logging><security><chroot>0</chroot>"
-                              << owner << "</security></icecast>";
-    }
-    ~Icecast() {
-        stop(source);
-        stop(server);
-    }
-    bool start_server() {
-        server = spawn({"icecast2", "-c", config});
-        return wait_until([&] { return port_open(port); }, 10s);
-    }
-    void feed(const std::string& mount) {
-        source = spawn({"ffmpeg", "-nostdin", "-v", "quiet", "-re", "-f", "lavfi", "-i",
-                        "sine=frequency=440:sample_rate=44100", "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k",
-                        "-content_type", "audio/mpeg", "-f", "mp3",
-                        "icecast://source:hackme@127.0.0.1:" + std::to_string(port) + mount});
-    }
-    std::string status() { return run_shell("curl -s http://127.0.0.1:" + std::to_string(port) + "/status-json.xsl"); }
-    bool mounted(const std::string& mount) {
-        return status().find("\"listenurl\":\"http://127.0.0.1:" + std::to_string(port) + mount + "\"") !=
-               std::string::npos;
-    }
-    void set_title(const std::string& mount, const std::string& song) {
-        run_shell("curl -s -u admin:adminpw 'http://127.0.0.1:" + std::to_string(port) +
-            "/admin/metadata?mode=updinfo&mount=" + mount + "&song=" + song + "' >/dev/null");
-    }
-};
+using playback::testing::stop;
+using playback::testing::wait_until;
 
 bool has_mark(const LiveTape& tape, const std::string& artist, const std::string& title) {
     for (const auto& m : tape.marks())

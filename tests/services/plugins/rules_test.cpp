@@ -10,6 +10,7 @@
 #include "services/plugins/json_equal.h"
 #include "services/plugins/page.h"
 #include "services/plugins/plugin_playback.h"
+#include "services/plugins/radio.h"
 #include "services/plugins/shaping.h"
 
 namespace zyv::services::plugins {
@@ -320,6 +321,69 @@ TEST(ItemFlags, EveryNonEmptyMergeRaisesTheEntryAndTheOverallRevision) {
     EXPECT_EQ(second->second, (zyv::plugins::FlagMap{{"a", {}}, {"b", {"y"}}}));
     EXPECT_EQ(flag_override(key, "a"), std::vector<std::string>{});
     EXPECT_FALSE(flag_override(key, "c"));
+}
+
+TEST(SavedStationRecord, ReadsLenientlyAndWritesEveryKeyInOrder) {
+    auto read = core::from_text<SavedStation>(R"({"seed":"s","source":"plugin:x"})");
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read->source, "plugin:x");
+    EXPECT_FALSE(read->cursor);
+    EXPECT_FALSE(read->skip);
+    EXPECT_EQ(*core::to_compact(*read),
+              R"({"source":"plugin:x","seed":"s","cursor":null,"skip":null})");
+
+    const struct {
+        const char* text;
+        bool reads;
+        const char* message_part;
+    } cases[] = {
+        {"{\"source\":\"plugin:x\",\"seed\":\"s\",\"cursor\":\"c2\",\"other\":[1]}\n", true, ""},
+        {R"({"source":"plugin:x","seed":"s"} x)", false, ""},
+        {R"({"source":"plugin:x","seed":"s"}])", false, ""},
+        {R"({"source":"plugin:x"})", false, "missing field `seed`"},
+        {R"({"source":"a","source":"b","seed":"s"})", false, "duplicate field `source`"},
+        {R"(["plugin:x","s",null])", false, "struct SavedStation with 4 elements"},
+        {R"(["plugin:x","s","c",null])", true, ""},
+        {R"("plugin:x")", false, "invalid type"},
+    };
+    for (const auto& c : cases) {
+        auto r = core::from_text<SavedStation>(c.text);
+        EXPECT_EQ(bool(r), c.reads) << c.text;
+        if (!r) {
+            EXPECT_NE(r.error().message.find(c.message_part), std::string::npos)
+                << r.error().message;
+        }
+    }
+}
+
+TEST(TargetRecord, KindsAndRequiredMembers) {
+    const struct {
+        const char* text;
+        bool reads;
+        const char* message_part;
+    } cases[] = {
+        {R"({"id":"p","title":"Mix","collection":false,"kind":"playlist","extra":{"a":1}})", true,
+         ""},
+        {R"({"id":"a","title":"LP","collection":true,"kind":{"album":null}})", true, ""},
+        {R"({"id":"a","title":"LP","collection":true,"kind":null})", true, ""},
+        {R"({"id":"a","title":"LP"})", false, "missing field `collection`"},
+        {R"({"id":"g","title":"Jazz","collection":false,"kind":"genre"})", false,
+         "unknown variant"},
+        {R"(["a","LP",true])", false, "struct Target with 4 elements"},
+        {R"(["a","LP",true,"folder"])", true, ""},
+    };
+    for (const auto& c : cases) {
+        auto r = core::from_text<Target>(c.text);
+        EXPECT_EQ(bool(r), c.reads) << c.text;
+        if (!r) {
+            EXPECT_NE(r.error().message.find(c.message_part), std::string::npos)
+                << r.error().message;
+        }
+    }
+    EXPECT_EQ(
+        core::from_text<Target>(R"({"id":"p","title":"Mix","collection":false,"kind":"playlist"})")
+            ->kind,
+        zyv::plugins::NodeKind::playlist);
 }
 
 }  // namespace
