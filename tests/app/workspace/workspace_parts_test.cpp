@@ -13,6 +13,7 @@
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
+#include "app/workspace/sleep_timer_menu.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_title.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -21,6 +22,7 @@
 #include "core/store/live_settings.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
+#include "services/player/player_rig.h"
 
 namespace zyv::workspace {
 namespace {
@@ -450,6 +452,68 @@ TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
     EXPECT_FALSE(screen_shader_error());
     EXPECT_EQ(published_screen_shader().labels[2], std::optional<std::string>("Glow"));
     EXPECT_EQ(published_screen_shader().overlay, 0);
+}
+
+// ---- the sleep timer popup
+
+TEST(SleepTimer, OffEntrySaysTheMinutesLeftRoundedUp) {
+    i18n::select_locale(std::string("en-CA"));
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    EXPECT_EQ(sleep_off_label(std::nullopt), "No sleep timer");
+    struct Case {
+        std::chrono::nanoseconds left;
+        const char* text;
+    };
+    for (const Case c : {Case{seconds(59), "Cancel sleep timer (1 min left)"},
+                         Case{seconds(61), "Cancel sleep timer (2 min left)"},
+                         Case{seconds(0), "Cancel sleep timer (1 min left)"},
+                         Case{seconds(30), "Cancel sleep timer (1 min left)"},
+                         // Whole seconds first: 120.9 s reads as 120.
+                         Case{milliseconds(120900), "Cancel sleep timer (2 min left)"},
+                         Case{seconds(121), "Cancel sleep timer (3 min left)"},
+                         Case{seconds(3600), "Cancel sleep timer (60 min left)"}})
+        EXPECT_EQ(sleep_off_label(c.left), c.text) << c.left.count();
+}
+
+TEST_F(WorkspaceTest, SleepTimerEntriesSetAndClearThePlayersDeadline) {
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext shared;
+    shared.player = &player;
+    auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), shared, Workspace::Options{});
+
+    const auto menu = sleep_timer_menu(ws.get(), std::chrono::seconds(30));
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"playback-sleep-15", "playback-sleep-30",
+                                                    "playback-sleep-60", "playback-sleep-90", "-",
+                                                    "playback-sleep-off"}));
+    EXPECT_EQ(menu.find("playback-sleep-off")->label, "Cancel sleep timer (1 min left)");
+    EXPECT_EQ(menu.find("playback-sleep-off")->icon, "icons/clock.svg");
+    EXPECT_EQ(menu.find("playback-sleep-90")->icon, "icons/moon.svg");
+
+    struct Pick {
+        const char* id;
+        std::chrono::seconds length;
+    };
+    for (const Pick p : {Pick{"playback-sleep-15", std::chrono::seconds(900)},
+                         Pick{"playback-sleep-60", std::chrono::seconds(3600)},
+                         Pick{"playback-sleep-90", std::chrono::seconds(5400)}}) {
+        ASSERT_TRUE(panel_api::activate(*menu.find(p.id)));
+        const auto left = player.sleep_timer_remaining();
+        ASSERT_TRUE(left) << p.id;
+        // A later choice replaces the deadline by now plus its length.
+        EXPECT_LE(*left, p.length) << p.id;
+        EXPECT_GT(*left, p.length - std::chrono::seconds(5)) << p.id;
+    }
+    ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-off")));
+    EXPECT_FALSE(player.sleep_timer_remaining());
+
+    // The workspace gone, a choice does nothing.
+    ws.reset();
+    ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-30")));
+    EXPECT_FALSE(player.sleep_timer_remaining());
 }
 
 }  // namespace
