@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "app/workspaces/package_store.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
 
@@ -23,8 +24,9 @@ void not_yet(int slot) {
     base::log_warn(kTarget, "{} is not available yet", panel_api::kOpenerLabels[slot - 1]);
 }
 
-// The presets of a kind: the global ones, then the workspace's. The built-in
-// presets of each kind come with the panel kinds.
+// The presets of a kind: the global ones, the live workspace's, then those
+// the other stored packages keep. The built-in presets of each kind come
+// with the panel kinds.
 std::vector<core::PanelPreset> presets_of(const std::string& kind) {
     const core::Settings settings = core::load_settings();
     std::vector<core::PanelPreset> out;
@@ -37,6 +39,8 @@ std::vector<core::PanelPreset> presets_of(const std::string& kind) {
     };
     take(settings.presets.panel_presets);
     take(settings.look.bundle.panel_presets);
+    for (auto& [package, preset] : workspaces::other_workspace_panel_presets(kind))
+        out.push_back(std::move(preset));
     return out;
 }
 
