@@ -1,5 +1,6 @@
 #include "app/workspace/workspace_services.h"
 
+#include "app/workspace/broadcast_feed.h"
 #include "app/workspace/window_state.h"
 
 #include <algorithm>
@@ -231,6 +232,7 @@ WorkspaceServices& ensure_workspace_services() {
     auto& services = process_services();
     if (!services) {
         services = create_workspace_services(core::data_dir(), QCoreApplication::instance());
+        start_broadcast_with_title_feed(services->context());
         // A hand edit of the live package's file applies it again.
         workspaces::watch_workspaces_folder(apply_workspace_by_name);
         // At quit the session is stored, then the handles go before the

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "app/workspace/broadcast_feed.h"
 #include "app/workspace/dock_root.h"
 #include "app/workspace/drop_overlay.h"
 #include "app/workspace/launcher_view.h"
@@ -22,6 +23,7 @@
 #include "core/store/live_settings.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
+#include "playback/broadcast/broadcast.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::workspace {
@@ -285,6 +287,38 @@ TEST(WindowTitle, NamesWhatIsAudible) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(build_window_title(c.audible, c.record, c.path, c.live), c.title) << c.path;
+}
+
+// ---- the broadcast
+
+TEST(Broadcast, TitleFromWhatPlays) {
+    struct Case {
+        std::optional<TitleRecord> record;
+        std::string path;
+        std::string title;
+    };
+    const Case cases[] = {
+        {TitleRecord{"T", "A", "AA"}, "/m/x.flac", "A - T"},
+        {TitleRecord{"T", "", ""}, "/m/x.flac", "T"},
+        {TitleRecord{"", "A", ""}, "/m/song.flac", "song"},
+        {std::nullopt, "/m/song.flac", "song"},
+        {std::nullopt, "/m/", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(broadcast_title(c.record, c.path), c.title) << c.path;
+}
+
+TEST_F(WorkspaceTest, BroadcastFollowsTheStoredSettings) {
+    LogCapture log;
+    core::update_settings([](core::Settings& s) {
+        s.broadcast = core::BroadcastSettings{};
+        s.broadcast.enabled = true;  // but no host
+    });
+    apply_broadcast_settings();
+    EXPECT_TRUE(log.has("broadcast: configured without a host, staying off"));
+
+    core::update_settings([](core::Settings& s) { s.broadcast.enabled = false; });
+    apply_broadcast_settings();
+    EXPECT_FALSE(playback::broadcast::broadcast_active());
 }
 
 // ---- the launcher
