@@ -1,7 +1,6 @@
 #include "app/workspace/workspace_services.h"
 
 #include "app/workspace/broadcast_feed.h"
-#include "app/workspace/window_state.h"
 
 #include <algorithm>
 
@@ -238,9 +237,6 @@ WorkspaceServices& ensure_workspace_services() {
         // At quit the session is stored, then the handles go before the
         // application object destroys the services it parents.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-            // A window's delayed save still pending runs now, whichever
-            // window asked to quit.
-            flush_pending_window_states();
             auto& running = process_services();
             if (running && running->context().player && running->context().library) {
                 const auto session =
