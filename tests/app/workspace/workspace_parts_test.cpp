@@ -15,6 +15,7 @@
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/sleep_timer_menu.h"
+#include "app/workspace/underlay.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_title.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -486,6 +487,61 @@ TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
     EXPECT_FALSE(screen_shader_error());
     EXPECT_EQ(published_screen_shader().labels[2], std::optional<std::string>("Glow"));
     EXPECT_EQ(published_screen_shader().overlay, 0);
+}
+
+// ---- the underlay
+
+TEST(Underlay, LayersShowWhereTheyApply) {
+    core::PostShaderConfig on;
+    on.enabled = true;
+    core::PostShaderConfig off = on;
+    off.enabled = false;
+    core::PostShaderConfig everywhere = on;
+    everywhere.all_windows = true;
+    struct Case {
+        bool backdrop, all, workspace;
+        std::optional<core::PostShaderConfig> shader;
+        bool want_backdrop, want_shader;
+    };
+    const Case cases[] = {
+        {false, true, true, std::nullopt, false, false},   // nothing at all
+        {true, true, false, off, true, false},             // a shader switched off
+        {true, false, false, std::nullopt, false, false},  // backdrop only in workspace windows
+        {true, false, true, std::nullopt, true, false},
+        {false, true, false, on, false, false},  // not for other windows
+        {false, true, true, on, false, true},
+        {false, true, false, everywhere, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto layers = underlay_layers(c.backdrop, c.all, c.workspace, c.shader);
+        EXPECT_EQ(layers.backdrop, c.want_backdrop);
+        EXPECT_EQ(layers.shader, c.want_shader);
+        EXPECT_EQ(layers.any(), c.want_backdrop || c.want_shader);
+    }
+}
+
+TEST_F(WorkspaceTest, BackdropShaderLayerPublishesWhatItsBuildSaid) {
+    core::PostShaderConfig config;
+    config.enabled = true;
+    // Approvals last for the process: a text of this run's own.
+    static int runs = 0;
+    config.source = "// a backdrop made elsewhere, run " + std::to_string(++runs);
+    core::set_shader_pass_config(config);
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_EQ(backdrop_shader_error(),
+              std::optional<std::string>(
+                  "this shader arrived with a workspace and hasn't been approved on this machine"));
+
+    core::approve_shader(panel_api::shader_source_digest(config.source));
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_EQ(backdrop_shader_error(), std::optional<std::string>(panel_api::kShadersNotBuilt));
+
+    // Nothing to run any more: the old error goes.
+    config.source = "  ";
+    core::set_shader_pass_config(config);
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_FALSE(backdrop_shader_error());
+    core::set_shader_pass_config(std::nullopt);
 }
 
 // ---- the slot values of a shaded frame
