@@ -145,6 +145,66 @@ TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
     EXPECT_EQ(tree_shape(*ws), "H([keep])");
 }
 
+TEST(DialogView, ApplyButtonsFollowWhatIsAtStake) {
+    i18n::select_locale(std::string("en-CA"));
+    using A = DialogAction;
+    struct Case {
+        bool imported, has_shaders, pending;
+        std::vector<std::string> labels;
+        std::vector<DialogAction> actions;
+        std::vector<bool> primary;
+    };
+    const Case cases[] = {
+        {false,
+         false,
+         false,
+         {"Cancel", "Apply"},
+         {A::cancel, A::apply_without_shaders},
+         {false, true}},
+        {true,
+         false,
+         false,
+         {"Not Now", "Apply"},
+         {A::cancel, A::apply_without_shaders},
+         {false, true}},
+        {false,
+         true,
+         false,
+         {"Cancel", "Without Shaders", "With Shaders"},
+         {A::cancel, A::apply_without_shaders, A::apply_with_shaders},
+         {false, false, true}},
+        {true,
+         false,
+         true,
+         {"Not Now", "Without Shaders", "Approve and Apply"},
+         {A::cancel, A::apply_without_shaders, A::apply_with_shaders},
+         {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        WorkspaceDialog d;
+        d.kind = Kind::apply_workspace;
+        d.name = "Look";
+        d.apply.name = "Look";
+        d.apply.imported = c.imported;
+        d.apply.has_shaders = c.has_shaders;
+        if (c.pending) d.apply.pending_shaders = {{"glow", "// g"}, {"haze", "// h"}};
+        const DialogView v = dialog_view(d);
+        std::vector<std::string> labels;
+        std::vector<DialogAction> actions;
+        std::vector<bool> primary;
+        for (const auto& b : v.buttons) {
+            labels.push_back(b.label);
+            actions.push_back(b.action);
+            primary.push_back(b.primary);
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(primary, c.primary);
+        EXPECT_EQ(v.title, c.imported ? "Imported \"Look\"" : "Apply \"Look\"?");
+        EXPECT_EQ(enter_action(d).has_value(), !c.has_shaders && !c.pending);
+    }
+}
+
 // ---- packages
 
 TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLookApplied) {
