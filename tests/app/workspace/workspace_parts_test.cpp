@@ -409,6 +409,18 @@ TEST_F(WorkspaceTest, BroadcastFollowsTheStoredSettings) {
     EXPECT_FALSE(playback::broadcast::broadcast_active());
 }
 
+TEST_F(WorkspaceTest, TheTitleIsNotBuiltAgainForTheSameEntry) {
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext shared;
+    shared.player = &player;
+    Workspace ws(LayoutChoice::empty(), shared, Workspace::Options{});
+    EXPECT_EQ(next_window_title(ws), std::optional<std::string>("zyv"));
+    EXPECT_FALSE(next_window_title(ws));  // the same silence again
+}
+
 // ---- the launcher
 
 TEST(Launcher, SectionsFollowTheFlags) {
