@@ -4,6 +4,8 @@
 
 #include "app/workspace/app_openers.h"
 
+#include "app/panel_presets/add_panel_menu.h"
+
 #include <QProcess>
 
 #include <map>
@@ -110,9 +112,8 @@ panel_api::AppCallbacks app_openers() {
     t.open_lyrics_search = [](PanelContext, LyricsTarget) { not_yet(22); };
     t.broadcast_lyrics_reload = [] {};
     t.reread_lyrics_broadcast = [] {};
-    t.add_panel_flyout = [](Menu menu, QPointer<QObject>, WindowId) {
-        not_yet(25);
-        return menu;
+    t.add_panel_flyout = [](Menu menu, QPointer<QObject> target, WindowId window) {
+        return add_panel_flyout(std::move(menu), target.data(), window);
     };
     t.open_preset_sources = [](std::string kind) { return presets_of(kind); };
     // No workspace hosts panels yet.

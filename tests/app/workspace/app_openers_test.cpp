@@ -61,11 +61,11 @@ TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
     t.open_equalizer_window();
     panel_api::Menu menu;
     menu.action("given", "Given", "", nullptr);
+    // Without a tab group of a main window the menu stays as given.
     EXPECT_EQ(t.add_panel_flyout(menu, nullptr, 1).ids(), menu.ids());
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"WARN the tag editor is not available yet",
-                                        "WARN the equalizer window is not available yet",
-                                        "WARN the Add Panel flyout is not available yet"}));
+                                        "WARN the equalizer window is not available yet"}));
     EXPECT_FALSE(t.check_composite_host(5));
 }
 

@@ -1,0 +1,747 @@
+// The pieces a main window acts through: its dialogs and their keys, a
+// package applied to it, the drop overlay, the window title, the launcher's
+// sections and the window shader's resolution and approval.
+#include "app/workspace/workspace_support.h"
+
+#include <QUrl>
+
+#include <fstream>
+
+#include "app/workspace/broadcast_feed.h"
+#include "app/workspace/dock_root.h"
+#include "app/workspace/drop_overlay.h"
+#include "app/workspace/launcher_view.h"
+#include "app/workspace/named_layouts.h"
+#include "app/workspace/package_apply.h"
+#include "app/workspace/panel_placement.h"
+#include "app/workspace/sleep_timer_menu.h"
+#include "app/workspace/underlay.h"
+#include "app/workspace/window_shader.h"
+#include "app/workspace/window_title.h"
+#include "app/workspace/workspace_dialogs.h"
+#include "core/settings/paths.h"
+#include "core/settings/preset_pools.h"
+#include "core/store/live_settings.h"
+#include "panel_api/shaders/shader_program.h"
+#include "panels/catalog/panel_catalog.h"
+#include "playback/broadcast/broadcast.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::workspace {
+namespace {
+
+using testing::dump_of;
+using testing::LogCapture;
+using testing::tree_shape;
+using testing::WorkspaceTest;
+using zyv::test::leaf;
+using zyv::test::stack;
+using zyv::test::tabs;
+using Kind = WorkspaceDialog::Kind;
+
+// ---- dialogs
+
+TEST_F(WorkspaceTest, DialogKeysNeedNoModifierAndAFittingDialog) {
+    auto ws = make(LayoutChoice::empty());
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Escape, 0));  // nothing shown
+
+    open_layout_dialog(*ws, "L", 1);
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->kind, Kind::overwrite_layout);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Return, Qt::ShiftModifier));
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_F5, 0));
+    EXPECT_TRUE(ws->dialog());
+    EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Escape, 0));
+    EXPECT_FALSE(ws->dialog());
+
+    // The save dialogs take Enter in their input, not on the card.
+    open_save_layout_dialog(*ws);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_TRUE(ws->dialog());
+}
+
+TEST_F(WorkspaceTest, EnterAppliesAPackageOnlyWithoutShadersAtStake) {
+    auto ws = make(LayoutChoice::empty());
+    ApplyWorkspaceData with_shader;
+    with_shader.name = "Shaded";
+    with_shader.has_shaders = true;
+    open_apply_workspace_dialog(*ws, with_shader);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_TRUE(ws->dialog());
+
+    ApplyWorkspaceData pending;
+    pending.name = "Pending";
+    pending.pending_shaders = {{"glow", "fn main() {}"}};
+    open_apply_workspace_dialog(*ws, pending);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Enter, 0));
+
+    ApplyWorkspaceData plain;
+    plain.name = "No such package";
+    open_apply_workspace_dialog(*ws, plain);
+    EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_FALSE(ws->restore_notice());  // an unknown package changes nothing
+}
+
+TEST_F(WorkspaceTest, SavingALayoutTrimsItsNameAndReplacesInPlace) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {
+            core::NamedLayout{"First", dump_of(stack(0, {}, {tabs({leaf("old")})})), {}},
+            core::NamedLayout{"Mini", dump_of(stack(0, {}, {tabs({leaf("old")})})), {}},
+        };
+        s.look.layout_edits["Mini"] =
+            core::LayoutEdit{dump_of(stack(0, {}, {tabs({leaf("edit")})})), {}};
+    });
+    auto ws = make(LayoutChoice::empty());
+    add_panel_as_tab(*ws, zyv::test::test_panel("now"));
+    zyv::test::settle();
+
+    open_save_layout_dialog(*ws);
+    ws->setDialogInput("   ");
+    run_dialog_action(*ws, DialogAction::save_layout);
+    EXPECT_TRUE(ws->dialog());  // a blank name keeps the dialog
+
+    ws->setDialogInput("  Mini  ");
+    run_dialog_action(*ws, DialogAction::save_layout);
+    EXPECT_FALSE(ws->dialog());
+    const auto settings = core::load_settings();
+    ASSERT_EQ(settings.look.bundle.layouts.size(), 2u);
+    EXPECT_EQ(settings.look.bundle.layouts[1].name, "Mini");
+    auto state =
+        core::dock::read_dock<core::dock::DockAreaState>(settings.look.bundle.layouts[1].dump);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(testing::record_shape(state->center), "V([now])");
+    EXPECT_FALSE(settings.look.layout_edits.contains("Mini"));
+}
+
+TEST_F(WorkspaceTest, ButtonsOfAnotherDialogDoNothing) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {
+            core::NamedLayout{"A", dump_of(stack(0, {}, {tabs({leaf("a")})})), {}}};
+    });
+    auto ws = make(LayoutChoice::empty());
+    open_layout_dialog(*ws, "A", 1);  // overwrite
+    run_dialog_action(*ws, DialogAction::apply_layout);
+    EXPECT_TRUE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+
+    open_layout_dialog(*ws, "A", 2);  // apply
+    EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "H([a])");
+}
+
+TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("keep"), leaf("drop")})}));
+    });
+    auto ws = make();
+    const auto group = ws->handles().main_tabs;
+    const auto panel = group->panels().at(1);
+    open_close_panel_dialog(*ws, panel, group);
+    run_dialog_action(*ws, DialogAction::close_panel);
+    zyv::test::settle();
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "H([keep])");
+}
+
+TEST(DialogView, ApplyButtonsFollowWhatIsAtStake) {
+    i18n::select_locale(std::string("en-CA"));
+    using A = DialogAction;
+    struct Case {
+        bool imported, has_shaders, pending;
+        std::vector<std::string> labels;
+        std::vector<DialogAction> actions;
+        std::vector<bool> primary;
+    };
+    const Case cases[] = {
+        {false,
+         false,
+         false,
+         {"Cancel", "Apply"},
+         {A::cancel, A::apply_without_shaders},
+         {false, true}},
+        {true,
+         false,
+         false,
+         {"Not Now", "Apply"},
+         {A::cancel, A::apply_without_shaders},
+         {false, true}},
+        {false,
+         true,
+         false,
+         {"Cancel", "Without Shaders", "With Shaders"},
+         {A::cancel, A::apply_without_shaders, A::apply_with_shaders},
+         {false, false, true}},
+        {true,
+         false,
+         true,
+         {"Not Now", "Without Shaders", "Approve and Apply"},
+         {A::cancel, A::apply_without_shaders, A::apply_with_shaders},
+         {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        WorkspaceDialog d;
+        d.kind = Kind::apply_workspace;
+        d.name = "Look";
+        d.apply.name = "Look";
+        d.apply.imported = c.imported;
+        d.apply.has_shaders = c.has_shaders;
+        if (c.pending) d.apply.pending_shaders = {{"glow", "// g"}, {"haze", "// h"}};
+        const DialogView v = dialog_view(d);
+        std::vector<std::string> labels;
+        std::vector<DialogAction> actions;
+        std::vector<bool> primary;
+        for (const auto& b : v.buttons) {
+            labels.push_back(b.label);
+            actions.push_back(b.action);
+            primary.push_back(b.primary);
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(primary, c.primary);
+        EXPECT_EQ(v.title, c.imported ? "Imported \"Look\"" : "Apply \"Look\"?");
+        EXPECT_EQ(enter_action(d).has_value(), !c.has_shaders && !c.pending);
+    }
+}
+
+// ---- packages
+
+TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLookApplied) {
+    core::update_settings([](core::Settings& s) { s.look.bundle.name = "Bare"; });
+    save_workspace_package_as("Bare");  // no layout at all
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("before")})}));
+        s.look.active_layout = "Gone";
+    });
+    auto ws = make();
+    LogCapture log;
+    apply_workspace_package(*ws, "Bare", false, true);
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+    ASSERT_TRUE(ws->restore_notice());
+    EXPECT_EQ(*ws->restore_notice(),
+              "The workspace's layout couldn't be restored, so this window starts empty.");
+    EXPECT_TRUE(log.has("workspace: applied workspace has no restorable layout, starting empty"));
+    EXPECT_FALSE(ws->active_layout_name());
+    EXPECT_FALSE(core::load_settings().look.active_layout);
+    EXPECT_TRUE(ws->placement_pending());
+}
+
+TEST_F(WorkspaceTest, PackageBringsItsPrimaryLayout) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.name = "Duo";
+        s.look.bundle.layouts = {
+            core::NamedLayout{"Main", dump_of(stack(0, {}, {tabs({leaf("m")})})), {}},
+            core::NamedLayout{"Small", dump_of(stack(1, {}, {tabs({leaf("s")})})), {}}};
+        s.look.bundle.primary_layout = "Main";
+        s.look.bundle.mini_layout = "Small";
+    });
+    save_workspace_package_as("Duo");
+    core::update_settings([](core::Settings& s) { s.look = core::LookState{}; });
+    auto ws = make(LayoutChoice::empty());
+    apply_workspace_package(*ws, "Duo", false, true);
+    EXPECT_EQ(tree_shape(*ws), "H([m])");
+    EXPECT_EQ(ws->active_layout_name(), std::optional<std::string>("Main"));
+    EXPECT_EQ(ws->primary_layout_name(), std::optional<std::string>("Main"));
+    EXPECT_EQ(ws->mini_layout_name(), std::optional<std::string>("Small"));
+    EXPECT_FALSE(ws->restore_notice());
+}
+
+TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.name = "Glow";
+        core::PostShaderConfig glow;
+        glow.enabled = true;
+        glow.source = "fn main() { /* glow */ }";
+        s.look.bundle.post_shader = glow;
+    });
+    save_workspace_package_as("Glow");
+    auto ws = make(LayoutChoice::empty());
+    LogCapture log;
+    apply_workspace_package(*ws, "Glow", true, true);
+    EXPECT_FALSE(core::load_settings().post_shader.enabled);
+    EXPECT_FALSE(log.has("waits for approval"));
+
+    apply_workspace_package(*ws, "Glow", false, true);
+    EXPECT_TRUE(core::load_settings().post_shader.enabled);
+}
+
+TEST_F(WorkspaceTest, ANewWindowShaderAsksOnceAndTheSameOneNotAgain) {
+    const std::string source = "fn main() { /* shimmer, asked once */ }";
+    core::approve_shader(panel_api::shader_source_digest(source));
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = "Shimmer";
+        core::PostShaderConfig shimmer;
+        shimmer.enabled = true;
+        shimmer.source = source;
+        s.look.bundle.post_shader = shimmer;
+        s.post_shader = core::PostShaderConfig{};
+    });
+    save_workspace_package_as("Shimmer");
+    auto ws = make(LayoutChoice::empty());
+    LogCapture log;
+    apply_workspace_package(*ws, "Shimmer", false, true);
+    apply_workspace_package(*ws, "Shimmer", false, true);
+    int asked = 0;
+    for (const auto& line : log.lines())
+        asked += line.find("waits for approval") != std::string::npos;
+    EXPECT_EQ(asked, 1);
+    // Applied from the dialog, which asked already: never.
+    core::update_settings([](core::Settings& s) { s.post_shader = core::PostShaderConfig{}; });
+    LogCapture quiet;
+    apply_workspace_package(*ws, "Shimmer", false, false);
+    EXPECT_FALSE(quiet.has("waits for approval"));
+}
+
+TEST_F(WorkspaceTest, UnknownPackageChangesNothing) {
+    core::update_settings(
+        [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("here")})})); });
+    auto ws = make();
+    apply_workspace_package(*ws, "Never saved", false, true);
+    EXPECT_EQ(tree_shape(*ws), "H([here])");
+    EXPECT_FALSE(ws->restore_notice());
+}
+
+// ---- the drop overlay
+
+TEST(DropOverlay, TrackDragsShowOnlyPastTheStartDistance) {
+    struct Step {
+        DragShown now;
+        DragPayload payload;
+        double distance;
+        double scale;
+        DragShown next;
+    };
+    const Step steps[] = {
+        {DragShown::no_drag, DragPayload::none, 100, 1, DragShown::no_drag},  // a tab or seam
+        {DragShown::shown, DragPayload::none, 0, 1, DragShown::no_drag},      // the drag ended
+        {DragShown::no_drag, DragPayload::external_paths, 0, 1, DragShown::shown},
+        {DragShown::no_drag, DragPayload::tracks, 0, 1, DragShown::pending},
+        {DragShown::pending, DragPayload::tracks, 20, 1, DragShown::pending},
+        {DragShown::pending, DragPayload::tracks, 30, 1, DragShown::shown},
+        {DragShown::shown, DragPayload::tracks, 10, 1, DragShown::shown},  // back under 24 px
+        {DragShown::pending, DragPayload::tracks, 30, 1.5, DragShown::pending},
+        {DragShown::pending, DragPayload::tracks, 36, 1.5, DragShown::shown},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(next_drag_shown(s.now, s.payload, s.distance, s.scale), s.next)
+            << int(s.now) << " " << int(s.payload) << " " << s.distance << " " << s.scale;
+}
+
+struct DropFolder {
+    std::filesystem::path root;
+    DropFolder() {
+        root = std::filesystem::path(core::testing::temp_home()) / "drops";
+        std::filesystem::create_directories(root / "album");
+        std::filesystem::create_directories(root / "empty-of-audio");
+        for (const char* name : {"album/b.flac", "album/a.mp3", "album/cover.jpg",
+                                 "empty-of-audio/notes.txt", "single.opus", "readme.txt"})
+            std::ofstream(root / name) << "x";
+        std::ofstream(root / "list.m3u") << "single.opus\nalbum/a.mp3\n";
+    }
+};
+
+TEST(DropOverlay, DroppedPathsExpandInOrder) {
+    const DropFolder f;
+    const auto out = expand_dropped_paths(
+        {f.root / "album", f.root / "list.m3u", f.root / "readme.txt", f.root / "empty-of-audio"});
+    std::vector<std::string> names;
+    for (const auto& p : out) names.push_back(std::filesystem::relative(p, f.root).string());
+    EXPECT_EQ(names, (std::vector<std::string>{"album/a.mp3", "album/b.flac", "single.opus",
+                                               "album/a.mp3"}));
+    EXPECT_TRUE(expand_dropped_paths({f.root / "readme.txt", f.root / "empty-of-audio"}).empty());
+}
+
+// ---- the window title
+
+TEST(WindowTitle, NamesWhatIsAudible) {
+    struct Case {
+        bool audible;
+        std::optional<TitleRecord> record;
+        std::string path;
+        bool live;
+        std::string title;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, "/music/song.flac", false, "zyv"},
+        {true, TitleRecord{"T", "A", ""}, "/music/x.flac", false, "A - T - zyv"},
+        {true, std::nullopt, "/music/song.flac", false, "song - zyv"},
+        {true, TitleRecord{"T", "", ""}, "/music/x.flac", false, "T - zyv"},
+        {true, TitleRecord{"", "A", ""}, "/music/untitled.mp3", false, "A - untitled - zyv"},
+        {true, TitleRecord{"Show", "Host", "Station"}, "http://radio/", true,
+         "Show - Station - zyv"},
+        {true, TitleRecord{"Show", "Host", ""}, "http://radio/", true, "Show - zyv"},
+        {true, std::nullopt, "http://radio/", true, "http://radio/ - zyv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build_window_title(c.audible, c.record, c.path, c.live), c.title) << c.path;
+}
+
+// ---- the broadcast
+
+TEST(Broadcast, TitleFromWhatPlays) {
+    struct Case {
+        std::optional<TitleRecord> record;
+        std::string path;
+        std::string title;
+    };
+    const Case cases[] = {
+        {TitleRecord{"T", "A", "AA"}, "/m/x.flac", "A - T"},
+        {TitleRecord{"T", "", ""}, "/m/x.flac", "T"},
+        {TitleRecord{"", "A", ""}, "/m/song.flac", "song"},
+        {std::nullopt, "/m/song.flac", "song"},
+        {std::nullopt, "/m/", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(broadcast_title(c.record, c.path), c.title) << c.path;
+}
+
+TEST_F(WorkspaceTest, BroadcastFollowsTheStoredSettings) {
+    LogCapture log;
+    core::update_settings([](core::Settings& s) {
+        s.broadcast = core::BroadcastSettings{};
+        s.broadcast.enabled = true;  // but no host
+    });
+    apply_broadcast_settings();
+    EXPECT_TRUE(log.has("broadcast: configured without a host, staying off"));
+
+    core::update_settings([](core::Settings& s) { s.broadcast.enabled = false; });
+    apply_broadcast_settings();
+    EXPECT_FALSE(playback::broadcast::broadcast_active());
+}
+
+TEST_F(WorkspaceTest, TheTitleIsNotBuiltAgainForTheSameEntry) {
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext shared;
+    shared.player = &player;
+    Workspace ws(LayoutChoice::empty(), shared, Workspace::Options{});
+    EXPECT_EQ(next_window_title(ws), std::optional<std::string>("zyv"));
+    EXPECT_FALSE(next_window_title(ws));  // the same silence again
+}
+
+// ---- the launcher
+
+TEST(Launcher, SectionsFollowTheFlags) {
+    i18n::select_locale(std::string("en-CA"));
+    struct Case {
+        bool experimental, plugins;
+        std::size_t sections, catalogue_chips;
+    };
+    for (const Case c : {Case{false, false, 7, 13}, Case{true, false, 8, 13},
+                         Case{false, true, 7, 14}, Case{true, true, 8, 14}}) {
+        const auto sections = launcher_sections(c.experimental, c.plugins, {});
+        ASSERT_EQ(sections.size(), c.sections);
+        EXPECT_EQ(sections[0].title, "Application");
+        EXPECT_EQ(sections[3].title, "Catalogue");
+        EXPECT_EQ(sections[3].chips.size(), c.catalogue_chips);
+        if (c.experimental) {
+            EXPECT_EQ(sections.back().title, "Experimental");
+        }
+    }
+}
+
+TEST(Launcher, KindsNotBuiltAreDisabledWithTheirHint) {
+    i18n::select_locale(std::string("en-CA"));
+    for (const auto& section : launcher_sections(true, true, {}))
+        for (const auto& chip : section.chips) {
+            const auto* item = panels::panel_catalog_item(chip.kind);
+            ASSERT_TRUE(item) << chip.kind;
+            EXPECT_EQ(chip.enabled, item->built()) << chip.kind;
+            if (!chip.enabled) {
+                EXPECT_FALSE(chip.hint.empty()) << chip.kind;
+            }
+            EXPECT_FALSE(chip.label.empty());
+            EXPECT_FALSE(chip.icon.empty());
+        }
+}
+
+TEST(Launcher, PluginPanelsGetASectionOrAChip) {
+    i18n::select_locale(std::string("en-CA"));
+    panels::PluginCatalogGroup one;
+    one.label = "Solo";
+    one.plugin_id = "solo";
+    one.presets = {core::PanelPreset{"Only", *core::to_value(leaf("x", "lyrics"))}};
+    panels::PluginCatalogGroup many;
+    many.label = "Many";
+    many.plugin_id = "many";
+    many.presets = {core::PanelPreset{"", *core::to_value(leaf("x", "spectrum"))},
+                    core::PanelPreset{"Second", core::Json::parse(R"({"info": null})")}};
+    panels::PluginCatalogGroup none;
+    none.label = "Quiet";
+    none.plugin_id = "quiet";
+
+    const auto sections = launcher_sections(false, true, {one, many, none});
+    ASSERT_EQ(sections.size(), 7u + 2u);
+    const auto& plugins = sections[7];
+    EXPECT_EQ(plugins.title, "Plugins");
+    ASSERT_EQ(plugins.chips.size(), 1u);
+    EXPECT_EQ(plugins.chips[0].label, "Solo");
+    EXPECT_EQ(plugins.chips[0].icon, "icons/plug.svg");
+    EXPECT_EQ(plugins.chips[0].plugin, "solo");
+    EXPECT_EQ(plugins.chips[0].preset, "Only");
+
+    const auto& own = sections[8];
+    EXPECT_EQ(own.title, "Many");
+    ASSERT_EQ(own.chips.size(), 2u);
+    EXPECT_EQ(own.chips[0].label, "External Sources");  // a nameless panel
+    EXPECT_EQ(own.chips[0].icon, panels::panel_catalog_item("spectrum")->icon);
+    EXPECT_EQ(own.chips[1].label, "Second");
+    EXPECT_EQ(own.chips[1].icon, "icons/copy.svg");  // no kind to take an icon from
+}
+
+// ---- the window shader
+
+struct ResolveCase {
+    const char* name;
+    core::PostShaderConfig config;
+    int outcome;       // 0 nothing, 1 error, 2 source
+    const char* text;  // the error or the source
+};
+
+class ShaderResolve : public WorkspaceTest, public ::testing::WithParamInterface<ResolveCase> {};
+
+core::PostShaderConfig shader(std::optional<std::string> name, std::string source,
+                              std::optional<std::string> path) {
+    core::PostShaderConfig c;
+    c.enabled = true;
+    c.name = std::move(name);
+    c.source = std::move(source);
+    c.path = std::move(path);
+    return c;
+}
+
+std::string shader_file() {
+    const auto p = std::filesystem::path(core::testing::temp_home()) / "glow.wgsl";
+    std::ofstream(p) << "// from the file\n";
+    return p.string();
+}
+
+TEST_P(ShaderResolve, PicksNameThenSourceThenPath) {
+    const ResolveCase& c = GetParam();
+    core::set_shader_pool({core::NamedShader{"pooled", "// pooled, approved\n", {}, {}},
+                           core::NamedShader{"stranger", "// pooled, not approved\n", {}, {}}});
+    // Approved under the trimmed text, so surrounding blanks do not matter.
+    core::approve_shader(panel_api::shader_source_digest("  // pooled, approved"));
+    core::approve_shader(panel_api::shader_source_digest("// inline, approved"));
+    const auto r = resolve_window_shader(c.config);
+    ASSERT_EQ(int(r.index()), c.outcome) << c.name;
+    if (const auto* e = std::get_if<ShaderError>(&r)) {
+        EXPECT_EQ(e->text, c.text);
+    }
+    if (const auto* s = std::get_if<ShaderSource>(&r)) {
+        EXPECT_EQ(s->text, c.text);
+    }
+}
+
+const std::string kFile = shader_file();
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ShaderResolve,
+    ::testing::Values(
+        ResolveCase{"NameWins", shader("pooled", "// inline, approved", kFile), 2,
+                    "// pooled, approved\n"},
+        ResolveCase{"MissingNameIsNothing", shader("gone", "// inline, approved", kFile), 0, ""},
+        ResolveCase{"UnapprovedPool", shader("stranger", "", std::nullopt), 1,
+                    "this shader arrived with a workspace and hasn't been approved on this "
+                    "machine"},
+        ResolveCase{"SourceBeatsPath", shader(std::nullopt, "\n// inline, approved  \n", kFile), 2,
+                    "\n// inline, approved  \n"},
+        ResolveCase{"UnapprovedSource", shader(std::nullopt, "// made elsewhere", kFile), 1,
+                    "this shader arrived with a workspace and hasn't been approved on this "
+                    "machine"},
+        ResolveCase{"FileNeedsNoApproval", shader(std::nullopt, "  ", kFile), 2,
+                    "// from the file\n"},
+        ResolveCase{"NothingSet", shader(std::nullopt, "", std::nullopt), 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkspaceTest, UnreadableShaderFileSaysWhich) {
+    const auto r = resolve_window_shader(shader(std::nullopt, "", "/nonexistent/x.wgsl"));
+    const auto* e = std::get_if<ShaderError>(&r);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->text.starts_with("reading /nonexistent/x.wgsl: ")) << e->text;
+}
+
+TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
+    core::approve_shader(panel_api::shader_source_digest("// @slot 2: Glow\n// @overlay"));
+    core::update_settings([](core::Settings& s) {
+        s.post_shader = shader(std::nullopt, "// @slot 2: Glow\n// @overlay", std::nullopt);
+    });
+    auto ws = make(LayoutChoice::empty());
+    LogCapture log;
+    refresh_window_shader(*ws);
+    const auto published = published_screen_shader();
+    EXPECT_TRUE(published.enabled);
+    EXPECT_EQ(published.error, std::optional<std::string>(panel_api::kShadersNotBuilt));
+    EXPECT_EQ(published.labels[2], std::optional<std::string>("Glow"));
+    EXPECT_EQ(published.overlay, 2);
+    EXPECT_TRUE(log.has(std::string("post shader: ") + std::string(panel_api::kShadersNotBuilt)));
+    ASSERT_TRUE(ws->window_shader());
+    EXPECT_FALSE(ws->window_shader()->program_active);
+
+    // Switched off: the state and error go, the labels stay for the page.
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = false; });
+    refresh_window_shader(*ws);
+    EXPECT_FALSE(ws->window_shader());
+    EXPECT_FALSE(screen_shader_error());
+    EXPECT_EQ(published_screen_shader().labels[2], std::optional<std::string>("Glow"));
+    EXPECT_EQ(published_screen_shader().overlay, 0);
+}
+
+// ---- the underlay
+
+TEST(Underlay, LayersShowWhereTheyApply) {
+    core::PostShaderConfig on;
+    on.enabled = true;
+    core::PostShaderConfig off = on;
+    off.enabled = false;
+    core::PostShaderConfig everywhere = on;
+    everywhere.all_windows = true;
+    struct Case {
+        bool backdrop, all, workspace;
+        std::optional<core::PostShaderConfig> shader;
+        bool want_backdrop, want_shader;
+    };
+    const Case cases[] = {
+        {false, true, true, std::nullopt, false, false},   // nothing at all
+        {true, true, false, off, true, false},             // a shader switched off
+        {true, false, false, std::nullopt, false, false},  // backdrop only in workspace windows
+        {true, false, true, std::nullopt, true, false},
+        {false, true, false, on, false, false},  // not for other windows
+        {false, true, true, on, false, true},
+        {false, true, false, everywhere, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto layers = underlay_layers(c.backdrop, c.all, c.workspace, c.shader);
+        EXPECT_EQ(layers.backdrop, c.want_backdrop);
+        EXPECT_EQ(layers.shader, c.want_shader);
+        EXPECT_EQ(layers.any(), c.want_backdrop || c.want_shader);
+    }
+}
+
+TEST_F(WorkspaceTest, BackdropShaderLayerPublishesWhatItsBuildSaid) {
+    core::PostShaderConfig config;
+    config.enabled = true;
+    // Approvals last for the process: a text of this run's own.
+    static int runs = 0;
+    config.source = "// a backdrop made elsewhere, run " + std::to_string(++runs);
+    core::set_shader_pass_config(config);
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_EQ(backdrop_shader_error(),
+              std::optional<std::string>(
+                  "this shader arrived with a workspace and hasn't been approved on this machine"));
+
+    core::approve_shader(panel_api::shader_source_digest(config.source));
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_EQ(backdrop_shader_error(), std::optional<std::string>(panel_api::kShadersNotBuilt));
+
+    // Nothing to run any more: the old error goes.
+    config.source = "  ";
+    core::set_shader_pass_config(config);
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_FALSE(backdrop_shader_error());
+    core::set_shader_pass_config(std::nullopt);
+}
+
+// ---- the slot values of a shaded frame
+
+TEST(FrameSlots, RoutesTakeOverAndPoolOrderFillsOnlyWithoutThem) {
+    const std::vector<float> pool = {0.5f, 0.25f, 0.75f};
+    auto signal = [](std::uint64_t id) -> std::optional<float> {
+        if (id == 7) return 0.25f;
+        if (id == 8) return 1.0f;
+        return std::nullopt;
+    };
+    std::array<float, 16> expected{};
+
+    // No routes: the pool in its order, except hand-set slots.
+    auto slots = frame_slot_values({{1, 0.9f}, {20, 1.0f}}, {}, signal, pool);
+    expected = {};
+    expected[0] = 0.5f;
+    expected[1] = 0.9f;
+    expected[2] = 0.75f;
+    EXPECT_EQ(slots, expected);
+
+    // With routes the pool order is not used at all.
+    const std::vector<core::Route> routes = {
+        {true, 7, "slot3", 1.0f, 0.0f},   // inverted: 1 + 0.25 * -1
+        {true, 8, "slot4", 0.0f, -2.0f},  // negative: 0
+        {true, 7, "slot16", 0.0f, 1.0f},  // past the last slot
+        {true, 7, "colour", 0.0f, 1.0f},  // not a slot
+        {false, 8, "slot5", 0.0f, 1.0f},  // switched off
+        {true, 99, "slot6", 0.0f, 1.0f},  // no such signal
+        {true, 8, "slot1", 0.0f, 0.5f},   // over the hand-set value
+        {true, 8, "slot3", 0.0f, 2.0f},   // a later route wins; no upper clamp
+    };
+    slots = frame_slot_values({{1, 0.9f}, {2, 0.3f}}, routes, signal, pool);
+    expected = {};
+    expected[1] = 0.5f;
+    expected[2] = 0.3f;
+    expected[3] = 2.0f;
+    EXPECT_EQ(slots, expected);
+}
+
+// ---- the sleep timer popup
+
+TEST(SleepTimer, OffEntrySaysTheMinutesLeftRoundedUp) {
+    i18n::select_locale(std::string("en-CA"));
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    EXPECT_EQ(sleep_off_label(std::nullopt), "No sleep timer");
+    struct Case {
+        std::chrono::nanoseconds left;
+        const char* text;
+    };
+    for (const Case c : {Case{seconds(59), "Cancel sleep timer (1 min left)"},
+                         Case{seconds(61), "Cancel sleep timer (2 min left)"},
+                         Case{seconds(0), "Cancel sleep timer (1 min left)"},
+                         Case{seconds(30), "Cancel sleep timer (1 min left)"},
+                         // Whole seconds first: 120.9 s reads as 120.
+                         Case{milliseconds(120900), "Cancel sleep timer (2 min left)"},
+                         Case{seconds(121), "Cancel sleep timer (3 min left)"},
+                         Case{seconds(3600), "Cancel sleep timer (60 min left)"}})
+        EXPECT_EQ(sleep_off_label(c.left), c.text) << c.left.count();
+}
+
+TEST_F(WorkspaceTest, SleepTimerEntriesSetAndClearThePlayersDeadline) {
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext shared;
+    shared.player = &player;
+    auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), shared, Workspace::Options{});
+
+    const auto menu = sleep_timer_menu(ws.get(), std::chrono::seconds(30));
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"playback-sleep-15", "playback-sleep-30",
+                                                    "playback-sleep-60", "playback-sleep-90", "-",
+                                                    "playback-sleep-off"}));
+    EXPECT_EQ(menu.find("playback-sleep-off")->label, "Cancel sleep timer (1 min left)");
+    EXPECT_EQ(menu.find("playback-sleep-off")->icon, "icons/clock.svg");
+    EXPECT_EQ(menu.find("playback-sleep-90")->icon, "icons/moon.svg");
+
+    struct Pick {
+        const char* id;
+        std::chrono::seconds length;
+    };
+    for (const Pick p : {Pick{"playback-sleep-15", std::chrono::seconds(900)},
+                         Pick{"playback-sleep-60", std::chrono::seconds(3600)},
+                         Pick{"playback-sleep-90", std::chrono::seconds(5400)}}) {
+        ASSERT_TRUE(panel_api::activate(*menu.find(p.id)));
+        const auto left = player.sleep_timer_remaining();
+        ASSERT_TRUE(left) << p.id;
+        // A later choice replaces the deadline by now plus its length.
+        EXPECT_LE(*left, p.length) << p.id;
+        EXPECT_GT(*left, p.length - std::chrono::seconds(5)) << p.id;
+    }
+    ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-off")));
+    EXPECT_FALSE(player.sleep_timer_remaining());
+
+    // The workspace gone, a choice does nothing.
+    ws.reset();
+    ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-30")));
+    EXPECT_FALSE(player.sleep_timer_remaining());
+}
+
+}  // namespace
+}  // namespace zyv::workspace
