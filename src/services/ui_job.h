@@ -18,17 +18,18 @@ namespace zyv::services {
 template <class Owner, class Job, class Apply>
 void run_then_apply(Owner* owner, const char* name, Job job, Apply apply) {
     QPointer<Owner> self(owner);
-    spawn_job(name, [self, job = std::move(job), apply = std::move(apply)](std::stop_token) mutable {
-        auto result = job();
-        auto* app = QCoreApplication::instance();
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, apply = std::move(apply), result = std::move(result)]() mutable {
-                if (self) apply(*self, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
+    spawn_job(name,
+              [self, job = std::move(job), apply = std::move(apply)](std::stop_token) mutable {
+                  auto result = job();
+                  auto* app = QCoreApplication::instance();
+                  if (!app) return;
+                  QMetaObject::invokeMethod(
+                      app,
+                      [self, apply = std::move(apply), result = std::move(result)]() mutable {
+                          if (self) apply(*self, std::move(result));
+                      },
+                      Qt::QueuedConnection);
+              });
 }
 
 }  // namespace zyv::services

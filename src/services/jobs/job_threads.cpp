@@ -49,11 +49,11 @@ void spawn_job(std::string name, std::move_only_function<void(std::stop_token)> 
         std::lock_guard lock(r.mutex);
         reaped = take_ended(r);
         Job& job = r.jobs.emplace_back();
-        job.thread = base::spawn_named(
-            std::move(name), [work = std::move(work), ended = job.ended](std::stop_token st) mutable {
-                work(st);
-                ended->store(true);
-            });
+        job.thread = base::spawn_named(std::move(name), [work = std::move(work), ended = job.ended](
+                                                            std::stop_token st) mutable {
+            work(st);
+            ended->store(true);
+        });
     }
     // `reaped` joins here, outside the lock (jthread's destructor).
 }

@@ -13,8 +13,8 @@
 #include "library/store/measured_values.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "playback/streams/album_gain.h"
-#include "services/catalogue/library.h"
 #include "playback/streams/analysis_decode.h"
+#include "services/catalogue/library.h"
 #include "services/passes/ui_post.h"
 
 namespace zyv::services::passes {

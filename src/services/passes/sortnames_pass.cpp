@@ -45,8 +45,8 @@ base::Result<std::uint64_t> run_sortnames(const std::filesystem::path& library_d
         switch (answer.kind) {
             case Kind::found: {
                 errors_in_row = 0;
-                if (auto saved = library::save_artist_sort_name(*conn, name, answer.text,
-                                                                 "musicbrainz");
+                if (auto saved =
+                        library::save_artist_sort_name(*conn, name, answer.text, "musicbrainz");
                     !saved)
                     return base::fail(saved.error());
                 ++filled;

@@ -64,11 +64,13 @@ bool pass_available(PassKind kind) {
 }
 
 void run_embeddings_job(QPointer<Library> catalogue) {
-    start_or_say(PassKind::acoustic, std::move(catalogue), false, "zyv::acoustic_job", "the acoustic pass");
+    start_or_say(PassKind::acoustic, std::move(catalogue), false, "zyv::acoustic_job",
+                 "the acoustic pass");
 }
 
 void run_tempo_job(QPointer<Library> catalogue, bool retry_refused) {
-    start_or_say(PassKind::tempo, std::move(catalogue), retry_refused, "zyv::tempo_job", "the tempo pass");
+    start_or_say(PassKind::tempo, std::move(catalogue), retry_refused, "zyv::tempo_job",
+                 "the tempo pass");
 }
 
 void start_sortnames_job(QPointer<Library> catalogue, bool scope_all) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "library/support/library_fixture.h"
@@ -187,7 +187,12 @@ TEST_F(SortNames, ErrorsInARowBusyAnswersAndStops) {
          join({errors(5), {{Kind::busy, ""}, {Kind::busy, ""}}, errors(6, 5)}), 13,
          "gave up after 10 failures: timeout 9", 0, 11, 12},
         {"a stop seen while waiting ends the run quietly",
-         {found("A"), found("B"), {Kind::cancelled, ""}, found("D")}, 4, std::nullopt, 2, 2, 0},
+         {found("A"), found("B"), {Kind::cancelled, ""}, found("D")},
+         4,
+         std::nullopt,
+         2,
+         2,
+         0},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM artist_meta");
@@ -205,8 +210,7 @@ TEST_F(SortNames, ErrorsInARowBusyAnswersAndStops) {
         }
         EXPECT_EQ(status->done, c.done) << c.what;
         EXPECT_EQ(status->failed, c.failed) << c.what;
-        EXPECT_EQ(integer("SELECT count(*) FROM artist_meta"),
-                  static_cast<std::int64_t>(c.filled))
+        EXPECT_EQ(integer("SELECT count(*) FROM artist_meta"), static_cast<std::int64_t>(c.filled))
             << c.what;
     }
 }
