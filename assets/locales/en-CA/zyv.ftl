@@ -166,7 +166,11 @@ bake-hint-key = Enter
 bake-hint-after = to embed
 bake-embed = Embed
 bake-cancel = Cancel
-bake-summary-files = { $count } file
+bake-summary-files =
+    { $count ->
+        [one] { $count } file
+       *[other] { $count } files
+    }
 bake-summary-updated = { $files } updated
 bake-summary-stopped = Stopped after { $files } updated
 bake-summary-skipped = , { $count } skipped

@@ -70,6 +70,10 @@ std::function<void()>& progress_loops_hook() {
     static std::function<void()> hook;
     return hook;
 }
+std::function<void()>& tasks_window_hook() {
+    static std::function<void()> hook;
+    return hook;
+}
 }  // namespace
 
 void set_progress_loops_hook(std::function<void()> hook) {
@@ -78,6 +82,21 @@ void set_progress_loops_hook(std::function<void()> hook) {
 
 void ensure_progress_loops() {
     if (auto& hook = progress_loops_hook()) hook();
+}
+
+void set_open_tasks_window_hook(std::function<void()> hook) {
+    tasks_window_hook() = std::move(hook);
+}
+
+void open_tasks_window_later() {
+    auto* app = QCoreApplication::instance();
+    if (!app || !tasks_window_hook()) return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            if (auto& hook = tasks_window_hook()) hook();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace zyv::services::passes

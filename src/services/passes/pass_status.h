@@ -107,4 +107,10 @@ void set_progress_loops_hook(std::function<void()> hook);
 /// Every start calls this; nothing until the application set its hook. UI thread.
 void ensure_progress_loops();
 
+/// How the application opens the tasks window, or raises it when open. Set
+/// once the window exists; until then a start opens nothing.
+void set_open_tasks_window_hook(std::function<void()> hook);
+/// Opens the tasks window once the current update has ended. UI thread.
+void open_tasks_window_later();
+
 }  // namespace zyv::services::passes
