@@ -1,6 +1,9 @@
 #include "services/passes/duplicate_scan.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 #include <fmt/format.h>
@@ -66,12 +69,23 @@ base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projectio
 }
 
 base::Result<> move_to_trash(const fs::path& path) {
-    QFile file(QString::fromStdString(path.string()));
+    const QString original = QString::fromStdString(path.string());
+    QFile file(original);
     if (!file.exists()) return base::fail("No such file or directory");
-    if (file.moveToTrash()) return {};
-    const QString why = file.errorString();
-    return base::fail(why.isEmpty() ? std::string("could not be moved to the trash")
-                                    : why.toStdString());
+    // Without the data folder the home trash resolves to a relative folder,
+    // and the file would land under the working folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data)) return base::fail("no usable trash");
+    if (!file.moveToTrash()) {
+        const QString why = file.errorString();
+        return base::fail(why.isEmpty() ? std::string("could not be moved to the trash")
+                                        : why.toStdString());
+    }
+    if (QFileInfo(file.fileName()).isRelative()) {
+        QFile::rename(file.fileName(), original);  // put back where it was
+        return base::fail("no usable trash");
+    }
+    return {};
 }
 
 }  // namespace zyv::services::passes
