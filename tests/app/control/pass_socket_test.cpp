@@ -46,7 +46,8 @@ auto with_events(F client) {
 }
 
 Json call(TestClient& c, int id, std::string_view method, const Json& params = Json::object()) {
-    auto line = c.call(fmt::format(R"({{"id":{},"method":"{}","params":{}}})", id, method, params.dump()));
+    auto line =
+        c.call(fmt::format(R"({{"id":{},"method":"{}","params":{}}})", id, method, params.dump()));
     return line ? Json::parse(*line) : Json();
 }
 
@@ -59,13 +60,18 @@ protected:
         for (int i = 0; i < 48; ++i)
             ASSERT_TRUE(library::testing_support::run_tool(
                 {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                 "sine=frequency=" + std::to_string(300 + i * 10) + ":duration=40:sample_rate=44100",
+                 "sine=frequency=" + std::to_string(300 + i * 10) +
+                     ":duration=40:sample_rate=44100",
                  "-ac", "2", "-metadata", "title=T" + std::to_string(i), "-metadata",
-                 "album=A" + std::to_string(i / 12), (music / fmt::format("t{:02}.flac", i)).string()}));
+                 "album=A" + std::to_string(i / 12),
+                 (music / fmt::format("t{:02}.flac", i)).string()}));
         services::testing::set_library_settings({music}, true, 0);
         library = new services::Library(services::CatalogueSetup{home().path() / "db"});
         ASSERT_TRUE(services::testing::wait_until(
-            [] { return library->idle() && library->projection() && library->projection()->row_count() == 48; },
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 48;
+            },
             60s));
         HandlerState state;
         state.commands = std::make_shared<AppCommands>(AppServices{nullptr, library});
@@ -79,7 +85,8 @@ protected:
         });
     }
     static bool idle() {
-        return !services::passes::pass_status_slots().running(services::passes::PassKind::replaygain);
+        return !services::passes::pass_status_slots().running(
+            services::passes::PassKind::replaygain);
     }
     fs::path path = ipc::control_socket_path(home().path() / "data" / "zyv");
     static inline fs::path music;
