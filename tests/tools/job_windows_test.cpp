@@ -1,0 +1,156 @@
+// Each window of the library jobs opened on a generated library, found
+// filled by its element ids, and saved as a screenshot to look at.
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <QThread>
+
+#include <cstdlib>
+#include <functional>
+
+#include "app/pass_prompt/pass_prompt_controller.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "panel_kit/kit.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+#include "ui_test_support.h"
+
+namespace zyv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path shots_dir() {
+    const char* env = std::getenv("ZYV_SHOTS");
+    fs::path dir = env && *env ? fs::path(env) : fs::path(ZYV_BINARY_DIR) / "shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool make_song(const fs::path& p, const std::string& title, const std::string& artist,
+               const std::string& album, int seconds = 4) {
+    return library::testing_support::run_tool(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=330:duration=" + std::to_string(seconds) + ":sample_rate=44100", "-ac",
+         "2", "-metadata", "title=" + title, "-metadata", "artist=" + artist, "-metadata",
+         "album=" + album, p.string()});
+}
+
+QQuickItem* find(QObject* root, const char* name) {
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) root = w->contentItem();
+    if (root->objectName() == name) return qobject_cast<QQuickItem*>(root);
+    if (auto* found = root->findChild<QQuickItem*>(name)) return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (auto* child : item->childItems())
+            if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+QString text_of(QObject* root, const char* name) {
+    auto* item = find(root, name);
+    return item ? item->property("text").toString() : QString("<missing " + QString(name) + ">");
+}
+
+// The event loop runs until `done` holds or the time is up (the GUI
+// application is the one of ui_test_main).
+bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done()) return true;
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+class JobWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        i18n::select_locale(std::string("en-CA"));
+        data = new library::testing_support::TempDir;
+        music = data->path() / "music";
+        fs::create_directories(music / "copies");
+        ASSERT_TRUE(make_song(music / "rain.flac", "Rain", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "snow.flac", "Snow", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "hail.flac", "Hail", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "copies" / "rain.flac", "Rain", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "sakura.flac", "さくら", "きゃりー", ""));
+        services::testing::set_library_settings({music}, true, 0);
+        core::update_settings([](core::Settings& s) {
+            s.session.replaygain_pace = 0;
+            s.replaygain_workers = 4;
+        });
+        library = new services::Library(services::CatalogueSetup{data->path() / "db"});
+        ASSERT_TRUE(wait_for(
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 5;
+            },
+            60s));
+    }
+    void SetUp() override { panel_kit::install_kit(engine); }
+
+    // A window of `width` x `height` holding `body`, with `controller` in reach.
+    std::unique_ptr<QQuickWindow> window(QObject* controller, const QByteArray& body, int width,
+                                         int height) {
+        engine.rootContext()->setContextProperty("controller", controller);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+            "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+            "Window { width: " +
+                QByteArray::number(width) + "; height: " + QByteArray::number(height) +
+                "; color: Theme.bgRoot\n" + body + "\n}",
+            QUrl("qrc:/zyv-test/Shot.qml"));
+        std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
+        EXPECT_TRUE(w) << component.errorString().toStdString();
+        return w;
+    }
+    static void save(QQuickWindow* w, const std::string& name) {
+        const QImage shot = w->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_TRUE(shot.save(QString::fromStdString((shots_dir() / (name + ".png")).string())));
+    }
+
+    QQmlEngine engine;
+    static inline library::testing_support::TempDir* data = nullptr;
+    static inline fs::path music;
+    static inline services::Library* library = nullptr;
+};
+
+TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
+    pass_prompt::PassPromptController prompt(library);
+    prompt.open_prompt(pass_prompt::PassKind::replaygain, false);
+    auto w = window(&prompt, "PassPrompt { prompt: controller }", 720, 520);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure ReplayGain?");
+    EXPECT_EQ(text_of(w.get(), "pass-estimate"), "No estimate yet");
+    auto* button = find(w.get(), "pass-estimate-button");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    prompt.estimate();
+    ASSERT_TRUE(wait_for([&] { return !prompt.prompt()->estimating; }, 60s));
+    QCoreApplication::processEvents();
+    const QString line = text_of(w.get(), "pass-estimate");
+    EXPECT_TRUE(line.contains(" at 4 workers")) << line.toStdString();
+    EXPECT_FALSE(button->isVisible());
+    save(w.get(), "replaygain-prompt");
+    // Escape cancels; nothing is measured.
+    w->contentItem()->childItems().front()->forceActiveFocus();
+    prompt.cancel();
+    EXPECT_FALSE(prompt.is_open());
+}
+
+}  // namespace
+}  // namespace zyv
