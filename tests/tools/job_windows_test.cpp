@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/convert_dialog/convert_dialog_controller.h"
+#include "app/duplicates/duplicates_controller.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
@@ -150,6 +152,44 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     w->contentItem()->childItems().front()->forceActiveFocus();
     prompt.cancel();
     EXPECT_FALSE(prompt.is_open());
+}
+
+TEST_F(JobWindows, ConvertDialogWithItsPreview) {
+    auto projection = library->projection();
+    ASSERT_TRUE(projection);
+    std::vector<library::TrackId> ids(projection->ids.begin(), projection->ids.end());
+    std::sort(ids.begin(), ids.end());
+    auto plan = convert_dialog::new_convert_plan(ids, library);
+    plan.destination = data->path() / "out";
+    fs::create_directories(*plan.destination);
+    plan.pattern_text = std::string(convert_dialog::kMirrorPattern);
+    convert_dialog::recompute_preview(plan);
+    convert_dialog::ConvertDialogController dialog(plan);
+    auto w = window(&dialog, "ConvertDialog { dialog: controller }", 900, 600);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    auto* preview = find(w.get(), "convert-preview");
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->property("count").toInt(), 5);
+    // The two tracks called Rain on one album map to one name.
+    EXPECT_EQ(text_of(w.get(), "convert-will-convert"), "3 of 5 will convert");
+    EXPECT_EQ(text_of(w.get(), "convert-status"), "Press Enter to convert");
+    save(w.get(), "convert-dialog");
+}
+
+TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
+    duplicates::DuplicatesController finder(library);
+    finder.scan();
+    ASSERT_TRUE(wait_for([&] { return finder.scanned(); }));
+    auto w = window(&finder, "DuplicatesView { finder: controller }", 760, 600);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    EXPECT_EQ(finder.group_count(), 1);
+    auto* rows = find(w.get(), "duplicate-rows");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->property("count").toInt(), 3);
+    EXPECT_EQ(text_of(w.get(), "dup-trash"), "Trash (1)");
+    save(w.get(), "duplicates");
 }
 
 }  // namespace

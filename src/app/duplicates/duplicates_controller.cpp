@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
@@ -143,6 +145,12 @@ QVariantList DuplicatesController::rows() const {
         m["sameAlbum"] = g.same_album;
         m["copies"] = static_cast<int>(g.copies.size());
         m["durationMs"] = static_cast<qint64>(g.duration_ms);
+        const std::string clock = i18n::format_clock_ms(g.duration_ms);
+        m["sub"] = qs(g.artist.empty() ? clock : g.artist + " - " + clock);
+        m["copyCount"] = qs(i18n::tr("duplicates-copy-count",
+                                     {{"count", static_cast<std::int64_t>(g.copies.size())}}));
+        m["differentAlbums"] =
+            g.same_album ? QString() : qs(i18n::tr("duplicates-different-albums"));
         if (row.copy && *row.copy < g.copies.size()) {
             const auto& c = g.copies[*row.copy];
             m["copy"] = static_cast<int>(*row.copy);
@@ -150,11 +158,71 @@ QVariantList DuplicatesController::rows() const {
             m["folder"] = qs(c.folder);
             m["codec"] = qs(c.codec);
             m["bitrate"] = static_cast<int>(c.bitrate);
+            m["detail"] =
+                qs(c.bitrate > 0 ? c.codec + " " + i18n::format_decimal_unit(0, "kbps", c.bitrate)
+                                 : c.codec);
             m["checked"] = static_cast<bool>(model_.selection()[row.group][*row.copy]);
         }
         out.push_back(m);
     }
     return out;
+}
+
+QString DuplicatesController::summary_text() const {
+    std::int64_t extras = 0;
+    for (const auto& g : model_.groups()) extras += static_cast<std::int64_t>(g.copies.size()) - 1;
+    return qs(i18n::tr(
+        "duplicates-groups-summary",
+        {{"groups", static_cast<std::int64_t>(model_.groups().size())}, {"extras", extras}}));
+}
+
+QString DuplicatesController::selection_button() const {
+    return qs(i18n::tr(model_.any_checked() ? "duplicates-select-none" : "duplicates-auto-select"));
+}
+
+QString DuplicatesController::selected_text() const {
+    const auto n = model_.selected_count();
+    if (n == 0) return {};
+    return qs(i18n::tr("duplicates-selected-count", {{"count", static_cast<std::int64_t>(n)}}));
+}
+
+QString DuplicatesController::amber_line() const {
+    if (model_.trashing()) {
+        // The file being moved: one past those done, never past the total.
+        const auto shown = std::min(model_.done() + 1, model_.total());
+        return qs(i18n::tr("duplicates-trashing",
+                           {{"done", static_cast<std::int64_t>(shown)},
+                            {"total", static_cast<std::int64_t>(model_.total())}}));
+    }
+    if (model_.error_notice()) return qs(*model_.error_notice());
+    if (!model_.groups().empty() && model_.selected_count() == 0)
+        return qs(i18n::tr("duplicates-check-to-trash"));
+    return {};
+}
+
+QString DuplicatesController::trash_label() const {
+    return qs(i18n::tr("duplicates-trash-button",
+                       {{"count", static_cast<std::int64_t>(model_.selected_count())}}));
+}
+
+QString DuplicatesController::policyName(int policy) const {
+    switch (policy) {
+        case 1: return qs(i18n::tr("duplicates-policy-oldest"));
+        case 2: return qs(i18n::tr("duplicates-policy-newest"));
+        default: return qs(i18n::tr("duplicates-policy-quality"));
+    }
+}
+
+QString DuplicatesController::policy_label() const {
+    return policyName(static_cast<int>(model_.policy()));
+}
+
+QString DuplicatesController::empty_text() const {
+    if (model_.scanning()) return {};
+    if (model_.groups().empty())
+        return qs(i18n::tr(model_.scanned() ? "duplicates-no-duplicates" : "duplicates-scan-hint"));
+    if (model_.rows().empty()) return qs(i18n::tr("duplicates-no-filter-matches"));
+    return {};
 }
 
 }  // namespace zyv::duplicates

@@ -32,6 +32,13 @@ class DuplicatesController : public QObject {
     Q_PROPERTY(QString errorNotice READ error_notice NOTIFY changed)
     Q_PROPERTY(QString progressText READ progress_text NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString summaryText READ summary_text NOTIFY changed)
+    Q_PROPERTY(QString selectionButton READ selection_button NOTIFY changed)
+    Q_PROPERTY(QString selectedText READ selected_text NOTIFY changed)
+    Q_PROPERTY(QString amberLine READ amber_line NOTIFY changed)
+    Q_PROPERTY(QString trashLabel READ trash_label NOTIFY changed)
+    Q_PROPERTY(QString policyLabel READ policy_label NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
 
 public:
     explicit DuplicatesController(QPointer<services::Library> library, QObject* parent = nullptr);
@@ -59,6 +66,16 @@ public:
     /// One map per row: {header, group, copy, title, artist, name, folder,
     /// codec, bitrate, checked, sameAlbum, copies}.
     QVariantList rows() const;
+    QString summary_text() const;
+    QString selection_button() const;
+    QString selected_text() const;
+    /// Trashing progress, else the error notice, else the hint to check copies.
+    QString amber_line() const;
+    QString trash_label() const;
+    QString policy_label() const;
+    /// The content's one line when no list shows; empty while it does.
+    QString empty_text() const;
+    Q_INVOKABLE QString policyName(int policy) const;
 
 Q_SIGNALS:
     void changed();
