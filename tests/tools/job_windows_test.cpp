@@ -12,8 +12,10 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
+#include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/duplicates/duplicates_controller.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
@@ -190,6 +192,23 @@ TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
     EXPECT_EQ(rows->property("count").toInt(), 3);
     EXPECT_EQ(text_of(w.get(), "dup-trash"), "Trash (1)");
     save(w.get(), "duplicates");
+}
+
+TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
+    // Lyrics beside two files, gains measured for all.
+    std::ofstream(music / "rain.lrc") << "[00:01.00]drops\n";
+    std::ofstream(music / "snow.lrc") << "flakes\n";
+    ASSERT_TRUE(library->store()->exec("UPDATE tracks SET rg_source = 1, rg_track_gain = -4.5"));
+    bake_dialog::BakeDialogController bake(library);
+    auto w = window(&bake, "BakeDialog { bake: controller }", 520, 340);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return !bake.surveying(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text_of(w.get(), "bake-detail-0"), "2 files to write");
+    EXPECT_EQ(text_of(w.get(), "bake-detail-1"), "5 files to write");
+    EXPECT_EQ(text_of(w.get(), "bake-rewrites"), "5 files will be rewritten");
+    save(w.get(), "bake-dialog");
 }
 
 }  // namespace
