@@ -18,6 +18,7 @@
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/duplicates/duplicates_controller.h"
+#include "app/genre_tagger/genre_tagger_controller.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
@@ -209,6 +210,19 @@ TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
     EXPECT_EQ(text_of(w.get(), "bake-detail-1"), "5 files to write");
     EXPECT_EQ(text_of(w.get(), "bake-rewrites"), "5 files will be rewritten");
     save(w.get(), "bake-dialog");
+}
+
+TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
+    genre_tagger::GenreTaggerController tagger(library);
+    tagger.beginQueue();
+    auto w = window(&tagger, "GenreTagger { tagger: controller }", 720, 640);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return !tagger.thinking(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(text_of(w.get(), "genre-title").isEmpty());
+    EXPECT_EQ(text_of(w.get(), "genre-progress"), "1 of 5 untagged");
+    save(w.get(), "genre-tagger");
 }
 
 }  // namespace
