@@ -1,10 +1,12 @@
-// Speed of the playback path, as multiples of real time and against FFmpeg's
-// own decode-to-null on the same files (measured in the same run).
+// Speed of the playback path, against real time and against FFmpeg's own
+// decode-to-null on the same files (measured in the same run). Every ratio is
+// our time over the reference's: below 1 is faster.
 //
 //   engine/decode: the whole engine (decode, resampler, default stages, output
 //                  ring and render step into a memory output) over a 10-minute
 //                  44.1 kHz file, compared with `ffmpeg -threads 1 -i f -f null -`.
-//   engine/eq, engine/resample, engine/convolver: one stage alone.
+//   engine/eq, engine/resample, engine/convolver: one stage alone, the time it
+//                  takes per second of audio against that second.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,8 +94,10 @@ std::vector<float> noise(std::size_t frames) {
     return v;
 }
 
+// The time a stage takes per second of audio, against that second itself.
 void stage_bench(const char* name, double audio_secs, double wall) {
-    std::printf("engine/%s: %.1f x realtime ratio %.1f vs realtime\n", name, audio_secs / wall, audio_secs / wall);
+    std::printf("engine/%s: %.3f ms per s of audio ratio %.5f vs realtime (%.0f x realtime)\n", name,
+                wall * 1000 / audio_secs, wall / audio_secs, audio_secs / wall);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ int main() {
         {"field", "artist:kalo", "artist : kalo*"},
     };
     double worst = 0;
-    double worst_ratio = 1e9;
+    double worst_ratio = 0;
     for (const auto& q : queries) {
         // One untimed run of each first, so both read warm data.
         (void)library::search_rows(p, q.text);
@@ -216,13 +216,11 @@ int main() {
         std::size_t fts_hits = 0;
         const double ref = median_ms(11, [&] { fts_hits = fts_query(*fconn, q.match); });
         worst = std::max(worst, ours);
-        worst_ratio = std::min(worst_ratio, ref / ours);
-        fmt::print(
-            "projection/search-{}: {:.3f} ms ratio {:.1f} vs fts5 ({} hits, fts5 {:.3f} ms, {} "
-            "hits)\n",
-            q.name, ours, ref / ours, hits, ref, fts_hits);
+        worst_ratio = std::max(worst_ratio, ours / ref);
+        fmt::print("projection/search-{}: {:.3f} ms ratio {:.3f} vs fts5 ({} hits, fts5 {:.3f} ms, {} hits)\n",
+                   q.name, ours, ours / ref, hits, ref, fts_hits);
     }
-    fmt::print("projection/search: {:.3f} ms ratio {:.1f} vs fts5 (slowest query, lowest ratio)\n",
+    fmt::print("projection/search: {:.3f} ms ratio {:.3f} vs fts5 (slowest query, highest ratio)\n",
                worst, worst_ratio);
 
     // Type-ahead in the track table: a phrase that no row matches, decided

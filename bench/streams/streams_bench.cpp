@@ -3,9 +3,11 @@
 //
 //   streams/tape_append: feeding a full time-shift tape in 16 KiB chunks
 //                        (copy, trimming, marks), against copying the same
-//                        bytes into a preallocated buffer.
+//                        bytes into a preallocated buffer; time per MiB fed.
 //   streams/fingerprint_samples: float to 16-bit conversion of the
-//                        fingerprinter's input, against a one-by-one loop.
+//                        fingerprinter's input, against a one-by-one loop;
+//                        time per sample.
+// The ratios are our time over the reference's: below 1 is faster.
 
 #include <chrono>
 #include <cmath>
@@ -56,8 +58,9 @@ int main() {
             }
             return seconds_since(t) + (window[at % window.size()] == 1 ? 1e-9 : 0);
         });
-        std::printf("streams/tape_append: %.0f MB/s ratio %.2f vs memcpy\n", double(total) / tape_secs / 1e6,
-                    tape_secs / copy_secs);
+        const double mib = double(total) / (1 << 20);
+        std::printf("streams/tape_append: %.3f ms/MiB ratio %.2f vs memcpy (%.0f MB/s)\n", tape_secs * 1000 / mib,
+                    tape_secs / copy_secs, double(total) / tape_secs / 1e6);
     }
     {
         std::vector<float> in(std::size_t(44100) * 2 * 120);
@@ -78,8 +81,8 @@ int main() {
             }
             return seconds_since(t);
         });
-        std::printf("streams/fingerprint_samples: %.0f Msamples/s ratio %.2f vs one-by-one\n",
-                    double(in.size()) / fast / 1e6, fast / plain);
+        std::printf("streams/fingerprint_samples: %.2f ns/sample ratio %.2f vs one-by-one (%.0f Msamples/s)\n",
+                    fast * 1e9 / double(in.size()), fast / plain, double(in.size()) / fast / 1e6);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "base/hash.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <bit>
@@ -87,10 +88,21 @@ std::array<std::uint8_t, N> evp_digest(const EVP_MD* md, std::span<const std::ui
 
 }  // namespace
 
-Sha256Digest sha256(std::span<const std::uint8_t> bytes) { return evp_digest<32>(EVP_sha256(), bytes); }
-Md5Digest md5(std::span<const std::uint8_t> bytes) { return evp_digest<16>(EVP_md5(), bytes); }
+void init_crypto() {
+    static const bool ready = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+    (void)ready;
+}
 
-Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
+Sha256Digest sha256(std::span<const std::uint8_t> bytes) {
+    init_crypto();
+    return evp_digest<32>(EVP_sha256(), bytes);
+}
+Md5Digest md5(std::span<const std::uint8_t> bytes) {
+    init_crypto();
+    return evp_digest<16>(EVP_md5(), bytes);
+}
+
+Sha256::Sha256() : ctx_((init_crypto(), EVP_MD_CTX_new())) {
     EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_sha256(), nullptr);
 }
 Sha256::~Sha256() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_)); }

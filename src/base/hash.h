@@ -47,6 +47,12 @@ inline std::uint64_t siphash13(std::string_view bytes, std::uint64_t k0 = 0, std
     return siphash13(as_bytes(bytes), k0, k1);
 }
 
+/// Sets up OpenSSL once, without its exit-time clean-up: detached workers may
+/// still hash or speak TLS while the process exits, and a clean-up running
+/// under them crashes. The digests below call it; so does the HTTP client
+/// before libcurl starts. Any thread.
+void init_crypto();
+
 using Sha256Digest = std::array<std::uint8_t, 32>;
 using Md5Digest = std::array<std::uint8_t, 16>;
 

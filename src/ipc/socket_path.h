@@ -1,7 +1,7 @@
 #pragma once
 // Where the control socket lives: its file name is derived from the data-folder
-// path, its folder from the environment. The MCP program keeps its own copy of
-// this rule, so any change here must be made there too.
+// path, its folder from the environment. The MCP program finds the socket
+// through this same code.
 
 #include <cstdint>
 #include <filesystem>

@@ -106,9 +106,9 @@ CallResult IpcClient::call(std::string_view method, const Json& params) {
             case Read::Line: break;
         }
         if (!is_valid_utf8(line)) return lost("stream did not contain valid UTF-8", true);
-        JsonParse parsed = parse_json(line);
-        if (!parsed.value) return lost(parsed.fault, true);
-        const Json& answer = *parsed.value;
+        auto parsed = parse_json(line);
+        if (!parsed) return lost(parsed.error().message, true);
+        const Json& answer = *parsed;
         // Events and stray values are not answers; the id is not compared.
         if (!answer.is_object() || !answer.contains("id")) continue;
         CallResult r;

@@ -1,30 +1,26 @@
 #pragma once
-// JSON values of zyv-mcp: objects keep their members in insertion order.
+// JSON values of zyv-mcp: the control socket's own reader and writer (one wire
+// format for both ends), read with the MCP side's nesting limit, and two helpers
+// for the messages it handles.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "base/result.h"
+#include "ipc/json.h"
 
 namespace zyv::mcp {
 
-using Json = nlohmann::ordered_json;
+using ipc::dump_compact;
+using ipc::Json;
 
 /// Containers nested this deep fail to parse (one level less still parses).
 inline constexpr std::size_t kMaxNesting = 128;
 
-struct JsonParse {
-    std::optional<Json> value;
-    std::string fault;  // the reader's description when `value` is empty
-};
-
-/// Exactly one value; only space, tab, CR and LF may surround it.
-JsonParse parse_json(std::string_view text);
-
-/// One line: no blanks or breaks outside strings, non-ASCII kept as UTF-8.
-std::string dump_compact(const Json& value);
+/// Exactly one value; only space, tab, CR and LF may surround it. The error
+/// text describes the fault.
+base::Result<Json> parse_json(std::string_view text);
 
 /// Two-space indentation, ": " after keys, "{}" and "[]" for empty ones.
 std::string dump_pretty(const Json& value);

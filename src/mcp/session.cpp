@@ -161,12 +161,12 @@ void mcp_serve(McpSession& session, int in_fd, int out_fd) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!is_valid_utf8(line)) return;
         if (is_unicode_blank(line)) continue;
-        JsonParse parsed = parse_json(line);
-        if (!parsed.value) {
+        auto parsed = parse_json(line);
+        if (!parsed) {
             write_message(out_fd, rpc_error(Json(nullptr), -32700, "parse error"));
             continue;
         }
-        if (auto reply = handle_message(session, *parsed.value)) write_message(out_fd, *reply);
+        if (auto reply = handle_message(session, *parsed)) write_message(out_fd, *reply);
     }
 }
 

@@ -1,34 +1,19 @@
 #pragma once
-// The control socket of a data folder, computed as zyv computes it: both
-// programs must arrive at the same path without talking to each other.
+// The control socket of a data folder, computed by the control socket's own
+// rule (ipc/socket_path.h), so both programs arrive at the same path without
+// talking to each other; and the data folder zyv uses when none is given.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ipc/socket_path.h"
+
 namespace zyv::mcp {
 
-/// SipHash-1-3 with both keys zero.
-class SipHash13 {
-public:
-    SipHash13();
-    void write(std::string_view bytes);
-    std::uint64_t finish() const;
+using ipc::data_folder_hash;
 
-private:
-    void compress(std::uint64_t m);
-    std::uint64_t v0_, v1_, v2_, v3_;
-    std::uint64_t tail_ = 0;
-    unsigned ntail_ = 0;
-    std::uint64_t length_ = 0;
-};
-
-/// The hash of the path's components (empty and "." ones after a separator
-/// left out), followed by a running length count.
-std::uint64_t data_folder_hash(std::string_view data_folder);
-
-/// What the folder rule reads of the environment.
+/// What the folder rules read of the environment.
 struct FolderEnv {
     std::optional<std::string> runtime_dir;  // XDG_RUNTIME_DIR
     std::optional<std::string> cache_home;   // XDG_CACHE_HOME

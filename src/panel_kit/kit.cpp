@@ -6,6 +6,7 @@
 
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
+#include "panel_kit/icons/shadow_provider.h"
 #include "panel_kit/loads/loaded_images.h"
 #include "panel_kit/theme/appearance.h"
 
@@ -24,6 +25,8 @@ void install_kit(QQmlEngine& engine) {
         engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);
     if (!engine.imageProvider(QLatin1String(kLoadedImageProviderId)))
         engine.addImageProvider(QLatin1String(kLoadedImageProviderId), new LoadedImageProvider);
+    if (!engine.imageProvider(QLatin1String(kShadowProviderId)))
+        engine.addImageProvider(QLatin1String(kShadowProviderId), new ShadowImageProvider);
     install_design_listener();
     install_focus_visible();
 }

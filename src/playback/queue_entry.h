@@ -21,6 +21,9 @@ struct RemoteEntry {
     std::vector<std::pair<std::string, std::string>> extra_headers;
     std::string extension_hint;  // used when non-empty
     bool live = false;           // a station rather than a remote file
+    /// The library source of a remote track (a Subsonic account's), whose
+    /// stream resolver adds to the request at open time; empty for stations.
+    std::string source = {};
     bool operator==(const RemoteEntry&) const = default;
 };
 struct PluginEntry {

@@ -11,8 +11,8 @@ namespace {
 class MeasuredValues : public testing_support::LibraryDb {
 protected:
     std::string cols(const std::string& path, const std::string& c, int sub = 0) {
-        return text("SELECT " + c + " FROM tracks WHERE path = '" + path + "' AND sub = " +
-                    std::to_string(sub));
+        return text("SELECT " + c + " FROM tracks WHERE path = '" + path +
+                    "' AND sub = " + std::to_string(sub));
     }
 };
 
@@ -21,13 +21,16 @@ TEST_F(MeasuredValues, TemposNeverReplaceTagValues) {
     add({.path = "/marked", .extra = "bpm_source = 2"});
     add({.path = "/measured", .extra = "bpm = 90, bpm_source = 1"});
     add({.source = "plugin:x", .path = "/open"});
-    const auto before = write_counter(conn().file_name());
-    const TempoResult results[] = {{"/tagged", 0, 100}, {"/marked", 0, 128}, {"/measured", 0, 91},
-                                   {"/open", 0, 60}, {"/missing", 0, 70}};
-    auto n = store_tempos(conn(), results);
+    const auto before = library_write_count(database_path(conn()));
+    const TempoResult results[] = {{"/tagged", 0, 100},
+                                   {"/marked", 0, 128},
+                                   {"/measured", 0, 91},
+                                   {"/open", 0, 60},
+                                   {"/missing", 0, 70}};
+    auto n = store_measured_tempos(conn(), results);
     ASSERT_TRUE(n);
     EXPECT_EQ(*n, 2);
-    EXPECT_EQ(write_counter(conn().file_name()), before + 2);
+    EXPECT_EQ(library_write_count(database_path(conn())), before + 2);
     EXPECT_EQ(cols("/tagged", "bpm || '|' || bpm_source"), "120.0|0");
     EXPECT_EQ(cols("/marked", "bpm || '|' || bpm_source"), "128.0|1");
     EXPECT_EQ(cols("/measured", "bpm"), "91.0");
@@ -40,16 +43,16 @@ TEST_F(MeasuredValues, NotFoundMarksAndClearing) {
     add({.path = "/m", .extra = "bpm = 99, bpm_source = 1"});
     add({.path = "/null"});
     const TrackPart parts[] = {{"/has", 0}, {"/none", 0}};
-    EXPECT_EQ(*mark_tempo_not_found(conn(), parts), 1);
+    EXPECT_EQ(*mark_tempo_refused(conn(), parts), 1);
     EXPECT_EQ(cols("/none", "bpm_source"), "2");
-    const auto before = write_counter(conn().file_name());
+    const auto before = library_write_count(database_path(conn()));
     EXPECT_EQ(*clear_measured_tempos(conn()), 2);
-    EXPECT_EQ(write_counter(conn().file_name()), before + 1);
+    EXPECT_EQ(library_write_count(database_path(conn())), before + 1);
     EXPECT_EQ(cols("/has", "bpm || '|' || bpm_source"), "120.0|0");
     EXPECT_EQ(cols("/none", "bpm_source"), "<null>");
     EXPECT_EQ(cols("/m", "bpm"), "<null>");
     EXPECT_EQ(*clear_measured_tempos(conn()), 0);
-    EXPECT_EQ(write_counter(conn().file_name()), before + 1);
+    EXPECT_EQ(library_write_count(database_path(conn())), before + 1);
 }
 
 TEST_F(MeasuredValues, MeasuredGainsRespectTagsAndKeepMissingValues) {
@@ -64,8 +67,10 @@ TEST_F(MeasuredValues, MeasuredGainsRespectTagsAndKeepMissingValues) {
                                   {"/cue", -2, 0.5f, -3, 0.7f},
                                   {"/radio", -2, 0.5f, -3, 0.7f}};
     EXPECT_EQ(*store_measured_gains(conn(), gains), 2);
-    EXPECT_EQ(cols("/kept", "rg_track_gain || '|' || rg_album_gain || '|' || rg_album_peak || '|' || rg_source"),
-              "-6.5|-7.0|0.9|1");
+    EXPECT_EQ(
+        cols("/kept",
+             "rg_track_gain || '|' || rg_album_gain || '|' || rg_album_peak || '|' || rg_source"),
+        "-6.5|-7.0|0.9|1");
     EXPECT_EQ(cols("/tagged", "rg_track_gain || '|' || rg_source"), "-5.0|0");
     EXPECT_EQ(cols("/album_only", "rg_album_gain || '|' || rg_source"), "-3.0|1");
     EXPECT_EQ(cols("/cue", "rg_track_gain IS NULL", 1), "1");
@@ -75,7 +80,8 @@ TEST_F(MeasuredValues, MeasuredGainsRespectTagsAndKeepMissingValues) {
     ASSERT_EQ(measured->size(), 2u);
     EXPECT_EQ((*measured)[0].path, "/album_only");
     auto counts = replaygain_counts(conn());
-    EXPECT_EQ(std::make_tuple(counts->tagged, counts->measured, counts->missing), std::make_tuple(1, 2, 2));
+    EXPECT_EQ(std::make_tuple(counts->tagged, counts->measured, counts->missing),
+              std::make_tuple(1, 2, 2));
 }
 
 TEST_F(MeasuredValues, EmptyLibraryCountsZero) {
@@ -87,7 +93,11 @@ TEST_F(MeasuredValues, EmptyLibraryCountsZero) {
 TEST_F(MeasuredValues, AlbumGroupsAndGainState) {
     add({.path = "/a1", .album_artist = "X", .album = "Hits", .track_no = 1});
     add({.path = "/a2", .album_artist = "X", .album = "Hits", .track_no = 2});
-    add({.path = "/a3", .album_artist = "X", .album = "Hits", .track_no = 3, .extra = "rg_track_gain = 1"});
+    add({.path = "/a3",
+         .album_artist = "X",
+         .album = "Hits",
+         .track_no = 3,
+         .extra = "rg_track_gain = 1"});
     add({.path = "/b1", .album_artist = "Y", .album = "Hits"});
     add({.path = "/s1", .album_artist = "X", .album = ""});
     add({.path = "/s2", .album_artist = "X", .album = ""});
@@ -95,9 +105,14 @@ TEST_F(MeasuredValues, AlbumGroupsAndGainState) {
     auto groups = album_gain_candidates(conn());
     ASSERT_TRUE(groups);
     std::vector<std::tuple<std::string, std::size_t, std::int64_t, bool>> seen;
-    for (const auto& g : *groups) seen.emplace_back(g.album_artist + "/" + g.album, g.paths.size(), g.total, g.album_key.has_value());
+    for (const auto& g : *groups)
+        seen.emplace_back(g.album_artist + "/" + g.album, g.paths.size(), g.total,
+                          g.album_key.has_value());
     EXPECT_EQ(seen, (std::vector<std::tuple<std::string, std::size_t, std::int64_t, bool>>{
-                        {"X/", 1, 1, false}, {"X/", 1, 1, false}, {"X/Hits", 2, 3, true}, {"Y/Hits", 1, 1, true}}));
+                        {"X/", 1, 1, false},
+                        {"X/", 1, 1, false},
+                        {"X/Hits", 2, 3, true},
+                        {"Y/Hits", 1, 1, true}}));
 
     auto state = gain_state_for_path(conn(), "/a3");
     ASSERT_TRUE(state);
@@ -115,7 +130,7 @@ TEST_F(MeasuredValues, FailedBatchIsRolledBack) {
     sql("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tracks WHEN NEW.path = '/b' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const TempoResult results[] = {{"/a", 0, 100}, {"/b", 0, 100}};
-    EXPECT_FALSE(store_tempos(conn(), results));
+    EXPECT_FALSE(store_measured_tempos(conn(), results));
     EXPECT_FALSE(conn().in_transaction());
     EXPECT_EQ(cols("/a", "bpm IS NULL"), "1");
 }

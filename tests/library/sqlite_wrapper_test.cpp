@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "library/sqlite/connection.h"
 #include "library/sqlite/error.h"
+#include "library/sqlite/wal_checkpoints.h"
 #include "library/store/library_db.h"
 #include "library/support/temp_dir.h"
 
@@ -78,6 +82,26 @@ TEST(SqliteStatement, InvalidUtf8TextReadsEmpty) {
     EXPECT_EQ(*st->integer(1), 3);  // stored as given
 }
 
+TEST(SqliteText, Utf8CheckFindsFaultsAfterLongAsciiRuns) {
+    const std::string a8(8, 'a'), a16(16, 'b');
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {a16 + "tail", true},
+        {a8 + "x\xff", false},                        // invalid byte after a whole ASCII word
+        {a8 + "abc\xff-defg" + a8, false},            // invalid byte inside a word
+        {a16 + "\xc3\xa9" + a8, true},                 // two-byte character between words
+        {"abcdefg\xf0\x9f\x8e\xb5" + a8 + "z", true},  // four bytes across a word boundary
+        {a8 + "\xed\xa0\x80", false},                  // encoded surrogate
+        {a8 + "\xe0\x80\xaf", false},                  // overlong form
+        {a16 + "abcdefg\xc3", false},                 // cut short at the very end
+        {a16 + a8 + "\x80", false},                   // lone continuation byte
+    };
+    for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.text), c.valid) << c.text;
+}
+
 TEST(SqliteStatement, CachedStatementsAreResetAndReentrant) {
     TempDir dir;
     Connection c = open_or_die(dir / "t.db");
@@ -100,6 +124,48 @@ TEST(SqliteStatement, CachedStatementsAreResetAndReentrant) {
     ASSERT_TRUE(again);
     // Bindings were cleared: NULL compares false, so no rows.
     EXPECT_FALSE(*(*again)->step());
+}
+
+TEST(SqliteCheckpoints, RunAsideWhileBatchesCommitAndComeBackAtTheEnd) {
+    TempDir dir;
+    Connection c = open_or_die(dir / "t.db");
+    ASSERT_TRUE(c.exec("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT); "
+                       "PRAGMA wal_autocheckpoint = 500"));
+    {
+        CheckpointsAside aside(c);
+        ASSERT_TRUE(aside.active());
+        const std::string text(3000, 'x');  // most of a page per row
+        for (int batch = 0; batch < 8; ++batch) {
+            auto tx = Transaction::begin(c);
+            ASSERT_TRUE(tx);
+            auto ins = c.cached("INSERT INTO t (b) VALUES (?1)");
+            ASSERT_TRUE(ins);
+            for (int i = 0; i < 200; ++i) {
+                (*ins)->reset();
+                ASSERT_TRUE((*ins)->bind(1, text));
+                ASSERT_TRUE((*ins)->run());
+            }
+            ASSERT_TRUE(tx->commit());
+        }
+        // Past 500 pages the thread aside checkpoints.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (aside.checkpoints_run() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GE(aside.checkpoints_run(), 1);
+    }
+    EXPECT_EQ(*c.query_int("PRAGMA wal_autocheckpoint"), 500);  // its own again
+    EXPECT_EQ(*c.query_int("SELECT count(*) FROM t"), 1600);
+    auto check = c.prepare("PRAGMA integrity_check");
+    ASSERT_TRUE(check && *check->step());
+    EXPECT_EQ(check->text(0), "ok");
+}
+
+TEST(SqliteCheckpoints, AConnectionWithoutAFileKeepsItsOwn) {
+    auto c = Connection::open(":memory:");
+    ASSERT_TRUE(c);
+    CheckpointsAside aside(*c);
+    EXPECT_FALSE(aside.active());
+    EXPECT_TRUE(c->exec("CREATE TABLE t (a); INSERT INTO t VALUES (1)"));
 }
 
 TEST(SqliteTransaction, RollsBackUnlessCommitted) {

@@ -148,11 +148,11 @@ TEST_F(TrackQueries, TempoCandidatesAndCounts) {
     const auto open = add({.path = "/d"});
     add({.path = "/e", .duration_ms = 0});
     add({.source = "radio", .path = "r"});
-    auto plain = tempo_candidates(conn(), false);
+    auto plain = tracks_missing_tempo(conn(), false);
     ASSERT_TRUE(plain);
     ASSERT_EQ(plain->size(), 1u);
     EXPECT_EQ((*plain)[0].id, open);
-    auto retry = tempo_candidates(conn(), true);
+    auto retry = tracks_missing_tempo(conn(), true);
     ASSERT_EQ(retry->size(), 2u);
     EXPECT_EQ((*retry)[0].id, marked);
     auto c = tempo_counts(conn());

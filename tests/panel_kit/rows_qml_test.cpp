@@ -46,6 +46,44 @@ TEST_F(RowsQml, ARowSpreadsLabelAndControlAndNeverSqueezesTheControl) {
     EXPECT_TRUE(inside(item("empty"), "description")->isVisible());
 }
 
+TEST_F(RowsQml, ControlsSitOnTheirOwnRowInASection) {
+    // Toggles beside one-line labels: each control centred on its label's
+    // line, whatever height a narrower first layout pass gave the label.
+    load(R"(
+        Window {
+            width: 400; height: 300
+            SettingsSearch { id: search; objectName: "search" }
+            ColumnLayout {
+                width: 380
+                SettingsSection {
+                    id: s
+                    title: "Playback"
+                    search: search
+                    Layout.fillWidth: true
+                    SettingRow { objectName: "gain"; section: s; label: "Gain"; Toggle { on: true } }
+                    SettingRow { objectName: "fade"; section: s; label: "Crossfade"; description: "Overlap"; ToggleLook {} }
+                }
+            }
+        })");
+    for (const char* name : {"gain", "fade"}) {
+        auto* row = item(name);
+        auto* label = inside(row, "label");
+        auto* line = inside(row, "label-line");
+        EXPECT_EQ(label->property("lineCount").toInt(), 1) << name;
+        EXPECT_DOUBLE_EQ(line->height(), std::max(label->implicitHeight(), 18.0)) << name;
+        auto* holder = inside(row, name == std::string("gain") ? "Gain" : "Crossfade");
+        const qreal centre_y = holder->mapToItem(line, QPointF(0, holder->height() / 2)).y();
+        EXPECT_NEAR(centre_y, line->height() / 2, 0.5) << name;
+    }
+    // The label is what the search reads.
+    auto* search = test::find_named<QObject>(root_.get(), "search");
+    ASSERT_TRUE(search);
+    search->setProperty("query", "gai");
+    settle();
+    EXPECT_TRUE(item("gain")->isVisible());
+    EXPECT_FALSE(item("fade")->isVisible());
+}
+
 TEST_F(RowsQml, ABlockPutsItsBodyUnderTheLabel) {
     load(R"(
         Window {

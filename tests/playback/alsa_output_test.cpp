@@ -37,8 +37,14 @@ TEST(AlsaOutput, SharedModeOnTheNullDeviceRunsItsWriter) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(shared->frames_played.load(), 1000u);
     EXPECT_FALSE(shared->device_lost.load());
-    // Dropping the stream stops the writer thread.
+    // Dropping the stream stops the writer thread. The kernel drops a joined
+    // thread's task entry a moment after the join returns, so look again
+    // for a while.
     out->stream.reset();
+    const auto gone_by = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (find_task_by_name("/proc/self/task", kSharedOutputThread) &&
+           std::chrono::steady_clock::now() < gone_by)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(find_task_by_name("/proc/self/task", kSharedOutputThread));
 }
 

@@ -7,6 +7,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/pace.h"
 #include "ipc/method_table.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/passes/replaygain_pass.h"
 #include "services/passes/romanize_pass.h"
@@ -24,8 +25,9 @@ namespace passes = services::passes;
 constexpr std::string_view kPassUsage =
     "takes {\"pass\": \"acoustic\" | \"replaygain\" | \"tempo\" | \"sortnames\" | \"romanize\"}";
 
+// Read from the running pass's own record at each call.
 std::optional<Json> progress_of(PassKind kind) {
-    if (auto status = passes::pass_status_slots().get(kind)) return pass_progress(*status);
+    if (auto reading = passes::pass_status_slots().read(kind)) return pass_progress(*reading);
     return std::nullopt;
 }
 
@@ -74,17 +76,20 @@ const char* save_text(bool tags) {
 
 }  // namespace
 
-Json pass_progress(const passes::PassStatus& status) {
-    const std::uint64_t done = status.done, total = status.total;
+Json pass_progress(const passes::PassReading& reading) {
     Json p = Json::object();
-    p["done"] = done;
-    p["total"] = total;
-    p["failed"] = status.failed.load();
-    p["current"] = status.current();
-    p["stopping"] = status.cancel.load();
-    const auto left = i18n::pace_time_left(status.pace, done, total);
+    p["done"] = reading.done;
+    p["total"] = reading.total;
+    p["failed"] = reading.failed;
+    p["current"] = reading.current;
+    p["stopping"] = reading.stopping;
+    const auto& left = reading.eta_secs;
     p["eta_secs"] = left && std::isfinite(*left) ? Json(*left) : Json(nullptr);
     return p;
+}
+
+Json pass_progress(const passes::PassStatus& status) {
+    return pass_progress(passes::reading_of(status));
 }
 
 Json pass_entry(bool enabled, std::uint64_t missing, const Json& own,
@@ -112,7 +117,7 @@ Json plugin_job_entry(const services::plugins::ActionJob& job) {
 
 Json tasks_status_report(const AppServices& services) {
     const auto settings = core::load_settings();
-    const std::string& model = settings.acoustic_model;
+    const std::string model = services::active_acoustic_model().id();
     services::Library* library = services.library.data();
     const auto tempo = library ? library->catalog_tempo_coverage() : services::TempoCoverage{};
     const auto sortnames = sortnames_of(library);
@@ -186,10 +191,11 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
     Json own = Json::object();
     switch (*kind) {
         case PassKind::acoustic: {
-            const std::string& model = settings.acoustic_model;
+            const auto active = services::active_acoustic_model();
+            const std::string& model = active.id();
             const auto coverage = embedding_coverage(library, model);
             missing = saturating_minus(coverage.playable, coverage.described);
-            own["model"] = passes::model_display_name(model, settings);
+            own["model"] = acoustic::model_display_name(active);
             own["save"] = save_text(settings.acoustic_save == core::AcousticSave::tags);
             passes::run_embeddings_job(catalogue);
             workers = settings.acoustic_workers;
@@ -263,9 +269,8 @@ ipc::IpcAnswer stop_task_command(const Json& params) {
     }
     auto kind = parse_pass_name(params);
     if (!kind) return ipc::answer_error(kind.error());
-    auto status = passes::pass_status_slots().get(*kind);
-    if (!status) return refuse(fmt::format("the {} pass isn't running", passes::pass_name(*kind)));
-    status->cancel = true;
+    if (!passes::pass_status_slots().request_stop(*kind))
+        return refuse(fmt::format("the {} pass isn't running", passes::pass_name(*kind)));
     return Json{{"stopping", true}};
 }
 

@@ -17,6 +17,7 @@ namespace zyv::control {
 
 /// The live progress of a running pass: done, total, failed, current,
 /// stopping, eta_secs (seconds as a number, or null while unknown).
+ipc::Json pass_progress(const services::passes::PassReading& reading);
 ipc::Json pass_progress(const services::passes::PassStatus& status);
 
 /// One pass entry: the progress keys (when running) first, then running,

@@ -6,6 +6,10 @@
 #include "app/workspace/app_openers.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
+#include "net/providers/switches.h"
+#include "services/sources/accounts.h"
+#include "services/acoustic/acoustic_model.h"
+#include "services/passes/acoustic_pass.h"
 
 namespace zyv::startup::later {
 
@@ -17,18 +21,27 @@ void install_app_callbacks() {
 void install_backdrop_hooks() {}
 void init_widget_package() {}
 void init_panel_kit() {}
-void init_dock() {}
 void register_app_action_handlers() {}
 void bind_keys() {}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
-void select_acoustic_model(const core::Settings&) {}
 void start_tray() {}
-void push_provider_switches(const core::Settings&) {}
-void open_saved_sources(const core::Settings&) {}
+void push_provider_switches(const core::Settings& settings) {
+    net::apply_provider_switches(settings.accounts.providers);
+}
+void open_saved_sources(const core::Settings&) {
+    services::sources::open_saved_sources();
+}
 void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}
 void start_kwin_integration() {}
 void place_window_kwin(QQuickWindow*, const std::optional<WindowRect>&, bool) {}
+
+// The model catalogue's part of start-up: the stored choice put in force
+// (the built-in sketch until then), and the analysis passes made startable.
+void select_acoustic_model(const core::Settings& settings) {
+    services::set_active_acoustic_model(settings.acoustic_model);
+    services::passes::install_analysis_pass_starters();
+}
 
 std::optional<WindowSize> take_pending_window_size() {
     return std::nullopt;

@@ -25,16 +25,16 @@ void install_app_callbacks();
 
 // Now-playing backdrop painter: the two application hooks it calls.
 void install_backdrop_hooks();
-// Widget package, panel widget kit and dock: their one-time set-up.
+// Widget package and panel widget kit: their one-time set-up.
 void init_widget_package();
 void init_panel_kit();
-void init_dock();
 // Workspace and keymap: the application-wide action handlers, then the keys.
 void register_app_action_handlers();
 void bind_keys();
 // Plugin host: the folders searched for programs before PATH.
 void set_program_folders(const std::vector<std::filesystem::path>& folders);
-// Background services that need no window.
+// Background services that need no window: the acoustic model in force and
+// the analysis passes (built), the tray, web providers and saved sources.
 void select_acoustic_model(const core::Settings& settings);
 void start_tray();
 void push_provider_switches(const core::Settings& settings);

@@ -22,6 +22,8 @@
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
 #include "core/logging/logger.h"
+#include "dock/dock_flags.h"
+#include "dock/view/dock_install.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "core/store/app_hooks.h"
@@ -90,9 +92,10 @@ bool StartupRoutine::run() {
                      [] { stop_backdrop_engine(shutdown_backdrop()); });
     later::init_widget_package();
     later::init_panel_kit();
-    later::init_dock();
-    // Pop-out and child windows come from the one engine of every window.
-    panel_api::install_panel_windows(engine_);
+    dock::init_dock();
+    // Pop-out and child windows, and the dock's QML, come from the one
+    // engine of every window.
+    dock::install_dock(engine_);
     panel_api::register_panel_actions();
     later::register_app_action_handlers();
     later::bind_keys();

@@ -13,6 +13,12 @@
 #include "services/player/player_services.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/startup.h"
+#include "playback/streams/station.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/librefm/librefm.h"
+#include "services/listenbrainz/listenbrainz.h"
+#include "services/player/history.h"
+#include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
 namespace {
@@ -102,9 +108,14 @@ struct WorkspaceServices::Parts {
     QPointer<services::Library> catalogue;
     QPointer<services::Cues> cues;
     QPointer<services::History> history;
+    QPointer<services::Scrobbler> scrobbler;
+    QPointer<services::LibreFm> librefm;
+    QPointer<services::ListenBrainz> listenbrainz;
     std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
+
+services::Scrobbler* WorkspaceServices::scrobbler() const { return parts_->scrobbler.data(); }
 
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     context_.library = parts_->catalogue;
@@ -134,6 +145,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     auto reads = std::make_shared<CatalogForPlayer>(QPointer<services::Library>());
     services::PlayerEnv env;
     env.catalog = reads;
+    // Stations and Subsonic tracks stream through the station reader.
+    env.station_opener = playback::streams::station_opener();
     if (options.open_output) env.open_output = std::move(options.open_output);
     auto* player = new services::Player(std::move(env), owner);
     services::plugins::offer_plugin_lookups();
@@ -142,9 +155,22 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->player = player;
     parts->catalogue = catalogue;
     parts->cues = new services::Cues(owner);
-    parts->history = services::new_history_service(*player, catalogue->db_path(), owner);
     parts->capture = services::new_capture_service(*player, catalogue);
 
+    // The scrobbler is the one watcher of plays: the history records what it
+    // counts, Libre.fm and ListenBrainz relay what it announces.
+    auto* history = new services::History(catalogue->db_path(), owner);
+    auto* scrobbler = services::new_scrobbler(*player, *catalogue, owner);
+    QObject::connect(scrobbler, &services::Scrobbler::listen_counted, history, &services::History::record_play);
+    QObject::connect(history, &services::History::listen_recorded, catalogue,
+                     &services::Library::catalog_listen_recorded);
+    parts->history = history;
+    parts->scrobbler = scrobbler;
+    parts->librefm = new services::LibreFm(scrobbler, owner);
+    parts->listenbrainz = new services::ListenBrainz(scrobbler, owner);
+
+    // The resolver searches through plugins, so it starts with their service.
+    services::plugins::set_unknown_resolver_installer(services::install_unknown_resolver);
     services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);

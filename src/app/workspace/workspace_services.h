@@ -13,6 +13,10 @@
 #include "core/settings/session.h"
 #include "panel_api/panel/panel_context.h"
 
+namespace zyv::services {
+class Scrobbler;
+}
+
 namespace zyv::workspace {
 
 /// The services of the process, made once: two engines would fight over one
@@ -26,6 +30,8 @@ public:
     /// A main window's context: the shared services with the window's own
     /// selection, shared query and tab hosts, which `owner` holds.
     panel_api::PanelContext window_context(QObject* owner) const;
+    /// The Last.fm scrobbler; null once the application object destroyed it.
+    services::Scrobbler* scrobbler() const;
 
     struct Parts;
     explicit WorkspaceServices(std::unique_ptr<Parts> parts);

@@ -170,4 +170,11 @@ bool is_alphanumeric(char32_t c) {
     return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
+std::string lowercase_code_point(char32_t c) {
+    ::icu::UnicodeString s{static_cast<UChar32>(c)};
+    // Alone, a capital sigma has no word around it: never the final form.
+    s.toLower(::icu::Locale::getRoot());
+    return utf8(s);
+}
+
 }  // namespace zyv::i18n::icu

@@ -1,5 +1,7 @@
 #pragma once
-// The per-file write counter that tells the vector caches a tempo changed.
+// How many vector and tempo writes this process made to each library file,
+// through any connection. The similarity caches stamp their entries with it,
+// so a write by one connection is noticed by requests on another.
 
 #include <cstdint>
 #include <optional>
@@ -9,12 +11,15 @@
 
 namespace zyv::library {
 
-/// Increments the counter of the connection's main database file (a new
-/// file starts at 0 and becomes 1); nothing for a database without a file.
-/// Any thread; never fails.
-void bump_write_counter(sqlite::Connection& conn);
+/// The connection's main database file as text; none for an in-memory or
+/// temporary database or a name that is not UTF-8.
+std::optional<std::string> database_path(sqlite::Connection& conn);
 
-/// The counter of a file name, 0 when there is none yet.
-std::uint64_t write_counter(const std::optional<std::string>& file_name);
+/// Adds one write to the connection's file; nothing for a database without
+/// a file. Any thread; never fails.
+void note_library_write(sqlite::Connection& conn);
+
+/// The writes noted for a file, 0 when none (or without a path).
+std::uint64_t library_write_count(const std::optional<std::string>& path);
 
 }  // namespace zyv::library

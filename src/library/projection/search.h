@@ -39,7 +39,7 @@ bool row_matches(const Projection& p, const std::vector<TermMatcher>& matchers, 
                  std::int64_t now);
 
 /// Live library rows matching every term of `text`, ascending. Parallel over
-/// blocks of 65,536 rows; any thread.
+/// blocks of 16,384 rows; any thread.
 std::vector<RowIndex> search_rows(const Projection& p, std::string_view text);
 std::vector<RowIndex> search_rows_at(const Projection& p, std::string_view text,
                                      std::int64_t now);

@@ -174,12 +174,15 @@ struct BlockWords {
 
 void build_word_index(const Projection& p, SearchIndex& out) {
     const std::size_t n = p.row_count();
-    const std::size_t blocks = (n + row_block - 1) / row_block;
+    // At least sixteen blocks where the rows allow, so a small library's
+    // titles are read in parallel too; more blocks only lengthen the merge.
+    const std::size_t block = std::clamp<std::size_t>((n + 15) / 16, 2048, row_block);
+    const std::size_t blocks = (n + block - 1) / block;
     std::vector<BlockWords> parts(blocks);
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
         BlockWords& part = parts[b];
-        const std::size_t begin = b * row_block;
-        const std::size_t end = std::min(n, begin + row_block);
+        const std::size_t begin = b * block;
+        const std::size_t end = std::min(n, begin + block);
         part.pairs.reserve((end - begin) * 4);
         for (std::size_t r = begin; r < end; ++r) {
             const std::size_t row_start = part.pairs.size();

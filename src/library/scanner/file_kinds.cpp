@@ -23,7 +23,6 @@ constexpr std::array<std::string_view, 7> kSkippedFolders = {"@eadir",
                                                              ".temporaryitems",
                                                              "System Volume Information"};
 
-
 // The final name's bytes (empty for a path ending in "/", ".", "..").
 std::string_view final_name(const std::filesystem::path& path) noexcept {
     std::string_view s = path.native();
@@ -51,8 +50,7 @@ bool is_resource_name(std::string_view name) noexcept {
     return name == ".DS_Store" || name.starts_with("._");
 }
 
-bool is_audio_file(const std::filesystem::path& path) noexcept {
-    const std::string_view name = final_name(path);
+bool is_audio_name(std::string_view name) noexcept {
     if (resource_named(name)) return false;
     const std::string_view ext = extension_of(name);
     if (ext.empty() || ext.size() >= 16 || !sqlite::valid_utf8(ext)) return false;
@@ -61,10 +59,17 @@ bool is_audio_file(const std::filesystem::path& path) noexcept {
     return false;
 }
 
-bool is_cue_file(const std::filesystem::path& path) noexcept {
-    const std::string_view name = final_name(path);
+bool is_cue_name(std::string_view name) noexcept {
     if (resource_named(name)) return false;
     return iequals_ascii(extension_of(name), "cue");
+}
+
+bool is_audio_file(const std::filesystem::path& path) noexcept {
+    return is_audio_name(final_name(path));
+}
+
+bool is_cue_file(const std::filesystem::path& path) noexcept {
+    return is_cue_name(final_name(path));
 }
 
 bool is_audio_or_cue(const std::filesystem::path& path) noexcept {
@@ -72,7 +77,10 @@ bool is_audio_or_cue(const std::filesystem::path& path) noexcept {
 }
 
 bool is_skipped_folder(const std::filesystem::path& folder) noexcept {
-    const std::string_view name = final_name(folder);
+    return is_skipped_folder_name(final_name(folder));
+}
+
+bool is_skipped_folder_name(std::string_view name) noexcept {
     if (name.empty() || !sqlite::valid_utf8(name)) return false;
     if (is_resource_name(name)) return true;
     for (auto skipped : kSkippedFolders)

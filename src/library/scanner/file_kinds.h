@@ -19,6 +19,10 @@ bool is_audio_file(const std::filesystem::path& path) noexcept;
 /// No resource name and the extension "cue", ASCII case ignored.
 bool is_cue_file(const std::filesystem::path& path) noexcept;
 bool is_audio_or_cue(const std::filesystem::path& path) noexcept;
+/// The same tests on a final name alone (an entry of a folder listing).
+bool is_audio_name(std::string_view name) noexcept;
+bool is_cue_name(std::string_view name) noexcept;
+bool is_skipped_folder_name(std::string_view name) noexcept;
 /// A resource name or a system folder (@eaDir, .Trashes, $RECYCLE.BIN, …,
 /// whole name, ASCII case ignored).
 bool is_skipped_folder(const std::filesystem::path& folder) noexcept;

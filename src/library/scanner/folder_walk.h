@@ -1,7 +1,10 @@
 #pragma once
 // Listing the audio files and cue sheets under a music folder.
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/scanner/exclude.h"
@@ -20,6 +23,49 @@ struct WalkResult {
 /// cannot list or read; never fails. Any thread.
 WalkResult walk_music_folder(const std::filesystem::path& root, const std::filesystem::path& start,
                              const LibraryExclude& exclude);
+
+/// An audio file's metadata (symbolic links followed), read as its folder is
+/// listed. `found` false: it could not be read.
+struct WalkedMeta {
+    std::int64_t mtime = 0;  // whole seconds since 1970, 0 before it
+    std::int64_t size = 0;   // bytes
+    bool found = false;
+};
+
+/// Paths as texts back to back in one buffer, each followed by a NUL so that
+/// it can be handed to the system as it stands: tens of thousands of paths
+/// are one block to make and to drop, not one each.
+class PathTexts {
+public:
+    void reserve(std::size_t paths, std::size_t bytes);
+    /// Adds `folder` + "/" + `name` (no second "/" after a folder ending in one).
+    void push(std::string_view folder, std::string_view name);
+    std::size_t size() const noexcept { return starts_.size(); }
+    bool empty() const noexcept { return starts_.empty(); }
+    /// The path's text, without its NUL; valid while this lives.
+    std::string_view operator[](std::size_t i) const noexcept {
+        const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] - 1 : buffer_.size() - 1;
+        return std::string_view(buffer_).substr(starts_[i], end - starts_[i]);
+    }
+    const char* c_str(std::size_t i) const noexcept { return buffer_.data() + starts_[i]; }
+
+private:
+    std::string buffer_;
+    std::vector<std::size_t> starts_;
+};
+
+/// The same walk with the paths as their native texts, for callers that
+/// need no path objects. Lists folders on the shared worker pool. With
+/// `read_meta`, `audio_meta` holds each audio file's metadata, read relative
+/// to its open folder, in the order of `audio_files`.
+struct WalkTexts {
+    PathTexts audio_files;
+    std::vector<std::string> cue_sheets;
+    std::vector<WalkedMeta> audio_meta;
+};
+WalkTexts walk_music_folder_texts(const std::filesystem::path& root,
+                                  const std::filesystem::path& start, const LibraryExclude& exclude,
+                                  bool read_meta = false);
 
 /// The walk's audio files only.
 std::vector<std::filesystem::path> list_audio_files(const std::filesystem::path& root,

@@ -2,20 +2,27 @@
 
 #include <sys/stat.h>
 
+#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/parallel_sort.h>
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
+#include "base/block_cache.h"
+#include "base/thread.h"
 #include "library/scanner/cue_store.h"
 #include "library/scanner/file_kinds.h"
 #include "library/scanner/folder_walk.h"
 #include "library/scanner/reattach.h"
 #include "library/scanner/scan_writes.h"
 #include "library/sqlite/statement.h"
+#include "library/store/library_db.h"
 #include "library/store/query_helpers.h"
 #include "library/tags/read_track.h"
 
@@ -33,9 +40,9 @@ struct Meta {
 };
 
 // Follows symbolic links; none when the file cannot be stat'ed.
-std::optional<Meta> file_meta(const fs::path& path) {
+std::optional<Meta> file_meta(const char* path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (::stat(path, &st) != 0) return std::nullopt;
     return Meta{st.st_mtim.tv_sec < 0 ? 0 : st.st_mtim.tv_sec,
                 static_cast<std::int64_t>(st.st_size)};
 }
@@ -47,9 +54,9 @@ std::string key_text(const fs::path& path) {
     return sqlite::valid_utf8(raw) ? raw : path_text(path);
 }
 
-bool stamps_match(const StoredStamps& stamps, const std::string& key, const Meta& m) {
-    auto it = stamps.find(key);
-    return it != stamps.end() && it->second.mtime == m.mtime && it->second.size == m.size;
+bool stamps_match(const StoredStamps& stamps, std::string_view key, const Meta& m) {
+    const FileStamp* stored = stamps.find(key);
+    return stored && stored->mtime == m.mtime && stored->size == m.size;
 }
 
 ScannedTrack read_or_name_row(const fs::path& path, bool& unreadable) {
@@ -70,33 +77,59 @@ struct Jobs {
 
     void finished(std::string_view path) {
         const std::uint64_t n = done.fetch_add(1, std::memory_order_relaxed) + 1;
-        progress.folder_total.store(total, std::memory_order_relaxed);
+        // Every worker reports here for every file: what does not change is
+        // only read, so the line stays shared between their caches.
+        if (progress.folder_total.load(std::memory_order_relaxed) != total)
+            progress.folder_total.store(total, std::memory_order_relaxed);
         if (!progress.report_progress(n + progress.offset, total + progress.offset, path))
             stop.store(true, std::memory_order_relaxed);
     }
 };
 
 // Runs `job` on every item on the shared pool, keeping the items' order.
+// Tag parsing allocates and frees hundreds of small blocks per file; each
+// worker keeps them for its next files instead of taking an arena lock it
+// shares with the other workers for every one (handed back by the scan's
+// `CachesReleased` at its end).
 template <class Item, class Out, class Job>
 std::vector<Out> parallel_map(std::span<const Item> items, Job&& job) {
     std::vector<Out> out(items.size());
-    tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t i) { out[i] = job(items[i]); });
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, items.size()),
+                      [&](const tbb::blocked_range<std::size_t>& range) {
+                          base::BlockCacheScope cache;
+                          for (std::size_t i = range.begin(); i != range.end(); ++i)
+                              out[i] = job(items[i]);
+                      });
     return out;
 }
 
-// A whole file of phase 1 with its stored text, computed once by the sort.
-struct WholeFile {
-    const fs::path* path;
-    const std::string* key;
+// Gives the workers' kept blocks back when the scan ends, however it ends.
+struct CachesReleased {
+    CachesReleased() = default;
+    CachesReleased(const CachesReleased&) = delete;
+    CachesReleased& operator=(const CachesReleased&) = delete;
+    ~CachesReleased() { base::release_block_caches(); }
 };
 
-FileOutcome scan_keyed_file(const fs::path& path, std::string key, const StoredStamps& stamps) {
-    const auto meta = file_meta(path);
+// A whole file of phase 1: its index in the walk (its path and metadata)
+// and its stored text, computed once before the sort.
+struct WholeFile {
+    std::uint32_t file;
+    std::string_view key;
+};
+
+// Only a file that changed becomes a path object and a row. `known`: the
+// metadata the walk read, enough to find the file unchanged; a file to be
+// read is looked at again, so one that went since is gone, not unreadable.
+FileOutcome scan_keyed_file(const char* native, std::string_view key, std::optional<Meta> known,
+                            const StoredStamps& stamps) {
+    if (known && stamps_match(stamps, key, *known)) return FileUnchanged{};
+    const auto meta = file_meta(native);
     if (!meta) return FileGone{};
     if (stamps_match(stamps, key, *meta)) return FileUnchanged{};
     FileRead read;
-    read.row = read_or_name_row(path, read.unreadable);
-    read.row.path = std::move(key);
+    read.row = read_or_name_row(fs::path(native), read.unreadable);
+    read.row.path = std::string(key);
     read.row.size = meta->size;
     read.row.mtime = meta->mtime;
     read.row.sub = 0;
@@ -107,12 +140,12 @@ FileOutcome scan_keyed_file(const fs::path& path, std::string key, const StoredS
 }  // namespace
 
 FileOutcome scan_file(const fs::path& path, const StoredStamps& stamps) {
-    return scan_keyed_file(path, key_text(path), stamps);
+    return scan_keyed_file(path.c_str(), key_text(path), std::nullopt, stamps);
 }
 
 CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
                           const StoredStamps& stamps, const StoredCueSubs& cue_subs) {
-    auto meta = file_meta(path);
+    auto meta = file_meta(path.c_str());
     if (!meta) return CueGone{};
     meta->mtime = std::max(meta->mtime, entry.sheet_mtime);
     const std::string key = key_text(path);
@@ -130,27 +163,68 @@ CueOutcome scan_cue_audio(const fs::path& path, const CueMapEntry& entry,
 
 base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::path& folder,
                                             const LibraryExclude& exclude, ScanProgress& progress) {
-    auto stamps = local_file_stamps(conn);
+    const CachesReleased released;
+    // The folder is listed on the pool while this thread reads what the
+    // store holds.
+    WalkTexts walk;
+    tbb::task_group listing;
+    listing.run([&] { walk = walk_music_folder_texts(folder, folder, exclude, true); });
+    auto stamps = load_stored_stamps(conn);
+    auto cue_subs = stamps ? load_cue_subs(conn) : base::Result<StoredCueSubs>(StoredCueSubs{});
+    listing.wait();
     if (!stamps) return base::fail(stamps.error());
-    auto cue_subs = load_cue_subs(conn);
     if (!cue_subs) return base::fail(cue_subs.error());
-
-    WalkResult walk = walk_music_folder(folder, folder, exclude);
-    std::vector<fs::path>& files = walk.audio_files;
-    std::vector<std::string> texts;  // files' path texts, in files' order
+    // The files in the order of their stored texts, byte by byte. Nearly
+    // every path is valid UTF-8 and then is its own stored text; the others
+    // get a lossy copy in `lossy`.
+    const PathTexts& paths = walk.audio_files;
+    const std::size_t n = paths.size();
+    std::vector<std::string_view> texts;  // stored texts, sorted
+    std::vector<std::uint32_t> order;     // the walk's index of each
+    std::vector<std::string> lossy;
     {
-        std::vector<std::pair<std::string, fs::path>> keyed;
-        keyed.reserve(files.size());
-        for (auto& f : files) keyed.emplace_back(key_text(f), std::move(f));
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        texts.reserve(keyed.size());
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            files[i] = std::move(keyed[i].second);
-            texts.push_back(std::move(keyed[i].first));
+        std::vector<std::uint8_t> valid(n);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, n, 1024),
+                          [&](const tbb::blocked_range<std::size_t>& range) {
+                              for (std::size_t i = range.begin(); i != range.end(); ++i)
+                                  valid[i] = sqlite::valid_utf8(paths[i]);
+                          });
+        std::vector<std::string_view> keys(n);
+        lossy.reserve(static_cast<std::size_t>(std::count(valid.begin(), valid.end(), 0)));
+        for (std::size_t i = 0; i < n; ++i) {
+            if (valid[i]) {
+                keys[i] = paths[i];
+            } else {
+                lossy.push_back(path_text(fs::path(paths[i])));  // reserved: views stay put
+                keys[i] = lossy.back();
+            }
         }
+        order.resize(n);
+        for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+        tbb::parallel_sort(order.begin(), order.end(),
+                           [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+        texts.reserve(n);
+        for (const std::uint32_t i : order) texts.push_back(keys[i]);
     }
-    const CueMap cue_map = build_cue_map(walk.cue_sheets, files);
+    // The stored paths under the folder that the walk did not find are
+    // looked up on a connection of their own while the files are read. The
+    // scan writes only walked paths, so the answer holds at the removal.
+    std::optional<base::Result<std::vector<std::string>>> vanished;
+    std::jthread vanished_lookup;
+    if (const auto file = conn.file_name()) {
+        vanished_lookup = base::spawn_named("zyv-vanished", [&, db = *file] {
+            if (auto c = open_library_connection(db))
+                vanished = find_vanished_paths(*c, folder, texts);
+        });
+    }
+    CueMap cue_map;
+    if (!walk.cue_sheets.empty()) {
+        std::vector<fs::path> audio;
+        audio.reserve(n);
+        for (const std::uint32_t i : order) audio.emplace_back(paths[i]);
+        const std::vector<fs::path> sheets(walk.cue_sheets.begin(), walk.cue_sheets.end());
+        cue_map = build_cue_map(sheets, audio);
+    }
 
     // Stored sheets of this folder that are gone: their files are read whole
     // again, and their sub-track rows pruned after phase 2. Sheets of other
@@ -166,9 +240,10 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     }
 
     std::vector<WholeFile> whole;
-    whole.reserve(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!cue_map.contains(files[i].native())) whole.push_back({&files[i], &texts[i]});
+    whole.reserve(n);
+    for (std::size_t k = 0; k < n; ++k)
+        if (cue_map.empty() || !cue_map.contains(std::string(paths[order[k]])))
+            whole.push_back({order[k], texts[k]});
 
     ScanSummary summary;
     Jobs jobs{progress};
@@ -181,8 +256,11 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
         const auto batch =
             std::span<const WholeFile>(whole).subspan(at, std::min(kBatch, whole.size() - at));
         return parallel_map<WholeFile, FileOutcome>(batch, [&](const WholeFile& f) {
-            FileOutcome o = scan_keyed_file(*f.path, *f.key, *stamps);
-            jobs.finished(f.path->native());
+            const WalkedMeta& walked = walk.audio_meta[f.file];
+            const std::optional<Meta> meta =
+                walked.found ? std::optional(Meta{walked.mtime, walked.size}) : std::nullopt;
+            FileOutcome o = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
+            jobs.finished(paths[f.file]);
             return o;
         });
     };
@@ -256,7 +334,11 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     if (!folder_listable(folder)) {
         summary.folder_missing = 1;
     } else if (!summary.cancelled) {
-        auto removed = remove_vanished_by_text(conn, folder, texts);
+        if (vanished_lookup.joinable()) vanished_lookup.join();
+        // Looked up again here when the other connection could not answer.
+        if (!vanished || !*vanished) vanished = find_vanished_paths(conn, folder, texts);
+        if (!*vanished) return base::fail(vanished->error());
+        auto removed = remove_vanished_paths(conn, **vanished);
         if (!removed) return base::fail(removed.error());
         summary.removed = static_cast<std::uint64_t>(*removed);
     }

@@ -16,6 +16,7 @@
 #include "base/result.h"
 #include "library/scanner/cue_sheet.h"
 #include "library/scanner/exclude.h"
+#include "library/scanner/stored_stamps.h"
 #include "library/sqlite/connection.h"
 #include "library/store/track_queries.h"
 #include "library/tags/scanned_track.h"
@@ -47,7 +48,6 @@ struct ScanSummary {
     bool cancelled = false;
 };
 
-using StoredStamps = std::unordered_map<std::string, FileStamp>;
 using StoredCueSubs = std::unordered_map<std::string, std::vector<std::uint16_t>>;
 
 struct FileGone {};

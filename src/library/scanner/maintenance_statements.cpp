@@ -51,7 +51,7 @@ base::Result<std::int64_t> delete_model_embeddings(sqlite::Connection& conn,
         ZYV_TRY((*st)->run());
         n = conn.changes();
     }
-    bump_write_counter(conn);
+    note_library_write(conn);
     if (auto v = conn.exec("VACUUM;"); !v)
         base::log_warn("zyv_library::embeddings",
                        "embeddings: cleared {} but the file kept its pages: {}", model,

@@ -200,23 +200,39 @@ base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
     return remove_vanished_by_text(conn, folder, texts);
 }
 
-base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
-                                                   const std::filesystem::path& folder,
-                                                   std::span<const std::string> walked_texts) {
+base::Result<std::vector<std::string>> find_vanished_paths(
+    sqlite::Connection& conn, const std::filesystem::path& folder,
+    std::span<const std::string_view> walked_texts) {
     const auto [low, high] = folder_prefix_bounds(folder);
     std::vector<std::string> gone;
-    {
-        auto st = conn.prepare(
-            "SELECT DISTINCT path FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
-        if (!st) return base::fail(st.error());
-        ZYV_TRY(st->bind_all(low, high));
-        ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
-            const std::string_view path = s.text(0);
-            if (!std::binary_search(walked_texts.begin(), walked_texts.end(), path, std::less<>{}))
-                gone.emplace_back(path);
+    auto st = conn.prepare(
+        "SELECT DISTINCT path FROM tracks WHERE source = 'local' AND path >= ?1 AND path < ?2");
+    if (!st) return base::fail(st.error());
+    ZYV_TRY(st->bind_all(low, high));
+    // The stored paths come in the index's order, which is the walked
+    // texts' order: the text after the last one found is tried first,
+    // and the binary search runs only when it is not the one.
+    std::size_t next = 0;
+    ZYV_TRY(detail::each_row(*st, [&](sqlite::Statement& s) -> base::Result<> {
+        const std::string_view path = s.text(0);
+        if (next < walked_texts.size() && walked_texts[next] == path) {
+            ++next;
             return {};
-        }));
-    }
+        }
+        const auto it =
+            std::lower_bound(walked_texts.begin(), walked_texts.end(), path, std::less<>{});
+        next = static_cast<std::size_t>(it - walked_texts.begin());
+        if (it != walked_texts.end() && *it == path)
+            ++next;
+        else
+            gone.emplace_back(path);
+        return {};
+    }));
+    return gone;
+}
+
+base::Result<std::int64_t> remove_vanished_paths(sqlite::Connection& conn,
+                                                 std::span<const std::string> gone) {
     if (gone.empty()) return std::int64_t{0};
     std::int64_t removed = 0;
     {
@@ -234,6 +250,15 @@ base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
     }
     ZYV_TRY(conn.exec(kCueOrphans));
     return removed;
+}
+
+base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
+                                                   const std::filesystem::path& folder,
+                                                   std::span<const std::string> walked_texts) {
+    const std::vector<std::string_view> texts(walked_texts.begin(), walked_texts.end());
+    auto gone = find_vanished_paths(conn, folder, texts);
+    if (!gone) return base::fail(gone.error());
+    return remove_vanished_paths(conn, *gone);
 }
 
 base::Result<std::int64_t> prune_sub_tracks(sqlite::Connection& conn, std::string_view path,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,15 @@ base::Result<std::int64_t> remove_vanished_tracks(sqlite::Connection& conn,
 base::Result<std::int64_t> remove_vanished_by_text(sqlite::Connection& conn,
                                                    const std::filesystem::path& folder,
                                                    std::span<const std::string> walked_texts);
+
+/// Its two halves: the stored local paths under `folder` that are none of
+/// the walked texts (a read; any connection), and their deletion with the
+/// cue rows left without a track (one transaction; returns the rows deleted).
+base::Result<std::vector<std::string>> find_vanished_paths(
+    sqlite::Connection& conn, const std::filesystem::path& folder,
+    std::span<const std::string_view> walked_texts);
+base::Result<std::int64_t> remove_vanished_paths(sqlite::Connection& conn,
+                                                 std::span<const std::string> gone);
 
 /// Deletes the local rows of `path` whose sub is none of `subs`; returns the
 /// rows deleted. Callers never pass an empty list.

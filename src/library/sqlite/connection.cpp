@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -19,6 +20,18 @@ base::Error error_from(sqlite3* db, int rc) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return make_error(kind, std::move(message), rc);
 }
+
+namespace {
+
+// SQLite counts every allocation under one process-wide lock by default;
+// nothing here reads those counts, and with a connection per loader thread
+// the lock serialises their schema reads. Set once, before SQLite starts.
+void configure_library() {
+    static std::once_flag once;
+    std::call_once(once, [] { (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
 
 struct Connection::Impl {
     sqlite3* db = nullptr;
@@ -51,6 +64,7 @@ Connection::~Connection() = default;
 
 base::Result<Connection> Connection::open(const std::filesystem::path& path,
                                           const OpenOptions& options) {
+    configure_library();
     auto impl = std::make_unique<Impl>();
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <utility>
 
 #include "library/sqlite/error.h"
@@ -51,6 +52,8 @@ base::Result<> Statement::bind(int index, BorrowedText text) {
 }
 
 base::Result<> Statement::bind(int index, Blob blob) {
+    // SQLite binds a null pointer as NULL, and an empty span may have one.
+    if (blob.bytes.empty()) return bound(db_, sqlite3_bind_zeroblob64(stmt_, index, 0));
     return bound(db_, sqlite3_bind_blob64(stmt_, index, blob.bytes.data(), blob.bytes.size(),
                                           SQLITE_TRANSIENT));
 }
@@ -127,6 +130,11 @@ std::string_view Statement::text(int column) const noexcept {
     return valid_utf8(v) ? v : std::string_view{};
 }
 
+base::Result<std::span<const std::uint8_t>> Statement::strict_blob(int column) const {
+    if (storage(column) != Storage::Blob) return base::fail(column_type_error(column));
+    return blob(column);
+}
+
 std::span<const std::uint8_t> Statement::blob(int column) const noexcept {
     const Storage s = storage(column);
     if (s != Storage::Blob && s != Storage::Text) return {};
@@ -153,6 +161,15 @@ bool valid_utf8(std::string_view bytes) noexcept {
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
+        // Most texts are ASCII: eight bytes at a time while none has its
+        // high bit set.
+        while (i + 8 <= n) {
+            std::uint64_t eight;
+            std::memcpy(&eight, s + i, 8);
+            if (eight & 0x8080808080808080u) break;
+            i += 8;
+        }
+        if (i >= n) break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;

@@ -93,6 +93,9 @@ public:
     std::string_view text(int column) const noexcept;
     /// The raw bytes of a TEXT or BLOB value (empty for other classes).
     std::span<const std::uint8_t> blob(int column) const noexcept;
+    /// Strict blob: the value must have BLOB storage, else the
+    /// invalid-column-type error.
+    base::Result<std::span<const std::uint8_t>> strict_blob(int column) const;
 
     /// The column's name in the result.
     std::string_view column_name(int column) const noexcept;

@@ -41,7 +41,8 @@ base::Result<std::int64_t> in_transaction(sqlite::Connection& conn,
 
 }  // namespace
 
-base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<const TempoResult> results) {
+base::Result<std::int64_t> store_measured_tempos(sqlite::Connection& conn,
+                                                 std::span<const TempoResult> results) {
     return in_transaction(conn, [&]() -> base::Result<std::int64_t> {
         auto st = conn.cached(
             "UPDATE tracks SET bpm = ?3, bpm_source = 1 WHERE source = 'local' AND path = ?1 "
@@ -53,7 +54,7 @@ base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<cons
             ZYV_TRY((*st)->bind_all(r.path, r.sub, r.bpm));
             ZYV_TRY((*st)->run());
             if (const auto n = conn.changes(); n > 0) {
-                bump_write_counter(conn);
+                note_library_write(conn);
                 total += n;
             }
         }
@@ -61,7 +62,7 @@ base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<cons
     });
 }
 
-base::Result<std::int64_t> mark_tempo_not_found(sqlite::Connection& conn,
+base::Result<std::int64_t> mark_tempo_refused(sqlite::Connection& conn,
                                                 std::span<const TrackPart> parts) {
     return in_transaction(conn, [&]() -> base::Result<std::int64_t> {
         auto st = conn.cached(
@@ -87,7 +88,7 @@ base::Result<std::int64_t> clear_measured_tempos(sqlite::Connection& conn) {
     ZYV_TRY(st->bind_all(1, 2));
     ZYV_TRY(st->run());
     const std::int64_t n = conn.changes();
-    if (n > 0) bump_write_counter(conn);
+    if (n > 0) note_library_write(conn);
     return n;
 }
 

@@ -53,9 +53,10 @@ struct ReplayGainCounts {
 };
 
 /// Each call is one transaction (all or nothing) and returns the rows changed.
-base::Result<std::int64_t> store_tempos(sqlite::Connection& conn, std::span<const TempoResult> results);
-base::Result<std::int64_t> mark_tempo_not_found(sqlite::Connection& conn,
-                                                std::span<const TrackPart> parts);
+base::Result<std::int64_t> store_measured_tempos(sqlite::Connection& conn,
+                                                 std::span<const TempoResult> results);
+base::Result<std::int64_t> mark_tempo_refused(sqlite::Connection& conn,
+                                              std::span<const TrackPart> parts);
 base::Result<std::int64_t> clear_measured_tempos(sqlite::Connection& conn);
 base::Result<std::int64_t> store_measured_gains(sqlite::Connection& conn,
                                                 std::span<const MeasuredGain> gains);

@@ -129,12 +129,13 @@ base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> local_a
     return out;
 }
 
-base::Result<std::vector<TempoCandidate>> tempo_candidates(sqlite::Connection& conn, bool retry) {
+base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
+                                                               bool include_refused) {
     auto st = conn.cached(
         "SELECT id, path, duration_ms, sub FROM tracks WHERE bpm IS NULL AND source = 'local' "
         "AND duration_ms > 0 AND (?1 OR COALESCE(bpm_source, 0) <> ?2) ORDER BY id");
     if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind_all(retry ? 1 : 0, 2));
+    ZYV_TRY((*st)->bind_all(include_refused ? 1 : 0, 2));
     std::vector<TempoCandidate> out;
     ZYV_TRY(each_row(**st, [&](Statement& s) -> base::Result<> {
         auto id = s.integer(0);
@@ -169,19 +170,23 @@ base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn) {
     return c;
 }
 
-base::Result<std::unordered_map<std::string, FileStamp>> local_file_stamps(sqlite::Connection& conn) {
-    auto st = conn.prepare("SELECT path, mtime, size FROM tracks WHERE source = 'local'");
+base::Result<> for_each_local_stamp(sqlite::Connection& conn, TrackId first, TrackId last,
+                                    const std::function<void(std::string_view, FileStamp)>& row) {
+    // The id range leads: read through the index on source, the rows would
+    // be looked up one by one and sorted again.
+    auto st = conn.prepare(
+        "SELECT path, mtime, size FROM tracks WHERE +source = 'local' AND id BETWEEN ?1 AND ?2 "
+        "ORDER BY id");
     if (!st) return base::fail(st.error());
-    std::unordered_map<std::string, FileStamp> out;
-    ZYV_TRY(each_row(*st, [&](Statement& s) -> base::Result<> {
+    ZYV_TRY(st->bind_all(static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)));
+    return each_row(*st, [&](Statement& s) -> base::Result<> {
         auto mtime = s.integer(1);
         auto size = s.integer(2);
         if (!mtime) return base::fail(mtime.error());
         if (!size) return base::fail(size.error());
-        out[std::string(s.text(0))] = FileStamp{*mtime, *size};
+        row(s.text(0), FileStamp{*mtime, *size});
         return {};
-    }));
-    return out;
+    });
 }
 
 base::Result<std::vector<std::pair<std::string, std::uint16_t>>> local_files_first_sub(
@@ -228,8 +233,11 @@ base::Result<std::int64_t> max_track_id(sqlite::Connection& conn) {
 }
 
 base::Result<std::vector<TrackId>> saved_plugin_track_ids(sqlite::Connection& conn) {
+    // Saved items are few beside the tracks: the join starts from them, so a
+    // load reads one index entry per saved item instead of one per track.
     auto st = conn.prepare(
-        "SELECT t.id FROM tracks t JOIN source_saved s ON s.source = t.source AND s.path = t.path");
+        "SELECT t.id FROM source_saved s CROSS JOIN tracks t ON s.source = t.source AND "
+        "s.path = t.path");
     if (!st) return base::fail(st.error());
     std::vector<TrackId> out;
     ZYV_TRY(append_integers(*st, out));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,12 +93,19 @@ base::Result<std::vector<PlayTarget>> play_targets(sqlite::Connection& conn,
 base::Result<std::vector<std::tuple<TrackId, std::string, std::string>>> local_artist_title_index(
     sqlite::Connection& conn);
 
-base::Result<std::vector<TempoCandidate>> tempo_candidates(sqlite::Connection& conn, bool retry);
+/// Local tracks with a positive duration and no tempo, by id; those the
+/// tempo pass refused before only with `include_refused`.
+base::Result<std::vector<TempoCandidate>> tracks_missing_tempo(sqlite::Connection& conn,
+                                                               bool include_refused);
 base::Result<TempoCounts> tempo_counts(sqlite::Connection& conn);
 
 /// The deepest folder holding every local file; none for the root or no rows.
 base::Result<std::optional<std::filesystem::path>> local_common_folder(sqlite::Connection& conn);
-base::Result<std::unordered_map<std::string, FileStamp>> local_file_stamps(sqlite::Connection& conn);
+/// Calls `row` with the path and stamp of every row whose source is "local"
+/// and whose id lies in [first, last], in id order. The path's text lives
+/// only for the call.
+base::Result<> for_each_local_stamp(sqlite::Connection& conn, TrackId first, TrackId last,
+                                    const std::function<void(std::string_view, FileStamp)>& row);
 base::Result<std::vector<std::pair<std::string, std::uint16_t>>> local_files_first_sub(
     sqlite::Connection& conn);
 

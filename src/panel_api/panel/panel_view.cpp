@@ -1,6 +1,7 @@
 #include "panel_api/panel/panel_view.h"
 
 #include <atomic>
+#include <bit>
 
 #include "i18n/messages.h"
 #include "panel_kit/text/panel_kind_title.h"
@@ -20,6 +21,55 @@ PanelView::~PanelView() = default;
 std::string PanelView::panel_title() const {
     if (auto custom = custom_title()) return *custom;
     return panel_kit::panel_kind_title(panel_name());
+}
+
+core::dock::PanelState PanelView::dump_state() const {
+    return core::dock::PanelState{panel_name(), {}, core::dock::PanelPayload{dump()}};
+}
+
+namespace {
+
+struct TabFacts {
+    std::optional<std::string> custom_title;
+    bool visible = true;
+    bool locked = false;
+    bool closable = true;
+    std::optional<TitleColors> colors;
+};
+
+TabFacts read_tab_facts(const PanelView& panel) {
+    return {panel.custom_title(), panel.visible(), panel.locked(), panel.closable(),
+            panel.title_colors()};
+}
+
+bool same_bits(const design::Color& a, const design::Color& b) {
+    return std::bit_cast<std::uint32_t>(a.r) == std::bit_cast<std::uint32_t>(b.r) &&
+           std::bit_cast<std::uint32_t>(a.g) == std::bit_cast<std::uint32_t>(b.g) &&
+           std::bit_cast<std::uint32_t>(a.b) == std::bit_cast<std::uint32_t>(b.b) &&
+           std::bit_cast<std::uint32_t>(a.a) == std::bit_cast<std::uint32_t>(b.a);
+}
+
+// Colours compare by their bits, so a NaN channel that stays NaN is no change.
+bool same_facts(const TabFacts& a, const TabFacts& b) {
+    if (a.custom_title != b.custom_title || a.visible != b.visible || a.locked != b.locked ||
+        a.closable != b.closable || a.colors.has_value() != b.colors.has_value())
+        return false;
+    return !a.colors || (same_bits(a.colors->background, b.colors->background) &&
+                         same_bits(a.colors->text, b.colors->text));
+}
+
+}  // namespace
+
+PanelWatch PanelView::watch(std::function<void()> owner_redraw) const {
+    auto facts = std::make_shared<TabFacts>(read_tab_facts(*this));
+    const PanelView* self = this;
+    return PanelWatch(QObject::connect(this, &PanelView::changed, this,
+                                       [self, facts, redraw = std::move(owner_redraw)] {
+                                           TabFacts now = read_tab_facts(*self);
+                                           if (same_facts(now, *facts)) return;
+                                           *facts = std::move(now);
+                                           if (redraw) redraw();
+                                       }));
 }
 
 std::string panel_title(const std::optional<std::string>& custom,

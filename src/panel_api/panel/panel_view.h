@@ -8,14 +8,19 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/json/json.h"
 #include "core/panel/chrome.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/windows/window_id.h"
+
+#include "core/panel/dock_state.h"
+#include "design/color.h"
 
 namespace zyv::panel_api {
 
@@ -29,6 +34,28 @@ struct PanelSize {
 
 inline constexpr PanelSize kDefaultMinPanelSize{40, 40};
 inline constexpr PanelSize kNoMaxPanelSize{FLT_MAX, FLT_MAX};
+
+/// A tab's own colours.
+struct TitleColors {
+    design::Color background;
+    design::Color text;
+};
+
+/// A running watch of a panel (PanelView::watch); dropping it ends the watch.
+class PanelWatch {
+public:
+    PanelWatch() = default;
+    explicit PanelWatch(QMetaObject::Connection connection) : connection_(connection) {}
+    PanelWatch(PanelWatch&& other) noexcept { std::swap(connection_, other.connection_); }
+    PanelWatch& operator=(PanelWatch&& other) noexcept {
+        std::swap(connection_, other.connection_);
+        return *this;
+    }
+    ~PanelWatch() { QObject::disconnect(connection_); }
+
+private:
+    QMetaObject::Connection connection_;
+};
 
 class PanelView : public QObject, public std::enable_shared_from_this<PanelView> {
     Q_OBJECT
@@ -77,6 +104,36 @@ public:
     /// A new panel of the same kind built from copies of this one's
     /// configuration and context; none for kinds that cannot be duplicated.
     virtual std::shared_ptr<PanelView> duplicate() const { return nullptr; }
+
+    // ---- what the dock asks of every panel and of its own containers
+
+    /// The QML component drawn after the title in a tab or title bar (it gets
+    /// the panel as `panel`); empty for none.
+    virtual QUrl title_suffix_source() const { return {}; }
+    /// The tab's own background and text colours; none keeps the theme's.
+    virtual std::optional<TitleColors> title_colors() const { return std::nullopt; }
+    /// How the panel may be zoomed: 0 button and menu entry, 1 menu entry
+    /// only, 2 button only; none when it cannot be zoomed.
+    virtual std::optional<std::uint8_t> zoom_setting() const { return 1; }
+    /// Whether the panel takes the drag in progress itself (files, tracks).
+    virtual bool accepts_drag() const { return false; }
+    virtual void set_zoomed(bool) {}
+    /// Buttons the tab bar shows for the panel (entries with an icon, a
+    /// tooltip and an action); none for no toolbar.
+    virtual std::optional<std::vector<MenuEntry>> toolbar_buttons() const { return std::nullopt; }
+    /// The id of the object whose drawn item takes keyboard focus for the
+    /// panel: the panel itself unless it says otherwise.
+    virtual std::uint64_t focus_handle() const { return panel_id(); }
+    /// The panel's node of a dock dump: a leaf named by its kind, holding
+    /// its configuration. Containers write their whole subtree.
+    virtual core::dock::PanelState dump_state() const;
+    /// Whether a tab group holding several panels pads the content's top.
+    virtual bool content_padding() const { return true; }
+
+    /// Follows the panel's tab facts (custom title, visibility, lock,
+    /// closability, tab colours): `owner_redraw` runs after a `changed()`
+    /// that altered one of them, never for one that altered none.
+    PanelWatch watch(std::function<void()> owner_redraw) const;
 
     QString title_text() const { return QString::fromStdString(panel_title()); }
 

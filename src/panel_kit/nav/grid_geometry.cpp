@@ -60,13 +60,4 @@ std::size_t grid_visible_start(const GridGeometry& g, std::optional<std::size_t>
     return std::min(first_row * columns, item_count - 1);
 }
 
-SmoothStep smooth_scroll_step(float current, float target, float dt) {
-    const float diff = target - current;
-    if (std::abs(diff) >= 1.0f) {
-        const float k = std::clamp(1.0f - std::pow(0.08f, 10.0f * dt), 0.0f, 1.0f);
-        return {current + k * diff, true};
-    }
-    return {target, false};
-}
-
 }  // namespace zyv::panel_kit

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "panel_kit/gestures/scroll.h"  // smooth_scroll_step, which the grids use
+
 namespace zyv::panel_kit {
 
 struct GridGeometry {
@@ -35,14 +37,5 @@ std::pair<float, float> grid_tile_width(const GridGeometry& g);
 /// down), or `known` when given; 0 for an empty grid.
 std::size_t grid_visible_start(const GridGeometry& g, std::optional<std::size_t> known,
                                std::size_t item_count, float offset);
-
-/// The smoothed approach of a scroll position to `target` after `dt`
-/// seconds: 8 % of the distance remains after 0.1 s; within 1 px it snaps.
-/// `still_moving` is whether it was 1 px or more away before the step.
-struct SmoothStep {
-    float position = 0.0f;
-    bool still_moving = false;
-};
-SmoothStep smooth_scroll_step(float current, float target, float dt);
 
 }  // namespace zyv::panel_kit

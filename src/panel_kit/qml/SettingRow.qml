@@ -6,8 +6,10 @@ import Zyv.Kit
 // right end (its holder never grows or shrinks and is named after the
 // label), the description below in small muted text. Named by `messageId`,
 // the texts come from the message and its attributes. Inside a settings
-// section it shows only while it passes the section's search.
-ColumnLayout {
+// section it shows only while it passes the section's search. Placed by
+// bindings, not layouts: wrapped texts change their height with the width
+// they get, which nested layouts did not always take back.
+Item {
     id: row
     property string messageId
     property var keywords: []
@@ -28,16 +30,24 @@ ColumnLayout {
     readonly property int rowCount: admitted ? 1 : 0
 
     visible: admitted
-    spacing: 2
     Layout.fillWidth: true
+    implicitWidth: Math.max(line.implicitWidth, descriptionText.visible ? descriptionText.implicitWidth : 0)
+    implicitHeight: line.height + (descriptionText.visible ? 2 + descriptionText.height : 0)
 
-    RowLayout {
+    Item {
+        id: line
         objectName: "label-line"
-        Layout.fillWidth: true
-        spacing: 12
+        width: parent.width
+        height: implicitHeight
+        implicitWidth: labelText.implicitWidth + 12 + holder.width
+        implicitHeight: Math.max(labelText.implicitHeight, holder.height)
         Text {
+            id: labelText
             objectName: "label"
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: holder.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
             text: row.label
             color: Theme.text
             font.pixelSize: Theme.fontPx
@@ -46,17 +56,19 @@ ColumnLayout {
         Item {
             id: holder
             objectName: row.label
-            Layout.preferredWidth: childrenRect.width
-            Layout.minimumWidth: childrenRect.width
-            Layout.maximumWidth: childrenRect.width
-            Layout.preferredHeight: childrenRect.height
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: childrenRect.width
+            height: childrenRect.height
         }
     }
 
     Text {
+        id: descriptionText
         objectName: "description"
         visible: row.description !== undefined && row.description !== null
-        Layout.fillWidth: true
+        y: line.height + 2
+        width: parent.width
         text: visible ? row.description : ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx * 0.75

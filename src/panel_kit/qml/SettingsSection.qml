@@ -1,18 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import Zyv.Kit
 
-// A titled section of a settings page. With a search, a title that matches
-// lets every row through; otherwise each row shows only when its own texts
-// match, and a section that admits no row is left out, header included.
-// The title is the section's id, so titles on one page must differ.
-ColumnLayout {
+// A titled section of a settings page, its rows 12 apart. With a search, a
+// title that matches lets every row through; otherwise each row shows only
+// when its own texts match, and a section that admits no row is left out,
+// header included.
+SectionFrame {
     id: section
-    property string title
-    property string icon
     property SettingsSearch search: null
-    property alias afterTitle: afterHolder.data
-    property alias trailing: trailingHolder.data
     default property alias rows: body.data
 
     // Read so that what depends on the search follows every change of it.
@@ -33,62 +28,10 @@ ColumnLayout {
         return n
     }
 
-    objectName: title
     visible: rowCount > 0
-    spacing: 8
-    Layout.fillWidth: true
-
-    Item {
-        objectName: "section-header"
-        Layout.fillWidth: true
-        implicitHeight: headerRow.implicitHeight + 5
-
-        RowLayout {
-            id: headerRow
-            width: parent.width
-            spacing: 4
-            RowLayout {
-                objectName: "section-title"
-                spacing: 4
-                Icon {
-                    visible: section.icon.length > 0
-                    path: section.icon
-                    size: 12
-                    color: Theme.textMuted
-                }
-                Text {
-                    text: section.title
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-                Item {
-                    id: afterHolder
-                    visible: children.length > 0
-                    Layout.preferredWidth: childrenRect.width
-                    Layout.preferredHeight: childrenRect.height
-                }
-            }
-            Item { Layout.fillWidth: true }
-            Item {
-                id: trailingHolder
-                visible: children.length > 0
-                Layout.preferredWidth: childrenRect.width
-                Layout.preferredHeight: childrenRect.height
-            }
-        }
-        Rectangle {
-            objectName: "section-rule"
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Theme.border
-        }
-    }
-
-    ColumnLayout {
+    body: FillColumn {
         id: body
         objectName: "section-body"
-        Layout.fillWidth: true
         spacing: 12
     }
 }

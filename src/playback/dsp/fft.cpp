@@ -5,14 +5,14 @@
 #include <mutex>
 #include <vector>
 
+#include "playback/dsp/fftw_planner.h"
+
 namespace zyv::playback::fftw {
 
-namespace {
 std::mutex& planner_mutex() {
     static std::mutex m;
     return m;
 }
-}  // namespace
 
 RealFft::RealFft() {
     std::lock_guard lock(planner_mutex());
@@ -32,11 +32,13 @@ RealFft::~RealFft() {
 }
 
 void RealFft::forward(float* in, std::complex<float>* out) const {
-    fftwf_execute_dft_r2c(static_cast<fftwf_plan>(forward_), in, reinterpret_cast<fftwf_complex*>(out));
+    fftwf_execute_dft_r2c(static_cast<fftwf_plan>(forward_), in,
+                          reinterpret_cast<fftwf_complex*>(out));
 }
 
 void RealFft::inverse(std::complex<float>* in, float* out) const {
-    fftwf_execute_dft_c2r(static_cast<fftwf_plan>(inverse_), reinterpret_cast<fftwf_complex*>(in), out);
+    fftwf_execute_dft_c2r(static_cast<fftwf_plan>(inverse_), reinterpret_cast<fftwf_complex*>(in),
+                          out);
 }
 
 }  // namespace zyv::playback::fftw

@@ -1,32 +1,16 @@
 #include "playback/streams/http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstring>
-#include <mutex>
-
 #include "base/log.h"
+#include "http/curl/reader.h"
+#include "http/form.h"
 #include "i18n/text_util.h"
-
-#ifndef ZYV_VERSION
-#define ZYV_VERSION "0"
-#endif
-#ifndef ZYV_PROJECT_URL
-#define ZYV_PROJECT_URL ""
-#endif
 
 namespace zyv::playback::streams {
 namespace {
 
 constexpr std::string_view kTarget = "zyv_playback::http";
-// Bytes held ahead of the reader before the transfer is paused.
-constexpr std::size_t kPauseAt = 1 << 20;
-// How often the wait for the response head looks at the interrupt flag.
-constexpr int kHeadSliceMs = 25;
 
 std::string lower_ascii(std::string_view s) {
     std::string out(s);
@@ -35,225 +19,36 @@ std::string lower_ascii(std::string_view s) {
     return out;
 }
 
-std::string trimmed(std::string_view s) { return std::string(i18n::text::trim(s)); }
+std::string trimmed(std::string_view s) {
+    return std::string(i18n::text::trim(s));
+}
 
-bool is_connection_error(CURLcode code) {
-    switch (code) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_RECV_ERROR:
-        case CURLE_SEND_ERROR:
-        case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-        case CURLE_OPERATION_TIMEDOUT:
-            return true;
-        default:
-            return false;
+// The engine's own words for a stream that cannot be read: a broken or
+// silent connection is "no connection", a waiting command cut it short.
+std::string describe(const http::curl::Failure& f) {
+    using K = http::curl::FailureKind;
+    switch (f.kind) {
+        case K::resolve:
+        case K::connect:
+        case K::io:
+        case K::timeout: return "no connection";
+        case K::aborted: return "the request was cut short: a command is waiting";
+        default: return f.detail;
     }
 }
 
-std::string describe(CURLcode code, const char* detail) {
-    if (is_connection_error(code)) return "no connection";
-    if (detail && *detail) return detail;
-    return curl_easy_strerror(code);
-}
-
-void global_init() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-// One transfer, pulled by its reader: the multi handle is driven only from
-// read() (and from stream_get while the head arrives), on the caller's thread.
-class CurlBody final : public ffmpeg::ByteSource {
+class ReaderSource final : public ffmpeg::ByteSource {
 public:
-    CurlBody() {
-        global_init();
-        multi_ = curl_multi_init();
-        easy_ = curl_easy_init();
-        error_[0] = 0;
-    }
-    ~CurlBody() override {
-        if (multi_ && easy_) curl_multi_remove_handle(multi_, easy_);
-        if (easy_) curl_easy_cleanup(easy_);
-        if (multi_) curl_multi_cleanup(multi_);
-        if (list_) curl_slist_free_all(list_);
-        if (aliases_) curl_slist_free_all(aliases_);
-    }
-
-    base::Result<> start(const std::string& url, const RequestHeaders& headers,
-                         std::optional<std::uint64_t> start, const std::atomic<bool>* interrupt) {
-        if (!multi_ || !easy_) return base::fail("the HTTP client could not start");
-        const StreamAgent& agent = stream_agent();
-        list_ = curl_slist_append(list_, "Icy-MetaData: 1");
-        for (const auto& [name, value] : headers)
-            list_ = curl_slist_append(list_, fmt::format("{}: {}", name, value).c_str());
-        if (start) list_ = curl_slist_append(list_, fmt::format("Range: bytes={}-", *start).c_str());
-        // Shoutcast servers answer with "ICY 200 OK" instead of an HTTP status line.
-        aliases_ = curl_slist_append(aliases_, "ICY 200");
-        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, list_);
-        curl_easy_setopt(easy_, CURLOPT_HTTP200ALIASES, aliases_);
-        curl_easy_setopt(easy_, CURLOPT_USERAGENT, agent.user_agent.c_str());
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, agent.connect_timeout_secs);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, agent.max_redirects);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlBody::on_write);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlBody::on_header);
-        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &CurlBody::on_request_sent);
-        curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return base::fail("the HTTP client could not start");
-        // The client's own limits end at the connection; a server that takes
-        // the request and never answers is timed out here, from the moment
-        // the request goes out, and a waiting command ends the wait at once.
-        const auto limit = std::chrono::seconds(agent.read_timeout_secs);
-        while (!head_done_ && !done_) {
-            if (interrupt && interrupt->load())
-                return base::fail("the request was cut short: a command is waiting");
-            pump(kHeadSliceMs);
-            if (heard_at_ && std::chrono::steady_clock::now() - *heard_at_ > limit)
-                return base::fail("no connection");
-        }
-        if (!head_done_ && result_ != CURLE_OK) return base::fail(describe(result_, error_));
-        return {};
-    }
-
-    std::uint16_t status() const { return std::uint16_t(status_); }
-    const std::string& head() const { return head_; }
-
+    explicit ReaderSource(std::unique_ptr<http::curl::Reader> reader)
+        : reader_(std::move(reader)) {}
     base::Result<std::size_t> read(std::uint8_t* dst, std::size_t n) override {
-        if (n == 0) return std::size_t(0);
-        auto last = std::chrono::steady_clock::now();
-        const auto limit = std::chrono::seconds(stream_agent().read_timeout_secs);
-        while (available() == 0) {
-            if (done_) {
-                if (result_ != CURLE_OK) return base::fail(describe(result_, error_));
-                return std::size_t(0);
-            }
-            if (paused_) {
-                paused_ = false;
-                curl_easy_pause(easy_, CURLPAUSE_CONT);
-                continue;
-            }
-            const std::size_t before = buffer_.size();
-            pump(100);
-            const auto now = std::chrono::steady_clock::now();
-            if (buffer_.size() != before) last = now;
-            else if (now - last > limit) return base::fail("no connection");
-        }
-        const std::size_t take = std::min(n, available());
-        std::memcpy(dst, buffer_.data() + offset_, take);
-        offset_ += take;
-        if (offset_ == buffer_.size()) {
-            buffer_.clear();
-            offset_ = 0;
-        } else if (offset_ > kPauseAt / 2) {
-            buffer_.erase(buffer_.begin(), buffer_.begin() + std::ptrdiff_t(offset_));
-            offset_ = 0;
-        }
-        if (paused_ && available() < kPauseAt / 2) {
-            paused_ = false;
-            curl_easy_pause(easy_, CURLPAUSE_CONT);
-        }
-        return take;
+        auto got = reader_->read(dst, n);
+        if (!got) return base::fail(describe(got.error()));
+        return *got;
     }
 
 private:
-    std::size_t available() const { return buffer_.size() - offset_; }
-
-    void pump(int wait_ms) {
-        const std::size_t before = buffer_.size();
-        const bool head_before = head_done_;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-            if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
-                done_ = true;
-                result_ = msg->data.result;
-                if (!head_done_ && result_ == CURLE_OK) {
-                    long code = 0;
-                    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
-                    status_ = code;
-                    head_done_ = true;
-                }
-            }
-        }
-        const bool progressed = buffer_.size() != before || head_done_ != head_before;
-        if (!done_ && running > 0 && !progressed && !paused_)
-            curl_multi_poll(multi_, nullptr, 0, wait_ms, nullptr);
-    }
-
-    static size_t on_write(char* data, size_t size, size_t count, void* user) {
-        auto* self = static_cast<CurlBody*>(user);
-        const size_t n = size * count;
-        if (self->available() >= kPauseAt) {
-            self->paused_ = true;
-            return CURL_WRITEFUNC_PAUSE;
-        }
-        if (!self->head_done_) {
-            long code = 0;
-            curl_easy_getinfo(self->easy_, CURLINFO_RESPONSE_CODE, &code);
-            self->status_ = code;
-            self->head_done_ = true;
-        }
-        self->buffer_.insert(self->buffer_.end(), reinterpret_cast<std::uint8_t*>(data),
-                             reinterpret_cast<std::uint8_t*>(data) + n);
-        return n;
-    }
-
-    static int on_request_sent(void* user, char*, char*, int, int) {
-        static_cast<CurlBody*>(user)->heard_at_ = std::chrono::steady_clock::now();
-        return CURL_PREREQFUNC_OK;
-    }
-
-    static size_t on_header(char* data, size_t size, size_t count, void* user) {
-        auto* self = static_cast<CurlBody*>(user);
-        const size_t n = size * count;
-        self->heard_at_ = std::chrono::steady_clock::now();
-        std::string_view line(data, n);
-        if (self->head_done_) return n;  // trailers
-        if (line.starts_with("HTTP/") || line.starts_with("ICY ")) {
-            self->head_.clear();
-            self->location_ = false;
-            return n;
-        }
-        if (line == "\r\n" || line == "\n") {
-            long code = 0;
-            curl_easy_getinfo(self->easy_, CURLINFO_RESPONSE_CODE, &code);
-            const bool redirect = code >= 300 && code < 400 && self->location_;
-            if (code >= 200 && !redirect) {
-                self->status_ = code;
-                self->head_done_ = true;
-            }
-            return n;
-        }
-        if (lower_ascii(line.substr(0, 9)) == "location:") self->location_ = true;
-        self->head_.append(line);
-        return n;
-    }
-
-    CURLM* multi_ = nullptr;
-    CURL* easy_ = nullptr;
-    curl_slist* list_ = nullptr;
-    curl_slist* aliases_ = nullptr;
-    char error_[CURL_ERROR_SIZE];
-    std::vector<std::uint8_t> buffer_;
-    std::size_t offset_ = 0;
-    std::string head_;
-    long status_ = 0;
-    bool head_done_ = false;
-    bool location_ = false;
-    bool done_ = false;
-    bool paused_ = false;
-    CURLcode result_ = CURLE_OK;
-    // When the request went out or the last header line came in.
-    std::optional<std::chrono::steady_clock::time_point> heard_at_;
+    std::unique_ptr<http::curl::Reader> reader_;
 };
 
 }  // namespace
@@ -261,9 +56,7 @@ private:
 const StreamAgent& stream_agent() {
     static const StreamAgent agent = [] {
         StreamAgent a;
-        a.user_agent = std::string_view(ZYV_PROJECT_URL).empty()
-                           ? fmt::format("zyv/{}", ZYV_VERSION)
-                           : fmt::format("zyv/{} ({})", ZYV_VERSION, ZYV_PROJECT_URL);
+        a.user_agent = http::curl::user_agent();
         return a;
     }();
     return agent;
@@ -326,12 +119,25 @@ StreamResponse response_from_head(std::uint16_t status, std::string_view head) {
 base::Result<StreamResponse> stream_get(const std::string& url, const RequestHeaders& headers,
                                         std::optional<std::uint64_t> start,
                                         const std::atomic<bool>* interrupt) {
-    auto body = std::make_unique<CurlBody>();
-    if (auto started = body->start(url, headers, start, interrupt); !started)
-        return base::fail(started.error());
-    StreamResponse r = response_from_head(body->status(), body->head());
-    base::log_debug(kTarget, "GET {}: {}", url, r.status);
-    r.body = std::move(body);
+    const StreamAgent& agent = stream_agent();
+    http::curl::ClientConfig config;
+    config.user_agent = agent.user_agent;
+    config.connect_timeout = std::chrono::seconds(agent.connect_timeout_secs);
+    config.stall_timeout = std::chrono::seconds(agent.read_timeout_secs);
+    config.max_redirects = agent.max_redirects;
+    http::curl::Request request;
+    request.url = url;
+    request.accept_icy_status = true;
+    request.headers.emplace_back("Icy-MetaData", "1");
+    for (const auto& [name, value] : headers) request.headers.emplace_back(name, value);
+    if (start) request.headers.emplace_back("Range", fmt::format("bytes={}-", *start));
+    auto reader = http::curl::open_reader(config, request, interrupt,
+                                          std::chrono::seconds(agent.read_timeout_secs));
+    if (!reader) return base::fail(describe(reader.error()));
+    StreamResponse r = response_from_head((*reader)->response().status, (*reader)->head_text());
+    // Stream addresses may carry credentials in their query.
+    base::log_debug(kTarget, "GET {}: {}", http::loggable_url(url), r.status);
+    r.body = std::make_unique<ReaderSource>(std::move(*reader));
     return r;
 }
 

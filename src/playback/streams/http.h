@@ -1,7 +1,7 @@
 #pragma once
-// HTTP for station and remote-file streams: one process-wide client setup
+// HTTP for station and remote-file streams: the stream client's settings
 // (user agent, time-outs, redirects), a GET that returns once the response
-// head is in, and a pull-style body reader over libcurl's multi interface.
+// head is in, and the body read as the demuxer pulls it (src/http's reader).
 
 #include <atomic>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The dictionary download's HTTP client (libcurl, wrapped here once).
+// The dictionary download's HTTP access, over the program's one HTTP client.
 
 #include <cstdint>
 #include <functional>
@@ -20,10 +20,10 @@ using ResponseHandler = std::function<base::Result<>(const std::optional<std::st
 /// the transfer and is returned by `get`.
 using DataHandler = std::function<base::Result<>(std::span<const std::uint8_t> piece)>;
 
-/// A plain GET through the process-wide client (15 s to connect, 30 s
-/// without data ends a read, redirects followed, http and https only, the
-/// program's user agent). Transport failures and 4xx/5xx statuses fail with
-/// libcurl's own text. Blocks; any thread.
+/// A plain GET through the download client (15 s to connect, 30 s without
+/// data ends a read, redirects followed, http and https only, the program's
+/// user agent). Transport failures fail with the client's own text, 4xx/5xx
+/// statuses with "the server returned {status}". Blocks; any thread.
 base::Result<> get(const std::string& url, const ResponseHandler& on_response,
                    const DataHandler& on_data);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/sqlite/statement.h"
 #include "library/store/track_queries.h"
 
 namespace zyv::services {
@@ -19,16 +20,24 @@ std::string_view job_status_text(const LibraryJob& job) noexcept {
 }
 
 bool scan_progress_update(ScanProgress& progress, std::uint64_t done, std::uint64_t total,
-                          const std::filesystem::path& name) {
-    if (!progress.pace_started.exchange(true)) i18n::pace_start(progress.pace);
+                          std::string_view name) {
+    // Called by every scan worker for every file: a value that does not
+    // change is only read, so its cache line is not taken from the others.
+    if (!progress.pace_started.load() && !progress.pace_started.exchange(true))
+        i18n::pace_start(progress.pace);
     progress.done.store(done);
-    progress.total.store(total);
-    // u8string of a path with invalid bytes still gives bytes; keep the
-    // display text lossy rather than failing.
-    std::string text = library::path_text(name);
-    {
-        std::lock_guard lock(progress.lock);
-        progress.current = std::move(text);
+    if (progress.total.load() != total) progress.total.store(total);
+    // The scan's workers all report here, one call per file; a worker that
+    // finds the text being replaced by another (or read by the UI thread)
+    // leaves it to that one rather than queue up behind the lock, and the
+    // text shown is still a file being handled. The display text is lossy
+    // UTF-8 rather than a failure for a path with invalid bytes.
+    std::unique_lock lock(progress.lock, std::try_to_lock);
+    if (lock.owns_lock()) {
+        if (library::sqlite::valid_utf8(name))
+            progress.current.assign(name);
+        else
+            progress.current = library::path_text(std::filesystem::path(name));
     }
     return !progress.stop_requested.load();
 }

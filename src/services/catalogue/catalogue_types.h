@@ -75,10 +75,10 @@ struct ScanProgress {
     std::atomic<bool> pace_started{false};
 };
 
-/// The scanner's callback: records the file being handled; false once a stop
-/// was asked for. Any thread.
+/// The scanner's callback: records the file being handled (`name`, the
+/// native text of its path); false once a stop was asked for. Any thread.
 bool scan_progress_update(ScanProgress& progress, std::uint64_t done, std::uint64_t total,
-                          const std::filesystem::path& name);
+                          std::string_view name);
 
 struct ScanSnapshot {
     std::optional<double> time_left;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <unordered_set>
 
 #include "base/log.h"
@@ -10,6 +11,7 @@
 #include "library/projection/projection_load.h"
 #include "library/scanner/cue_store.h"
 #include "library/scanner/maintenance_statements.h"
+#include "library/sqlite/wal_checkpoints.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 #include "services/catalogue/loading.h"
@@ -56,8 +58,8 @@ base::Result<ScanReport> run_scan(const JobOps& ops, Connection& conn, const Sca
         // Written by the scanner's workers, the same value for every file.
         std::atomic<std::uint64_t> folder_total{0};
         ScanCallback callback = [&](std::uint64_t handled, std::uint64_t total,
-                                    const std::filesystem::path& path) {
-            folder_total.store(total);
+                                    const std::string& path) {
+            if (folder_total.load() != total) folder_total.store(total);
             return scan_progress_update(progress, finished + handled, finished + total, path);
         };
         if (!ops.scan_folder) return base::fail("scanning is not available");
@@ -181,6 +183,7 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
     if (!is_load)
         if (auto m = library::migrate_library_db(*conn); !m) return base::fail(m.error());
 
+    std::optional<library::sqlite::CheckpointsAside> checkpoints;
     JobOutput out;
     std::vector<TrackId> touched, removed;
     auto repair = [&](auto step) {
@@ -191,6 +194,9 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
     if (is_load) {
         if (conn) repair(move_unknown_hearts);
     } else if (const auto* scan = std::get_if<ScanJob>(&request.job)) {
+        // A scan commits batch after batch: the log's checkpoints run on a
+        // thread of their own until the job ends, after the reload.
+        checkpoints.emplace(*conn);
         auto report = run_scan(ops, *conn, *scan, *request.exclude, *request.progress);
         if (!report) return base::fail(report.error());
         out.scan_report = *report;

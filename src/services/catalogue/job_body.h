@@ -17,9 +17,9 @@
 namespace zyv::services {
 
 /// Called once per file a folder's scan handles: (handled so far in this
-/// folder, files this folder's scan will handle, path) -> go on.
-using ScanCallback =
-    std::function<bool(std::uint64_t, std::uint64_t, const std::filesystem::path&)>;
+/// folder, files this folder's scan will handle, the path's native text) ->
+/// go on. Called from the scan's workers, so the text is handed on as it is.
+using ScanCallback = std::function<bool(std::uint64_t, std::uint64_t, const std::string&)>;
 
 /// The scanner and tag-writer operations a job calls, injectable so the
 /// catalogue can be exercised without reading real tags.

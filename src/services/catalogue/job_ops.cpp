@@ -19,7 +19,11 @@ class FolderProgress final : public library::ScanProgress {
 public:
     explicit FolderProgress(const ScanCallback& callback) : callback_(callback) {}
     bool report_progress(std::uint64_t done, std::uint64_t total, std::string_view path) override {
-        return callback_(done, total, std::filesystem::path(std::string(path)));
+        // Each worker keeps one text for its reports: a file's report then
+        // takes no allocation.
+        thread_local std::string text;
+        text.assign(path);
+        return callback_(done, total, text);
     }
 
 private:

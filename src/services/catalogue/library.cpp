@@ -8,6 +8,7 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "library/embeddings/embedding_store.h"
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_folds.h"
 #include "library/playlists/favourites.h"
@@ -16,12 +17,14 @@
 #include "library/projection/visibility.h"
 #include "library/store/library_db.h"
 #include "library/watch/watch_budget.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/folder_watch.h"
 #include "services/catalogue/library_internal.h"
 #include "services/catalogue/loading.h"
 #include "services/catalogue/neighbours.h"
 #include "services/catalogue/path_compare.h"
 #include "services/catalogue/report_text.h"
+#include "services/sources/sources.h"
 
 namespace zyv::services {
 namespace {
@@ -81,7 +84,7 @@ Library::Library(CatalogueSetup setup, QObject* parent)
     }
     if (store_) {
         // Start-up tidying; none of it may keep the library from opening.
-        remove_departed_sources(*store_);
+        (void)sources::prune_departed_at_startup(*store_);
         (void)library::ensure_favourites_playlist(*store_, now_seconds());
         (void)library::dedupe_favourites(*store_, now_seconds());
         if (auto folds = library::load_genre_folds(*store_))
@@ -367,7 +370,7 @@ void Library::finish_library_job(base::Result<JobOutput> result, JobInputs input
     }
     bool ready = false;
     if (store_)
-        if (auto has = has_embeddings(*store_, active_acoustic_model().id)) ready = *has;
+        if (auto has = library::has_embeddings(*store_, active_acoustic_model().id())) ready = *has;
     core::set_embeddings_ready(ready);
     if (result && result->favourites_moved) emit_library(LibraryEvent::PlaylistsChanged);
     emit_library(LibraryEvent::Changed);

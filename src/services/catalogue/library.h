@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -215,7 +216,17 @@ public:
     bool catalog_is_favourite(TrackId id);
     /// The tracks of the Favourites playlist; empty without one.
     std::vector<TrackId> catalog_favourite_ids();
+    /// The track ids of the favourites playlist (the lowest-id playlist
+    /// flagged favourite); empty with a closed store, no such playlist or a
+    /// failed read.
+    std::set<TrackId> catalog_playlist_members();
+    /// (artist, title) of the tracks in id order; missing ids and empty texts skipped.
+    std::vector<std::pair<std::string, std::string>> catalog_artist_titles(
+        const std::vector<TrackId>& ids);
     void catalog_set_favourite(const std::vector<TrackId>& ids, bool on);
+    /// Tells the observers that playlists changed behind the catalogue
+    /// (another connection moved entries).
+    void catalog_playlists_changed() { emit_library(LibraryEvent::PlaylistsChanged); }
     std::vector<RowIndex> catalog_view_rows(const ViewSpec& spec) const;
     std::vector<TrackId> catalog_view_track_ids(const ViewSpec& spec) const;
 

@@ -184,6 +184,17 @@ std::vector<TrackId> Library::catalog_favourite_ids() {
     return or_empty(checked("favourites", library::favourite_track_ids(*store_)));
 }
 
+std::set<TrackId> Library::catalog_playlist_members() {
+    const auto ids = catalog_favourite_ids();
+    return std::set<TrackId>(ids.begin(), ids.end());
+}
+
+std::vector<std::pair<std::string, std::string>> Library::catalog_artist_titles(
+    const std::vector<TrackId>& ids) {
+    if (!store_ || ids.empty()) return {};
+    return or_empty(checked("artists and titles", library::track_artists_titles(*store_, ids)));
+}
+
 void Library::catalog_set_favourite(const std::vector<TrackId>& ids, bool on) {
     if (!store_) return;
     bool any = false;

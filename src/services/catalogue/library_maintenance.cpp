@@ -4,9 +4,11 @@
 
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "library/embeddings/embedding_store.h"
 #include "library/scanner/maintenance_statements.h"
 #include "library/store/library_db.h"
 #include "library/store/measured_values.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library_internal.h"
 #include "services/catalogue/neighbours.h"
 
@@ -93,7 +95,7 @@ void Library::catalog_clear_vectors(std::string model) {
             notice_ = r ? fmt::format("cleared {} vectors", *r) : "library: " + r.error().message;
             bool ready = false;
             if (store_)
-                if (auto has = has_embeddings(*store_, active_acoustic_model().id)) ready = *has;
+                if (auto has = library::has_embeddings(*store_, active_acoustic_model().id())) ready = *has;
             core::set_embeddings_ready(ready);
             emit_library(LibraryEvent::Changed);
             notify();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "library/embeddings/embedding_store.h"
 #include "library/projection/enrichment_reads.h"
 #include "library/fold_text.h"
 #include "library/genre/genre_aliases.h"
@@ -413,20 +414,20 @@ ReplayGainCoverage Library::catalog_replaygain_coverage() {
 
 EmbeddingCoverage Library::catalog_embedding_coverage(std::string_view model) {
     if (!store_) return {};
-    auto c = embedding_counts(*store_, model);
+    auto c = library::embedding_coverage(*store_, model);
     if (!c) return {};
     return {c->first, c->second};
 }
 
 bool Library::catalog_has_vectors(std::string_view model) {
     if (!store_) return false;
-    auto r = has_embeddings(*store_, model);
+    auto r = library::has_embeddings(*store_, model);
     return r && *r;
 }
 
 bool Library::catalog_track_has_vector(TrackId id, std::string_view model) {
     if (!store_) return false;
-    auto r = track_has_embedding(*store_, id, model);
+    auto r = library::has_embedding(*store_, id, model);
     return r && *r;
 }
 

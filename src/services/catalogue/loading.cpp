@@ -9,6 +9,7 @@
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 #include "services/catalogue/neighbours.h"
+#include "services/sources/sources.h"
 
 namespace zyv::services {
 
@@ -29,8 +30,8 @@ base::Result<LoadedLibrary> load_library(const std::filesystem::path& db) {
     auto projection = library::load_projection_parallel(db, threads, fold);
     if (!projection) return base::fail(projection.error());
 
-    refresh_source_labels();
-    const auto configured = configured_source_keys(load_accounts());
+    sources::refresh_source_labels();
+    const auto configured = configured_source_keys(sources::load_accounts());
     if (auto applied = library::apply_hidden_sources(*projection, configured); !applied)
         return base::fail(applied.error());
 

@@ -2,14 +2,9 @@
 
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_map>
 
-#include "base/hash.h"
-#include "base/log.h"
 #include "core/store/settings_store.h"
-#include "i18n/messages.h"
-#include "library/projection/source_labels.h"
-#include "services/catalogue/catalogue_types.h"
+#include "services/sources/sources.h"
 
 namespace zyv::services {
 namespace {
@@ -20,126 +15,7 @@ std::function<bool(std::string_view)>& plugin_lookup() {
     return lookup;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() &&
-           (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
-        s.remove_prefix(1);
-    while (!s.empty() &&
-           (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-base::Result<bool> exists_query(library::sqlite::Connection& conn, std::string_view sql,
-                                auto&&... args) {
-    auto st = conn.prepare(sql);
-    if (!st) return base::fail(st.error());
-    if (auto b = st->bind_all(args...); !b) return base::fail(b.error());
-    auto row = st->step();
-    if (!row) return base::fail(row.error());
-    if (!*row) return false;
-    auto v = st->integer(0);
-    if (!v) return base::fail(v.error());
-    return *v != 0;
-}
-
 }  // namespace
-
-AcousticModel active_acoustic_model() {
-    return {core::load_settings().acoustic_model};
-}
-
-base::Result<bool> has_embeddings(library::sqlite::Connection& conn, std::string_view model) {
-    return exists_query(conn, "SELECT EXISTS(SELECT 1 FROM embeddings WHERE model = ?1)", model);
-}
-
-base::Result<std::pair<std::uint64_t, std::uint64_t>> embedding_counts(
-    library::sqlite::Connection& conn, std::string_view model) {
-    auto playable =
-        conn.query_int("SELECT COUNT(*) FROM tracks WHERE source = 'local' AND duration_ms > 0");
-    if (!playable) return base::fail(playable.error());
-    auto st = conn.prepare(
-        "SELECT COUNT(*) FROM embeddings e JOIN tracks t ON t.id = e.track_id "
-        "WHERE e.model = ?1 AND t.source = 'local' AND t.duration_ms > 0");
-    if (!st) return base::fail(st.error());
-    if (auto b = st->bind(1, model); !b) return base::fail(b.error());
-    auto row = st->step();
-    if (!row) return base::fail(row.error());
-    auto described = st->integer(0);
-    if (!described) return base::fail(described.error());
-    return std::pair{static_cast<std::uint64_t>(*described), static_cast<std::uint64_t>(*playable)};
-}
-
-base::Result<bool> track_has_embedding(library::sqlite::Connection& conn, std::int64_t track,
-                                       std::string_view model) {
-    return exists_query(
-        conn, "SELECT EXISTS(SELECT 1 FROM embeddings WHERE track_id = ?1 AND model = ?2)", track,
-        model);
-}
-
-core::AccountsState load_accounts() {
-    return core::load_settings().accounts;
-}
-
-std::optional<std::string> subsonic_source_value(const core::SubsonicAccount& account) {
-    const auto url = trim(account.url);
-    if (url.empty()) return std::nullopt;
-    std::string key(url);
-    while (!key.empty() && key.back() == '/') key.pop_back();
-    key += '\n';
-    key += account.user;
-    return "subsonic:" + base::hex64(base::fnv1a64(key));
-}
-
-void refresh_source_labels() {
-    std::unordered_map<std::string, std::string> table;
-    table["local"] = i18n::tr("metadata-source-local");
-    table["radio"] = i18n::tr("metadata-source-radio");
-    table["unknown"] = i18n::tr("metadata-source-unknown");
-    const auto accounts = load_accounts();
-    for (const auto& account : accounts.subsonic_servers) {
-        auto value = subsonic_source_value(account);
-        if (!value) continue;
-        std::string label(trim(account.name));
-        if (label.empty()) {
-            std::string_view url = trim(account.url);
-            if (auto at = url.find("://"); at != std::string_view::npos) url.remove_prefix(at + 3);
-            label = std::string(url);
-        }
-        table[*value] = std::move(label);
-    }
-    for (const auto& plugin : accounts.plugins)
-        if (!plugin.label.empty()) table["plugin:" + plugin.id] = plugin.label;
-    library::set_source_labels(std::move(table));
-}
-
-void remove_departed_sources(library::sqlite::Connection& conn) {
-    const auto accounts = load_accounts();
-    std::unordered_set<std::string> kept;
-    for (const auto& account : accounts.subsonic_servers)
-        if (auto value = subsonic_source_value(account)) kept.insert(*value);
-    for (const auto& plugin : accounts.plugins) kept.insert("plugin:" + plugin.id);
-    auto st = conn.prepare(
-        "SELECT DISTINCT source FROM tracks WHERE source LIKE 'subsonic:%' OR source LIKE "
-        "'plugin:%'");
-    if (!st) return;
-    std::vector<std::string> departed;
-    for (;;) {
-        auto row = st->step();
-        if (!row || !*row) break;
-        std::string source(st->text(0));
-        if (!kept.contains(source)) departed.push_back(std::move(source));
-    }
-    std::int64_t gone = 0;
-    for (const auto& source : departed) {
-        auto del = conn.prepare("DELETE FROM tracks WHERE source = ?1");
-        if (!del || !del->bind(1, source) || !del->run()) continue;
-        gone += conn.changes();
-    }
-    if (gone > 0)
-        base::log_info(kCatalogTarget, "library: removed {} tracks of sources no longer configured",
-                       gone);
-}
 
 bool has_source_plugin(std::string_view plugin_id) {
     std::shared_lock lock(plugin_lookup_lock);
@@ -156,9 +32,10 @@ std::unordered_set<std::string> configured_source_keys(const core::AccountsState
     std::unordered_set<std::string> keys;
     for (const auto& account : accounts.subsonic_servers)
         if (account.enabled)
-            if (auto value = subsonic_source_value(account)) keys.insert(*value);
+            if (auto value = sources::account_source_key(account)) keys.insert(*value);
     for (const auto& plugin : accounts.plugins)
-        if (plugin.enabled && has_source_plugin(plugin.id)) keys.insert("plugin:" + plugin.id);
+        if (plugin.enabled && has_source_plugin(plugin.id))
+            keys.insert(sources::plugin_source_key(plugin.id));
     return keys;
 }
 

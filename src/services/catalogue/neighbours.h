@@ -1,8 +1,10 @@
 #pragma once
-// What the catalogue needs of services that do not exist yet in full: the
-// acoustic model choice and its vector counts, the accounts and source labels,
-// and the plugin service's list of installed source plugins. Each does the
-// least the catalogue relies on, so the real services can take them over.
+// What the catalogue needs of a service that stands above it: the plugin
+// service's list of installed source plugins. Each does the least
+// the catalogue relies on, so the real service can take it over. The accounts,
+// source labels and departed sources are the library sources service's
+// (services/sources); the acoustic model and its vectors are the acoustic
+// service's.
 
 #include <cstdint>
 #include <functional>
@@ -17,30 +19,6 @@
 #include "library/sqlite/connection.h"
 
 namespace zyv::services {
-
-// Acoustic analysis.
-struct AcousticModel {
-    std::string id;
-};
-/// The model the settings choose.
-AcousticModel active_acoustic_model();
-base::Result<bool> has_embeddings(library::sqlite::Connection& conn, std::string_view model);
-/// (tracks with a vector of the model, playable local tracks).
-base::Result<std::pair<std::uint64_t, std::uint64_t>> embedding_counts(
-    library::sqlite::Connection& conn, std::string_view model);
-base::Result<bool> track_has_embedding(library::sqlite::Connection& conn, std::int64_t track,
-                                       std::string_view model);
-
-// Accounts and sources.
-core::AccountsState load_accounts();
-/// "subsonic:" and 16 hex digits derived from the server and the user; none
-/// for a blank server address.
-std::optional<std::string> subsonic_source_value(const core::SubsonicAccount& account);
-/// Rebuilds the process-wide source label table from the saved accounts.
-void refresh_source_labels();
-/// Deletes the rows of remote sources that no saved account or plugin record
-/// names any more; logs how many went.
-void remove_departed_sources(library::sqlite::Connection& conn);
 
 // Plugin service.
 /// Whether an installed plugin of this id is loaded. Until the plugin service

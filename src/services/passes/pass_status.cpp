@@ -30,6 +30,64 @@ PassStatusSlots& pass_status_slots() {
     return slots;
 }
 
+PassReading reading_of(const PassStatus& status) {
+    const std::uint64_t done = status.done, total = status.total;
+    return {done,
+            total,
+            status.failed.load(),
+            status.current(),
+            i18n::pace_time_left(status.pace, done, total),
+            status.cancel.load()};
+}
+
+PassReading acoustic_pass_status(const acoustic::AnalysisProgress& p) {
+    return {acoustic::pass_done(p),        acoustic::pass_total(p), acoustic::pass_failed(p),
+            acoustic::pass_status_text(p), acoustic::pass_eta(p),   acoustic::pass_stopping(p)};
+}
+
+PassReading tempo_pass_status(const acoustic::TempoProgress& p) {
+    const std::uint64_t done = p.done, total = p.total;
+    return {done,
+            total,
+            p.failed.load(),
+            p.current(),
+            i18n::pace_time_left(p.pace, done, total),
+            p.stop.load()};
+}
+
+std::optional<PassReading> PassStatusSlots::read(PassKind kind) const {
+    struct Reader {
+        std::optional<PassReading> operator()(std::monostate) const { return std::nullopt; }
+        std::optional<PassReading> operator()(const std::shared_ptr<PassStatus>& s) const {
+            return reading_of(*s);
+        }
+        std::optional<PassReading> operator()(
+            const std::shared_ptr<acoustic::AnalysisProgress>& p) const {
+            return acoustic_pass_status(*p);
+        }
+        std::optional<PassReading> operator()(
+            const std::shared_ptr<acoustic::TempoProgress>& p) const {
+            return tempo_pass_status(*p);
+        }
+    };
+    return std::visit(Reader{}, slots_[index(kind)]);
+}
+
+bool PassStatusSlots::request_stop(PassKind kind) {
+    struct Stopper {
+        bool operator()(std::monostate) const { return false; }
+        bool operator()(const std::shared_ptr<PassStatus>& s) const { return s->cancel = true; }
+        bool operator()(const std::shared_ptr<acoustic::AnalysisProgress>& p) const {
+            acoustic::request_pass_stop(*p);
+            return true;
+        }
+        bool operator()(const std::shared_ptr<acoustic::TempoProgress>& p) const {
+            return p->stop = true;
+        }
+    };
+    return std::visit(Stopper{}, slots_[index(kind)]);
+}
+
 std::shared_ptr<PassStatus> running_replaygain_status() {
     return pass_status_slots().get(PassKind::replaygain);
 }

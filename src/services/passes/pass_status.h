@@ -11,7 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "acoustic/pass.h"
+#include "acoustic/tempo_pass.h"
 #include "i18n/pace.h"
 
 namespace zyv::services::passes {
@@ -65,20 +68,49 @@ inline std::string sortnames_current_item(const PassStatus& status) {
     return status.current();
 }
 
-/// One slot per pass kind, each holding the running run's status or nothing.
+/// What the readers of a running pass show (tasks window, taskbar, control
+/// socket), read from its record at the moment they ask.
+struct PassReading {
+    std::uint64_t done = 0, total = 0, failed = 0;
+    std::string current;
+    std::optional<double> eta_secs;  // none while the pace is unknown
+    bool stopping = false;
+};
+
+PassReading reading_of(const PassStatus& status);
+PassReading acoustic_pass_status(const acoustic::AnalysisProgress& progress);
+PassReading tempo_pass_status(const acoustic::TempoProgress& progress);
+
+/// What a slot holds while its pass runs: the shared record most passes
+/// use, or the acoustic or tempo pass's own record.
+using PassRecord = std::variant<std::monostate, std::shared_ptr<PassStatus>,
+                                std::shared_ptr<acoustic::AnalysisProgress>,
+                                std::shared_ptr<acoustic::TempoProgress>>;
+
+/// One slot per pass kind, each holding the running run's record or nothing.
 /// A pass fills its slot when it starts and empties it when it ends. UI thread.
 class PassStatusSlots {
 public:
-    std::shared_ptr<PassStatus> get(PassKind kind) const { return slots_[index(kind)]; }
-    bool running(PassKind kind) const { return slots_[index(kind)] != nullptr; }
-    void fill(PassKind kind, std::shared_ptr<PassStatus> status) {
-        slots_[index(kind)] = std::move(status);
+    /// The shared record; null when idle or when the pass keeps its own record.
+    std::shared_ptr<PassStatus> get(PassKind kind) const { return record<PassStatus>(kind); }
+    template <class Record>
+    std::shared_ptr<Record> record(PassKind kind) const {
+        const auto* held = std::get_if<std::shared_ptr<Record>>(&slots_[index(kind)]);
+        return held ? *held : nullptr;
     }
-    void empty(PassKind kind) { slots_[index(kind)].reset(); }
+    bool running(PassKind kind) const {
+        return !std::holds_alternative<std::monostate>(slots_[index(kind)]);
+    }
+    void fill(PassKind kind, PassRecord record) { slots_[index(kind)] = std::move(record); }
+    void empty(PassKind kind) { slots_[index(kind)] = std::monostate{}; }
+    /// The running pass's progress as of now; none when idle.
+    std::optional<PassReading> read(PassKind kind) const;
+    /// Raises the running pass's stop flag; false when idle.
+    bool request_stop(PassKind kind);
 
 private:
     static std::size_t index(PassKind kind) { return static_cast<std::size_t>(kind); }
-    std::array<std::shared_ptr<PassStatus>, kPassKinds.size()> slots_;
+    std::array<PassRecord, kPassKinds.size()> slots_;
 };
 
 /// The application's slots. UI thread only.

@@ -2,18 +2,11 @@
 
 #include "base/log.h"
 #include "services/catalogue/library.h"
-#include "services/catalogue/neighbours.h"
 #include "services/passes/pass_status.h"
 
 namespace zyv::services::passes {
 
 namespace {
-
-struct KnownModel {
-    std::string_view id, name;
-};
-constexpr KnownModel kModels[] = {{"dsp-timbre-1", "Timbre sketch"},
-                                  {"panns-cnn10", "PANNs CNN10"}};
 
 PassStarter& starter(PassKind kind) {
     static PassStarter acoustic, tempo, sortnames, none;
@@ -37,22 +30,6 @@ void start_or_say(PassKind kind, QPointer<Library> catalogue, bool option, std::
 
 }  // namespace
 
-std::string active_acoustic_model() {
-    return services::active_acoustic_model().id;
-}
-
-std::string model_display_name(std::string_view model, const core::Settings& settings) {
-    for (const auto& known : kModels)
-        if (known.id == model) return std::string(known.name);
-    if (settings.acoustic_local_model && settings.acoustic_local_model->id == model)
-        return settings.acoustic_local_model->path.stem().string();
-    return std::string(model);
-}
-
-void stop_acoustic_pass() {
-    if (auto status = pass_status_slots().get(PassKind::acoustic)) status->cancel = true;
-}
-
 void install_pass_starter(PassKind kind, PassStarter start) {
     if (kind == PassKind::acoustic || kind == PassKind::tempo || kind == PassKind::sortnames)
         starter(kind) = std::move(start);
@@ -64,7 +41,7 @@ bool pass_available(PassKind kind) {
 }
 
 void run_embeddings_job(QPointer<Library> catalogue) {
-    start_or_say(PassKind::acoustic, std::move(catalogue), false, "zyv::acoustic_job",
+    start_or_say(PassKind::acoustic, std::move(catalogue), false, "zyv::embeddings",
                  "the acoustic pass");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The passes whose engines this build does not have yet: acoustic vectors,
-// tempo estimation and the online sort-name look-ups. Their starts say so in
-// the log and leave the slot empty; their counts and the model choice are real.
+// The passes whose engines come with other subsystems: acoustic vectors and
+// tempo estimation (installed at start-up) and the online sort-name
+// look-ups. A start without an installed engine says so in the log and
+// leaves the slot empty.
 
 #include <QPointer>
 
@@ -17,14 +18,6 @@ class Library;
 }
 
 namespace zyv::services::passes {
-
-/// The id of the acoustic model in force ("dsp-timbre-1" unless another is chosen).
-std::string active_acoustic_model();
-/// A catalogue model's name, a custom model file's stem, else the id itself.
-std::string model_display_name(std::string_view model, const core::Settings& settings);
-
-/// Raises the stop flag of the running acoustic run; nothing when idle.
-void stop_acoustic_pass();
 
 /// The start operation of a pass whose engine comes with another subsystem,
 /// installed by it. `option` is retry_refused for tempo and scope_all for sort

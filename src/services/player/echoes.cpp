@@ -1,7 +1,5 @@
 #include "services/player/echoes.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <set>
 
@@ -28,29 +26,6 @@ Keys keys_of(std::string_view title) {
     if (!var) return base::fail(var.error())
 
 }  // namespace
-
-std::string normalize_match_text(std::string_view text) {
-    const QString in = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    QString out;
-    bool gap = false;
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        char32_t c = in[i].unicode();
-        qsizetype len = 1;
-        if (in[i].isHighSurrogate() && i + 1 < in.size() && in[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(in[i], in[i + 1]);
-            len = 2;
-        }
-        if (QChar::isLetterOrNumber(c)) {
-            if (gap && !out.isEmpty()) out.push_back(u' ');
-            gap = false;
-            out.append(in.mid(i, len).toLower());
-        } else {
-            gap = true;
-        }
-        i += len - 1;
-    }
-    return out.toStdString();
-}
 
 std::string strip_brackets(std::string_view text) {
     std::string out;
@@ -221,14 +196,19 @@ base::Result<std::uint64_t> relink_unknown_tracks(library::sqlite::Connection& c
 base::Result<bool> move_unknown_hearts(library::sqlite::Connection& conn, std::int64_t track_id) {
     ECHO_TRY(loc, library::track_location(conn, track_id));
     if (!*loc || !(*loc)->source || !(*loc)->source->starts_with("plugin:")) return false;
-    const std::int64_t ids[] = {track_id};
-    ECHO_TRY(names, library::track_artists_titles(conn, ids));
-    if (names->empty()) return false;
-    const auto& [artist, title] = names->front();
     ECHO_TRY(favourites, library::favourite_tracks_of_source(conn));
+    if (favourites->empty()) return false;
+    ECHO_TRY(stmt, conn.prepare("SELECT artist, album_artist, title FROM tracks WHERE id = ?1"));
+    if (auto r = stmt->bind(1, track_id); !r) return base::fail(r.error());
+    ECHO_TRY(row, stmt->step());
+    if (!*row) return base::fail("the plugin track's row is gone");
+    const std::string artist(stmt->text(0)), album_artist(stmt->text(1)), title(stmt->text(2));
+    stmt->reset();
     bool moved = false;
     for (const auto& [id, fav_artist, fav_title] : *favourites) {
-        if (!is_echo(fav_artist, fav_title, artist, title)) continue;
+        // The track's own artist first, then its album artist.
+        if (!is_echo(artist, title, fav_artist, fav_title) && !is_echo(album_artist, title, fav_artist, fav_title))
+            continue;
         ECHO_TRY(merged, library::merge_track_into(conn, id, track_id));
         (void)merged;
         moved = true;

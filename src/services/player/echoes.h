@@ -13,12 +13,11 @@
 
 #include "base/result.h"
 #include "library/sqlite/connection.h"
+#include "net/providers/matching.h"
 
 namespace zyv::services {
 
-/// Letters and digits kept, lower-cased; every other run one space; no
-/// leading or trailing space.
-std::string normalize_match_text(std::string_view text);
+using net::normalize_match_text;
 
 /// The text without its bracketed parts (any bracket kind closes any other).
 std::string strip_brackets(std::string_view text);

@@ -10,6 +10,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "library/store/library_db.h"
+#include "library/store/track_queries.h"
 #include "library/scanner/cue_store.h"
 #include "playback/decode/analysis.h"
 #include "playback/dsp/convolver.h"
@@ -19,6 +20,7 @@
 #include "services/player/eq_control.h"
 #include "services/player/player_internal.h"
 #include "services/player/player_jobs.h"
+#include "services/sources/stream_resolvers.h"
 
 namespace zyv::services {
 
@@ -34,6 +36,12 @@ LibraryFacts default_facts(library::sqlite::Connection& conn, const ItemKey& ite
     facts.gains = playback::ReplayGainInfo{found->rg_track_gain, found->rg_track_peak, found->rg_album_gain,
                                            found->rg_album_peak};
     if (found->cue) facts.cue = LibraryFacts::Cue{found->cue->start_ms, found->cue->end_ms};
+    if (source_kind_of(item.source) == SourceKind::subsonic && found->track_id) {
+        const TrackId id = *found->track_id;
+        if (auto targets = library::play_targets(conn, std::span(&id, 1)); targets && !targets->empty())
+            if (auto* remote = std::get_if<library::RemoteTarget>(&targets->front()))
+                facts.remote_url = remote->url;
+    }
     return facts;
 }
 }  // namespace
@@ -144,6 +152,8 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     handed_placeholders_.clear();
     removed_placeholders_.clear();
     resolved_.clear();
+    attach_on_play_.clear();
+    lookup_plugin_.reset();
     ++resolver_generation_;
     fill_in_progress_ = false;
     filled_once_ = false;
@@ -190,11 +200,12 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     init.live_buffer_secs = live_buffer_secs();
     auto opener = std::make_shared<playback::OpenerContext>();
     opener->plugin_opener = plugin_stream_opener();
-    opener->station_opener = env_.station_opener;
+    // A remote track's source signs its request at each open.
+    if (env_.station_opener) opener->station_opener = sources::resolving_station_opener(env_.station_opener);
     init.opener = opener;
     auto link = std::make_unique<EngineLink>();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        init.entries.push_back(queue_entry_of(items[i]));
+        init.entries.push_back(queue_entry_of(items[i], facts[i].remote_url));
         init.album_identities.push_back(facts[i].album_identity);
         init.replaygain.push_back(facts[i].gains);
         init.hints.push_back(cue_hint(facts[i]));
@@ -288,11 +299,15 @@ bool Player::restart_engine() {
     auto continuation = continuation_;
     auto label = label_;
     auto resolved = resolved_;
+    auto attach = attach_on_play_;
+    auto lookup = lookup_plugin_;
     start_engine(std::move(items), index, true, std::move(marks), true, position);
     origin_ = std::move(origin);
     continuation_ = std::move(continuation);
     label_ = std::move(label);
     resolved_ = std::move(resolved);
+    attach_on_play_ = std::move(attach);
+    lookup_plugin_ = std::move(lookup);
     if (was_playing && link_) send_engine_command(playback::cmd::TogglePause{});
     return true;
 }

@@ -126,6 +126,16 @@ public:
     };
     std::vector<ResolutionRequest> unresolved_upcoming();
     void placeholder_resolved(std::uint64_t generation, std::uint64_t key, std::optional<ItemKey> found);
+    /// The placeholder playback waits on, by its entry key.
+    std::optional<std::uint64_t> pending_next() const;
+    /// A stub track to fold into `found` once it plays; `found` is about to
+    /// replace the stub's placeholder (the mark goes when it does not).
+    void attach_on_play(ItemKey found, TrackId stub);
+    /// When something plays that carries a mark, removes and returns it.
+    std::optional<std::pair<TrackId, ItemKey>> take_attach_on_play();
+    /// The plugin asked first for the unknown entries of this queue.
+    const std::optional<std::string>& lookup_plugin() const { return lookup_plugin_; }
+    void set_lookup_plugin(std::optional<std::string> id) { lookup_plugin_ = std::move(id); }
     void continuation_refill(std::uint8_t mode, std::uint8_t code, bool force, std::vector<TrackId> ids);
     /// Replaces the queue with `items`, plays the first and keeps the
     /// continuation that extends it when few entries are left.
@@ -285,6 +295,8 @@ private:
     std::shared_ptr<QueueContinuation> continuation_;
     std::optional<std::string> label_;
     std::optional<PendingNext> pending_next_;
+    std::vector<std::pair<ItemKey, TrackId>> attach_on_play_;
+    std::optional<std::string> lookup_plugin_;
     std::set<std::uint64_t> handed_placeholders_;
     std::set<std::uint64_t> removed_placeholders_;
     std::vector<std::pair<ItemKey, ItemKey>> resolved_;

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/store/settings_store.h"
-#include "library/embeddings/vector_store.h"
+#include "library/embeddings/similarity.h"
 #include "library/listens/listen_stats.h"
 #include "library/store/library_db.h"
 #include "library/store/source_tracks.h"

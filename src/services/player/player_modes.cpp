@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "library/store/library_db.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/capture/capture_service.h"
 #include "services/player/player_internal.h"
 #include "services/player/player_jobs.h"
@@ -238,7 +239,7 @@ void Player::continue_queue(bool force) {
     request.seed = seed;
     if (origin_) request.source = origin_->origin_tracks();
     request.queued = queue_track_ids();
-    request.model = settings_.acoustic_model;
+    request.model = active_acoustic_model().id();
     request.count = 25;
     const std::uint8_t m = std::uint8_t(mode);
     const std::uint8_t code = shuffle_code();
@@ -328,7 +329,7 @@ void Player::continuation_refill(std::uint8_t mode, std::uint8_t code, bool forc
 }
 
 void Player::request_similar_rerank(std::uint64_t weight, std::optional<std::uint64_t> seed, bool skipped) {
-    SimilarOrderRequest request{library_path(), std::nullopt, settings_.acoustic_model, {}, weight};
+    SimilarOrderRequest request{library_path(), std::nullopt, active_acoustic_model().id(), {}, weight};
     if (link_) {
         auto [entries, current] = link_->shared->queue_snapshot();
         // The seed entry's track, else the audible one's.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/log.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/player/player_internal.h"
 #include "services/player/similar.h"
 
@@ -51,9 +52,17 @@ void Player::next_track() {
             // a placeholder, is waited for.
             for (std::size_t i = 0; i < pos && i < entries.size(); ++i)
                 if (is_placeholder(entries[i]) && !removed_placeholders_.contains(entries[i].id)) remove(entries[i].id);
+            // Asked again while waiting: the waited-on placeholder is given
+            // up, and the walk goes on to the next entry.
+            const std::optional<std::uint64_t> waiting =
+                pending_next_ ? std::optional(pending_next_->key) : std::nullopt;
             std::optional<std::size_t> wait;
             for (std::size_t i = pos + 1; i < entries.size(); ++i) {
                 if (removed_placeholders_.contains(entries[i].id)) continue;
+                if (waiting && entries[i].id == *waiting) {
+                    remove(entries[i].id);
+                    continue;
+                }
                 if (is_placeholder(entries[i])) wait = i;
                 break;
             }
@@ -254,7 +263,7 @@ playback::cmd::AddEntries Player::add_command(const std::vector<ItemKey>& items,
     c.after_id = after.value_or(0);
     c.start_at = start_at;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        c.entries.push_back(queue_entry_of(items[i]));
+        c.entries.push_back(queue_entry_of(items[i], facts[i].remote_url));
         c.album_identities.push_back(facts[i].album_identity);
         c.replaygain.push_back(facts[i].gains);
         c.hints.push_back(cue_hint(facts[i]));
@@ -378,7 +387,7 @@ void Player::play_similar_to_now_playing() {
 }
 
 void Player::play_similar_to(TrackId seed) {
-    SimilarPickRequest request{library_path(), seed, settings_.acoustic_model, {}};
+    SimilarPickRequest request{library_path(), seed, active_acoustic_model().id(), {}};
     for (TrackId id : queue_track_ids()) request.excluded.insert(id);
     for (TrackId id : recent_) request.excluded.insert(id);
     run_job(
@@ -457,11 +466,33 @@ void Player::placeholder_resolved(std::uint64_t generation, std::uint64_t key, s
         send_engine_command(playback::cmd::RemoveEntry{key});
         removed_placeholders_.insert(key);
     }
+    if (found && !inserted)
+        std::erase_if(attach_on_play_, [&](const auto& mark) { return same_item(mark.first, *found); });
     if (waited) {
         if (inserted) skip_next();
         else next_track();
     }
     notify();
+}
+
+std::optional<std::uint64_t> Player::pending_next() const {
+    if (!pending_next_) return std::nullopt;
+    return pending_next_->key;
+}
+
+void Player::attach_on_play(ItemKey found, TrackId stub) { attach_on_play_.emplace_back(std::move(found), stub); }
+
+std::optional<std::pair<TrackId, ItemKey>> Player::take_attach_on_play() {
+    if (attach_on_play_.empty() || !is_playing()) return std::nullopt;
+    const auto np = now_playing();
+    if (!np) return std::nullopt;
+    for (auto it = attach_on_play_.begin(); it != attach_on_play_.end(); ++it) {
+        if (!same_item(it->first, np->item)) continue;
+        auto taken = std::pair{it->second, it->first};
+        attach_on_play_.erase(it);
+        return taken;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zyv::services

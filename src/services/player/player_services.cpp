@@ -22,13 +22,6 @@ private:
 
 }  // namespace
 
-History* new_history_service(Player& player, std::filesystem::path library_db, QObject* owner) {
-    auto* history = new History(std::move(library_db), owner);
-    auto* follower = new ListenFollower(player, {}, history);
-    QObject::connect(follower, &ListenFollower::listened, history, &History::record_play);
-    return history;
-}
-
 CaptureService::CaptureService(Player& player, QPointer<Library> catalogue)
     : catalogue_(std::make_shared<CatalogueForCapture>(std::move(catalogue))) {
     capture::CaptureDeps deps;

@@ -1,8 +1,8 @@
 #pragma once
-// The services that follow the player, built as the first workspace builds
-// them: the listening history, which writes every counted listen into
-// library.db, and the stream capture, which records station streams song by
-// song while captures are switched on.
+// The stream capture that follows the player, built as the first workspace
+// builds it: it records station streams song by song while captures are
+// switched on. (The listening history follows the scrobbler, the one watcher
+// of plays.)
 
 #include <QObject>
 #include <QPointer>
@@ -11,14 +11,9 @@
 
 #include "services/capture/capture_service.h"
 #include "services/catalogue/library.h"
-#include "services/player/history.h"
 #include "services/player/player.h"
 
 namespace zyv::services {
-
-/// The history of `player` on `library_db` (the data folder's library.db);
-/// owned by `owner`. The follower that counts the listens is the history's.
-History* new_history_service(Player& player, std::filesystem::path library_db, QObject* owner);
 
 /// The capture service of `player`, saving into its folder and telling the
 /// catalogue of the files it wrote. Drop it before the player.

@@ -37,14 +37,15 @@ bool same_item(const std::optional<ItemKey>& a, const std::optional<ItemKey>& b)
     return same_item(*a, *b);
 }
 
-playback::QueueEntry queue_entry_of(const ItemKey& item) {
+playback::QueueEntry queue_entry_of(const ItemKey& item, std::string_view remote_url) {
     switch (source_kind_of(item.source)) {
         case SourceKind::unknown:
             return playback::PlaceholderEntry{};
         case SourceKind::radio:
             return playback::RemoteEntry{item.path, {}, {}, true};
         case SourceKind::subsonic:
-            return playback::RemoteEntry{item.path, {}, {}, false};
+            return playback::RemoteEntry{remote_url.empty() ? item.path : std::string(remote_url), {}, {}, false,
+                                         item.source};
         case SourceKind::plugin:
             return playback::PluginEntry{item.source.substr(7), item.path, 0, 0, 0};
         case SourceKind::local:

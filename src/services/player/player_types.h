@@ -50,8 +50,10 @@ struct ItemKey {
 bool same_item(const ItemKey& a, const ItemKey& b);
 bool same_item(const std::optional<ItemKey>& a, const std::optional<ItemKey>& b);
 
-/// What the engine opens for an item.
-playback::QueueEntry queue_entry_of(const ItemKey& item);
+/// What the engine opens for an item. A Subsonic track streams from the
+/// address the library stores for it (`remote_url`; the path when none),
+/// and names its source so the source's resolver signs each open.
+playback::QueueEntry queue_entry_of(const ItemKey& item, std::string_view remote_url = {});
 /// Stations and live plugin streams.
 bool item_is_live(const ItemKey& item);
 
@@ -69,6 +71,7 @@ struct LibraryFacts {
         std::optional<std::uint32_t> end_ms;  // none: to the end of the file
     };
     std::optional<Cue> cue;  // a sub-track of a cue sheet
+    std::string remote_url;  // the stored stream address of a remote track
 };
 
 struct LiveTiming {

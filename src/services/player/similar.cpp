@@ -6,7 +6,7 @@
 #include <bit>
 #include <random>
 
-#include "library/embeddings/vector_store.h"
+#include "library/embeddings/similarity.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 
@@ -24,22 +24,6 @@ std::mt19937_64& generator() {
     return g;
 }
 
-/// Scores sorted most similar first, equal scores by ascending id, cut to `limit`.
-std::vector<library::TrackScore> similar_tracks(library::sqlite::Connection& conn, TrackId seed,
-                                                const std::string& model, std::size_t limit, bool& ok) {
-    auto scores = library::track_bpm_and_neighbours(conn, seed, model);
-    ok = bool(scores);
-    if (!scores) return {};
-    auto list = std::move(*scores);
-    std::erase_if(list, [seed](const auto& s) { return s.first == seed; });
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        auto o = std::strong_order(b.second, a.second);
-        if (o != 0) return o < 0;
-        return a.first < b.first;
-    });
-    if (list.size() > limit) list.resize(limit);
-    return list;
-}
 /// The primary artist of each id with a row and an artist; a failed lookup fails all.
 base::Result<std::unordered_map<TrackId, std::string>> artist_keys(library::sqlite::Connection& conn,
                                                                  const std::vector<TrackId>& ids) {
@@ -91,11 +75,10 @@ std::vector<TrackId> pick_distinct_artists(const std::vector<TrackId>& ids,
 std::optional<TrackId> pick_similar_track(const SimilarPickRequest& request) {
     auto conn = library::open_library_connection(request.library_db);
     if (!conn) return std::nullopt;
-    bool ok = false;
-    auto ranked = similar_tracks(*conn, request.seed, request.model, kNeighbourLimit, ok);
-    if (!ok) return std::nullopt;
+    auto ranked = library::similar_tracks(*conn, request.seed, request.model, kNeighbourLimit);
+    if (!ranked) return std::nullopt;
     std::vector<TrackId> candidates;
-    for (const auto& [id, score] : ranked) candidates.push_back(id);
+    for (const auto& [id, score] : *ranked) candidates.push_back(id);
 
     // Artist filter: neither the seed's nor an excluded track's artist, each
     // artist once, at most eight; a failed lookup passes everything on.
@@ -127,7 +110,8 @@ std::optional<std::vector<std::uint64_t>> order_by_similarity(const SimilarOrder
     if (!conn) return std::nullopt;
     auto scores = library::track_bpm_and_neighbours(*conn, *request.seed, request.model);
     if (!scores) return std::nullopt;
-    std::unordered_map<TrackId, float> score_of(scores->begin(), scores->end());
+    std::unordered_map<TrackId, float> score_of;
+    for (const auto& [id, score] : *scores) score_of.emplace(id, score);
     std::vector<std::pair<std::pair<std::uint64_t, TrackId>, float>> candidates;
     for (const auto& p : request.pool)
         if (auto it = score_of.find(p.second); it != score_of.end()) candidates.push_back({p, it->second});

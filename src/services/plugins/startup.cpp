@@ -14,6 +14,7 @@
 #include "services/player/player_types.h"
 #include "services/plugins/catalogue.h"
 #include "services/plugins/favourites.h"
+#include "services/plugins/hooks.h"
 #include "services/plugins/plugin_playback.h"
 #include "services/plugins/registry.h"
 #include "services/plugins/reload.h"
@@ -106,6 +107,7 @@ void offer_plugin_lookups() {
 void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) {
     if (!claim_service_start()) return;
     start_pick_expiry(catalogue);
+    set_plugin_hooks(service_plugin_hooks(catalogue));
     if (auto& install = resolver_installer()) install(catalogue, player);
     set_wiring(catalogue, player);
     set_plugin_stream_opener(std::make_shared<ServiceStreamOpener>());

@@ -16,7 +16,8 @@
 
 namespace zyv::services::plugins {
 
-/// UI thread, once per process.
+/// UI thread, once per process. Installs the scrobbling side's plugin hooks
+/// and, when one is set, the unknown-track resolver.
 void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player);
 
 /// Lets the catalogue ask which plugins are installed (its loads show their
@@ -37,8 +38,8 @@ void stop_hosts_at_quit(std::vector<std::shared_ptr<zyv::plugins::PluginHost>> h
 /// UI thread.
 void stop_plugins_at_quit();
 
-/// The unknown-track resolver that observes the player; the web services
-/// install it. Until then the start installs nothing.
+/// The unknown-track resolver that observes the player; the composition root
+/// sets it. Until then the start installs nothing.
 using UnknownResolverInstaller = std::function<void(QPointer<Library>, QPointer<Player>)>;
 void set_unknown_resolver_installer(UnknownResolverInstaller installer);
 

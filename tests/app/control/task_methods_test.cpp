@@ -11,14 +11,15 @@
 
 #include "app/control/app_commands.h"
 #include "app/control/task_methods.h"
-#include "services/passes/unavailable_passes.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/store/measured_values.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "services/catalogue/catalogue_support.h"
+#include "services/passes/acoustic_pass.h"
 #include "services/passes/replaygain_pass.h"
+#include "services/passes/unavailable_passes.h"
 #include "services/passes/workloads.h"
 
 namespace zyv::control {
@@ -137,7 +138,7 @@ protected:
     }
     void TearDown() override {
         for (PassKind kind : services::passes::kPassKinds) {
-            if (auto s = pass_status_slots().get(kind)) s->cancel = true;
+            pass_status_slots().request_stop(kind);
             EXPECT_TRUE(wait_until([kind] { return !pass_status_slots().running(kind); }))
                 << services::passes::pass_name(kind);
             pass_status_slots().empty(kind);
@@ -340,7 +341,7 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
     ASSERT_TRUE(library->store());
     const std::vector<library::TrackPart> refused = {{(music / "a1.flac").string(), 0},
                                                      {(music / "a2.flac").string(), 0}};
-    ASSERT_TRUE(library::mark_tempo_not_found(*library->store(), refused).has_value());
+    ASSERT_TRUE(library::mark_tempo_refused(*library->store(), refused).has_value());
 
     // Without an engine a pass is refused, never reported as started.
     for (const char* name : {"acoustic", "tempo", "sortnames"})
@@ -350,9 +351,10 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
     // Once a subsystem installs its start, the full start answer comes back.
     std::vector<std::pair<PassKind, bool>> started;
     for (auto kind : {PassKind::acoustic, PassKind::tempo, PassKind::sortnames})
-        passes::install_pass_starter(kind, [&started, kind](QPointer<services::Library>, bool option) {
-            started.emplace_back(kind, option);
-        });
+        passes::install_pass_starter(kind,
+                                     [&started, kind](QPointer<services::Library>, bool option) {
+                                         started.emplace_back(kind, option);
+                                     });
     auto acoustic = call(ipc::Method::TasksStart, Json{{"pass", "acoustic"}});
     ASSERT_TRUE(acoustic.has_value()) << error_of(acoustic).dump();
     EXPECT_EQ(*acoustic, Json::parse(R"({"started":true,"missing":6,"workers":1,"estimate":null,
@@ -381,6 +383,66 @@ TEST_F(TaskMethodsTest, StartRefusalsAndAnswers) {
                                                                {PassKind::sortnames, false}}));
     for (auto kind : {PassKind::acoustic, PassKind::tempo, PassKind::sortnames})
         passes::install_pass_starter(kind, {});
+}
+
+TEST_F(TaskMethodsTest, AcousticAndTempoPassesReportLiveThroughTheirSlots) {
+    set_switches(true, true);
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_workers = 1;
+        s.tempo_workers = 2;
+        s.acoustic_save = core::AcousticSave::database;
+    });
+    ASSERT_TRUE(
+        library->store()
+            ->exec("DELETE FROM embeddings; UPDATE tracks SET bpm = NULL, bpm_source = NULL")
+            .has_value());
+    passes::install_analysis_pass_starters();
+    auto started = call(ipc::Method::TasksStart, Json{{"pass", "acoustic"}});
+    ASSERT_TRUE(started.has_value()) << error_of(started).dump();
+    EXPECT_EQ((*started)["missing"], 6);
+    EXPECT_EQ((*started)["model"], "Timbre sketch");
+    EXPECT_EQ(error_of(call(ipc::Method::TasksStart, Json{{"pass", "acoustic"}}))["message"],
+              "the acoustic pass is already running");
+    // Each status call reads the pass's own counters as they are.
+    std::vector<Json> readings;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const Json entry = (*call(ipc::Method::TasksStatus))["acoustic"];
+            if (entry["running"] == true) readings.push_back(entry);
+            return entry["running"] == false;
+        },
+        std::chrono::seconds(60)));
+    ASSERT_FALSE(readings.empty());
+    EXPECT_EQ(keys_of(readings.back()),
+              (std::vector<std::string>{"done", "total", "failed", "current", "stopping",
+                                        "eta_secs", "running", "enabled", "missing"}));
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        EXPECT_GE(readings[i]["done"].get<int>(), readings[i - 1]["done"].get<int>());
+    const Json after = (*call(ipc::Method::TasksStatus))["acoustic"];
+    EXPECT_EQ(after["missing"], 0);
+    EXPECT_EQ(*library->store()->query_int(
+                  "SELECT COUNT(*) FROM embeddings WHERE model = 'dsp-timbre-1' AND dim = 64"),
+              6);
+
+    // Three seconds of a steady tone hold no tempo: every track is refused.
+    auto tempo = call(ipc::Method::TasksStart, Json{{"pass", "tempo"}});
+    ASSERT_TRUE(tempo.has_value()) << error_of(tempo).dump();
+    EXPECT_EQ((*tempo)["missing"], 6);
+    ASSERT_TRUE(wait_until([] { return !pass_status_slots().running(PassKind::tempo); },
+                           std::chrono::seconds(60)));
+    const Json timed = (*call(ipc::Method::TasksStatus))["tempo"];
+    EXPECT_EQ(timed["missing"], 0);
+    EXPECT_EQ(timed["refused"], 6);
+
+    // A stop asked at once ends the next run after the track in hand.
+    ASSERT_TRUE(library->store()->exec("DELETE FROM embeddings").has_value());
+    ASSERT_TRUE(call(ipc::Method::TasksStart, Json{{"pass", "acoustic"}}).has_value());
+    auto stop = call(ipc::Method::TasksStop, Json{{"pass", "acoustic"}});
+    ASSERT_TRUE(stop.has_value()) << error_of(stop).dump();
+    EXPECT_EQ((*call(ipc::Method::TasksStatus))["acoustic"]["stopping"], true);
+    ASSERT_TRUE(wait_until([] { return !pass_status_slots().running(PassKind::acoustic); }));
+    EXPECT_LT(*library->store()->query_int("SELECT COUNT(*) FROM embeddings"), 6);
+    for (auto kind : {PassKind::acoustic, PassKind::tempo}) passes::install_pass_starter(kind, {});
 }
 
 TEST_F(TaskMethodsTest, ReplayGainPassStoresWhatTheMeterReads) {

@@ -15,6 +15,8 @@
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "services/player/player_rig.h"
+#include "services/plugin_hooks.h"
+#include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
 namespace {
@@ -60,6 +62,9 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         QObject owner;
         auto ws = create_workspace_services(data.path() / "db", &owner, {devices.opener()});
         auto& lib = *ws->context().library;
+        // The plugin service started with the resolver of unknown plays on the player.
+        EXPECT_NE(ws->context().player->findChild<services::UnknownResolver*>(), nullptr);
+        EXPECT_TRUE(services::plugin_hooks().plugins_revision);
         ASSERT_TRUE(wait_until([&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
                                std::chrono::seconds(30)))
             << lib.notice();

@@ -106,6 +106,28 @@ TEST_F(LibraryScan, RealFolderScansIntoTheLibrary) {
 
 // The encoder's fragmented file declares no length where an ordinary one
 // does; the row takes the length its fragment header declares.
+TEST_F(LibraryScan, ANameThatIsNotUtf8IsStoredLossyReadAndThenLeftAlone) {
+    // Its stored text replaces the bad byte and sorts elsewhere than its
+    // native name; the file is still read through its own name.
+    audio("a.flac", {"Before", "", "", 0});
+    audio("b\xff.flac", {"Odd Name", "", "", 0});
+    audio("b\xc3\xa9.flac", {"After", "", "", 0});
+    const auto first = scan();
+    EXPECT_EQ(first.read, 3u);
+    EXPECT_EQ(first.unreadable, 0u);
+    EXPECT_EQ(rows(),
+              "a.flac#0:Before:flac | b\xc3\xa9.flac#0:After:flac | b\xef\xbf\xbd.flac#0:Odd "
+              "Name:flac");
+    const auto again = scan();
+    EXPECT_EQ(again.read, 0u);
+    EXPECT_EQ(again.unchanged, 3u);
+    EXPECT_EQ(again.removed, 0u);
+    fs::remove(music_ / "b\xff.flac");
+    const auto gone = scan();
+    EXPECT_EQ(gone.removed, 1u);
+    EXPECT_EQ(rows(), "a.flac#0:Before:flac | b\xc3\xa9.flac#0:After:flac");
+}
+
 TEST_F(LibraryScan, FragmentedMp4GetsItsLengthFromTheFragmentHeader) {
     const fs::path p = music_ / "frag.m4a";
     ASSERT_TRUE(testing_support::run_tool(

@@ -7,6 +7,7 @@
 #include "library/scanner/cue_store.h"
 #include "library/scanner/maintenance_statements.h"
 #include "library/scanner/source_values.h"
+#include "library/scanner/stored_stamps.h"
 #include "library/scanner/view_operations.h"
 #include "library/support/library_fixture.h"
 
@@ -79,6 +80,67 @@ TEST_F(Records, CueReaders) {
     EXPECT_EQ(facts->cue, (CueSpan{0, 1000}));
     const auto none = replaygain_for_path(conn(), "local", "/m/none.flac", 0);
     EXPECT_FALSE(none->track_id || none->album_key || none->rg_track_gain || none->cue);
+}
+
+TEST(StoredStamps, LastRowOfAPathWinsWhateverTheOrderOfRows) {
+    StoredStamps s;
+    s.add("/m/b.flac", {2, 20});
+    s.add("/m/a.flac", {1, 10});
+    s.add("/m/b.flac", {3, 30});              // a second row of the path: this one counts
+    s.add("/m/a", {4, 40});                   // a prefix of another path
+    EXPECT_EQ(s.find("/m/a.flac"), nullptr);  // nothing before sealing
+    s.seal();
+    EXPECT_EQ(s.size(), 3u);
+    const struct {
+        const char* path;
+        std::int64_t mtime;  // 0: none stored
+    } cases[] = {{"/m/a.flac", 1}, {"/m/b.flac", 3}, {"/m/a", 4}, {"/m/c.flac", 0}, {"/m/", 0}};
+    for (const auto& c : cases) {
+        const FileStamp* f = s.find(c.path);
+        if (c.mtime == 0) {
+            EXPECT_EQ(f, nullptr) << c.path;
+        } else {
+            ASSERT_NE(f, nullptr) << c.path;
+            EXPECT_EQ(f->mtime, c.mtime) << c.path;
+            EXPECT_EQ(f->size, c.mtime * 10) << c.path;
+        }
+    }
+    s.erase("/m/b.flac");
+    s.erase("/m/none.flac");
+    EXPECT_EQ(s.find("/m/b.flac"), nullptr);
+    EXPECT_NE(s.find("/m/a.flac"), nullptr);
+    EXPECT_EQ(s.size(), 2u);
+}
+
+TEST_F(Records, StoredStampsOfALargeTableReadInPartsKeepTheLastRowOfEachPath) {
+    // 20,000 local rows (read in id ranges on several connections); paths
+    // p/1 to p/1000 appear twice, and the second row, of the higher id, is
+    // the one that counts (p/0 has only id 19,000). Two rows of another
+    // source are not stamps.
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO tracks (id, source, path, sub, title, artist, album, genre, year, track_no, "
+        "duration_ms, size, mtime) SELECT i, 'local', 'p/' || (i % 19000), i / 19000, '', '', '', "
+        "'', 0, 0, 0, i * 10, i FROM n");
+    sql("INSERT INTO tracks (source, path, sub, title, artist, album, genre, year, track_no, "
+        "duration_ms, size, mtime) VALUES ('plugin:x', 'q/1', 0, '', '', '', '', 0, 0, 0, 1, 1), "
+        "('plugin:x', 'p/7', 1, '', '', '', '', 0, 0, 0, 1, 1)");
+    auto stamps = load_stored_stamps(conn());
+    ASSERT_TRUE(stamps);
+    EXPECT_EQ(stamps->size(), 19000u);
+    // Every path, so that whichever ids the ranges end at are covered.
+    for (std::int64_t i = 0; i < 19000; ++i) {
+        const std::int64_t id = i <= 1000 ? i + 19000 : i;  // the higher id of the path
+        const std::string path = "p/" + std::to_string(i);
+        const FileStamp* f = stamps->find(path);
+        ASSERT_NE(f, nullptr) << path;
+        ASSERT_EQ(f->mtime, id) << path;
+        ASSERT_EQ(f->size, id * 10) << path;
+    }
+    EXPECT_EQ(stamps->find("q/1"), nullptr);
+    EXPECT_EQ(stamps->find("p/19000"), nullptr);
+    stamps->erase("p/7");  // both of its rows
+    EXPECT_EQ(stamps->find("p/7"), nullptr);
+    EXPECT_EQ(stamps->size(), 18999u);
 }
 
 TEST(SourceValues, KindsAndLabels) {

@@ -1,9 +1,12 @@
 #include "library/scanner/folder_walk.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <map>
 
 #include "library/scanner/file_kinds.h"
 #include "library/support/temp_dir.h"
@@ -116,6 +119,39 @@ TEST_F(Walk, StartBelowTheRootMatchesPathsRelativeToTheRoot) {
     EXPECT_TRUE(list_audio_files(dir_.path(), dir_ / "Live", ex).empty());
     EXPECT_EQ(list_audio_files(dir_.path(), dir_ / "Other", ex).size(), 1u);
     EXPECT_EQ(list_folder_audio(dir_ / "Live", ex).size(), 1u);  // its own root: "a/x.flac"
+}
+
+TEST_F(Walk, MetadataReadWhileListingFollowsLinks) {
+    touch("A/one.flac");                                  // one byte
+    std::ofstream(dir_ / "A/two.mp3") << "twelve bytes";  // twelve
+    fs::create_symlink(dir_ / "A/two.mp3", dir_ / "link.mp3");
+    fs::create_symlink(dir_ / "gone.flac", dir_ / "broken.flac");
+    fs::last_write_time(dir_ / "A/one.flac",
+                        fs::file_time_type::clock::now() - std::chrono::hours(48));
+    const WalkTexts w = walk_music_folder_texts(dir_.path(), dir_.path(), {}, true);
+    ASSERT_EQ(w.audio_meta.size(), w.audio_files.size());
+    std::map<std::string, WalkedMeta> by_name;
+    for (std::size_t i = 0; i < w.audio_files.size(); ++i)
+        by_name[fs::path(w.audio_files[i]).filename().string()] = w.audio_meta[i];
+    const struct {
+        const char* name;
+        const char* real;  // the file the metadata is of; null: none
+        std::int64_t size;
+    } cases[] = {{"one.flac", "A/one.flac", 1},
+                 {"two.mp3", "A/two.mp3", 12},
+                 {"link.mp3", "A/two.mp3", 12},
+                 {"broken.flac", nullptr, 0}};
+    ASSERT_EQ(by_name.size(), std::size(cases));
+    for (const auto& c : cases) {
+        const WalkedMeta& m = by_name.at(c.name);
+        EXPECT_EQ(m.found, c.real != nullptr) << c.name;
+        EXPECT_EQ(m.size, c.size) << c.name;
+        struct stat st {};
+        if (c.real && ::stat((dir_ / c.real).c_str(), &st) == 0) {
+            EXPECT_EQ(m.mtime, st.st_mtim.tv_sec) << c.name;
+        }
+    }
+    EXPECT_TRUE(walk_music_folder_texts(dir_.path(), dir_.path(), {}).audio_meta.empty());
 }
 
 TEST_F(Walk, UnlistableFolderGivesNothing) {

@@ -500,16 +500,25 @@ TEST_F(CatalogueJobs, OpeningForgetsRowsOfSourcesNoLongerConfigured) {
     add({.source = "subsonic:0123456789abcdef", .path = "s1"});
     const auto kept = add({.source = "plugin:tube", .path = "v1"});
     set_library_settings({}, false);
+    // The saved account names another source than the row's; with no
+    // account saved at all, Subsonic rows would stay.
     core::update_settings([](core::Settings& s) {
         s.accounts.plugins.clear();
         core::PluginRecord tube;
         tube.id = "tube";
         s.accounts.plugins.push_back(tube);
+        core::SubsonicAccount server;
+        server.url = "https://music.example";
+        server.user = "me";
+        s.accounts.subsonic_servers = {server};
     });
     auto lib = open();
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source LIKE 'subsonic:%'"), 0);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(kept)), 1);
-    core::update_settings([](core::Settings& s) { s.accounts.plugins.clear(); });
+    core::update_settings([](core::Settings& s) {
+        s.accounts.plugins.clear();
+        s.accounts.subsonic_servers.clear();
+    });
 }
 
 TEST_F(CatalogueJobs, APickedFolderBecomesARootAndACancelChangesNothing) {

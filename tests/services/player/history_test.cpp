@@ -1,5 +1,5 @@
-// Every completed play lands in `listens`, once per play, through the listen
-// rule and the history service.
+// Every completed play lands in `listens`, once per play, through the
+// scrobbler's listen rule and the history service.
 
 #include <QObject>
 
@@ -11,6 +11,7 @@
 #include "library/store/track_queries.h"
 #include "services/player/history.h"
 #include "services/player/player_rig.h"
+#include "services/player/scrobbler_rig.h"
 
 namespace zyv::services::testing {
 namespace {
@@ -41,6 +42,7 @@ protected:
         // Nothing refills the queue from the library behind the test's back.
         core::update_settings([](core::Settings& s) { s.session.continuation = core::Continuation::off; });
         db = dir / "library.db";
+        catalog = std::make_shared<DbCatalog>(db);
         auto conn = library::open_library_connection(db);
         ASSERT_TRUE(conn);
         ASSERT_TRUE(library::migrate_library_db(*conn));
@@ -56,7 +58,7 @@ protected:
         PlayerEnv env;
         env.open_output = devices.opener();
         env.library_db = db;
-        env.catalog = std::make_shared<DbCatalog>(db);
+        env.catalog = catalog;
         return std::make_unique<Player>(std::move(env));
     }
 
@@ -72,16 +74,17 @@ protected:
 
     TempDir dir;
     std::filesystem::path db;
+    std::shared_ptr<DbCatalog> catalog;
     MemoryDevices devices;
     std::string a, b;
 };
 
 TEST_F(PlayerHistory, EachCompletedPlayLandsInListensOnce) {
     auto p = make_player();
-    ListenFollower follower(*p, [] { return std::int64_t(1700000000); });
+    auto scrobbler = scrobbler_for(*p, catalog, [] { return std::int64_t(1700000000); });
     History history(db);
     std::vector<TrackId> recorded;
-    QObject::connect(&follower, &ListenFollower::listened, &history, &History::record_play);
+    QObject::connect(scrobbler.get(), &Scrobbler::listen_counted, &history, &History::record_play);
     QObject::connect(&history, &History::listen_recorded, [&](TrackId id, bool moved) {
         recorded.push_back(id);
         EXPECT_FALSE(moved);
@@ -99,9 +102,9 @@ TEST_F(PlayerHistory, EachCompletedPlayLandsInListensOnce) {
 TEST_F(PlayerHistory, APlayStoppedBeforeHalfItsLengthIsNoListen) {
     const auto longer = make_tone(dir, "long.wav", 10.0);
     auto p = make_player();
-    ListenFollower follower(*p);
+    auto scrobbler = scrobbler_for(*p, catalog);
     int events = 0;
-    QObject::connect(&follower, &ListenFollower::listened, [&] { ++events; });
+    QObject::connect(scrobbler.get(), &Scrobbler::listen_counted, [&] { ++events; });
     p->play_items({local(longer)}, 0);
     ASSERT_TRUE(wait_until([&] {
         auto np = p->now_playing();
@@ -183,8 +186,8 @@ TEST_F(PlayerHistory, ListensWithoutALibraryTrackAreNotRecordedAndABrokenDatabas
     History history(db);
     int emitted = 0;
     QObject::connect(&history, &History::listen_recorded, [&] { ++emitted; });
-    ListenEvent event;
-    event.location = ItemKey{"http://x", "radio", 0};
+    ListenCounted event;
+    event.key = ItemKey{"http://x", "radio", 0};
     history.record_play(event);
     spin(100ms);
     EXPECT_EQ(emitted, 0);
@@ -197,7 +200,7 @@ TEST_F(PlayerHistory, ListensWithoutALibraryTrackAreNotRecordedAndABrokenDatabas
     spin(100ms);
     EXPECT_EQ(emitted, 0);
 
-    event.location = ItemKey{"/m/disc.flac", "local", 3};
+    event.key = ItemKey{"/m/disc.flac", "local", 3};
     history.record_play(event);
     ASSERT_TRUE(wait_until([&] { return emitted == 1; }));
     EXPECT_EQ(std::get<2>(listens().back()), "/m/disc.flac#3");

@@ -17,6 +17,7 @@
 #include "playback/streams/station.h"
 #include "services/player/history.h"
 #include "services/player/player_rig.h"
+#include "services/player/scrobbler_rig.h"
 
 namespace zyv::services::testing {
 namespace {
@@ -264,12 +265,20 @@ TEST_F(PlayerStation, AStationPlayIsOneListenOnceANewTitleComesAfterThirtySecond
         station_id = **id;
     }
     auto p = make_player();
-    ListenFollower follower(*p, [] { return std::int64_t(1700000000); });
+    auto scrobbler = scrobbler_for(*p, std::make_shared<StationCatalog>(db), [] { return std::int64_t(1700000000); });
+    // The radio's part until it exists: each new in-band title reaches the scrobbler.
+    std::optional<Tags> announced;
+    QObject::connect(p.get(), &Player::changed, [&] {
+        auto tags = p->now_playing_live_tags();
+        if (!tags || tags == announced) return;
+        announced = tags;
+        scrobbler->on_station_title(item, tags);
+    });
     History history(db);
     std::vector<std::optional<Tags>> heard_at_listen;
     std::vector<TrackId> recorded;
-    QObject::connect(&follower, &ListenFollower::listened, &history, &History::record_play);
-    QObject::connect(&follower, &ListenFollower::listened,
+    QObject::connect(scrobbler.get(), &Scrobbler::listen_counted, &history, &History::record_play);
+    QObject::connect(scrobbler.get(), &Scrobbler::listen_counted,
                      [&] { heard_at_listen.push_back(p->now_playing_live_tags()); });
     QObject::connect(&history, &History::listen_recorded, [&](TrackId id, bool) { recorded.push_back(id); });
 

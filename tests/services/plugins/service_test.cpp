@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "plugins/host/host.h"
+#include "services/plugin_hooks.h"
 #include "services/plugins/criteria.h"
 #include "services/plugins/item_flags.h"
 #include "services/plugins/picks.h"
@@ -56,6 +57,11 @@ TEST_F(PluginService, AnEditedFolderIsRefusedAtTheNextStartAndSwitchedOff) {
     append_to(folder() / "shelf.py", "\n# edited\n");
     auto host = plugin_by_id(kShelfKey)->host;
     (void)zyv::plugins::plugin_call(host, "crash", core::Json(), std::chrono::seconds(5));
+    // The host learns of the exit from its reader; a call sent before then
+    // would meet the dying process instead of the start check.
+    ASSERT_TRUE(wait_until([&] {
+        return zyv::plugins::host_state(*host).kind != zyv::plugins::HostStatusKind::Running;
+    }));
     auto again = zyv::plugins::plugin_call(host, "source.browse",
                                            core::Json{{"node", nullptr}, {"cursor", nullptr}},
                                            std::chrono::seconds(5));
@@ -85,7 +91,7 @@ TEST_F(PluginService, AnEditedFolderIsRefusedAtTheNextStartAndSwitchedOff) {
     approve_plugin_and_reload(*scanned(kShelf));
     ASSERT_TRUE(wait_until([] { return plugin_loaded(kShelf); }));
     auto after = await(plugin_browse(kShelfKey, std::nullopt, std::nullopt, std::nullopt));
-    ASSERT_TRUE(after && *after);
+    ASSERT_TRUE(after && *after) << (after ? after->error().message : "no answer");
     EXPECT_EQ(count_lines(starts()), 2u);
 }
 
@@ -240,6 +246,35 @@ TEST_F(PluginService, FindingATrackByArtistAndTitleStoresTheFirstMatchAsAPick) {
     auto missing = await(plugin_search(rig().catalogue, kShelfKey, "Nobody", "Nothing"));
     ASSERT_TRUE(missing && *missing);
     EXPECT_FALSE(**missing);
+}
+
+TEST_F(PluginService, TheScrobblingHooksAnswerFromTheRegistry) {
+    const auto hooks = services::plugin_hooks();
+    ASSERT_TRUE(hooks.source_scrobbles && hooks.running_plugin_names && hooks.declares_source &&
+                hooks.plugin_search && hooks.refresh_plugin_favourites && hooks.plugins_settled &&
+                hooks.plugins_revision);
+    EXPECT_TRUE(hooks.declares_source(kShelf));
+    EXPECT_FALSE(hooks.declares_source("nope"));
+    // The fixture's source does not ask to be scrobbled; an unknown id never is.
+    EXPECT_FALSE(hooks.source_scrobbles(kShelf));
+    EXPECT_FALSE(hooks.source_scrobbles("nope"));
+    const auto names = hooks.running_plugin_names();
+    EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{{kShelf, "Shelf"}}));
+    EXPECT_TRUE(hooks.plugins_settled());
+    EXPECT_EQ(hooks.plugins_revision(), plugins_revision());
+
+    std::optional<base::Result<std::optional<ItemKey>>> found;
+    hooks.plugin_search(kShelf, "Bach", "Goldberg", [&](auto r) { found = std::move(r); });
+    ASSERT_TRUE(wait_until([&] { return found.has_value(); }));
+    ASSERT_TRUE(*found) << found->error().message;
+    ASSERT_TRUE(**found);
+    EXPECT_EQ((**found)->source, kShelfKey);
+    EXPECT_EQ((**found)->path, "s-bach");
+
+    // A stopped host no longer counts as running; an idle one (not yet
+    // started, or between crashes) still does.
+    zyv::plugins::host_stop(*plugin_by_id(kShelfKey)->host, "test");
+    EXPECT_TRUE(hooks.running_plugin_names().empty());
 }
 
 TEST(PluginSourceStatus, NamesWhyASourceCannotBeUsed) {

@@ -1,0 +1,76 @@
+#include "dock/dock_flags.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "core/store/app_hooks.h"
+#include "core/store/live_settings.h"
+#include "dock/dock_actions.h"
+#include "dock/panel_registry.h"
+
+namespace zyv::dock {
+
+namespace {
+
+bool g_tab_key_seen = false;
+
+// Watches every key press of the application and lets each one pass.
+class TabKeyObserver final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && !g_tab_key_seen) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (is_tab_key(key->key())) set_tab_key_seen(true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+bool dock_design_mode() {
+    return core::design_mode();
+}
+bool dock_resize_lock() {
+    return core::resize_lock();
+}
+bool dock_seams() {
+    return core::seams();
+}
+
+bool resize_locked_outside_design() {
+    return dock_resize_lock() && !dock_design_mode();
+}
+bool panels_resizable() {
+    return !resize_locked_outside_design();
+}
+
+bool tab_key_seen() {
+    return g_tab_key_seen;
+}
+
+void set_tab_key_seen(bool seen) {
+    if (g_tab_key_seen == seen) return;
+    g_tab_key_seen = seen;
+    core::hooks::refresh_windows();
+}
+
+bool is_tab_key(int qt_key) {
+    return qt_key == Qt::Key_Tab || qt_key == Qt::Key_Backtab;
+}
+
+void init_dock() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ensure_panel_registry();
+    register_dock_actions();
+    if (auto* app = QCoreApplication::instance()) {
+        auto* observer = new TabKeyObserver(app);
+        app->installEventFilter(observer);
+    }
+}
+
+}  // namespace zyv::dock

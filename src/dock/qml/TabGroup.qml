@@ -1,0 +1,256 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.Dock
+
+// One tab group: its header (a tab bar, the single panel's title bar, or
+// none), the content where the dock places the shown panel, and the
+// keyboard focus frame. Presses are the dock's; the header only says which
+// tab lies under a point (hitTab), since it knows the tabs' widths.
+FocusScope {
+    id: root
+    required property GroupView group
+    objectName: "tab-panel"
+
+    KeyContext.actions: root.group && !root.group.collapsed
+                        ? ["zyv_dock::ClosePanel", "zyv_dock::NextTab", "zyv_dock::PrevTab",
+                           "zyv_dock::OpenPanelSettings"]
+                        : []
+    KeyContext.onTriggered: (action) => root.group.runAction(action)
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.bgPanel
+    }
+
+    component DockToggle: IconButton {
+        required property var entry
+        objectName: entry.id
+        icon: entry.icon
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        onActivated: root.group.toggleDock(entry.side)
+        Tooltip { text: I18n.t(parent.entry.tip); tipId: "" }
+    }
+
+    TabBar {
+        id: bar
+        objectName: "tab-bar"
+        visible: root.group.headerKind === 1
+        width: parent.width
+        height: root.group.headerKind === 1 ? root.group.headerHeight : 0
+
+        prefix: [
+            Rectangle {
+                visible: root.group.prefixToggles.length > 0
+                height: bar.height
+                width: visible ? prefixRow.implicitWidth + 4 : 0
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.border
+                Row {
+                    id: prefixRow
+                    anchors.centerIn: parent
+                    Repeater {
+                        model: root.group.prefixToggles
+                        DockToggle { entry: modelData }
+                    }
+                }
+            }
+        ]
+        tabs: [
+            Repeater {
+                id: tabRepeater
+                model: root.group.tabs
+                Tab {
+                    required property var modelData
+                    ix: modelData.index
+                    label: modelData.title
+                    selected: modelData.selected
+                    ownColors: modelData.background !== undefined
+                    ownBackground: ownColors ? modelData.background : "transparent"
+                    ownText: ownColors ? modelData.text : "transparent"
+                    height: bar.height
+                }
+            }
+        ]
+        emptySpace: [
+            Rectangle {
+                objectName: "tab-bar-empty-space"
+                anchors.fill: parent
+                color: root.group.dragOverEmpty
+                       ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22)
+                       : "transparent"
+            }
+        ]
+        suffix: [
+            Row {
+                height: bar.height
+                spacing: 2
+                Loader {
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: root.group.suffixSource.toString().length > 0
+                    source: root.group.suffixSource
+                    onLoaded: item.panel = Qt.binding(() => root.group.activePanel)
+                }
+                Repeater {
+                    model: root.group.toolbar
+                    IconButton {
+                        required property var modelData
+                        required property int index
+                        objectName: modelData.id
+                        icon: modelData.icon
+                        anchors.verticalCenter: parent.verticalCenter
+                        onActivated: root.group.runToolbar(index)
+                    }
+                }
+                IconButton {
+                    objectName: "zoom-in"
+                    visible: root.group.zoomInButton
+                    icon: "icons/maximize.svg"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: root.group.toggleZoom()
+                    Tooltip { text: I18n.t("dock-zoom-in"); tipId: "" }
+                }
+                IconButton {
+                    objectName: "zoom-out"
+                    visible: root.group.zoomOutButton
+                    icon: "icons/minimize.svg"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: root.group.toggleZoom()
+                    Tooltip { text: I18n.t("dock-zoom-out"); tipId: "" }
+                }
+                IconButton {
+                    id: menuButton
+                    objectName: "menu"
+                    visible: root.group.menuButton
+                    icon: "icons/ellipsis-vertical.svg"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: root.group.openMenu(menuButton.mapToItem(root, 0, menuButton.height).x,
+                                                     menuButton.mapToItem(root, 0, menuButton.height).y)
+                }
+                Repeater {
+                    model: root.group.suffixToggles
+                    DockToggle { entry: modelData }
+                }
+                Item { width: 4; height: 1 }
+            }
+        ]
+
+        // A tab's panel index under a point of the bar, -1 for its empty
+        // end, -2 elsewhere (a button, the prefix).
+        function hitTab(x, y) {
+            const inTabs = bar.tabsView.mapFromItem(bar, x, y)
+            if (inTabs.x >= 0 && inTabs.x <= bar.tabsView.width && inTabs.y >= 0
+                    && inTabs.y <= bar.tabsView.height) {
+                for (let i = 0; i < tabRepeater.count; ++i) {
+                    const t = tabRepeater.itemAt(i)
+                    const p = t.mapFromItem(bar, x, y)
+                    if (p.x >= 0 && p.x < t.width) return t.ix
+                }
+                return -1
+            }
+            return -2
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "title-bar"
+        visible: root.group.headerKind === 2
+        width: parent.width
+        height: root.group.headerKind === 2 ? root.group.headerHeight : 0
+        color: root.group.tabs.length > 0 && root.group.tabs[0].background !== undefined
+               ? root.group.tabs[0].background : Theme.bgHeader
+
+        Row {
+            id: titleRow
+            anchors.fill: parent
+            anchors.leftMargin: root.group.prefixToggles.length > 0 ? 0.5 * DockStyle.rem
+                                                                    : 0.75 * DockStyle.rem
+            anchors.rightMargin: 0.5 * DockStyle.rem
+            spacing: 4
+            Row {
+                id: titlePrefix
+                height: parent.height
+                Repeater {
+                    model: root.group.prefixToggles
+                    DockToggle { entry: modelData }
+                }
+            }
+            Text {
+                id: titleText
+                objectName: "tab"
+                width: Math.max(4 * DockStyle.rem,
+                                titleRow.width - titlePrefix.width - titleSuffix.width - 8)
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.group.title
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontPx
+                color: root.group.tabs.length > 0 && root.group.tabs[0].text !== undefined
+                       ? root.group.tabs[0].text : Theme.textBright
+            }
+            Row {
+                id: titleSuffix
+                height: parent.height
+                Repeater {
+                    model: root.group.suffixToggles
+                    DockToggle { entry: modelData }
+                }
+            }
+        }
+
+        // -2 over a toggle button, 0 elsewhere (the title takes the rest).
+        function hitTab(x, y) {
+            for (const row of [titlePrefix, titleSuffix]) {
+                const p = row.mapFromItem(titleBar, x, y)
+                if (p.x >= 0 && p.x <= row.width && p.y >= 0 && p.y <= row.height
+                        && row.width > 0)
+                    return -2
+            }
+            return 0
+        }
+    }
+
+    Item {
+        id: content
+        objectName: "tab-content"
+        y: root.group.contentTop
+        width: parent.width
+        height: parent.height - y
+
+        Item {
+            objectName: "active-panel"
+            y: root.group.activeTop - root.group.contentTop
+            width: parent.width
+            height: parent.height - y
+        }
+        Rectangle {
+            objectName: "focus-frame"
+            visible: root.group.focusFrame
+            anchors.fill: parent
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: Theme.accent
+            z: 10
+        }
+    }
+
+    Connections {
+        target: root.group
+        function onChanged() {
+            const i = root.group.takeScrollRequest()
+            if (i < 0) return
+            // From the tabs' widths: the row may not have placed new tabs yet.
+            let left = 0
+            for (let k = 0; k < tabRepeater.count; ++k) {
+                const t = tabRepeater.itemAt(k)
+                if (!t) return
+                if (t.ix === i) {
+                    bar.tabsView.ensureVisible(left, t.width)
+                    return
+                }
+                left += t.width + bar.metrics.gap
+            }
+        }
+    }
+}

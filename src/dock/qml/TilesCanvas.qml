@@ -1,0 +1,7 @@
+import QtQuick
+import Zyv.Kit
+
+Rectangle {
+    objectName: "tiles"
+    color: Theme.bgRoot
+}

@@ -1,0 +1,548 @@
+#include "dock/view/dock_view.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <unordered_set>
+
+#include "base/log.h"
+#include "dock/dock_flags.h"
+#include "dock/tree/dock_area.h"
+#include "dock/tree/side_dock.h"
+#include "dock/tree/stack_panel.h"
+#include "dock/view/group_view.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_kit/theme/panel_scope_item.h"
+#include "panel_kit/theme/window_theme_state.h"
+#include "panel_kit/windows/window_registry.h"
+
+namespace zyv::dock {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::dock";
+constexpr qreal kGroupZ = 1, kSeamZ = 3, kTileZ = 10, kOverlayZ = 1000;
+
+void set_geometry(QQuickItem* item, const Rect& r) {
+    item->setPosition({r.x, r.y});
+    item->setSize({r.width, r.height});
+}
+
+std::optional<MouseButton> to_button(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return MouseButton::left;
+        case Qt::MiddleButton: return MouseButton::middle;
+        case Qt::RightButton: return MouseButton::right;
+        default: return std::nullopt;
+    }
+}
+
+Buttons to_buttons(Qt::MouseButtons b) {
+    return {b.testFlag(Qt::LeftButton), b.testFlag(Qt::MiddleButton), b.testFlag(Qt::RightButton)};
+}
+
+// Every group and panel in the area's trees, the zoomed one included.
+void collect(const PanelPtr& view, std::unordered_set<std::uint64_t>& groups,
+             std::unordered_set<std::uint64_t>& panels) {
+    if (!view) return;
+    if (auto* group = dynamic_cast<TabPanel*>(view.get())) {
+        groups.insert(group->panel_id());
+        for (const auto& p : group->panels()) panels.insert(p->panel_id());
+    } else if (auto* stack = dynamic_cast<StackPanel*>(view.get())) {
+        for (const auto& c : stack->stack_panel_children()) collect(c, groups, panels);
+    } else if (auto* tiles = dynamic_cast<Tiles*>(view.get())) {
+        for (const auto& t : tiles->tiles()) collect(t.group, groups, panels);
+    } else {
+        panels.insert(view->panel_id());
+    }
+}
+
+}  // namespace
+
+DockView::DockView(QQuickItem* parent) : QQuickItem(parent) {
+    setObjectName(QStringLiteral("dock-area"));
+    setClip(true);
+    setFlag(ItemHasContents, false);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::MiddleButton | Qt::RightButton);
+    setFiltersChildMouseEvents(true);
+    parking_ = new QQuickItem(this);
+    parking_->setObjectName(QStringLiteral("dock-parking"));
+    parking_->setVisible(false);
+}
+
+DockView::~DockView() {
+    // Panel items first: they belong to panels that may outlive this view.
+    // Then the groups' items, while the objects they bind to still exist.
+    for (auto& [id, item] : panels_)
+        if (item) delete item.data();
+    for (auto& [id, entry] : groups_) delete entry.item;
+    groups_.clear();
+}
+
+void DockView::set_area(std::shared_ptr<DockArea> area) {
+    QObject::disconnect(redraw_link_);
+    QObject::disconnect(focus_link_);
+    area_ = std::move(area);
+    pointer_ = std::make_unique<DockPointer>(area_ ? area_->handle() : std::weak_ptr<DockArea>{});
+    pointer_->on_relayout = [this] { polish(); };
+    pointer_->on_context_menu = [this](std::shared_ptr<TabPanel> group, PanelPtr panel, Point at) {
+        open_menu(group, panel, at);
+    };
+    if (area_) {
+        redraw_link_ = connect(area_.get(), &DockArea::redraw, this, [this] { polish(); });
+        focus_link_ = connect(area_.get(), &DockArea::focus_requested, this,
+                              [this](quint64 handle) { focus_handle(handle); });
+    }
+    polish();
+}
+
+void DockView::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) polish();
+}
+
+void DockView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) follow_window_theme();
+}
+
+void DockView::follow_window_theme() {
+    QObject::disconnect(theme_link_);
+    if (!window()) return;
+    // Every window refresh (design mode, resize lock and seams change through
+    // it) comes as a theme refresh; lay out again when a flag the drawing
+    // reads has moved.
+    auto* state = panel_kit::window_theme_state(window());
+    theme_link_ = connect(state, &panel_kit::WindowThemeState::changed, this, [this] {
+        const bool now[4] = {dock_design_mode(), dock_resize_lock(), dock_seams(), tab_key_seen()};
+        if (std::equal(std::begin(now), std::end(now), std::begin(flags_seen_))) return;
+        polish();
+    });
+}
+
+void DockView::updatePolish() {
+    relayout_now();
+}
+
+void DockView::relayout_now() {
+    flags_seen_[0] = dock_design_mode();
+    flags_seen_[1] = dock_resize_lock();
+    flags_seen_[2] = dock_seams();
+    flags_seen_[3] = tab_key_seen();
+    if (!area_) return;
+    frame_ = layout_dock(*area_, {0, 0, static_cast<float>(width()), static_cast<float>(height())});
+    place_items();
+    place_overlay();
+}
+
+QQmlComponent& DockView::component(std::unique_ptr<QQmlComponent>& slot, const char* file) {
+    if (!slot) {
+        QQmlEngine* engine = qmlEngine(this);
+        slot = std::make_unique<QQmlComponent>(
+            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Dock/qml/") + QLatin1String(file)));
+        if (slot->isError())
+            base::log_error(kTarget, "dock view: {} did not load: {}", file,
+                            slot->errorString().toStdString());
+    }
+    return *slot;
+}
+
+QQuickItem* DockView::make(QQmlComponent& component, const QVariantMap& properties) {
+    QObject* object = component.createWithInitialProperties(properties, qmlContext(this));
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        delete object;
+        base::log_error(kTarget, "dock view: an item did not build: {}",
+                        component.errorString().toStdString());
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParentItem(this);
+    item->setParent(this);
+    return item;
+}
+
+QQuickItem* DockView::pooled(std::vector<QQuickItem*>& pool, std::size_t i,
+                             std::unique_ptr<QQmlComponent>& slot, const char* file) {
+    while (pool.size() <= i) {
+        QQuickItem* item = make(component(slot, file), {});
+        if (!item) return nullptr;
+        pool.push_back(item);
+    }
+    return pool[i];
+}
+
+DockView::GroupItems& DockView::group_items(const std::shared_ptr<TabPanel>& group) {
+    auto& entry = groups_[group->panel_id()];
+    if (!entry.item) {
+        entry.view = std::make_unique<GroupView>(group);
+        QQmlEngine::setObjectOwnership(entry.view.get(), QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(group.get(), QQmlEngine::CppOwnership);
+        connect(entry.view.get(), &GroupView::menu_requested, this,
+                [this, weak = std::weak_ptr<TabPanel>(group)](qreal x, qreal y) {
+                    auto g = weak.lock();
+                    if (!g) return;
+                    const QQuickItem* item = group_item(*g);
+                    const QPointF at = item ? item->mapToItem(this, QPointF(x, y)) : QPointF(x, y);
+                    open_menu(g, g->active_panel(),
+                              {static_cast<float>(at.x()), static_cast<float>(at.y())});
+                });
+        entry.item = make(component(group_component_, "TabGroup.qml"),
+                          {{QStringLiteral("group"), QVariant::fromValue(entry.view.get())}});
+    }
+    return entry;
+}
+
+QQuickItem* DockView::ensure_panel_item(const PanelPtr& panel) {
+    auto& slot = panels_[panel->panel_id()];
+    if (slot) return slot;
+    QQmlEngine::setObjectOwnership(panel.get(), QQmlEngine::CppOwnership);
+    QQuickItem* item =
+        make(component(panel_component_, "PanelHost.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(panel.get()))},
+              {QStringLiteral("source"), panel->view_source()}});
+    if (!item) return nullptr;
+    if (auto* scope = qobject_cast<panel_kit::PanelScopeItem*>(item))
+        scope->set_panel_theme(panel->panel_theme());
+    slot = item;
+    ++panel_items_made_;
+    return item;
+}
+
+QQuickItem* DockView::panel_item(std::uint64_t panel_id) const {
+    auto it = panels_.find(panel_id);
+    return it == panels_.end() ? nullptr : it->second.data();
+}
+
+QQuickItem* DockView::group_item(const TabPanel& group) const {
+    auto it = groups_.find(group.panel_id());
+    return it == groups_.end() ? nullptr : it->second.item;
+}
+
+void DockView::place_items() {
+    std::unordered_set<std::uint64_t> live_groups, live_panels;
+    collect(area_->center().view(), live_groups, live_panels);
+    for (auto side :
+         {core::DockPlacement::left, core::DockPlacement::bottom, core::DockPlacement::right})
+        if (auto d = area_->dock(side)) collect(d->panel().view(), live_groups, live_panels);
+    collect(area_->zoom_view(), live_groups, live_panels);
+
+    std::unordered_set<std::uint64_t> drawn;
+    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    const DropOverlay overlay = pointer_->overlay(frame_, frame_.area);
+    std::unordered_map<std::uint64_t, qreal> tile_z;
+    for (std::size_t i = 0; i < frame_.tiles.size(); ++i) tile_z[frame_.tiles[i].id] = i;
+
+    for (const GroupFrame& g : frame_.groups) {
+        GroupItems& entry = group_items(g.group);
+        if (!entry.item) continue;
+        drawn.insert(g.group->panel_id());
+        set_geometry(entry.item, g.root);
+        entry.item->setZ(g.tile ? kTileZ + 2 * tile_z[*g.tile] + 1 : kGroupZ);
+        entry.item->setVisible(true);
+        const bool focus_frame = tab_key_seen() && focused &&
+                                 (focused == entry.item || entry.item->isAncestorOf(focused));
+        entry.view->update(g, overlay.empty_space_group == g.group, focus_frame);
+
+        auto* holder = entry.item->findChild<QQuickItem*>(QStringLiteral("active-panel"));
+        for (const auto& p : g.group->panels()) {
+            if (p == g.active) continue;
+            if (QQuickItem* other = panel_item(p->panel_id())) other->setVisible(false);
+        }
+        if (g.active && holder) {
+            QQuickItem* item = ensure_panel_item(g.active);
+            if (item) {
+                if (item->parentItem() != holder) item->setParentItem(holder);
+                item->setPosition({0, 0});
+                item->setSize({g.active_rect.width, g.active_rect.height});
+                item->setVisible(true);
+            }
+        }
+    }
+    for (const BareFrame& b : frame_.bare) {
+        if (QQuickItem* item = ensure_panel_item(b.panel)) {
+            item->setParentItem(this);
+            set_geometry(item, b.rect);
+            item->setZ(kGroupZ);
+            item->setVisible(true);
+        }
+    }
+    // Groups not drawn now keep their items hidden; groups gone from the
+    // tree lose theirs, after their panels' items moved out.
+    for (auto it = groups_.begin(); it != groups_.end();) {
+        if (drawn.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.item) it->second.item->setVisible(false);
+        if (live_groups.count(it->first)) {
+            ++it;
+            continue;
+        }
+        for (auto& [id, item] : panels_)
+            if (item && it->second.item && it->second.item->isAncestorOf(item))
+                item->setParentItem(parking_);
+        delete it->second.item;
+        it = groups_.erase(it);
+    }
+    for (auto it = panels_.begin(); it != panels_.end();) {
+        if (!it->second) {
+            it = panels_.erase(it);
+        } else if (!live_panels.count(it->first)) {
+            delete it->second.data();
+            it = panels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    std::size_t i = 0;
+    for (const SeamFrame& s : frame_.seams) {
+        QQuickItem* item = pooled(seams_, i++, seam_component_, "Seam.qml");
+        if (!item) break;
+        set_geometry(item, s.grab);
+        item->setZ(kSeamZ);
+        item->setVisible(true);
+        item->setProperty("axis", static_cast<int>(s.axis));
+        item->setProperty("lineX", s.line.x - s.grab.x);
+        item->setProperty("lineY", s.line.y - s.grab.y);
+        item->setProperty("shown", s.shown);
+        item->setProperty("active", s.active);
+        item->setProperty("resizable", s.resizable);
+        item->setObjectName(s.dock ? QStringLiteral("resize-handle")
+                                   : QStringLiteral("resizable-handle-%1").arg(s.index));
+    }
+    for (; i < seams_.size(); ++i) seams_[i]->setVisible(false);
+
+    i = 0;
+    for (const TileFrame& t : frame_.tiles) {
+        QQuickItem* item = pooled(tiles_, i, tile_component_, "TileFrame.qml");
+        if (!item) break;
+        set_geometry(item, t.frame);
+        // Above its own group (its border and handles show), below the next tile.
+        item->setZ(kTileZ + 2 * static_cast<qreal>(i) + 1.5);
+        item->setVisible(true);
+        item->setProperty("barHeight", t.drag_bar.height);
+        item->setProperty("handles", t.handles.has_value());
+        ++i;
+    }
+    for (; i < tiles_.size(); ++i) tiles_[i]->setVisible(false);
+
+    i = 0;
+    for (const CanvasFrame& c : frame_.canvases) {
+        QQuickItem* item = pooled(canvases_, i++, canvas_component_, "TilesCanvas.qml");
+        if (!item) break;
+        set_geometry(item, c.canvas);
+        item->setZ(kTileZ - 1);
+        item->setVisible(true);
+    }
+    for (; i < canvases_.size(); ++i) canvases_[i]->setVisible(false);
+
+    i = 0;
+    for (const auto& [stack, rect] : frame_.stacks) {
+        QQuickItem* item = pooled(stacks_, i++, stack_component_, "StackBackground.qml");
+        if (!item) break;
+        set_geometry(item, rect);
+        item->setZ(0);
+        item->setVisible(true);
+    }
+    for (; i < stacks_.size(); ++i) stacks_[i]->setVisible(false);
+}
+
+void DockView::place_overlay() {
+    Rect window_rect{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    if (window()) {
+        const QPointF origin = mapFromScene(QPointF(0, 0));
+        window_rect = {static_cast<float>(origin.x()), static_cast<float>(origin.y()),
+                       static_cast<float>(window()->width()),
+                       static_cast<float>(window()->height())};
+    }
+    // The overlay takes the window's size with its origin in this item.
+    const DropOverlay overlay = pointer_->overlay(frame_, window_rect);
+
+    if (QQuickItem* zone =
+            drop_zone_ ? drop_zone_
+                       : (drop_zone_ = make(component(zone_component_, "DropZone.qml"), {}))) {
+        zone->setZ(kOverlayZ);
+        zone->setVisible(overlay.zone.has_value());
+        if (overlay.zone) set_geometry(zone, *overlay.zone);
+    }
+    const bool carrying = area_->middle_drag().has_value();
+    if (QQuickItem* carry =
+            carry_overlay_
+                ? carry_overlay_
+                : (carry_overlay_ = make(component(carry_component_, "CarryOverlay.qml"), {}))) {
+        carry->setZ(kOverlayZ + 1);
+        carry->setVisible(carrying);
+        if (carrying) {
+            set_geometry(carry, window_rect);
+            carry->setProperty("outside", overlay.outside_border);
+            carry->setProperty("bandShown", overlay.band.has_value());
+            if (overlay.band) {
+                carry->setProperty("bandX", overlay.band->x - window_rect.x);
+                carry->setProperty("bandY", overlay.band->y - window_rect.y);
+                carry->setProperty("bandWidth", overlay.band->width);
+                carry->setProperty("bandHeight", overlay.band->height);
+            }
+        }
+    }
+    if (QQuickItem* preview =
+            preview_ ? preview_
+                     : (preview_ = make(component(preview_component_, "DragPreview.qml"), {}))) {
+        preview->setZ(kOverlayZ + 2);
+        preview->setVisible(overlay.preview.has_value());
+        if (overlay.preview) {
+            preview->setPosition({overlay.preview->x, overlay.preview->y});
+            preview->setProperty("title",
+                                 overlay.preview_panel
+                                     ? QString::fromStdString(overlay.preview_panel->panel_title())
+                                     : QString());
+        }
+    }
+}
+
+Hit DockView::resolve_hit(Point p) const {
+    Hit hit = DockPointer::hit_test(frame_, p);
+    const bool bar = hit.element == Element::tab_bar;
+    if ((!bar && hit.element != Element::title_bar) || !hit.group) return hit;
+    QQuickItem* item = group_item(*hit.group);
+    QQuickItem* header = item ? item->findChild<QQuickItem*>(bar ? QStringLiteral("tab-bar")
+                                                                 : QStringLiteral("title-bar"))
+                              : nullptr;
+    if (!header) return hit;
+    const QPointF local = header->mapFromItem(this, QPointF(p.x, p.y));
+    QVariant index;
+    QMetaObject::invokeMethod(header, "hitTab", Q_RETURN_ARG(QVariant, index),
+                              Q_ARG(QVariant, local.x()), Q_ARG(QVariant, local.y()));
+    const int i = index.toInt();
+    if (!bar) {
+        if (i == -2) hit.element = Element::header_button;
+        return hit;
+    }
+    if (i >= 0) {
+        hit.element = Element::tab;
+        hit.index = static_cast<std::size_t>(i);
+    } else if (i == -1) {
+        hit.element = Element::tab_bar_empty;
+    } else {
+        hit.element = Element::header_button;
+    }
+    return hit;
+}
+
+bool DockView::handle_mouse(QMouseEvent* event, bool from_child) {
+    if (!area_) return false;
+    const QPointF local = mapFromScene(event->scenePosition());
+    const Point p{static_cast<float>(local.x()), static_cast<float>(local.y())};
+    const Hit hit = resolve_hit(p);
+    bool taken = false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto button = to_button(event->button());
+            if (!button) return false;
+            taken = pointer_->press(frame_, hit, *button,
+                                    event->modifiers().testFlag(Qt::AltModifier), p);
+            // A press nothing below takes still belongs to the dock, so its
+            // moves can become a carry.
+            if (taken || !from_child) {
+                if (!from_child || taken) grabMouse();
+                taken = true;
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            const bool was = pointer_->grabbing();
+            taken = pointer_->move(frame_, hit, to_buttons(event->buttons()), p);
+            if (pointer_->grabbing() && !was) grabMouse();
+            taken = taken || pointer_->grabbing();
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto button = to_button(event->button());
+            if (!button) return false;
+            taken = pointer_->release(frame_, hit, *button, p);
+            if (!pointer_->grabbing() && event->buttons() == Qt::NoButton) ungrabMouse();
+            break;
+        }
+        default: return false;
+    }
+    if (taken) event->accept();
+    return taken;
+}
+
+bool DockView::childMouseEventFilter(QQuickItem* item, QEvent* event) {
+    Q_UNUSED(item);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return handle_mouse(static_cast<QMouseEvent*>(event), true);
+        default: return QQuickItem::childMouseEventFilter(item, event);
+    }
+}
+
+void DockView::mousePressEvent(QMouseEvent* event) {
+    if (!handle_mouse(event, false)) event->ignore();
+}
+void DockView::mouseMoveEvent(QMouseEvent* event) {
+    handle_mouse(event, false);
+}
+void DockView::mouseReleaseEvent(QMouseEvent* event) {
+    handle_mouse(event, false);
+}
+
+void DockView::wheelEvent(QWheelEvent* event) {
+    if (!area_) return event->ignore();
+    const QPointF local = mapFromScene(event->scenePosition());
+    const Hit hit = DockPointer::hit_test(
+        frame_, {static_cast<float>(local.x()), static_cast<float>(local.y())});
+    const QPoint d = event->pixelDelta().isNull() ? event->angleDelta() / 2 : event->pixelDelta();
+    if (hit.element == Element::tiles_canvas &&
+        pointer_->wheel(hit, {static_cast<float>(-d.x()), static_cast<float>(-d.y())}))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void DockView::open_menu(const std::shared_ptr<TabPanel>& group, const PanelPtr& panel, Point at) {
+    if (!group) return;
+    if (menu_) menu_->deleteLater();
+    auto* model = new panel_api::MenuModel(group->popup_menu_for(panel));
+    QQmlComponent& c = component(menu_component_, "GroupMenu.qml");
+    QObject* popup =
+        c.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)},
+                                       {QStringLiteral("x"), at.x},
+                                       {QStringLiteral("y"), at.y}},
+                                      qmlContext(this));
+    if (!popup) {
+        delete model;
+        base::log_error(kTarget, "dock view: the menu did not build: {}",
+                        c.errorString().toStdString());
+        return;
+    }
+    QQmlEngine::setObjectOwnership(popup, QQmlEngine::CppOwnership);
+    popup->setParent(this);
+    model->setParent(popup);
+    popup->setProperty("parent", QVariant::fromValue(static_cast<QQuickItem*>(this)));
+    menu_ = popup;
+    connect(popup, SIGNAL(dismissed()), popup, SLOT(deleteLater()));
+    std::weak_ptr<TabPanel> weak = group;
+    connect(popup, &QObject::destroyed, this, [this, weak] {
+        if (auto g = weak.lock()) focus_handle(g->focus_handle());
+    });
+    QMetaObject::invokeMethod(popup, "open");
+}
+
+void DockView::focus_handle(std::uint64_t handle) {
+    if (QQuickItem* item = panel_item(handle)) {
+        item->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto it = groups_.find(handle);
+    if (it != groups_.end() && it->second.item) it->second.item->forceActiveFocus();
+}
+
+}  // namespace zyv::dock

@@ -1,0 +1,391 @@
+#include "library/projection/search/block_scan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include <oneapi/tbb/parallel_for.h>
+
+#include "library/projection/search/row_test.h"
+#include "library/projection/search/term_compile.h"
+#include "library/projection/search/verdict_bits.h"
+
+namespace zyv::library::search_detail {
+namespace {
+
+// Marks the rows of [begin, end) whose text in `a` contains the needle, with
+// one pass of memmem over the block's bytes instead of one call per row.
+void mark_hits(const StringArena& a, RowIndex begin, RowIndex end, std::string_view needle,
+               std::uint8_t* hits) {
+    if (needle.empty()) {
+        std::memset(hits, 1, end - begin);
+        return;
+    }
+    for_each_text_containing(a, begin, end, needle, [&](std::size_t r) { hits[r - begin] = 1; });
+}
+
+// The row column a pool field term indexes its flags with; none for fields
+// read another way (comment, numbers, title).
+const std::vector<PoolId>* pool_column(const Projection& p, TermField f) {
+    switch (f) {
+        case TermField::Artist: return &p.artist;
+        case TermField::AlbumArtist: return &p.album_artist;
+        case TermField::Album: return &p.album;
+        case TermField::Genre: return &p.genre;
+        case TermField::Folder: return &p.folder;
+        case TermField::Codec: return &p.codec;
+        case TermField::Source: return &p.source;
+        default: return nullptr;
+    }
+}
+
+// Which of a plain term's artist, album-artist, album and genre flag lists
+// (bits 0 to 3) hold a match.
+unsigned live_pools(const TermMatcher& m) {
+    auto any = [](const std::vector<std::uint8_t>& flags) {
+        return std::memchr(flags.data(), 1, flags.size()) != nullptr;
+    };
+    return unsigned{any(m.artist)} | unsigned{any(m.album_artist)} << 1 |
+           unsigned{any(m.album)} << 2 | unsigned{any(m.genre)} << 3;
+}
+
+// Calls f(run, from, to) for every run meeting the rows [begin, end), with
+// the part inside them as offsets from begin.
+template <class F>
+void for_each_run(const PoolRuns& runs, RowIndex begin, RowIndex end, F&& f) {
+    const RowIndex* starts = runs.starts.data();
+    std::size_t k = static_cast<std::size_t>(
+        std::upper_bound(runs.starts.begin(), runs.starts.end() - 1, begin) - runs.starts.begin() -
+        1);
+    for (; k < runs.size() && starts[k] < end; ++k) {
+        const RowIndex from = std::max(starts[k], begin);
+        const RowIndex to = std::min(starts[k + 1], end);
+        f(k, from - begin, to - begin);
+    }
+}
+
+// Calls f(from, to) for every run meeting [begin, end) in which an entry of
+// one of the live pools (bits 0 to 3 of `live_pools`: artist, album artist,
+// album, genre) matches; `test(tables[c], id)` reads pool c's verdict.
+template <class Table, class Test, class F>
+void matching_runs(const PoolRuns& runs, RowIndex begin, RowIndex end, unsigned live_pools,
+                   const Table* const (&tables)[4], Test test, F&& f) {
+    // Only the pools with a matching entry are read.
+    const Table* live_tables[4];
+    const PoolId* ids[4];
+    std::size_t live = 0;
+    for (std::size_t c = 0; c < 4; ++c) {
+        if (!(live_pools & (1u << c))) continue;
+        live_tables[live] = tables[c];
+        ids[live++] = runs.ids[c].data();
+    }
+    if (live == 0) return;
+    for_each_run(runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
+        bool any = false;
+        for (std::size_t c = 0; c < live && !any; ++c) any = test(live_tables[c], ids[c][k]);
+        if (any) f(from, to);
+    });
+}
+
+// Word lists longer than this are slower to walk per block than the titles.
+constexpr std::size_t max_block_words = 4096;
+
+// One term's answer for every row of [begin, end) still marked in `keep`,
+// written to `hit` (rows not kept may hold anything). Pool and year terms
+// are one table read per row; plain terms OR four pool flags and the title.
+// `ti`, when given, lists the title's candidate rows through the word index.
+void term_hits(const Projection& p, const TermMatcher& m, const TermIndex* ti, std::int64_t now,
+               RowIndex begin, RowIndex end, unsigned live_pools, const std::uint8_t* keep,
+               std::uint8_t* hit) {
+    const QueryTerm& t = m.term;
+    const std::size_t len = end - begin;
+    if (!t.field || (t.mode != TermMode::Empty && *t.field == TermField::Title)) {
+        std::memset(hit, 0, len);
+        if (!t.field && ti && ti->runs) {
+            // One decision per run of rows sharing their pool ids.
+            const std::uint8_t* const flags[4] = {m.artist.data(), m.album_artist.data(),
+                                                  m.album.data(), m.genre.data()};
+            matching_runs(
+                *ti->runs, begin, end, live_pools, flags,
+                [](const std::uint8_t* f, PoolId id) { return f[id] != 0; },
+                [&](std::size_t from, std::size_t to) { std::memset(hit + from, 1, to - from); });
+        } else if (!t.field) {
+            // A pool without one matching entry cannot answer; its column
+            // is not read at all.
+            const std::pair<const std::vector<std::uint8_t>*, const std::vector<PoolId>*> pools[] =
+                {{&m.artist, &p.artist},
+                 {&m.album_artist, &p.album_artist},
+                 {&m.album, &p.album},
+                 {&m.genre, &p.genre}};
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (!(live_pools & (1u << k))) continue;
+                const std::uint8_t* flags = pools[k].first->data();
+                const PoolId* ids = pools[k].second->data() + begin;
+                for (std::size_t i = 0; i < len; ++i) hit[i] |= flags[ids[i]];
+            }
+        }
+        if (ti && ti->words && ti->word_ids.size() <= max_block_words) {
+            // Rows of the matching words; 2 marks a row whose title must still
+            // be read (the needle holds a space).
+            const std::uint8_t mark = ti->exact ? 1 : 2;
+            const RowPostings& wr = *ti->words;
+            for (std::uint32_t w : ti->word_ids) {
+                const RowIndex* first = wr.rows.data() + wr.offsets[w];
+                const RowIndex* last = wr.rows.data() + wr.offsets[w + 1];
+                const RowIndex* r = std::lower_bound(first, last, begin);
+                if (mark == 1) {
+                    for (; r != last && *r < end; ++r) hit[*r - begin] = 1;
+                } else {
+                    for (; r != last && *r < end; ++r) {
+                        std::uint8_t& h = hit[*r - begin];
+                        if (h == 0) h = mark;
+                    }
+                }
+            }
+            if (!ti->exact)
+                for (std::size_t i = 0; i < len; ++i)
+                    if (hit[i] == 2)
+                        hit[i] =
+                            keep[i] && title_contains(p, static_cast<RowIndex>(begin + i), t.text);
+            return;
+        }
+        // Titles are read only for kept rows no pool flag answered; when those
+        // are few, row by row, else in one pass over the block's bytes.
+        std::size_t open = 0;
+        for (std::size_t i = 0; i < len; ++i) open += keep[i] & !hit[i];
+        if (open * 4 < len) {
+            for (std::size_t i = 0; i < len; ++i)
+                if (keep[i] && !hit[i])
+                    hit[i] = title_contains(p, static_cast<RowIndex>(begin + i), t.text);
+        } else {
+            mark_hits(p.folded_titles, begin, end, t.text, hit);
+            if (p.title_sorts) mark_hits(p.title_sorts->folded, begin, end, t.text, hit);
+        }
+        return;
+    }
+    const TermField f = *t.field;
+    const std::vector<PoolId>* column = pool_column(p, f);
+    const bool by_pool = column && (t.mode == TermMode::Empty || f != TermField::Title);
+    if (by_pool) {
+        const std::uint8_t* flags = m.flags.data();
+        const PoolId* ids = column->data() + begin;
+        for (std::size_t i = 0; i < len; ++i) hit[i] = flags[ids[i]];
+        return;
+    }
+    if (f == TermField::Year) {
+        const std::uint16_t* years = p.year.data() + begin;
+        if (t.mode == TermMode::Empty) {
+            for (std::size_t i = 0; i < len; ++i) hit[i] = years[i] == 0;
+        } else {
+            const std::uint8_t* flags = m.flags.data();
+            for (std::size_t i = 0; i < len; ++i) hit[i] = flags[years[i]];
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < len; ++i)
+        if (keep[i]) hit[i] = matcher_matches(p, m, static_cast<RowIndex>(begin + i), now);
+}
+
+// The term flag lists a scan reads per run, as bits.
+struct TermFlagBits {
+    std::vector<Word> pools[4];  // artist, album artist, album, genre
+    std::vector<Word> field;     // a pool field term's entries
+};
+
+// Eligibility of the rows [begin, begin + len) as bits (the bits past len
+// clear); answers how many are set. The library-mode test reads the two flag
+// columns eight rows per step.
+std::size_t eligible_bits(const Projection& p, bool library, const Eligibility& eligible,
+                          RowIndex begin, std::size_t len, Word* keep) {
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    std::fill(keep, keep + words, Word{0});
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    if (library && begin + len <= p.removed.size() && begin + len <= p.in_library.size()) {
+        const std::uint8_t* removed = p.removed.data() + begin;
+        const std::uint8_t* in_library = p.in_library.data() + begin;
+        for (; i + word_rows <= len; i += word_rows) {
+            Word w = 0;
+            for (unsigned j = 0; j < 8; ++j) {
+                const std::size_t at = i + 8 * j;
+                w |= Word{pack8(load8(in_library + at) & ~load8(removed + at))} << (8 * j);
+            }
+            keep[i / word_rows] = w;
+            kept += bit_count(w);
+        }
+    }
+    for (; i < len; ++i) {
+        if (!eligible(static_cast<RowIndex>(begin + i))) continue;
+        keep[i / word_rows] |= Word{1} << (i % word_rows);
+        ++kept;
+    }
+    return kept;
+}
+
+// A buffer a thread keeps between searches, so a keystroke does not pay for
+// fresh pages. A nested use on the same thread (a search run by a task this
+// thread picked up while waiting) gets a buffer of its own.
+template <class T>
+class Scratch {
+public:
+    explicit Scratch(std::size_t n) {
+        thread_local std::vector<T> kept;
+        thread_local bool busy = false;
+        if (!busy) {
+            busy_ = &busy;
+            busy = true;
+            buf_ = &kept;
+        } else {
+            buf_ = &own_;
+        }
+        if (buf_->size() < n) buf_->resize(n);
+    }
+    ~Scratch() {
+        if (busy_) *busy_ = false;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    T* data() noexcept { return buf_->data(); }
+
+private:
+    std::vector<T> own_;
+    std::vector<T>* buf_ = nullptr;
+    bool* busy_ = nullptr;
+};
+
+// One term's answer for the rows of a block as bits, from the search index:
+// runs of rows sharing their pool ids and the rows of matching title words.
+// False when the index cannot answer the term this way; the caller then
+// reads the rows. `keep`: the rows still in play (titles are read only for
+// those).
+bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb,
+               const TermIndex* ti, unsigned live_pools, RowIndex begin, RowIndex end,
+               const Word* keep, Word* hit, Word* unsure) {
+    if (!ti) return false;
+    const QueryTerm& t = m.term;
+    const std::size_t len = end - begin;
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    const bool plain = !t.field;
+    const bool title = t.field && t.mode != TermMode::Empty && *t.field == TermField::Title;
+    if (plain || title) {
+        if (!ti->words || ti->word_ids.size() > max_block_words || (plain && !ti->runs))
+            return false;
+        std::fill(hit, hit + words, Word{0});
+        if (plain) {
+            const Word* const flags[4] = {fb.pools[0].data(), fb.pools[1].data(),
+                                          fb.pools[2].data(), fb.pools[3].data()};
+            matching_runs(
+                *ti->runs, begin, end, live_pools, flags,
+                [](const Word* f, PoolId id) { return bit_at(f, id); },
+                [&](std::size_t from, std::size_t to) { set_bits(hit, from, to); });
+        }
+        // Rows of the matching words. When the needle holds a space a word
+        // only makes the row a candidate whose title must still be read.
+        Word* marks = ti->exact ? hit : unsure;
+        if (!ti->exact) std::fill(unsure, unsure + words, Word{0});
+        const RowPostings& wr = *ti->words;
+        for (std::uint32_t w : ti->word_ids) {
+            const RowIndex* first = wr.rows.data() + wr.offsets[w];
+            const RowIndex* last = wr.rows.data() + wr.offsets[w + 1];
+            for (const RowIndex* r = std::lower_bound(first, last, begin); r != last && *r < end;
+                 ++r) {
+                const std::size_t i = *r - begin;
+                marks[i / word_rows] |= Word{1} << (i % word_rows);
+            }
+        }
+        if (!ti->exact)
+            for (std::size_t k = 0; k < words; ++k) {
+                Word open = unsure[k] & ~hit[k] & keep[k];
+                while (open) {
+                    const auto j = static_cast<std::size_t>(std::countr_zero(open));
+                    open &= open - 1;
+                    const auto r = static_cast<RowIndex>(begin + k * word_rows + j);
+                    if (title_contains(p, r, t.text)) hit[k] |= Word{1} << j;
+                }
+            }
+        return true;
+    }
+    const TermField f = *t.field;
+    if (t.mode == TermMode::Empty || f == TermField::Title || !pool_column(p, f) || !ti->runs ||
+        ti->run_column >= 5)
+        return false;
+    std::fill(hit, hit + words, Word{0});
+    const Word* flags = fb.field.data();
+    const PoolId* ids = ti->runs->ids[ti->run_column].data();
+    for_each_run(*ti->runs, begin, end, [&](std::size_t k, std::size_t from, std::size_t to) {
+        if (bit_at(flags, ids[k])) set_bits(hit, from, to);
+    });
+    return true;
+}
+
+}  // namespace
+
+std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
+                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                           const Eligibility& eligible) {
+    const std::size_t n = p.row_count();
+    const std::size_t blocks = (n + scan_block - 1) / scan_block;
+    std::vector<std::size_t> counts(blocks + 1, 0);
+    std::vector<unsigned> live(matchers.size());
+    std::vector<TermFlagBits> bits(matchers.size());
+    for (std::size_t k = 0; k < matchers.size(); ++k) {
+        const TermMatcher& m = matchers[k];
+        live[k] = live_pools(m);
+        if (!m.term.field) {
+            const std::vector<std::uint8_t>* pools[4] = {&m.artist, &m.album_artist, &m.album,
+                                                         &m.genre};
+            for (std::size_t c = 0; c < 4; ++c)
+                if (live[k] & (1u << c)) bits[k].pools[c] = flag_bits(*pools[c]);
+        } else if (field_slot(*m.term.field) && !m.flags.empty()) {
+            bits[k].field = flag_bits(m.flags);
+        }
+    }
+    Scratch<Word> verdicts(blocks * block_words);
+    Word* all_keep = verdicts.data();
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
+        const auto begin = static_cast<RowIndex>(b * scan_block);
+        const auto end = static_cast<RowIndex>(std::min(n, (b + 1) * scan_block));
+        const std::size_t len = end - begin;
+        const std::size_t words = (len + word_rows - 1) / word_rows;
+        Word* keep = all_keep + b * block_words;
+        thread_local Word hit[block_words], unsure[block_words];
+        // The row-by-row fallback works on one byte per row.
+        thread_local std::vector<std::uint8_t> keep_bytes, hit_bytes;
+        std::size_t kept = eligible_bits(p, library, eligible, begin, len, keep);
+        for (std::size_t k = 0; k < matchers.size() && kept > 0; ++k) {
+            const TermMatcher& m = matchers[k];
+            const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
+            if (!term_bits(p, m, bits[k], ti, live[k], begin, end, keep, hit, unsure)) {
+                keep_bytes.resize(scan_block + 64);
+                hit_bytes.resize(scan_block + 64);
+                for (std::size_t i = 0; i < len; ++i)
+                    keep_bytes[i] = static_cast<std::uint8_t>(bit_at(keep, i));
+                term_hits(p, m, ti, now, begin, end, live[k], keep_bytes.data(), hit_bytes.data());
+                std::memset(hit_bytes.data() + len, 0, words * word_rows - len);
+                for (std::size_t w = 0; w < words; ++w)
+                    hit[w] = pack64(hit_bytes.data() + w * word_rows);
+            }
+            // An excluding term keeps the rows it misses.
+            const Word flip = m.term.mode == TermMode::Exclude ? ~Word{0} : 0;
+            kept = 0;
+            for (std::size_t w = 0; w < words; ++w) {
+                keep[w] &= hit[w] ^ flip;
+                kept += bit_count(keep[w]);
+            }
+        }
+        if (kept == 0) std::fill(keep, keep + words, Word{0});
+        counts[b + 1] = kept;
+    });
+    for (std::size_t b = 0; b < blocks; ++b) counts[b + 1] += counts[b];
+    std::vector<RowIndex> out(counts[blocks]);
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
+        if (counts[b + 1] == counts[b]) return;
+        const auto begin = static_cast<RowIndex>(b * scan_block);
+        const std::size_t len = std::min(n, (b + 1) * scan_block) - begin;
+        write_kept(all_keep + b * block_words, begin, len, out.data() + counts[b],
+                   counts[b + 1] - counts[b]);
+    });
+    return out;
+}
+
+}  // namespace zyv::library::search_detail

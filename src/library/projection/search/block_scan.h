@@ -1,0 +1,23 @@
+#pragma once
+// The block scan: every row in blocks of 16,384 on the shared pool, each term
+// answered for a block as bits from the search index's runs and word lists
+// where it can, else row by row; then the kept rows written straight to their
+// place in the result.
+
+#include <cstdint>
+#include <vector>
+
+#include "library/projection/projection.h"
+#include "library/projection/search.h"
+#include "library/projection/search/eligibility.h"
+#include "library/projection/search/term_plan.h"
+
+namespace zyv::library::search_detail {
+
+/// Two passes over the blocks: the verdicts and their counts, then the rows.
+/// `plans`: each term's index plan, or none to read every row's fields.
+std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
+                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                           const Eligibility& eligible);
+
+}  // namespace zyv::library::search_detail

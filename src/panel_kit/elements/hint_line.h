@@ -1,0 +1,35 @@
+#pragma once
+// Hint lines: running text with key names set off as chips ("Press [Enter]
+// to rename the panel"). The line is a wrapping row; each word of a text
+// piece is an element of its own so the row wraps between words, while a
+// key name stays one chip whatever it holds. Pure; any thread.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zyv::panel_kit {
+
+enum class HintKind { text, key };
+
+struct HintSegment {
+    HintKind kind = HintKind::text;
+    std::string text;  // already translated; key names as they are
+};
+
+/// One child of the line: a word, or a key chip.
+struct HintElement {
+    bool chip = false;
+    std::string text;
+    friend bool operator==(const HintElement&, const HintElement&) = default;
+};
+
+/// The children of a line, in order: every text segment split at Unicode
+/// white space (empty pieces dropped), every key segment as one chip.
+std::vector<HintElement> hint_elements(std::span<const HintSegment> segments);
+
+/// "Ctrl+" followed by the key name.
+std::string ctrl_shortcut_label(std::string_view key);
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,46 @@
+#pragma once
+// `NameEmblem` in QML: the emblem of a name painted over its tile, in the
+// ink given (the readable ink on the tile's colour). It repaints only when
+// the name, the ink or its size change; moving it costs nothing. UI thread
+// (painting on the render thread, from a copy of the inputs).
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QString>
+
+#include <cstdint>
+
+namespace zyv::panel_kit {
+
+class NameEmblemItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(NameEmblem)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    explicit NameEmblemItem(QQuickItem* parent = nullptr);
+
+    QString name() const { return name_; }
+    void setName(const QString& name);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
+    /// The seed of the name (its hash), or one set directly.
+    std::uint64_t seed() const { return seed_; }
+    void set_seed(std::uint64_t seed);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    QString name_;
+    QColor color_ = Qt::white;
+    std::uint64_t seed_ = 0;
+};
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,34 @@
+import QtQuick
+import Zyv.Kit
+
+// A text-only button of dialog footers, named by its label: primary on the
+// accent (dimming to 90 % under the pointer), plain on bg_control
+// (bg_control_hover under the pointer). Padding 4 and 12, radius 6.
+FocusControl {
+    id: button
+    property string label
+    property bool primary: false
+    property color textColor: Theme.text
+
+    objectName: label
+    implicitWidth: text.implicitWidth + 24
+    implicitHeight: text.implicitHeight + 8
+    opacity: primary && hovered ? 0.9 : 1
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        radius: 6
+        color: button.primary ? Theme.accent
+                              : button.hovered ? Theme.bgControlHover : Theme.bgControl
+    }
+
+    Text {
+        id: text
+        objectName: "button-label"
+        anchors.centerIn: parent
+        text: button.label
+        color: button.primary ? Theme.textOnAccent : button.textColor
+        font.pixelSize: Theme.fontPx
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Zyv.Kit
+
+// What every focusable control of the kit shares: a tab stop with the key
+// context "FocusedControl" that runs `activated` on a left-button press
+// (which hides focus rings first) or on a bare Enter or Space (which goes
+// no further), and the focus ring while it has the focus and rings show.
+// Disabled, it takes neither the focus nor presses nor keys. Controls put
+// their look inside it.
+Item {
+    id: control
+    property bool disabled: false
+    property real ringRadius: 6
+    readonly property bool hovered: area.containsMouse
+    signal activated()
+
+    activeFocusOnTab: !disabled
+    KeyContext.context: "FocusedControl"
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: !control.disabled
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        cursorShape: Qt.PointingHandCursor
+        onPressed: {
+            control.forceActiveFocus(Qt.MouseFocusReason)
+            FocusVisible.hide()
+            control.activated()
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (!control.disabled && Elements.activates(event.key, event.modifiers)) {
+            control.activated()
+            event.accepted = true
+        } else {
+            event.accepted = false
+        }
+    }
+
+    FocusRing {
+        focused: control.activeFocus
+        controlRadius: control.ringRadius
+    }
+}

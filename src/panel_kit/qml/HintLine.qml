@@ -1,0 +1,51 @@
+import QtQuick
+import Zyv.Kit
+
+// A line of running text with key names as chips, from its segments ({text}
+// or {key}, translated by the caller): every word and chip 4 px apart,
+// centred on one line height, wrapping between words, never inside a word
+// or a chip; text in text_muted.
+Flow {
+    id: line
+    property var segments: []
+    property color color: Theme.textMuted
+    readonly property var elements: Elements.hintElements(segments)
+    readonly property real lineHeight: Math.max(words.height, chips.height + 2)
+
+    objectName: "hint-line"
+    spacing: 4
+
+    FontMetrics {
+        id: words
+        font.pixelSize: Theme.fontPx
+    }
+    FontMetrics {
+        id: chips
+        font.pixelSize: Theme.fontPx * 0.75
+    }
+
+    Repeater {
+        model: line.elements
+        delegate: Item {
+            required property var modelData
+            required property int index
+            objectName: (modelData.chip ? "hint-chip-" : "hint-word-") + index
+            width: modelData.chip ? chip.implicitWidth : word.implicitWidth
+            height: line.lineHeight
+            Text {
+                id: word
+                visible: !modelData.chip
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.chip ? "" : modelData.text
+                color: line.color
+                font.pixelSize: Theme.fontPx
+            }
+            KeyChip {
+                id: chip
+                visible: modelData.chip
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.chip ? modelData.text : ""
+            }
+        }
+    }
+}

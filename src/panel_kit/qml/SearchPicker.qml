@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// A choice from a long list: a select field (named `pickerId`) that opens
+// a popover with a search field, the matching items (at most 12 rows show,
+// the rest scroll) and a line when nothing matches. Typing narrows the
+// list, Up and Down move the highlight, Enter chooses and closes, a click
+// on a row chooses (the owner closes the popover if it wants to). The
+// current choice carries a check mark and is shown when the popover opens.
+Item {
+    id: picker
+    property string pickerId
+    property string label
+    property string emptyText
+    property var current  // undefined: no choice
+    property var items: []
+    readonly property alias opened: popup.visible
+    readonly property alias search: pickerState
+    signal chose(var value)
+
+    implicitWidth: field.implicitWidth
+    implicitHeight: field.implicitHeight
+
+    function open() { popup.open() }
+    function close() { popup.close() }
+    function confirm() {
+        const chosen = pickerState.confirm()
+        if (chosen === undefined) return
+        picker.chose(chosen.value)
+        popup.close()
+    }
+
+    PickerSearch {
+        id: pickerState
+        items: picker.items
+    }
+
+    SelectField {
+        id: field
+        objectName: picker.pickerId
+        anchors.fill: parent
+        label: picker.label
+        selected: popup.visible
+        onPressed: popup.visible ? popup.close() : popup.open()
+    }
+
+    Popup {
+        id: popup
+        objectName: "search-picker-popup"
+        y: field.height + 4
+        width: 240
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onAboutToShow: {
+            input.text = ""
+            pickerState.showCurrent(picker.current)
+        }
+        onOpened: {
+            input.forceActiveFocus()
+            rows.applyPosition()
+        }
+
+        background: Item {
+            KitShadow {
+                radius: 6
+            }
+            Rectangle {
+                objectName: "search-picker-background"
+                anchors.fill: parent
+                radius: 6
+                color: Theme.bgMenuRaw
+                border.width: 1
+                border.color: Theme.borderLight
+            }
+        }
+
+        contentItem: Column {
+            objectName: "search-picker-body"
+            width: 240
+
+            Item {
+                objectName: "search-picker-search"
+                width: parent.width
+                height: searchRow.implicitHeight + 9
+                RowLayout {
+                    id: searchRow
+                    x: 4
+                    y: 4
+                    width: parent.width - 8
+                    spacing: 4
+                    Icon {
+                        path: "icons/search.svg"
+                        size: Theme.fontPx
+                        color: Theme.textMuted
+                    }
+                    TextField {
+                        id: input
+                        objectName: "search-picker-input"
+                        Layout.fillWidth: true
+                        font.pixelSize: Theme.fontPx
+                        onTextEdited: pickerState.query = text
+                        onAccepted: picker.confirm()
+                        Keys.onUpPressed: pickerState.moveUp()
+                        Keys.onDownPressed: pickerState.moveDown()
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.border
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: (pickerState.matchCount > 0 ? rows.height : 66) + 8
+
+                ListView {
+                    id: rows
+                    objectName: "search-picker-rows"
+                    x: 4
+                    y: 4
+                    width: parent.width - 8
+                    height: pickerState.listHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: pickerState.model
+                    function applyPosition() {
+                        if (Math.abs(contentY - pickerState.listPosition) > 0.5)
+                            contentY = pickerState.listPosition
+                    }
+                    onMovementEnded: pickerState.listPosition = contentY
+                    onContentYChanged: if (moving) pickerState.listPosition = contentY
+                    Connections {
+                        target: pickerState
+                        function onListPositionChanged() { Qt.callLater(rows.applyPosition) }
+                        function onMatchesChanged() { Qt.callLater(rows.applyPosition) }
+                    }
+
+                    delegate: Item {
+                        id: row
+                        required property int index
+                        required property string label
+                        required property string icon
+                        required property bool current
+                        required property bool highlighted
+                        objectName: "search-picker-row-" + index
+                        width: rows.width
+                        height: pickerState.rowHeight
+
+                        Rectangle {
+                            objectName: "row-background"
+                            anchors.fill: parent
+                            radius: 6
+                            color: row.highlighted || rowArea.containsMouse ? Theme.bgMenuHover
+                                                                             : "transparent"
+                        }
+                        RowLayout {
+                            x: 8
+                            width: parent.width - 16
+                            height: parent.height
+                            spacing: 4
+                            Icon {
+                                visible: row.icon.length > 0
+                                path: row.icon
+                                size: Theme.fontPx
+                                color: Theme.text
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 0
+                                Layout.fillHeight: true
+                                clip: true
+                                Text {
+                                    objectName: "row-label"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.label
+                                    wrapMode: Text.NoWrap
+                                    color: Theme.text
+                                    font.pixelSize: Theme.fontPx
+                                }
+                            }
+                            Icon {
+                                objectName: "row-check"
+                                visible: row.current
+                                path: "icons/check.svg"
+                                size: 12
+                                color: Theme.accent
+                            }
+                        }
+                        MouseArea {
+                            id: rowArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.LeftButton
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: picker.chose(pickerState.valueAt(row.index))
+                        }
+                    }
+                }
+
+                Item {
+                    objectName: "search-picker-empty"
+                    visible: pickerState.matchCount === 0
+                    x: 4
+                    y: 4
+                    width: parent.width - 8
+                    height: 66
+                    Text {
+                        anchors.centerIn: parent
+                        text: picker.emptyText
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Zyv.Kit
+
+// An icon and a short label on the control background (settings rows, tool
+// windows): padding 2 and 8, radius 6, the 12 px icon 4 px before small
+// text. Named by the label, a colon and the icon path. Disabled, it shows at
+// half opacity and takes no hover, focus or presses.
+FocusControl {
+    id: button
+    property string label
+    property string icon
+    property color textColor: Theme.text
+    property real verticalPadding: 2
+    property real horizontalPadding: 8
+    property real textSize: Theme.fontPx * 0.75
+
+    objectName: label + ":" + icon
+    implicitWidth: content.implicitWidth + 2 * horizontalPadding
+    implicitHeight: content.implicitHeight + 2 * verticalPadding
+    opacity: disabled ? 0.5 : 1
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        radius: 6
+        color: !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 4
+        Icon {
+            objectName: "button-icon"
+            anchors.verticalCenter: parent.verticalCenter
+            path: button.icon
+            size: 12
+            color: Theme.text
+        }
+        Text {
+            objectName: "button-label"
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.label
+            color: button.textColor
+            font.pixelSize: button.textSize
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The program's one FFT magnitude analyser and the logarithmic band layout
+// over its bins. The acoustic sketch, tempo estimation and the analysis feed
+// all read spectra through it, so a band means the same bins everywhere.
+// (The convolver's fixed 256-point transform is fft.h, not this.)
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zyv::playback {
+
+/// A magnitude analyser for frames of `size` samples: a symmetric Hann
+/// window (0.5 - 0.5 cos(2 pi i / (size - 1))), then a forward transform;
+/// bin k of the result is 2 |X[k]| / (sum of the window), so a full-scale
+/// sine on a bin reads about 1. One analyser per thread: running it reuses
+/// its own buffers.
+class SpectrumAnalyzer {
+public:
+    SpectrumAnalyzer(SpectrumAnalyzer&& other) noexcept;
+    SpectrumAnalyzer& operator=(SpectrumAnalyzer&& other) noexcept;
+    SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
+    SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
+    ~SpectrumAnalyzer();
+
+    std::size_t size() const noexcept { return size_; }
+    float window_sum() const noexcept { return window_sum_; }
+    const std::vector<float>& window() const noexcept { return window_; }
+
+private:
+    friend SpectrumAnalyzer spectrum_analyzer_new(std::size_t size);
+    friend const std::vector<float>& spectrum_analyzer_run(SpectrumAnalyzer& analyzer,
+                                                           std::span<const float> samples);
+    explicit SpectrumAnalyzer(std::size_t size);
+    void release() noexcept;
+
+    std::size_t size_ = 0;
+    std::vector<float> window_;
+    float window_sum_ = 0;
+    float* in_ = nullptr;  // FFTW-aligned, size_ reals
+    void* out_ = nullptr;  // FFTW-aligned, size_ / 2 + 1 complex values
+    void* plan_ = nullptr;
+    std::vector<float> magnitudes_;
+};
+
+/// `size` must be a power of two from 512 to 16384 (asserted; callers keep to it).
+SpectrumAnalyzer spectrum_analyzer_new(std::size_t size);
+
+/// The size / 2 magnitudes of bins 0 .. size / 2 - 1 of the first `size`
+/// samples (missing samples count as 0). The result is the analyser's own
+/// buffer, valid until its next run.
+const std::vector<float>& spectrum_analyzer_run(SpectrumAnalyzer& analyzer,
+                                                std::span<const float> samples);
+
+/// One band of a layout: bins start .. end - 1.
+struct BinRange {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool operator==(const BinRange&) const = default;
+};
+
+/// `count` logarithmically spaced bands from `low` to `high` Hz over a
+/// spectrum of `bins` bins spanning 0 Hz to half of `rate`. Every band holds
+/// at least one bin and none holds bin 0 when its lower edge falls there.
+/// `bins` must be at least 2.
+std::vector<BinRange> spectrum_bands(std::size_t count, std::uint32_t rate, std::size_t bins,
+                                     float low, float high);
+
+}  // namespace zyv::playback

@@ -1,0 +1,122 @@
+#include "services/sources/accounts.h"
+
+#include <QPointer>
+
+#include "base/log.h"
+#include "core/store/settings_store.h"
+#include "library/store/library_db.h"
+#include "library/store/track_queries.h"
+#include "services/catalogue/library.h"
+#include "services/sources/background.h"
+#include "services/sources/sources.h"
+#include "services/sources/stream_resolvers.h"
+#include "services/ui_job.h"
+
+namespace zyv::services::sources {
+namespace {
+
+bool blank(std::string_view s) {
+    return s.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
+}
+
+std::vector<net::SubsonicClient> usable_clients() {
+    std::vector<net::SubsonicClient> out;
+    for (const auto& a : load_subsonic_accounts())
+        if (!blank(a.url)) out.push_back(net::subsonic_client(a.url, a.user, a.password));
+    return out;
+}
+
+// Credentials come from accounts.json at every open; the stored address
+// carries none.
+void authorize(const std::string& key, StreamRequest& request) {
+    for (const auto& client : usable_clients()) {
+        if (net::subsonic_source_key(client) != key) continue;
+        request.headers.clear();
+        request.url = net::subsonic_authorize_url(client, request.url);
+        return;
+    }
+}
+
+}  // namespace
+
+std::vector<core::SubsonicAccount> load_subsonic_accounts() {
+    return core::load_settings().accounts.subsonic_servers;
+}
+
+std::optional<net::SubsonicClient> subsonic_client_at(std::size_t position) {
+    const auto accounts = load_subsonic_accounts();
+    if (position >= accounts.size() || blank(accounts[position].url)) return std::nullopt;
+    const auto& a = accounts[position];
+    return net::subsonic_client(a.url, a.user, a.password);
+}
+
+void test_subsonic_account(std::size_t position, QObject* owner,
+                           std::function<void(base::Result<net::SubsonicServerInfo>)> done) {
+    auto client = subsonic_client_at(position);
+    run_then_apply(
+        owner, "subsonic-test",
+        [client = std::move(client)]() -> base::Result<net::SubsonicServerInfo> {
+            if (!client) return base::fail("no server configured");
+            return net::subsonic_ping(*client);
+        },
+        [done = std::move(done)](QObject&, base::Result<net::SubsonicServerInfo> result) {
+            if (done) done(std::move(result));
+        });
+}
+
+std::uint64_t remove_server_rows(library::sqlite::Connection& conn,
+                                 const std::optional<std::string>& removed_key,
+                                 const core::AccountsState& remaining) {
+    std::uint64_t removed = 0;
+    if (removed_key)
+        if (auto n = library::prune_source_tracks(conn, *removed_key, {})) removed += *n;
+    // No account left: every Subsonic source is departed.
+    KeepSets keep;
+    keep.subsonic = subsonic_source_keys(remaining.subsonic_servers);
+    if (!remaining.plugins.empty()) {
+        keep.plugins.emplace();
+        for (const auto& p : remaining.plugins) keep.plugins->insert(plugin_source_key(p.id));
+    }
+    return removed + remove_sources_not_kept(conn, keep);
+}
+
+void remove_subsonic_account(std::size_t position, Library& catalogue,
+                             std::function<void(std::uint64_t)> done) {
+    if (source_sync_running()) return detail::yield_later<std::uint64_t>(std::move(done), 0);
+    auto accounts = load_accounts();
+    if (position >= accounts.subsonic_servers.size())
+        return detail::yield_later<std::uint64_t>(std::move(done), 0);
+    const core::SubsonicAccount gone = accounts.subsonic_servers[position];
+    accounts.subsonic_servers.erase(accounts.subsonic_servers.begin() + position);
+    const auto key = account_source_key(gone);
+    if (key) unregister_stream_resolver(*key);
+    core::update_settings([position](core::Settings& s) {
+        auto& list = s.accounts.subsonic_servers;
+        if (position < list.size()) list.erase(list.begin() + position);
+    });
+    QPointer<Library> target(&catalogue);
+    detail::run_background(
+        "subsonic-remove",
+        [path = catalogue.db_path(), key, accounts = std::move(accounts)]() -> std::uint64_t {
+            auto conn = library::open_library_connection(path);
+            if (!conn) {
+                base::log_warn(kSourcesTarget, "subsonic: removing a server's rows failed: {}",
+                               conn.error().message);
+                return 0;
+            }
+            return remove_server_rows(*conn, key, accounts);
+        },
+        [target, done = std::move(done)](std::uint64_t n) {
+            if (target) target->catalog_refresh_or_defer();
+            if (done) done(n);
+        });
+}
+
+void open_saved_sources() {
+    for (const auto& client : usable_clients()) {
+        std::string key = net::subsonic_source_key(client);
+        register_stream_resolver(key, [key](StreamRequest& request) { authorize(key, request); });
+    }
+}
+
+}  // namespace zyv::services::sources

@@ -1,0 +1,206 @@
+#include "services/sources/sync.h"
+
+#include <QPointer>
+
+#include <atomic>
+#include <mutex>
+#include <unordered_set>
+
+#include "base/log.h"
+#include "core/store/settings_store.h"
+#include "library/playlists/playlist_entries.h"
+#include "library/playlists/playlist_records.h"
+#include "library/stations/stations.h"
+#include "library/store/library_db.h"
+#include "library/store/source_tracks.h"
+#include "library/store/track_queries.h"
+#include "services/catalogue/library.h"
+#include "services/sources/accounts.h"
+#include "services/sources/background.h"
+#include "services/sources/sources.h"
+#include "services/sources/sync_state.h"
+
+namespace zyv::services::sources {
+namespace {
+
+std::atomic<std::uint64_t> albums_done{0}, albums_total{0};
+std::mutex marker_lock;
+std::optional<std::string> marker;
+
+void set_marker(std::optional<std::string> value) {
+    std::lock_guard lock(marker_lock);
+    marker = std::move(value);
+}
+
+std::uint64_t import_playlists(const net::SubsonicClient& client, const std::string& key,
+                               library::sqlite::Connection& conn, std::int64_t now) {
+    auto remote = net::subsonic_playlists(client);
+    if (!remote) return 0;
+    std::unordered_set<std::string> local;
+    if (auto listed = library::list_playlists(conn))
+        for (const auto& p : *listed) local.insert(p.name);
+    std::uint64_t created = 0;
+    // The local names are read once: a playlist made by an earlier sync is
+    // left alone, two new ones of one name are both made.
+    for (const auto& playlist : *remote) {
+        if (playlist.name.empty() || local.contains(playlist.name)) continue;
+        std::vector<std::int64_t> ids;
+        for (const auto& entry : playlist.entry_ids)
+            if (auto id = library::track_id_by_path(conn, key, entry); id && *id)
+                ids.push_back(**id);
+        if (ids.empty()) continue;
+        auto made = library::create_playlist(conn, playlist.name, now);
+        if (!made) continue;
+        if (library::add_to_playlist(conn, *made, ids, now)) ++created;
+    }
+    return created;
+}
+
+std::uint64_t import_stations(const net::SubsonicClient& client,
+                              library::sqlite::Connection& conn) {
+    auto stations = net::subsonic_radio_stations(client);
+    if (!stations || stations->empty()) return 0;
+    std::vector<library::StationEntry> entries;
+    for (const auto& s : *stations) entries.push_back({s.stream_url, s.name, ""});
+    if (auto saved = library::save_stations(conn, entries); !saved) {
+        base::log_warn(kSourcesTarget, "subsonic: writing {} stations failed: {}", entries.size(),
+                       saved.error().message);
+        return 0;
+    }
+    return entries.size();
+}
+
+}  // namespace
+
+namespace detail {
+std::atomic<bool>& sync_running() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+}  // namespace detail
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> source_sync_progress() {
+    if (!source_sync_running()) return std::nullopt;
+    return std::pair{albums_done.load(std::memory_order_relaxed),
+                     albums_total.load(std::memory_order_relaxed)};
+}
+
+std::optional<std::string> syncing_source() {
+    std::lock_guard lock(marker_lock);
+    return marker;
+}
+
+library::TrackUpsert song_track_row(const net::SubsonicSong& song, std::int64_t now) {
+    library::TrackUpsert row;
+    row.path = song.id;
+    row.sub = 0;
+    row.title = song.title;
+    row.artist = song.artist;
+    row.album_artist = song.album_artist;
+    row.album = song.album;
+    row.genre = song.genre;
+    row.codec = song.suffix;
+    row.remote_url = song.stream_url;
+    row.year = song.year;
+    row.disc_no = song.disc;
+    row.track_no = song.track;
+    row.bitrate = song.bit_rate;
+    row.duration_ms = song.duration_ms;
+    row.size = static_cast<std::int64_t>(song.size) < 0 ? 0 : static_cast<std::int64_t>(song.size);
+    row.mtime = now;
+    row.remote_live = false;
+    return row;
+}
+
+base::Result<std::vector<net::SubsonicSong>> fetch_all_songs(const net::SubsonicClient& client) {
+    auto index = net::subsonic_call(client, "getArtists");
+    if (!index) return base::fail(index.error());
+    std::vector<std::string> album_ids;
+    for (const auto& artist : net::subsonic_index_artist_ids(*index)) {
+        auto answer = net::subsonic_call(client, "getArtist", {{"id", artist}});
+        if (!answer) return base::fail(answer.error());
+        for (auto& id : net::subsonic_artist_album_ids(*answer)) album_ids.push_back(std::move(id));
+    }
+    std::vector<net::SubsonicSong> songs;
+    for (std::size_t i = 0; i < album_ids.size(); ++i) {
+        auto answer = net::subsonic_call(client, "getAlbum", {{"id", album_ids[i]}});
+        if (!answer) return base::fail(answer.error());
+        for (auto& s : net::subsonic_album_songs(client, *answer)) songs.push_back(std::move(s));
+        albums_done.store(i + 1, std::memory_order_relaxed);
+        albums_total.store(album_ids.size(), std::memory_order_relaxed);
+    }
+    return songs;
+}
+
+base::Result<SyncReport> sync_subsonic_source(const net::SubsonicClient& client,
+                                              const core::AccountsState& accounts,
+                                              library::sqlite::Connection& conn) {
+    const std::string key = net::subsonic_source_key(client);
+    auto songs = fetch_all_songs(client);
+    if (!songs) return base::fail(songs.error());
+    const std::int64_t now = library::unix_seconds_now();
+    std::vector<library::TrackUpsert> rows;
+    rows.reserve(songs->size());
+    std::unordered_set<std::string> ids;
+    for (const auto& song : *songs) {
+        rows.push_back(song_track_row(song, now));
+        ids.insert(song.id);
+    }
+    SyncReport report;
+    if (auto saved = library::save_source_tracks(conn, key, rows); !saved)
+        return base::fail(saved.error());
+    report.songs_written = rows.size();
+    auto pruned = library::prune_source_tracks(conn, key, ids);
+    if (!pruned) return base::fail(pruned.error());
+    report.tracks_removed = static_cast<std::uint64_t>(*pruned);
+    report.departed_removed = remove_departed_sources(conn, accounts);
+    report.playlists_created = import_playlists(client, key, conn, now);
+    report.stations_written = import_stations(client, conn);
+    return report;
+}
+
+void record_last_sync(const std::string& source_key, std::int64_t when) {
+    core::update_settings([&](core::Settings& s) {
+        for (auto& account : s.accounts.subsonic_servers) {
+            if (account_source_key(account) != source_key) continue;
+            account.last_sync = when;
+            return;
+        }
+    });
+}
+
+void start_source_sync(std::size_t position, Library& catalogue,
+                       std::function<void(base::Result<SyncReport>)> done) {
+    using Outcome = base::Result<SyncReport>;
+    auto client = subsonic_client_at(position);
+    if (!client)
+        return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
+    if (detail::sync_running().exchange(true))
+        return detail::yield_later<Outcome>(std::move(done),
+                                            base::fail("a sync is already running"));
+    albums_done.store(0);
+    albums_total.store(0);
+    const std::string key = net::subsonic_source_key(*client);
+    set_marker(key);
+    open_saved_sources();
+    QPointer<Library> target(&catalogue);
+    detail::run_background(
+        "subsonic-sync",
+        [client = std::move(*client), path = catalogue.db_path(),
+         accounts = load_accounts()]() -> Outcome {
+            auto conn = library::open_library_connection(path);
+            if (!conn) return base::fail(conn.error());
+            return sync_subsonic_source(client, accounts, *conn);
+        },
+        [target, key, done = std::move(done)](Outcome result) {
+            detail::sync_running().store(false);
+            set_marker(std::nullopt);
+            if (result) {
+                record_last_sync(key, library::unix_seconds_now());
+                if (target) target->catalog_refresh_or_defer();
+            }
+            if (done) done(std::move(result));
+        });
+}
+
+}  // namespace zyv::services::sources

@@ -1,0 +1,299 @@
+// The drawn dock on the offscreen platform: items at the rectangles of the
+// layout, tab bars with their tabs, a panel's item made once and moved with
+// it, the placeholder's notice, the icons the dock names, and the colours of
+// seams and drop highlights in a grab.
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QTest>
+
+#include "dock/dock_actions.h"
+#include "dock/dock_flags.h"
+#include "dock/view/dock_install.h"
+#include "dock/view/dock_view.h"
+#include "dock_test_support.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_kit/actions/action_registry.h"
+#include "panel_kit/icons/icon_provider.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
+#include "panel_kit/windows/window_registry.h"
+
+namespace zyv::dock {
+namespace {
+
+using test::leaf;
+using test::settle;
+using test::stack;
+using test::tabs;
+
+struct View : ::testing::Test {
+    void SetUp() override {
+        test::register_test_kinds();
+        engine = std::make_unique<QQmlEngine>();
+        install_dock(*engine);
+        QString errors;
+        root = test::create_qml(*engine, R"(
+            import QtQuick
+            import QtQuick.Window
+            import Zyv.Dock
+            Window {
+                width: 1000; height: 600; visible: true
+                DockView { anchors.fill: parent }
+            })",
+                                &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        view = test::find_named<DockView>(root.get(), "dock-area");
+        ASSERT_TRUE(view);
+        area = DockArea::create("zyv", 1, {}, panel_kit::register_window(window));
+        view->set_area(area);
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
+    }
+    void restore(const core::dock::PanelState& center) {
+        ASSERT_TRUE(restore_dock_center(
+            *area, core::to_pretty(core::dock::DockAreaState{1, center, {}, {}, {}}).value()));
+        settle();
+        view->relayout_now();
+    }
+    std::shared_ptr<StackPanel> root_stack() const { return area->center().as_split()->view; }
+    std::shared_ptr<TabPanel> group_at(std::size_t i) const {
+        return std::dynamic_pointer_cast<TabPanel>(root_stack()->stack_panel_children()[i]);
+    }
+    QQuickItem* named(QQuickItem* under, const QString& name) const {
+        return test::find_named<QQuickItem>(under, name);
+    }
+    // Grabs go to the folder in ZYV_DOCK_SCREENS when it is set, to be looked at.
+    static void keep(const QImage& image, const char* name) {
+        const QByteArray folder = qgetenv("ZYV_DOCK_SCREENS");
+        if (!folder.isEmpty()) image.save(QString::fromUtf8(folder) + "/" + name + ".png");
+    }
+    QPoint centre(QQuickItem* item) const {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    QRectF in_view(QQuickItem* item) const {
+        return item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    DockView* view = nullptr;
+    std::shared_ptr<DockArea> area;
+};
+
+TEST_F(View, ItemsSitWhereTheLayoutPutsThem) {
+    restore(stack(0, {400, 600},
+                  {tabs({leaf("a"), leaf("b")}, 1),
+                   stack(1, {300, 300}, {tabs({leaf("c")}), tabs({leaf("d"), leaf("e")})})}));
+    QQuickItem* first = view->group_item(*group_at(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(in_view(first), QRectF(0, 0, 400, 600));
+    QQuickItem* bar = named(first, "tab-bar");
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(bar->height(), 30);
+    QQuickItem* tab_a = named(bar, "tab-0");
+    QQuickItem* tab_b = named(bar, "tab-1");
+    ASSERT_TRUE(tab_a && tab_b);
+    EXPECT_EQ(named(tab_a, "tab-label")->property("text").toString(), "a");
+    EXPECT_TRUE(tab_b->property("selected").toBool());
+    EXPECT_FALSE(tab_a->property("selected").toBool());
+    EXPECT_TRUE(named(bar, "menu")->isVisible());
+    EXPECT_FALSE(named(bar, "zoom-in")->isVisible());
+
+    // Only shown panels have items, each inside its group's content.
+    EXPECT_EQ(view->panel_items_made(), 3u);
+    QQuickItem* b = view->panel_item(group_at(0)->panels()[1]->panel_id());
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(first->isAncestorOf(b));
+    EXPECT_EQ(in_view(b), QRectF(0, 38, 400, 562));  // under the bar, padded
+    ASSERT_TRUE(named(b, "test-panel:b"));
+
+    QQuickItem* seam = named(view, "resizable-handle-0");
+    ASSERT_TRUE(seam);
+    EXPECT_EQ(in_view(seam), QRectF(396, 0, 9, 600));
+}
+
+TEST_F(View, ClickingATabShowsItsPanel) {
+    restore(stack(0, {1000}, {tabs({leaf("first"), leaf("second panel")}, 0)}));
+    QQuickItem* tab = named(view->group_item(*group_at(0)), "tab-1");
+    ASSERT_TRUE(tab);
+    const QPointF at = tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+    settle();
+    view->relayout_now();
+    EXPECT_EQ(group_at(0)->active_ix(), 1u);
+    QQuickItem* shown = view->panel_item(group_at(0)->panels()[1]->panel_id());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(view->panel_item(group_at(0)->panels()[0]->panel_id())->isVisible());
+}
+
+TEST_F(View, APanelsItemIsMadeOnceAndGoesWithThePanel) {
+    restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}, 0), tabs({leaf("c")})}));
+    auto a = group_at(0)->panels()[0];
+    QQuickItem* item = view->panel_item(a->panel_id());
+    ASSERT_TRUE(item);
+    const auto made = view->panel_items_made();
+    group_at(1)->on_drop({a, group_at(0)}, std::nullopt, true);
+    settle();
+    view->relayout_now();
+    EXPECT_EQ(view->panel_item(a->panel_id()), item);
+    EXPECT_TRUE(view->group_item(*group_at(1))->isAncestorOf(item));
+    // b is shown now for the first time.
+    EXPECT_EQ(view->panel_items_made(), made + 1);
+
+    QPointer<QQuickItem> watched = item;
+    group_at(1)->close_panel(a);
+    settle();
+    view->relayout_now();
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 30; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(0, {300, 700}, {tabs(std::move(many)), tabs({leaf("other")})}));
+    auto g = group_at(0);
+    g->set_active_ix(0);
+    settle();
+    view->relayout_now();
+    QQuickItem* row = named(view->group_item(*g), "tabs");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->property("contentX").toReal(), 0);
+    g->set_active_ix(29);
+    settle();
+    view->relayout_now();
+    settle();
+    test::grab_window(window);  // a frame: the row places its new tabs
+    QQuickItem* last = named(view->group_item(*g), "tab-29");
+    ASSERT_TRUE(last);
+    const QRectF seen = last->mapRectToItem(row, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_GT(row->property("contentX").toReal(), 0);
+    EXPECT_GE(seen.left(), 0);
+    EXPECT_LE(seen.right(), row->width() + 0.5);
+}
+
+TEST_F(View, AnUnknownKindShowsTheNotice) {
+    restore(stack(0, {1000}, {tabs({leaf("x", "mystery")})}));
+    auto* notice = named(view, "invalid-panel-notice");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->property("text").toString().toStdString(),
+              "The `mystery` panel type is not registered in PanelRegistry.");
+}
+
+TEST_F(View, EveryIconTheDockNamesLoads) {
+    for (const char* path :
+         {"icons/maximize.svg", "icons/minimize.svg", "icons/ellipsis-vertical.svg",
+          "icons/panel-left-close.svg", "icons/panel-left.svg", "icons/panel-bottom-open.svg",
+          "icons/panel-bottom.svg", "icons/panel-right-close.svg", "icons/panel-right.svg",
+          "icons/chevron-down.svg", "icons/resize-corner.svg"})
+        EXPECT_FALSE(panel_kit::render_icon(path, Qt::white, {16, 16}).isNull()) << path;
+}
+
+TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
+    restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}), tabs({leaf("c")})}));
+    const QImage plain = test::grab_window(window);
+    ASSERT_FALSE(plain.isNull());
+    const QColor border = panel_kit::theme_of(view)->border();
+    EXPECT_EQ(plain.pixelColor(500, 300).rgb(), border.rgb());
+
+    // Drag tab b over the second group's right half.
+    auto& pointer = view->pointer();
+    const auto press_at = [&](Point p, std::optional<std::size_t> tab) {
+        Hit hit = DockPointer::hit_test(view->frame(), p);
+        if (tab) {
+            hit.element = Element::tab;
+            hit.index = *tab;
+        }
+        return hit;
+    };
+    pointer.press(view->frame(), press_at({60, 10}, 1), MouseButton::left, false, {60, 10});
+    pointer.move(view->frame(), press_at({900, 300}, {}), {true, false, false}, {900, 300});
+    view->relayout_now();  // what the next frame's polish does
+    auto* zone = named(view, "drop-zone");
+    ASSERT_TRUE(zone && zone->isVisible());
+    EXPECT_EQ(in_view(zone), QRectF(750, 0, 250, 600));
+    const QImage dragging = test::grab_window(window);
+    keep(plain, "view-plain");
+    keep(dragging, "view-dragging");
+    EXPECT_NE(dragging.pixelColor(875, 300), plain.pixelColor(875, 300));
+    EXPECT_EQ(dragging.pixelColor(600, 300), plain.pixelColor(600, 300));
+    ASSERT_TRUE(named(view, "drag-panel"));
+    EXPECT_TRUE(named(view, "drag-panel")->isVisible());
+    pointer.release(view->frame(), press_at({900, 300}, {}), MouseButton::left, {900, 300});
+    settle();
+    view->relayout_now();
+    EXPECT_FALSE(zone->isVisible());
+    EXPECT_EQ(root_stack()->stack_panel_children().size(), 3u);
+}
+
+TEST_F(View, ARightPressOnATabOpensThePanelsMenuWithTheZoomEntry) {
+    restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
+    QQuickItem* tab = named(view->group_item(*group_at(0)), "tab-0");
+    ASSERT_TRUE(tab);
+    QTest::mousePress(window, Qt::RightButton, {}, centre(tab));
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre(tab));
+    settle();
+    QObject* menu = test::find_named<QObject>(view, "group-menu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->property("visible").toBool());
+    auto* model = menu->property("model").value<panel_api::MenuModel*>();
+    ASSERT_TRUE(model);
+    EXPECT_GE(model->rowOf("test-entry"), 0);
+    const int zoom = model->rowOf("dock-zoom-in");
+    ASSERT_GE(zoom, 0);
+    area->set_last_tab_group(group_at(0));
+    model->activate(zoom);
+    settle();
+    EXPECT_TRUE(group_at(0)->zoomed());
+}
+
+TEST_F(View, TheFocusedGroupTakesTheDockActionsAndShowsItsFrameAfterTab) {
+    restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}), tabs({leaf("c")})}));
+    QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());
+    ASSERT_TRUE(shown);
+    shown->forceActiveFocus();
+    ASSERT_TRUE(shown->hasActiveFocus());
+    register_dock_actions();
+    EXPECT_TRUE(panel_kit::dispatch_action(kNextTab, window->activeFocusItem()));
+    EXPECT_EQ(group_at(0)->active_ix(), 1u);
+
+    QQuickItem* frame = named(view->group_item(*group_at(0)), "focus-frame");
+    ASSERT_TRUE(frame);
+    view->relayout_now();
+    EXPECT_FALSE(frame->isVisible());
+    set_tab_key_seen(true);
+    view->relayout_now();
+    EXPECT_TRUE(frame->isVisible());
+    set_tab_key_seen(false);
+}
+
+TEST_F(View, TilesDrawTheirFramesWithTheCornerHandle) {
+    core::dock::PanelState center{
+        "Tiles",
+        {tabs({leaf("t1")}), tabs({leaf("t2"), leaf("t3")})},
+        core::dock::TilesInfo{{{{{40, 40}, {360, 260}}, 0}, {{{300, 200}, {420, 300}}, 1}}}};
+    ASSERT_TRUE(restore_dock_center(
+        *area, core::to_pretty(core::dock::DockAreaState{1, center, {}, {}, {}}).value()));
+    settle();
+    view->relayout_now();
+    QQuickItem* canvas = named(view, "tiles");
+    ASSERT_TRUE(canvas && canvas->isVisible());
+    std::vector<QQuickItem*> tiles;
+    for (QQuickItem* child : view->childItems())
+        if (child->objectName() == "tile" && child->isVisible()) tiles.push_back(child);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(in_view(tiles[1]), QRectF(300, 200, 421, 301));
+    QQuickItem* corner = named(tiles[1], "corner-resize-handle");
+    ASSERT_TRUE(corner && corner->isVisible());
+    const QImage image = test::grab_window(window);
+    keep(image, "view-tiles");
+    // The second tile lies over the first where they overlap.
+    const QPointF inside = in_view(tiles[1]).center();
+    EXPECT_EQ(image.pixelColor(inside.toPoint()),
+              image.pixelColor(QPoint(int(inside.x()), int(inside.y()) + 20)));
+}
+
+}  // namespace
+}  // namespace zyv::dock

@@ -1,0 +1,408 @@
+// The search picker, the sides slider group, drag panning over a tile wall
+// and the idle hold-off in QML, offscreen, on a clock the tests step.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+
+#include "design/name_color.h"
+#include "i18n/locales.h"
+#include "panel_kit/emblem/name_emblem_item.h"
+#include "panel_kit/kit_qml_support.h"
+#include "panel_kit/qml_types/gesture_objects.h"
+#include "panel_kit/search_picker/search_object.h"
+#include "panel_kit/step_timer.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+using test_qml::border_of;
+using test_qml::centre;
+using test_qml::color_of;
+
+class InteractionQml : public test_qml::KitWindow {
+protected:
+    void SetUp() override { i18n::select_locale(std::string("en-CA")); }
+    ThemeAttached* theme() const { return theme_of(window_->contentItem()); }
+    // Every item of the window named `name`, repeated ones included.
+    QList<QQuickItem*> all_named(const char* name) const {
+        QList<QQuickItem*> out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+            if (i->objectName() == QLatin1String(name)) out.push_back(i);
+            for (QQuickItem* c : i->childItems()) walk(c);
+        };
+        walk(window_->contentItem());
+        return out;
+    }
+    QQuickItem* popup_item(const char* name) const {
+        // The popover's items hang in the window's overlay.
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+            if (found) return;
+            if (i->objectName() == QLatin1String(name)) found = i;
+            for (QQuickItem* c : i->childItems()) walk(c);
+        };
+        QQuickItem* top = window_->contentItem();
+        while (top->parentItem()) top = top->parentItem();
+        walk(top);
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    void type(const QString& text) {
+        for (QChar c : text) QTest::keyClick(window_, c.toLatin1());
+        settle();
+    }
+};
+
+constexpr const char* kPickerScene = R"(
+    Window {
+        id: win
+        width: 400; height: 500
+        property var chosen: "none"
+        property var current: "hard-rock"
+        property var genres: [
+            { label: "Any genre" },
+            { label: "Hard rock", value: "hard-rock" },
+            { label: "Rap", value: "rap", keywords: ["hip hop"] },
+            { label: "Soul", value: "soul" }
+        ]
+        SearchPicker {
+            id: picker
+            objectName: "picker"
+            x: 10; y: 10
+            pickerId: "query-source"
+            label: "Hard rock"
+            emptyText: "Nothing matches"
+            items: genres
+            current: win.current
+            onChose: (v) => chosen = v
+        }
+    })";
+
+TEST_F(InteractionQml, TheSearchPickerNarrowsChoosesByKeysAndCloses) {
+    load(kPickerScene);
+    auto* field = item("query-source");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(border_of(inside(field, "background")), theme()->border());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(field));
+    ASSERT_TRUE(test::wait_until([&] { return item("picker")->property("opened").toBool(); }));
+    settle();
+    EXPECT_EQ(border_of(inside(field, "background")), theme()->accent());
+    auto* body = popup_item("search-picker-body");
+    auto* input = popup_item("search-picker-input");
+    auto* rows = popup_item("search-picker-rows");
+    ASSERT_TRUE(body && input && rows);
+    EXPECT_EQ(body->width(), 240);
+    EXPECT_TRUE(input->hasActiveFocus());
+    // Opening shows the current choice highlighted, with its check mark.
+    EXPECT_DOUBLE_EQ(rows->height(), 4 * 22);
+    auto* current = test::find_named(rows, "search-picker-row-1");
+    ASSERT_TRUE(current);
+    EXPECT_EQ(color_of(test::find_named(current, "row-background")), theme()->bgMenuHover());
+    EXPECT_TRUE(test::find_named(current, "row-check")->isVisible());
+    EXPECT_FALSE(
+        test::find_named(test::find_named(rows, "search-picker-row-2"), "row-check")->isVisible());
+
+    type(QStringLiteral(" Ho "));  // trimmed: "ho" in "hip hop"; the valueless row goes
+    EXPECT_EQ(rows->property("count").toInt(), 1);
+    EXPECT_DOUBLE_EQ(rows->height(), 22);
+    QTest::keyClick(window_, Qt::Key_Up);  // the first row: nothing moves
+    QTest::keyClick(window_, Qt::Key_Down);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(prop("chosen").toString(), "rap");
+    EXPECT_TRUE(test::wait_until([&] { return !item("picker")->property("opened").toBool(); }));
+}
+
+TEST_F(InteractionQml, NothingMatchingShowsTheEmptyLineAndEnterDoesNothing) {
+    load(kPickerScene);
+    auto* picker = item("picker");
+    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_TRUE(test::wait_until([&] { return picker->property("opened").toBool(); }));
+    type(QStringLiteral("zzz"));
+    auto* empty = popup_item("search-picker-empty");
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->height(), 66);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(prop("chosen").toString(), "none");
+    EXPECT_TRUE(picker->property("opened").toBool());
+    // A click on a row chooses; closing is the owner's.
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    settle();
+    auto* soul = test::find_named(popup_item("search-picker-rows"), "search-picker-row-3");
+    ASSERT_TRUE(soul);
+    ASSERT_TRUE(test::wait_until([&] { return soul->y() == 3 * 22; }));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(soul));
+    EXPECT_EQ(prop("chosen").toString(), "soul");
+    EXPECT_TRUE(picker->property("opened").toBool());
+}
+
+TEST_F(InteractionQml, LongListsShowTwelveRowsAndOpenOnTheCurrentOneCentred) {
+    load(R"(
+        Window {
+            width: 400; height: 600
+            SearchPicker {
+                objectName: "picker"
+                pickerId: "icons"
+                label: "rows 2"
+                emptyText: "Nothing"
+                items: Choices.icons
+                current: "icons/trash-2.svg"
+            }
+        })");
+    auto* picker = item("picker");
+    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_TRUE(test::wait_until([&] { return picker->property("opened").toBool(); }));
+    settle();
+    auto* rows = popup_item("search-picker-rows");
+    EXPECT_DOUBLE_EQ(rows->height(), 12 * 22);
+    // "icons/trash-2.svg" is row 49: centred.
+    EXPECT_DOUBLE_EQ(rows->property("contentY").toDouble(), 49 * 22 - (264 - 22) / 2.0);
+    auto* search = picker->property("search").value<search_picker::SearchObject*>();
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->highlighted(), 49);
+    // "large" leaves one icon; Down stays on it, Enter takes it.
+    type(QStringLiteral("large"));
+    EXPECT_EQ(search->matchCount(), 1);
+    EXPECT_DOUBLE_EQ(rows->height(), 22);
+}
+
+TEST_F(InteractionQml, SidesSliderGroupsLinkAndSplit) {
+    load(R"(
+        Window {
+            id: win
+            width: 500; height: 300
+            property bool split: false
+            property int links: 0
+            property var last: []
+            SliderScale { id: px; unit: " px"; decimals: 0; min: 0; max: 40 }
+            InlineEditor { id: edit }
+            SidesSliderGroup {
+                labels: ["margin-top", "margin-right", "margin-bottom", "margin-left"]
+                values: [4, 8, 12, 16]
+                split: win.split
+                scale: px
+                edit: edit
+                onLink: links++
+                onChose: (side, value) => last = [side, value]
+            }
+        })");
+    auto* link = item("sides-link");
+    ASSERT_TRUE(link);
+    auto* linked_segment = inside(link, "segment-shape");
+    EXPECT_EQ(color_of(linked_segment), theme()->accent());  // linked: lit
+    EXPECT_FALSE(item("sides-split")->isVisible());
+    EXPECT_TRUE(item("margin-top")->isVisible());
+    EXPECT_EQ(inside(item("margin-top"), "readout")->property("text").toString(), "4 px");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(link));
+    EXPECT_EQ(prop("links").toInt(), 1);
+
+    root_->setProperty("split", true);
+    settle();
+    EXPECT_NE(color_of(inside(link, "segment-shape")), theme()->accent());
+    for (int side = 0; side < 4; ++side) {
+        auto* icon = item(QStringLiteral("side-icon-%1").arg(side).toUtf8().constData());
+        EXPECT_EQ(icon->width(), 14);
+        EXPECT_EQ(color_of(icon), theme()->textMuted());
+    }
+    const char* sides[] = {"margin-top", "margin-right", "margin-bottom", "margin-left"};
+    const char* readouts[] = {"4 px", "8 px", "12 px", "16 px"};
+    for (int side = 0; side < 4; ++side) {
+        QQuickItem* row = nullptr;
+        for (auto* r : all_named(sides[side]))
+            if (r->isVisible()) row = r;
+        ASSERT_TRUE(row) << sides[side];
+        EXPECT_EQ(inside(row, "readout")->property("text").toString(), readouts[side]);
+        if (side == 2) {
+            // The bottom slider's far right end.
+            QQuickItem* strip = nullptr;
+            for (auto* c : row->childItems())
+                if (c->objectName().startsWith("slider")) strip = c;
+            ASSERT_TRUE(strip);
+            QTest::mouseClick(
+                window_, Qt::LeftButton, {},
+                strip->mapToScene(QPointF(strip->width() - 1, strip->height() / 2)).toPoint());
+        }
+    }
+    const QVariantList last = prop("last").toList();
+    ASSERT_EQ(last.size(), 2);
+    EXPECT_EQ(last[0].toInt(), 2);
+    EXPECT_NEAR(last[1].toDouble(), 40, 0.5);
+}
+
+// A wall of name tiles in a GridView that does not pan itself, driven by
+// PanArea.
+constexpr const char* kWallScene = R"(
+    Window {
+        id: win
+        width: 640; height: 480
+        property int taps: 0
+        readonly property var layout: Elements.gridLayout(width, 150, 10)
+        GridView {
+            id: wall
+            objectName: "wall"
+            // A line of n cells is one spacing wider than the n tiles it shows.
+            width: win.layout.columns * cellWidth
+            height: parent.height
+            interactive: false
+            cellWidth: win.layout.tileWidth + 10
+            cellHeight: win.layout.tileWidth + 10
+            model: 20000
+            delegate: NameTile {
+                objectName: "tile-" + index
+                width: win.layout.tileWidth
+                height: width
+                name: "Genre " + index
+            }
+        }
+        IdleHoldOff { id: hold; objectName: "hold" }
+        PanArea {
+            objectName: "pan"
+            target: wall
+            holdOff: hold
+            following: true
+            fling: DragFling { objectName: "fling" }
+            onTapped: taps++
+        }
+    })";
+
+class WallQml : public InteractionQml {
+protected:
+    void SetUp() override {
+        InteractionQml::SetUp();
+        load(kWallScene);
+        wall_ = item("wall");
+        pan_ = item("pan");
+        fling_ = test::find_named<DragFlingObject>(root_.get(), "fling");
+        ASSERT_TRUE(wall_ && pan_ && fling_);
+        fling_->set_clock(clock_);
+    }
+    double content_y() const { return wall_->property("contentY").toDouble(); }
+    void drag_to(int y, double after_seconds = 0.01) {
+        clock_.advance_seconds(after_seconds);
+        QTest::mouseMove(window_, QPoint(300, y));
+    }
+
+    ManualClock clock_;
+    QQuickItem* wall_ = nullptr;
+    QQuickItem* pan_ = nullptr;
+    DragFlingObject* fling_ = nullptr;
+};
+
+TEST_F(WallQml, TheWallHasItemsForVisibleLinesOnly) {
+    // 640 px: ceil(650 / 160) = 5 columns of 120 px.
+    EXPECT_DOUBLE_EQ(wall_->property("cellWidth").toDouble(), (640 - 40) / 5.0 + 10);
+    int tiles = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+        if (i->objectName().startsWith("tile-")) ++tiles;
+        for (QQuickItem* c : i->childItems()) walk(c);
+    };
+    walk(wall_);
+    EXPECT_GT(tiles, 0);
+    EXPECT_LT(tiles, 200);  // not 20,000
+    // Each tile carries the emblem of its name in the ink that reads on it.
+    auto* tile = item("tile-0");
+    auto* emblem = test::find_named<NameEmblemItem>(tile, "emblem");
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->size(), tile->size());
+    EXPECT_EQ(emblem->seed(), design::name_hash_or_zero("Genre 0", {}));
+    EXPECT_EQ(emblem->color(), theme()->readableTextOn(color_of(tile)));
+}
+
+TEST_F(WallQml, DragsFollowThePointerPastTheDeadZoneAndTapsStayTaps) {
+    QTest::mousePress(window_, Qt::LeftButton, {}, QPoint(300, 300));
+    drag_to(298);
+    drag_to(297);  // 3 px: still inside
+    EXPECT_DOUBLE_EQ(content_y(), 0);
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(300, 297));
+    EXPECT_EQ(prop("taps").toInt(), 1);
+
+    QTest::mousePress(window_, Qt::LeftButton, {}, QPoint(300, 300));
+    drag_to(290);
+    drag_to(200);
+    EXPECT_DOUBLE_EQ(content_y(), 100);  // the whole move, dead zone included
+    // Dragging back past the top stops at the start.
+    drag_to(400);
+    EXPECT_DOUBLE_EQ(content_y(), 0);
+    clock_.advance_seconds(0.3);  // rests before letting go: no fling
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(300, 400));
+    EXPECT_FALSE(fling_->coasting());
+    EXPECT_EQ(prop("taps").toInt(), 1);
+}
+
+TEST_F(WallQml, AFlingCoastsOnThenStopsAndAPressStartsTheHoldOff) {
+    auto* hold = test::find_named<IdleHoldOffObject>(root_.get(), "hold");
+    ASSERT_TRUE(hold);
+    test::StepTimer timer(clock_);
+    hold->set_clock(clock_, timer);
+    int elapsed = 0;
+    QObject::connect(hold, &IdleHoldOffObject::elapsed, [&] { ++elapsed; });
+
+    QTest::mousePress(window_, Qt::LeftButton, {}, QPoint(300, 400));
+    EXPECT_TRUE(hold->waiting());
+    for (int y = 380; y >= 200; y -= 20) drag_to(y);  // 2000 px/s upwards
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(300, 200));
+    const double released_at = content_y();
+    EXPECT_DOUBLE_EQ(released_at, 200);
+    EXPECT_TRUE(fling_->coasting());
+    ASSERT_TRUE(test::wait_until([&] { return !fling_->coasting(); }, 10000));
+    // It went on in the drag's direction, about v / ln 50 further.
+    EXPECT_GT(content_y(), released_at + 300);
+    EXPECT_LT(content_y(), released_at + 700);
+    EXPECT_FALSE(pan_->property("moving").toBool());
+
+    // 12 quiet seconds after the press, the view is called back.
+    timer.fire();
+    EXPECT_EQ(elapsed, 1);
+    EXPECT_FALSE(hold->waiting());
+}
+
+TEST_F(WallQml, CentringOnATileGlidesThereAndAPressCancelsIt) {
+    // Tile 4003 is on line 800 of 4000.
+    QMetaObject::invokeMethod(pan_, "centreOn", Q_ARG(QVariant, 800), Q_ARG(QVariant, 4000));
+    ASSERT_TRUE(test::wait_until([&] { return !pan_->property("moving").toBool(); }, 10000));
+    const double cell = wall_->property("cellHeight").toDouble();
+    const double expected = 800 * cell - (480 - cell) / 2;
+    EXPECT_NEAR(content_y(), expected, 1.0);
+    auto* tile = item("tile-4003");
+    const double tile_centre = tile->mapToItem(wall_, QPointF(0, tile->height() / 2)).y();
+    EXPECT_NEAR(tile_centre, 240 - 5, 1.0);  // the line's cell, spacing included, is centred
+
+    QMetaObject::invokeMethod(pan_, "centreOn", Q_ARG(QVariant, 0), Q_ARG(QVariant, 4000));
+    QTest::mousePress(window_, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(pan_->property("pursuing").toBool());
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(300, 300));
+}
+
+TEST(NameEmblemItem, PaintsTheEmblemAndNothingWhenEmpty) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 200; height: 100; color: "black"
+            NameEmblem { objectName: "big"; width: 100; height: 100; name: "Shoegaze"; color: "white" }
+            NameEmblem { objectName: "none"; x: 100; width: 0; height: 100; name: "Shoegaze"; color: "white" }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    const QImage shot = test::grab_window(window);
+    int lit_left = 0, lit_right = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (shot.pixelColor(x, y).red() > 0) ++(x < 100 ? lit_left : lit_right);
+    EXPECT_GT(lit_left, 50);  // some shapes at a faint alpha over black
+    EXPECT_EQ(lit_right, 0);
+    // Faint: no pixel goes past the layering's strongest alpha (26/255) of white.
+    int brightest = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) brightest = std::max(brightest, shot.pixelColor(x, y).red());
+    EXPECT_LE(brightest, 26 * 4 + 2);  // at most four copies overlap
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit
