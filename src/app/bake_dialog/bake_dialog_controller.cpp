@@ -5,6 +5,7 @@
 
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/passes/unavailable_passes.h"
 #include "services/ui_job.h"
@@ -89,7 +90,7 @@ BakeDialogController::BakeDialogController(QPointer<services::Library> catalogue
     auto progress = std::make_shared<passes::BakeSurveyProgress>();
     state_.survey = progress;
     const std::filesystem::path db = catalogue_->db_path();
-    const std::string model = passes::active_acoustic_model();
+    const std::string model = services::active_acoustic_model().id();
     const std::filesystem::path lyrics = core::lyrics_dir();
     services::run_then_apply(
         this, "bake-survey",

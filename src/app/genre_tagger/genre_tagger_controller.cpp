@@ -4,6 +4,7 @@
 
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
@@ -90,7 +91,7 @@ void GenreTaggerController::load_target() {
     const std::uint64_t generation = generation_;
     services::run_then_apply(
         this, "genre-suggest",
-        [db = library_->db_path(), model = services::passes::active_acoustic_model(),
+        [db = library_->db_path(), model = services::active_acoustic_model().id(),
          projection = projection_,
          row = target_->row] { return suggestions_for_row(db, model, *projection, row, {}); },
         [generation](GenreTaggerController& self, std::vector<library::GenreSuggestion> found) {

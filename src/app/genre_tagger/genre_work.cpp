@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "i18n/messages.h"
-#include "library/embeddings/vector_store.h"
+#include "library/embeddings/similarity.h"
 #include "library/projection/genre_flags.h"
 #include "library/store/library_db.h"
 #include "library/tag_writer/write_tags_atomic.h"

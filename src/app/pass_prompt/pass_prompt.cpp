@@ -11,6 +11,7 @@
 #include "i18n/messages.h"
 #include "i18n/pace.h"
 #include "romanize/script.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
 #include "services/passes/pace_timers.h"
 #include "services/passes/replaygain_pass.h"
@@ -44,7 +45,8 @@ std::uint64_t available_workers() {
 
 PassPrompt new_pass_prompt(PassKind kind, bool option, QPointer<services::Library> catalogue) {
     const auto settings = core::load_settings();
-    const std::string model = passes::active_acoustic_model();
+    const acoustic::AcousticModel active = services::active_acoustic_model();
+    const std::string model = active.id();
     services::Library* library = catalogue.data();
     PassPrompt p;
     p.kind = kind;
@@ -93,7 +95,7 @@ PassPrompt new_pass_prompt(PassKind kind, bool option, QPointer<services::Librar
         }
     }
     p.workers = std::clamp<std::uint64_t>(saved, 1, available_workers());
-    p.model_name = passes::model_display_name(model, settings);
+    p.model_name = acoustic::model_display_name(active);
     p.replaygain_tags = settings.replay_gain.save == core::ReplayGainSave::tags;
     p.acoustic_tags = settings.acoustic_save == core::AcousticSave::tags;
     return p;
@@ -214,7 +216,7 @@ EstimateInputs estimate_inputs(const PassPrompt& p) {
     services::Library* library = p.catalogue.data();
     if (!library) return in;
     in.library_db = library->db_path();
-    in.model = passes::active_acoustic_model();
+    in.model = services::active_acoustic_model().id();
     if (p.kind == PassKind::romanize) {
         const auto stale = passes::stale_romanizations(in.library_db);
         if (auto projection = library->projection()) {
@@ -285,7 +287,7 @@ void apply_pace_probe(std::optional<PassPrompt>& prompt, const PaceProbe& probe)
     }
     prompt->pace = *probe.pace;
     if (prompt->kind == PassKind::acoustic)
-        prompt->count = acoustic_missing(prompt->catalogue.data(), passes::active_acoustic_model());
+        prompt->count = acoustic_missing(prompt->catalogue.data(), services::active_acoustic_model().id());
 }
 
 }  // namespace zyv::pass_prompt
