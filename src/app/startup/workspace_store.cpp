@@ -3,6 +3,7 @@
 
 #include "app/startup/workspace_store.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "core/json/text_tree.h"
 #include "core/settings/paths.h"
 #include "core/settings/workspace_schema.h"
+#include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
 
 namespace zyv::startup {
@@ -91,6 +93,31 @@ void store_workspace_package(core::WorkspaceBundle bundle) {
         bundle.name = renamed;
     }
     save_workspace_bundle(package, bundle);
+}
+
+std::vector<std::pair<std::string, core::PanelPreset>> other_workspace_presets(
+    const std::string& kind) {
+    const std::string live = core::load_settings().look.bundle.name;
+    std::vector<fs::path> packages;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(core::workspaces_dir(), ec))
+        if (entry.is_directory(ec)) packages.push_back(entry.path());
+    std::sort(packages.begin(), packages.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    std::vector<std::pair<std::string, core::PanelPreset>> out;
+    for (const auto& package : packages) {
+        auto text = base::read_file(package / kPackageFile);
+        if (!text) continue;
+        auto json = core::parse_json(*text);
+        if (!json || !json->is_object()) continue;
+        auto bundle = core::from_value<core::WorkspaceBundle>(*json);
+        if (!bundle) continue;
+        const std::string name = bundle->name.empty() ? package.filename().string() : bundle->name;
+        if (name == live) continue;
+        for (auto& preset : bundle->panel_presets)
+            if (core::panel_name_of(preset) == kind) out.emplace_back(name, std::move(preset));
+    }
+    return out;
 }
 
 void keep_main_window_state(KeptMainWindow kept) {

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/settings/windows.h"
 #include "core/settings/workspace.h"
@@ -24,6 +27,14 @@ void save_workspace_bundle(const std::filesystem::path& package,
 /// left alone; one that carries another name makes this one "<name> (n)", the
 /// smallest n from 2 that no stored package uses.
 void store_workspace_package(core::WorkspaceBundle bundle);
+
+/// The panel presets of kind `kind` saved in the workspace packages other than
+/// the live one: packages in ascending byte order of their folder names, each
+/// preset paired with the name its package carries (the folder name when it
+/// carries none). The live workspace's own package, an unreadable folder or
+/// package, and presets of any other kind contribute nothing.
+std::vector<std::pair<std::string, core::PanelPreset>> other_workspace_presets(
+    const std::string& kind);
 
 /// The state of a main window that closed while the program runs on. The
 /// workspace defines what it carries; today that is the window's geometry.

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "app/preset_sources/preset_sources.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
 
@@ -23,20 +24,11 @@ void not_yet(int slot) {
     base::log_warn(kTarget, "{} is not available yet", panel_api::kOpenerLabels[slot - 1]);
 }
 
-// The presets of a kind: the global ones, then the workspace's. The built-in
-// presets of each kind come with the panel kinds.
+// The slot carries presets only; the menus that group them by origin ask
+// preset_sources itself.
 std::vector<core::PanelPreset> presets_of(const std::string& kind) {
-    const core::Settings settings = core::load_settings();
     std::vector<core::PanelPreset> out;
-    auto take = [&](const std::vector<core::PanelPreset>& list) {
-        for (const auto& p : list) {
-            auto name = p.panel.is_object() ? p.panel.find("panel_name") : p.panel.end();
-            if (p.panel.is_object() && name != p.panel.end() && name->is_string() && *name == kind)
-                out.push_back(p);
-        }
-    };
-    take(settings.presets.panel_presets);
-    take(settings.look.bundle.panel_presets);
+    for (auto& entry : preset_sources::preset_sources(kind)) out.push_back(std::move(entry.preset));
     return out;
 }
 
