@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "library/name_meta/sort_name_writes.h"
 #include "library/store/library_db.h"
+#include "net/musicbrainz/recordings.h"
 #include "services/catalogue/library.h"
 #include "services/passes/ui_post.h"
 #include "services/passes/unavailable_passes.h"
@@ -91,6 +92,24 @@ void start_sortnames_run(QPointer<Library> catalogue, bool scope_all, SortNameLo
                        finish_sortnames_job(outcome, catalogue);
                    });
                });
+}
+
+SortNameAnswer musicbrainz_sort_name_answer(
+    const base::Expected<std::optional<std::string>, net::MusicBrainzError>& answer) {
+    using Kind = SortNameAnswer::Kind;
+    if (answer) return *answer ? SortNameAnswer{Kind::found, **answer} : SortNameAnswer{};
+    switch (answer.error().kind) {
+        case net::MusicBrainzError::Kind::busy: return {Kind::busy, {}};
+        case net::MusicBrainzError::Kind::cancelled: return {Kind::cancelled, {}};
+        case net::MusicBrainzError::Kind::not_found: return {};
+        case net::MusicBrainzError::Kind::other: break;
+    }
+    return {Kind::error, net::musicbrainz_error_text(answer.error())};
+}
+
+SortNameAnswer musicbrainz_sort_name(const std::string& name,
+                                     const std::function<bool()>& cancelled) {
+    return musicbrainz_sort_name_answer(net::artist_sort_name(name, cancelled));
 }
 
 void install_sortnames_lookup(SortNameLookup lookup) {

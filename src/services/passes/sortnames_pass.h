@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/result.h"
+#include "net/musicbrainz/requests.h"
 #include "services/passes/pass_status.h"
 
 namespace zyv::services {
@@ -55,5 +57,15 @@ void start_sortnames_run(QPointer<Library> catalogue, bool scope_all, SortNameLo
 
 /// Makes the pass available with `lookup` as its directory (installs its starter).
 void install_sortnames_lookup(SortNameLookup lookup);
+
+/// MusicBrainz's answer for one name, as the pass reads it: a sort name is
+/// found; no artist or none with a sort name, and "no such entry", are no
+/// answer; busy and cancelled stay so; any other failure is an error with
+/// the service's text.
+SortNameAnswer musicbrainz_sort_name_answer(
+    const base::Expected<std::optional<std::string>, net::MusicBrainzError>& answer);
+/// The pass's directory: MusicBrainz, paced by its provider.
+SortNameAnswer musicbrainz_sort_name(const std::string& name,
+                                     const std::function<bool()>& cancelled);
 
 }  // namespace zyv::services::passes

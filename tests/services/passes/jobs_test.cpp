@@ -226,6 +226,29 @@ TEST_F(SortNames, StopRaisedBeforeTheRunAsksNothing) {
     EXPECT_EQ(status->total, 2u);
 }
 
+TEST(SortNamesRun, MusicBrainzAnswersAsThePassReadsThem) {
+    using Got = base::Expected<std::optional<std::string>, net::MusicBrainzError>;
+    using Err = net::MusicBrainzError;
+    const struct {
+        Got got;
+        Kind kind;
+        std::string text;
+    } cases[] = {
+        {Got{std::string("Beatles, The")}, Kind::found, "Beatles, The"},
+        {Got{std::nullopt}, Kind::no_answer, ""},
+        {Got{base::Unexpected<Err>(Err{Err::Kind::not_found, {}})}, Kind::no_answer, ""},
+        {Got{base::Unexpected<Err>(Err{Err::Kind::busy, {}})}, Kind::busy, ""},
+        {Got{base::Unexpected<Err>(Err{Err::Kind::cancelled, {}})}, Kind::cancelled, ""},
+        {Got{base::Unexpected<Err>(Err{Err::Kind::other, "service returned 500"})}, Kind::error,
+         "service returned 500"},
+    };
+    for (const auto& c : cases) {
+        const SortNameAnswer a = musicbrainz_sort_name_answer(c.got);
+        EXPECT_EQ(a.kind, c.kind) << c.text;
+        EXPECT_EQ(a.text, c.text);
+    }
+}
+
 TEST(SortNamesRun, UnopenableDatabaseIsTheOutcome) {
     ScriptedDirectory dir;
     auto r = run_sortnames("/proc/no-such/library.db", {"a"}, std::make_shared<PassStatus>(),
