@@ -113,14 +113,14 @@ Rectangle {
             DialogButton {
                 objectName: "bake-embed"
                 primary: true
-                enabled: view.bake !== null && view.bake.canEmbed
-                text: Kit.rowTexts("bake-embed").label
-                onClicked: view.bake.embed()
+                disabled: !(view.bake !== null && view.bake.canEmbed)
+                label: Kit.rowTexts("bake-embed").label
+                onActivated: view.bake.embed()
             }
             DialogButton {
                 objectName: "bake-cancel"
-                text: Kit.rowTexts("bake-cancel").label
-                onClicked: view.bake.cancel()
+                label: Kit.rowTexts("bake-cancel").label
+                onActivated: view.bake.cancel()
             }
         }
     }

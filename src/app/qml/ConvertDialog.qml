@@ -132,7 +132,7 @@ Rectangle {
                 }
                 DialogButton {
                     objectName: "convert-browse"
-                    text: Kit.rowTexts("convert-dialog-browse").label
+                    label: Kit.rowTexts("convert-dialog-browse").label
                 }
             }
         }
@@ -247,14 +247,14 @@ Rectangle {
             DialogButton {
                 objectName: "convert-convert"
                 primary: true
-                enabled: view.dialog !== null && view.dialog.ready
-                text: Kit.rowTexts("convert-dialog-convert-button").label
-                onClicked: view.dialog.convert()
+                disabled: !(view.dialog !== null && view.dialog.ready)
+                label: Kit.rowTexts("convert-dialog-convert-button").label
+                onActivated: view.dialog.convert()
             }
             DialogButton {
                 objectName: "convert-cancel"
-                text: Kit.rowTexts("settings-common-cancel").label
-                onClicked: view.cancelled()
+                label: Kit.rowTexts("settings-common-cancel").label
+                onActivated: view.cancelled()
             }
         }
     }

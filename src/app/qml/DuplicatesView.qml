@@ -35,9 +35,9 @@ Rectangle {
             }
             DialogButton {
                 objectName: "dup-scan"
-                text: page.finder && page.finder.scanned ? "Rescan" : "Scan"
-                enabled: page.finder !== null && !page.finder.scanning && !page.finder.trashing
-                onClicked: page.finder.scan()
+                label: page.finder && page.finder.scanned ? "Rescan" : "Scan"
+                disabled: !(page.finder !== null && !page.finder.scanning && !page.finder.trashing)
+                onActivated: page.finder.scan()
             }
         }
 
@@ -59,8 +59,8 @@ Rectangle {
             DialogButton {
                 id: policyButton
                 objectName: "dup-policy"
-                text: page.finder ? page.finder.policyLabel + "  ▾" : ""
-                onClicked: policyMenu.visible = !policyMenu.visible
+                label: page.finder ? page.finder.policyLabel + "  ▾" : ""
+                onActivated: policyMenu.visible = !policyMenu.visible
             }
         }
         Column {
@@ -107,9 +107,9 @@ Rectangle {
             }
             DialogButton {
                 objectName: "dup-auto-select"
-                text: page.finder ? page.finder.selectionButton : ""
-                enabled: page.finder !== null && !page.finder.trashing
-                onClicked: page.finder.toggleSelection()
+                label: page.finder ? page.finder.selectionButton : ""
+                disabled: !(page.finder !== null && !page.finder.trashing)
+                onActivated: page.finder.toggleSelection()
             }
         }
 
@@ -251,10 +251,10 @@ Rectangle {
             }
             DialogButton {
                 objectName: "dup-trash"
-                text: page.finder ? page.finder.trashLabel : ""
-                enabled: page.finder !== null && page.finder.selectedCount > 0 && !page.finder.scanning &&
-                         !page.finder.trashing
-                onClicked: page.finder.trash()
+                label: page.finder ? page.finder.trashLabel : ""
+                disabled: !(page.finder !== null && page.finder.selectedCount > 0 && !page.finder.scanning
+                            && !page.finder.trashing)
+                onActivated: page.finder.trash()
             }
         }
     }

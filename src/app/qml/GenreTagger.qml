@@ -34,15 +34,15 @@ Rectangle {
             }
             DialogButton {
                 objectName: "genre-queue"
-                text: view.tagger && view.tagger.queueMode ? Kit.rowTexts("tag-genres-stop").label
+                label: view.tagger && view.tagger.queueMode ? Kit.rowTexts("tag-genres-stop").label
                                                           : Kit.rowTexts("tag-genres-begin").label
-                onClicked: view.tagger.queueMode ? view.tagger.stopQueue() : view.tagger.beginQueue()
+                onActivated: view.tagger.queueMode ? view.tagger.stopQueue() : view.tagger.beginQueue()
             }
             DialogButton {
                 objectName: "genre-skip"
                 visible: view.tagger !== null && view.tagger.queueMode
-                text: Kit.rowTexts("tag-genres-skip").label
-                onClicked: view.tagger.skip()
+                label: Kit.rowTexts("tag-genres-skip").label
+                onActivated: view.tagger.skip()
             }
         }
         Text {
@@ -120,15 +120,15 @@ Rectangle {
             DialogButton {
                 objectName: "genre-apply"
                 primary: true
-                text: Kit.rowTexts("tag-genres-apply").label
-                enabled: view.tagger !== null && !view.tagger.writing
-                onClicked: view.tagger.apply(box.text)
+                label: Kit.rowTexts("tag-genres-apply").label
+                disabled: !(view.tagger !== null && !view.tagger.writing)
+                onActivated: view.tagger.apply(box.text)
             }
             DialogButton {
                 objectName: "genre-undo"
-                enabled: view.tagger !== null && view.tagger.canUndo
-                text: Kit.rowTexts("tag-genres-undo").label
-                onClicked: view.tagger.undo()
+                disabled: !(view.tagger !== null && view.tagger.canUndo)
+                label: Kit.rowTexts("tag-genres-undo").label
+                onActivated: view.tagger.undo()
             }
         }
         RowLayout {

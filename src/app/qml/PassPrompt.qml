@@ -141,9 +141,9 @@ Item {
                 DialogButton {
                     objectName: "pass-estimate-button"
                     visible: layer.prompt !== null && layer.prompt.estimateButton.length > 0
-                    text: layer.prompt ? layer.prompt.estimateButton : ""
-                    enabled: layer.prompt !== null && layer.prompt.estimateEnabled
-                    onClicked: layer.prompt.estimate()
+                    label: layer.prompt ? layer.prompt.estimateButton : ""
+                    disabled: !(layer.prompt !== null && layer.prompt.estimateEnabled)
+                    onActivated: layer.prompt.estimate()
                 }
             }
 
@@ -154,14 +154,14 @@ Item {
                 Item { Layout.fillWidth: true }
                 DialogButton {
                     objectName: "pass-cancel"
-                    text: layer.prompt ? layer.prompt.cancelLabel : ""
-                    onClicked: layer.prompt.cancel()
+                    label: layer.prompt ? layer.prompt.cancelLabel : ""
+                    onActivated: layer.prompt.cancel()
                 }
                 DialogButton {
                     objectName: "pass-confirm"
                     primary: true
-                    text: layer.prompt ? layer.prompt.confirmLabel : ""
-                    onClicked: layer.prompt.confirm()
+                    label: layer.prompt ? layer.prompt.confirmLabel : ""
+                    onActivated: layer.prompt.confirm()
                 }
             }
         }
