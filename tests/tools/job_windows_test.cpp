@@ -19,6 +19,8 @@
 #include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/duplicates/duplicates_controller.h"
 #include "app/genre_tagger/genre_tagger_controller.h"
+#include "app/lyrics/lyrics_edit.h"
+#include "app/lyrics/lyrics_match.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
@@ -63,7 +65,10 @@ QQuickItem* find(QObject* root, const char* name) {
 
 QString text_of(QObject* root, const char* name) {
     auto* item = find(root, name);
-    return item ? item->property("text").toString() : QString("<missing " + QString(name) + ">");
+    if (!item) return QString("<missing " + QString(name) + ">");
+    // Kit buttons carry their text as the label.
+    const QVariant text = item->property("text");
+    return text.isValid() ? text.toString() : item->property("label").toString();
 }
 
 // The event loop runs until `done` holds or the time is up (the GUI
@@ -223,6 +228,70 @@ TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
     EXPECT_FALSE(text_of(w.get(), "genre-title").isEmpty());
     EXPECT_EQ(text_of(w.get(), "genre-progress"), "1 of 5 untagged");
     save(w.get(), "genre-tagger");
+}
+
+TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {
+    // The look-ups answer from here: the harness never reaches the network.
+    lyrics::LyricsProviders providers;
+    providers.lrclib = [](const lyrics::LyricsQuery& q) {
+        auto make = [&](std::string album, float score, bool synced, std::string words) {
+            lyrics::Candidate c;
+            c.artist = q.artist;
+            c.title = q.title;
+            c.album = std::move(album);
+            c.duration = 4.0;
+            c.lyrics = std::move(words);
+            c.source = "lrclib";
+            c.score = score;
+            c.synced = synced;
+            return c;
+        };
+        return base::Result<std::vector<lyrics::Candidate>>(std::vector<lyrics::Candidate>{
+            make("Weather", 0.96f, true,
+                 "[00:00.50]Drops on the window\n[00:01.80]Grey over town\n\n[00:03.00]Rain, rain"),
+            make("", 0.71f, false, "Drops on the window\nGrey over town"),
+            make("Live", 0.42f, false, "Rain (live)")});
+    };
+    lyrics::LyricsMatchController matcher(
+        {{library::LyricsKeyKind::File, (music / "rain.flac").string()},
+         4.0,
+         "Clouds",
+         "Rain",
+         "Weather",
+         {}},
+        providers);
+    auto w = window(&matcher, "LyricsMatcher { matcher: controller }", 720, 560);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return matcher.search_phase() == lyrics::SearchPhase::results; }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text_of(w.get(), "lyrics-match-count"), "3 matches");
+    EXPECT_EQ(text_of(w.get(), "lyrics-duration"), "0:04");
+    EXPECT_EQ(text_of(w.get(), "lyrics-blocked"), "");
+    auto* list = find(w.get(), "candidate-list");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    save(w.get(), "lyrics-matcher");
+}
+
+TEST_F(JobWindows, LyricsEditorOnASidecarSheet) {
+    const fs::path song = music / "rain.flac";
+    std::ofstream(music / "rain.lrc") << "[00:01.00]drops\n[00:02.50]on the glass\nno stamp yet\n";
+    lyrics::LyricsEditController editor(
+        {{library::LyricsKeyKind::File, song.string()}, 4.0, "Clouds", "Rain", "Weather", {}},
+        lyrics::default_lyrics_edit_io(), [] { return std::optional<double>(2.6); });
+    auto w = window(&editor, "LyricsEditor { editor: controller }", 575, 620);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return editor.loaded(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.location().kind, library::LyricsLocationKind::Sidecar);
+    EXPECT_EQ(text_of(w.get(), "lyrics-sheet"),
+              "[00:01.00]drops\n[00:02.50]on the glass\nno stamp yet\n");
+    EXPECT_EQ(text_of(w.get(), "lyrics-stamp"), "Stamp 0:02");
+    EXPECT_EQ(text_of(w.get(), "lyrics-edit-label"), "Rain - Clouds");
+    EXPECT_EQ(editor.active_line(), 1u);
+    save(w.get(), "lyrics-editor");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "app/lyrics/lyrics_windows.h"
 #include "app/preset_sources/preset_sources.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
@@ -94,8 +95,8 @@ panel_api::AppCallbacks app_openers() {
     };
     // No lyrics panel exists yet, so none is watched and the broadcasts reach none.
     t.watch_lyrics = [](QPointer<QObject>, WindowId) {};
-    t.open_lyrics_editor = [](PanelContext, LyricsTarget) { not_yet(21); };
-    t.open_lyrics_search = [](PanelContext, LyricsTarget) { not_yet(22); };
+    t.open_lyrics_editor = lyrics::open_lyrics_editor_for;
+    t.open_lyrics_search = lyrics::open_lyrics_search_for;
     t.broadcast_lyrics_reload = [] {};
     t.reread_lyrics_broadcast = [] {};
     t.add_panel_flyout = [](Menu menu, QPointer<QObject>, WindowId) {
