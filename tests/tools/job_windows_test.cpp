@@ -218,15 +218,23 @@ TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
 }
 
 TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
-    genre_tagger::GenreTaggerController tagger(library);
+    // The artist look-up answers from here: the harness never reaches the network.
+    genre_tagger::ArtistLookup lookup{
+        [](const std::string& artist) {
+            return base::Result<std::optional<genre_tagger::ArtistTags>>(
+                genre_tagger::ArtistTags{artist, {"Ambient", "Drone", "Field Recording"}});
+        },
+        [] { return true; }};
+    genre_tagger::GenreTaggerController tagger(library, lookup);
     tagger.beginQueue();
     auto w = window(&tagger, "GenreTagger { tagger: controller }", 720, 640);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(wait_for([&] { return !tagger.thinking(); }));
+    ASSERT_TRUE(wait_for([&] { return !tagger.thinking() && !tagger.lookup_in_flight(); }));
     ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
     QCoreApplication::processEvents();
     EXPECT_FALSE(text_of(w.get(), "genre-title").isEmpty());
     EXPECT_EQ(text_of(w.get(), "genre-progress"), "1 of 5 untagged");
+    EXPECT_TRUE(text_of(w.get(), "genre-lookup-status").startsWith("Last.fm tags "));
     save(w.get(), "genre-tagger");
 }
 

@@ -2,6 +2,11 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/settings/white_space.h"
+#include "i18n/format.h"
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
 #include "services/acoustic/acoustic_model.h"
@@ -26,7 +31,11 @@ std::int64_t n(std::uint64_t v) {
 }  // namespace
 
 GenreTaggerController::GenreTaggerController(QPointer<services::Library> library, QObject* parent)
-    : QObject(parent), library_(std::move(library)) {
+    : GenreTaggerController(std::move(library), lastfm_artist_lookup(), parent) {}
+
+GenreTaggerController::GenreTaggerController(QPointer<services::Library> library,
+                                             ArtistLookup lookup, QObject* parent)
+    : QObject(parent), library_(std::move(library)), lookup_(std::move(lookup)) {
     refresh();
 }
 
@@ -79,6 +88,9 @@ void GenreTaggerController::load_target() {
     ++generation_;
     suggestions_.clear();
     notice_.reset();
+    lookup_tags_.clear();
+    lookup_status_.reset();
+    lookup_in_flight_ = false;
     if (!projection_ || position_ >= queue_.size()) {
         target_.reset();
         thinking_ = false;
@@ -87,20 +99,82 @@ void GenreTaggerController::load_target() {
     }
     target_ = queue_[position_];
     if (target_->sub != 0) notice_ = i18n::tr("tag-genres-unwritable");
+    start_suggestions();
+    if (auto_lookup_) lookUp();
+    Q_EMIT changed();
+}
+
+void GenreTaggerController::start_suggestions() {
+    if (!target_ || !projection_ || !library_) return;
     thinking_ = true;
-    const std::uint64_t generation = generation_;
+    // The ranking with the looked-up tags is started after the one without;
+    // only the latest one started for this track sets the list.
+    const std::uint64_t generation = generation_, ranking = ++ranking_;
     services::run_then_apply(
         this, "genre-suggest",
         [db = library_->db_path(), model = services::active_acoustic_model().id(),
-         projection = projection_,
-         row = target_->row] { return suggestions_for_row(db, model, *projection, row, {}); },
-        [generation](GenreTaggerController& self, std::vector<library::GenreSuggestion> found) {
-            if (generation != self.generation_) return;  // another track since
+         projection = projection_, row = target_->row,
+         tags = lookup_tags_] { return suggestions_for_row(db, model, *projection, row, tags); },
+        [generation, ranking](GenreTaggerController& self,
+                              std::vector<library::GenreSuggestion> found) {
+            if (generation != self.generation_ || ranking != self.ranking_) return;
             self.suggestions_ = std::move(found);
             self.thinking_ = false;
             Q_EMIT self.changed();
         });
+}
+
+void GenreTaggerController::lookUp() {
+    if (lookup_in_flight_ || !projection_ || !target_) return;
+    const std::string artist(
+        core::trim_white(library::track_row(*projection_, target_->row).artist));
+    if (artist.empty()) {
+        lookup_status_ = i18n::tr("tag-genres-lookup-none", {{"artist", std::string()}});
+        Q_EMIT changed();
+        return;
+    }
+    if (!lookup_.ask || (lookup_.enabled && !lookup_.enabled())) {
+        lookup_status_ = i18n::tr("tag-genres-lookup-off");
+        Q_EMIT changed();
+        return;
+    }
+    lookup_in_flight_ = true;
+    lookup_status_.reset();
     Q_EMIT changed();
+    const std::uint64_t generation = generation_;
+    services::run_then_apply(
+        this, "genre-lookup", [artist, ask = lookup_.ask] { return ask(artist); },
+        [generation, artist](GenreTaggerController& self,
+                             base::Result<std::optional<ArtistTags>> outcome) {
+            if (generation != self.generation_) return;
+            self.lookup_in_flight_ = false;
+            if (!outcome) {
+                self.lookup_status_ = outcome.error().message;
+            } else if (!*outcome || (*outcome)->tags.empty()) {
+                self.lookup_status_ = i18n::tr("tag-genres-lookup-none", {{"artist", artist}});
+            } else {
+                auto& tags = (*outcome)->tags;
+                if (tags.size() > 5) tags.resize(5);
+                std::string joined;
+                for (const auto& t : tags) joined += (joined.empty() ? "" : ", ") + t;
+                self.lookup_tags_ = tags;
+                self.lookup_status_ = i18n::tr("tag-genres-lookup-found",
+                                               {{"artist", (*outcome)->name}, {"tags", joined}});
+                self.start_suggestions();
+            }
+            Q_EMIT self.changed();
+        });
+}
+
+void GenreTaggerController::toggleAutoLookup() {
+    auto_lookup_ = !auto_lookup_;
+    if (auto_lookup_ && lookup_tags_.empty()) lookUp();
+    Q_EMIT changed();
+}
+
+QString GenreTaggerController::lookup_status() const {
+    if (lookup_in_flight_) return qs(i18n::tr("tag-genres-looking-up"));
+    return qs(lookup_status_.value_or(""));
 }
 
 std::vector<WriteItem> GenreTaggerController::items_for(const std::vector<RowIndex>& rows) {
@@ -251,6 +325,9 @@ QVariantList GenreTaggerController::suggestions() const {
         QVariantMap m;
         m["name"] = qs(s.name);
         m["match"] = static_cast<double>(s.share);
+        // The share is a float: its noise below 1e-4 would show as "20.00%".
+        const double p = std::clamp(static_cast<double>(s.share), 0.0, 1.0) * 100.0;
+        m["percent"] = qs(i18n::format_percent(std::round(p * 1e4) / 1e4));
         m["why"] = why.join(", ");
         out.push_back(m);
     }

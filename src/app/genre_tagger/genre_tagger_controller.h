@@ -34,9 +34,14 @@ class GenreTaggerController : public QObject {
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
     Q_PROPERTY(bool writing READ writing NOTIFY changed)
     Q_PROPERTY(bool canUndo READ can_undo NOTIFY changed)
+    Q_PROPERTY(QString lookupStatus READ lookup_status NOTIFY changed)
+    Q_PROPERTY(bool lookupInFlight READ lookup_in_flight NOTIFY changed)
+    Q_PROPERTY(bool autoLookup READ auto_lookup NOTIFY changed)
 
 public:
     explicit GenreTaggerController(QPointer<services::Library> library, QObject* parent = nullptr);
+    GenreTaggerController(QPointer<services::Library> library, ArtistLookup lookup,
+                          QObject* parent = nullptr);
     ~GenreTaggerController() override;
 
     const std::vector<GenreTarget>& queue() const { return queue_; }
@@ -53,6 +58,10 @@ public:
     /// The suggestion of row `index` (0..7).
     Q_INVOKABLE void pick(int index, bool whole_album);
     Q_INVOKABLE void undo();
+    /// Asks the directory for the target artist's tags, or says why not.
+    Q_INVOKABLE void lookUp();
+    /// The "Automatically" box; turned on without tags yet, it looks up.
+    Q_INVOKABLE void toggleAutoLookup();
 
     bool queue_mode() const { return queue_mode_; }
     QString title() const;
@@ -66,12 +75,18 @@ public:
     QString footer() const;
     bool writing() const { return writing_; }
     bool can_undo() const { return undo_.has_value() && !writing_; }
+    QString lookup_status() const;
+    bool lookup_in_flight() const { return lookup_in_flight_; }
+    bool auto_lookup() const { return auto_lookup_; }
+    const std::vector<std::string>& lookup_tags() const { return lookup_tags_; }
+    const std::vector<library::GenreSuggestion>& suggestion_list() const { return suggestions_; }
 
 Q_SIGNALS:
     void changed();
 
 private:
     void load_target();
+    void start_suggestions();
     std::vector<WriteItem> items_for(const std::vector<RowIndex>& rows);
     void start_write(std::vector<WriteItem> items, std::optional<std::string> genre,
                      std::vector<GenreTarget> targets);
@@ -85,6 +100,12 @@ private:
     std::vector<library::GenreSuggestion> suggestions_;
     bool thinking_ = false;
     std::uint64_t generation_ = 0;
+    std::uint64_t ranking_ = 0;
+    ArtistLookup lookup_;
+    std::vector<std::string> lookup_tags_;
+    std::optional<std::string> lookup_status_;
+    bool lookup_in_flight_ = false;
+    bool auto_lookup_ = true;
     bool album_too_ = false;
     bool writing_ = false;
     std::shared_ptr<std::atomic<std::uint64_t>> done_ =

@@ -7,6 +7,8 @@
 #include "library/projection/genre_flags.h"
 #include "library/store/library_db.h"
 #include "library/tag_writer/write_tags_atomic.h"
+#include "net/lastfm/metadata.h"
+#include "net/providers/switches.h"
 
 namespace zyv::genre_tagger {
 
@@ -110,6 +112,18 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
         ++done;
     }
     return out;
+}
+
+ArtistLookup lastfm_artist_lookup() {
+    ArtistLookup lookup;
+    lookup.ask = [](const std::string& artist) -> base::Result<std::optional<ArtistTags>> {
+        auto info = net::lastfm_artist_info(artist, "en");
+        if (!info) return base::Unexpected<base::Error>(info.error());
+        if (!*info) return std::optional<ArtistTags>{};
+        return std::optional<ArtistTags>{ArtistTags{(*info)->name, (*info)->tags}};
+    };
+    lookup.enabled = [] { return net::lastfm_artist_enabled(); };
+    return lookup;
 }
 
 }  // namespace zyv::genre_tagger

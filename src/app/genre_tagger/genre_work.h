@@ -7,10 +7,12 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "library/projection/projection.h"
 #include "library/scanner/genre_suggest.h"
 
@@ -52,6 +54,19 @@ std::size_t reinsert_targets(std::vector<GenreTarget>& queue, std::vector<GenreT
 std::vector<library::GenreSuggestion> suggestions_for_row(
     const std::filesystem::path& library_db, const std::string& model, const Projection& p,
     RowIndex row, const std::vector<std::string>& lookup_tags, std::size_t limit = 8);
+
+/// An artist's tags as an online directory spells them.
+struct ArtistTags {
+    std::string name;
+    std::vector<std::string> tags;
+};
+/// The artist look-up and whether it is switched on; replaceable for tests.
+struct ArtistLookup {
+    std::function<base::Result<std::optional<ArtistTags>>(const std::string& artist)> ask;
+    std::function<bool()> enabled;
+};
+/// Last.fm's artist information in English, behind its provider switch.
+ArtistLookup lastfm_artist_lookup();
 
 /// One file a write reaches, with the genre its track had.
 struct WriteItem {

@@ -65,10 +65,45 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 6
+            spacing: 8
+            DialogButton {
+                objectName: "genre-lookup"
+                label: Kit.rowTexts("tag-genres-lookup").label
+                disabled: !view.tagger || view.tagger.writing || view.tagger.lookupInFlight
+                onActivated: view.tagger.lookUp()
+            }
+            Row {
+                objectName: "genre-auto-lookup"
+                spacing: 6
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16; height: 16; radius: 4
+                    color: view.tagger && view.tagger.autoLookup ? Theme.accent : Theme.bgInput
+                    border.color: Theme.border
+                }
+                Text {
+                    text: Kit.rowTexts("tag-genres-auto-lookup").label
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx
+                }
+                TapHandler { onTapped: view.tagger.toggleAutoLookup() }
+            }
+            Text {
+                objectName: "genre-lookup-status"
+                Layout.fillWidth: true
+                text: view.tagger ? view.tagger.lookupStatus : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.85
+                elide: Text.ElideRight
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
             spacing: 12
             Text { Layout.preferredWidth: 20; text: "" }
             Text { Layout.preferredWidth: 180; text: Kit.rowTexts("tag-genres-col-genre").label; color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
-            Text { Layout.preferredWidth: 64; text: Kit.rowTexts("tag-genres-col-match").label; color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
+            Text { Layout.preferredWidth: 114; text: Kit.rowTexts("tag-genres-col-match").label; color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
             Text { Layout.fillWidth: true; text: Kit.rowTexts("tag-genres-col-why").label; color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
         }
         ListView {
@@ -90,9 +125,16 @@ Rectangle {
                     spacing: 12
                     Text { Layout.preferredWidth: 20; text: index + 1; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
                     Text { Layout.preferredWidth: 180; text: modelData.name; color: Theme.text; font.pixelSize: Theme.fontPx; elide: Text.ElideRight }
+                    Text {
+                        objectName: "genre-percent-" + index
+                        Layout.preferredWidth: 52
+                        text: modelData.percent
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
                     Rectangle {
                         objectName: "genre-meter-" + index
-                        Layout.preferredWidth: 64
+                        Layout.preferredWidth: 56
                         Layout.alignment: Qt.AlignVCenter
                         height: 3
                         Rectangle { width: 56; height: 3; radius: 1.5; color: Theme.bgControlHover

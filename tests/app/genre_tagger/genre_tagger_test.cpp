@@ -1,16 +1,20 @@
 // The untagged queue, which rows a whole-album pick writes, putting undone
-// tracks back, and genres written into real files and undone.
+// tracks back, genres written into real files and undone, and the artist
+// look-up whose tags join the suggestions.
 
 #include <gtest/gtest.h>
 
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 
+#include "app/genre_tagger/genre_tagger_controller.h"
 #include "app/genre_tagger/genre_work.h"
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
 
 namespace zyv::genre_tagger {
 namespace {
@@ -134,6 +138,134 @@ TEST(GenreWriting, WritesThenUndoesAndReportsOnlyTheFirstFailure) {
     std::atomic<std::uint64_t> none{0};
     EXPECT_TRUE(write_genres(items, std::string("X"), stop, none).written.empty());
     EXPECT_EQ(none, 0u);
+}
+
+// A directory that answers from a script and counts its questions.
+struct FakeDirectory {
+    std::atomic<int> asked{0};
+    bool on = true;
+    base::Result<std::optional<ArtistTags>> answer = std::optional<ArtistTags>{};
+    ArtistLookup lookup() {
+        return {[this](const std::string&) {
+                    ++asked;
+                    return answer;
+                },
+                [this] { return on; }};
+    }
+};
+
+class GenreLookup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        services::testing::app();
+        i18n::select_locale(std::string("en-CA"));
+        dir = new library::testing_support::TempDir;
+        const fs::path music = *dir / "music";
+        fs::create_directories(music);
+        auto song = [&](const fs::path& p, const std::string& title, const std::string& artist) {
+            return library::testing_support::run_tool(
+                {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                 "sine=frequency=330:duration=1:sample_rate=44100", "-metadata", "title=" + title,
+                 "-metadata", "artist=" + artist, p.string()});
+        };
+        ASSERT_TRUE(song(music / "1.flac", "Song", "The Band"));
+        ASSERT_TRUE(song(music / "2.flac", "Nameless", ""));
+        services::testing::set_library_settings({music}, false, 0);
+        library = new services::Library(services::CatalogueSetup{*dir / "db"});
+        ASSERT_TRUE(services::testing::wait_until([] { return library->idle(); },
+                                                  std::chrono::seconds(30)));
+        library->catalog_rescan();
+        ASSERT_TRUE(services::testing::wait_until(
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 2;
+            },
+            std::chrono::seconds(30)));
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        delete dir;
+    }
+    static bool settle(GenreTaggerController& t) {
+        return services::testing::wait_until([&] { return !t.lookup_in_flight() && !t.thinking(); },
+                                             std::chrono::seconds(10));
+    }
+    // Queue mode on the track by "The Band" (the first row of the two).
+    static void on_band(GenreTaggerController& t) {
+        t.beginQueue();
+        ASSERT_TRUE(settle(t));
+        if (t.subtitle() != "The Band") t.skip();
+        ASSERT_TRUE(settle(t));
+        ASSERT_EQ(t.subtitle(), "The Band");
+    }
+    static inline library::testing_support::TempDir* dir = nullptr;
+    static inline services::Library* library = nullptr;
+};
+
+TEST_F(GenreLookup, FiveTagsJoinTheSuggestionsAndAreNotAskedAgain) {
+    FakeDirectory lastfm;
+    lastfm.answer = std::optional<ArtistTags>{
+        ArtistTags{"the band", {"Rock", "Jazz", "Folk", "Blues", "Soul", "Funk"}}};
+    GenreTaggerController t(library, lastfm.lookup());
+    on_band(t);
+    EXPECT_EQ(t.lookup_tags(), (std::vector<std::string>{"Rock", "Jazz", "Folk", "Blues", "Soul"}));
+    EXPECT_EQ(t.lookup_status(), "Last.fm tags the band as: Rock, Jazz, Folk, Blues, Soul");
+    // Nothing in the library backs any of them: five rows of a fifth each, all from the look-up.
+    ASSERT_EQ(t.suggestion_list().size(), 5u);
+    for (const auto& row : t.suggestions()) {
+        EXPECT_NEAR(row.toMap()["match"].toDouble(), 0.2, 1e-6);
+        EXPECT_EQ(row.toMap()["percent"].toString(), "20%");
+        EXPECT_TRUE(row.toMap()["why"].toString().endsWith("Last.fm"));
+    }
+    const int asked = lastfm.asked;
+    t.toggleAutoLookup();  // off
+    t.toggleAutoLookup();  // on again, with tags already here
+    EXPECT_EQ(lastfm.asked, asked);
+}
+
+TEST_F(GenreLookup, WhyNoTagsCame) {
+    struct Case {
+        std::string what;
+        bool on;
+        base::Result<std::optional<ArtistTags>> answer;
+        std::string status;
+        int asked;
+    };
+    const Case cases[] = {
+        {"switched off", false, std::optional<ArtistTags>{},
+         "Online artist lookups are off in Settings.", 0},
+        {"failed", true, base::Unexpected<base::Error>(base::Error{"service returned 503"}),
+         "service returned 503", 1},
+        {"unknown artist", true, std::optional<ArtistTags>{}, "Last.fm has no tags for The Band.",
+         1},
+        {"no tags", true, std::optional<ArtistTags>{ArtistTags{"The Band", {}}},
+         "Last.fm has no tags for The Band.", 1},
+    };
+    for (const auto& c : cases) {
+        FakeDirectory lastfm;
+        lastfm.on = c.on;
+        lastfm.answer = c.answer;
+        GenreTaggerController t(library, lastfm.lookup());
+        on_band(t);
+        EXPECT_EQ(t.lookup_status().toStdString(), c.status) << c.what;
+        EXPECT_TRUE(t.lookup_tags().empty()) << c.what;
+        // The track without an artist, met first or not, never asks.
+        EXPECT_EQ(lastfm.asked, c.asked) << c.what;
+    }
+}
+
+TEST_F(GenreLookup, AnEmptyArtistIsNeverSent) {
+    FakeDirectory lastfm;
+    GenreTaggerController t(library, lastfm.lookup());
+    t.toggleAutoLookup();  // off: load without asking
+    t.beginQueue();
+    ASSERT_TRUE(settle(t));
+    if (!t.subtitle().isEmpty()) t.skip();
+    ASSERT_TRUE(settle(t));
+    ASSERT_TRUE(t.subtitle().isEmpty());
+    t.lookUp();
+    EXPECT_EQ(t.lookup_status(), "Last.fm has no tags for .");
+    EXPECT_EQ(lastfm.asked, 0);
 }
 
 }  // namespace
