@@ -15,6 +15,7 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "net/providers/lookups.h"
+#include "services/plugins/catalogue.h"
 #include "services/plugins/source_calls.h"
 #include "services/ui_job.h"
 
@@ -36,7 +37,8 @@ LyricsProviders default_lyrics_providers() {
     LyricsProviders p;
     p.plugin = [](const PluginLyricsSource& source,
                   const LyricsQuery& query) -> base::Result<std::optional<Candidate>> {
-        services::plugins::LyricsSource asked{source.plugin_id, source.track_key, source.label};
+        services::plugins::LyricsSource asked{services::plugins::source_key_of(source.plugin_id),
+                                              source.track_key, source.label};
         services::plugins::LyricsSubject subject{query.artist, query.title, query.album, 0};
         if (query.duration)
             subject.duration_ms =

@@ -4,8 +4,10 @@
 #include "app/lyrics/lyrics_target.h"
 
 #include "core/store/settings_store.h"
+#include "library/projection/source_labels.h"
 #include "library/sources/source_labels.h"
 #include "services/catalogue/library.h"
+#include "services/plugins/catalogue.h"
 
 namespace zyv::lyrics {
 
@@ -69,10 +71,15 @@ LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::Lyr
             at = library::TrackLocation{library::local_source(), paths->front(), 0};
     }
     if (!at) return out;
-    if (!at->source || *at->source == *library::local_source())
+    const std::string source = at->source ? *at->source : std::string();
+    if (!at->source || source == *library::local_source())
         out.key = {library::LyricsKeyKind::File, at->path};
     else
         out.key = {library::LyricsKeyKind::Text, library::lyrics_track_key(at->path)};
+    // A plugin's track is asked of its plugin first, under the plugin's label.
+    if (auto plugin = services::plugins::plugin_id_of(source))
+        out.plugin =
+            PluginLyricsSource{std::string(*plugin), at->path, library::intern_name(source)};
     if (catalogue)
         if (auto track = catalogue->catalog_track(*at)) {
             out.artist = track->artist;

@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/sources/source_labels.h"
 #include "library/support/temp_dir.h"
 #include "services/catalogue/catalogue_support.h"
 
@@ -340,6 +341,20 @@ TEST(LyricsTargets, KeysLocationsAndThePlayingPosition) {
     EXPECT_EQ(edited_track_position(file, std::nullopt), std::nullopt);
     now.item = {"track:7", "radio", 0};
     EXPECT_EQ(edited_track_position(other, now), 83.5);
+    // The panels' targets: a plugin's track asks its plugin; a local one is keyed by its file.
+    const auto from_plugin = lyrics_target_of(
+        nullptr,
+        library::TrackLocation{std::make_shared<const std::string>("plugin:tunes"), "t-9", 0});
+    EXPECT_EQ(from_plugin.key.kind, Kind::Text);
+    EXPECT_EQ(from_plugin.key.text, "track:t-9");
+    ASSERT_TRUE(from_plugin.plugin);
+    EXPECT_EQ(from_plugin.plugin->plugin_id, "tunes");
+    EXPECT_EQ(from_plugin.plugin->track_key, "t-9");
+    const auto from_file = lyrics_target_of(
+        nullptr, library::TrackLocation{library::local_source(), "/m/Song.flac", 0});
+    EXPECT_EQ(from_file.key.kind, Kind::File);
+    EXPECT_FALSE(from_file.plugin);
+    EXPECT_EQ(from_file.title, "Song");
     EXPECT_EQ(lyrics_target_label(local_target("Band", "Song")), "Song - Band");
     EXPECT_EQ(lyrics_target_label(local_target("", "Song")), "Song");
 }
