@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -21,11 +22,14 @@
 #include "app/genre_tagger/genre_tagger_controller.h"
 #include "app/lyrics/lyrics_edit.h"
 #include "app/lyrics/lyrics_match.h"
+#include "app/lyrics/lyrics_windows.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "net/addresses.h"
+#include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
@@ -300,6 +304,56 @@ TEST_F(JobWindows, LyricsEditorOnASidecarSheet) {
     EXPECT_EQ(text_of(w.get(), "lyrics-edit-label"), "Rain - Clouds");
     EXPECT_EQ(editor.active_line(), 1u);
     save(w.get(), "lyrics-editor");
+}
+
+// The windows as the panels open them: one per track, a second opening
+// raising the first.
+TEST_F(JobWindows, LyricsWindowsOpenOncePerTrack) {
+    panel_api::install_panel_windows(engine);
+    // Nothing answers on this port: the search fails at once, off the network.
+    net::set_service_address(net::Service::lrclib, "http://127.0.0.1:9");
+    auto shown = [](const QString& title) {
+        std::vector<QWindow*> out;
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == title) out.push_back(w);
+        return out;
+    };
+    lyrics::LyricsTarget rain{{library::LyricsKeyKind::File, (music / "rain.flac").string()},
+                              4.0,
+                              "Drops",
+                              "Rain",
+                              "Weather",
+                              {}};
+    lyrics::LyricsTarget snow = rain;
+    snow.key.text = (music / "snow.flac").string();
+    snow.title = "Snow";
+    lyrics::open_lyrics_matcher(rain);
+    lyrics::open_lyrics_matcher(rain);
+    EXPECT_EQ(shown("zyv - Find Lyrics").size(), 1u);
+    lyrics::open_lyrics_matcher(snow);
+    ASSERT_EQ(shown("zyv - Find Lyrics").size(), 2u);
+    lyrics::open_lyrics_editor(rain, nullptr);
+    lyrics::open_lyrics_editor(rain, nullptr);
+    ASSERT_EQ(shown("zyv - Edit Lyrics").size(), 1u);
+
+    QWindow* matcher = shown("zyv - Find Lyrics").front();
+    ASSERT_TRUE(wait_for([&] {
+        return text_of(matcher, "lyrics-notice").startsWith("Search failed: ");
+    })) << text_of(matcher, "lyrics-notice").toStdString();
+    EXPECT_EQ(text_of(matcher, "lyrics-blocked"), "No match to apply");
+    EXPECT_TRUE(find(matcher, "lyrics-open-console")->isVisible());
+    save(qobject_cast<QQuickWindow*>(matcher), "lyrics-matcher-failed");
+    // Cancel closes the window; the registry lets it go.
+    auto* editor = shown("zyv - Edit Lyrics").front();
+    auto* cancel = find(editor, "lyrics-edit-cancel");
+    ASSERT_TRUE(cancel);
+    QMetaObject::invokeMethod(cancel, "activated");
+    ASSERT_TRUE(wait_for([&] { return shown("zyv - Edit Lyrics").empty(); }));
+    lyrics::open_lyrics_editor(rain, nullptr);
+    EXPECT_EQ(shown("zyv - Edit Lyrics").size(), 1u);
+    for (auto* w : QGuiApplication::topLevelWindows())
+        if (w->title().startsWith("zyv - ")) w->close();
+    wait_for([] { return false; }, 200ms);
 }
 
 }  // namespace

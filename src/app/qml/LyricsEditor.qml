@@ -166,6 +166,7 @@ Rectangle {
                 spacing: 8
                 DialogButton {
                     objectName: "lyrics-stamp"
+                    opacity: disabled ? 0.5 : 1
                     label: view.editor ? view.editor.stampLabel : ""
                     disabled: !(view.editor !== null && view.editor.canStamp)
                     onActivated: view.editor.stamp()
@@ -208,6 +209,7 @@ Rectangle {
                 }
                 DialogButton {
                     objectName: "lyrics-save"
+                    opacity: disabled ? 0.5 : 1
                     primary: true
                     label: "Save"
                     disabled: !(view.editor !== null && view.editor.loaded && !view.editor.saving)
@@ -215,6 +217,7 @@ Rectangle {
                 }
                 DialogButton {
                     objectName: "lyrics-edit-cancel"
+                    opacity: disabled ? 0.5 : 1
                     label: Kit.rowTexts("settings-common-cancel").label
                     disabled: !(view.editor !== null && !view.editor.saving)
                     onActivated: view.editor.cancel()

@@ -266,6 +266,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             DialogButton {
                 objectName: "lyrics-apply"
+                opacity: disabled ? 0.5 : 1
                 primary: true
                 label: "Apply"
                 disabled: !(view.matcher !== null && view.matcher.blockedReason.length === 0)
@@ -273,6 +274,7 @@ Rectangle {
             }
             DialogButton {
                 objectName: "lyrics-cancel"
+                opacity: disabled ? 0.5 : 1
                 label: Kit.rowTexts("settings-common-cancel").label
                 disabled: !(view.matcher !== null && !view.matcher.saving)
                 onActivated: view.matcher.cancel()
