@@ -18,12 +18,14 @@
 
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/convert_dialog/convert_dialog_controller.h"
+#include "app/convert_dialog/convert_window.h"
 #include "app/duplicates/duplicates_controller.h"
 #include "app/genre_tagger/genre_tagger_controller.h"
 #include "app/lyrics/lyrics_edit.h"
 #include "app/lyrics/lyrics_match.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/workspace/app_openers.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
@@ -353,6 +355,37 @@ TEST_F(JobWindows, LyricsWindowsOpenOncePerTrack) {
     EXPECT_EQ(shown("zyv - Edit Lyrics").size(), 1u);
     for (auto* w : QGuiApplication::topLevelWindows())
         if (w->title().startsWith("zyv - ")) w->close();
+    wait_for([] { return false; }, 200ms);
+}
+
+// "Convert..." from a panel: one window per selection, in any order of ids.
+TEST_F(JobWindows, ConvertWindowOncePerSelection) {
+    panel_api::install_panel_windows(engine);
+    auto shown = [] {
+        std::vector<QWindow*> out;
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == "zyv - Convert") out.push_back(w);
+        return out;
+    };
+    auto projection = library->projection();
+    ASSERT_TRUE(projection);
+    const std::vector<library::TrackId> all(projection->ids.begin(), projection->ids.end());
+    ASSERT_GE(all.size(), 2u);
+    panel_api::PanelContext context;
+    context.library = library;
+    const auto openers = workspace::app_openers();
+    openers.open_convert_dialog(context, {});
+    EXPECT_TRUE(shown().empty());
+    openers.open_convert_dialog(context, {all[1], all[0]});
+    openers.open_convert_dialog(context, {all[0], all[1]});
+    ASSERT_EQ(shown().size(), 1u);
+    openers.open_convert_dialog(context, {all[0]});
+    ASSERT_EQ(shown().size(), 2u);
+    QWindow* window = shown().front();
+    ASSERT_TRUE(wait_for([&] { return find(window, "convert-cancel") != nullptr; }));
+    QMetaObject::invokeMethod(find(window, "convert-cancel"), "activated");
+    ASSERT_TRUE(wait_for([&] { return shown().size() == 1u; }));
+    for (auto* w : shown()) w->close();
     wait_for([] { return false; }, 200ms);
 }
 

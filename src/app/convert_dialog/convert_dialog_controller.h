@@ -40,6 +40,7 @@ public:
                             QObject* parent = nullptr);
 
     const ConvertPlan& plan() const { return plan_; }
+    void set_started(std::function<void()> started) { started_ = std::move(started); }
 
     /// 0..4 a preset, 5 the custom format.
     Q_INVOKABLE void chooseFormat(int index);
@@ -69,8 +70,12 @@ public:
     bool ready() const { return !plan_status(plan_).has_value(); }
     QStringList format_menu() const;
 
+    /// Cancel: the window closes, nothing is converted.
+    Q_INVOKABLE void cancel() { Q_EMIT closeRequested(); }
+
 Q_SIGNALS:
     void changed();
+    void closeRequested();
 
 private:
     /// Validates the typed format and asks ffmpeg unless the answer is known.

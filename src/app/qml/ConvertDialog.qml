@@ -254,7 +254,10 @@ Rectangle {
             DialogButton {
                 objectName: "convert-cancel"
                 label: Kit.rowTexts("settings-common-cancel").label
-                onActivated: view.cancelled()
+                onActivated: {
+                    if (view.dialog) view.dialog.cancel()
+                    view.cancelled()
+                }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "app/convert_dialog/convert_window.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/preset_sources/preset_sources.h"
 #include "base/log.h"
@@ -70,9 +71,10 @@ panel_api::AppCallbacks app_openers() {
     t.open_rename_dialog = [](PanelContext, TrackIds ids) {
         if (!ids.empty()) not_yet(4);
     };
-    t.open_convert_dialog = [](PanelContext, TrackIds ids) {
-        if (!ids.empty() && conversion_program_runs(core::load_settings().convert.ffmpeg))
-            not_yet(5);
+    t.open_convert_dialog = [](PanelContext context, TrackIds ids) {
+        if (ids.empty()) return;
+        const bool runs = conversion_program_runs(core::load_settings().convert.ffmpeg);
+        convert_dialog::convert_selection(std::move(context), std::move(ids), runs);
     };
     t.conversion_available = [] {
         return conversion_program_runs(core::load_settings().convert.ffmpeg);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/convert_dialog/convert_dialog_controller.h"
+#include "app/convert_dialog/convert_window.h"
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
 #include "library/support/temp_dir.h"
@@ -139,6 +140,20 @@ TEST_F(Plan, CustomFormatCheckStates) {
     c.chooseFormat(3);
     EXPECT_FALSE(c.custom());
     EXPECT_EQ(c.format_label().toStdString(), "Opus 192 kbps");
+}
+
+TEST(ConvertWindow, SavedSizeOnlyWhenLargeEnough) {
+    const struct {
+        std::optional<core::LayoutSize> saved;
+        QSizeF size;
+    } cases[] = {
+        {std::nullopt, {900, 600}},
+        {core::LayoutSize{400, 300}, {400, 300}},
+        {core::LayoutSize{399, 800}, {900, 600}},
+        {core::LayoutSize{1200, 299}, {900, 600}},
+        {core::LayoutSize{1000, 700}, {1000, 700}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(convert_window_size(c.saved), c.size);
 }
 
 }  // namespace
