@@ -486,5 +486,30 @@ TEST(LyricsEditor, StampsThePlayingPositionAndNudgesEveryStamp) {
     EXPECT_EQ(cursors.back().second, -1);  // the cursor keeps its place
 }
 
+TEST(LyricsStore, TheChosenLyricsGoWhereTheSettingSaysAndTheEditorFindsThem) {
+    app();
+    library::testing_support::TempDir dir;
+    const library::LyricsKey song{Kind::File, (dir / "song.flac").string()};
+    core::update_settings(
+        [](core::Settings& s) { s.accounts.providers.lyrics_save = core::LyricsSave::sidecar; });
+    ASSERT_TRUE(default_lyrics_providers().save(song, "[00:01.00]hello\n"));
+    std::ifstream sidecar(dir / "song.lrc");
+    std::string text((std::istreambuf_iterator<char>(sidecar)), {});
+    EXPECT_EQ(text, "[00:01.00]hello\n");
+
+    const auto found = default_lyrics_edit_io().load(song);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->location.kind, library::LyricsLocationKind::Sidecar);
+    EXPECT_EQ(found->raw, "[00:01.00]hello\n");
+
+    // Another source's track goes into the lyrics folder whatever the setting.
+    const library::LyricsKey other{Kind::Text, "track:radio-7"};
+    ASSERT_TRUE(default_lyrics_providers().save(other, "la la"));
+    const auto stored = default_lyrics_edit_io().load(other);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->location.kind, library::LyricsLocationKind::Folder);
+    EXPECT_EQ(stored->raw, "la la");
+}
+
 }  // namespace
 }  // namespace zyv::lyrics
