@@ -14,6 +14,7 @@
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
 #include "services/passes/unavailable_passes.h"
+#include "services/player/player.h"
 #include "services/ui_job.h"
 
 namespace zyv::genre_tagger {
@@ -61,7 +62,13 @@ void GenreTaggerController::refresh() {
         for (std::size_t i = 0; i < queue_.size(); ++i)
             if (queue_[i].track == *current) at = i;
     position_ = at;
-    if (queue_mode_) load_target();
+    if (queue_mode_) {
+        load_target();
+    } else if (auto now = now_playing_target(); now && target_ && now->track == target_->track) {
+        target_ = now;  // the same track, perhaps on another row now
+    } else if (now || target_) {
+        load_target();
+    }
     Q_EMIT changed();
 }
 
@@ -73,9 +80,45 @@ void GenreTaggerController::beginQueue() {
 
 void GenreTaggerController::stopQueue() {
     queue_mode_ = false;
-    target_.reset();
-    suggestions_.clear();
-    Q_EMIT changed();
+    // The playing track is the target again; the audition keeps playing.
+    load_target();
+}
+
+void GenreTaggerController::set_player(QPointer<services::Player> player) {
+    if (player_) disconnect(player_.data(), nullptr, this, nullptr);
+    player_ = std::move(player);
+    if (player_)
+        connect(player_.data(), &services::Player::changed, this,
+                &GenreTaggerController::on_player);
+    if (!queue_mode_) load_target();
+}
+
+std::optional<GenreTarget> GenreTaggerController::now_playing_target() const {
+    if (!projection_ || !player_) return std::nullopt;
+    const auto playing = player_->now_playing_track();
+    return playing ? target_for_track(*projection_, playing->id) : std::nullopt;
+}
+
+void GenreTaggerController::on_player() {
+    if (queue_mode_) {
+        Q_EMIT changed();
+        return;
+    }
+    const auto now = now_playing_target();
+    if ((!now && !target_) || (now && target_ && now->track == target_->track)) {
+        Q_EMIT changed();
+        return;
+    }
+    load_target();
+}
+
+void GenreTaggerController::audition() {
+    if (!player_ || !library_ || !projection_ || !target_) return;
+    auto paths = library_->catalog_track_paths({target_->track});
+    if (!paths || paths->empty()) return;
+    const auto row = library::track_row(*projection_, target_->row);
+    player_->play_item_at(services::ItemKey{paths->front(), std::string(row.source), row.sub},
+                          preview_start_seconds(row.duration_ms));
 }
 
 void GenreTaggerController::skip() {
@@ -91,14 +134,18 @@ void GenreTaggerController::load_target() {
     lookup_tags_.clear();
     lookup_status_.reset();
     lookup_in_flight_ = false;
-    if (!projection_ || position_ >= queue_.size()) {
-        target_.reset();
+    if (queue_mode_)
+        target_ = projection_ && position_ < queue_.size() ? std::optional(queue_[position_])
+                                                           : std::nullopt;
+    else
+        target_ = now_playing_target();
+    if (!target_) {
         thinking_ = false;
         Q_EMIT changed();
         return;
     }
-    target_ = queue_[position_];
     if (target_->sub != 0) notice_ = i18n::tr("tag-genres-unwritable");
+    if (queue_mode_) audition();
     start_suggestions();
     if (auto_lookup_) lookUp();
     Q_EMIT changed();

@@ -16,7 +16,8 @@
 
 namespace zyv::services {
 class Library;
-}
+class Player;
+}  // namespace zyv::services
 
 namespace zyv::genre_tagger {
 
@@ -46,6 +47,10 @@ public:
 
     const std::vector<GenreTarget>& queue() const { return queue_; }
     const std::optional<GenreTarget>& target() const { return target_; }
+
+    /// Outside queue mode the playing track is the target; in queue mode each
+    /// entry is auditioned on `player`.
+    void set_player(QPointer<services::Player> player);
 
     /// Rebuilds the queue from the catalogue's projection.
     Q_INVOKABLE void refresh();
@@ -87,11 +92,15 @@ Q_SIGNALS:
 private:
     void load_target();
     void start_suggestions();
+    std::optional<GenreTarget> now_playing_target() const;
+    void on_player();
+    void audition();
     std::vector<WriteItem> items_for(const std::vector<RowIndex>& rows);
     void start_write(std::vector<WriteItem> items, std::optional<std::string> genre,
                      std::vector<GenreTarget> targets);
 
     QPointer<services::Library> library_;
+    QPointer<services::Player> player_;
     std::shared_ptr<const library::Projection> projection_;
     std::vector<GenreTarget> queue_;
     std::size_t position_ = 0;

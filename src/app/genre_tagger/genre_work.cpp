@@ -114,6 +114,17 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
     return out;
 }
 
+std::optional<GenreTarget> target_for_track(const Projection& p, std::optional<TrackId> track) {
+    if (!track) return std::nullopt;
+    for (std::size_t i = 0; i < p.row_count(); ++i)
+        if (p.ids[i] == *track) return target_for_row(p, static_cast<RowIndex>(i));
+    return std::nullopt;
+}
+
+double preview_start_seconds(std::uint32_t duration_ms) {
+    return std::min<std::uint32_t>(duration_ms / 3, 30000) / 1000.0;
+}
+
 ArtistLookup lastfm_artist_lookup() {
     ArtistLookup lookup;
     lookup.ask = [](const std::string& artist) -> base::Result<std::optional<ArtistTags>> {

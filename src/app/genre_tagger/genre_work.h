@@ -55,6 +55,12 @@ std::vector<library::GenreSuggestion> suggestions_for_row(
     const std::filesystem::path& library_db, const std::string& model, const Projection& p,
     RowIndex row, const std::vector<std::string>& lookup_tags, std::size_t limit = 8);
 
+/// The target of the first row holding `track`; none without one.
+std::optional<GenreTarget> target_for_track(const Projection& p, std::optional<TrackId> track);
+/// Where a queue entry is auditioned from: a third of the way in, at most
+/// 30 s (whole milliseconds divided by 3), in seconds.
+double preview_start_seconds(std::uint32_t duration_ms);
+
 /// An artist's tags as an online directory spells them.
 struct ArtistTags {
     std::string name;

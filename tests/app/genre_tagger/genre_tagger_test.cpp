@@ -86,6 +86,20 @@ TEST(GenreQueue, RestoredTargetsGoBackInRowOrderOnce) {
     EXPECT_EQ(queue.size(), 4u);
 }
 
+TEST(GenreQueue, ThePlayingTracksRowAndWhereAnEntryIsAuditioned) {
+    const auto p = make_projection(shelf());
+    const auto t = target_for_track(p, 4);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(p.ids[t->row], 4);
+    EXPECT_FALSE(target_for_track(p, 99));
+    EXPECT_FALSE(target_for_track(p, std::nullopt));
+    const struct {
+        std::uint32_t ms;
+        double start;
+    } cases[] = {{0, 0.0}, {1000, 0.333}, {89'999, 29.999}, {90'000, 30.0}, {600'000, 30.0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(preview_start_seconds(c.ms), c.start) << c.ms;
+}
+
 TEST(GenreSuggestions, AlbumMatesOfTheSameFolderCount) {
     auto tracks = shelf();
     tracks.push_back({.id = 6,
