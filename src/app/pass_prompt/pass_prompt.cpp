@@ -287,7 +287,8 @@ void apply_pace_probe(std::optional<PassPrompt>& prompt, const PaceProbe& probe)
     }
     prompt->pace = *probe.pace;
     if (prompt->kind == PassKind::acoustic)
-        prompt->count = acoustic_missing(prompt->catalogue.data(), services::active_acoustic_model().id());
+        prompt->count =
+            acoustic_missing(prompt->catalogue.data(), services::active_acoustic_model().id());
 }
 
 }  // namespace zyv::pass_prompt
