@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mcp/tools.h"
+#include "mcp/ui_tools.h"
 #include "mcp/utf8.h"
 
 namespace zyv::mcp {
@@ -61,10 +62,17 @@ Json call_tool(McpSession& session, const Json& params) {
     Json arguments = Json::object();
     if (const Json* a = member(params, "arguments")) arguments = *a;
 
-    if (name.rfind("ui_", 0) == 0) {
+    if (name.starts_with("ui_")) {
+        // Without --dev nothing is sent, not even ai.status.
         if (!session.dev)
-            return tool_error("no such tool: " + name + " (the ui_ tools need zyv-mcp started with --dev)");
-        return tool_error("no such tool: " + name);
+            return tool_error("no such tool: " + name +
+                              " (the ui_ tools need zyv-mcp started with --dev)");
+        const auto method = ui_tool_method(name);
+        if (!method) return tool_error("no such tool: " + name);
+        // The arguments go out as they came; the application checks them.
+        GateResult gated = mcp_gate(session, *method, arguments, false);
+        if (!gated.answer) return tool_error(gated.failure);
+        return tool_result(*gated.answer);
     }
     ToolPlan plan = build_tool_request(name, arguments);
     if (std::holds_alternative<NotAStandardTool>(plan)) return tool_error("no such tool: " + name);
@@ -145,9 +153,10 @@ std::optional<Json> handle_message(McpSession& session, const Json& message) {
     if (method == "initialize") return answer(*id, initialize_result(params));
     if (method == "ping") return answer(*id, Json::object());
     if (method == "tools/list") {
-        // The interface-driving tools would follow here with --dev.
         Json result = Json::object();
         result["tools"] = mcp_tool_catalog();
+        if (session.dev)
+            for (auto& tool : mcp_ui_tool_catalog()) result["tools"].push_back(std::move(tool));
         return answer(*id, std::move(result));
     }
     if (method == "tools/call") return answer(*id, call_tool(session, params));

@@ -99,7 +99,8 @@ after(async () => {
 test('the control socket lists, browses, searches, runs actions and plays a plugin track', { timeout: 40000 }, async () => {
   const { rpc, close } = await socketClient();
   try {
-    const listed = await rpc('plugins.list');
+    // The plugins folder is scanned off the UI thread after the socket opens.
+    const listed = await until(() => rpc('plugins.list'), (a) => a.result?.plugins?.length > 0, 'plugins listed');
     assert.deepEqual(listed.result, {
       enabled: true,
       plugins: [{

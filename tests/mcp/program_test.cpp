@@ -246,6 +246,88 @@ TEST_F(ProgramTest, AccessGate) {
     EXPECT_EQ(zyv_.connections(), 1);  // refusals keep the connection
 }
 
+TEST_F(ProgramTest, InterfaceToolsNeedDev) {
+    zyv_.start();
+    McpProcess mcp({"--socket", socket()});
+    const auto hint = [](const std::string& name) {
+        return "no such tool: " + name + " (the ui_ tools need zyv-mcp started with --dev)";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"ui_windows", hint("ui_windows")},
+        {"ui_nothing", hint("ui_nothing")},
+        {"ui_", hint("ui_")},
+        {"UI_windows", "no such tool: UI_windows"},
+        {"ui", "no such tool: ui"},
+    };
+    int id = 1;
+    for (const auto& [tool, text] : cases)
+        EXPECT_EQ(tool_outcome(mcp.call(call_line(id++, tool, "{}"))), std::make_pair(true, text))
+            << tool;
+    EXPECT_EQ(zyv_.connections(), 0) << "not even ai.status was asked";
+    auto listed = FakeJson::parse(*mcp.call(R"({"jsonrpc":"2.0","id":50,"method":"tools/list"})"));
+    EXPECT_EQ(listed["result"]["tools"].size(), 14u);
+}
+
+TEST_F(ProgramTest, InterfaceToolsForwardTheirArgumentsUnchanged) {
+    zyv_.start();
+    zyv_.set_status({{"enabled", true}, {"mcp", true}, {"plugins", false}});
+    zyv_.set_answer("debug.hover", {{"result", nullptr}});
+    zyv_.set_answer("debug.click", {{"error",
+                                     {{"code", -32602},
+                                      {"message",
+                                       "invalid params: takes {\"x\": px, \"y\": px} in "
+                                       "window-local logical pixels"}}}});
+    McpProcess mcp({"--dev", "--socket", socket()});
+    const ToolCase cases[] = {
+        {"ui_windows", "", "debug.windows", "{}"},
+        {"ui_windows", "null", "debug.windows", "null"},
+        {"ui_panels", "[1,2]", "debug.panels", "[1,2]"},
+        {"ui_actions", R"({"filter":"Settings"})", "debug.actions", R"({"filter":"Settings"})"},
+        {"ui_action", R"({"name":"zyv::OpenSettings","data":{"a":[1]}})", "debug.action",
+         R"({"name":"zyv::OpenSettings","data":{"a":[1]}})"},
+        {"ui_key", R"({"keys":"escape","window":3})", "debug.key",
+         R"({"keys":"escape","window":3})"},
+        {"ui_type", R"("text")", "debug.type", R"("text")"},
+        {"ui_scroll", R"({"x":1,"y":2,"dy":-3})", "debug.scroll", R"({"x":1,"y":2,"dy":-3})"},
+        {"ui_hover", R"({"x":1.5,"y":2})", "debug.hover", R"({"x":1.5,"y":2})"},
+        {"ui_click", R"({"x":10,"y":20,"count":7,"extra":{"z":true}})", "debug.click",
+         R"({"x":10,"y":20,"count":7,"extra":{"z":true}})"},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool + " " + c.arguments);
+        zyv_.clear();
+        auto [failed, text] = tool_outcome(mcp.call(call_line(id++, c.tool, c.arguments)));
+        const auto calls = zyv_.calls();
+        ASSERT_EQ(calls.size(), 1u) << "the plugin switch does not matter here";
+        const FakeJson sent = zyv_.requests().back().request;
+        EXPECT_EQ(sent["method"], c.method);
+        EXPECT_EQ(sent["params"].dump(), c.params);
+        if (c.method == "debug.hover") {
+            EXPECT_EQ(std::make_pair(failed, text), std::make_pair(false, std::string("null")));
+        } else if (c.method == "debug.click") {
+            EXPECT_EQ(
+                std::make_pair(failed, text),
+                std::make_pair(true, std::string("invalid params: takes {\"x\": px, \"y\": px} in "
+                                                 "window-local logical pixels (-32602)")));
+        } else {
+            EXPECT_EQ(std::make_pair(failed, text),
+                      std::make_pair(false, "{\n  \"called\": \"" + c.method + "\"\n}"));
+        }
+    }
+    for (const char* unknown : {"ui_foo", "ui_", "ui_Windows"})
+        EXPECT_EQ(tool_outcome(mcp.call(call_line(id++, unknown))),
+                  std::make_pair(true, std::string("no such tool: ") + unknown));
+
+    auto listed = FakeJson::parse(*mcp.call(R"({"jsonrpc":"2.0","id":50,"method":"tools/list"})"));
+    const FakeJson& tools = listed["result"]["tools"];
+    ASSERT_EQ(tools.size(), 23u);
+    const char* last[] = {"ui_windows", "ui_panels", "ui_actions", "ui_action", "ui_key",
+                          "ui_type",    "ui_click",  "ui_hover",   "ui_scroll"};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(tools[14 + i]["name"], last[i]);
+    EXPECT_EQ(tools[0]["name"], "now_playing");
+}
+
 TEST_F(ProgramTest, PluginJobsFollowThePermission) {
     zyv_.start();
     zyv_.set_answer("tasks.status",

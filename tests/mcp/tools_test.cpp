@@ -1,4 +1,5 @@
 #include "mcp/tools.h"
+#include "mcp/ui_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,27 @@ TEST(Tools, CatalogueMatchesTheReferenceExactly) {
     // Compared as text, so member order counts as well.
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         EXPECT_EQ(catalogue[i].dump(), expected[i].dump()) << expected[i]["name"];
+}
+
+TEST(Tools, InterfaceCatalogueMatchesTheReferenceExactly) {
+    Json expected = read_fixture("ui_tools.json");
+    Json catalogue = mcp_ui_tool_catalog();
+    ASSERT_EQ(catalogue.size(), 9u);
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        EXPECT_EQ(catalogue[i].dump(), expected[i].dump()) << expected[i]["name"];
+}
+
+TEST(Tools, EachInterfaceToolCallsOneDebugMethod) {
+    const std::pair<const char*, const char*> routes[] = {
+        {"ui_windows", "debug.windows"}, {"ui_panels", "debug.panels"},
+        {"ui_actions", "debug.actions"}, {"ui_action", "debug.action"},
+        {"ui_key", "debug.key"},         {"ui_type", "debug.type"},
+        {"ui_click", "debug.click"},     {"ui_hover", "debug.hover"},
+        {"ui_scroll", "debug.scroll"},
+    };
+    for (const auto& [tool, method] : routes) EXPECT_EQ(ui_tool_method(tool), method) << tool;
+    for (const char* name : {"ui_", "ui_foo", "UI_windows", "ui_windows ", "windows", "ui_Windows"})
+        EXPECT_EQ(ui_tool_method(name), std::nullopt) << name;
 }
 
 struct RequestCase {

@@ -1,15 +1,20 @@
 // The framework's QML components on the offscreen platform: the fallback
-// title bar, the panel surface, the seek hover layer and the transport row.
+// title bar, the panel surface, the seek hover layer, the transport row and
+// the track row's cells, the album head rows; and every icon the shared
+// components draw.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "core/store/live_settings.h"
+#include "panel_api/group_head/head_values.h"
 #include "panel_api/strip/seek_hover.h"
 #include "panel_api/transport/mini_transport.h"
 #include "panel_api/windows/frame_look.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 
@@ -180,6 +185,160 @@ TEST_F(Components, TransportRow) {
     auto* play = test::find_named(three, "transport-play");
     EXPECT_EQ(play->property("icon").toString(), "icons/play.svg") << "stopped without a player";
     EXPECT_EQ(test::find_named(three, "transport-forward")->x() - play->x(), play->width() + 8);
+}
+
+TEST_F(Components, TrackRowCells) {
+    auto root = make(R"(
+        Column {
+            property string last: ""
+            ColumnToggles {
+                objectName: "toggles"
+                catalogue: [{id: "title", label: "Title"}, {id: "artist", label: "Artist"}]
+                columns: ["title"]
+                onToggled: (id, on) => parent.last = id + (on ? " on" : " off")
+            }
+            DragPill { objectName: "pill"; label: "Song"; count: 3 }
+            FavouriteCell { objectName: "heart" }
+            RatingControl { objectName: "stars"; key: 7; rating: 50 }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* column = window->contentItem()->childItems().first();
+    auto click = [&](QQuickItem* item) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    };
+    // A click asks for the other state of the column it is on.
+    click(test::find_named(column, "column-toggle-artist"));
+    EXPECT_EQ(column->property("last").toString(), "artist on");
+    click(test::find_named(column, "column-toggle-title"));
+    EXPECT_EQ(column->property("last").toString(), "title off");
+
+    auto* pill = test::find_named(column, "pill");
+    EXPECT_EQ(pill->childItems().first()->property("text").toString(), "Song +2");
+
+    // The heart of a track that is no favourite shows only on a hovered row.
+    auto* heart = test::find_named(column, "heart");
+    EXPECT_EQ(heart->opacity(), 0);
+    heart->setProperty("rowHovered", true);
+    EXPECT_EQ(heart->opacity(), 1);
+
+    // 50 shows three filled stars and two outlines.
+    auto* stars = test::find_named(column, "stars");
+    auto icon_of = [&](int slot) {
+        auto* star = test::find_named(stars, QString("rating-star-%1").arg(slot));
+        return star->childItems().first()->property("path").toString();
+    };
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(icon_of(slot), slot <= 3 ? "icons/star-filled.svg" : "icons/star.svg") << slot;
+}
+
+TEST(HeadValues, HighlightsSplitTheTextAndBadRangesAreClamped) {
+    struct Case {
+        std::vector<Highlight> highlights;
+        QStringList runs;  // hits in brackets
+    };
+    const Case cases[] = {
+        {{}, {"Ana Lía"}},
+        {{{0, 3}}, {"[Ana]", " Lía"}},
+        {{{4, 8}, {0, 1}}, {"[A]", "na ", "[Lía]"}},  // out of order; "í" is two bytes
+        {{{2, 99}}, {"An", "[a Lía]"}},
+        {{{1, 3}, {2, 5}}, {"A", "[na]", "[ L]", "ía"}},  // overlapping
+        {{{3, 3}}, {"Ana Lía"}},
+    };
+    for (const auto& c : cases) {
+        HeadRow row;
+        HeadItem item;
+        item.text = "Ana Lía";
+        item.highlights = c.highlights;
+        row.items.push_back(item);
+        QStringList got;
+        const auto items = head_row_value(row)["items"].toList();
+        for (const auto& r : items[0].toMap()["runs"].toList()) {
+            const auto m = r.toMap();
+            const QString t = m["text"].toString();
+            got.push_back(m["hit"].toBool() ? "[" + t + "]" : t);
+        }
+        EXPECT_EQ(got, c.runs) << c.runs.join("|").toStdString();
+    }
+}
+
+TEST_F(Components, AlbumHeadRows) {
+    GroupTrackFacts a;
+    a.album = "Blue Train";
+    a.artist = "Ada Wong";
+    a.year = 1957;
+    a.duration_ms = 60000;
+    GroupTrackFacts b = a;
+    b.duration_ms = 90000;
+    GroupSummary summary = group_summary({a, b});
+    summary.art = GroupSummary::ArtState::None;
+    GroupHeadData data = head_data(summary);
+    data.artist_highlights = {{0, 3}};
+    const GroupHeadRow head =
+        group_head_row(head_pieces_for_mode(HeaderMode::expanded), data, default_head_look());
+    const auto top = album_head_row(0, summary, HeaderMode::expanded, head, nullptr, nullptr);
+    const auto meta = album_meta_row(1, summary, head, nullptr, nullptr);
+    auto root = make(R"(
+        Column {
+            width: 400
+            property alias headValue: top.row
+            property alias metaValue: meta.row
+            AlbumHeadRow { id: top; width: parent.width }
+            AlbumHeadRow { id: meta; width: parent.width }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* column = window->contentItem()->childItems().first();
+    column->setProperty("headValue", album_row_value(top));
+    column->setProperty("metaValue", album_row_value(meta));
+    test::grab_window(window);
+
+    auto* head_row = test::find_named(column, "album-head-0");
+    auto* meta_row = test::find_named(column, "album-meta-1");
+    ASSERT_TRUE(head_row && meta_row);
+    EXPECT_EQ(head_row->height(), top.height);
+    EXPECT_EQ(meta_row->y(), top.height) << "the meta row follows the head row";
+    // The artist with its hit, then the year pushed to the row's end.
+    auto* band = test::find_named(head_row, "album-head-0-band");
+    auto* artist = test::find_named(band, "head-text-0");
+    auto* year = test::find_named(band, "head-text-2");
+    ASSERT_TRUE(artist && year);
+    EXPECT_TRUE(artist->property("text").toString().startsWith(
+        "<font color=\"" + panel_kit::theme_of(artist)->accent().name()));
+    EXPECT_TRUE(artist->property("text").toString().endsWith("</font> Wong"));
+    EXPECT_EQ(year->property("text").toString(), "1957");
+    const qreal year_end = year->mapToItem(head_row, {year->implicitWidth(), 0}).x();
+    EXPECT_NEAR(year_end, head_row->width() - top.content.padding_right, 1);
+    EXPECT_GT(artist->mapToItem(head_row, {0, 0}).x(), top.art->offset + top.art->size)
+        << "the text keeps clear of the art";
+    // One art square over both rows: the meta row's is shifted up by a line.
+    auto* art = test::find_named(meta_row, "album-meta-1-art");
+    ASSERT_TRUE(art && art->isVisible());
+    EXPECT_EQ(art->childItems().first()->y(), meta.art->square_top);
+    EXPECT_TRUE(art->clip());
+    EXPECT_TRUE(test::find_named(head_row, "album-head-0-placeholder")->isVisible())
+        << "no art path: the placeholder";
+    window->grabWindow().save(QStringLiteral(ZYV_BINARY_DIR "/album-head-rows.png"));
+}
+
+TEST(Icons, EveryIconTheSharedComponentsNameDraws) {
+    for (const char* path :
+         {"icons/check.svg",         "icons/close.svg",        "icons/database.svg",
+          "icons/external-link.svg", "icons/eye.svg",          "icons/folder.svg",
+          "icons/globe.svg",         "icons/heart-filled.svg", "icons/heart.svg",
+          "icons/info.svg",          "icons/list-music.svg",   "icons/locate-fixed.svg",
+          "icons/minus.svg",         "icons/music.svg",        "icons/palette.svg",
+          "icons/pencil.svg",        "icons/pin.svg",          "icons/play.svg",
+          "icons/plug.svg",          "icons/search.svg",       "icons/star-filled.svg",
+          "icons/star.svg",          "icons/trash-2.svg",      "icons/triangle-alert.svg"}) {
+        const QImage image = panel_kit::render_icon(path, Qt::white, QSize(14, 14));
+        ASSERT_FALSE(image.isNull()) << path;
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x) drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << path << " draws nothing";
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "services/catalogue/neighbours.h"
 #include "services/player/player_rig.h"
 #include "services/plugins/plugin_queries.h"
+#include "services/plugins/plugin_service.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -105,27 +106,49 @@ public:
         place.artists.push_back({"art-1", "Ada", 0x100});
         return place;
     }
-    std::vector<zyv::plugins::ActionDecl> track_actions(std::string_view id) override {
-        if (id != "demo") return {};
+    services::plugins::LinkAnswer answer;
+    std::vector<std::string> requested;
+    int location_asks = 0;
+};
+
+// The plugin service's side: "plugin:demo" declares one track action.
+class FakeService final : public services::plugins::PluginService {
+public:
+    std::vector<zyv::plugins::ActionDecl> plugin_declared_actions(const std::string& key) override {
+        if (key != "plugin:demo") return {};
         zyv::plugins::ActionDecl a;
         a.id = "tag";
         a.label = "Tag It";
+        a.on = {"track"};
         return {a};
     }
-    std::optional<services::plugins::KeptTracks> kept_tracks(
-        const std::vector<services::TrackId>&) override {
+    QFuture<StartOutcome> start_plugin_action(const std::string& key,
+                                              zyv::plugins::ActionDecl action,
+                                              std::vector<std::string> targets, core::Json,
+                                              std::uint64_t) override {
+        ran.push_back(key + " " + action.id + " " + std::to_string(targets.size()));
+        StartOutcome done;
+        done.kind = StartOutcome::Kind::Done;
+        return QtFuture::makeReadyFuture(std::move(done));
+    }
+    QFuture<JobOutcome> await_action_job(services::plugins::JobHandle) override {
+        return QtFuture::makeReadyFuture(JobOutcome{});
+    }
+    ItemFlags plugin_item_flags(const std::string&) override { return {}; }
+    std::optional<std::string> plugin_action_icon(const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    void remove_from_library(const std::vector<services::TrackId>&) override {}
-    void stop_keeping(const std::vector<services::TrackId>&) override {}
-    void run_action(std::string plugin, zyv::plugins::ActionDecl action,
-                    std::vector<services::TrackId> targets, core::Json) override {
-        ran.push_back(plugin + " " + action.id + " " + std::to_string(targets.size()));
+    LibraryState plugin_library_state(const std::vector<services::TrackId>&) override { return {}; }
+    QFuture<base::Result<>> plugin_remove_saved_rows(std::vector<SavedRow>) override {
+        return QtFuture::makeReadyFuture(base::Result<>());
     }
-    services::plugins::LinkAnswer answer;
-    std::vector<std::string> requested;
+    QFuture<base::Result<>> plugin_stop_keeping(KeptCollection) override {
+        return QtFuture::makeReadyFuture(base::Result<>());
+    }
+    std::optional<std::string> owner_plugin_icon(const std::string&) override {
+        return std::nullopt;
+    }
     std::vector<std::string> ran;
-    int location_asks = 0;
 };
 
 class Menus : public LibraryDb {
@@ -166,6 +189,7 @@ protected:
     }
     void TearDown() override {
         services::plugins::install_plugin_queries(nullptr);
+        services::plugins::install_plugin_service(nullptr);
         core::set_design_mode(false);
     }
 
@@ -176,8 +200,11 @@ protected:
     std::shared_ptr<FakePlugins> plugins() {
         auto f = std::make_shared<FakePlugins>();
         services::plugins::install_plugin_queries(f);
+        service = std::make_shared<FakeService>();
+        services::plugins::install_plugin_service(service);
         return f;
     }
+    std::shared_ptr<FakeService> service;
     void bookmark(services::TrackId id, std::uint32_t ms) {
         auto at = catalogue->resolve_queue_items({id}).value().front();
         ASSERT_TRUE(catalogue->catalog_add_bookmark(at, ms, "m", std::nullopt).first);
@@ -283,7 +310,8 @@ TEST_F(Menus, OnePluginTrackGetsLinksActionsAndItsPlace) {
     activate(go->submenu[1]);
     EXPECT_EQ(calls().go_to, Ids{"plugin:demo art-1"});
     activate(*menu.find("plugin-action-tag"));
-    EXPECT_EQ(fake->ran, Ids{"demo tag 1"}) << "an action without parameters runs at once";
+    EXPECT_EQ(service->ran, Ids{"plugin:demo tag 1"})
+        << "an action without parameters runs at once";
 
     // Several plugin tracks: the block without links, and no place looked up.
     fake->location_asks = 0;
@@ -378,8 +406,7 @@ TEST_F(Menus, CopyJoinsTheNonEmptyTexts) {
 TEST_F(Menus, LinksOpenOnlyWebPages) {
     auto fake = plugins();
     LogLines log{std::string(kPanelTarget)};
-    ToastStack stack;
-    stack.set_window_id(5);
+    std::unique_ptr<ToastStack> stack;
     struct Case {
         services::plugins::LinkAnswer answer;
         bool open;
@@ -424,7 +451,10 @@ TEST_F(Menus, LinksOpenOnlyWebPages) {
         calls().opened.clear();
         calls().copied.clear();
         log.clear();
-        while (stack.rowCount() > 0) stack.dismiss(0);
+        // A fresh stack per case: dismissed toasts stay for their exit.
+        stack.reset();
+        stack = std::make_unique<ToastStack>();
+        stack->set_window_id(5);
         fake->answer = c.answer;
         auto menu = menu_link_items(Menu{}, "demo", "item-1", 5);
         activate(*menu.find(c.open ? "panel-open-in-browser" : "panel-copy-link"));
@@ -432,10 +462,10 @@ TEST_F(Menus, LinksOpenOnlyWebPages) {
         EXPECT_EQ(calls().copied, c.copied);
         EXPECT_EQ(log.lines(), c.logged);
         Ids shown;
-        for (const auto& t : stack.toasts()) shown.push_back(t.message);
+        for (const auto& t : stack->toasts()) shown.push_back(t.message);
         EXPECT_EQ(shown, c.toasts);
     }
-    EXPECT_EQ(stack.toasts().front().title, "Couldn't get the link");
+    EXPECT_EQ(stack->toasts().front().title, "Couldn't get the link");
     EXPECT_TRUE(menu_link_items(Menu{}, "other", "item-9", 5).empty()) << "no links declared";
 }
 

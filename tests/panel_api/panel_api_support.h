@@ -46,8 +46,10 @@ private:
     std::vector<std::string> lines_;
 };
 
-/// One application object per binary, on the offscreen platform.
+/// One application object per binary, on the offscreen platform; the one a
+/// test's own main made when there is one.
 inline QGuiApplication& gui_app() {
+    if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return *made;
     static int argc = 1;
     static char name[] = "panel-api-test";
     static char* argv[] = {name, nullptr};

@@ -179,7 +179,7 @@ TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
     test::grab_window(first);
     test::grab_window(second);
     const WindowId second_id = *panel_kit::window_id(second);
-    ASSERT_TRUE(toast_stack_of(second_id));
+    EXPECT_FALSE(toast_stack_of(second_id)) << "a window has no stack before its first toast";
     Toast t;
     t.message = "Hello";
     show_toast(t, second_id);
@@ -187,7 +187,7 @@ TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
     show_toast(copied_toast(), second_id);
     show_toast(copied_toast(), second_id);
     EXPECT_EQ(toast_stack_of(second_id)->toasts().size(), 2u) << "the same key replaces";
-    EXPECT_TRUE(test::wait_until([&] { return test::find_named(second, "toast") != nullptr; }));
+    EXPECT_TRUE(test::wait_until([&] { return test::find_named(second, "toast-1") != nullptr; }));
     delete second;
     show_toast(t, second_id);
     EXPECT_EQ(toast_stack_of(*panel_kit::window_id(first))->toasts().size(), 1u)

@@ -17,6 +17,20 @@ TEST(KitActions, RegistryKeepsNamesOnceWithTheirDocumentation) {
     EXPECT_FALSE(set_action_handler("test::Missing", [] {}));
 }
 
+TEST(KitActions, AnActionIsBuiltFromWhatItsCheckAccepts) {
+    register_action({"test::Plain", ""});
+    register_action({"test::Picky", "", [](std::optional<std::string_view> payload) {
+                         return payload ? std::optional<std::string>("test::Picky takes nothing")
+                                        : std::nullopt;
+                     }});
+    EXPECT_EQ(action_build_failure("test::Plain", std::nullopt), std::nullopt);
+    EXPECT_EQ(action_build_failure("test::Plain", R"({"any":1})"), std::nullopt);
+    EXPECT_EQ(action_build_failure("test::Picky", std::nullopt), std::nullopt);
+    EXPECT_EQ(action_build_failure("test::Picky", "5"), "test::Picky takes nothing");
+    EXPECT_EQ(action_build_failure("test::Nowhere", std::nullopt),
+              "no action of that name is registered");
+}
+
 class FocusChain : public ::testing::Test {
 protected:
     void SetUp() override {

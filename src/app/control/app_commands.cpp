@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/control/debug_methods.h"
 #include "app/control/plugin_methods.h"
 #include "app/control/queue_keys.h"
 #include "app/control/status_objects.h"
@@ -50,11 +51,7 @@ ipc::IpcAnswer not_running(ipc::Method method) {
     switch (method) {
     case M::LibraryRescan:
     case M::DebugReloadPlays: return ipc::answer_error(ipc::app_error("no library is open"));
-    case M::DebugWorkspace:
-    case M::DebugPanels:
-    case M::DebugMilkdrop: return ipc::answer_error(ipc::app_error("no workspace window open"));
     case M::DebugThumbs: return ipc::answer_error(ipc::app_error("the thumbnail service is not running"));
-    case M::DebugEntities: return ipc::answer_error(ipc::app_error("object counts are not available in this build"));
     default: return ipc::answer_error(ipc::app_error("the player is not running"));
     }
 }
@@ -66,6 +63,25 @@ ipc::IpcAnswer settings_without_secrets() {
     blank_secrets(s);
     auto value = core::to_value(s);
     if (!value) return ipc::answer_error(ipc::app_error(value.error().message));
+    // The preferences are the top level, as in settings.json; every other
+    // state file's part follows under the file's own label.
+    std::optional<std::string> failure;
+    auto add = [&](core::SettingsPart part, const auto& record) {
+        if (failure) return;
+        auto encoded = core::to_value(record);
+        if (!encoded) {
+            failure = encoded.error().message;
+            return;
+        }
+        (*value)[std::string(core::kSettingsPartLabels[std::size_t(part)])] = std::move(*encoded);
+    };
+    using P = core::SettingsPart;
+    add(P::look, s.look);
+    add(P::windows, s.windows);
+    add(P::session, s.session);
+    add(P::accounts, s.accounts);
+    add(P::presets, s.presets);
+    if (failure) return ipc::answer_error(ipc::app_error(std::move(*failure)));
     return std::move(*value);
 }
 
@@ -315,6 +331,10 @@ ipc::IpcAnswer AppCommands::call(ipc::Method method, const ipc::Json& params) {
         if (!services_.library) return not_running(method);
         services_.library->catalog_reload_play_counts();
         return Json(nullptr);
+    case M::DebugEntities: return entity_counts();
+    case M::DebugWorkspace: return switch_workspace_package(params);
+    case M::DebugPanels: return front_dock_tree();
+    case M::DebugMilkdrop: return refuse("debug.milkdrop is not available yet");
     case M::PluginsList: return plugins_list_command();
     case M::TasksStatus: return tasks_status_report(services_);
     case M::TasksStart: return start_task_command(services_, params);

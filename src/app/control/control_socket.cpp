@@ -9,6 +9,7 @@
 #include <stop_token>
 
 #include "app/control/app_commands.h"
+#include "app/control/interface_driver.h"
 #include "app/control/library_entry.h"
 #include "app/control/player_events.h"
 #include "base/log.h"
@@ -76,6 +77,7 @@ const std::shared_ptr<ipc::EventHub>& ControlSocket::hub() const { return runnin
 HandlerState app_handler_state(const AppServices& services, QObject* ui) {
     HandlerState state;
     state.commands = std::make_shared<AppCommands>(services);
+    state.driver = std::make_shared<UiDriver>();
     state.entry = std::make_shared<LibraryEntry>(services, ui);
     state.services = services;
     return state;

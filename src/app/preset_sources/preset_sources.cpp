@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "app/startup/workspace_store.h"
+#include "app/workspaces/package_store.h"
 #include "base/log.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/record_helpers.h"
@@ -68,7 +68,7 @@ std::vector<PresetSourceEntry> preset_sources(const std::string& kind) {
         take(core::global_panel_presets(settings), OriginKind::global);
         take(core::workspace_panel_presets(settings), OriginKind::workspace);
     }
-    for (auto& [workspace, preset] : startup::other_workspace_presets(kind))
+    for (auto& [workspace, preset] : workspaces::other_workspace_panel_presets(kind))
         out.push_back({std::move(preset), {OriginKind::other_workspace, std::move(workspace)}});
     return out;
 }

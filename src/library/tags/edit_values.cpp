@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <locale>
+#include <sstream>
 
 #include "library/genre/genre_split.h"
 #include "library/tags/text_parse.h"
+#include "library/text_trim.h"
 
 namespace zyv::library {
 
@@ -45,6 +48,18 @@ std::string rating_stars_text(std::uint8_t rating) {
 std::string tenths_to_string(std::uint8_t v) {
     const int q = v / 10, r = v % 10;
     return r == 0 ? std::to_string(q) : std::to_string(q) + "." + std::to_string(r);
+}
+
+std::optional<std::uint8_t> parse_tenths(std::string_view text) {
+    const std::string trimmed(trim_unicode(text));
+    if (trimmed.empty()) return std::nullopt;
+    // strtof with the C locale's point, as ratings are typed with one.
+    std::istringstream in(trimmed);
+    in.imbue(std::locale::classic());
+    float v = 0;
+    in >> v;
+    if (in.fail() || !in.eof() || !std::isfinite(v) || v < 0 || v > 10) return std::nullopt;
+    return std::uint8_t(std::lround(v * 10.0f));
 }
 
 std::string join_genres(std::string_view value) {

@@ -27,6 +27,10 @@ std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain,
 std::string rating_stars_text(std::uint8_t rating);
 /// 45 → "4.5", 40 → "4".
 std::string tenths_to_string(std::uint8_t tenths);
+/// The rating a typed number of points 0..10 stands for ("7.5" → 75):
+/// trimmed, read as a float, rounded to tenths; none for text that is not a
+/// finite number within 0..10.
+std::optional<std::uint8_t> parse_tenths(std::string_view text);
 /// Genre names (live splitting rule) joined by "; ".
 std::string join_genres(std::string_view value);
 /// Unknown edits with a value whose key the ID3v2 table knows set that item.

@@ -6,6 +6,7 @@
 #include "http/form.h"
 #include "i18n/text_util.h"
 #include "net/addresses.h"
+#include "net/lastfm/metadata.h"
 #include "net/providers/records.h"
 #include "net/providers/web.h"
 
@@ -143,24 +144,12 @@ void set_retry_sleep(std::function<void(std::chrono::seconds)> sleep) {
 }
 
 std::uint64_t json_u64(const Json* value) {
-    if (!value) return 0;
-    if (value->is_number_unsigned()) return value->get<std::uint64_t>();
-    if (value->is_number_integer()) {
-        const auto v = value->get<std::int64_t>();
-        return v < 0 ? 0 : std::uint64_t(v);
+    // As a count in any answer, but a text may carry spaces around its digits.
+    if (value && value->is_string()) {
+        const Json trimmed(std::string(i18n::text::trim(value->get_ref<const std::string&>())));
+        return read_count(&trimmed);
     }
-    if (!value->is_string()) return 0;
-    std::string_view s = i18n::text::trim(value->get_ref<const std::string&>());
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return 0;
-    std::uint64_t out = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return 0;
-        const std::uint64_t d = std::uint64_t(c - '0');
-        if (out > (UINT64_MAX - d) / 10) return 0;
-        out = out * 10 + d;
-    }
-    return out;
+    return read_count(value);
 }
 
 base::Result<std::string> lastfm_get(const QueryParams& params) {

@@ -7,11 +7,15 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <cctype>
+
 namespace zyv::panel_api {
 
 namespace {
 
 void reveal_in_file_manager(const std::filesystem::path& path) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(path, ec);
     const QString file = QString::fromStdString(path.string());
     // The freedesktop file-manager interface selects the file in its folder;
     // without one, the folder is opened.
@@ -21,8 +25,10 @@ void reveal_in_file_manager(const std::filesystem::path& path) {
     call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
     QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     if (reply.type() == QDBusMessage::ReplyMessage) return;
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(path.parent_path().string())));
+    // A folder opens itself; a file opens the folder that holds it, never
+    // the file.
+    const std::filesystem::path open = folder ? path : path.parent_path();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(open.string())));
 }
 
 DesktopOps platform_ops() {
@@ -43,6 +49,16 @@ DesktopOps& current() {
 }
 
 }  // namespace
+
+bool is_web_link(std::string_view link) {
+    auto starts = [&](std::string_view scheme) {
+        if (link.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(link[i])) != scheme[i]) return false;
+        return true;
+    };
+    return starts("http://") || starts("https://");
+}
 
 const DesktopOps& desktop_ops() {
     return current();

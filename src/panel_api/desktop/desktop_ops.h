@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zyv::panel_api {
 
@@ -14,6 +15,11 @@ struct DesktopOps {
     std::function<void(const std::string&)> open_url;
     std::function<void(const std::filesystem::path&)> reveal_path;
 };
+
+/// Links handed on to the desktop are web pages: "http://" or "https://"
+/// (scheme in any case) with something after it. Any other scheme could open
+/// a local file or start another program's handler.
+bool is_web_link(std::string_view link);
 
 /// The ops in force: the platform's unless replaced.
 const DesktopOps& desktop_ops();

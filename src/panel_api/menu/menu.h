@@ -3,6 +3,9 @@
 // each entry keeps copies of what its click needs. An entry's id is its
 // message id and the objectName of the item that draws it (PopupMenu.qml).
 
+#include <QObject>
+#include <QPointer>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,11 @@ struct MenuEntry {
     std::string tooltip;             // shown while hovered, or empty
     std::function<void()> action;    // Action entries; may be empty
     std::vector<MenuEntry> submenu;  // Submenu entries
+    /// Entries with a check mark: asked every time the entry is drawn, so the
+    /// mark follows the owner's state while the menu stays open.
+    std::function<bool()> checked;
+    /// Submenu entries: whose `changed()` signal redraws the check marks.
+    QPointer<QObject> watch;
 };
 
 class Menu {

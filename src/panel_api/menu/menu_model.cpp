@@ -12,6 +12,10 @@ MenuModel::MenuModel(std::vector<MenuEntry> entries, QObject* parent)
         if (e.kind == MenuEntry::Kind::Submenu) {
             child = new MenuModel(std::move(e.submenu), this);
             connect(child, &MenuModel::triggered, this, &MenuModel::triggered);
+            // An owner that notifies redraws the marks of its submenu; the
+            // connection ends with either object.
+            if (e.watch && e.watch->metaObject()->indexOfSignal("changed()") >= 0)
+                connect(e.watch, SIGNAL(changed()), child, SLOT(refresh_checks_slot()));
         }
         submenus_.push_back(child);
     }
@@ -35,6 +39,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
                    : e.kind == MenuEntry::Kind::Submenu ? QStringLiteral("submenu")
                                                         : QStringLiteral("action");
         case SubmenuRole: return QVariant::fromValue<QObject*>(submenus_[std::size_t(index.row())]);
+        case CheckRole: return e.checked ? (e.checked() ? 2 : 1) : 0;
         default: return {};
     }
 }
@@ -42,7 +47,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MenuModel::roleNames() const {
     return {{IdRole, "entryId"},      {LabelRole, "label"},     {IconRole, "icon"},
             {EnabledRole, "enabled"}, {TooltipRole, "tooltip"}, {KindRole, "kind"},
-            {SubmenuRole, "submenu"}};
+            {SubmenuRole, "submenu"}, {CheckRole, "check"}};
 }
 
 bool MenuModel::activate(int row) {
@@ -50,6 +55,16 @@ bool MenuModel::activate(int row) {
     const bool ran = panel_api::activate(entries_[std::size_t(row)]);
     if (ran) Q_EMIT triggered();
     return ran;
+}
+
+MenuModel* MenuModel::submenu_at(int row) const {
+    if (row < 0 || row >= int(submenus_.size())) return nullptr;
+    return submenus_[std::size_t(row)];
+}
+
+void MenuModel::refresh_checks() {
+    if (entries_.empty()) return;
+    Q_EMIT dataChanged(index(0), index(int(entries_.size()) - 1), {CheckRole});
 }
 
 int MenuModel::rowOf(const QString& id) const {

@@ -26,6 +26,8 @@ public:
         TooltipRole,
         KindRole,
         SubmenuRole,
+        /// 0: no check column; 1: unchecked; 2: checked.
+        CheckRole,
     };
     explicit MenuModel(Menu menu, QObject* parent = nullptr);
     MenuModel(std::vector<MenuEntry> entries, QObject* parent);
@@ -39,9 +41,16 @@ public:
     Q_INVOKABLE bool activate(int row);
     /// The row of the entry with this id, or -1.
     Q_INVOKABLE int rowOf(const QString& id) const;
+    /// The model of the submenu in `row`, or null.
+    MenuModel* submenu_at(int row) const;
+    /// Asks the check marks again (the watched owner changed).
+    void refresh_checks();
 
 Q_SIGNALS:
     void triggered();
+
+private Q_SLOTS:
+    void refresh_checks_slot() { refresh_checks(); }
 
 private:
     std::vector<MenuEntry> entries_;

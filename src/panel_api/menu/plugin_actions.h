@@ -1,33 +1,48 @@
 #pragma once
-// Launching a plugin action from a menu: at once when it takes no
-// parameters, else through its parameter form in a window of its own.
+// The menu entries of plugin actions: one per declared action that applies
+// to the kind of the items a menu is for and whose flag condition some of
+// them meet; picking one runs the action (its form first when it takes
+// parameters). The track context menu offers a plugin's "track" actions when
+// every track of the menu is an item of that one plugin. UI thread.
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "panel_api/openers/app_callbacks.h"
-#include "plugins/manifest/manifest.h"
+#include "library/store/track_queries.h"
+#include "panel_api/menu/menu.h"
+#include "panel_api/windows/window_id.h"
+#include "services/catalogue/library.h"
+#include "services/plugins/plugin_service.h"
 
 namespace zyv::panel_api {
 
-struct FormSize {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const FormSize&, const FormSize&) = default;
+using ItemFlags = services::plugins::PluginService::ItemFlags;
+
+/// A library track's plugin source key and its item key within the source.
+struct PluginTrackTarget {
+    std::string source;
+    std::string item;
+    friend bool operator==(const PluginTrackTarget&, const PluginTrackTarget&) = default;
 };
 
-/// The size of the parameter form for `properties` parameters: 420 wide,
-/// 64 per parameter plus 110 high.
-FormSize plugin_action_form_size(std::size_t properties);
+/// None for a track whose source is not a plugin's.
+std::optional<PluginTrackTarget> plugin_track_target(const library::TrackLocation& track);
+/// The targets of the plugin tracks, in track order.
+std::vector<PluginTrackTarget> plugin_track_targets(
+    const std::vector<library::TrackLocation>& tracks);
 
-/// Runs the action for the targets with no parameters when its `params`
-/// schema has no properties; otherwise opens its form, titled by the
-/// action's label, which runs it when submitted.
-void launch_plugin_action(const std::string& plugin_id, const zyv::plugins::ActionDecl& action,
-                          const TrackIds& targets, WindowId window);
-
-/// Opens the parameter form of an action; installed with the form's window.
-using ActionFormOpener = std::function<void(std::string plugin_id, zyv::plugins::ActionDecl action,
-                                            TrackIds targets, FormSize size)>;
-void set_action_form_opener(ActionFormOpener opener);
+/// Appends an entry per offered action of the plugin for `kind` ("track",
+/// "node", "source") on the targets, labelled as declared, with the plugin's
+/// icon for it or "icons/plug.svg". Nothing else is added.
+Menu add_plugin_actions(Menu menu, const std::string& plugin, std::string_view kind,
+                        const std::vector<std::string>& targets, const ItemFlags& flags,
+                        WindowId window);
+/// The "track" actions of the one plugin all the tracks belong to; the menu
+/// unchanged when some are not plugin tracks or they span two plugins.
+Menu add_track_plugin_actions(Menu menu, services::Library* library,
+                              const std::vector<services::TrackId>& ids, WindowId window);
 
 }  // namespace zyv::panel_api

@@ -22,18 +22,6 @@ std::vector<services::ItemKey> item_keys(const std::vector<library::TrackLocatio
     return out;
 }
 
-// Links handed on to the desktop are web pages; a plugin could otherwise
-// have us open a local file or start another program's handler.
-bool is_web_link(std::string_view link) {
-    auto starts = [&](std::string_view scheme) {
-        if (link.size() <= scheme.size()) return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(link[i])) != scheme[i]) return false;
-        return true;
-    };
-    return starts("http://") || starts("https://");
-}
-
 const char* go_to_icon(const GoToTarget& t) {
     return t.is_artist() ? "icons/user-round.svg" : "icons/disc-3.svg";
 }

@@ -6,6 +6,7 @@
 #include "i18n/messages.h"
 #include "library/projection/projection.h"
 #include "panel_api/menu/plugin_actions.h"
+#include "panel_api/plugin_library/library_commands.h"
 #include "services/plugins/plugin_queries.h"
 
 namespace zyv::panel_api {
@@ -193,39 +194,6 @@ std::optional<std::pair<std::string, std::string>> plugin_item_ref(
     return std::make_pair(*at.source, at.path);
 }
 
-Menu menu_plugin_track_actions(Menu menu, PanelContext, std::shared_ptr<const TrackIds> ids,
-                               const std::optional<std::string>& one_plugin, WindowId window) {
-    auto queries = services::plugins::plugin_queries();
-    if (!queries || !one_plugin) return menu;
-    const std::string plugin_id = one_plugin->substr(kPluginPrefix.size());
-    for (auto& action : queries->track_actions(plugin_id)) {
-        const std::string icon = action.icon.empty() ? "" : "icons/" + action.icon + ".svg";
-        menu.action("plugin-action-" + action.id, action.label, icon,
-                    [plugin_id, action, ids, window] {
-                        launch_plugin_action(plugin_id, action, *ids, window);
-                    });
-    }
-    return menu;
-}
-
-Menu menu_kept_track_items(Menu menu, std::shared_ptr<const TrackIds> ids) {
-    auto queries = services::plugins::plugin_queries();
-    if (!queries) return menu;
-    auto kept = queries->kept_tracks(*ids);
-    if (!kept || kept->ids.empty()) return menu;
-    auto kept_ids = std::make_shared<const TrackIds>(std::move(kept->ids));
-    menu.action("source-browser-remove-from-library",
-                i18n::tr("source-browser-remove-from-library"), "icons/minus.svg", [kept_ids] {
-                    if (auto q = services::plugins::plugin_queries())
-                        q->remove_from_library(*kept_ids);
-                });
-    menu.action("panel-stop-keeping", i18n::tr("panel-stop-keeping", {{"title", kept->title}}), "",
-                [kept_ids] {
-                    if (auto q = services::plugins::plugin_queries()) q->stop_keeping(*kept_ids);
-                });
-    return menu;
-}
-
 Menu track_context_menu(Menu menu, PanelContext context, TrackIds selection, std::string play_label,
                         TrackMenuExtras extras, WindowId window, PlayAction play) {
     // Entries share one copy of the ids; none of them changes it.
@@ -287,8 +255,8 @@ Menu track_context_menu(Menu menu, PanelContext context, TrackIds selection, std
         if (single)
             menu = menu_link_items(std::move(menu), single->first.substr(kPluginPrefix.size()),
                                    single->second, window);
-        menu = menu_plugin_track_actions(std::move(menu), context, ids, facts.one_plugin, window);
-        menu = menu_kept_track_items(std::move(menu), ids);
+        menu = add_track_plugin_actions(std::move(menu), library, *ids, window);
+        menu = add_library_items(std::move(menu), *ids, window);
         for (auto& e : extras.items) menu.add(std::move(e));
         menu.separator();
     }

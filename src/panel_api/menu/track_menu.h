@@ -55,11 +55,4 @@ Menu track_context_menu(Menu menu, PanelContext context, TrackIds selection, std
 /// A plugin item's source and path; none for items of other sources.
 std::optional<std::pair<std::string, std::string>> plugin_item_ref(
     const library::TrackLocation& at);
-/// The plugin's track actions for these items when they are all of one plugin.
-Menu menu_plugin_track_actions(Menu menu, PanelContext context, std::shared_ptr<const TrackIds> ids,
-                               const std::optional<std::string>& one_plugin, WindowId window);
-/// "source-browser-remove-from-library" and "panel-stop-keeping" when the
-/// plugin library keeps some of the tracks.
-Menu menu_kept_track_items(Menu menu, std::shared_ptr<const TrackIds> ids);
-
 }  // namespace zyv::panel_api

@@ -43,6 +43,8 @@ Popup {
                 required property string tooltip
                 required property string kind
                 required property var submenu
+                // 0: no check column; 1: unchecked; 2: checked.
+                required property int check
                 objectName: kind === "separator" ? "" : entryId
                 Layout.fillWidth: true
                 Layout.minimumWidth: 180
@@ -68,7 +70,22 @@ Popup {
                     visible: row.kind !== "separator"
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8
-                    spacing: 8
+                    spacing: row.check > 0 && row.icon.length === 0 ? Theme.fontPx * 0.25 : 8
+                    // Choices without an icon keep the check's room even when
+                    // clear, so the labels of one submenu line up.
+                    Item {
+                        visible: row.check > 0 && row.icon.length === 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        Icon {
+                            objectName: "check"
+                            visible: row.check === 2
+                            path: "icons/check.svg"
+                            size: 14
+                            color: Theme.text
+                        }
+                    }
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         path: row.icon
@@ -82,6 +99,14 @@ Popup {
                         text: row.label
                         color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.875
+                    }
+                    Icon {
+                        objectName: "check"
+                        visible: row.check === 2 && row.icon.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/check.svg"
+                        size: 14
+                        color: Theme.text
                     }
                 }
                 Icon {

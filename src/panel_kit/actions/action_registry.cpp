@@ -56,6 +56,14 @@ std::vector<ActionInfo> registered_actions() {
     return out;
 }
 
+std::optional<std::string> action_build_failure(std::string_view name,
+                                                std::optional<std::string_view> payload) {
+    const Entry* e = find(name);
+    if (!e) return std::string("no action of that name is registered");
+    if (!e->info.build_check) return std::nullopt;
+    return e->info.build_check(payload);
+}
+
 bool set_action_handler(std::string_view name, std::function<void()> handler) {
     Entry* e = find(name);
     if (!e) return false;

@@ -11,15 +11,23 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QQuickItem;
 
 namespace zyv::panel_kit {
 
+/// Why an action cannot be built from a payload (compact JSON text; none
+/// without one) as key-binding data would build it, or none when it can.
+using ActionBuildCheck =
+    std::function<std::optional<std::string>(std::optional<std::string_view> payload)>;
+
 struct ActionInfo {
     std::string name;
     std::string documentation;
+    /// Unset: the action is built from any payload, which it ignores.
+    ActionBuildCheck build_check = {};
 };
 
 /// Adds an action; false (and nothing changes) when the name is taken.
@@ -27,6 +35,10 @@ bool register_action(ActionInfo info);
 std::optional<ActionInfo> find_action(std::string_view name);
 /// Every action in registration order.
 std::vector<ActionInfo> registered_actions();
+/// Why the action `name` cannot be built from `payload`: unknown, or refused
+/// by its build check; none when it can.
+std::optional<std::string> action_build_failure(std::string_view name,
+                                                std::optional<std::string_view> payload);
 
 /// The handler that runs when no item on the focus chain takes the action.
 /// Replaces an earlier one; an empty function removes it. False when the

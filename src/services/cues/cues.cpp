@@ -43,7 +43,17 @@ void Cues::remove_marker(const library::TrackLocation& at, std::uint64_t id) {
     auto it = markers_.find(key_of(at));
     if (it == markers_.end()) return;
     if (std::erase_if(it->second, [id](const CueMarker& m) { return m.id == id; }) == 0) return;
+    if (it->second.empty()) markers_.erase(it);
     announce(at);
+}
+
+void Cues::clear_markers(const library::TrackLocation& at) {
+    if (markers_.erase(key_of(at)) == 0) return;
+    announce(at);
+}
+
+bool Cues::holds(const library::TrackLocation& at) const {
+    return markers_.contains(key_of(at));
 }
 
 std::optional<CueMarker> Cues::next_marker(const library::TrackLocation& at,

@@ -33,7 +33,12 @@ public:
     /// a new marker gets the next id and is announced.
     void insert_marker(const library::TrackLocation& at, std::uint32_t position_ms);
     /// Removes the marker with `id` from the track; announced when it was there.
+    /// A track left without markers is dropped.
     void remove_marker(const library::TrackLocation& at, std::uint64_t id);
+    /// Drops the track's markers; announced when it had some.
+    void clear_markers(const library::TrackLocation& at);
+    /// Whether the service keeps a list for the track.
+    bool holds(const library::TrackLocation& at) const;
 
     /// The first marker more than 1000 ms after `position_ms`.
     std::optional<CueMarker> next_marker(const library::TrackLocation& at,

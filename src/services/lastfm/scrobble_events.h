@@ -15,6 +15,23 @@ namespace zyv::services {
 /// Artist and title heard in a station's stream.
 using StreamTags = std::pair<std::string, std::string>;
 
+/// Where signing in to a scrobbling account stands; Last.fm and Libre.fm
+/// sign in the same way, so one type serves both.
+struct LastfmStatus {
+    enum class Kind : std::uint8_t {
+        Idle,
+        RequestingToken,
+        AwaitingAuthorization,
+        Confirming,
+        SessionRejected,
+        Failed
+    };
+    Kind kind = Kind::Idle;
+    std::string token;    // AwaitingAuthorization
+    std::string message;  // Failed
+    bool operator==(const LastfmStatus&) const = default;
+};
+
 /// A watch began for an eligible play with known facts while scrobbling is on.
 struct ScrobbleStarted {
     std::optional<double> duration;  // seconds

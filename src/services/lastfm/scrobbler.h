@@ -66,21 +66,6 @@ struct ScrobblerEnv {
     std::chrono::milliseconds threshold_save_delay{200};
 };
 
-struct LastfmStatus {
-    enum class Kind : std::uint8_t {
-        Idle,
-        RequestingToken,
-        AwaitingAuthorization,
-        Confirming,
-        SessionRejected,
-        Failed
-    };
-    Kind kind = Kind::Idle;
-    std::string token;    // AwaitingAuthorization
-    std::string message;  // Failed
-    bool operator==(const LastfmStatus&) const = default;
-};
-
 class Scrobbler : public QObject {
     Q_OBJECT
 public:

@@ -18,20 +18,7 @@ class Scrobbler;
 
 inline constexpr std::string_view kLibreFmTarget = "zyv_services::librefm";
 
-struct LibreFmStatus {
-    enum class Kind : std::uint8_t {
-        Idle,
-        RequestingToken,
-        AwaitingAuthorization,
-        Confirming,
-        SessionRejected,
-        Failed
-    };
-    Kind kind = Kind::Idle;
-    std::string token;    // AwaitingAuthorization
-    std::string message;  // Failed
-    bool operator==(const LibreFmStatus&) const = default;
-};
+using LibreFmStatus = LastfmStatus;
 
 /// `signed_call` with the Libre.fm address and the application's secret.
 net::ApiResult librefm_signed_call(std::string_view method, net::ApiParams params);

@@ -1,7 +1,8 @@
 #pragma once
-// What the panels ask of the plugin service. The service is not in this
-// build: until it installs its answers, no plugin declares links, actions or
-// kept tracks, and no item has a known place. UI thread.
+// What the track context menu asks of the plugin service about links and
+// places (actions, flags and kept rows are in plugin_service.h). The service
+// is not in this build: until it installs its answers, no plugin declares
+// links and no item has a known place. UI thread.
 
 #include <cstdint>
 #include <functional>
@@ -36,12 +37,6 @@ struct ItemPlace {
     std::vector<Target> artists;
 };
 
-/// Plugin-kept tracks among a selection, with the title the entries name.
-struct KeptTracks {
-    std::vector<TrackId> ids;
-    std::string title;
-};
-
 class PluginQueries {
 public:
     virtual ~PluginQueries() = default;
@@ -55,15 +50,6 @@ public:
     virtual std::optional<ItemPlace> plugin_item_location(const std::string& db_path,
                                                           std::string_view source,
                                                           std::string_view item_path) = 0;
-    /// The plugin's actions of scope `track`.
-    virtual std::vector<zyv::plugins::ActionDecl> track_actions(std::string_view plugin_id) = 0;
-    /// The kept plugin tracks among `ids`.
-    virtual std::optional<KeptTracks> kept_tracks(const std::vector<TrackId>& ids) = 0;
-    virtual void remove_from_library(const std::vector<TrackId>& ids) = 0;
-    virtual void stop_keeping(const std::vector<TrackId>& ids) = 0;
-    /// Runs an action with its parameter values for the targets.
-    virtual void run_action(std::string plugin_id, zyv::plugins::ActionDecl action,
-                            std::vector<TrackId> targets, core::Json values) = 0;
 };
 
 /// Installed by the plugin service when it starts.

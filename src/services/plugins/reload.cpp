@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/log.h"
 #include "core/settings/paths.h"
@@ -151,10 +152,16 @@ base::Result<Task<base::Result<std::uint64_t>>> sync_plugin_collections(
 }
 
 void rescan_plugins() {
+    // Scans run in the background and can end out of order; only the newest
+    // one's answer counts, or a scan begun before an edit would bring back
+    // the old catalogue and switch off a plugin approved since.
+    static std::atomic<std::uint64_t> started{0};
+    const std::uint64_t serial = ++started;
     in_background([] {
         zyv::plugins::forget_interpreter_checks();
         return scan_catalogue();
-    }).then([](std::vector<ScannedPlugin> fresh) {
+    }).then([serial](std::vector<ScannedPlugin> fresh) {
+        if (serial != started.load()) return;
         if (replace_catalogue(std::move(fresh))) reload_plugins();
     });
 }

@@ -101,8 +101,10 @@ TEST_F(Commands, TransportAndSeekRulesOnAFile) {
     call(M::TransportPause);
     EXPECT_TRUE(wait_until([&] { return !player->is_playing(); }));
     EXPECT_EQ(call(M::TransportPause)["playing"], false);  // paused stays paused
+    EXPECT_EQ(call(M::DebugDeviceLost), (Json{{"faulted", true}}));
     EXPECT_EQ(call(M::TransportStop)["active"], false);
     EXPECT_EQ(call(M::TransportPlay)["active"], false);  // nothing to resume after a stop
+    EXPECT_EQ(call(M::DebugDeviceLost), error(-32000, "nothing is playing"));
 }
 
 TEST_F(Commands, AbSections) {

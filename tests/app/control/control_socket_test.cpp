@@ -169,6 +169,11 @@ TEST_F(ControlSocketTest, SettingsAnswerCarriesNoSecrets) {
     const auto result = ipc::Json::parse(*line)["result"];
     EXPECT_EQ(result["broadcast"]["host"], "radio.example");
     EXPECT_EQ(result["broadcast"]["password"], "");
+    // The server stays listed, its password blanked.
+    const auto& servers = result["accounts"]["subsonic_servers"];
+    ASSERT_EQ(servers.size(), 1u) << result["accounts"];
+    EXPECT_EQ(servers[0]["name"], "home");
+    EXPECT_EQ(servers[0]["password"], "");
 }
 
 TEST_F(ControlSocketTest, ASecondServerOnTheSameFolderIsRefusedAndTheFirstKeepsServing) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/preset_sources/preset_sources.h"
-#include "app/startup/workspace_store.h"
+#include "app/workspaces/package_store.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
 #include "core/json/text_tree.h"
@@ -39,7 +39,7 @@ void save_package(const std::string& name, std::vector<core::PanelPreset> preset
     core::WorkspaceBundle bundle;
     bundle.name = name;
     bundle.panel_presets = std::move(presets);
-    startup::save_workspace_bundle(core::workspaces_dir() / name, bundle);
+    ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), bundle));
 }
 
 class PresetSources : public ::testing::Test {
@@ -168,9 +168,8 @@ TEST_F(PresetSources, OtherWorkspacesFollowInFolderOrderWithoutTheLiveOne) {
     // The live workspace's own saved copy is not listed a second time.
     save_package("Live", {stored("Here", "history")});
     // A package that cannot be read is passed over.
-    fs::create_directories(core::workspaces_dir() / "Broken");
-    const fs::path broken = core::workspaces_dir() / "Broken";
-    ASSERT_TRUE(base::write_file_atomic(broken / "workspace.json", broken / "workspace.json.tmp",
+    const fs::path broken = core::workspaces_dir() / "Broken.json";
+    ASSERT_TRUE(base::write_file_atomic(broken, core::workspaces_dir() / "Broken.json.tmp",
                                         "{ not json"));
 
     const auto entries = preset_sources("history");

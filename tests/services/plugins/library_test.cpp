@@ -14,6 +14,7 @@
 #include "services/plugins/library_rows.h"
 #include "services/plugins/picks.h"
 #include "services/plugins/plugin_rig.h"
+#include "services/plugins/plugin_service.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/upkeep.h"
 
@@ -239,6 +240,67 @@ TEST_F(PluginLibrary, ActionsAnswerAtOnceOrRunAsJobsUntilTheyEnd) {
     auto missing = await(start_plugin_action("plugin:nope", find("export"), {}, core::Json()));
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->failure, "no plugin host");
+}
+
+/// Waits for a future's one value with the event loop running.
+template <class T>
+std::optional<T> await_future(QFuture<T> future) {
+    if (!wait_until([&] { return future.isFinished(); }, 20000ms) || future.resultCount() == 0)
+        return std::nullopt;
+    return future.result();
+}
+
+TEST_F(PluginLibrary, ThePanelsTableAnswersWithTheService) {
+    auto table = plugin_service();
+    const auto actions = table->plugin_declared_actions(kShelfKey);
+    ASSERT_EQ(actions, plugin_declared_actions(kShelfKey));
+    auto find = [&](const std::string& id) {
+        return *std::find_if(actions.begin(), actions.end(),
+                             [&](const auto& a) { return a.id == id; });
+    };
+    using Start = PluginService::StartOutcome;
+    using End = PluginService::JobOutcome;
+
+    auto tag = await_future(
+        table->start_plugin_action(kShelfKey, find("tag"), {"t8"}, core::Json::object(), 0));
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->kind, Start::Kind::Done);
+    EXPECT_EQ(tag->result.message, "tagged 1");
+    EXPECT_EQ(table->plugin_item_flags(kShelfKey)["t8"], std::vector<std::string>{"tagged"});
+
+    auto exported = await_future(table->start_plugin_action(kShelfKey, find("export"), {}, {}, 0));
+    ASSERT_TRUE(exported && exported->kind == Start::Kind::Job);
+    auto end = await_future(table->await_action_job(exported->job));
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->kind, End::Kind::Done);
+    EXPECT_EQ(end->result.link, "https://example.org/export");
+
+    auto broken = await_future(table->start_plugin_action(kShelfKey, find("breaks"), {}, {}, 0));
+    ASSERT_TRUE(broken && broken->kind == Start::Kind::Job);
+    auto failed = await_future(table->await_action_job(broken->job));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->kind, End::Kind::Failed);
+    EXPECT_EQ(failed->error, "disk full");
+
+    auto missing =
+        await_future(table->start_plugin_action("plugin:nope", find("export"), {}, {}, 0));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->kind, Start::Kind::Failed);
+    EXPECT_EQ(missing->error, "no plugin host");
+
+    // Saved rows: read through the table, then taken out through it.
+    auto saved = await(save_plugin_items(rig().catalogue, kShelfKey, {item("panel-1")}));
+    ASSERT_TRUE(saved && *saved);
+    const auto state = table->plugin_library_state(ids_of({{nullptr, "panel-1", 0}}));
+    ASSERT_EQ(state.saved, (std::vector<PluginService::SavedRow>{{kShelfKey, "panel-1"}}));
+    EXPECT_TRUE(state.kept.empty());
+    auto removed = await_future(table->plugin_remove_saved_rows(state.saved));
+    ASSERT_TRUE(removed);
+    EXPECT_TRUE(*removed) << removed->error().message;
+    EXPECT_EQ(plugin_library_row_counts(db(), kShelfKey), (RowCounts{0, 0}));
+    auto unknown = await_future(table->plugin_remove_saved_rows({{"local", "x"}}));
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(*unknown) << "a row of no plugin source is an error";
 }
 
 TEST_F(PluginLibrary, AJobThatIgnoresItsCancelEndsCancelledTenSecondsLater) {

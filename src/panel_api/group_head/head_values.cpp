@@ -1,0 +1,119 @@
+#include "panel_api/group_head/head_values.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace zyv::panel_api {
+
+namespace {
+
+const char* kind_name(HeadItem::Kind kind) {
+    switch (kind) {
+        case HeadItem::Kind::Text: return "text";
+        case HeadItem::Kind::Spacer: return "spacer";
+        case HeadItem::Kind::Divider: return "divider";
+        case HeadItem::Kind::Art: return "art";
+    }
+    return "text";
+}
+
+QVariantMap run(std::string_view text, bool hit) {
+    return {{"text", QString::fromUtf8(text.data(), qsizetype(text.size()))}, {"hit", hit}};
+}
+
+/// The text cut at its highlights; ranges out of order, overlapping or past
+/// the end are clamped rather than trusted.
+QVariantList runs_of(const std::string& text, std::vector<Highlight> highlights) {
+    std::sort(highlights.begin(), highlights.end(),
+              [](const Highlight& a, const Highlight& b) { return a.start < b.start; });
+    QVariantList out;
+    std::size_t at = 0;
+    for (const auto& h : highlights) {
+        const std::size_t start = std::clamp(h.start, at, text.size());
+        const std::size_t end = std::clamp(h.end, start, text.size());
+        if (start == end) continue;
+        if (start > at) out.push_back(run(std::string_view(text).substr(at, start - at), false));
+        out.push_back(run(std::string_view(text).substr(start, end - start), true));
+        at = end;
+    }
+    if (at < text.size() || out.isEmpty())
+        out.push_back(run(std::string_view(text).substr(at), false));
+    return out;
+}
+
+}  // namespace
+
+QVariantMap head_row_value(const HeadRow& row) {
+    QVariantList items;
+    for (const auto& item : row.items)
+        items.push_back(QVariantMap{{"kind", kind_name(item.kind)},
+                                    {"color", QString::fromStdString(item.color)},
+                                    {"size", item.size},
+                                    {"grows", item.grows},
+                                    {"shrinks", item.shrinks},
+                                    {"elide", item.elide},
+                                    {"minWidthZero", item.min_width_zero},
+                                    {"artSize", item.art_size},
+                                    {"runs", runs_of(item.text, item.highlights)}});
+    return {
+        {"paddingLeft", row.padding_left}, {"paddingRight", row.padding_right}, {"items", items}};
+}
+
+QVariantMap album_row_value(const AlbumRowLayout& row) {
+    QVariant art;
+    if (row.art)
+        art = QVariantMap{{"right", row.art->right},
+                          {"offset", row.art->offset},
+                          {"size", row.art->size},
+                          {"squareTop", row.art->square_top},
+                          {"rounding", row.art->rounding},
+                          {"image", row.art->image ? *row.art->image : QImage()}};
+    return {{"id", QString::fromStdString(row.id)},
+            {"height", row.height},
+            {"bandTop", row.band_top},
+            {"bandHeight", row.band_height},
+            {"bandBackground", row.band_background},
+            {"content", head_row_value(row.content)},
+            {"art", art}};
+}
+
+ThumbView::ThumbView(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void ThumbView::set_image(const QImage& image) {
+    if (image == image_) return;
+    image_ = image;
+    Q_EMIT changed();
+    update();
+}
+
+void ThumbView::set_radius(qreal radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    Q_EMIT changed();
+    update();
+}
+
+void ThumbView::paint(QPainter* painter) {
+    if (image_.isNull() || width() <= 0 || height() <= 0) return;
+    const QRectF box(0, 0, width(), height());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (radius_ > 0) {
+        QPainterPath clip;
+        clip.addRoundedRect(box, radius_, radius_);
+        painter->setClipPath(clip);
+    }
+    // Cover: the image's middle part of the box's shape.
+    const QSizeF source = image_.size();
+    const qreal scale = std::max(box.width() / source.width(), box.height() / source.height());
+    const QSizeF part(box.width() / scale, box.height() / scale);
+    const QRectF from((source.width() - part.width()) / 2, (source.height() - part.height()) / 2,
+                      part.width(), part.height());
+    painter->drawImage(box, image_, from);
+}
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,51 @@
+#pragma once
+// Group heads for QML: a head row and an album head or meta row as plain
+// values the views draw (GroupHeadRow.qml, AlbumHeadRow.qml), and the item
+// that draws a thumbnail. The lists build the rows in C++ and hand the
+// values over. UI thread.
+
+#include <QtQml/qqmlregistration.h>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QVariantMap>
+
+#include "panel_api/group_head/album_heads.h"
+#include "panel_api/group_head/group_head.h"
+
+namespace zyv::panel_api {
+
+/// {paddingLeft, paddingRight, items: [{kind: "text" | "spacer" | "divider"
+/// | "art", color (token name), size, grows, shrinks, elide, minWidthZero,
+/// artSize, runs: [{text, hit}]}]}: a text item's runs split it at its
+/// highlights, which are byte ranges of its UTF-8 text.
+QVariantMap head_row_value(const HeadRow& row);
+/// {id, height, bandTop, bandHeight, bandBackground, content (a head row
+/// value), art: null or {right, offset, size, squareTop, rounding, image}}.
+QVariantMap album_row_value(const AlbumRowLayout& row);
+
+/// An image (a shared thumbnail) scaled to cover the item, with rounded
+/// corners; nothing while it is null.
+class ThumbView : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage image READ image WRITE set_image NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+public:
+    explicit ThumbView(QQuickItem* parent = nullptr);
+    QImage image() const { return image_; }
+    void set_image(const QImage& image);
+    qreal radius() const { return radius_; }
+    void set_radius(qreal radius);
+    bool empty() const { return image_.isNull(); }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QImage image_;
+    qreal radius_ = 0;
+};
+
+}  // namespace zyv::panel_api

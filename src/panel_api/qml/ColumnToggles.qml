@@ -1,0 +1,46 @@
+import QtQuick
+import Zyv.Kit
+
+// The column check boxes of a track list's settings page, in catalogue
+// order. `catalogue` holds {id, label}; `columns` the ids shown. A click asks
+// the panel's column setter (`toggled(id, on)`) to store the change.
+Column {
+    id: list
+    property var catalogue: []
+    property var columns: []
+    signal toggled(string id, bool on)
+
+    objectName: "column-toggles"
+    spacing: 4
+    Repeater {
+        model: list.catalogue
+        delegate: Item {
+            id: row
+            required property var modelData
+            readonly property bool on: list.columns.indexOf(modelData.id) >= 0
+            objectName: "column-toggle-" + modelData.id
+            width: line.implicitWidth
+            height: line.implicitHeight + 2
+            Row {
+                id: line
+                y: 1
+                spacing: 8
+                CheckBoxMark {
+                    anchors.verticalCenter: parent.verticalCenter
+                    ticked: row.on
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.modelData.label
+                    color: row.on ? Theme.text : Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8125
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: list.toggled(row.modelData.id, !row.on)
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// One group-head row from its C++ value (head_row_value): texts in their
+// colour tokens with the search hits in the accent, spacers and dividers
+// that take the free room, and the art square. The row's text size is
+// `rem` times the theme's.
+Item {
+    id: head
+    property var row: ({})
+    property real rem: 1
+
+    objectName: "group-head-row"
+    implicitHeight: 20
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: head.row.paddingLeft || 0
+        anchors.rightMargin: head.row.paddingRight || 0
+        spacing: 8
+        Repeater {
+            model: head.row.items || []
+            delegate: Item {
+                id: piece
+                required property int index
+                required property var modelData
+                readonly property string kind: modelData.kind
+                readonly property bool text: kind === "text"
+                objectName: "head-item-" + index
+                Layout.fillWidth: modelData.grows || (text && modelData.shrinks)
+                Layout.preferredWidth: text ? label.implicitWidth
+                                            : kind === "art" ? modelData.artSize : 0
+                Layout.minimumWidth: text && !modelData.minWidthZero ? label.implicitWidth
+                                                                      : kind === "art" ? modelData.artSize : 0
+                Layout.maximumWidth: text && !modelData.grows ? label.implicitWidth : Number.POSITIVE_INFINITY
+                Layout.fillHeight: true
+                Text {
+                    id: label
+                    objectName: "head-text-" + piece.index
+                    visible: piece.text
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    elide: piece.modelData.elide ? Text.ElideRight : Text.ElideNone
+                    maximumLineCount: 1
+                    textFormat: Text.StyledText
+                    text: piece.text ? styled(piece.modelData.runs) : ""
+                    color: Theme.token(piece.modelData.color || "text")
+                    font.pixelSize: Theme.fontPx * head.rem * (piece.modelData.size || 1)
+                    function esc(t) {
+                        return t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                    }
+                    function styled(runs) {
+                        let out = ""
+                        for (const r of runs)
+                            out += r.hit ? "<font color=\"" + Theme.accent + "\">" + esc(r.text)
+                                           + "</font>"
+                                         : esc(r.text)
+                        return out
+                    }
+                }
+                Rectangle {
+                    objectName: "head-divider-" + piece.index
+                    visible: piece.kind === "divider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: Theme.token(piece.modelData.color || "border")
+                }
+                Rectangle {
+                    visible: piece.kind === "art"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: piece.modelData.artSize
+                    height: width
+                    radius: 3
+                    color: Theme.bgControl
+                    Icon {
+                        anchors.centerIn: parent
+                        path: "icons/music.svg"
+                        size: Math.min(16, parent.width)
+                        color: Theme.textFaint
+                    }
+                }
+            }
+        }
+    }
+}

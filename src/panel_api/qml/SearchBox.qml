@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+import Zyv.PanelApi
+
+// A search box: one text input bound to a SearchBox, with its completion
+// menu under it. Edits and keys go to the box, which decides; Tab, Up and
+// Down go on to the enclosing elements while no menu takes them, Escape
+// never does.
+Item {
+    id: root
+    property SearchBoxModel box
+    // The one optional value a caller may set on the input (the settings
+    // window's); its meaning is the caller's.
+    property var inputValue: undefined
+    readonly property alias input: input
+
+    objectName: "search-box"
+    implicitWidth: 200
+    implicitHeight: box && box.inputSize === 2 ? 20 : box && box.inputSize === 1 ? 24 : 28
+    KeyContext.context: "SearchInput"
+
+    Rectangle {
+        objectName: "search-frame"
+        anchors.fill: parent
+        visible: !(root.box && root.box.plain)
+        radius: 6
+        color: Theme.bgInput
+        border.width: 1
+        border.color: input.activeFocus ? Theme.accent : Theme.border
+    }
+    Icon {
+        id: glass
+        objectName: "search-icon"
+        visible: root.box !== null && root.box.searchIcon
+        anchors.verticalCenter: parent.verticalCenter
+        x: 7
+        path: "icons/search.svg"
+        size: root.height <= 20 ? 11 : 13
+        color: Theme.textMuted
+    }
+    TextInput {
+        id: input
+        objectName: "search-input"
+        anchors.fill: parent
+        anchors.leftMargin: glass.visible ? glass.x + glass.width + 5 : 8
+        anchors.rightMargin: 8
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        color: Theme.text
+        selectionColor: Theme.accent
+        selectByMouse: true
+        font.pixelSize: Theme.fontPx * (root.height <= 20 ? 0.75 : 0.8125)
+        property var value: root.inputValue
+        Component.onCompleted: if (root.box) text = root.box.text
+        onTextEdited: root.box.edited(text, cursorPosition)
+        onActiveFocusChanged: if (root.box) root.box.focus_reported(activeFocus)
+        Keys.onPressed: (event) => {
+            if (!root.box) return
+            const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+            switch (event.key) {
+            case Qt.Key_Tab: event.accepted = plain && root.box.tab(); break
+            case Qt.Key_Up: event.accepted = root.box.up(); break
+            case Qt.Key_Down: event.accepted = root.box.down(); break
+            case Qt.Key_Escape: event.accepted = root.box.escape(); break
+            case Qt.Key_Return:
+            case Qt.Key_Enter: event.accepted = root.box.enter(); break
+            default: event.accepted = false
+            }
+        }
+        Text {
+            objectName: "search-placeholder"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: input.text.length === 0
+            text: root.box ? root.box.placeholder : ""
+            color: Theme.textFaint
+            font: input.font
+        }
+    }
+    Connections {
+        target: root.box
+        function onReplace_input(text, cursor) {
+            input.text = text
+            input.cursorPosition = cursor
+        }
+        function onFocus_requested() { input.forceActiveFocus() }
+    }
+
+    Popup {
+        id: menu
+        objectName: "completion-menu"
+        y: root.height + 2
+        width: Math.max(root.width, 220)
+        padding: 4
+        visible: root.box !== null && root.box.completions.open && input.activeFocus
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle {
+            color: Theme.bgMenu
+            border.color: Theme.border
+            radius: 6
+        }
+        contentItem: Column {
+            Repeater {
+                model: root.box ? root.box.completions : null
+                delegate: Rectangle {
+                    required property int index
+                    required property string matched
+                    required property string rest
+                    objectName: "completion-" + index
+                    width: menu.width - 8
+                    height: 22
+                    radius: 4
+                    color: index === root.box.completions.highlighted ? Theme.bgMenuHover : "transparent"
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 6
+                        width: parent.width - 12
+                        elide: Text.ElideRight
+                        textFormat: Text.StyledText
+                        text: "<b>" + esc(parent.matched) + "</b>" + esc(parent.rest)
+                        function esc(t) { return t.replace(/&/g, "&amp;").replace(/</g, "&lt;") }
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.8125
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: root.box.completions.highlight(parent.index)
+                        onClicked: root.box.choose(parent.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "panel_api/track_ui/track_cells.h"
+
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "library/projection/source_labels.h"
+#include "services/plugins/plugin_service.h"
+
+namespace zyv::panel_api {
+
+float cover_side(float size) {
+    return size - 6;
+}
+
+bool rating_cell_hides(std::uint8_t rating, bool dots) {
+    return rating == 0 && !dots;
+}
+
+const char* favourite_icon(bool favourite) {
+    return favourite ? "icons/heart-filled.svg" : "icons/heart.svg";
+}
+
+const char* favourite_color(bool favourite) {
+    return favourite ? "accent" : "text_faint";
+}
+
+void toggle_favourite(services::Library* library, services::TrackId track, bool favourite) {
+    if (library) library->catalog_set_favourite({track}, !favourite);
+}
+
+SourceBadge source_badge(const std::string& source_key) {
+    return {library::intern_name(source_key),
+            services::plugins::plugin_service()->owner_plugin_icon(source_key)};
+}
+
+std::string favourite_tooltip_id(const FavouriteButtonState& state) {
+    const char* id = "transport-favourite-add";
+    if (state.track && state.there && *state.there != state.here)
+        id = state.here ? "transport-favourite-half-here" : "transport-favourite-half-there";
+    else if (!state.track)
+        id = "transport-favourite-nothing";
+    else if (state.here)
+        id = "transport-favourite-remove";
+    return i18n::tr(id);
+}
+
+std::string PlayDragPreview::text() const {
+    if (extra == 0) return label;
+    return label + " +" + std::to_string(extra);
+}
+
+bool TrackCellRules::ratingHides(int rating) const {
+    return rating_cell_hides(std::uint8_t(std::clamp(rating, 0, 100)), core::rating_dots());
+}
+
+void TrackCellRules::toggleFavourite(services::Library* library, qlonglong track,
+                                     bool favourite) const {
+    toggle_favourite(library, track, favourite);
+}
+
+QVariantMap TrackCellRules::sourceBadge(const QString& key) const {
+    const SourceBadge badge = source_badge(key.toStdString());
+    return {{"label", QString::fromStdString(badge.label)},
+            {"icon", QString::fromStdString(badge.icon.value_or(""))}};
+}
+
+QString TrackCellRules::dragText(const QString& label, int count) const {
+    return QString::fromStdString(
+        PlayDragPreview{label.toStdString(), std::uint32_t(std::max(count - 1, 0))}.text());
+}
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,75 @@
+#pragma once
+// The cells of a track row beyond a line of text: the cover square, the
+// rating and the favourite heart (both hidden on unrated and ordinary rows
+// until the row is hovered), the source badge, the favourite button's hover
+// text, and the pill that follows the pointer while tracks are dragged.
+// UI thread.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "services/catalogue/library.h"
+
+namespace zyv::panel_api {
+
+/// The cover square's side before the text scale: size - 6, not clamped.
+float cover_side(float size);
+/// Whether the rating cell hides until its row is hovered: unrated and dots
+/// off.
+bool rating_cell_hides(std::uint8_t rating, bool dots);
+/// Whether the favourite cell hides until its row is hovered.
+inline bool favourite_cell_hides(bool favourite) {
+    return !favourite;
+}
+/// The heart a favourite cell shows and its colour token.
+const char* favourite_icon(bool favourite);
+const char* favourite_color(bool favourite);
+/// A press on the heart: this one track becomes the opposite of what shows.
+void toggle_favourite(services::Library* library, services::TrackId track, bool favourite);
+
+struct SourceBadge {
+    std::string label;
+    std::optional<std::string> icon;
+    friend bool operator==(const SourceBadge&, const SourceBadge&) = default;
+};
+/// The source's display name, and the icon its plugin declares.
+SourceBadge source_badge(const std::string& source_key);
+
+/// What the favourite button of a transport panel knows.
+struct FavouriteButtonState {
+    bool track = false;
+    bool here = false;          // a favourite in the library
+    std::optional<bool> there;  // what the track's plugin source reports
+};
+/// The button's hover text (one of five messages).
+std::string favourite_tooltip_id(const FavouriteButtonState& state);
+
+/// The pill shown while tracks are dragged from a shared track list.
+struct PlayDragPreview {
+    std::string label;        // the first dragged item's text
+    std::uint32_t extra = 0;  // the other dragged items
+    /// The label, and " +" and `extra` when more were dragged.
+    std::string text() const;
+};
+
+/// The cells' rules for QML (TrackCells singleton).
+class TrackCellRules : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TrackCells)
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool ratingHides(int rating) const;
+    Q_INVOKABLE void toggleFavourite(zyv::services::Library* library, qlonglong track,
+                                     bool favourite) const;
+    /// {label, icon} of a source key; icon is "" when there is none.
+    Q_INVOKABLE QVariantMap sourceBadge(const QString& key) const;
+    Q_INVOKABLE QString dragText(const QString& label, int count) const;
+};
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,311 @@
+// The rating control, the track-list columns and the cells of a track row,
+// with the writes going through a catalogue over a temporary library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "library/projection/source_labels.h"
+#include "library/tags/edit_values.h"
+#include "library_rig.h"
+#include "panel_api/rating_ui/rating.h"
+#include "panel_api/track_ui/track_cells.h"
+#include "panel_api/track_ui/track_columns.h"
+#include "services/plugins/plugin_service.h"
+
+namespace zyv::panel_api {
+namespace {
+
+using Slots = std::vector<StarSlot>;
+
+Slots slots_of(std::uint8_t rating, std::uint8_t hover, bool dots) {
+    Slots out;
+    for (int i = 1; i <= 5; ++i) out.push_back(star_slot(i, rating, hover, dots));
+    return out;
+}
+
+constexpr auto P = StarSlot::Preview;
+constexpr auto D = StarSlot::Dot;
+constexpr auto F = StarSlot::Filled;
+constexpr auto O = StarSlot::Outline;
+
+TEST(Rating, StarSlots) {
+    struct Case {
+        std::uint8_t rating, hover;
+        bool dots;
+        Slots want;
+    };
+    const Case cases[] = {
+        {0, 0, false, {O, O, O, O, O}},  {0, 0, true, {D, D, D, D, D}},
+        {9, 0, false, {O, O, O, O, O}},  // below half a star
+        {10, 0, false, {F, O, O, O, O}}, {50, 0, false, {F, F, F, O, O}},
+        {90, 0, false, {F, F, F, F, F}}, {40, 4, false, {P, P, P, P, O}},
+        {40, 4, true, {P, P, P, P, D}},  {100, 0, true, {F, F, F, F, F}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slots_of(c.rating, c.hover, c.dots), c.want) << int(c.rating) << " " << c.dots;
+}
+
+TEST(Rating, ClicksSetAndClear) {
+    EXPECT_EQ(star_click_value(3, 50), 60) << "three stars show 50; the third star sets 60";
+    EXPECT_EQ(star_click_value(3, 60), 0) << "a second click clears";
+    EXPECT_EQ(star_click_value(5, 100), 0);
+    EXPECT_EQ(segment_click_value(15, 73), 75);
+    EXPECT_EQ(segment_click_value(15, 75), 0);
+    int filled = 0;
+    for (int k = 1; k <= 20; ++k) filled += segment_filled(k, 73);
+    EXPECT_EQ(filled, 14);
+    EXPECT_FALSE(segment_filled(1, 0));
+    EXPECT_EQ(rating_label_text(0), "-");
+    EXPECT_EQ(rating_label_text(73), "7.3");
+    EXPECT_EQ(rating_label_text(70), "7");
+    EXPECT_EQ(rating_label_text(100), "10");
+}
+
+TEST(Rating, TenthsTypedIntoAField) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint8_t> want;
+    };
+    const Case cases[] = {{" 7.5 ", 75}, {"10", 100}, {"0", 0},    {"6.04", 60}, {"6.06", 61},
+                          {"10.01", {}}, {"-1", {}},  {"abc", {}}, {"", {}},     {"inf", {}},
+                          {"nan", {}},   {"7,5", {}}, {"1e0", 10}};
+    for (const Case& c : cases) EXPECT_EQ(library::parse_tenths(c.text), c.want) << c.text;
+
+    std::string field = "x";
+    TextFieldTarget target([&](std::string t) { field = std::move(t); });
+    target.apply(star_click_value(3, 0));
+    EXPECT_EQ(field, "6");
+    target.apply(segment_click_value(15, 60));
+    EXPECT_EQ(field, "7.5");
+    target.apply(0);
+    EXPECT_EQ(field, "");
+}
+
+TEST(Rating, OnePreviewAtATime) {
+    testing::gui_app();
+    set_rating_hover(7, 3, nullptr);
+    EXPECT_EQ(rating_hover_count(7), 3);
+    EXPECT_EQ(rating_hover_count(8), 0) << "another control shows no preview";
+    RatingController a, b;
+    a.set_key(7);
+    b.set_key(7);
+    a.set_rating(20);
+    EXPECT_EQ(a.slotKind(3), int(StarSlot::Preview));
+    EXPECT_EQ(b.slotKind(3), int(StarSlot::Preview)) << "the same key previews together";
+    clear_rating_hover(8, nullptr);
+    EXPECT_EQ(rating_hover_count(7), 3) << "another key does not clear it";
+    clear_rating_hover(7, nullptr);
+    EXPECT_EQ(rating_hover().key, 7u) << "the key stays";
+    EXPECT_EQ(rating_hover_count(7), 0);
+}
+
+class CellWrites : public testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        track = add({.path = "/m/a.flac"});
+        unknown = add({.source = "unknown", .path = "/m/u.flac"});
+        open_catalogue();
+    }
+    std::int64_t track = 0, unknown = 0;
+};
+
+TEST_F(CellWrites, AStarClickWritesTheRating) {
+    RatingController control;
+    control.set_key(std::uint64_t(track));
+    control.set_library(catalogue.get());
+    control.set_track_id(track);
+    control.set_rating(50);
+    control.pressStar(3);
+    EXPECT_EQ(integer("SELECT rating FROM tracks WHERE id = " + std::to_string(track)), 60);
+    control.set_rating(60);
+    control.pressStar(3);
+    EXPECT_EQ(integer("SELECT rating FROM tracks WHERE id = " + std::to_string(track)), 0);
+    control.set_rating(0);
+    control.pressSegment(15);
+    EXPECT_EQ(integer("SELECT rating FROM tracks WHERE id = " + std::to_string(track)), 75);
+
+    RatingController nowhere;  // a track target without a track id
+    nowhere.set_library(catalogue.get());
+    nowhere.pressStar(2);
+    EXPECT_EQ(integer("SELECT count(*) FROM tracks WHERE rating = 40"), 0);
+}
+
+TEST_F(CellWrites, TheHeartTogglesOneTrack) {
+    toggle_favourite(catalogue.get(), track, false);
+    EXPECT_EQ(catalogue->catalog_favourite_ids(), std::vector<std::int64_t>{track});
+    toggle_favourite(catalogue.get(), track, true);
+    EXPECT_TRUE(catalogue->catalog_favourite_ids().empty());
+}
+
+TEST(TrackColumns, CatalogueOrderAndMembership) {
+    const auto common = default_track_columns();
+    EXPECT_EQ(visible_column_ids(common),
+              (std::vector<std::string>{"cover", "name", "artist", "album", "duration"}));
+    EXPECT_EQ(common[3].label, i18n::tr("head-piece-artist"));
+    const auto queue = queue_track_columns();
+    ASSERT_EQ(queue.size(), 11u);
+    EXPECT_EQ(queue[8].id, "plays");
+    EXPECT_EQ(queue[9].id, "rating");
+
+    EXPECT_EQ(drawn_column_ids(common, {"duration", "name", "name", "nope"}),
+              (std::vector<std::string>{"name", "duration"}));
+    EXPECT_TRUE(drawn_column_ids(common, {}).empty());
+    EXPECT_TRUE(drawn_column_ids(common, {"source", "x"}).empty());
+
+    std::vector<std::string> columns{"name", "artist", "duration"};
+    set_column(columns, "artist", false);
+    set_column(columns, "artist", true);
+    EXPECT_EQ(columns, (std::vector<std::string>{"name", "duration", "artist"}));
+    EXPECT_EQ(drawn_column_ids(common, columns),
+              (std::vector<std::string>{"name", "artist", "duration"}))
+        << "where a cell is drawn does not follow the list's order";
+}
+
+TEST(TrackColumns, CellsOfEachKind) {
+    core::set_show_readings(true);
+    TrackCells cells;
+    cells.title = "東京";
+    cells.title_reading = "Tōkyō";
+    cells.artist = "Beyoncé";
+    cells.artist_reading = "Beyonce";
+    cells.album = "Blue";
+    cells.album_reading = "Blue";
+    cells.current = true;
+    cells.number = 0;
+    cells.duration_ms = 0;
+    cells.year = 0;
+    cells.plays = 12345;
+
+    auto name = track_cell("name", cells, false, 30);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->kind, CellLook::Kind::Flexible);
+    EXPECT_EQ(name->reading, "Tōkyō");
+    EXPECT_EQ(name->color, "accent") << "the current track's title";
+    EXPECT_EQ(track_cell("artist", cells, false, 30)->reading, "") << "accents fold to ASCII";
+    EXPECT_EQ(track_cell("album", cells, false, 30)->reading, "");
+    EXPECT_EQ(track_cell("artist", cells, false, 30)->color, "text_secondary");
+    EXPECT_EQ(track_cell("number", cells, false, 30)->text, "0");
+    const auto year = track_cell("year", cells, false, 30);
+    EXPECT_EQ(year->text, "");
+    EXPECT_EQ(year->width, 56) << "full width even when empty";
+    EXPECT_TRUE(year->scaled);
+    EXPECT_EQ(track_cell("duration", cells, false, 30)->text, "");
+    EXPECT_EQ(track_cell("plays", cells, false, 30)->text, "12345 plays");
+    EXPECT_EQ(track_cell("plays", cells, true, 30)->kind, CellLook::Kind::CompactPlays);
+    EXPECT_EQ(track_cell("cover", cells, false, 30)->width, 24);
+    EXPECT_EQ(track_cell("cover", cells, false, 6)->width, 0) << "the side is not clamped";
+    EXPECT_FALSE(track_cell("source", cells, false, 30));
+    EXPECT_FALSE(track_cell("favouritesx", cells, false, 30));
+    cells.duration_ms = 61000;
+    cells.current = false;
+    EXPECT_EQ(track_cell("duration", cells, false, 30)->text, "1:01");
+    EXPECT_EQ(track_cell("name", cells, false, 30)->color, "text");
+
+    core::set_show_readings(false);
+    EXPECT_EQ(track_cell("name", cells, false, 30)->reading, "");
+    core::set_show_readings(true);
+}
+
+TEST(TrackColumns, ReadingsPlaysAndClamps) {
+    EXPECT_TRUE(shows_reading("東京", "Tokyo", true));
+    EXPECT_FALSE(shows_reading("東京", "東京", true));
+    EXPECT_FALSE(shows_reading("東京", "", true));
+    EXPECT_FALSE(shows_reading("Tokyo", "Tōkyō", true)) << "an ASCII text gets none";
+    EXPECT_FALSE(shows_reading("Ångström", "Angstrom", true));
+
+    EXPECT_EQ(plays_text(0), "");
+    EXPECT_EQ(plays_text(1), "1 play");
+    EXPECT_EQ(plays_text(2), "2 plays");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(clamp_row_height(nan), 16);
+    EXPECT_EQ(clamp_row_height(5), 8);
+    EXPECT_EQ(clamp_row_height(200), 104);
+    EXPECT_EQ(clamp_optional_size(true, 10, 24, 48), 18);
+    EXPECT_EQ(clamp_optional_size(true, 500, 24, 48), 138);
+    EXPECT_EQ(clamp_optional_size(false, 40, 24, 48), 24);
+    EXPECT_EQ(clamp_optional_size(true, inf, 24, 48), 24);
+    EXPECT_EQ(clamp_optional_size(true, 500, 24, 72), 234);
+    EXPECT_EQ(clamp_extent(-3, 16), 0);
+    EXPECT_EQ(clamp_extent(100, 16), 64);
+    EXPECT_EQ(clamp_extent(nan, 16), 0);
+}
+
+class IconService final : public services::plugins::PluginService {
+public:
+    std::vector<zyv::plugins::ActionDecl> plugin_declared_actions(const std::string&) override {
+        return {};
+    }
+    QFuture<StartOutcome> start_plugin_action(const std::string&, zyv::plugins::ActionDecl,
+                                              std::vector<std::string>, core::Json,
+                                              std::uint64_t) override {
+        return QtFuture::makeReadyFuture(StartOutcome{});
+    }
+    QFuture<JobOutcome> await_action_job(services::plugins::JobHandle) override {
+        return QtFuture::makeReadyFuture(JobOutcome{});
+    }
+    ItemFlags plugin_item_flags(const std::string&) override { return {}; }
+    std::optional<std::string> plugin_action_icon(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    LibraryState plugin_library_state(const std::vector<services::TrackId>&) override { return {}; }
+    QFuture<base::Result<>> plugin_remove_saved_rows(std::vector<SavedRow>) override {
+        return QtFuture::makeReadyFuture(base::Result<>());
+    }
+    QFuture<base::Result<>> plugin_stop_keeping(KeptCollection) override {
+        return QtFuture::makeReadyFuture(base::Result<>());
+    }
+    std::optional<std::string> owner_plugin_icon(const std::string& key) override {
+        if (key == "plugin:demo") return "plugin-icons/demo.svg";
+        return std::nullopt;
+    }
+};
+
+TEST(TrackCellsTest, SourceBadgesTooltipsAndDragText) {
+    library::set_source_labels({{"plugin:demo", "Demo"}, {"plugin:plain", "Plain"}});
+    EXPECT_EQ(source_badge("plugin:demo"), (SourceBadge{"Demo", std::nullopt}))
+        << "the absent plugin service gives no icons";
+    services::plugins::install_plugin_service(std::make_shared<IconService>());
+    EXPECT_EQ(source_badge("plugin:demo"), (SourceBadge{"Demo", "plugin-icons/demo.svg"}));
+    EXPECT_EQ(source_badge("plugin:plain"), (SourceBadge{"Plain", std::nullopt}));
+    EXPECT_EQ(source_badge("subsonic:x"), (SourceBadge{"subsonic:x", std::nullopt}));
+    services::plugins::install_plugin_service(nullptr);
+    library::set_source_labels({});
+
+    struct Case {
+        FavouriteButtonState state;
+        const char* want;
+    };
+    const Case cases[] = {
+        {{true, true, false}, "transport-favourite-half-here"},
+        {{true, false, true}, "transport-favourite-half-there"},
+        {{true, true, std::nullopt}, "transport-favourite-remove"},
+        {{true, false, std::nullopt}, "transport-favourite-add"},
+        {{true, true, true}, "transport-favourite-remove"},
+        {{false, true, false}, "transport-favourite-nothing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(favourite_tooltip_id(c.state), i18n::tr(c.want)) << c.want;
+
+    EXPECT_EQ((PlayDragPreview{"Blue Train", 0}.text()), "Blue Train");
+    EXPECT_EQ((PlayDragPreview{"Blue Train", 4}.text()), "Blue Train +4");
+    TrackCellRules rules;
+    EXPECT_EQ(rules.dragText("A", 5), "A +4");
+    EXPECT_EQ(rules.dragText("A", 0), "A") << "never below zero";
+
+    core::set_rating_dots(false);
+    EXPECT_TRUE(rating_cell_hides(0, false));
+    EXPECT_FALSE(rating_cell_hides(0, true));
+    EXPECT_FALSE(rating_cell_hides(20, false));
+    EXPECT_TRUE(favourite_cell_hides(false));
+    EXPECT_STREQ(favourite_icon(true), "icons/heart-filled.svg");
+    EXPECT_STREQ(favourite_color(false), "text_faint");
+}
+
+}  // namespace
+}  // namespace zyv::panel_api

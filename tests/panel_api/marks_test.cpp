@@ -1,0 +1,190 @@
+// Bookmark and cue marks on the time strips, their ribbons and chips, and the
+// menus of a mark, with the writes going through a catalogue over a
+// temporary library.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "i18n/messages.h"
+#include "library_rig.h"
+#include "panel_api/bookmark_ui/bookmark_marks.h"
+#include "panel_api/openers/app_callbacks.h"
+
+namespace zyv::panel_api {
+namespace {
+
+const QColor kAccent(10, 20, 30);
+
+library::Bookmark bookmark(std::int64_t id, std::int64_t ms, std::string name = "",
+                           std::optional<std::string> color = std::nullopt) {
+    library::Bookmark b;
+    b.id = id;
+    b.position_ms = ms;
+    b.name = std::move(name);
+    b.color = std::move(color);
+    return b;
+}
+
+TEST(BookmarkMarks, LabelsColoursAndFractions) {
+    EXPECT_EQ(bookmark_label("  Solo  ", 65000), "Solo");
+    EXPECT_EQ(bookmark_label("   ", 65000), "1:05") << "blanks show the time";
+    EXPECT_EQ(bookmark_color(std::string("#E5484D"), kAccent), QColor(0xe5, 0x48, 0x4d));
+    EXPECT_EQ(bookmark_color(std::string("nope"), kAccent), kAccent);
+    EXPECT_EQ(bookmark_color(std::nullopt, kAccent), kAccent);
+
+    const std::vector<library::Bookmark> list{bookmark(1, 30000), bookmark(2, 500000)};
+    EXPECT_TRUE(bookmark_marks(list, std::nullopt, kAccent).empty());
+    EXPECT_TRUE(bookmark_marks(list, 0.0, kAccent).empty());
+    const auto marks = bookmark_marks(list, 120.0, kAccent);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_FLOAT_EQ(marks[0].fraction, 0.25f);
+    EXPECT_EQ(marks[1].fraction, 1.0f) << "past the end sits at the right edge";
+    EXPECT_EQ(marks[0].color, kAccent);
+}
+
+TEST(BookmarkMarks, RibbonsOnTheBottomEdge) {
+    const auto marks = bookmark_marks({bookmark(1, 60000, "", "#30a46c")}, 120.0, kAccent);
+    EXPECT_TRUE(bookmark_ribbons(marks, {0, 0, 200, 5}, 1).empty()) << "5 px is too low";
+    EXPECT_TRUE(bookmark_ribbons(marks, {0, 0, 0, 20}, 1).empty());
+    EXPECT_TRUE(bookmark_ribbons(marks, {0, 0, 200, 20}, 0).empty());
+
+    struct Case {
+        float height, top, notch;
+    };
+    for (const Case& c : {Case{6, 0, 5 - 5.0f / 3}, Case{10, 0, 6}, Case{30, 20, 26}}) {
+        const auto ribbons = bookmark_ribbons(marks, {10, 0, 200, c.height}, 1);
+        ASSERT_EQ(ribbons.size(), 1u);
+        const auto& t = ribbons[0].triangles;
+        ASSERT_EQ(t.size(), 3u);
+        const float bottom = c.height - 1;
+        EXPECT_FLOAT_EQ(t[0].a.x, 107);  // cx - 3, cx = 10 + 0.5 * 200
+        EXPECT_FLOAT_EQ(t[0].a.y, c.top) << c.height;
+        EXPECT_FLOAT_EQ(t[0].c.y, bottom);
+        EXPECT_FLOAT_EQ(t[1].c.y, c.notch) << c.height;
+        EXPECT_FLOAT_EQ(t[1].c.x, 110);
+        EXPECT_FLOAT_EQ(t[2].c.x, 107);
+    }
+    const auto half = bookmark_ribbons(marks, {0, 0, 200, 20}, 0.5f);
+    EXPECT_EQ(half[0].color.alpha(), 115);
+    EXPECT_EQ(half[0].color.green(), 0xa4);
+    EXPECT_EQ(bookmark_ribbons(marks, {0, 0, 200, 20}, 3)[0].color.alpha(), 230);
+}
+
+TEST(BookmarkMarks, Chips) {
+    const auto marks =
+        bookmark_marks({bookmark(1, 65000, " Solo "), bookmark(2, 5000, " ")}, 100.0, kAccent);
+    EXPECT_FALSE(hovered_bookmark_chip(marks, std::nullopt));
+    EXPECT_FALSE(hovered_bookmark_chip(marks, 9));
+    const auto named = hovered_bookmark_chip(marks, 1);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->name, "Solo");
+    EXPECT_EQ(named->time, "1:05");
+    EXPECT_EQ(hovered_bookmark_chip(marks, 2)->name, "") << "a blank name shows the time alone";
+}
+
+TEST(BookmarkMarks, TheMovedPositionAndTheTrackCompared) {
+    EXPECT_EQ(move_position_ms(83.4567), 83457u);
+    EXPECT_EQ(move_position_ms(-3), 0u);
+    library::TrackLocation at{std::make_shared<const std::string>("local"), "/m/a.flac", 2};
+    EXPECT_TRUE(same_track({"/m/a.flac", "local", 2}, at));
+    EXPECT_FALSE(same_track({"/m/a.flac", "local", 1}, at));
+    EXPECT_FALSE(same_track({"/m/a.flac", "radio", 2}, at));
+    library::TrackLocation bare{nullptr, "/m/a.flac", 0};
+    EXPECT_TRUE(same_track({"/m/a.flac", "local", 0}, bare)) << "a bare path is local";
+}
+
+TEST(CueMarks, MarksChipsAndTheService) {
+    EXPECT_TRUE(cue_marks({{1, 1000}}, 0.0).empty());
+    const auto marks = cue_marks({{4, 30000}, {5, 999000}}, 60.0);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_FLOAT_EQ(marks[0].fraction, 0.5f);
+    EXPECT_EQ(marks[1].fraction, 1.0f);
+    EXPECT_EQ(hovered_cue_chip(marks, 4), "0:30");
+    EXPECT_FALSE(hovered_cue_chip(marks, 6));
+
+    testing::gui_app();
+    services::Cues cues;
+    library::TrackLocation at{std::make_shared<const std::string>("local"), "/m/a.flac", 0};
+    cues.insert_marker(at, 5000);
+    const auto id = cues.markers(at).front().id;
+    QSignalSpy spy(&cues, &services::Cues::markers_changed);
+    Menu unknown = cue_menu({}, &cues, at, id + 100);
+    activate(unknown.entries()[0]);
+    EXPECT_EQ(spy.count(), 0) << "an id not in the list changes nothing";
+    Menu menu = cue_menu({}, &cues, at, id);
+    ASSERT_EQ(menu.ids(), std::vector<std::string>{"cue-menu-remove"});
+    EXPECT_EQ(menu.entries()[0].icon, "icons/trash-2.svg");
+    activate(menu.entries()[0]);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_FALSE(cues.holds(at)) << "the only cue gone, the track's entry goes";
+
+    PanelContext nothing_plays;
+    nothing_plays.cues = &cues;
+    cues.insert_marker(at, 7000);
+    clear_playing_cues(nothing_plays);
+    EXPECT_TRUE(cues.holds(at)) << "clearing while nothing plays does nothing";
+    cues.clear_markers(at);
+    EXPECT_FALSE(cues.holds(at));
+    EXPECT_EQ(spy.count(), 3);
+}
+
+class BookmarkMenus : public testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        track = add({.path = "/m/a.flac"});
+        open_catalogue();
+        at = catalogue->resolve_queue_items({track}).value().front();
+        context.library = catalogue.get();
+    }
+    std::int64_t mark(std::uint32_t ms, std::optional<std::string> color = std::nullopt) {
+        return catalogue->catalog_add_bookmark(at, ms, "m", color).second;
+    }
+    std::vector<int> checks(const Menu& colours) {
+        std::vector<int> out;
+        for (const auto& e : colours.entries())
+            if (e.checked) out.push_back(e.checked() ? 1 : 0);
+        return out;
+    }
+    std::int64_t track = 0;
+    library::TrackLocation at;
+    PanelContext context;
+};
+
+TEST_F(BookmarkMenus, ItemsWhileNothingPlays) {
+    const auto id = mark(1000);
+    Menu menu = bookmark_menu({}, context, at, id, 3);
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"bookmark-menu-rename", "bookmark-menu-color",
+                                                    "-", "bookmark-menu-remove"}))
+        << "no Move to Playhead while nothing plays";
+    EXPECT_EQ(menu.find("bookmark-menu-color")->icon, "icons/palette.svg");
+    activate(*menu.find("bookmark-menu-remove"));
+    EXPECT_EQ(integer("SELECT count(*) FROM bookmarks"), 0);
+}
+
+TEST_F(BookmarkMenus, ColourChecksAndWrites) {
+    const auto red = mark(1000, "#E5484D");
+    const auto custom = mark(2000, "#123456");
+    const auto plain = mark(3000);
+    auto colours = [&](std::vector<std::int64_t> ids) {
+        return bookmark_color_items({}, context, ids);
+    };
+    // accent, eight presets, custom
+    EXPECT_EQ(checks(colours({red})), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}))
+        << "an upper-case red is the red preset";
+    EXPECT_EQ(checks(colours({custom})), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(checks(colours({plain})), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const Menu several = colours({plain, red});
+    EXPECT_EQ(several.size(), 9u) << "no custom item for several bookmarks";
+    EXPECT_EQ(checks(several)[0], 1) << "the first bookmark decides";
+
+    activate(*several.find("bookmark-color-teal"));
+    EXPECT_EQ(text("SELECT color FROM bookmarks WHERE id = " + std::to_string(plain)), "#12a594");
+    EXPECT_EQ(text("SELECT color FROM bookmarks WHERE id = " + std::to_string(red)), "#12a594");
+    activate(*colours({red}).find("bookmark-color-accent"));
+    EXPECT_FALSE(catalogue->catalog_bookmark(red)->color) << "the accent stores no colour";
+    EXPECT_EQ(bookmark_color_table()[5].hex, std::string("#0090ff"));
+}
+
+}  // namespace
+}  // namespace zyv::panel_api
