@@ -27,6 +27,7 @@
 #include "core/settings/paths.h"
 #include "library/scanner/mp4_fragments.h"
 #include "playback/decode/track_decoder.h"
+#include "services/jobs/job_threads.h"
 
 namespace startup = zyv::startup;
 
@@ -73,5 +74,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &app, [&routine] {
         if (!routine.run()) QCoreApplication::exit(1);
     });
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    // Passes and jobs were asked to stop when the loop ended; they end before
+    // the services they report to go.
+    zyv::services::stop_and_join_jobs();
+    return code;
 }

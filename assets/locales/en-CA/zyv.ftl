@@ -160,13 +160,21 @@ bake-error-read = The library couldn't be read: { $error }
 bake-survey-counting = Looking through the library...
 bake-survey-progress = Reading tags, { $done } of { $total }
 bake-nothing-to-embed = Nothing to embed: the files already have everything zyv has stored
-bake-rewrites = { $count } file will be rewritten
+bake-rewrites =
+    { $count ->
+        [one] { $count } file will be rewritten
+       *[other] { $count } files will be rewritten
+    }
 bake-hint-before = Press
 bake-hint-key = Enter
 bake-hint-after = to embed
 bake-embed = Embed
 bake-cancel = Cancel
-bake-summary-files = { $count } file
+bake-summary-files =
+    { $count ->
+        [one] { $count } file
+       *[other] { $count } files
+    }
 bake-summary-updated = { $files } updated
 bake-summary-stopped = Stopped after { $files } updated
 bake-summary-skipped = , { $count } skipped

@@ -7,9 +7,10 @@
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
 #include "net/providers/switches.h"
-#include "services/sources/accounts.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/passes/acoustic_pass.h"
+#include "services/passes/sortnames_pass.h"
+#include "services/sources/accounts.h"
 
 namespace zyv::startup::later {
 
@@ -37,10 +38,12 @@ void start_kwin_integration() {}
 void place_window_kwin(QQuickWindow*, const std::optional<WindowRect>&, bool) {}
 
 // The model catalogue's part of start-up: the stored choice put in force
-// (the built-in sketch until then), and the analysis passes made startable.
+// (the built-in sketch until then), and the analysis passes made startable,
+// with the sort-name pass that asks MusicBrainz.
 void select_acoustic_model(const core::Settings& settings) {
     services::set_active_acoustic_model(settings.acoustic_model);
     services::passes::install_analysis_pass_starters();
+    services::passes::install_sortnames_lookup(services::passes::musicbrainz_sort_name);
 }
 
 std::optional<WindowSize> take_pending_window_size() {
@@ -52,7 +55,8 @@ void hand_files_to_player(QQuickWindow*, const Launch& launch) {
     base::log_info("zyv", "{} {} file(s)", launch.enqueue ? "queue" : "play", launch.files.size());
     std::vector<services::ItemKey> items;
     items.reserve(launch.files.size());
-    for (const auto& file : launch.files) items.push_back(services::ItemKey{file.string(), "local", 0});
+    for (const auto& file : launch.files)
+        items.push_back(services::ItemKey{file.string(), "local", 0});
     services::Player* player = workspace::ensure_workspace_services().context().player.data();
     if (!player) return;
     if (launch.enqueue)

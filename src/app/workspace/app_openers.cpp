@@ -12,7 +12,9 @@
 #include <mutex>
 #include <string_view>
 
-#include "app/workspaces/package_store.h"
+#include "app/convert_dialog/convert_window.h"
+#include "app/lyrics/lyrics_windows.h"
+#include "app/preset_sources/preset_sources.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
 
@@ -26,23 +28,11 @@ void not_yet(int slot) {
     base::log_warn(kTarget, "{} is not available yet", panel_api::kOpenerLabels[slot - 1]);
 }
 
-// The presets of a kind: the global ones, the live workspace's, then those
-// the other stored packages keep. The built-in presets of each kind come
-// with the panel kinds.
+// The slot carries presets only; the menus that group them by origin ask
+// preset_sources itself.
 std::vector<core::PanelPreset> presets_of(const std::string& kind) {
-    const core::Settings settings = core::load_settings();
     std::vector<core::PanelPreset> out;
-    auto take = [&](const std::vector<core::PanelPreset>& list) {
-        for (const auto& p : list) {
-            auto name = p.panel.is_object() ? p.panel.find("panel_name") : p.panel.end();
-            if (p.panel.is_object() && name != p.panel.end() && name->is_string() && *name == kind)
-                out.push_back(p);
-        }
-    };
-    take(settings.presets.panel_presets);
-    take(settings.look.bundle.panel_presets);
-    for (auto& [package, preset] : workspaces::other_workspace_panel_presets(kind))
-        out.push_back(std::move(preset));
+    for (auto& entry : preset_sources::preset_sources(kind)) out.push_back(std::move(entry.preset));
     return out;
 }
 
@@ -83,9 +73,10 @@ panel_api::AppCallbacks app_openers() {
     t.open_rename_dialog = [](PanelContext, TrackIds ids) {
         if (!ids.empty()) not_yet(4);
     };
-    t.open_convert_dialog = [](PanelContext, TrackIds ids) {
-        if (!ids.empty() && conversion_program_runs(core::load_settings().convert.ffmpeg))
-            not_yet(5);
+    t.open_convert_dialog = [](PanelContext context, TrackIds ids) {
+        if (ids.empty()) return;
+        const bool runs = conversion_program_runs(core::load_settings().convert.ffmpeg);
+        convert_dialog::convert_selection(std::move(context), std::move(ids), runs);
     };
     t.conversion_available = [] {
         return conversion_program_runs(core::load_settings().convert.ffmpeg);
@@ -108,8 +99,8 @@ panel_api::AppCallbacks app_openers() {
     };
     // No lyrics panel exists yet, so none is watched and the broadcasts reach none.
     t.watch_lyrics = [](QPointer<QObject>, WindowId) {};
-    t.open_lyrics_editor = [](PanelContext, LyricsTarget) { not_yet(21); };
-    t.open_lyrics_search = [](PanelContext, LyricsTarget) { not_yet(22); };
+    t.open_lyrics_editor = lyrics::open_lyrics_editor_for;
+    t.open_lyrics_search = lyrics::open_lyrics_search_for;
     t.broadcast_lyrics_reload = [] {};
     t.reread_lyrics_broadcast = [] {};
     t.add_panel_flyout = [](Menu menu, QPointer<QObject> target, WindowId window) {

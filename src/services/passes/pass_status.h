@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -123,5 +124,25 @@ void stop_replaygain_pass();
 /// A new status in the kind's slot, raised to stopping when the application
 /// quits (quitting never waits for a pass). UI thread; the slot must be empty.
 std::shared_ptr<PassStatus> occupy_slot(PassKind kind);
+
+/// Raises `status`'s stop flag when the application quits. UI thread.
+void stop_on_quit(const std::shared_ptr<PassStatus>& status);
+
+/// Runs a pass's work step on a job thread named `name`; shutdown raises the
+/// status's stop flag and joins the thread.
+void spawn_pass(std::string name, std::shared_ptr<PassStatus> status,
+                std::move_only_function<void()> work);
+
+/// What the application does so that the progress readers (the launcher's
+/// progress, the tasks ticker) follow a pass that starts. Set once at start-up.
+void set_progress_loops_hook(std::function<void()> hook);
+/// Every start calls this; nothing until the application set its hook. UI thread.
+void ensure_progress_loops();
+
+/// How the application opens the tasks window, or raises it when open. Set
+/// once the window exists; until then a start opens nothing.
+void set_open_tasks_window_hook(std::function<void()> hook);
+/// Opens the tasks window once the current update has ended. UI thread.
+void open_tasks_window_later();
 
 }  // namespace zyv::services::passes

@@ -1,6 +1,7 @@
 #include "services/passes/replaygain_pass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "library/store/measured_values.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "playback/streams/album_gain.h"
+#include "playback/streams/analysis_decode.h"
 #include "services/catalogue/library.h"
 #include "services/passes/ui_post.h"
 
@@ -183,6 +185,36 @@ base::Result<ReplayGainOutcome> run_replaygain(const fs::path& library_db,
     return ReplayGainOutcome{std::move(run.rewritten), run.rows.load()};
 }
 
+base::Result<float> time_replaygain_sample(const fs::path& library_db) {
+    auto conn = library::open_library_connection(library_db);
+    if (!conn) return base::fail(conn.error());
+    auto groups = library::album_gain_candidates(*conn);
+    if (!groups) return base::fail(groups.error());
+    std::vector<std::string> paths;
+    for (auto& g : *groups)
+        for (auto& p : g.paths) paths.push_back(std::move(p));
+    if (paths.empty()) return base::fail("there's nothing left to measure");
+    const std::size_t n = paths.size(), m = std::min<std::size_t>(3, n);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t measured = 0;
+    std::string last_error;
+    for (std::size_t i = 0; i < m; ++i) {
+        // Spread over the list, so one slow album does not stand for the library.
+        const std::string& path = paths[i * n / m];
+        auto r = playback::streams::measure_loudness(path);
+        if (!r) {
+            base::log_warn(kReplayGainTarget, "replaygain: probing {}: {}", path,
+                           r.error().message);
+            last_error = r.error().message;
+            continue;
+        }
+        ++measured;
+    }
+    if (measured == 0) return base::fail(last_error.empty() ? "nothing decodable" : last_error);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<float>(elapsed.count() / static_cast<double>(measured));
+}
+
 void start_replaygain_job(QPointer<Library> catalogue) {
     if (pass_status_slots().running(PassKind::replaygain) || !catalogue) return;
     const auto settings = core::load_settings();
@@ -190,13 +222,12 @@ void start_replaygain_job(QPointer<Library> catalogue) {
     const std::uint64_t workers = std::max<std::uint64_t>(settings.replaygain_workers, 1);
     auto status = occupy_slot(PassKind::replaygain);
     const fs::path db = catalogue->db_path();
-    std::thread([db, status, workers, save, catalogue] {
-        base::set_current_thread_name("replaygain");
+    spawn_pass("replaygain", status, [db, status, workers, save, catalogue] {
         auto outcome = run_replaygain(db, status, workers, save);
         post_to_ui([outcome = std::move(outcome), status, workers, catalogue]() mutable {
             finish_replaygain_job(std::move(outcome), status, workers, catalogue);
         });
-    }).detach();
+    });
 }
 
 }  // namespace zyv::services::passes

@@ -38,4 +38,9 @@ base::Result<ReplayGainOutcome> run_replaygain(const std::filesystem::path& libr
                                                const std::shared_ptr<PassStatus>& status,
                                                std::uint64_t workers, core::ReplayGainSave save);
 
+/// Seconds per track for one worker, from up to three candidates spread over
+/// the list, for the pass prompt's estimate; an error text when there is
+/// nothing to measure or nothing could be measured.
+base::Result<float> time_replaygain_sample(const std::filesystem::path& library_db);
+
 }  // namespace zyv::services::passes

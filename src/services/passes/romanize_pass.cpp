@@ -1,7 +1,7 @@
 #include "services/passes/romanize_pass.h"
 
 #include <algorithm>
-#include <thread>
+#include <chrono>
 
 #include "base/log.h"
 #include "base/thread.h"
@@ -96,6 +96,22 @@ base::Result<std::uint64_t> run_romanize(const std::filesystem::path& library_db
     return written;
 }
 
+base::Result<float> time_romanize_sample(const std::vector<RomanizeCandidate>& candidates) {
+    if (candidates.empty()) return base::fail("nothing left to romanize");
+    const bool needs_dictionary = std::any_of(
+        candidates.begin(), candidates.end(),
+        [](const RomanizeCandidate& c) { return romanize::needs_dictionary(c.name, c.japanese); });
+    // Loaded before the clock starts: a run loads it once too.
+    std::shared_ptr<const romanize::Tokenizer> dictionary;
+    if (needs_dictionary) dictionary = romanize::load_dictionary(models_dir());
+    const std::size_t count = std::min<std::size_t>(100, candidates.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < count; ++i)
+        (void)romanize::romanize(candidates[i].name, dictionary.get(), candidates[i].japanese);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<float>(elapsed.count() / static_cast<double>(count));
+}
+
 void start_romanize_job(QPointer<Library> catalogue) {
     if (pass_status_slots().running(PassKind::romanize) || !catalogue) return;
     auto status = occupy_slot(PassKind::romanize);
@@ -105,13 +121,12 @@ void start_romanize_job(QPointer<Library> catalogue) {
     std::vector<RomanizeCandidate> candidates;
     if (auto projection = catalogue->projection())
         candidates = romanize_candidates(*projection, stale).list;
-    std::thread([db, candidates = std::move(candidates), status, catalogue] {
-        base::set_current_thread_name("romanize");
+    spawn_pass("romanize", status, [db, candidates = std::move(candidates), status, catalogue] {
         auto outcome = run_romanize(db, candidates, status);
         post_to_ui([outcome = std::move(outcome), status, catalogue]() mutable {
             finish_romanize_job(std::move(outcome), status, catalogue);
         });
-    }).detach();
+    });
 }
 
 }  // namespace zyv::services::passes

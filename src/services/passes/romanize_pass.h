@@ -32,4 +32,8 @@ base::Result<std::uint64_t> run_romanize(const std::filesystem::path& library_db
                                          const std::vector<RomanizeCandidate>& candidates,
                                          const std::shared_ptr<PassStatus>& status);
 
+/// Seconds per name over the first 100 candidates, for the pass prompt's
+/// estimate; "nothing left to romanize" for an empty list.
+base::Result<float> time_romanize_sample(const std::vector<RomanizeCandidate>& candidates);
+
 }  // namespace zyv::services::passes

@@ -1,0 +1,132 @@
+#pragma once
+// The genre tagger window's controller in queue mode: the untagged tracks one
+// at a time, suggestions for each, a genre picked or typed and written into
+// the track or its album, and the last write undone.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "app/genre_tagger/genre_work.h"
+
+namespace zyv::services {
+class Library;
+class Player;
+}  // namespace zyv::services
+
+namespace zyv::genre_tagger {
+
+class GenreTaggerController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool queueMode READ queue_mode NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QString currentGenre READ current_genre NOTIFY changed)
+    Q_PROPERTY(QString progress READ progress NOTIFY changed)
+    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
+    Q_PROPERTY(bool thinking READ thinking NOTIFY changed)
+    Q_PROPERTY(bool albumToo READ album_too NOTIFY changed)
+    Q_PROPERTY(QString albumTooLabel READ album_too_label NOTIFY changed)
+    Q_PROPERTY(QString footer READ footer NOTIFY changed)
+    Q_PROPERTY(bool writing READ writing NOTIFY changed)
+    Q_PROPERTY(bool canUndo READ can_undo NOTIFY changed)
+    Q_PROPERTY(QString lookupStatus READ lookup_status NOTIFY changed)
+    Q_PROPERTY(bool lookupInFlight READ lookup_in_flight NOTIFY changed)
+    Q_PROPERTY(bool autoLookup READ auto_lookup NOTIFY changed)
+
+public:
+    explicit GenreTaggerController(QPointer<services::Library> library, QObject* parent = nullptr);
+    GenreTaggerController(QPointer<services::Library> library, ArtistLookup lookup,
+                          QObject* parent = nullptr);
+    ~GenreTaggerController() override;
+
+    const std::vector<GenreTarget>& queue() const { return queue_; }
+    const std::optional<GenreTarget>& target() const { return target_; }
+
+    /// Outside queue mode the playing track is the target; in queue mode each
+    /// entry is auditioned on `player`.
+    void set_player(QPointer<services::Player> player);
+
+    /// Rebuilds the queue from the catalogue's projection.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void beginQueue();
+    Q_INVOKABLE void stopQueue();
+    Q_INVOKABLE void skip();
+    Q_INVOKABLE void setAlbumToo(bool on);
+    /// Writes `genre` (a suggestion's name or what was typed) into the target.
+    Q_INVOKABLE void apply(const QString& genre);
+    /// The suggestion of row `index` (0..7).
+    Q_INVOKABLE void pick(int index, bool whole_album);
+    Q_INVOKABLE void undo();
+    /// Asks the directory for the target artist's tags, or says why not.
+    Q_INVOKABLE void lookUp();
+    /// The "Automatically" box; turned on without tags yet, it looks up.
+    Q_INVOKABLE void toggleAutoLookup();
+
+    bool queue_mode() const { return queue_mode_; }
+    QString title() const;
+    QString subtitle() const;
+    QString current_genre() const;
+    QString progress() const;
+    QVariantList suggestions() const;
+    bool thinking() const { return thinking_; }
+    bool album_too() const { return album_too_; }
+    QString album_too_label() const;
+    QString footer() const;
+    bool writing() const { return writing_; }
+    bool can_undo() const { return undo_.has_value() && !writing_; }
+    QString lookup_status() const;
+    bool lookup_in_flight() const { return lookup_in_flight_; }
+    bool auto_lookup() const { return auto_lookup_; }
+    const std::vector<std::string>& lookup_tags() const { return lookup_tags_; }
+    const std::vector<library::GenreSuggestion>& suggestion_list() const { return suggestions_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void load_target();
+    void start_suggestions();
+    std::optional<GenreTarget> now_playing_target() const;
+    void on_player();
+    void audition();
+    std::vector<WriteItem> items_for(const std::vector<RowIndex>& rows);
+    void start_write(std::vector<WriteItem> items, std::optional<std::string> genre,
+                     std::vector<GenreTarget> targets);
+
+    QPointer<services::Library> library_;
+    QPointer<services::Player> player_;
+    std::shared_ptr<const library::Projection> projection_;
+    std::vector<GenreTarget> queue_;
+    std::size_t position_ = 0;
+    bool queue_mode_ = false;
+    std::optional<GenreTarget> target_;
+    std::vector<library::GenreSuggestion> suggestions_;
+    bool thinking_ = false;
+    std::uint64_t generation_ = 0;
+    std::uint64_t ranking_ = 0;
+    ArtistLookup lookup_;
+    std::vector<std::string> lookup_tags_;
+    std::optional<std::string> lookup_status_;
+    bool lookup_in_flight_ = false;
+    bool auto_lookup_ = true;
+    bool album_too_ = false;
+    bool writing_ = false;
+    std::shared_ptr<std::atomic<std::uint64_t>> done_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t total_ = 0;
+    std::optional<std::string> notice_;
+    struct Undo {
+        std::vector<WriteItem> written;
+        std::vector<GenreTarget> targets;
+    };
+    std::optional<Undo> undo_;
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+}  // namespace zyv::genre_tagger

@@ -1,0 +1,104 @@
+#include "app/lyrics/lyrics_windows.h"
+
+#include <QQuickWindow>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "app/lyrics/lyrics_edit.h"
+#include "app/lyrics/lyrics_match.h"
+#include "i18n/messages.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "services/player/player.h"
+
+namespace zyv::lyrics {
+
+namespace {
+
+void raise_window(QObject* object) {
+    if (auto* window = qobject_cast<QWindow*>(object)) {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    }
+}
+
+LyricsWindowRegistry& matchers() {
+    static LyricsWindowRegistry registry;
+    return registry;
+}
+
+LyricsWindowRegistry& editors() {
+    static LyricsWindowRegistry registry;
+    return registry;
+}
+
+// The window owns its controller; the controller's close request closes it.
+template <class Controller>
+QQuickWindow* open_window(const char* title_id, QSizeF size, const char* qml, const char* property,
+                          Controller* controller) {
+    panel_api::ChildWindowRequest request;
+    request.title = i18n::tr(title_id);
+    request.size = size;
+    request.min_size = QSizeF(560, 400);
+    request.content = QUrl(QString("qrc:/qt/qml/Zyv/App/qml/") + qml);
+    request.properties = {{property, QVariant::fromValue(static_cast<QObject*>(controller))}};
+    QQuickWindow* window = panel_api::open_child_window(request);
+    if (!window) {
+        delete controller;
+        return nullptr;
+    }
+    controller->setParent(window);
+    QObject::connect(controller, &Controller::closeRequested, window, [window] {
+        window->close();
+        window->deleteLater();
+    });
+    return window;
+}
+
+}  // namespace
+
+bool LyricsWindowRegistry::activate(const library::LyricsKey& key,
+                                    const std::function<void(QObject*)>& raise) {
+    bool found = false;
+    std::erase_if(entries_, [](const Entry& e) { return e.window.isNull(); });
+    for (const auto& entry : entries_)
+        if (!found && same_lyrics_key(entry.key, key)) {
+            raise(entry.window.data());
+            found = true;
+        }
+    return found;
+}
+
+void LyricsWindowRegistry::add(library::LyricsKey key, QObject* window) {
+    entries_.push_back({std::move(key), window});
+}
+
+void open_lyrics_matcher(const LyricsTarget& target) {
+    if (matchers().activate(target.key, raise_window)) return;
+    auto* controller = new LyricsMatchController(target, default_lyrics_providers());
+    if (auto* window = open_window("lyrics-matcher-window-title", QSizeF(720, 560),
+                                   "LyricsMatcher.qml", "matcher", controller))
+        matchers().add(target.key, window);
+}
+
+void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> player) {
+    if (editors().activate(target.key, raise_window)) return;
+    auto position = [key = target.key, player]() -> std::optional<double> {
+        return player ? edited_track_position(key, player->now_playing()) : std::nullopt;
+    };
+    auto* controller =
+        new LyricsEditController(target, default_lyrics_edit_io(), std::move(position), player);
+    if (auto* window = open_window("lyrics-edit-window-title", QSizeF(575, 620), "LyricsEditor.qml",
+                                   "editor", controller))
+        editors().add(target.key, window);
+}
+
+void open_lyrics_search_for(panel_api::PanelContext context, panel_api::LyricsTarget target) {
+    open_lyrics_matcher(lyrics_target_of(context.library.data(), target));
+}
+
+void open_lyrics_editor_for(panel_api::PanelContext context, panel_api::LyricsTarget target) {
+    open_lyrics_editor(lyrics_target_of(context.library.data(), target), context.player);
+}
+
+}  // namespace zyv::lyrics

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The bake dialog: the kinds of stored values with what each would write,
+// the survey's progress or the key hint, Embed and Cancel. Enter embeds.
+Rectangle {
+    id: view
+    property var bake: null
+
+    objectName: "bake-dialog"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    focus: true
+    Keys.onReturnPressed: bake.embed()
+    Keys.onEnterPressed: bake.embed()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                text: Kit.rowTexts("bake-title").label
+                color: Theme.textBright
+                font.pixelSize: Theme.fontPx * 1.15
+                font.weight: Font.DemiBold
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "bake-rewrites"
+                text: view.bake ? view.bake.rewrites : ""
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: Kit.rowTexts("bake-intro").label
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
+            wrapMode: Text.Wrap
+        }
+        Text {
+            Layout.fillWidth: true
+            text: Kit.rowTexts("bake-formats").label
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+        Repeater {
+            // A fixed count: the rows stay while their texts follow the survey.
+            model: 3
+            delegate: RowLayout {
+                readonly property var modelData: view.bake ? view.bake.sources[index]
+                                                           : ({label: "", detail: "", active: false, checked: false})
+                objectName: "bake-source-" + index
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 10
+                Rectangle {
+                    width: 16
+                    height: 16
+                    radius: 4
+                    color: modelData.checked ? Theme.accent : Theme.bgInput
+                    border.color: Theme.border
+                    Text {
+                        anchors.centerIn: parent
+                        visible: modelData.checked
+                        text: "✓"
+                        color: Theme.textOnAccent
+                        font.pixelSize: 12
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+                    Text {
+                        text: modelData.label
+                        color: modelData.active ? Theme.textBright : Theme.textFaint
+                        font.pixelSize: Theme.fontPx
+                    }
+                    Text {
+                        objectName: "bake-detail-" + index
+                        text: modelData.detail
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+                TapHandler {
+                    enabled: modelData.active
+                    onTapped: view.bake.toggleSource(index)
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                objectName: "bake-status"
+                Layout.fillWidth: true
+                text: !view.bake ? "" : view.bake.statusTone < 0
+                      ? Kit.rowTexts("bake-hint-before").label + " " + Kit.rowTexts("bake-hint-key").label +
+                        " " + Kit.rowTexts("bake-hint-after").label
+                      : view.bake.statusText
+                color: !view.bake || view.bake.statusTone <= 0 ? Theme.textMuted
+                     : view.bake.statusTone === 1 ? Theme.fixedAmber : Theme.fixedRed
+                font.pixelSize: Theme.fontPx
+                elide: Text.ElideRight
+            }
+            DialogButton {
+                objectName: "bake-embed"
+                primary: true
+                disabled: !(view.bake !== null && view.bake.canEmbed)
+                label: Kit.rowTexts("bake-embed").label
+                onActivated: view.bake.embed()
+            }
+            DialogButton {
+                objectName: "bake-cancel"
+                label: Kit.rowTexts("bake-cancel").label
+                onActivated: view.bake.cancel()
+            }
+        }
+    }
+}

@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The convert dialog: format, folder and file-name pattern above, the
+// preview of every track's destination below, the status and the buttons in
+// the footer. Enter converts.
+Rectangle {
+    id: view
+    property var dialog: null
+    signal cancelled()
+
+    objectName: "convert-dialog"
+    anchors.fill: parent
+    color: Theme.bgPanel
+    focus: true
+    Keys.onReturnPressed: dialog.convert()
+    Keys.onEnterPressed: dialog.convert()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 10
+
+        Text {
+            text: Kit.rowTexts("convert-section-output").label
+            objectName: "convert-section-output"
+            color: Theme.textBright
+            font.pixelSize: Theme.fontPx
+            font.weight: Font.DemiBold
+        }
+        LabelledRow {
+            label: Kit.rowTexts("convert-dialog-label-format").label
+            Rectangle {
+                objectName: "convert-preset"
+                width: 220
+                height: 26
+                radius: 5
+                color: Theme.bgControl
+                border.color: Theme.border
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 8
+                    text: view.dialog ? view.dialog.formatLabel + "  ▾" : ""
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: menu.visible = !menu.visible
+                }
+            }
+        }
+        Column {
+            id: menu
+            objectName: "convert-format-menu"
+            visible: false
+            Layout.leftMargin: 92
+            Repeater {
+                model: view.dialog ? view.dialog.formatMenu : []
+                delegate: Rectangle {
+                    width: 220
+                    height: 24
+                    color: hover.hovered ? Theme.bgMenuHover : Theme.bgMenu
+                    HoverHandler { id: hover }
+                    Text {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
+                    TapHandler {
+                        onTapped: {
+                            menu.visible = false
+                            view.dialog.chooseFormat(index)
+                        }
+                    }
+                }
+            }
+        }
+        LabelledRow {
+            visible: view.dialog !== null && view.dialog.custom
+            label: Kit.rowTexts("convert-dialog-label-extension").label
+            LineInput {
+                objectName: "convert-ext"
+                text: view.dialog ? view.dialog.extText : ""
+                onEdited: (t) => view.dialog.setExtText(t)
+            }
+        }
+        LabelledRow {
+            visible: view.dialog !== null && view.dialog.custom
+            label: "ffmpeg"
+            LineInput {
+                objectName: "convert-args"
+                text: view.dialog ? view.dialog.argsText : ""
+                onEdited: (t) => view.dialog.setArgsText(t)
+            }
+        }
+        Text {
+            objectName: "convert-check"
+            visible: view.dialog !== null && view.dialog.custom
+            Layout.leftMargin: 92
+            Layout.fillWidth: true
+            text: view.dialog ? view.dialog.checkText : ""
+            color: !view.dialog ? Theme.textFaint
+                 : view.dialog.checkState === 2 ? Theme.fixedGreen
+                 : view.dialog.checkState === 3 ? Theme.fixedRed : Theme.textFaint
+            font.pixelSize: Theme.fontPx
+            wrapMode: Text.Wrap
+        }
+        Text {
+            visible: view.dialog !== null && view.dialog.custom
+            Layout.leftMargin: 92
+            Layout.fillWidth: true
+            text: Kit.rowTexts("convert-dialog-custom-note").label
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx * 0.85
+            wrapMode: Text.Wrap
+        }
+        LabelledRow {
+            label: Kit.rowTexts("convert-dialog-label-into").label
+            RowLayout {
+                width: parent.width
+                Text {
+                    objectName: "convert-destination"
+                    Layout.fillWidth: true
+                    text: view.dialog ? view.dialog.destinationText : ""
+                    color: view.dialog && view.dialog.hasDestination ? Theme.textBright : Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                    elide: Text.ElideMiddle
+                }
+                DialogButton {
+                    objectName: "convert-browse"
+                    label: Kit.rowTexts("convert-dialog-browse").label
+                }
+            }
+        }
+        LabelledRow {
+            label: Kit.rowTexts("convert-dialog-label-named").label
+            LineInput {
+                objectName: "convert-pattern"
+                text: view.dialog ? view.dialog.patternText : ""
+                onEdited: (t) => view.dialog.setPatternText(t)
+            }
+        }
+        Text {
+            Layout.leftMargin: 92
+            text: Kit.rowTexts("convert-dialog-pattern-help").label
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx * 0.85
+        }
+        RowLayout {
+            objectName: "convert-mirror"
+            Layout.leftMargin: 92
+            spacing: 8
+            Rectangle {
+                width: 16
+                height: 16
+                radius: 4
+                color: view.dialog && view.dialog.mirror ? Theme.accent : Theme.bgInput
+                border.color: Theme.border
+                Text {
+                    anchors.centerIn: parent
+                    visible: view.dialog !== null && view.dialog.mirror
+                    text: "✓"
+                    color: Theme.textOnAccent
+                    font.pixelSize: 12
+                }
+            }
+            Text {
+                text: Kit.rowTexts("convert-dialog-mirror").label
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+            }
+            TapHandler { onTapped: view.dialog.toggleMirror() }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Text {
+                text: Kit.rowTexts("convert-section-preview").label
+                color: Theme.textBright
+                font.pixelSize: Theme.fontPx
+                font.weight: Font.DemiBold
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "convert-will-convert"
+                text: view.dialog ? view.dialog.willConvertText : ""
+                color: Theme.textDim
+                font.pixelSize: Theme.fontPx
+            }
+        }
+        Text {
+            objectName: "convert-span-note"
+            visible: text.length > 0
+            text: view.dialog ? view.dialog.spanNote : ""
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx
+        }
+        ListView {
+            objectName: "convert-preview"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: view.dialog ? view.dialog.rows : []
+            delegate: RowLayout {
+                width: ListView.view.width
+                spacing: 8
+                Text {
+                    Layout.preferredWidth: 160
+                    text: modelData.label
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                    elide: Text.ElideRight
+                }
+                Text {
+                    text: modelData.converts ? "→" : "·"
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: modelData.target
+                    color: modelData.converts ? Theme.textBright : Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                    elide: Text.ElideLeft
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "convert-footer"
+            Layout.fillWidth: true
+            spacing: 8
+            Text {
+                objectName: "convert-status"
+                Layout.fillWidth: true
+                text: view.dialog && !view.dialog.ready ? view.dialog.statusText : "Press Enter to convert"
+                color: !view.dialog || view.dialog.ready ? Theme.textFaint
+                     : view.dialog.statusRed ? Theme.fixedRed : Theme.fixedAmber
+                font.pixelSize: Theme.fontPx
+                elide: Text.ElideRight
+            }
+            DialogButton {
+                objectName: "convert-convert"
+                primary: true
+                disabled: !(view.dialog !== null && view.dialog.ready)
+                label: Kit.rowTexts("convert-dialog-convert-button").label
+                onActivated: view.dialog.convert()
+            }
+            DialogButton {
+                objectName: "convert-cancel"
+                label: Kit.rowTexts("settings-common-cancel").label
+                onActivated: {
+                    if (view.dialog) view.dialog.cancel()
+                    view.cancelled()
+                }
+            }
+        }
+    }
+}

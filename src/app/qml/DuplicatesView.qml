@@ -1,0 +1,261 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The duplicate finder's page: the header with Scan, the filter and the keep
+// policy, the groups with their copies, and the footer with the Trash button.
+Rectangle {
+    id: page
+    property var finder: null
+
+    objectName: "duplicates-page"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 8
+            Text {
+                text: "Duplicates"
+                color: Theme.textBright
+                font.pixelSize: Theme.fontPx * 1.2
+                font.weight: Font.DemiBold
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                visible: page.finder !== null && page.finder.scanning
+                text: Kit.rowTexts("duplicates-scanning").label
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx
+            }
+            DialogButton {
+                objectName: "dup-scan"
+                label: page.finder && page.finder.scanned ? "Rescan" : "Scan"
+                disabled: !(page.finder !== null && !page.finder.scanning && !page.finder.trashing)
+                onActivated: page.finder.scan()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            spacing: 8
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 26
+                LineInput {
+                    objectName: "dup-filter"
+                    width: parent.width
+                    placeholder: Kit.rowTexts("duplicates-filter-placeholder").label
+                    onEdited: (t) => page.finder.setFilter(t)
+                }
+            }
+            DialogButton {
+                id: policyButton
+                objectName: "dup-policy"
+                label: page.finder ? page.finder.policyLabel + "  ▾" : ""
+                onActivated: policyMenu.visible = !policyMenu.visible
+            }
+        }
+        Column {
+            id: policyMenu
+            objectName: "dup-policy-menu"
+            visible: false
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 12
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    width: 180
+                    height: 24
+                    color: hover.hovered ? Theme.bgMenuHover : Theme.bgMenu
+                    HoverHandler { id: hover }
+                    Text {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: (page.finder && page.finder.policy === index ? "✓ " : "   ") +
+                              (page.finder ? page.finder.policyName(index) : "")
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
+                    TapHandler {
+                        onTapped: {
+                            policyMenu.visible = false
+                            page.finder.setPolicy(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            visible: page.finder !== null && page.finder.groupCount > 0
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Text {
+                objectName: "dup-summary"
+                Layout.fillWidth: true
+                text: page.finder ? page.finder.summaryText : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx
+            }
+            DialogButton {
+                objectName: "dup-auto-select"
+                label: page.finder ? page.finder.selectionButton : ""
+                disabled: !(page.finder !== null && !page.finder.trashing)
+                onActivated: page.finder.toggleSelection()
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Text {
+                anchors.centerIn: parent
+                visible: text.length > 0
+                text: page.finder ? page.finder.emptyText : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx
+            }
+            ListView {
+                id: list
+                objectName: "duplicate-rows"
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                clip: true
+                visible: count > 0
+                model: page.finder ? page.finder.rows : []
+                delegate: Item {
+                    objectName: "dup-row-" + index
+                    width: ListView.view.width
+                    height: 42 * Theme.textScale
+                    Rectangle {
+                        visible: modelData.header && index > 0
+                        width: parent.width
+                        height: 1
+                        color: Theme.border
+                    }
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: modelData.header ? 4 : 24
+                        anchors.rightMargin: 4
+                        spacing: 8
+                        Rectangle {
+                            visible: !modelData.header
+                            width: 16
+                            height: 16
+                            radius: 4
+                            color: modelData.checked ? Theme.accent : Theme.bgInput
+                            border.color: Theme.border
+                            Text {
+                                anchors.centerIn: parent
+                                visible: modelData.checked === true
+                                text: "✓"
+                                color: Theme.textOnAccent
+                                font.pixelSize: 12
+                            }
+                            TapHandler { onTapped: page.finder.toggleCopy(modelData.group, modelData.copy) }
+                        }
+                        Rectangle {
+                            visible: !modelData.header
+                            width: 32
+                            height: 32
+                            radius: 4
+                            color: Theme.bgControl
+                            Text {
+                                anchors.centerIn: parent
+                                text: "♪"
+                                color: Theme.textFaint
+                                font.pixelSize: 14
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            Text {
+                                Layout.fillWidth: true
+                                text: modelData.header ? modelData.title : modelData.name
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: modelData.header ? modelData.sub : modelData.folder
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.75
+                                elide: Text.ElideMiddle
+                            }
+                        }
+                        Text {
+                            visible: modelData.header && modelData.differentAlbums.length > 0
+                            text: modelData.header ? modelData.differentAlbums : ""
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Text {
+                            Layout.preferredWidth: modelData.header ? implicitWidth : 110
+                            horizontalAlignment: Text.AlignRight
+                            text: modelData.header ? modelData.copyCount : modelData.detail
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                visible: page.finder !== null && page.finder.trashing
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            height: 1
+            color: Theme.border
+        }
+        RowLayout {
+            objectName: "dup-footer"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            spacing: 8
+            Text {
+                visible: text.length > 0
+                text: page.finder ? page.finder.selectedText : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx
+            }
+            Text {
+                visible: page.finder !== null && !page.finder.trashing && text.length > 0
+                text: page.finder ? page.finder.resultNotice : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx
+            }
+            Text {
+                objectName: "dup-amber"
+                Layout.fillWidth: true
+                text: page.finder ? page.finder.amberLine : ""
+                color: Theme.fixedAmber
+                font.pixelSize: Theme.fontPx
+                elide: Text.ElideRight
+            }
+            DialogButton {
+                objectName: "dup-trash"
+                label: page.finder ? page.finder.trashLabel : ""
+                disabled: !(page.finder !== null && page.finder.selectedCount > 0 && !page.finder.scanning
+                            && !page.finder.trashing)
+                onActivated: page.finder.trash()
+            }
+        }
+    }
+}

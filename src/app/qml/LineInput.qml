@@ -1,0 +1,36 @@
+import QtQuick
+import Zyv.Kit
+
+// A single-line text input of the app's dialogs.
+Rectangle {
+    id: box
+    property alias text: input.text
+    property string placeholder
+    signal edited(string text)
+
+    width: parent ? parent.width : 200
+    height: 26
+    radius: 5
+    color: Theme.bgInput
+    border.color: input.activeFocus ? Theme.accent : Theme.border
+    TextInput {
+        id: input
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.text
+        font.pixelSize: Theme.fontPx
+        clip: true
+        selectByMouse: true
+        onTextEdited: box.edited(text)
+    }
+    Text {
+        anchors.fill: input
+        verticalAlignment: Text.AlignVCenter
+        visible: input.text.length === 0
+        text: box.placeholder
+        color: Theme.textFaint
+        font.pixelSize: Theme.fontPx
+    }
+}

@@ -1,0 +1,228 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The lyrics editor: the sheet in a multi-line box, the offset nudgers, the
+// stamp button with the playing position, and Save.
+Rectangle {
+    id: view
+    property var editor: null
+
+    objectName: "lyrics-editor"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    focus: true
+    Keys.onEscapePressed: view.editor.cancel()
+
+    Connections {
+        target: view.editor
+        function onTextReplaced(row, column) {
+            const keep = sheet.cursorPosition
+            sheet.text = view.editor.text
+            if (column < 0) {
+                sheet.cursorPosition = Math.min(keep, sheet.length)
+                return
+            }
+            const lines = sheet.text.split("\n")
+            let at = 0
+            for (let i = 0; i < Math.min(row, lines.length - 1); ++i) at += lines[i].length + 1
+            sheet.cursorPosition = Math.min(at + column, sheet.length)
+        }
+    }
+
+    function cursorRow() {
+        return sheet.text.substring(0, sheet.cursorPosition).split("\n").length - 1
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Text {
+                    text: Kit.rowTexts("lyrics-edit-section").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Item { Layout.fillWidth: true }
+                Text {
+                    text: Kit.rowTexts("lyrics-edit-offset").label
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Item {
+                    Layout.preferredWidth: 56
+                    Layout.preferredHeight: 22
+                    LineInput {
+                        objectName: "lyrics-offset-input"
+                        width: parent.width
+                        height: 22
+                        text: view.editor ? view.editor.offsetText : "0.25"
+                        onEdited: (t) => view.editor.offsetText = t
+                    }
+                }
+                Text {
+                    text: Kit.rowTexts("lyrics-edit-offset-unit").label
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                IconButton {
+                    objectName: "lyrics-nudge-earlier"
+                    icon: "icons/chevron-left.svg"
+                    disabled: !view.editor || !view.editor.canNudge
+                    onActivated: view.editor.nudge(-1)
+                }
+                IconButton {
+                    objectName: "lyrics-nudge-later"
+                    icon: "icons/chevron-right.svg"
+                    disabled: !view.editor || !view.editor.canNudge
+                    onActivated: view.editor.nudge(1)
+                }
+            }
+            Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+            Text {
+                objectName: "lyrics-edit-label"
+                text: view.editor ? view.editor.label : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: 6
+                border.width: 1
+                border.color: Theme.border
+                color: Theme.bgMenu
+                clip: true
+                Flickable {
+                    id: flick
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    contentHeight: sheet.implicitHeight
+                    clip: true
+                    // The line playback has reached.
+                    Rectangle {
+                        readonly property int line: view.editor ? view.editor.activeLine : -1
+                        visible: line >= 0
+                        y: line * sheetMetrics.height
+                        width: flick.width
+                        height: sheetMetrics.height
+                        color: Theme.highlight
+                        opacity: 0.35
+                    }
+                    TextEdit {
+                        id: sheet
+                        objectName: "lyrics-sheet"
+                        width: flick.width
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.875
+                        selectByMouse: true
+                        focus: true
+                        readOnly: view.editor === null || !view.editor.loaded
+                        onTextChanged: if (view.editor && view.editor.loaded) view.editor.edit(text, view.cursorRow())
+                        onCursorPositionChanged: if (view.editor) view.editor.moveCursor(view.cursorRow())
+                        Keys.onPressed: (event) => {
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                if (event.modifiers & Qt.ControlModifier) {
+                                    view.editor.save(); event.accepted = true
+                                } else if (event.modifiers & Qt.ShiftModifier) {
+                                    view.editor.stamp(); event.accepted = true
+                                }
+                            } else if (event.key === Qt.Key_Escape) {
+                                view.editor.cancel(); event.accepted = true
+                            }
+                        }
+                    }
+                    FontMetrics { id: sheetMetrics; font: sheet.font }
+                }
+            }
+            Text {
+                objectName: "lyrics-edit-error"
+                visible: text.length > 0
+                text: view.editor ? view.editor.error : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 8
+                DialogButton {
+                    objectName: "lyrics-stamp"
+                    opacity: disabled ? 0.5 : 1
+                    label: view.editor ? view.editor.stampLabel : ""
+                    disabled: !(view.editor !== null && view.editor.canStamp)
+                    onActivated: view.editor.stamp()
+                }
+                Text {
+                    objectName: "lyrics-edit-status"
+                    visible: text.length > 0
+                    text: view.editor ? view.editor.status : ""
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                // The hint gives way to the buttons when the window is narrow.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: hint.implicitHeight
+                    clip: true
+                RowLayout {
+                    id: hint
+                    objectName: "lyrics-edit-hint"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: view.editor !== null && view.editor.status.length === 0
+                    spacing: 4
+                    Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    KeyChip { text: "Ctrl+Enter" }
+                    Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    Text {
+                        visible: view.editor !== null && view.editor.hasPosition
+                        text: Kit.rowTexts("lyrics-edit-hint-or").label
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    KeyChip { visible: view.editor !== null && view.editor.hasPosition; text: "Shift+Enter" }
+                    Text {
+                        visible: view.editor !== null && view.editor.hasPosition
+                        text: Kit.rowTexts("lyrics-edit-hint-after-stamp").label
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+                }
+                DialogButton {
+                    objectName: "lyrics-save"
+                    opacity: disabled ? 0.5 : 1
+                    primary: true
+                    label: "Save"
+                    disabled: !(view.editor !== null && view.editor.loaded && !view.editor.saving)
+                    onActivated: view.editor.save()
+                }
+                DialogButton {
+                    objectName: "lyrics-edit-cancel"
+                    opacity: disabled ? 0.5 : 1
+                    label: Kit.rowTexts("settings-common-cancel").label
+                    disabled: !(view.editor !== null && !view.editor.saving)
+                    onActivated: view.editor.cancel()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,284 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The lyrics matcher: the artist and title fields, the candidates with their
+// provider, match and bar, the preview of the chosen one, and Apply.
+Rectangle {
+    id: view
+    property var matcher: null
+    readonly property bool listed: matcher !== null && matcher.phase === "results"
+                                   && matcher.candidates.length > 0
+
+    objectName: "lyrics-matcher"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 20
+
+            SectionFrame {
+                title: Kit.rowTexts("query-search").label
+                trailing: Text {
+                    objectName: "lyrics-duration"
+                    visible: text.length > 0
+                    text: view.matcher ? view.matcher.durationLabel : ""
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                RowLayout {
+                    spacing: 8
+                    Repeater {
+                        model: [{ id: "head-piece-artist", field: "artist" },
+                                { id: "info-item-title", field: "title" }]
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            Text {
+                                text: Kit.rowTexts(modelData.id).label
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 26
+                                LineInput {
+                                    objectName: "lyrics-" + modelData.field + "-input"
+                                    width: parent.width
+                                    placeholder: Kit.rowTexts(modelData.id).label
+                                    text: view.matcher ? view.matcher[modelData.field] : ""
+                                    onEdited: (t) => modelData.field === "artist"
+                                              ? view.matcher.editArtist(t) : view.matcher.editTitle(t)
+                                    Keys.onReturnPressed: view.matcher.searchNow()
+                                    Keys.onEnterPressed: view.matcher.searchNow()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "lyrics-save-error"
+                visible: text.length > 0
+                text: view.matcher ? view.matcher.saveError : ""
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: matchesTitle.implicitHeight
+                    Text {
+                        id: matchesTitle
+                        anchors.left: parent.left
+                        text: Kit.rowTexts("matcher-section-matches").label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Text {
+                        objectName: "lyrics-match-count"
+                        anchors.right: parent.right
+                        visible: text.length > 0
+                        text: view.matcher ? view.matcher.matchCount : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    // Searching, nothing found, or the failure with the console.
+                    Column {
+                        anchors.centerIn: parent
+                        visible: !view.listed
+                        spacing: 8
+                        Text {
+                            objectName: "lyrics-notice"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: !view.matcher ? ""
+                                  : view.matcher.phase === "searching" ? "Searching..."
+                                  : view.matcher.phase === "failed" ? view.matcher.message
+                                  : "No matches found"
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        DialogButton {
+                            objectName: "lyrics-open-console"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: view.matcher !== null && view.matcher.phase === "failed"
+                            label: Kit.rowTexts("console-open-button").label
+                        }
+                    }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        visible: view.listed
+                        spacing: 12
+
+                        ListView {
+                            objectName: "candidate-list"
+                            Layout.preferredWidth: 280
+                            Layout.fillHeight: true
+                            clip: true
+                            spacing: 4
+                            model: view.matcher ? view.matcher.candidates : []
+                            delegate: Rectangle {
+                                readonly property bool chosen: view.matcher && index === view.matcher.selectedIndex
+                                objectName: "candidate-" + index
+                                width: ListView.view.width
+                                height: cardColumn.implicitHeight + 16
+                                radius: 6
+                                border.width: 1
+                                border.color: chosen ? Theme.accent : Theme.border
+                                color: hover.hovered ? Theme.bgMenuHover
+                                                     : (chosen ? Theme.bgControlActive : "transparent")
+                                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+                                TapHandler { onTapped: view.matcher.select(index) }
+                                ColumnLayout {
+                                    id: cardColumn
+                                    anchors.fill: parent
+                                    anchors.margins: 8
+                                    spacing: 4
+                                    RowLayout {
+                                        spacing: 8
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: modelData.title
+                                            color: Theme.textBright
+                                            font.pixelSize: Theme.fontPx * 0.875
+                                            elide: Text.ElideRight
+                                        }
+                                        Text {
+                                            objectName: "candidate-tag"
+                                            text: modelData.tag
+                                            color: Theme.textFaint
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                        Text {
+                                            objectName: "candidate-percent"
+                                            text: modelData.percent
+                                            color: modelData.bright ? Theme.textBright : Theme.textMuted
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        visible: modelData.meta.length > 0
+                                        text: modelData.meta
+                                        color: Theme.textFaint
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                        elide: Text.ElideRight
+                                    }
+                                    Rectangle {
+                                        Layout.fillWidth: true
+                                        height: 3
+                                        radius: 1.5
+                                        color: Theme.bgControl
+                                        Rectangle {
+                                            width: parent.width * modelData.fill
+                                            height: parent.height
+                                            radius: 1.5
+                                            color: Theme.accent
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            radius: 6
+                            border.width: 1
+                            border.color: Theme.border
+                            color: Theme.bgMenu
+                            clip: true
+
+                            Flickable {
+                                id: preview
+                                objectName: "lyrics-preview"
+                                anchors.fill: parent
+                                anchors.margins: 12
+                                visible: view.matcher !== null && view.matcher.selectedIndex >= 0
+                                contentHeight: lines.implicitHeight
+                                clip: true
+                                // A new selection or search shows the lyrics from the top.
+                                readonly property int fromTop: view.matcher ? view.matcher.previewTop : 0
+                                onFromTopChanged: contentY = 0
+                                Column {
+                                    id: lines
+                                    width: parent.width
+                                    Repeater {
+                                        model: view.matcher ? view.matcher.previewLines : []
+                                        Text {
+                                            width: lines.width
+                                            height: modelData.length > 0 ? implicitHeight : 10
+                                            text: modelData
+                                            color: Theme.text
+                                            font.pixelSize: Theme.fontPx * 0.875
+                                            wrapMode: Text.Wrap
+                                        }
+                                    }
+                                }
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                visible: !preview.visible
+                                text: Kit.rowTexts("lyrics-matcher-pick-preview").label
+                                color: Theme.textFaint
+                                font.pixelSize: Theme.fontPx * 0.875
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            spacing: 8
+            Text {
+                objectName: "lyrics-blocked"
+                text: view.matcher ? view.matcher.blockedReason : ""
+                color: Theme.fixedAmber
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            Item { Layout.fillWidth: true }
+            DialogButton {
+                objectName: "lyrics-apply"
+                opacity: disabled ? 0.5 : 1
+                primary: true
+                label: "Apply"
+                disabled: !(view.matcher !== null && view.matcher.blockedReason.length === 0)
+                onActivated: view.matcher.apply()
+            }
+            DialogButton {
+                objectName: "lyrics-cancel"
+                opacity: disabled ? 0.5 : 1
+                label: Kit.rowTexts("settings-common-cancel").label
+                disabled: !(view.matcher !== null && !view.matcher.saving)
+                onActivated: view.matcher.cancel()
+            }
+        }
+    }
+}

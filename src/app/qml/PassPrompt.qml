@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The pass prompt over its host window: a dimming layer with the card in the
+// middle. Enter confirms and Escape cancels (no modifier held).
+Item {
+    id: layer
+    property var prompt: null
+
+    objectName: "pass-prompt"
+    anchors.fill: parent
+    visible: prompt !== null && prompt.open
+    focus: visible
+    onVisibleChanged: if (visible) forceActiveFocus()
+
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier) return
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            prompt.confirm()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            prompt.cancel()
+            event.accepted = true
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0x66 / 255)
+        MouseArea { anchors.fill: parent }  // nothing under the layer is reachable
+    }
+
+    Rectangle {
+        objectName: "pass-prompt-card"
+        anchors.centerIn: parent
+        width: 400
+        height: card.implicitHeight + 32
+        radius: 10
+        color: Theme.bgElevated
+        border.color: Theme.border
+
+        ColumnLayout {
+            id: card
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 10
+
+            ColumnLayout {
+                objectName: "pass-prompt-body"
+                Layout.fillWidth: true
+                spacing: 10
+                Text {
+                    objectName: "pass-prompt-title"
+                    Layout.fillWidth: true
+                    text: layer.prompt ? layer.prompt.title : ""
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx * 1.15
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "pass-prompt-text"
+                    Layout.fillWidth: true
+                    text: layer.prompt ? layer.prompt.body : ""
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
+                }
+                RowLayout {
+                    objectName: "pass-workers"
+                    visible: layer.prompt !== null && layer.prompt.showWorkers
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Text {
+                        text: layer.prompt ? layer.prompt.workersLabel : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
+                    SliderStrip {
+                        objectName: "pass-workers-slider"
+                        fill: true
+                        readonly property int span: layer.prompt ? Math.max(1, layer.prompt.maxWorkers - 1) : 1
+                        fraction: layer.prompt ? (layer.prompt.workers - 1) / span : 0
+                        step: 1 / span
+                        onMoved: (position) => layer.prompt.setWorkersFraction(position)
+                    }
+                    Text {
+                        objectName: "pass-workers-value"
+                        text: layer.prompt ? layer.prompt.workers : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
+                }
+                RowLayout {
+                    objectName: "pass-scope"
+                    visible: layer.prompt !== null && layer.prompt.showScope
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Rectangle {
+                        objectName: "pass-scope-box"
+                        width: 16
+                        height: 16
+                        radius: 4
+                        color: layer.prompt && layer.prompt.scopeAll ? Theme.accent : Theme.bgInput
+                        border.color: Theme.border
+                        Text {
+                            anchors.centerIn: parent
+                            visible: layer.prompt !== null && layer.prompt.scopeAll
+                            text: "✓"
+                            color: Theme.textOnAccent
+                            font.pixelSize: 12
+                        }
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: layer.prompt ? layer.prompt.scopeLabel : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                        wrapMode: Text.Wrap
+                    }
+                    TapHandler { onTapped: layer.prompt.toggleScope() }
+                }
+                Text {
+                    objectName: "pass-estimate"
+                    Layout.fillWidth: true
+                    text: layer.prompt ? layer.prompt.estimateText : ""
+                    color: layer.prompt && layer.prompt.estimateAmber ? Theme.fixedAmber : Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "pass-kanji-note"
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    text: layer.prompt ? layer.prompt.kanjiNote : ""
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
+                }
+                DialogButton {
+                    objectName: "pass-estimate-button"
+                    visible: layer.prompt !== null && layer.prompt.estimateButton.length > 0
+                    label: layer.prompt ? layer.prompt.estimateButton : ""
+                    disabled: !(layer.prompt !== null && layer.prompt.estimateEnabled)
+                    onActivated: layer.prompt.estimate()
+                }
+            }
+
+            RowLayout {
+                objectName: "pass-prompt-footer"
+                Layout.fillWidth: true
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                DialogButton {
+                    objectName: "pass-cancel"
+                    label: layer.prompt ? layer.prompt.cancelLabel : ""
+                    onActivated: layer.prompt.cancel()
+                }
+                DialogButton {
+                    objectName: "pass-confirm"
+                    primary: true
+                    label: layer.prompt ? layer.prompt.confirmLabel : ""
+                    onActivated: layer.prompt.confirm()
+                }
+            }
+        }
+    }
+}

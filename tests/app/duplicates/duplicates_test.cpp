@@ -1,0 +1,201 @@
+// The keep policies, the selection rules and the trash run's ending, then the
+// controller scanning a real library and trashing into a private trash, after
+// which the library no longer lists the trashed files.
+
+#include <gtest/gtest.h>
+
+#include "app/duplicates/duplicates_controller.h"
+#include "i18n/locales.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+
+namespace zyv::duplicates {
+namespace {
+
+namespace fs = std::filesystem;
+using library::testing_support::TempDir;
+using services::testing::wait_until;
+
+DuplicateCopy copy(const std::string& name, std::uint16_t bitrate, std::int64_t added,
+                   const std::string& folder = "/music") {
+    return {0, name, folder, "flac", fs::path(folder) / name, added, bitrate};
+}
+
+std::vector<std::string> names(const DuplicateSet& g) {
+    std::vector<std::string> out;
+    for (const auto& c : g.copies) out.push_back(c.name);
+    return out;
+}
+
+TEST(DuplicatePolicyOrder, FirstKeyThenTieBreakStable) {
+    const DuplicateSet g{"Song",
+                         "Band",
+                         200000,
+                         true,
+                         {copy("a", 320, 30), copy("b", 0, 10), copy("c", 320, 20),
+                          copy("d", 128, 20), copy("e", 320, 20)}};
+    struct Case {
+        DuplicatePolicy policy;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {DuplicatePolicy::quality, {"c", "e", "a", "d", "b"}},  // unknown bitrate last
+        {DuplicatePolicy::oldest, {"b", "c", "e", "d", "a"}},
+        {DuplicatePolicy::newest, {"a", "c", "e", "d", "b"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<DuplicateSet> groups = {g};
+        sort_copies(groups, c.policy);
+        EXPECT_EQ(names(groups[0]), c.order) << int(c.policy);
+    }
+}
+
+class Model : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        ASSERT_TRUE(m.begin_scan(true));
+        m.finish_scan({
+            {"Rain",
+             "Drops",
+             1000,
+             true,
+             {copy("r1", 320, 1), copy("r2", 128, 2), copy("r3", 64, 3)}},
+            {"Snow", "Flakes", 1000, false, {copy("s1", 320, 1), copy("s2", 128, 2, "/single")}},
+            {"Lone", "One", 1000, true, {copy("only", 1, 1)}},  // fewer than two: dropped
+        });
+    }
+    DuplicatesModel m;
+};
+
+TEST_F(Model, AutoSelectionChecksAllButTheKeptCopyOfOneAlbumGroups) {
+    ASSERT_EQ(m.groups().size(), 2u);
+    EXPECT_EQ(m.selection(), (Selection{{false, true, true}, {false, false}}));
+    EXPECT_EQ(m.rows().size(), 2u + 3u + 2u);
+    EXPECT_EQ(m.selected_count(), 2u);
+    EXPECT_TRUE(m.scanned());
+}
+
+TEST_F(Model, CheckingTheLastUncheckedCopyUnchecksTheFirstOther) {
+    m.toggle_copy(0, 0);
+    EXPECT_EQ(m.selection()[0], (std::vector<bool>{true, false, true}));
+    m.toggle_copy(1, 0);
+    m.toggle_copy(1, 1);  // the other one is checked: it is unchecked
+    EXPECT_EQ(m.selection()[1], (std::vector<bool>{false, true}));
+    m.toggle_copy(7, 0);  // out of range: nothing
+    EXPECT_EQ(m.selection()[1], (std::vector<bool>{false, true}));
+}
+
+TEST_F(Model, SelectNoneCountsHiddenChecksAndAPolicyChangeResetsChecks) {
+    m.set_filter("  SNOW ");
+    EXPECT_EQ(m.filter(), "snow");
+    EXPECT_EQ(m.rows().size(), 3u);
+    EXPECT_EQ(m.selected_count(), 0u);  // the checks sit in the hidden group
+    m.toggle_selection();               // so this is Select none
+    EXPECT_FALSE(m.any_checked());
+    m.toggle_selection();
+    EXPECT_EQ(m.selection(), auto_selection(m.groups()));
+    m.set_filter("single");  // a copy's folder matches
+    EXPECT_EQ(m.rows().size(), 3u);
+    m.set_filter("");
+    m.toggle_copy(0, 1);
+    m.set_policy(DuplicatePolicy::newest);
+    EXPECT_EQ(names(m.groups()[0]), (std::vector<std::string>{"r3", "r2", "r1"}));
+    EXPECT_EQ(m.selection()[0], (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(Model, TrashEndRemovesMovedCopiesAndGroupsLeftAlone) {
+    m.toggle_copy(1, 1);
+    auto items = m.begin_trash();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(m.trashing());
+    EXPECT_TRUE(m.begin_trash().empty());  // no second run meanwhile
+    EXPECT_FALSE(m.begin_scan(true));
+    // r2 and s2 moved, r3 failed.
+    m.finish_trash({{0, 1}, {1, 1}}, 1, "r3: Permission denied");
+    ASSERT_EQ(m.groups().size(), 1u);
+    EXPECT_EQ(names(m.groups()[0]), (std::vector<std::string>{"r1", "r3"}));
+    EXPECT_EQ(m.selection()[0], (std::vector<bool>{false, true}));
+    EXPECT_EQ(m.result_notice().value_or(""), "Moved 2 to trash, 1 failed");
+    EXPECT_EQ(m.error_notice().value_or(""), "r3: Permission denied");
+    EXPECT_FALSE(m.trashing());
+}
+
+TEST(ModelLoading, ScanWithoutAProjectionOnlySetsTheNotice) {
+    i18n::select_locale(std::string("en-CA"));
+    DuplicatesModel m;
+    EXPECT_FALSE(m.begin_scan(false));
+    EXPECT_EQ(m.error_notice().value_or(""), "The library is still loading; try again shortly.");
+    EXPECT_FALSE(m.scanning());
+}
+
+bool make_song(const fs::path& p, const std::string& title, const std::string& artist,
+               const std::string& album) {
+    return library::testing_support::run_tool(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=330:duration=2:sample_rate=44100", "-metadata", "title=" + title,
+         "-metadata", "artist=" + artist, "-metadata", "album=" + album, p.string()});
+}
+
+TEST(DuplicatesController, ScansTrashesAndTheLibraryForgetsTrashedFiles) {
+    services::testing::app();
+    i18n::select_locale(std::string("en-CA"));
+    TempDir data;
+    const fs::path music = data / "music";
+    fs::create_directories(music / "copy");
+    ASSERT_TRUE(make_song(music / "song.flac", "Song", "Band", "Album"));
+    ASSERT_TRUE(make_song(music / "copy" / "song.flac", "Song", "Band", "Album"));
+    ASSERT_TRUE(make_song(music / "copy" / "song2.flac", "Song", "Band", "Album"));
+    ASSERT_TRUE(make_song(music / "other.flac", "Other", "Band", "Album"));
+    // No folder watch: only the finder itself can make the library forget a file.
+    services::testing::set_library_settings({music}, false, 0);
+    services::Library library(services::CatalogueSetup{data / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    library.catalog_rescan();
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return library.idle() && library.projection() && library.projection()->row_count() == 4;
+        },
+        std::chrono::seconds(30)));
+    ASSERT_EQ(library.projection()->row_count(), 4u);
+
+    DuplicatesController controller(&library);
+    controller.scan();
+    ASSERT_TRUE(wait_until([&] { return controller.scanned(); }));
+    ASSERT_EQ(controller.group_count(), 1);
+    ASSERT_EQ(controller.model().groups()[0].copies.size(), 3u);
+    EXPECT_EQ(controller.selected_count(), 2);
+    // One of the two checked copies disappears before the run reaches it.
+    const auto& copies = controller.model().groups()[0].copies;
+    const fs::path gone = copies[2].path, moved = copies[1].path, kept = copies[0].path;
+    fs::remove(gone);
+    controller.trash();
+    ASSERT_TRUE(wait_until([&] { return !controller.trashing(); }));
+    EXPECT_EQ(controller.result_notice(), "Moved 1 to trash, 1 failed");
+    EXPECT_TRUE(controller.error_notice().startsWith(
+        QString::fromStdString(gone.filename().string() + ": ")))
+        << controller.error_notice().toStdString();
+    EXPECT_FALSE(fs::exists(moved));
+    EXPECT_TRUE(fs::exists(kept));
+    // The trash holds the file, with its info record.
+    const fs::path trash = fs::path(std::getenv("XDG_DATA_HOME")) / "Trash";
+    EXPECT_TRUE(fs::exists(trash / "files" / moved.filename()));
+    EXPECT_TRUE(fs::exists(trash / "info" / (moved.filename().string() + ".trashinfo")));
+    // The library lets go of the trashed file (the missing one is left to its own rescan).
+    ASSERT_TRUE(wait_until([&] { return library.idle() && library.projection()->row_count() == 3; },
+                           std::chrono::seconds(30)))
+        << library.projection()->row_count();
+    services::testing::wait_until([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(library.projection()->row_count(), 3u);
+    auto paths = library.catalog_track_paths(library.projection()->ids);
+    ASSERT_TRUE(paths);
+    for (const auto& p : *paths) EXPECT_NE(p, moved.string());
+    // The group lost its trashed copy; two are left.
+    ASSERT_EQ(controller.group_count(), 1);
+    EXPECT_EQ(controller.model().groups()[0].copies.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zyv::duplicates

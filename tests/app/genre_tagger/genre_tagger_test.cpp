@@ -1,0 +1,286 @@
+// The untagged queue, which rows a whole-album pick writes, putting undone
+// tracks back, genres written into real files and undone, and the artist
+// look-up whose tags join the suggestions.
+
+#include <gtest/gtest.h>
+
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+
+#include "app/genre_tagger/genre_tagger_controller.h"
+#include "app/genre_tagger/genre_work.h"
+#include "i18n/locales.h"
+#include "library/projection/fixture.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+
+namespace zyv::genre_tagger {
+namespace {
+
+namespace fs = std::filesystem;
+using library::testing::make_projection;
+using library::testing::Track;
+
+// Two artists' "Greatest Hits" in two folders, and a track without an album.
+std::vector<Track> shelf() {
+    return {
+        {.id = 1,
+         .title = "A1",
+         .artist = "Ann",
+         .album = "Greatest Hits",
+         .path = "/m/ann/1.flac"},
+        {.id = 2,
+         .title = "B1",
+         .artist = "Bob",
+         .album = "Greatest Hits",
+         .genre = "Jazz",
+         .path = "/m/bob/1.flac"},
+        {.id = 3,
+         .title = "A2",
+         .artist = "Ann",
+         .album = "Greatest Hits",
+         .genre = " ; ",
+         .path = "/m/ann/2.flac"},
+        {.id = 4,
+         .title = "B2",
+         .artist = "Bob",
+         .album = "Greatest Hits",
+         .path = "/m/bob/2.flac"},
+        {.id = 5, .title = "Loose", .artist = "Cy", .album = "", .path = "/m/cy/x.flac"},
+    };
+}
+
+std::vector<TrackId> ids(const library::Projection& p, const std::vector<RowIndex>& rows) {
+    std::vector<TrackId> out;
+    for (auto r : rows) out.push_back(p.ids[r]);
+    return out;
+}
+
+TEST(GenreQueue, UntaggedRowsAndWholeAlbumPicksStayInTheirFolder) {
+    const auto p = make_projection(shelf());
+    const auto queue = untagged_rows(p);
+    EXPECT_EQ(ids(p, queue), (std::vector<TrackId>{1, 3, 4, 5}));
+    const auto ann = target_for_row(p, queue[0]);
+    EXPECT_TRUE(ann.album_known);
+    // The album of track 1 is Ann's, never Bob's album of the same name.
+    EXPECT_EQ(ids(p, pick_rows(p, ann, true)), (std::vector<TrackId>{1, 3}));
+    EXPECT_EQ(ids(p, pick_rows(p, ann, false)), (std::vector<TrackId>{1}));
+    const auto bob = target_for_row(p, queue[2]);
+    EXPECT_EQ(ids(p, pick_rows(p, bob, true)), (std::vector<TrackId>{2, 4}));
+    const auto loose = target_for_row(p, queue[3]);
+    EXPECT_FALSE(loose.album_known);
+    EXPECT_EQ(ids(p, pick_rows(p, loose, true)), (std::vector<TrackId>{5}));
+}
+
+TEST(GenreQueue, RestoredTargetsGoBackInRowOrderOnce) {
+    std::vector<GenreTarget> queue = {{.track = 10, .row = 1}, {.track = 30, .row = 5}};
+    const auto at = reinsert_targets(
+        queue, {{.track = 40, .row = 7}, {.track = 20, .row = 3}, {.track = 10, .row = 1}});
+    std::vector<TrackId> order;
+    for (const auto& t : queue) order.push_back(t.track);
+    EXPECT_EQ(order, (std::vector<TrackId>{10, 20, 30, 40}));
+    EXPECT_EQ(at, 0u);  // the lowest restored one (track 10) was already queued at 0
+    EXPECT_EQ(reinsert_targets(queue, {}), 0u);
+    EXPECT_EQ(queue.size(), 4u);
+}
+
+TEST(GenreQueue, ThePlayingTracksRowAndWhereAnEntryIsAuditioned) {
+    const auto p = make_projection(shelf());
+    const auto t = target_for_track(p, 4);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(p.ids[t->row], 4);
+    EXPECT_FALSE(target_for_track(p, 99));
+    EXPECT_FALSE(target_for_track(p, std::nullopt));
+    const struct {
+        std::uint32_t ms;
+        double start;
+    } cases[] = {{0, 0.0}, {1000, 0.333}, {89'999, 29.999}, {90'000, 30.0}, {600'000, 30.0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(preview_start_seconds(c.ms), c.start) << c.ms;
+}
+
+TEST(GenreSuggestions, AlbumMatesOfTheSameFolderCount) {
+    auto tracks = shelf();
+    tracks.push_back({.id = 6,
+                      .title = "A3",
+                      .artist = "Ann",
+                      .album = "Greatest Hits",
+                      .genre = "Pop",
+                      .path = "/m/ann/3.flac"});
+    const auto p = make_projection(tracks);
+    // No library database: no neighbours, the album and artist still speak.
+    auto s = suggestions_for_row("/proc/none/library.db", "m", p, untagged_rows(p)[0], {});
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s[0].name, "Pop");
+    for (const auto& g : s) EXPECT_NE(g.name, "Jazz");  // Bob's album is another album
+}
+
+std::string genre_of(const fs::path& p) {
+    TagLib::FileRef f(p.c_str());
+    return f.isNull() ? "<unreadable>" : f.tag()->genre().to8Bit(true);
+}
+
+TEST(GenreWriting, WritesThenUndoesAndReportsOnlyTheFirstFailure) {
+    i18n::select_locale(std::string("en-CA"));
+    library::testing_support::TempDir dir;
+    const fs::path a = dir / "a.flac", b = dir / "b.flac";
+    ASSERT_TRUE(library::testing_support::make_audio(a));
+    ASSERT_TRUE(library::testing_support::make_audio(b));
+    std::vector<WriteItem> items = {{a, 0, std::nullopt},
+                                    {dir / "gone1.flac", 0, std::nullopt},
+                                    {dir / "gone2.flac", 0, std::nullopt},
+                                    {b, 0, std::string("Blues")}};
+    std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> done{0};
+    auto out = write_genres(items, std::string("Ambient"), stop, done);
+    EXPECT_EQ(done, 4u);
+    ASSERT_EQ(out.written.size(), 2u);
+    ASSERT_TRUE(out.first_error);
+    EXPECT_TRUE(out.first_error->starts_with("gone1.flac: ")) << *out.first_error;
+    EXPECT_EQ(genre_of(a), "Ambient");
+    EXPECT_EQ(genre_of(b), "Ambient");
+    // Undo puts back what each had: nothing for a, Blues for b.
+    std::atomic<std::uint64_t> undone{0};
+    auto back = write_genres(out.written, std::nullopt, stop, undone);
+    EXPECT_TRUE(back.undo);
+    EXPECT_FALSE(back.first_error);
+    EXPECT_EQ(genre_of(a), "");
+    EXPECT_EQ(genre_of(b), "Blues");
+    // A stop ends the run before the first file.
+    stop = true;
+    std::atomic<std::uint64_t> none{0};
+    EXPECT_TRUE(write_genres(items, std::string("X"), stop, none).written.empty());
+    EXPECT_EQ(none, 0u);
+}
+
+// A directory that answers from a script and counts its questions.
+struct FakeDirectory {
+    std::atomic<int> asked{0};
+    bool on = true;
+    base::Result<std::optional<ArtistTags>> answer = std::optional<ArtistTags>{};
+    ArtistLookup lookup() {
+        return {[this](const std::string&) {
+                    ++asked;
+                    return answer;
+                },
+                [this] { return on; }};
+    }
+};
+
+class GenreLookup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        services::testing::app();
+        i18n::select_locale(std::string("en-CA"));
+        dir = new library::testing_support::TempDir;
+        const fs::path music = *dir / "music";
+        fs::create_directories(music);
+        auto song = [&](const fs::path& p, const std::string& title, const std::string& artist) {
+            return library::testing_support::run_tool(
+                {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                 "sine=frequency=330:duration=1:sample_rate=44100", "-metadata", "title=" + title,
+                 "-metadata", "artist=" + artist, p.string()});
+        };
+        ASSERT_TRUE(song(music / "1.flac", "Song", "The Band"));
+        ASSERT_TRUE(song(music / "2.flac", "Nameless", ""));
+        services::testing::set_library_settings({music}, false, 0);
+        library = new services::Library(services::CatalogueSetup{*dir / "db"});
+        ASSERT_TRUE(services::testing::wait_until([] { return library->idle(); },
+                                                  std::chrono::seconds(30)));
+        library->catalog_rescan();
+        ASSERT_TRUE(services::testing::wait_until(
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 2;
+            },
+            std::chrono::seconds(30)));
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        delete dir;
+    }
+    static bool settle(GenreTaggerController& t) {
+        return services::testing::wait_until([&] { return !t.lookup_in_flight() && !t.thinking(); },
+                                             std::chrono::seconds(10));
+    }
+    // Queue mode on the track by "The Band" (the first row of the two).
+    static void on_band(GenreTaggerController& t) {
+        t.beginQueue();
+        ASSERT_TRUE(settle(t));
+        if (t.subtitle() != "The Band") t.skip();
+        ASSERT_TRUE(settle(t));
+        ASSERT_EQ(t.subtitle(), "The Band");
+    }
+    static inline library::testing_support::TempDir* dir = nullptr;
+    static inline services::Library* library = nullptr;
+};
+
+TEST_F(GenreLookup, FiveTagsJoinTheSuggestionsAndAreNotAskedAgain) {
+    FakeDirectory lastfm;
+    lastfm.answer = std::optional<ArtistTags>{
+        ArtistTags{"the band", {"Rock", "Jazz", "Folk", "Blues", "Soul", "Funk"}}};
+    GenreTaggerController t(library, lastfm.lookup());
+    on_band(t);
+    EXPECT_EQ(t.lookup_tags(), (std::vector<std::string>{"Rock", "Jazz", "Folk", "Blues", "Soul"}));
+    EXPECT_EQ(t.lookup_status(), "Last.fm tags the band as: Rock, Jazz, Folk, Blues, Soul");
+    // Nothing in the library backs any of them: five rows of a fifth each, all from the look-up.
+    ASSERT_EQ(t.suggestion_list().size(), 5u);
+    for (const auto& row : t.suggestions()) {
+        EXPECT_NEAR(row.toMap()["match"].toDouble(), 0.2, 1e-6);
+        EXPECT_EQ(row.toMap()["percent"].toString(), "20%");
+        EXPECT_TRUE(row.toMap()["why"].toString().endsWith("Last.fm"));
+    }
+    const int asked = lastfm.asked;
+    t.toggleAutoLookup();  // off
+    t.toggleAutoLookup();  // on again, with tags already here
+    EXPECT_EQ(lastfm.asked, asked);
+}
+
+TEST_F(GenreLookup, WhyNoTagsCame) {
+    struct Case {
+        std::string what;
+        bool on;
+        base::Result<std::optional<ArtistTags>> answer;
+        std::string status;
+        int asked;
+    };
+    const Case cases[] = {
+        {"switched off", false, std::optional<ArtistTags>{},
+         "Online artist lookups are off in Settings.", 0},
+        {"failed", true, base::Unexpected<base::Error>(base::Error{"service returned 503"}),
+         "service returned 503", 1},
+        {"unknown artist", true, std::optional<ArtistTags>{}, "Last.fm has no tags for The Band.",
+         1},
+        {"no tags", true, std::optional<ArtistTags>{ArtistTags{"The Band", {}}},
+         "Last.fm has no tags for The Band.", 1},
+    };
+    for (const auto& c : cases) {
+        FakeDirectory lastfm;
+        lastfm.on = c.on;
+        lastfm.answer = c.answer;
+        GenreTaggerController t(library, lastfm.lookup());
+        on_band(t);
+        EXPECT_EQ(t.lookup_status().toStdString(), c.status) << c.what;
+        EXPECT_TRUE(t.lookup_tags().empty()) << c.what;
+        // The track without an artist, met first or not, never asks.
+        EXPECT_EQ(lastfm.asked, c.asked) << c.what;
+    }
+}
+
+TEST_F(GenreLookup, AnEmptyArtistIsNeverSent) {
+    FakeDirectory lastfm;
+    GenreTaggerController t(library, lastfm.lookup());
+    t.toggleAutoLookup();  // off: load without asking
+    t.beginQueue();
+    ASSERT_TRUE(settle(t));
+    if (!t.subtitle().isEmpty()) t.skip();
+    ASSERT_TRUE(settle(t));
+    ASSERT_TRUE(t.subtitle().isEmpty());
+    t.lookUp();
+    EXPECT_EQ(t.lookup_status(), "Last.fm has no tags for .");
+    EXPECT_EQ(lastfm.asked, 0);
+}
+
+}  // namespace
+}  // namespace zyv::genre_tagger

@@ -1,0 +1,393 @@
+// Each window of the library jobs opened on a generated library, found
+// filled by its element ids, and saved as a screenshot to look at.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <QThread>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "app/bake_dialog/bake_dialog_controller.h"
+#include "app/convert_dialog/convert_dialog_controller.h"
+#include "app/convert_dialog/convert_window.h"
+#include "app/duplicates/duplicates_controller.h"
+#include "app/genre_tagger/genre_tagger_controller.h"
+#include "app/lyrics/lyrics_edit.h"
+#include "app/lyrics/lyrics_match.h"
+#include "app/lyrics/lyrics_windows.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/workspace/app_openers.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "net/addresses.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+#include "ui_test_support.h"
+
+namespace zyv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path shots_dir() {
+    const char* env = std::getenv("ZYV_SHOTS");
+    fs::path dir = env && *env ? fs::path(env) : fs::path(ZYV_BINARY_DIR) / "shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool make_song(const fs::path& p, const std::string& title, const std::string& artist,
+               const std::string& album, int seconds = 4) {
+    return library::testing_support::run_tool(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=330:duration=" + std::to_string(seconds) + ":sample_rate=44100", "-ac",
+         "2", "-metadata", "title=" + title, "-metadata", "artist=" + artist, "-metadata",
+         "album=" + album, p.string()});
+}
+
+QQuickItem* find(QObject* root, const char* name) {
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) root = w->contentItem();
+    if (root->objectName() == name) return qobject_cast<QQuickItem*>(root);
+    if (auto* found = root->findChild<QQuickItem*>(name)) return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (auto* child : item->childItems())
+            if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+QString text_of(QObject* root, const char* name) {
+    auto* item = find(root, name);
+    if (!item) return QString("<missing " + QString(name) + ">");
+    // Kit buttons carry their text as the label.
+    const QVariant text = item->property("text");
+    return text.isValid() ? text.toString() : item->property("label").toString();
+}
+
+// The event loop runs until `done` holds or the time is up (the GUI
+// application is the one of ui_test_main).
+bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done()) return true;
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+class JobWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        i18n::select_locale(std::string("en-CA"));
+        data = new library::testing_support::TempDir;
+        music = data->path() / "music";
+        fs::create_directories(music / "copies");
+        ASSERT_TRUE(make_song(music / "rain.flac", "Rain", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "snow.flac", "Snow", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "hail.flac", "Hail", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "copies" / "rain.flac", "Rain", "Drops", "Weather"));
+        ASSERT_TRUE(make_song(music / "sakura.flac", "さくら", "きゃりー", ""));
+        services::testing::set_library_settings({music}, true, 0);
+        core::update_settings([](core::Settings& s) {
+            s.session.replaygain_pace = 0;
+            s.replaygain_workers = 4;
+        });
+        library = new services::Library(services::CatalogueSetup{data->path() / "db"});
+        ASSERT_TRUE(wait_for(
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 5;
+            },
+            60s));
+    }
+    void SetUp() override { panel_kit::install_kit(engine); }
+
+    // A window of `width` x `height` holding `body`, with `controller` in reach.
+    std::unique_ptr<QQuickWindow> window(QObject* controller, const QByteArray& body, int width,
+                                         int height) {
+        engine.rootContext()->setContextProperty("controller", controller);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+            "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+            "Window { width: " +
+                QByteArray::number(width) + "; height: " + QByteArray::number(height) +
+                "; color: Theme.bgRoot\n" + body + "\n}",
+            QUrl("qrc:/zyv-test/Shot.qml"));
+        std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
+        EXPECT_TRUE(w) << component.errorString().toStdString();
+        return w;
+    }
+    static void save(QQuickWindow* w, const std::string& name) {
+        const QImage shot = w->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_TRUE(shot.save(QString::fromStdString((shots_dir() / (name + ".png")).string())));
+    }
+
+    QQmlEngine engine;
+    static inline library::testing_support::TempDir* data = nullptr;
+    static inline fs::path music;
+    static inline services::Library* library = nullptr;
+};
+
+TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
+    pass_prompt::PassPromptController prompt(library);
+    prompt.open_prompt(pass_prompt::PassKind::replaygain, false);
+    auto w = window(&prompt, "PassPrompt { prompt: controller }", 720, 520);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure ReplayGain?");
+    EXPECT_EQ(text_of(w.get(), "pass-estimate"), "No estimate yet");
+    auto* button = find(w.get(), "pass-estimate-button");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    prompt.estimate();
+    ASSERT_TRUE(wait_for([&] { return !prompt.prompt()->estimating; }, 60s));
+    QCoreApplication::processEvents();
+    const QString line = text_of(w.get(), "pass-estimate");
+    EXPECT_TRUE(line.contains(" at 4 workers")) << line.toStdString();
+    EXPECT_FALSE(button->isVisible());
+    save(w.get(), "replaygain-prompt");
+    // Escape cancels; nothing is measured.
+    w->contentItem()->childItems().front()->forceActiveFocus();
+    prompt.cancel();
+    EXPECT_FALSE(prompt.is_open());
+}
+
+TEST_F(JobWindows, ConvertDialogWithItsPreview) {
+    auto projection = library->projection();
+    ASSERT_TRUE(projection);
+    std::vector<library::TrackId> ids(projection->ids.begin(), projection->ids.end());
+    std::sort(ids.begin(), ids.end());
+    auto plan = convert_dialog::new_convert_plan(ids, library);
+    plan.destination = data->path() / "out";
+    fs::create_directories(*plan.destination);
+    plan.pattern_text = std::string(convert_dialog::kMirrorPattern);
+    convert_dialog::recompute_preview(plan);
+    convert_dialog::ConvertDialogController dialog(plan);
+    auto w = window(&dialog, "ConvertDialog { dialog: controller }", 900, 600);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    auto* preview = find(w.get(), "convert-preview");
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->property("count").toInt(), 5);
+    // The two tracks called Rain on one album map to one name.
+    EXPECT_EQ(text_of(w.get(), "convert-will-convert"), "3 of 5 will convert");
+    EXPECT_EQ(text_of(w.get(), "convert-status"), "Press Enter to convert");
+    save(w.get(), "convert-dialog");
+}
+
+TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
+    duplicates::DuplicatesController finder(library);
+    finder.scan();
+    ASSERT_TRUE(wait_for([&] { return finder.scanned(); }));
+    auto w = window(&finder, "DuplicatesView { finder: controller }", 760, 600);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    EXPECT_EQ(finder.group_count(), 1);
+    auto* rows = find(w.get(), "duplicate-rows");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->property("count").toInt(), 3);
+    EXPECT_EQ(text_of(w.get(), "dup-trash"), "Trash (1)");
+    save(w.get(), "duplicates");
+}
+
+TEST_F(JobWindows, BakeDialogAfterItsSurvey) {
+    // Lyrics beside two files, gains measured for all.
+    std::ofstream(music / "rain.lrc") << "[00:01.00]drops\n";
+    std::ofstream(music / "snow.lrc") << "flakes\n";
+    ASSERT_TRUE(library->store()->exec("UPDATE tracks SET rg_source = 1, rg_track_gain = -4.5"));
+    bake_dialog::BakeDialogController bake(library);
+    auto w = window(&bake, "BakeDialog { bake: controller }", 520, 340);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return !bake.surveying(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text_of(w.get(), "bake-detail-0"), "2 files to write");
+    EXPECT_EQ(text_of(w.get(), "bake-detail-1"), "5 files to write");
+    EXPECT_EQ(text_of(w.get(), "bake-rewrites"), "5 files will be rewritten");
+    save(w.get(), "bake-dialog");
+}
+
+TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
+    // The artist look-up answers from here: the harness never reaches the network.
+    genre_tagger::ArtistLookup lookup{
+        [](const std::string& artist) {
+            return base::Result<std::optional<genre_tagger::ArtistTags>>(
+                genre_tagger::ArtistTags{artist, {"Ambient", "Drone", "Field Recording"}});
+        },
+        [] { return true; }};
+    genre_tagger::GenreTaggerController tagger(library, lookup);
+    tagger.beginQueue();
+    auto w = window(&tagger, "GenreTagger { tagger: controller }", 720, 640);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return !tagger.thinking() && !tagger.lookup_in_flight(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(text_of(w.get(), "genre-title").isEmpty());
+    EXPECT_EQ(text_of(w.get(), "genre-progress"), "1 of 5 untagged");
+    EXPECT_TRUE(text_of(w.get(), "genre-lookup-status").startsWith("Last.fm tags "));
+    save(w.get(), "genre-tagger");
+}
+
+TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {
+    // The look-ups answer from here: the harness never reaches the network.
+    lyrics::LyricsProviders providers;
+    providers.lrclib = [](const lyrics::LyricsQuery& q) {
+        auto make = [&](std::string album, float score, bool synced, std::string words) {
+            lyrics::Candidate c;
+            c.artist = q.artist;
+            c.title = q.title;
+            c.album = std::move(album);
+            c.duration = 4.0;
+            c.lyrics = std::move(words);
+            c.source = "lrclib";
+            c.score = score;
+            c.synced = synced;
+            return c;
+        };
+        return base::Result<std::vector<lyrics::Candidate>>(std::vector<lyrics::Candidate>{
+            make("Weather", 0.96f, true,
+                 "[00:00.50]Drops on the window\n[00:01.80]Grey over town\n\n[00:03.00]Rain, rain"),
+            make("", 0.71f, false, "Drops on the window\nGrey over town"),
+            make("Live", 0.42f, false, "Rain (live)")});
+    };
+    lyrics::LyricsMatchController matcher(
+        {{library::LyricsKeyKind::File, (music / "rain.flac").string()},
+         4.0,
+         "Clouds",
+         "Rain",
+         "Weather",
+         {}},
+        providers);
+    auto w = window(&matcher, "LyricsMatcher { matcher: controller }", 720, 560);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return matcher.search_phase() == lyrics::SearchPhase::results; }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text_of(w.get(), "lyrics-match-count"), "3 matches");
+    EXPECT_EQ(text_of(w.get(), "lyrics-duration"), "0:04");
+    EXPECT_EQ(text_of(w.get(), "lyrics-blocked"), "");
+    auto* list = find(w.get(), "candidate-list");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    save(w.get(), "lyrics-matcher");
+}
+
+TEST_F(JobWindows, LyricsEditorOnASidecarSheet) {
+    const fs::path song = music / "rain.flac";
+    std::ofstream(music / "rain.lrc") << "[00:01.00]drops\n[00:02.50]on the glass\nno stamp yet\n";
+    lyrics::LyricsEditController editor(
+        {{library::LyricsKeyKind::File, song.string()}, 4.0, "Clouds", "Rain", "Weather", {}},
+        lyrics::default_lyrics_edit_io(), [] { return std::optional<double>(2.6); });
+    auto w = window(&editor, "LyricsEditor { editor: controller }", 575, 620);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return editor.loaded(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.location().kind, library::LyricsLocationKind::Sidecar);
+    EXPECT_EQ(text_of(w.get(), "lyrics-sheet"),
+              "[00:01.00]drops\n[00:02.50]on the glass\nno stamp yet\n");
+    EXPECT_EQ(text_of(w.get(), "lyrics-stamp"), "Stamp 0:02");
+    EXPECT_EQ(text_of(w.get(), "lyrics-edit-label"), "Rain - Clouds");
+    EXPECT_EQ(editor.active_line(), 1u);
+    save(w.get(), "lyrics-editor");
+}
+
+// The windows as the panels open them: one per track, a second opening
+// raising the first.
+TEST_F(JobWindows, LyricsWindowsOpenOncePerTrack) {
+    panel_api::install_panel_windows(engine);
+    // Nothing answers on this port: the search fails at once, off the network.
+    net::set_service_address(net::Service::lrclib, "http://127.0.0.1:9");
+    auto shown = [](const QString& title) {
+        std::vector<QWindow*> out;
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == title) out.push_back(w);
+        return out;
+    };
+    lyrics::LyricsTarget rain{{library::LyricsKeyKind::File, (music / "rain.flac").string()},
+                              4.0,
+                              "Drops",
+                              "Rain",
+                              "Weather",
+                              {}};
+    lyrics::LyricsTarget snow = rain;
+    snow.key.text = (music / "snow.flac").string();
+    snow.title = "Snow";
+    lyrics::open_lyrics_matcher(rain);
+    lyrics::open_lyrics_matcher(rain);
+    EXPECT_EQ(shown("zyv - Find Lyrics").size(), 1u);
+    lyrics::open_lyrics_matcher(snow);
+    ASSERT_EQ(shown("zyv - Find Lyrics").size(), 2u);
+    lyrics::open_lyrics_editor(rain, nullptr);
+    lyrics::open_lyrics_editor(rain, nullptr);
+    ASSERT_EQ(shown("zyv - Edit Lyrics").size(), 1u);
+
+    QWindow* matcher = shown("zyv - Find Lyrics").front();
+    ASSERT_TRUE(wait_for([&] {
+        return text_of(matcher, "lyrics-notice").startsWith("Search failed: ");
+    })) << text_of(matcher, "lyrics-notice").toStdString();
+    EXPECT_EQ(text_of(matcher, "lyrics-blocked"), "No match to apply");
+    EXPECT_TRUE(find(matcher, "lyrics-open-console")->isVisible());
+    save(qobject_cast<QQuickWindow*>(matcher), "lyrics-matcher-failed");
+    // Cancel closes the window; the registry lets it go.
+    auto* editor = shown("zyv - Edit Lyrics").front();
+    auto* cancel = find(editor, "lyrics-edit-cancel");
+    ASSERT_TRUE(cancel);
+    QMetaObject::invokeMethod(cancel, "activated");
+    ASSERT_TRUE(wait_for([&] { return shown("zyv - Edit Lyrics").empty(); }));
+    lyrics::open_lyrics_editor(rain, nullptr);
+    EXPECT_EQ(shown("zyv - Edit Lyrics").size(), 1u);
+    for (auto* w : QGuiApplication::topLevelWindows())
+        if (w->title().startsWith("zyv - ")) w->close();
+    wait_for([] { return false; }, 200ms);
+}
+
+// "Convert..." from a panel: one window per selection, in any order of ids.
+TEST_F(JobWindows, ConvertWindowOncePerSelection) {
+    panel_api::install_panel_windows(engine);
+    auto shown = [] {
+        std::vector<QWindow*> out;
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == "zyv - Convert") out.push_back(w);
+        return out;
+    };
+    auto projection = library->projection();
+    ASSERT_TRUE(projection);
+    const std::vector<library::TrackId> all(projection->ids.begin(), projection->ids.end());
+    ASSERT_GE(all.size(), 2u);
+    panel_api::PanelContext context;
+    context.library = library;
+    const auto openers = workspace::app_openers();
+    openers.open_convert_dialog(context, {});
+    EXPECT_TRUE(shown().empty());
+    openers.open_convert_dialog(context, {all[1], all[0]});
+    openers.open_convert_dialog(context, {all[0], all[1]});
+    ASSERT_EQ(shown().size(), 1u);
+    openers.open_convert_dialog(context, {all[0]});
+    ASSERT_EQ(shown().size(), 2u);
+    QWindow* window = shown().front();
+    ASSERT_TRUE(wait_for([&] { return find(window, "convert-cancel") != nullptr; }));
+    QMetaObject::invokeMethod(find(window, "convert-cancel"), "activated");
+    ASSERT_TRUE(wait_for([&] { return shown().size() == 1u; }));
+    for (auto* w : shown()) w->close();
+    wait_for([] { return false; }, 200ms);
+}
+
+}  // namespace
+}  // namespace zyv
