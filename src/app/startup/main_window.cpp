@@ -270,7 +270,9 @@ core::WindowState main_window_state(QQuickWindow* window) {
     state.y = float(r.y);
     state.width = float(r.width);
     state.height = float(r.height);
-    state.maximized = window->windowStates().testFlag(Qt::WindowMaximized);
+    // On Wayland the KWin bridge knows better than the window's own state.
+    const int kwin = kwin_window_maximized(window);
+    state.maximized = kwin == 2 ? window->windowStates().testFlag(Qt::WindowMaximized) : kwin == 1;
     state.pinned = window->flags().testFlag(Qt::WindowStaysOnTopHint);
     return state;
 }

@@ -59,6 +59,7 @@ std::vector<LauncherSection> launcher_sections(
         sections.push_back(std::move(section));
     }
     for (const auto& group : several) {
+        if (group.presets.empty()) continue;  // a plugin without panels adds nothing
         LauncherSection section{group.label, {}};
         for (const auto& entry : panels::plugin_panel_menu_entries({group}))
             section.chips.push_back(plugin_chip(entry));

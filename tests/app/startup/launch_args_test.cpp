@@ -3,6 +3,7 @@
 #include "app/startup/display_session.h"
 #include "app/startup/launch_args.h"
 #include "app/startup/test_support.h"
+#include "app/startup/window_bounds.h"
 
 namespace zyv::startup {
 namespace {
@@ -35,7 +36,8 @@ protected:
 TEST_F(LaunchArgs, FoldersExpandToTheAudioFilesDirectlyInThem) {
     auto l = parse_launch_args(args({root_ / "album"}));
     EXPECT_FALSE(l.enqueue);
-    EXPECT_EQ(l.files, (std::vector<fs::path>{root_ / "album/01 a.flac", root_ / "album/02 b.MP3"}));
+    EXPECT_EQ(l.files,
+              (std::vector<fs::path>{root_ / "album/01 a.flac", root_ / "album/02 b.MP3"}));
     EXPECT_EQ(parse_launch_args(args({root_ / "album/cd2"})).files,
               (std::vector<fs::path>{root_ / "album/cd2/03 c.opus"}));
 }
@@ -105,6 +107,50 @@ TEST(DisplaySessionKind, Rules) {
     for (const auto& c : cases)
         EXPECT_EQ(display_session_kind_from(c.headless, c.wayland, c.packaging), c.expected)
             << c.headless << " " << c.wayland.value_or("-");
+}
+
+TEST(WindowSizeArg, ReadsWidthByHeight) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<WindowSize> size;
+    };
+    const std::vector<Case> cases = {
+        {{"--window-size", "1416x850"}, WindowSize{1416, 850}},
+        {{"a.flac", "--window-size", "5x900", "--window-size", "1x1"}, WindowSize{20, 900}},
+        {{"--window-size=800x600"}, std::nullopt},  // the value is a separate argument
+        {{"--window-size"}, std::nullopt},
+        {{"--window-size", "800"}, std::nullopt},
+        {{"--window-size", "800x"}, std::nullopt},
+        {{"--window-size", "-800x600"}, std::nullopt},
+        {{"--window-size", "800X600"}, std::nullopt},
+        {{"--window-size", "800x600x2"}, std::nullopt},
+        {{"--window-size", "9999999999x600"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        EXPECT_EQ(window_size_arg(c.args), c.size) << joined;
+    }
+}
+
+TEST(KwinMaximized, KnownOnlyOnPlainWaylandWithARecord) {
+    struct Case {
+        int kind;
+        std::optional<bool> recorded;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {0, true, 2},         {0, std::nullopt, 2}, {2, false, 2},  // X11 and Flatpak never look
+        {1, std::nullopt, 2},                                       // a window never recorded
+        {1, true, 1},         {1, false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kwin_window_maximized_from(c.kind, c.recorded), c.expected) << c.kind;
+    // Headless here: the records are not even looked at.
+    record_kwin_window_maximized(nullptr, true);
+    EXPECT_EQ(kwin_window_maximized(nullptr), 2);
+    forget_kwin_window(nullptr);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ namespace fs = std::filesystem;
 using ipc::Json;
 using library::testing_support::run_tool;
 using library::testing_support::TempDir;
-using services::testing::wait_until;
 using services::testing::MemoryDevices;
+using services::testing::wait_until;
 
 bool make_flac(const fs::path& out, const std::string& title) {
     return run_tool({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                     "sine=frequency=440:duration=2", "-metadata", "title=" + title, "-metadata", "artist=Band",
-                     out.string()});
+                     "sine=frequency=440:duration=2", "-metadata", "title=" + title, "-metadata",
+                     "artist=Band", out.string()});
 }
 
 // Runs a client on its own thread while the UI thread answers it.
@@ -65,10 +65,12 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         // The plugin service started with the resolver of unknown plays on the player.
         EXPECT_NE(ws->context().player->findChild<services::UnknownResolver*>(), nullptr);
         EXPECT_TRUE(services::plugin_hooks().plugins_revision);
-        ASSERT_TRUE(wait_until([&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
-                               std::chrono::seconds(30)))
+        ASSERT_TRUE(wait_until(
+            [&] { return lib.idle() && lib.projection() && lib.projection()->row_count() == 2; },
+            std::chrono::seconds(30)))
             << lib.notice();
-        auto two = lib.catalog_read_track({library::source_name("local"), (music / "two.flac").string(), 0});
+        auto two = lib.catalog_read_track(
+            {library::source_name("local"), (music / "two.flac").string(), 0});
         ASSERT_TRUE(two);
         two_id = two->first;
 
@@ -82,7 +84,8 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
                  {R"({"id":1,"method":"library.search","params":{"query":"two"}})",
                   R"({"id":2,"method":"queue.add","params":{"paths":["MUSIC"],"mode":"now"}})"}) {
                 std::string text = line;
-                if (auto at = text.find("MUSIC"); at != std::string::npos) text.replace(at, 5, (music / "two.flac").string());
+                if (auto at = text.find("MUSIC"); at != std::string::npos)
+                    text.replace(at, 5, (music / "two.flac").string());
                 auto reply = c.call(text);
                 got.push_back(reply ? Json::parse(*reply) : Json());
             }

@@ -1,0 +1,520 @@
+// The pieces a main window acts through: its dialogs and their keys, a
+// package applied to it, the drop overlay, the window title, the launcher's
+// sections and the window shader's resolution and approval.
+#include "app/workspace/workspace_support.h"
+
+#include <QUrl>
+
+#include <fstream>
+
+#include "app/workspace/dock_root.h"
+#include "app/workspace/drop_overlay.h"
+#include "app/workspace/launcher_view.h"
+#include "app/workspace/named_layouts.h"
+#include "app/workspace/package_apply.h"
+#include "app/workspace/panel_placement.h"
+#include "app/workspace/sleep_timer_menu.h"
+#include "app/workspace/window_shader.h"
+#include "app/workspace/window_title.h"
+#include "app/workspace/workspace_dialogs.h"
+#include "core/settings/paths.h"
+#include "core/settings/preset_pools.h"
+#include "core/store/live_settings.h"
+#include "panel_api/shaders/shader_program.h"
+#include "panels/catalog/panel_catalog.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::workspace {
+namespace {
+
+using testing::dump_of;
+using testing::LogCapture;
+using testing::tree_shape;
+using testing::WorkspaceTest;
+using zyv::test::leaf;
+using zyv::test::stack;
+using zyv::test::tabs;
+using Kind = WorkspaceDialog::Kind;
+
+// ---- dialogs
+
+TEST_F(WorkspaceTest, DialogKeysNeedNoModifierAndAFittingDialog) {
+    auto ws = make(LayoutChoice::empty());
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Escape, 0));  // nothing shown
+
+    open_layout_dialog(*ws, "L", 1);
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->kind, Kind::overwrite_layout);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Return, Qt::ShiftModifier));
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_F5, 0));
+    EXPECT_TRUE(ws->dialog());
+    EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Escape, 0));
+    EXPECT_FALSE(ws->dialog());
+
+    // The save dialogs take Enter in their input, not on the card.
+    open_save_layout_dialog(*ws);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_TRUE(ws->dialog());
+}
+
+TEST_F(WorkspaceTest, EnterAppliesAPackageOnlyWithoutShadersAtStake) {
+    auto ws = make(LayoutChoice::empty());
+    ApplyWorkspaceData with_shader;
+    with_shader.name = "Shaded";
+    with_shader.has_shaders = true;
+    open_apply_workspace_dialog(*ws, with_shader);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_TRUE(ws->dialog());
+
+    ApplyWorkspaceData pending;
+    pending.name = "Pending";
+    pending.pending_shaders = {{"glow", "fn main() {}"}};
+    open_apply_workspace_dialog(*ws, pending);
+    EXPECT_FALSE(dialog_key_down(*ws, Qt::Key_Enter, 0));
+
+    ApplyWorkspaceData plain;
+    plain.name = "No such package";
+    open_apply_workspace_dialog(*ws, plain);
+    EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_FALSE(ws->restore_notice());  // an unknown package changes nothing
+}
+
+TEST_F(WorkspaceTest, SavingALayoutTrimsItsNameAndReplacesInPlace) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {
+            core::NamedLayout{"First", dump_of(stack(0, {}, {tabs({leaf("old")})})), {}},
+            core::NamedLayout{"Mini", dump_of(stack(0, {}, {tabs({leaf("old")})})), {}},
+        };
+        s.look.layout_edits["Mini"] =
+            core::LayoutEdit{dump_of(stack(0, {}, {tabs({leaf("edit")})})), {}};
+    });
+    auto ws = make(LayoutChoice::empty());
+    add_panel_as_tab(*ws, zyv::test::test_panel("now"));
+    zyv::test::settle();
+
+    open_save_layout_dialog(*ws);
+    ws->setDialogInput("   ");
+    run_dialog_action(*ws, DialogAction::save_layout);
+    EXPECT_TRUE(ws->dialog());  // a blank name keeps the dialog
+
+    ws->setDialogInput("  Mini  ");
+    run_dialog_action(*ws, DialogAction::save_layout);
+    EXPECT_FALSE(ws->dialog());
+    const auto settings = core::load_settings();
+    ASSERT_EQ(settings.look.bundle.layouts.size(), 2u);
+    EXPECT_EQ(settings.look.bundle.layouts[1].name, "Mini");
+    auto state =
+        core::dock::read_dock<core::dock::DockAreaState>(settings.look.bundle.layouts[1].dump);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(testing::record_shape(state->center), "V([now])");
+    EXPECT_FALSE(settings.look.layout_edits.contains("Mini"));
+}
+
+TEST_F(WorkspaceTest, ButtonsOfAnotherDialogDoNothing) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {
+            core::NamedLayout{"A", dump_of(stack(0, {}, {tabs({leaf("a")})})), {}}};
+    });
+    auto ws = make(LayoutChoice::empty());
+    open_layout_dialog(*ws, "A", 1);  // overwrite
+    run_dialog_action(*ws, DialogAction::apply_layout);
+    EXPECT_TRUE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+
+    open_layout_dialog(*ws, "A", 2);  // apply
+    EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Return, 0));
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "H([a])");
+}
+
+TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("keep"), leaf("drop")})}));
+    });
+    auto ws = make();
+    const auto group = ws->handles().main_tabs;
+    const auto panel = group->panels().at(1);
+    open_close_panel_dialog(*ws, panel, group);
+    run_dialog_action(*ws, DialogAction::close_panel);
+    zyv::test::settle();
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "H([keep])");
+}
+
+// ---- packages
+
+TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLookApplied) {
+    core::update_settings([](core::Settings& s) { s.look.bundle.name = "Bare"; });
+    save_workspace_package_as("Bare");  // no layout at all
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("before")})}));
+        s.look.active_layout = "Gone";
+    });
+    auto ws = make();
+    LogCapture log;
+    apply_workspace_package(*ws, "Bare", false, true);
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+    ASSERT_TRUE(ws->restore_notice());
+    EXPECT_EQ(*ws->restore_notice(),
+              "The workspace's layout couldn't be restored, so this window starts empty.");
+    EXPECT_TRUE(log.has("workspace: applied workspace has no restorable layout, starting empty"));
+    EXPECT_FALSE(ws->active_layout_name());
+    EXPECT_FALSE(core::load_settings().look.active_layout);
+    EXPECT_TRUE(ws->placement_pending());
+}
+
+TEST_F(WorkspaceTest, PackageBringsItsPrimaryLayout) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.name = "Duo";
+        s.look.bundle.layouts = {
+            core::NamedLayout{"Main", dump_of(stack(0, {}, {tabs({leaf("m")})})), {}},
+            core::NamedLayout{"Small", dump_of(stack(1, {}, {tabs({leaf("s")})})), {}}};
+        s.look.bundle.primary_layout = "Main";
+        s.look.bundle.mini_layout = "Small";
+    });
+    save_workspace_package_as("Duo");
+    core::update_settings([](core::Settings& s) { s.look = core::LookState{}; });
+    auto ws = make(LayoutChoice::empty());
+    apply_workspace_package(*ws, "Duo", false, true);
+    EXPECT_EQ(tree_shape(*ws), "H([m])");
+    EXPECT_EQ(ws->active_layout_name(), std::optional<std::string>("Main"));
+    EXPECT_EQ(ws->primary_layout_name(), std::optional<std::string>("Main"));
+    EXPECT_EQ(ws->mini_layout_name(), std::optional<std::string>("Small"));
+    EXPECT_FALSE(ws->restore_notice());
+}
+
+TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.name = "Glow";
+        core::PostShaderConfig glow;
+        glow.enabled = true;
+        glow.source = "fn main() { /* glow */ }";
+        s.look.bundle.post_shader = glow;
+    });
+    save_workspace_package_as("Glow");
+    auto ws = make(LayoutChoice::empty());
+    LogCapture log;
+    apply_workspace_package(*ws, "Glow", true, true);
+    EXPECT_FALSE(core::load_settings().post_shader.enabled);
+    EXPECT_FALSE(log.has("waits for approval"));
+
+    apply_workspace_package(*ws, "Glow", false, true);
+    EXPECT_TRUE(core::load_settings().post_shader.enabled);
+}
+
+TEST_F(WorkspaceTest, UnknownPackageChangesNothing) {
+    core::update_settings(
+        [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("here")})})); });
+    auto ws = make();
+    apply_workspace_package(*ws, "Never saved", false, true);
+    EXPECT_EQ(tree_shape(*ws), "H([here])");
+    EXPECT_FALSE(ws->restore_notice());
+}
+
+// ---- the drop overlay
+
+TEST(DropOverlay, TrackDragsShowOnlyPastTheStartDistance) {
+    struct Step {
+        DragShown now;
+        DragPayload payload;
+        double distance;
+        double scale;
+        DragShown next;
+    };
+    const Step steps[] = {
+        {DragShown::no_drag, DragPayload::none, 100, 1, DragShown::no_drag},  // a tab or seam
+        {DragShown::shown, DragPayload::none, 0, 1, DragShown::no_drag},      // the drag ended
+        {DragShown::no_drag, DragPayload::external_paths, 0, 1, DragShown::shown},
+        {DragShown::no_drag, DragPayload::tracks, 0, 1, DragShown::pending},
+        {DragShown::pending, DragPayload::tracks, 20, 1, DragShown::pending},
+        {DragShown::pending, DragPayload::tracks, 30, 1, DragShown::shown},
+        {DragShown::shown, DragPayload::tracks, 10, 1, DragShown::shown},  // back under 24 px
+        {DragShown::pending, DragPayload::tracks, 30, 1.5, DragShown::pending},
+        {DragShown::pending, DragPayload::tracks, 36, 1.5, DragShown::shown},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(next_drag_shown(s.now, s.payload, s.distance, s.scale), s.next)
+            << int(s.now) << " " << int(s.payload) << " " << s.distance << " " << s.scale;
+}
+
+struct DropFolder {
+    std::filesystem::path root;
+    DropFolder() {
+        root = std::filesystem::path(core::testing::temp_home()) / "drops";
+        std::filesystem::create_directories(root / "album");
+        std::filesystem::create_directories(root / "empty-of-audio");
+        for (const char* name : {"album/b.flac", "album/a.mp3", "album/cover.jpg",
+                                 "empty-of-audio/notes.txt", "single.opus", "readme.txt"})
+            std::ofstream(root / name) << "x";
+        std::ofstream(root / "list.m3u") << "single.opus\nalbum/a.mp3\n";
+    }
+};
+
+TEST(DropOverlay, DroppedPathsExpandInOrder) {
+    const DropFolder f;
+    const auto out = expand_dropped_paths(
+        {f.root / "album", f.root / "list.m3u", f.root / "readme.txt", f.root / "empty-of-audio"});
+    std::vector<std::string> names;
+    for (const auto& p : out) names.push_back(std::filesystem::relative(p, f.root).string());
+    EXPECT_EQ(names, (std::vector<std::string>{"album/a.mp3", "album/b.flac", "single.opus",
+                                               "album/a.mp3"}));
+    EXPECT_TRUE(expand_dropped_paths({f.root / "readme.txt", f.root / "empty-of-audio"}).empty());
+}
+
+// ---- the window title
+
+TEST(WindowTitle, NamesWhatIsAudible) {
+    struct Case {
+        bool audible;
+        std::optional<TitleRecord> record;
+        std::string path;
+        bool live;
+        std::string title;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, "/music/song.flac", false, "zyv"},
+        {true, TitleRecord{"T", "A", ""}, "/music/x.flac", false, "A - T - zyv"},
+        {true, std::nullopt, "/music/song.flac", false, "song - zyv"},
+        {true, TitleRecord{"T", "", ""}, "/music/x.flac", false, "T - zyv"},
+        {true, TitleRecord{"", "A", ""}, "/music/untitled.mp3", false, "A - untitled - zyv"},
+        {true, TitleRecord{"Show", "Host", "Station"}, "http://radio/", true,
+         "Show - Station - zyv"},
+        {true, TitleRecord{"Show", "Host", ""}, "http://radio/", true, "Show - zyv"},
+        {true, std::nullopt, "http://radio/", true, "http://radio/ - zyv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build_window_title(c.audible, c.record, c.path, c.live), c.title) << c.path;
+}
+
+// ---- the launcher
+
+TEST(Launcher, SectionsFollowTheFlags) {
+    i18n::select_locale(std::string("en-CA"));
+    struct Case {
+        bool experimental, plugins;
+        std::size_t sections, catalogue_chips;
+    };
+    for (const Case c : {Case{false, false, 7, 13}, Case{true, false, 8, 13},
+                         Case{false, true, 7, 14}, Case{true, true, 8, 14}}) {
+        const auto sections = launcher_sections(c.experimental, c.plugins, {});
+        ASSERT_EQ(sections.size(), c.sections);
+        EXPECT_EQ(sections[0].title, "Application");
+        EXPECT_EQ(sections[3].title, "Catalogue");
+        EXPECT_EQ(sections[3].chips.size(), c.catalogue_chips);
+        if (c.experimental) {
+            EXPECT_EQ(sections.back().title, "Experimental");
+        }
+    }
+}
+
+TEST(Launcher, KindsNotBuiltAreDisabledWithTheirHint) {
+    i18n::select_locale(std::string("en-CA"));
+    for (const auto& section : launcher_sections(true, true, {}))
+        for (const auto& chip : section.chips) {
+            const auto* item = panels::panel_catalog_item(chip.kind);
+            ASSERT_TRUE(item) << chip.kind;
+            EXPECT_EQ(chip.enabled, item->built()) << chip.kind;
+            if (!chip.enabled) {
+                EXPECT_FALSE(chip.hint.empty()) << chip.kind;
+            }
+            EXPECT_FALSE(chip.label.empty());
+            EXPECT_FALSE(chip.icon.empty());
+        }
+}
+
+TEST(Launcher, PluginPanelsGetASectionOrAChip) {
+    i18n::select_locale(std::string("en-CA"));
+    panels::PluginCatalogGroup one;
+    one.label = "Solo";
+    one.plugin_id = "solo";
+    one.presets = {core::PanelPreset{"Only", *core::to_value(leaf("x", "lyrics"))}};
+    panels::PluginCatalogGroup many;
+    many.label = "Many";
+    many.plugin_id = "many";
+    many.presets = {core::PanelPreset{"", *core::to_value(leaf("x", "spectrum"))},
+                    core::PanelPreset{"Second", core::Json::parse(R"({"info": null})")}};
+    panels::PluginCatalogGroup none;
+    none.label = "Quiet";
+    none.plugin_id = "quiet";
+
+    const auto sections = launcher_sections(false, true, {one, many, none});
+    ASSERT_EQ(sections.size(), 7u + 2u);
+    const auto& plugins = sections[7];
+    EXPECT_EQ(plugins.title, "Plugins");
+    ASSERT_EQ(plugins.chips.size(), 1u);
+    EXPECT_EQ(plugins.chips[0].label, "Solo");
+    EXPECT_EQ(plugins.chips[0].icon, "icons/plug.svg");
+    EXPECT_EQ(plugins.chips[0].plugin, "solo");
+    EXPECT_EQ(plugins.chips[0].preset, "Only");
+
+    const auto& own = sections[8];
+    EXPECT_EQ(own.title, "Many");
+    ASSERT_EQ(own.chips.size(), 2u);
+    EXPECT_EQ(own.chips[0].label, "External Sources");  // a nameless panel
+    EXPECT_EQ(own.chips[0].icon, panels::panel_catalog_item("spectrum")->icon);
+    EXPECT_EQ(own.chips[1].label, "Second");
+    EXPECT_EQ(own.chips[1].icon, "icons/copy.svg");  // no kind to take an icon from
+}
+
+// ---- the window shader
+
+struct ResolveCase {
+    const char* name;
+    core::PostShaderConfig config;
+    int outcome;       // 0 nothing, 1 error, 2 source
+    const char* text;  // the error or the source
+};
+
+class ShaderResolve : public WorkspaceTest, public ::testing::WithParamInterface<ResolveCase> {};
+
+core::PostShaderConfig shader(std::optional<std::string> name, std::string source,
+                              std::optional<std::string> path) {
+    core::PostShaderConfig c;
+    c.enabled = true;
+    c.name = std::move(name);
+    c.source = std::move(source);
+    c.path = std::move(path);
+    return c;
+}
+
+std::string shader_file() {
+    const auto p = std::filesystem::path(core::testing::temp_home()) / "glow.wgsl";
+    std::ofstream(p) << "// from the file\n";
+    return p.string();
+}
+
+TEST_P(ShaderResolve, PicksNameThenSourceThenPath) {
+    const ResolveCase& c = GetParam();
+    core::set_shader_pool({core::NamedShader{"pooled", "// pooled, approved\n", {}, {}},
+                           core::NamedShader{"stranger", "// pooled, not approved\n", {}, {}}});
+    // Approved under the trimmed text, so surrounding blanks do not matter.
+    core::approve_shader(panel_api::shader_source_digest("  // pooled, approved"));
+    core::approve_shader(panel_api::shader_source_digest("// inline, approved"));
+    const auto r = resolve_window_shader(c.config);
+    ASSERT_EQ(int(r.index()), c.outcome) << c.name;
+    if (const auto* e = std::get_if<ShaderError>(&r)) {
+        EXPECT_EQ(e->text, c.text);
+    }
+    if (const auto* s = std::get_if<ShaderSource>(&r)) {
+        EXPECT_EQ(s->text, c.text);
+    }
+}
+
+const std::string kFile = shader_file();
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ShaderResolve,
+    ::testing::Values(
+        ResolveCase{"NameWins", shader("pooled", "// inline, approved", kFile), 2,
+                    "// pooled, approved\n"},
+        ResolveCase{"MissingNameIsNothing", shader("gone", "// inline, approved", kFile), 0, ""},
+        ResolveCase{"UnapprovedPool", shader("stranger", "", std::nullopt), 1,
+                    "this shader arrived with a workspace and hasn't been approved on this "
+                    "machine"},
+        ResolveCase{"SourceBeatsPath", shader(std::nullopt, "\n// inline, approved  \n", kFile), 2,
+                    "\n// inline, approved  \n"},
+        ResolveCase{"UnapprovedSource", shader(std::nullopt, "// made elsewhere", kFile), 1,
+                    "this shader arrived with a workspace and hasn't been approved on this "
+                    "machine"},
+        ResolveCase{"FileNeedsNoApproval", shader(std::nullopt, "  ", kFile), 2,
+                    "// from the file\n"},
+        ResolveCase{"NothingSet", shader(std::nullopt, "", std::nullopt), 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkspaceTest, UnreadableShaderFileSaysWhich) {
+    const auto r = resolve_window_shader(shader(std::nullopt, "", "/nonexistent/x.wgsl"));
+    const auto* e = std::get_if<ShaderError>(&r);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->text.starts_with("reading /nonexistent/x.wgsl: ")) << e->text;
+}
+
+TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
+    core::approve_shader(panel_api::shader_source_digest("// @slot 2: Glow\n// @overlay"));
+    core::update_settings([](core::Settings& s) {
+        s.post_shader = shader(std::nullopt, "// @slot 2: Glow\n// @overlay", std::nullopt);
+    });
+    auto ws = make(LayoutChoice::empty());
+    LogCapture log;
+    refresh_window_shader(*ws);
+    const auto published = published_screen_shader();
+    EXPECT_TRUE(published.enabled);
+    EXPECT_EQ(published.error, std::optional<std::string>(panel_api::kShadersNotBuilt));
+    EXPECT_EQ(published.labels[2], std::optional<std::string>("Glow"));
+    EXPECT_EQ(published.overlay, 2);
+    EXPECT_TRUE(log.has(std::string("post shader: ") + std::string(panel_api::kShadersNotBuilt)));
+    ASSERT_TRUE(ws->window_shader());
+    EXPECT_FALSE(ws->window_shader()->program_active);
+
+    // Switched off: the state and error go, the labels stay for the page.
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = false; });
+    refresh_window_shader(*ws);
+    EXPECT_FALSE(ws->window_shader());
+    EXPECT_FALSE(screen_shader_error());
+    EXPECT_EQ(published_screen_shader().labels[2], std::optional<std::string>("Glow"));
+    EXPECT_EQ(published_screen_shader().overlay, 0);
+}
+
+// ---- the sleep timer popup
+
+TEST(SleepTimer, OffEntrySaysTheMinutesLeftRoundedUp) {
+    i18n::select_locale(std::string("en-CA"));
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    EXPECT_EQ(sleep_off_label(std::nullopt), "No sleep timer");
+    struct Case {
+        std::chrono::nanoseconds left;
+        const char* text;
+    };
+    for (const Case c : {Case{seconds(59), "Cancel sleep timer (1 min left)"},
+                         Case{seconds(61), "Cancel sleep timer (2 min left)"},
+                         Case{seconds(0), "Cancel sleep timer (1 min left)"},
+                         Case{seconds(30), "Cancel sleep timer (1 min left)"},
+                         // Whole seconds first: 120.9 s reads as 120.
+                         Case{milliseconds(120900), "Cancel sleep timer (2 min left)"},
+                         Case{seconds(121), "Cancel sleep timer (3 min left)"},
+                         Case{seconds(3600), "Cancel sleep timer (60 min left)"}})
+        EXPECT_EQ(sleep_off_label(c.left), c.text) << c.left.count();
+}
+
+TEST_F(WorkspaceTest, SleepTimerEntriesSetAndClearThePlayersDeadline) {
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext shared;
+    shared.player = &player;
+    auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), shared, Workspace::Options{});
+
+    const auto menu = sleep_timer_menu(ws.get(), std::chrono::seconds(30));
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"playback-sleep-15", "playback-sleep-30",
+                                                    "playback-sleep-60", "playback-sleep-90", "-",
+                                                    "playback-sleep-off"}));
+    EXPECT_EQ(menu.find("playback-sleep-off")->label, "Cancel sleep timer (1 min left)");
+    EXPECT_EQ(menu.find("playback-sleep-off")->icon, "icons/clock.svg");
+    EXPECT_EQ(menu.find("playback-sleep-90")->icon, "icons/moon.svg");
+
+    struct Pick {
+        const char* id;
+        std::chrono::seconds length;
+    };
+    for (const Pick p : {Pick{"playback-sleep-15", std::chrono::seconds(900)},
+                         Pick{"playback-sleep-60", std::chrono::seconds(3600)},
+                         Pick{"playback-sleep-90", std::chrono::seconds(5400)}}) {
+        ASSERT_TRUE(panel_api::activate(*menu.find(p.id)));
+        const auto left = player.sleep_timer_remaining();
+        ASSERT_TRUE(left) << p.id;
+        // A later choice replaces the deadline by now plus its length.
+        EXPECT_LE(*left, p.length) << p.id;
+        EXPECT_GT(*left, p.length - std::chrono::seconds(5)) << p.id;
+    }
+    ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-off")));
+    EXPECT_FALSE(player.sleep_timer_remaining());
+
+    // The workspace gone, a choice does nothing.
+    ws.reset();
+    ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-30")));
+    EXPECT_FALSE(player.sleep_timer_remaining());
+}
+
+}  // namespace
+}  // namespace zyv::workspace

@@ -1,0 +1,368 @@
+// A main window's dock: what it restores for each layout choice and every
+// fallback with its notice, the broken saved layout kept aside and never
+// written over, where new panels go, replacing the dock from a record, and
+// named layouts with their pending edits. No window: the workspace runs on
+// the offscreen platform without services.
+#include "app/workspace/workspace_support.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/workspace/dock_root.h"
+#include "app/workspace/named_layouts.h"
+#include "app/workspace/panel_placement.h"
+#include "app/workspace/window_state.h"
+#include "base/atomic_file.h"
+#include "core/settings/paths.h"
+#include "core/settings/preset_pools.h"
+
+namespace zyv::workspace {
+namespace {
+
+using testing::dump_of;
+using testing::LogCapture;
+using testing::tree_shape;
+using testing::WorkspaceTest;
+using zyv::test::leaf;
+using zyv::test::stack;
+using zyv::test::tabs;
+
+constexpr char kSavedFailed[] =
+    "The saved layout couldn't be restored, so this window starts empty.";
+constexpr char kPresetFailed[] =
+    "This window's layout preset couldn't be restored, so it starts empty.";
+
+std::filesystem::path broken_copy() {
+    return core::data_dir() / "workspace.layout.json.broken";
+}
+
+void store_saved_layout(std::optional<core::Json> dump) {
+    core::update_settings([&](core::Settings& s) { s.look.layout = std::move(dump); });
+}
+
+void store_named(const std::string& name, const core::Json& dump,
+                 std::optional<core::LayoutSize> size = std::nullopt) {
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.layouts.push_back(core::NamedLayout{name, dump, size});
+    });
+}
+
+core::dock::PanelState two_groups() {
+    return stack(0, {300, 700}, {tabs({leaf("a"), leaf("b")}, 1), tabs({leaf("c")})});
+}
+
+struct RestoreCase {
+    const char* name;
+    bool saved;                      // else a named layout "L"
+    std::optional<core::Json> dump;  // none: nothing stored
+    const char* shape;               // the live tree after the restore
+    const char* notice;              // null: none
+};
+
+class RestoreTable : public WorkspaceTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreTable, GivesTheTreeAndNotice) {
+    const RestoreCase& c = GetParam();
+    std::error_code ec;
+    std::filesystem::remove(broken_copy(), ec);
+    if (c.saved)
+        store_saved_layout(c.dump);
+    else if (c.dump)
+        store_named("L", *c.dump);
+    LogCapture log;
+    auto ws = make(c.saved ? LayoutChoice::saved() : LayoutChoice::named("L"));
+    EXPECT_EQ(tree_shape(*ws), c.shape);
+    if (c.notice) {
+        ASSERT_TRUE(ws->restore_notice());
+        EXPECT_EQ(*ws->restore_notice(), c.notice);
+        EXPECT_TRUE(log.has(std::string("workspace: ") + c.notice));
+    } else {
+        EXPECT_FALSE(ws->restore_notice());
+        EXPECT_FALSE(log.has("workspace: "));
+    }
+    // Only a failed saved layout is kept aside.
+    EXPECT_EQ(std::filesystem::exists(broken_copy()), c.saved && c.notice != nullptr);
+    EXPECT_EQ(ws->launcher(), ws->dock_empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, RestoreTable,
+    ::testing::Values(
+        RestoreCase{"NothingSaved", true, std::nullopt, "V([])", nullptr},
+        RestoreCase{"Saved", true, dump_of(two_groups()), "H([a,b*] [c])", nullptr},
+        RestoreCase{"SavedVersion2", true, dump_of(two_groups(), 2), "V([])", kSavedFailed},
+        RestoreCase{"SavedTabsCentre", true, dump_of(tabs({leaf("a")})), "V([])", kSavedFailed},
+        RestoreCase{"SavedPanelCentre", true, dump_of(leaf("a")), "V([])", kSavedFailed},
+        RestoreCase{"SavedNotARecord", true, core::Json::parse(R"({"version": "one"})"), "V([])",
+                    kSavedFailed},
+        RestoreCase{"Named", false, dump_of(two_groups()), "H([a,b*] [c])", nullptr},
+        RestoreCase{"NamedVersion2", false, dump_of(two_groups(), 2), "V([])", kPresetFailed},
+        RestoreCase{"NamedMissing", false, std::nullopt, "V([])", kPresetFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkspaceTest, EmptyChoiceIgnoresTheSavedLayout) {
+    store_saved_layout(dump_of(two_groups()));
+    auto ws = make(LayoutChoice::empty());
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+    EXPECT_FALSE(ws->restore_notice());
+    EXPECT_FALSE(ws->active_layout_name());
+}
+
+TEST_F(WorkspaceTest, SavedDumpWithSideDocksRestoresOnlyTheCentre) {
+    core::dock::DockAreaState state;
+    state.version = 1;
+    state.center = two_groups();
+    state.left_dock = core::dock::DockState{};
+    state.left_dock->panel = tabs({leaf("side")});
+    store_saved_layout(*core::dock::dock_area_state_serialize(state));
+    auto ws = make();
+    const auto dumped = dock::dock_area_dump(*ws->dock_area());
+    EXPECT_EQ(zyv::test::shape(dumped.center), "H(300:[a,b*] 700:[c])");
+    EXPECT_FALSE(dumped.left_dock);
+}
+
+TEST_F(WorkspaceTest, BrokenSavedLayoutIsKeptAsidePrivatelyAndNamedInTheWarning) {
+    const core::Json broken = dump_of(two_groups(), 2);
+    store_saved_layout(broken);
+    LogCapture log;
+    auto ws = make();
+    const auto copy = broken_copy();
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    EXPECT_TRUE(log.has(copy.string()));
+    struct stat st {};
+    ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    auto text = base::read_file(copy);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(core::Json::parse(*text), broken);
+}
+
+TEST_F(WorkspaceTest, SavingTheEmptyWindowLeavesTheBrokenLayoutAlone) {
+    const core::Json broken = dump_of(two_groups(), 2);
+    store_saved_layout(broken);
+    auto ws = make();
+    ASSERT_TRUE(ws->restore_notice());
+    persist_window_state(*ws);
+    EXPECT_EQ(core::load_settings().look.layout, broken);
+
+    // The first panel ends the notice; from then on the window's own layout
+    // is what is saved.
+    add_panel_as_tab(*ws, zyv::test::test_panel("new"));
+    zyv::test::settle();
+    EXPECT_FALSE(ws->restore_notice());
+    persist_window_state(*ws);
+    const auto stored = core::load_settings().look.layout;
+    ASSERT_TRUE(stored);
+    auto state = core::dock::read_dock<core::dock::DockAreaState>(*stored);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->version, std::optional<std::uint64_t>(1));
+    EXPECT_EQ(testing::record_shape(state->center), "V([new])");
+}
+
+TEST(LayoutWrite, FollowsTheTreeAndTheNotice) {
+    struct Case {
+        bool empty, notice, dumped;
+        LayoutWrite write;
+    };
+    const Case cases[] = {
+        {true, false, false, LayoutWrite::clear},  // an emptied window reopens empty
+        {true, true, false, LayoutWrite::keep},    // the broken layout stays on disk
+        {false, false, true, LayoutWrite::store}, {false, true, true, LayoutWrite::store},
+        {false, false, false, LayoutWrite::keep},  // a dump that fails writes nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layout_write_for(c.empty, c.notice, c.dumped), c.write)
+            << c.empty << c.notice << c.dumped;
+}
+
+TEST_F(WorkspaceTest, WindowOfEmptyContainersIsStoredWithoutLayout) {
+    store_saved_layout(dump_of(stack(0, {500, 500}, {tabs({}), stack(1, {}, {tabs({})})})));
+    auto ws = make();
+    EXPECT_FALSE(ws->restore_notice());
+    EXPECT_TRUE(ws->launcher());
+    persist_window_state(*ws);
+    EXPECT_FALSE(core::load_settings().look.layout);
+}
+
+// ---- the handles and where panels go
+
+TEST_F(WorkspaceTest, RestoredRootWithoutGroupsGetsDetachedHandles) {
+    store_saved_layout(dump_of(stack(1, {400}, {stack(1, {}, {tabs({leaf("deep")})})})));
+    auto ws = make();
+    const auto& h = ws->handles();
+    EXPECT_FALSE(h.root_stack->index_of_panel(*h.main_tabs));
+    EXPECT_FALSE(h.root_stack->index_of_panel(*h.row));
+
+    // A tab goes to the newest group the window knows (the deep one) ...
+    add_panel_as_tab(*ws, zyv::test::test_panel("t1"));
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "V(V([deep,t1*]))");
+}
+
+TEST_F(WorkspaceTest, TabWithoutAnyGroupAttachesTheMainGroup) {
+    store_saved_layout(dump_of(stack(0, {500}, {stack(0, {}, {})})));
+    auto ws = make();
+    add_panel_as_tab(*ws, zyv::test::test_panel("t1"));
+    zyv::test::settle();
+    add_panel_as_tab(*ws, zyv::test::test_panel("t2"));
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "H(H() [t1,t2*])");
+}
+
+TEST_F(WorkspaceTest, StripsGoFirstAndSideGroupsLast) {
+    store_saved_layout(dump_of(stack(1, {600}, {tabs({leaf("main")})})));
+    auto ws = make();
+    place_panel(*ws, zyv::test::test_panel("s1"), 2);
+    place_panel(*ws, zyv::test::test_panel("s2"), 2);
+    place_panel(*ws, zyv::test::test_panel("v1"), 1);
+    place_panel(*ws, zyv::test::test_panel("v2"), 1);
+    place_panel(*ws, zyv::test::test_panel("t"), 0);
+    zyv::test::settle();
+    const auto dumped = dock::dock_area_dump(*ws->dock_area());
+    EXPECT_EQ(tree_shape(*ws), "V([s2] [s1] [main,t*] H([v1] [v2]))");
+    const auto* root = std::get_if<core::dock::StackInfo>(&dumped.center.info);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->sizes.size(), 4u);
+    EXPECT_EQ(root->sizes[0], 52.0f);
+    EXPECT_EQ(root->sizes[1], 52.0f);
+}
+
+TEST_F(WorkspaceTest, StoredPanelStateIsPlacedByItsKind) {
+    auto ws = make(LayoutChoice::empty());
+    // Kinds this build has no panel of come back as placeholders, placed
+    // where their kind goes: search at the top, a visualizer in the row.
+    add_panel_to_workspace(*ws, *core::to_value(leaf("plain")), false, "plain");
+    add_panel_to_workspace(*ws, *core::to_value(leaf("viz", "spectrum")), false, "viz");
+    add_panel_to_workspace(*ws, *core::to_value(leaf("find", "search")), false, "find");
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "V([find] [plain] H([viz]))");
+}
+
+TEST_F(WorkspaceTest, MissingPresetAddsNothing) {
+    auto ws = make(LayoutChoice::empty());
+    add_preset_panel(*ws, true, "gone", false);
+    add_declared_panel(*ws, "no.such.plugin", "gone", false);
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+
+    core::update_settings([](core::Settings& s) {
+        s.presets.panel_presets.push_back(
+            core::PanelPreset{"Mine", *core::to_value(leaf("from preset"))});
+    });
+    add_preset_panel(*ws, true, "Mine", false);
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "V([from preset])");
+    EXPECT_FALSE(ws->launcher());
+}
+
+TEST(DockTreeEmpty, OnlyContainersWithoutPanelsAreEmpty) {
+    zyv::test::register_test_kinds();
+    auto area = dock::DockArea::create("t", 1, {});
+    struct Case {
+        const char* name;
+        core::dock::PanelState state;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"two stacks of empty groups",
+         stack(0, {}, {stack(1, {}, {tabs({}), tabs({})}), stack(1, {}, {tabs({})})}), true},
+        {"a panel deep down",
+         stack(0, {}, {stack(1, {}, {tabs({}), tabs({leaf("p")})}), stack(1, {}, {tabs({})})}),
+         false},
+        {"no children", stack(0, {}, {}), true},
+        {"an unknown kind", stack(0, {}, {tabs({leaf("p", "not-registered")})}), false},
+    };
+    for (const auto& c : cases) {
+        auto item = dock::dock_item_from_state(c.state, area->handle());
+        ASSERT_TRUE(item) << c.name;
+        EXPECT_EQ(dock_tree_is_empty(item->view()), c.empty) << c.name;
+    }
+}
+
+// ---- replacing the dock from a record
+
+TEST_F(WorkspaceTest, ForeignRecordsAreRefusedWithoutChange) {
+    store_saved_layout(dump_of(two_groups()));
+    auto ws = make();
+    const std::string before = tree_shape(*ws);
+    ws->cancel_placement_task();
+    core::dock::DockAreaState tabs_centre;
+    tabs_centre.version = 1;
+    tabs_centre.center = tabs({leaf("x")});
+    core::dock::DockAreaState version2;
+    version2.version = 2;
+    version2.center = stack(0, {}, {tabs({leaf("x")})});
+    core::dock::DockAreaState unversioned;
+    unversioned.center = stack(0, {}, {tabs({leaf("x")})});
+    for (const auto* state : {&tabs_centre, &version2, &unversioned}) {
+        EXPECT_FALSE(apply_dock_state(*ws, *state));
+        EXPECT_EQ(tree_shape(*ws), before);
+        EXPECT_FALSE(ws->placement_pending());
+    }
+
+    core::dock::DockAreaState good;
+    good.version = 1;
+    good.center = stack(1, {}, {tabs({leaf("x")})});
+    EXPECT_TRUE(apply_dock_state(*ws, good));
+    EXPECT_EQ(tree_shape(*ws), "V([x])");
+    EXPECT_TRUE(ws->placement_pending());
+}
+
+// ---- named layouts
+
+TEST_F(WorkspaceTest, LeavingALayoutKeepsItsEditUntilItComesBack) {
+    store_named("A", dump_of(stack(0, {}, {tabs({leaf("a")})})));
+    store_named("B", dump_of(stack(0, {}, {tabs({leaf("b")})})));
+    auto ws = make(LayoutChoice::empty());
+    ASSERT_TRUE(apply_named_layout(*ws, "A"));
+    EXPECT_EQ(ws->active_layout_name(), std::optional<std::string>("A"));
+    add_panel_as_tab(*ws, zyv::test::test_panel("added"));
+    zyv::test::settle();
+
+    ASSERT_TRUE(apply_named_layout(*ws, "B"));
+    EXPECT_EQ(tree_shape(*ws), "H([b])");
+    EXPECT_TRUE(core::load_settings().look.layout_edits.contains("A"));
+
+    ASSERT_TRUE(apply_named_layout(*ws, "A"));
+    EXPECT_EQ(tree_shape(*ws), "H([a,added*])");
+    const auto settings = core::load_settings();
+    EXPECT_FALSE(settings.look.layout_edits.contains("A"));
+    EXPECT_TRUE(settings.look.layout_edits.contains("B"));
+    EXPECT_EQ(settings.look.active_layout, std::optional<std::string>("A"));
+}
+
+TEST_F(WorkspaceTest, BrokenPendingEditFallsBackToTheSavedDump) {
+    store_named("A", dump_of(stack(0, {}, {tabs({leaf("saved")})})), core::LayoutSize{800, 600});
+    core::update_settings([](core::Settings& s) {
+        s.look.layout_edits["A"] =
+            core::LayoutEdit{dump_of(stack(0, {}, {tabs({leaf("edit")})}), 7), std::nullopt};
+    });
+    auto ws = make(LayoutChoice::empty());
+    const auto applied = apply_named_layout(*ws, "A");
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(tree_shape(*ws), "H([saved])");
+    EXPECT_EQ(applied->size, (core::LayoutSize{800, 600}));
+    EXPECT_FALSE(applied->resized);  // no window to resize
+}
+
+TEST_F(WorkspaceTest, UnknownOrUnusableLayoutIsNotApplied) {
+    store_named("Bad", dump_of(stack(0, {}, {tabs({leaf("x")})}), 3));
+    store_saved_layout(dump_of(two_groups()));
+    auto ws = make();
+    const std::string before = tree_shape(*ws);
+    EXPECT_FALSE(apply_named_layout(*ws, "Nope"));
+    EXPECT_FALSE(apply_named_layout(*ws, "Bad"));
+    EXPECT_EQ(tree_shape(*ws), before);
+    EXPECT_FALSE(ws->active_layout_name());
+}
+
+TEST_F(WorkspaceTest, NamedWindowOpensWithThatLayoutActive) {
+    store_named("Wide", dump_of(two_groups()));
+    auto ws = make(LayoutChoice::named("Wide"));
+    EXPECT_EQ(ws->active_layout_name(), std::optional<std::string>("Wide"));
+    EXPECT_EQ(tree_shape(*ws), "H([a,b*] [c])");
+}
+
+}  // namespace
+}  // namespace zyv::workspace
