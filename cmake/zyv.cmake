@@ -76,7 +76,14 @@ function(zyv_add_test module)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${labels}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" ${lock})
+      TEST_LIST ${target}_TESTS)
+    # The discovered cases get their properties from a file read after the
+    # discovery's own: handed through its PROPERTIES, a list value (two
+    # labels, two variables) is flattened into the property names.
+    set(properties ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+    file(GENERATE OUTPUT ${properties} CONTENT
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT ${T_TIMEOUT} ENVIRONMENT [==[${env}]==] ${lock})\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
   endif()
 endfunction()
 

@@ -224,10 +224,10 @@ int program_child(const fs::path& music, const fs::path& home, std::uint64_t exp
         die("the first scan ended with " + std::to_string(rows(lib)) + " rows: " + lib.notice());
     const double first = seconds_since(start);
 
-    const std::uint64_t before = lib.generation();
     start = Clock::now();
     lib.catalog_rescan();
-    if (!wait_for(lib, [&] { return lib.idle() && lib.generation() > before; }))
+    if (lib.idle()) die("the rescan did not start");
+    if (!wait_for(lib, [&] { return lib.idle(); }))
         die("the rescan did not end: " + lib.notice());
     const double again = seconds_since(start);
     if (rows(lib) != expected) die("the rescan left " + std::to_string(rows(lib)) + " rows");

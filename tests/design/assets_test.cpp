@@ -54,12 +54,37 @@ TEST(Assets, TableIsSortedAndHoldsTheIconsLogoAndDiscs) {
         EXPECT_NE(svg.find("currentColor"), std::string::npos) << a.path;
     }
     EXPECT_EQ(icons, 110u);
-    // Workspace packages and their previews are not compiled in yet.
-    EXPECT_EQ(table.size(), 113u);
+    // Icons, logo and discs, then eight workspace packages with two previews each.
+    EXPECT_EQ(table.size(), 137u);
     for (const char* path :
          {"app/zyv-music.svg", "disc/cd.png", "disc/vinyl.png", "icons/heart-filled.svg",
           "icons/window-close.svg", "icons/activity.svg", "icons/waves.svg"})
         EXPECT_NE(embedded_asset(path), nullptr) << path;
+}
+
+TEST(Assets, EveryBuiltInPackageHasADarkAndALightPreview) {
+    const auto packages = list_workspace_assets();
+    ASSERT_EQ(packages.size(), 8u);
+    for (const auto& [stem, bytes] : packages) {
+        EXPECT_FALSE(bytes.empty()) << stem;
+        std::vector<QImage> modes;
+        for (bool light : {false, true}) {
+            const auto path = workspace_preview_asset(stem, light);
+            ASSERT_TRUE(path) << stem;
+            EXPECT_EQ(*path, "workspaces/" + stem + (light ? "_Light.png" : "_Dark.png"));
+            const EmbeddedAsset* a = embedded_asset(*path);
+            ASSERT_NE(a, nullptr) << *path;
+            QImage image;
+            ASSERT_TRUE(
+                image.loadFromData(a->bytes.data(), static_cast<int>(a->bytes.size()), "PNG"));
+            EXPECT_EQ(image.size(), QSize(1416, 850)) << *path;
+            modes.push_back(image);
+        }
+        // Each mode is drawn in its own palette.
+        EXPECT_NE(modes[0], modes[1]) << stem;
+        EXPECT_LT(qGray(modes[0].pixel(8, 8)), qGray(modes[1].pixel(8, 8))) << stem;
+    }
+    EXPECT_FALSE(workspace_preview_asset("Nothing", false));
 }
 
 TEST(Assets, LookupNormalisesBackslashesOnly) {
@@ -186,9 +211,12 @@ TEST(Assets, PluginIconsKeepTheFirstRegistration) {
 }
 
 TEST(Assets, WorkspaceHelpersAndDesktopPaths) {
-    EXPECT_FALSE(workspace_preview_asset("Default", true).has_value());
+    EXPECT_EQ(workspace_preview_asset("Default", true), "workspaces/Default_Light.png");
     EXPECT_FALSE(workspace_preview_asset("Nothing", false).has_value());
-    EXPECT_TRUE(list_workspace_assets().empty());
+    std::vector<std::string> stems;
+    for (const auto& [stem, bytes] : list_workspace_assets()) stems.push_back(stem);
+    EXPECT_EQ(stems, (std::vector<std::string>{"Critters", "Default", "Dentreck", "Diffuse",
+                                               "Llama", "Metro", "Phosphor", "Vinylux"}));
     EXPECT_EQ(desktop_icon_path("/home/u/.local/share"),
               "/home/u/.local/share/icons/hicolor/scalable/apps/com.quellmarrow.zyv.svg");
     EXPECT_EQ(desktop_entry_path("/x"), "/x/applications/com.quellmarrow.zyv.desktop");

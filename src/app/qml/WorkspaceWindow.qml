@@ -58,10 +58,13 @@ Window {
             DockView {
                 anchors.fill: parent
             }
-            WorkspaceLauncher {
+            // Made only while the dock shows no panel: its chips are many.
+            Loader {
                 anchors.fill: parent
-                visible: root.workspace.launcher
-                workspace: root.workspace
+                active: root.workspace.launcher
+                sourceComponent: WorkspaceLauncher {
+                    workspace: root.workspace
+                }
             }
         }
 

@@ -4,12 +4,15 @@
 
 #include "app/workspace/app_openers.h"
 
+#include "app/panel_presets/add_panel_menu.h"
+
 #include <QProcess>
 
 #include <map>
 #include <mutex>
 #include <string_view>
 
+#include "app/workspaces/package_store.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
 
@@ -23,8 +26,9 @@ void not_yet(int slot) {
     base::log_warn(kTarget, "{} is not available yet", panel_api::kOpenerLabels[slot - 1]);
 }
 
-// The presets of a kind: the global ones, then the workspace's. The built-in
-// presets of each kind come with the panel kinds.
+// The presets of a kind: the global ones, the live workspace's, then those
+// the other stored packages keep. The built-in presets of each kind come
+// with the panel kinds.
 std::vector<core::PanelPreset> presets_of(const std::string& kind) {
     const core::Settings settings = core::load_settings();
     std::vector<core::PanelPreset> out;
@@ -37,6 +41,8 @@ std::vector<core::PanelPreset> presets_of(const std::string& kind) {
     };
     take(settings.presets.panel_presets);
     take(settings.look.bundle.panel_presets);
+    for (auto& [package, preset] : workspaces::other_workspace_panel_presets(kind))
+        out.push_back(std::move(preset));
     return out;
 }
 
@@ -106,9 +112,8 @@ panel_api::AppCallbacks app_openers() {
     t.open_lyrics_search = [](PanelContext, LyricsTarget) { not_yet(22); };
     t.broadcast_lyrics_reload = [] {};
     t.reread_lyrics_broadcast = [] {};
-    t.add_panel_flyout = [](Menu menu, QPointer<QObject>, WindowId) {
-        not_yet(25);
-        return menu;
+    t.add_panel_flyout = [](Menu menu, QPointer<QObject> target, WindowId window) {
+        return add_panel_flyout(std::move(menu), target.data(), window);
     };
     t.open_preset_sources = [](std::string kind) { return presets_of(kind); };
     // No workspace hosts panels yet.

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "app/workspace/package_apply.h"
+#include "app/workspaces/package_watch.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -220,6 +222,8 @@ WorkspaceServices& ensure_workspace_services() {
     auto& services = process_services();
     if (!services) {
         services = create_workspace_services(core::data_dir(), QCoreApplication::instance());
+        // A hand edit of the live package's file applies it again.
+        workspaces::watch_workspaces_folder(apply_workspace_by_name);
         // At quit the session is stored, then the handles go before the
         // application object destroys the services it parents.
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {

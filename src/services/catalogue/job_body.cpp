@@ -201,6 +201,13 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
         if (!report) return base::fail(report.error());
         out.scan_report = *report;
         repair(move_unknown_tracks);
+        // A rescan that found every file as stored changed no row: an empty
+        // patch keeps the projection instead of rebuilding it from the store.
+        if (report->indexed == 0 && report->removed == 0 && out.repaired == 0 &&
+            !out.favourites_moved) {
+            out.outcome = ProjectionPatch{};
+            return out;
+        }
     } else if (const auto* root = std::get_if<RemoveRootJob>(&request.job)) {
         if (auto r = forget_folder(*conn, root->folder); !r) return base::fail(r.error());
     } else if (const auto* refresh = std::get_if<RefreshJob>(&request.job)) {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 
 #include "app/workspace/app_openers.h"
+#include "app/workspaces/package_store.h"
+#include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "panel_api_support.h"
@@ -59,11 +61,11 @@ TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
     t.open_equalizer_window();
     panel_api::Menu menu;
     menu.action("given", "Given", "", nullptr);
+    // Without a tab group of a main window the menu stays as given.
     EXPECT_EQ(t.add_panel_flyout(menu, nullptr, 1).ids(), menu.ids());
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"WARN the tag editor is not available yet",
-                                        "WARN the equalizer window is not available yet",
-                                        "WARN the Add Panel flyout is not available yet"}));
+                                        "WARN the equalizer window is not available yet"}));
     EXPECT_FALSE(t.check_composite_host(5));
 }
 
@@ -72,13 +74,25 @@ TEST(AppOpeners, PresetSourcesOfAKind) {
     core::update_settings([](core::Settings& s) {
         s.presets.panel_presets = {{"Big", core::Json{{"panel_name", "queue"}}},
                                    {"Other", core::Json{{"panel_name", "lyrics"}}}};
+        s.look.bundle.name = "Live";
         s.look.bundle.panel_presets = {{"Mine", core::Json{{"panel_name", "queue"}}},
                                        {"Broken", core::Json::array()}};
     });
+    // Stored packages offer theirs after the live one's; the live package's
+    // own file is not offered twice.
+    auto stored = [](std::string name, std::string preset) {
+        core::WorkspaceBundle b;
+        b.name = std::move(name);
+        b.panel_presets = {{std::move(preset), core::Json{{"panel_name", "queue"}}}};
+        ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), b));
+    };
+    stored("Elsewhere", "Theirs");
+    stored("Live", "Live copy");
     const auto presets = app_openers().open_preset_sources("queue");
-    ASSERT_EQ(presets.size(), 2u);
+    ASSERT_EQ(presets.size(), 3u);
     EXPECT_EQ(presets[0].name, "Big");
     EXPECT_EQ(presets[1].name, "Mine");
+    EXPECT_EQ(presets[2].name, "Theirs");
     EXPECT_TRUE(app_openers().open_preset_sources("unknown kind").empty());
 }
 

@@ -454,6 +454,44 @@ TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
     EXPECT_EQ(published_screen_shader().overlay, 0);
 }
 
+// ---- the slot values of a shaded frame
+
+TEST(FrameSlots, RoutesTakeOverAndPoolOrderFillsOnlyWithoutThem) {
+    const std::vector<float> pool = {0.5f, 0.25f, 0.75f};
+    auto signal = [](std::uint64_t id) -> std::optional<float> {
+        if (id == 7) return 0.25f;
+        if (id == 8) return 1.0f;
+        return std::nullopt;
+    };
+    std::array<float, 16> expected{};
+
+    // No routes: the pool in its order, except hand-set slots.
+    auto slots = frame_slot_values({{1, 0.9f}, {20, 1.0f}}, {}, signal, pool);
+    expected = {};
+    expected[0] = 0.5f;
+    expected[1] = 0.9f;
+    expected[2] = 0.75f;
+    EXPECT_EQ(slots, expected);
+
+    // With routes the pool order is not used at all.
+    const std::vector<core::Route> routes = {
+        {true, 7, "slot3", 1.0f, 0.0f},   // inverted: 1 + 0.25 * -1
+        {true, 8, "slot4", 0.0f, -2.0f},  // negative: 0
+        {true, 7, "slot16", 0.0f, 1.0f},  // past the last slot
+        {true, 7, "colour", 0.0f, 1.0f},  // not a slot
+        {false, 8, "slot5", 0.0f, 1.0f},  // switched off
+        {true, 99, "slot6", 0.0f, 1.0f},  // no such signal
+        {true, 8, "slot1", 0.0f, 0.5f},   // over the hand-set value
+        {true, 8, "slot3", 0.0f, 2.0f},   // a later route wins; no upper clamp
+    };
+    slots = frame_slot_values({{1, 0.9f}, {2, 0.3f}}, routes, signal, pool);
+    expected = {};
+    expected[1] = 0.5f;
+    expected[2] = 0.3f;
+    expected[3] = 2.0f;
+    EXPECT_EQ(slots, expected);
+}
+
 // ---- the sleep timer popup
 
 TEST(SleepTimer, OffEntrySaysTheMinutesLeftRoundedUp) {

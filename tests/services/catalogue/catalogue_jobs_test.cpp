@@ -160,6 +160,7 @@ TEST_F(CatalogueJobs, AnUnopenableStoreLeavesAnIdleCatalogueWithANotice) {
 }
 
 TEST_F(CatalogueJobs, TheGateAdmitsOneJobAndDeferredReloadsFollow) {
+    std::ofstream(music_ / "a.flac") << "x";  // a row for the scan to change
     set_library_settings({music_}, false);
     auto lib = open();
     ASSERT_TRUE(lib->idle());
@@ -610,7 +611,9 @@ TEST_F(CatalogueJobs, AnEmptyStoreIsNotInstalledWhileTheScanFindsNothing) {
     const auto generation = lib->generation();
     lib->catalog_rescan();
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
-    EXPECT_EQ(lib->generation(), generation + 1);  // only the scan's own result
+    // Nothing installed: the periodic reload waited for the scan, and a scan
+    // that changed no row keeps the projection it found.
+    EXPECT_EQ(lib->generation(), generation);
 }
 
 TEST_F(CatalogueJobs, EditsOfSavedFilesReachTheStoreAndOneRefresh) {

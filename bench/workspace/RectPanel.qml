@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    property var panel
+    color: "#406080"
+    border.color: "#203040"
+}

@@ -1,0 +1,163 @@
+// On a real display (it starts itself under xvfb-run when there is none):
+// a main window opened on a saved 60-panel layout, from the call to its
+// first drawn frame, against a window of 60 items of one component. The
+// process's services are made by a first, untimed window.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSurfaceFormat>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/settings_store.h"
+
+#include "app/startup/main_window.h"
+#include "dock/bench_layouts.h"
+
+extern void qml_register_types_ZyvBench_Dock();
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr char kHomePrefix[] = "/tmp/zyv-bench-workspace-";
+
+double ms_since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+void ensure_display(int argc, char** argv) {
+    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
+    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
+    execvp("xvfb-run", raw.data());
+    std::perror("xvfb-run");
+}
+
+bool wait_frame(QQuickWindow* window, int timeout_ms = 10000) {
+    bool swapped = false;
+    auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    const auto t0 = Clock::now();
+    while (!swapped && ms_since(t0) < timeout_ms) QCoreApplication::processEvents();
+    QObject::disconnect(link);
+    return swapped;
+}
+
+// The data folder of this run only, removed at the end.
+struct BenchHome {
+    std::string path;
+    BenchHome() {
+        std::string pattern = std::string(kHomePrefix) + "XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+        setenv("HOME", path.c_str(), 1);
+        setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+    }
+    ~BenchHome() {
+        if (path.rfind(kHomePrefix, 0) != 0) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void close_now(QQuickWindow* window) {
+    window->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zyv;
+    ensure_display(argc, argv);
+    const BenchHome home;
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    qml_register_types_ZyvBench_Dock();
+    bench::register_rect_kind();
+
+    bench::LayoutMaker maker;
+    auto dump = core::Json::parse(bench::dump_text(maker.split(60, 0)));
+    core::update_settings([&](core::Settings& s) { s.look.layout = dump; });
+
+    QQmlApplicationEngine engine;
+    // The services and the engine's types are made once, untimed.
+    QQuickWindow* warm =
+        startup::open_main_window(engine, workspace::LayoutChoice::empty(), {}, {});
+    if (!warm || !wait_frame(warm)) return 1;
+
+    QQmlComponent items(&engine);
+    items.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import ZyvBench.Dock
+        Window {
+            width: 1280; height: 720; visible: true
+            Grid {
+                anchors.fill: parent; columns: 10
+                Repeater { model: 60; RectPanel { width: 128; height: 120 } }
+            }
+        }
+    )",
+                  QUrl(QStringLiteral("qrc:/zyv-bench/Items.qml")));
+
+    std::vector<double> restore_ms, items_ms;
+    for (int run = 0; run < 9; ++run) {
+        auto t0 = Clock::now();
+        QQuickWindow* window =
+            startup::open_main_window(engine, workspace::LayoutChoice::saved(), {}, {});
+        const double opened = ms_since(t0);
+        if (!window || !wait_frame(window)) return 1;
+        restore_ms.push_back(ms_since(t0));
+        std::fprintf(stderr, "open_main_window %.1f ms, first frame at %.1f ms\n", opened,
+                     restore_ms.back());
+        close_now(window);
+
+        t0 = Clock::now();
+        std::unique_ptr<QObject> root(items.create());
+        auto* plain = qobject_cast<QQuickWindow*>(root.get());
+        if (!plain) {
+            std::fprintf(stderr, "%s\n", qPrintable(items.errorString()));
+            return 1;
+        }
+        if (!wait_frame(plain)) return 1;
+        items_ms.push_back(ms_since(t0));
+        root.reset();
+        QCoreApplication::processEvents();
+    }
+    close_now(warm);
+    const double ours = median(restore_ms), reference = median(items_ms);
+    std::printf("workspace_restore/60-leaves: %.1f ms ratio %.2f vs qml_items\n", ours,
+                ours / reference);
+    std::fprintf(stderr, "60 items of one component: %.1f ms median\n", reference);
+    return 0;
+}

@@ -1,0 +1,172 @@
+// The add-panel menus: presets of both pools, the catalogue groups and the
+// plugins' panels, in the workspace and inside a container; what a choice
+// builds and where it goes.
+#include "app/workspace/workspace_support.h"
+
+#include <QQuickWindow>
+
+#include "app/panel_presets/add_panel_menu.h"
+#include "panel_api/panel_api_support.h"
+#include "panels/composite/add_panel_menus.h"
+
+namespace zyv::workspace {
+namespace {
+
+using testing::dump_of;
+using testing::tree_shape;
+using testing::WorkspaceTest;
+using zyv::test::leaf;
+using zyv::test::stack;
+using zyv::test::tabs;
+
+core::Json state_of(const core::dock::PanelState& s) {
+    return *core::to_value(s);
+}
+
+void store_presets(std::vector<core::PanelPreset> global, std::vector<core::PanelPreset> ours) {
+    core::update_settings([&](core::Settings& s) {
+        s.presets.panel_presets = std::move(global);
+        s.look.bundle.panel_presets = std::move(ours);
+    });
+}
+
+// The labels of what a sink received, in order.
+struct Received {
+    std::vector<std::string> labels;
+    panels::PanelSink sink() {
+        return [this](panels::PanelPtr p) { labels.push_back(p->panel_title()); };
+    }
+};
+
+class AddPanelMenu : public WorkspaceTest {
+protected:
+    std::shared_ptr<dock::DockArea> area = dock::DockArea::create("t", 1, {});
+    panels::CatalogHost host{};
+};
+
+TEST_F(AddPanelMenu, WithoutPresetsItStartsWithTheApplicationGroup) {
+    core::set_plugins_enabled(false);
+    Received got;
+    const auto menu = panels::add_panel_menu(false, host, got.sink(), area);
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{
+                              "panel-catalog-group-application", "panel-catalog-group-arrangement",
+                              "panel-catalog-group-controls", "panel-catalog-group-catalogue",
+                              "panel-catalog-group-details", "panel-catalog-group-visualizers",
+                              "panel-catalog-group-widgets"}));
+    const auto* catalogue = menu.find("panel-catalog-group-catalogue");
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->submenu.size(), 13u);  // no source browser while plugins are off
+    EXPECT_EQ(catalogue->icon, "icons/disc-3.svg");
+    // Kinds this build lacks say so and do nothing.
+    for (const auto& entry : catalogue->submenu) {
+        if (!entry.enabled) {
+            EXPECT_EQ(entry.tooltip, "Not available in this build") << entry.id;
+            EXPECT_FALSE(panel_api::activate(entry));
+        }
+    }
+}
+
+TEST_F(AddPanelMenu, BothPoolsAreListedGlobalFirstAndEachOpensItsOwn) {
+    store_presets({{"Same", state_of(leaf("global one"))},
+                   {"Twice", state_of(leaf("first"))},
+                   {"Twice", state_of(leaf("second"))}},
+                  {{"Same", state_of(leaf("workspace one"))}});
+    Received got;
+    const auto menu = panels::add_panel_menu(false, host, got.sink(), area);
+    ASSERT_EQ(menu.ids().front(), "menu-panels-presets");
+    const auto& presets = menu.entries().front();
+    EXPECT_EQ(presets.icon, "icons/copy.svg");
+    ASSERT_EQ(presets.submenu.size(), 4u);
+    std::vector<std::string> labels;
+    for (const auto& e : presets.submenu) labels.push_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Same", "Twice", "Twice", "Same"}));
+    for (const auto& e : presets.submenu) ASSERT_TRUE(panel_api::activate(e));
+    EXPECT_EQ(got.labels,
+              (std::vector<std::string>{"global one", "first", "first", "workspace one"}));
+}
+
+TEST_F(AddPanelMenu, ContainersGetNoContainers) {
+    store_presets({{"A group", state_of(leaf("g", "group"))},
+                   {"No kind", core::Json::parse(R"({"children": [], "info": null})")},
+                   {"Lyrics", state_of(leaf("l", "lyrics"))}},
+                  {});
+    Received got;
+    for (bool inside : {false, true}) {
+        const auto menu = panels::presets_submenu(
+            {}, panels::preset_menu_list(core::load_settings()), inside, got.sink(), area);
+        ASSERT_EQ(menu.size(), 3u);
+        EXPECT_EQ(menu.entries()[0].enabled, !inside);
+        EXPECT_EQ(menu.entries()[0].icon, panels::panel_catalog_item("group")->icon);
+        EXPECT_TRUE(menu.entries()[1].enabled);
+        EXPECT_EQ(menu.entries()[1].icon, "icons/copy.svg");
+        EXPECT_EQ(menu.entries()[2].icon, panels::panel_catalog_item("lyrics")->icon);
+    }
+}
+
+TEST_F(AddPanelMenu, ChoicesActOnThePresetAsStoredNow) {
+    store_presets({{"Gone soon", state_of(leaf("x"))},
+                   {"Split", state_of(stack(0, {}, {tabs({leaf("a")})}))}},
+                  {});
+    Received got;
+    const auto menu = panels::presets_submenu({}, panels::preset_menu_list(core::load_settings()),
+                                              false, got.sink(), area);
+    store_presets({{"Split", state_of(stack(0, {}, {tabs({leaf("a")})}))}}, {});
+    panel_api::testing::LogLines log{"zyv::panel_presets"};
+    ASSERT_TRUE(panel_api::activate(menu.entries()[0]));
+    EXPECT_TRUE(log.lines().empty());  // deleted meanwhile: nothing, silently
+    ASSERT_TRUE(panel_api::activate(menu.entries()[1]));
+    EXPECT_TRUE(got.labels.empty());
+    EXPECT_EQ(
+        log.lines(),
+        (std::vector<std::string>{"WARN panel presets: Split holds a container, not a panel"}));
+}
+
+TEST_F(AddPanelMenu, PluginsWithOnePanelGetAnEntryOthersASubmenu) {
+    panels::PluginCatalogGroup solo{"Solo", "solo", {{"", state_of(leaf("browse solo"))}}};
+    panels::PluginCatalogGroup duo{"Duo",
+                                   "duo",
+                                   {{"", state_of(leaf("browse duo", "source browser"))},
+                                    {"Lyrics", state_of(leaf("x", "lyrics"))}}};
+    Received got;
+    const auto menu = panels::plugin_panels_submenu({}, {solo, duo}, false, got.sink(), area);
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu.entries()[0].label, "Solo");
+    EXPECT_EQ(menu.entries()[0].icon, "icons/plug.svg");
+    EXPECT_EQ(menu.entries()[0].kind, panel_api::MenuEntry::Kind::Action);
+    const auto& sub = menu.entries()[1];
+    EXPECT_EQ(sub.kind, panel_api::MenuEntry::Kind::Submenu);
+    EXPECT_EQ(sub.label, "Duo");
+    ASSERT_EQ(sub.submenu.size(), 2u);
+    EXPECT_EQ(sub.submenu[0].label, "External Sources");
+    EXPECT_EQ(sub.submenu[0].icon, panels::panel_catalog_item("source browser")->icon);
+    EXPECT_EQ(sub.submenu[1].label, "Lyrics");
+    // The plugin is not loaded: looked up again, nothing is found.
+    EXPECT_TRUE(panel_api::activate(sub.submenu[1]));
+    EXPECT_TRUE(got.labels.empty());
+}
+
+TEST_F(WorkspaceTest, TabGroupMenuAddsTheChosenPresetAsItsActiveTab) {
+    store_presets({{"Mine", state_of(leaf("from menu"))}}, {});
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("a"), leaf("b")}), tabs({leaf("c")})}));
+    });
+    auto ws = make();
+    QQuickWindow window;
+    ws->attach(&window);
+    const auto group = ws->handles().main_tabs;
+    // A main window's tab group gets the submenu; anything else does not.
+    auto menu = add_panel_flyout({}, group.get(), ws->window_id());
+    ASSERT_EQ(menu.ids(), (std::vector<std::string>{"workspace-context-add-panel"}));
+    EXPECT_EQ(menu.entries()[0].icon, "icons/plus.svg");
+    EXPECT_TRUE(add_panel_flyout({}, group.get(), ws->window_id() + 1).empty());
+    EXPECT_TRUE(add_panel_flyout({}, ws.get(), ws->window_id()).empty());
+
+    const auto* preset = menu.find("preset:global:Mine");
+    ASSERT_TRUE(preset);
+    ASSERT_TRUE(panel_api::activate(*preset));
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "H([a,b,from menu*] [c])");
+}
+
+}  // namespace
+}  // namespace zyv::workspace
