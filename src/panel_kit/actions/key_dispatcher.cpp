@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "base/log.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_context.h"
 
@@ -179,8 +180,13 @@ keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
 }
 
 bool KeyDispatcher::run_fired(const std::vector<std::size_t>& fired, QQuickItem* focus) {
-    for (std::size_t index : fired)
-        if (dispatch_action(matcher_.bindings()[index].action, focus)) return true;
+    for (std::size_t index : fired) {
+        const keys::Binding& b = matcher_.bindings()[index];
+        if (dispatch_action(b.action, focus)) {
+            base::log_debug(kKeysTarget, "{} ran {}", specs_[index].keys, b.action);
+            return true;
+        }
+    }
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,9 @@ class QQuickItem;
 class QWindow;
 
 namespace zyv::panel_kit {
+
+/// Log target of the dispatcher's debug lines (which binding ran).
+inline constexpr std::string_view kKeysTarget = "zyv::keymap";
 
 /// A key press as the hooks see it.
 struct KeyInput {

@@ -71,13 +71,54 @@ std::vector<NavRow> MenuNav::entry_rows(std::size_t menu) const {
     return out;
 }
 
-void MenuNav::open(std::size_t menu) {
+void MenuNav::open(std::size_t menu, bool highlight) {
     close_all();
     root_list_open_ = collapsed_;
     menu_focus_ = menu;
     open_menu_ = menu;
     const auto entries = rows_.entries(menu);
-    if (!entries.empty()) menu_highlight_ = entries.front().item;
+    if (highlight && !entries.empty()) menu_highlight_ = entries.front().item;
+}
+
+void MenuNav::title_pressed(std::size_t menu) {
+    const std::optional<std::size_t> was = open_menu_;
+    close_all();
+    if (was != menu) open(menu, menu_nav_);
+}
+
+void MenuNav::menu_button_pressed() {
+    const bool was = root_list_open_;
+    close_all();
+    root_list_open_ = !was;
+}
+
+void MenuNav::root_row_hovered(std::size_t menu) {
+    if (open_menu_ != menu) {
+        open(menu, false);
+        root_list_open_ = true;
+    }
+    menu_focus_ = menu;
+}
+
+void MenuNav::entry_hovered(std::optional<std::size_t> opener_item) {
+    if (!open_menu_) return;
+    if (opener_item) {
+        if (submenu_ == opener_item) return;
+        submenu_ = opener_item;
+        submenu_highlight_.reset();
+    } else {
+        submenu_.reset();
+        submenu_highlight_.reset();
+    }
+    nested_submenu_.reset();
+    nested_highlight_.reset();
+}
+
+void MenuNav::submenu_row_hovered(std::optional<std::size_t> opener_row) {
+    if (!submenu_) return;
+    if (nested_submenu_ == opener_row) return;
+    nested_submenu_ = opener_row;
+    nested_highlight_.reset();
 }
 
 void MenuNav::menu_move(int delta) {

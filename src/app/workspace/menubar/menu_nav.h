@@ -80,7 +80,8 @@ public:
 
     // ---- operations
     void set_menu_nav(bool on);
-    void open(std::size_t menu);
+    /// Opens a menu; from the keyboard its first entry is highlighted.
+    void open(std::size_t menu, bool highlight = true);
     /// Closes every menu and submenu; navigation stays as it is.
     void close_all();
     void menu_move(int delta);
@@ -104,6 +105,19 @@ public:
     void key_seen();
     /// Escape that no one took: unpins a pinned bar; whether it did.
     bool bubble_escape(std::uint8_t modifiers);
+
+    // ---- the mouse on the bar and its popups
+    /// A title: closes what is open, then opens it unless it was the open one.
+    void title_pressed(std::size_t menu);
+    /// The compact form's button: closes everything, then opens the root
+    /// list if it was closed.
+    void menu_button_pressed();
+    /// A row of the root list: its menu opens beside it.
+    void root_row_hovered(std::size_t menu);
+    /// An opener row of the open menu, or a plain one (none).
+    void entry_hovered(std::optional<std::size_t> opener_item);
+    /// An opener row of the first-level submenu, or a plain one (none).
+    void submenu_row_hovered(std::optional<std::size_t> opener_row);
 
     /// A pointer press at `y` px from the window's top, and a release.
     void pointer_pressed(double y);

@@ -22,6 +22,7 @@
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
+#include "app/workspaces/package_description.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
@@ -189,6 +190,20 @@ void run_menubar_command(Workspace& workspace, const MenubarCommand& command) {
     }
 }
 
+void open_workspace_apply(Workspace& workspace, const std::string& name) {
+    const workspaces::WorkspaceDescription d = workspaces::describe_workspace_by_name(name);
+    ApplyWorkspaceData data;
+    data.byline = d.byline;
+    data.description = d.blurb;
+    data.screen_shader_line = d.screen_shader;
+    data.requirements = d.missing_plugins;
+    data.name = d.name.empty() ? name : d.name;
+    for (const auto& [label, source] : d.unapproved)
+        data.pending_shaders.push_back({label, source});
+    data.has_shaders = d.uses_shaders;
+    open_apply_workspace_dialog(workspace, std::move(data));
+}
+
 bool command_panel_kind(std::string_view kind) {
     for (const panels::CatalogGroup* group :
          panels::catalog_menu_groups(core::experimental(), core::plugins_enabled()))
@@ -235,11 +250,7 @@ void run_menu_command(std::string_view text) {
             run_dialog_action(w, DialogAction::overwrite_workspace);
         };
     } else if (prefix == "workspace-apply") {
-        step = [payload](Workspace& w) {
-            ApplyWorkspaceData data;
-            data.name = payload;
-            open_apply_workspace_dialog(w, std::move(data));
-        };
+        step = [payload](Workspace& w) { open_workspace_apply(w, payload); };
     } else if (prefix == "panel-preset" || prefix == "panel-preset-window" ||
                prefix == "panel-preset-global" || prefix == "panel-preset-global-window") {
         const bool global = prefix.find("-global") != std::string_view::npos;

@@ -3,6 +3,7 @@
 // workspace, the same decoded from a command text (the menu command
 // action), and whether a row can act in this build. UI thread.
 
+#include <string>
 #include <string_view>
 
 #include "panel_kit/actions/app_menu.h"
@@ -28,6 +29,9 @@ void run_menubar_command(Workspace& workspace, const panel_kit::MenubarCommand& 
 /// after the current event; unknown texts and a missing workspace do
 /// nothing.
 void run_menu_command(std::string_view text);
+
+/// Opens the apply dialog of a package with its description.
+void open_workspace_apply(Workspace& workspace, const std::string& name);
 
 /// The catalogue's answer to "panel:<kind>": the experimental group counts
 /// only while experimental panels are shown.
