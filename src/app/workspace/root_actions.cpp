@@ -38,6 +38,9 @@ bool run_root_action(Workspace& workspace, std::string_view name) {
         return true;
     }
     if (name == "zyv::Quit") {
+        // Other windows may still wait to save a change; this window, used
+        // last, saves after them.
+        flush_pending_window_states();
         persist_window_state(workspace);
         QCoreApplication::quit();
         return true;

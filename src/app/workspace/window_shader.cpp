@@ -16,9 +16,11 @@
 #include <shared_mutex>
 #include <sstream>
 
+#include "app/workspace/underlay.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_list.h"
 #include "base/log.h"
+#include "design/state/design_state.h"
 #include "i18n/text_util.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -274,10 +276,18 @@ bool backdrop_setting_is_empty(const core::PostShaderConfig& config) {
            config.routes.empty() && config.manual.empty();
 }
 
+void refresh_backdrop_shader_layers() {
+    const auto config = core::shader_pass_config();
+    for (Workspace* w : workspace_windows())
+        if (underlay_layers(false, design::backdrop_all_windows(), true, config).shader)
+            prepare_backdrop_shader_layer(w->window_id());
+}
+
 void apply_window_shader(std::optional<core::PostShaderConfig> config) {
     if (config && backdrop_setting_is_empty(*config)) config.reset();
     core::set_shader_pass_config(config);
     core::update_settings([&](core::Settings& s) { s.look.bundle.backdrop_shader = config; });
+    refresh_backdrop_shader_layers();
     for (QQuickWindow* window : panel_kit::visible_windows()) window->requestUpdate();
 }
 

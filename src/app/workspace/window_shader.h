@@ -113,6 +113,9 @@ void set_screen_shader_routes(std::vector<core::Route> routes);
 /// The backdrop shader's setting, stored as none when it is empty, made
 /// live and written into the live workspace; every window draws again.
 void apply_window_shader(std::optional<core::PostShaderConfig> config);
+/// Builds the backdrop shader's layer of every workspace window the live
+/// setting applies to, publishing what the build reported.
+void refresh_backdrop_shader_layers();
 /// Whether a backdrop setting counts as none: off, no source, name, path,
 /// routes or hand-set values.
 bool backdrop_setting_is_empty(const core::PostShaderConfig& config);

@@ -27,20 +27,13 @@ std::string build_window_title(bool audible, const std::optional<TitleRecord>& r
     return fmt::format("{} - zyv", name);
 }
 
-std::optional<std::string> next_window_title(Workspace& workspace) {
-    auto player = workspace.context().player;
+std::optional<TitleRecord> audible_title_record(const panel_api::PanelContext& context) {
+    services::Player* player = context.player.data();
     if (!player) return std::nullopt;
     const auto np = player->now_playing();
-    std::optional<std::string> key;
-    if (np) key = np->item.source + "|" + np->item.path + "#" + std::to_string(np->item.sub_track);
-    const auto revision = player->tags_revision();
-    auto& memory = workspace.title_memory();
-    if (memory.set && memory.key == key && memory.revision == revision) return std::nullopt;
-    memory = {key, revision, true};
-    if (!np) return build_window_title(false, std::nullopt, {}, false);
-
+    if (!np) return std::nullopt;
     std::optional<TitleRecord> record;
-    if (auto library = workspace.context().library) {
+    if (auto library = context.library) {
         library::TrackLocation at{library::source_name(np->item.source), np->item.path,
                                   np->item.sub_track};
         if (auto summary = library->catalog_track(at))
@@ -54,6 +47,22 @@ std::optional<std::string> next_window_title(Workspace& workspace) {
             record = std::move(r);
         }
     }
+    return record;
+}
+
+std::optional<std::string> next_window_title(Workspace& workspace) {
+    auto player = workspace.context().player;
+    if (!player) return std::nullopt;
+    const auto np = player->now_playing();
+    std::optional<std::string> key;
+    if (np) key = np->item.source + "|" + np->item.path + "#" + std::to_string(np->item.sub_track);
+    const auto revision = player->tags_revision();
+    auto& memory = workspace.title_memory();
+    if (memory.set && memory.key == key && memory.revision == revision) return std::nullopt;
+    memory = {key, revision, true};
+    if (!np) return build_window_title(false, std::nullopt, {}, false);
+
+    const auto record = audible_title_record(workspace.context());
     return build_window_title(true, record, np->item.path, np->live);
 }
 

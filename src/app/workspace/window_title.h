@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "panel_api/panel/panel_context.h"
+
 namespace zyv::workspace {
 
 class Workspace;
@@ -23,6 +25,10 @@ struct TitleRecord {
 /// and " - zyv" at the end.
 std::string build_window_title(bool audible, const std::optional<TitleRecord>& record,
                                const std::string& path, bool live);
+
+/// The audible entry's catalogue record with the live stream tags laid over
+/// it; none when nothing is audible or nothing is known of it.
+std::optional<TitleRecord> audible_title_record(const panel_api::PanelContext& context);
 
 /// The title to set now, or none when the entry and the tags revision are
 /// the ones the title was last built from (the memory is updated).

@@ -1,5 +1,6 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 
 #include "app/workspace/workspace.h"
@@ -13,6 +14,7 @@
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/root_actions.h"
+#include "app/workspace/underlay.h"
 #include "app/workspace/welcome.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_state.h"
@@ -24,6 +26,7 @@
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/broken_file.h"
+#include "design/state/design_state.h"
 #include "dock/tree/dock_area.h"
 #include "dock/view/dock_view.h"
 #include "i18n/messages.h"
@@ -158,6 +161,10 @@ void Workspace::attach(QQuickWindow* window) {
     subscribe_services();
     on_player_changed();
     refresh_window_shader(*this);
+    // No backdrop visual in this build: only the backdrop shader's layer.
+    if (underlay_layers(false, design::backdrop_all_windows(), true, core::shader_pass_config())
+            .shader)
+        prepare_backdrop_shader_layer(window_id_);
     const core::Settings settings = core::load_settings();
     if (settings.post_shader.enabled && settings.post_shader.all_windows)
         QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });

@@ -1,5 +1,7 @@
 #include "app/workspace/workspace_services.h"
 
+#include "app/workspace/broadcast_feed.h"
+
 #include <algorithm>
 
 #include <QCoreApplication>
@@ -58,7 +60,8 @@ public:
         return p ? p->ids : std::vector<services::TrackId>{};
     }
 
-    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+    std::optional<services::PlayerTrack> catalog_read_track(
+        const services::ItemKey& item) override {
         if (!library_) return std::nullopt;
         auto found = library_->catalog_read_track(location_of(item));
         if (!found) return std::nullopt;
@@ -73,7 +76,8 @@ private:
 // The saved queue resolved through the catalogue: entries that no longer
 // resolve are dropped, and the cursor follows the last kept entry at or
 // before it.
-void restore_session(services::Player& player, services::Library& library, const core::SessionState& session) {
+void restore_session(services::Player& player, services::Library& library,
+                     const core::SessionState& session) {
     if (session.last_queue && !session.last_queue->entries.empty()) {
         const auto& saved = *session.last_queue;
         std::vector<services::ItemKey> items;
@@ -117,7 +121,9 @@ struct WorkspaceServices::Parts {
     std::unique_ptr<control::ControlSocket> socket;
 };
 
-services::Scrobbler* WorkspaceServices::scrobbler() const { return parts_->scrobbler.data(); }
+services::Scrobbler* WorkspaceServices::scrobbler() const {
+    return parts_->scrobbler.data();
+}
 
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     context_.library = parts_->catalogue;
@@ -142,7 +148,8 @@ std::shared_ptr<services::PlayerCatalog> catalog_for_player(QPointer<services::L
     return std::make_shared<CatalogForPlayer>(std::move(library));
 }
 
-std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir, QObject* owner,
+std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesystem::path& data_dir,
+                                                             QObject* owner,
                                                              ServiceOptions options) {
     auto parts = std::make_unique<WorkspaceServices::Parts>();
     // The player first, as the panel context orders them; its reads of the
@@ -166,7 +173,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     // counts, Libre.fm and ListenBrainz relay what it announces.
     auto* history = new services::History(catalogue->db_path(), owner);
     auto* scrobbler = services::new_scrobbler(*player, *catalogue, owner);
-    QObject::connect(scrobbler, &services::Scrobbler::listen_counted, history, &services::History::record_play);
+    QObject::connect(scrobbler, &services::Scrobbler::listen_counted, history,
+                     &services::History::record_play);
     QObject::connect(history, &services::History::listen_recorded, catalogue,
                      &services::Library::catalog_listen_recorded);
     parts->history = history;
@@ -181,7 +189,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
     const control::AppServices handles{player, catalogue};
-    parts->socket = control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
+    parts->socket =
+        control::start_ipc_server(data_dir, control::app_handler_state(handles, owner), owner);
     base::log_debug(kTarget, "workspace services ready");
     return std::make_unique<WorkspaceServices>(std::move(parts));
 }
@@ -222,6 +231,7 @@ WorkspaceServices& ensure_workspace_services() {
     auto& services = process_services();
     if (!services) {
         services = create_workspace_services(core::data_dir(), QCoreApplication::instance());
+        start_broadcast_with_title_feed(services->context());
         // A hand edit of the live package's file applies it again.
         workspaces::watch_workspaces_folder(apply_workspace_by_name);
         // At quit the session is stored, then the handles go before the
@@ -242,6 +252,8 @@ WorkspaceServices& ensure_workspace_services() {
     return *services;
 }
 
-WorkspaceServices* current_workspace_services() { return process_services().get(); }
+WorkspaceServices* current_workspace_services() {
+    return process_services().get();
+}
 
 }  // namespace zyv::workspace

@@ -16,9 +16,11 @@
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
+#include "app/workspace/workspace.h"
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
 #include "design/state/design_state.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/theme/appearance.h"
 
 namespace zyv::startup {
@@ -223,6 +225,27 @@ TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     }
     close_all(engine);
     core::set_app_hooks({});
+}
+
+// Every main window runs on the process's one player and catalogue; each
+// has its own selection, query and tab hosts.
+TEST(MainWindowOpen, WindowsShareOneServiceBundle) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* first =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    QQuickWindow* second =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_TRUE(first && second);
+    const auto* a = workspace::workspace_of(first);
+    const auto* b = workspace::workspace_of(second);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(a->context().player);
+    EXPECT_EQ(a->context().player, b->context().player);
+    EXPECT_EQ(a->context().library, b->context().library);
+    EXPECT_NE(a->context().selection, b->context().selection);
+    EXPECT_NE(a->context().tab_hosts, b->context().tab_hosts);
+    EXPECT_FALSE(b->first_window());
+    close_all(engine);
 }
 
 }  // namespace

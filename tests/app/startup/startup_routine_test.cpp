@@ -35,6 +35,7 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
     QQmlApplicationEngine engine;
     std::string log_at_quit;
     bool socket_at_quit = false;
+    std::size_t windows_at_quit = 0;
     {
         StartupRoutine routine(engine, std::move(state), Launch{false, {"/own/first.flac"}});
         ASSERT_TRUE(routine.run());
@@ -49,14 +50,17 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
         fs::create_directories(handed_dir);
         for (const char* name : {"a.flac", "b.flac"}) std::ofstream(handed_dir / name) << "x";
         std::jthread other([&] {
-            EXPECT_EQ(hand_off(socket, Launch{true, {handed_dir / "a.flac", handed_dir / "b.flac"}}).outcome,
+            EXPECT_EQ(hand_off(socket, Launch{true, {handed_dir / "a.flac", handed_dir / "b.flac"}})
+                          .outcome,
                       HandOffOutcome::HandedOff);
         });
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (const auto& line : core::log_lines())
-                if (line.text == "queue 2 file(s)")
+                if (line.text == "queue 2 file(s)") {
+                    windows_at_quit = open_main_windows().size();
                     QCoreApplication::quit();
+                }
         });
         poll.start(20);
         QTimer::singleShot(10000, [] { QCoreApplication::quit(); });
@@ -68,7 +72,7 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
         QCoreApplication::exec();
     }
     EXPECT_FALSE(socket_at_quit) << "the socket file outlived the quit";
-    EXPECT_EQ(engine.rootObjects().size(), 1) << "a hand-off with a window open opened another";
+    EXPECT_EQ(windows_at_quit, 1u) << "a hand-off with a window open opened another";
     auto own = log_at_quit.find("play 1 file(s)");
     auto handed = log_at_quit.find("queue 2 file(s)");
     EXPECT_NE(own, std::string::npos) << log_at_quit;

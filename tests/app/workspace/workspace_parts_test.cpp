@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "app/workspace/broadcast_feed.h"
 #include "app/workspace/dock_root.h"
 #include "app/workspace/drop_overlay.h"
 #include "app/workspace/launcher_view.h"
@@ -14,6 +15,7 @@
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/sleep_timer_menu.h"
+#include "app/workspace/underlay.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_title.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -22,6 +24,7 @@
 #include "core/store/live_settings.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
+#include "playback/broadcast/broadcast.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::workspace {
@@ -140,6 +143,66 @@ TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
     zyv::test::settle();
     EXPECT_FALSE(ws->dialog());
     EXPECT_EQ(tree_shape(*ws), "H([keep])");
+}
+
+TEST(DialogView, ApplyButtonsFollowWhatIsAtStake) {
+    i18n::select_locale(std::string("en-CA"));
+    using A = DialogAction;
+    struct Case {
+        bool imported, has_shaders, pending;
+        std::vector<std::string> labels;
+        std::vector<DialogAction> actions;
+        std::vector<bool> primary;
+    };
+    const Case cases[] = {
+        {false,
+         false,
+         false,
+         {"Cancel", "Apply"},
+         {A::cancel, A::apply_without_shaders},
+         {false, true}},
+        {true,
+         false,
+         false,
+         {"Not Now", "Apply"},
+         {A::cancel, A::apply_without_shaders},
+         {false, true}},
+        {false,
+         true,
+         false,
+         {"Cancel", "Without Shaders", "With Shaders"},
+         {A::cancel, A::apply_without_shaders, A::apply_with_shaders},
+         {false, false, true}},
+        {true,
+         false,
+         true,
+         {"Not Now", "Without Shaders", "Approve and Apply"},
+         {A::cancel, A::apply_without_shaders, A::apply_with_shaders},
+         {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        WorkspaceDialog d;
+        d.kind = Kind::apply_workspace;
+        d.name = "Look";
+        d.apply.name = "Look";
+        d.apply.imported = c.imported;
+        d.apply.has_shaders = c.has_shaders;
+        if (c.pending) d.apply.pending_shaders = {{"glow", "// g"}, {"haze", "// h"}};
+        const DialogView v = dialog_view(d);
+        std::vector<std::string> labels;
+        std::vector<DialogAction> actions;
+        std::vector<bool> primary;
+        for (const auto& b : v.buttons) {
+            labels.push_back(b.label);
+            actions.push_back(b.action);
+            primary.push_back(b.primary);
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(primary, c.primary);
+        EXPECT_EQ(v.title, c.imported ? "Imported \"Look\"" : "Apply \"Look\"?");
+        EXPECT_EQ(enter_action(d).has_value(), !c.has_shaders && !c.pending);
+    }
 }
 
 // ---- packages
@@ -285,6 +348,38 @@ TEST(WindowTitle, NamesWhatIsAudible) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(build_window_title(c.audible, c.record, c.path, c.live), c.title) << c.path;
+}
+
+// ---- the broadcast
+
+TEST(Broadcast, TitleFromWhatPlays) {
+    struct Case {
+        std::optional<TitleRecord> record;
+        std::string path;
+        std::string title;
+    };
+    const Case cases[] = {
+        {TitleRecord{"T", "A", "AA"}, "/m/x.flac", "A - T"},
+        {TitleRecord{"T", "", ""}, "/m/x.flac", "T"},
+        {TitleRecord{"", "A", ""}, "/m/song.flac", "song"},
+        {std::nullopt, "/m/song.flac", "song"},
+        {std::nullopt, "/m/", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(broadcast_title(c.record, c.path), c.title) << c.path;
+}
+
+TEST_F(WorkspaceTest, BroadcastFollowsTheStoredSettings) {
+    LogCapture log;
+    core::update_settings([](core::Settings& s) {
+        s.broadcast = core::BroadcastSettings{};
+        s.broadcast.enabled = true;  // but no host
+    });
+    apply_broadcast_settings();
+    EXPECT_TRUE(log.has("broadcast: configured without a host, staying off"));
+
+    core::update_settings([](core::Settings& s) { s.broadcast.enabled = false; });
+    apply_broadcast_settings();
+    EXPECT_FALSE(playback::broadcast::broadcast_active());
 }
 
 // ---- the launcher
@@ -452,6 +547,61 @@ TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
     EXPECT_FALSE(screen_shader_error());
     EXPECT_EQ(published_screen_shader().labels[2], std::optional<std::string>("Glow"));
     EXPECT_EQ(published_screen_shader().overlay, 0);
+}
+
+// ---- the underlay
+
+TEST(Underlay, LayersShowWhereTheyApply) {
+    core::PostShaderConfig on;
+    on.enabled = true;
+    core::PostShaderConfig off = on;
+    off.enabled = false;
+    core::PostShaderConfig everywhere = on;
+    everywhere.all_windows = true;
+    struct Case {
+        bool backdrop, all, workspace;
+        std::optional<core::PostShaderConfig> shader;
+        bool want_backdrop, want_shader;
+    };
+    const Case cases[] = {
+        {false, true, true, std::nullopt, false, false},   // nothing at all
+        {true, true, false, off, true, false},             // a shader switched off
+        {true, false, false, std::nullopt, false, false},  // backdrop only in workspace windows
+        {true, false, true, std::nullopt, true, false},
+        {false, true, false, on, false, false},  // not for other windows
+        {false, true, true, on, false, true},
+        {false, true, false, everywhere, false, true},
+    };
+    for (const auto& c : cases) {
+        const auto layers = underlay_layers(c.backdrop, c.all, c.workspace, c.shader);
+        EXPECT_EQ(layers.backdrop, c.want_backdrop);
+        EXPECT_EQ(layers.shader, c.want_shader);
+        EXPECT_EQ(layers.any(), c.want_backdrop || c.want_shader);
+    }
+}
+
+TEST_F(WorkspaceTest, BackdropShaderLayerPublishesWhatItsBuildSaid) {
+    core::PostShaderConfig config;
+    config.enabled = true;
+    // Approvals last for the process: a text of this run's own.
+    static int runs = 0;
+    config.source = "// a backdrop made elsewhere, run " + std::to_string(++runs);
+    core::set_shader_pass_config(config);
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_EQ(backdrop_shader_error(),
+              std::optional<std::string>(
+                  "this shader arrived with a workspace and hasn't been approved on this machine"));
+
+    core::approve_shader(panel_api::shader_source_digest(config.source));
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_EQ(backdrop_shader_error(), std::optional<std::string>(panel_api::kShadersNotBuilt));
+
+    // Nothing to run any more: the old error goes.
+    config.source = "  ";
+    core::set_shader_pass_config(config);
+    EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_FALSE(backdrop_shader_error());
+    core::set_shader_pass_config(std::nullopt);
 }
 
 // ---- the slot values of a shaded frame

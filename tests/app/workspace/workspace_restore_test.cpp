@@ -7,11 +7,14 @@
 
 #include <sys/stat.h>
 
+#include <QQuickWindow>
+
 #include <filesystem>
 
 #include "app/workspace/dock_root.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/panel_placement.h"
+#include "app/workspace/root_actions.h"
 #include "app/workspace/window_state.h"
 #include "base/atomic_file.h"
 #include "core/settings/paths.h"
@@ -183,6 +186,30 @@ TEST_F(WorkspaceTest, WindowOfEmptyContainersIsStoredWithoutLayout) {
     EXPECT_TRUE(ws->launcher());
     persist_window_state(*ws);
     EXPECT_FALSE(core::load_settings().look.layout);
+}
+
+TEST_F(WorkspaceTest, QuitFromAnotherWindowRunsThePendingSave) {
+    // The quitting window has nothing of its own to store: it holds a broken
+    // saved layout it leaves alone.
+    const core::Json broken = dump_of(two_groups(), 2);
+    store_saved_layout(broken);
+    auto quitting = make();
+    ASSERT_TRUE(quitting->restore_notice());
+    auto changed = make(LayoutChoice::empty());
+    QQuickWindow first, second;
+    quitting->attach(&first);
+    changed->attach(&second);
+    add_panel_as_tab(*changed, zyv::test::test_panel("unsaved"));
+    zyv::test::settle();
+    ASSERT_TRUE(changed->placement_pending());
+
+    run_root_action(*quitting, "zyv::Quit");
+    EXPECT_FALSE(changed->placement_pending());
+    const auto stored = core::load_settings().look.layout;
+    ASSERT_TRUE(stored);
+    auto state = core::dock::read_dock<core::dock::DockAreaState>(*stored);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(testing::record_shape(state->center), "V([unsaved])");
 }
 
 // ---- the handles and where panels go
