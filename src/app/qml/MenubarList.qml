@@ -13,19 +13,32 @@ Rectangle {
     property real maxHeight: 400
     readonly property alias rowItems: repeater
 
-    width: Math.max(minimumWidth, column.implicitWidth)
+    // The widest row's natural width (rows fill the list, so the column's
+    // own implicit width would only echo it).
+    readonly property real naturalWidth: {
+        let widest = 0
+        for (let i = 0; i < repeater.count; ++i) {
+            const item = repeater.itemAt(i)
+            if (item) widest = Math.max(widest, item.implicitWidth)
+        }
+        return widest
+    }
+    width: Math.max(minimumWidth, naturalWidth)
     height: Math.min(maxHeight, column.implicitHeight + 8)
     color: Theme.bgMenu
     border.color: Theme.borderLight
     border.width: 1
     clip: true
 
+    // The row's top in the parent's coordinates; read in bindings, so
+    // every position it depends on is a property.
     function rowY(index) {
         const item = repeater.itemAt(index)
-        return item ? item.mapToItem(list.parent, 0, 0).y : list.y
+        return item ? list.y + 4 + item.y - flick.contentY : list.y
     }
 
     Flickable {
+        id: flick
         anchors.fill: parent
         anchors.topMargin: 4
         anchors.bottomMargin: 4

@@ -29,7 +29,7 @@ Item {
         objectName: "menu-root-list"
         visible: popups.controller.compact && popups.controller.rootListOpen
         readonly property var place: popups.controller.dropdownPlace(
-            popups.bar.menuButton.mapToItem(popups, 0, 0).x, 0, width, height)
+            popups.bar.menuButton.x, 0, width, height)
         x: place.x
         y: place.y
         width: Math.max(160, rootColumn.implicitWidth)
@@ -39,7 +39,7 @@ Item {
         border.width: 1
         function rowY(i) {
             const item = rootRepeater.itemAt(i)
-            return item ? item.mapToItem(popups, 0, 0).y : y
+            return item ? y + 4 + item.y : y
         }
         Column {
             id: rootColumn
@@ -100,9 +100,7 @@ Item {
         readonly property var place: popups.controller.compact
             ? popups.controller.sidePlace(rootList.rowY(Math.max(0, popups.controller.openMenu)),
                                          rootList.x, rootList.width, false, width, height)
-            : popups.controller.dropdownPlace(title ? title.mapToItem(popups, 0, 0).x : 0,
-                                             title ? title.mapToItem(popups, 0, 0).y : 0,
-                                             width, height)
+            : popups.controller.dropdownPlace(title ? title.x : 0, 0, width, height)
         x: place.x
         y: place.y
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/workspace/menubar/menu_nav.h"
+#include "app/workspace/menubar/menubar_rows.h"
 #include "panel_kit/actions/key_chord.h"
 
 namespace zyv::workspace {
@@ -274,6 +275,34 @@ TEST_F(Nav, DeactivationForgetsAHeldAlt) {
     nav.on_modifiers(0, 50);
     tap(100, 150);
     EXPECT_FALSE(nav.pinned()) << "the forgotten press was no tap";
+}
+
+TEST(PopupPlace, DropDownsAndSubmenusStayInside) {
+    // Under its title, kept 8 px inside the window.
+    auto under = dropdown_place(101, 0, 200, 300, 1280, 720);
+    EXPECT_DOUBLE_EQ(under.x, 101);
+    EXPECT_DOUBLE_EQ(under.y, 30);
+    EXPECT_DOUBLE_EQ(dropdown_place(0, 0, 200, 300, 1280, 720).x, 8);
+    EXPECT_DOUBLE_EQ(dropdown_place(1200, 0, 200, 300, 1280, 720).x, 1280 - 200 - 8);
+    EXPECT_DOUBLE_EQ(dropdown_place(0, 0, 200, 900, 1280, 720).y, 8) << "taller than the window";
+
+    struct Case {
+        double parent_x;
+        double window_width;
+        bool parent_left;
+        bool opens_left;
+    };
+    const Case cases[] = {
+        {300, 300 + 180 + 239, false, true},   // starts past 240 px, too little room
+        {300, 300 + 180 + 240, false, false},  // exactly the room it needs
+        {200, 500, false, false},              // 200 px from the edge: always right
+        {200, 1280, true, true},               // its parent opened to the left
+    };
+    for (const Case& c : cases) {
+        auto p = side_place(100, c.parent_x, 180, c.parent_left, 180, 200, c.window_width, 720);
+        EXPECT_EQ(p.opens_left, c.opens_left) << c.parent_x << " in " << c.window_width;
+        EXPECT_DOUBLE_EQ(p.y, 95) << "5 px above the opener row";
+    }
 }
 
 }  // namespace

@@ -128,6 +128,12 @@ TEST(MenubarWindow, KeysDriveTheBarAndThePlayer) {
     QTest::keyClick(w, Qt::Key_L);
     settle();
     EXPECT_EQ(bar->open_menu(), 1) << "L opens Library";
+    {
+        auto* title = test::find_named<QQuickItem>(w, "menu-title-1");
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(popup->x(), title->x(), 0.5) << "the drop-down stands under its title";
+        EXPECT_NEAR(popup->y(), 30.0, 0.5);
+    }
     QTest::keyClick(w, Qt::Key_N);
     settle();
     EXPECT_EQ(bar->open_menu(), 5) << "N opens Panels";
