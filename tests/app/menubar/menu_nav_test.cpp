@@ -277,6 +277,24 @@ TEST_F(Nav, DeactivationForgetsAHeldAlt) {
     EXPECT_FALSE(nav.pinned()) << "the forgotten press was no tap";
 }
 
+TEST(LibraryStatus, SummaryWithTheSelection) {
+    struct Case {
+        bool activity;
+        std::optional<SelectionSummary> selection;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, "12 tracks"},
+        {false, SelectionSummary{3, std::nullopt}, "12 tracks (3 selected)"},
+        {false, SelectionSummary{3, 3725000}, "12 tracks (3 selected / 1:02:05)"},
+        {false, SelectionSummary{1, 65000}, "12 tracks (1 selected / 1:05)"},
+        {true, SelectionSummary{3, 3725000}, "12 tracks"},
+        {false, SelectionSummary{0, 0}, "12 tracks"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(library_status_text("12 tracks", c.activity, c.selection), c.text) << c.text;
+}
+
 TEST(PopupPlace, DropDownsAndSubmenusStayInside) {
     // Under its title, kept 8 px inside the window.
     auto under = dropdown_place(101, 0, 200, 300, 1280, 720);

@@ -15,9 +15,11 @@
 #include "core/store/settings_store.h"
 #include "dock/tree/dock_area.h"
 #include "i18n/messages.h"
+#include "library/projection/projection.h"
 #include "panel_api/menu/menu_model.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
+#include "services/selection/selection.h"
 
 namespace zyv::workspace {
 namespace {
@@ -70,6 +72,8 @@ void MenubarController::set_workspace(Workspace* workspace) {
             connect(library, &services::Library::changed, this, &MenubarController::refresh);
         if (auto* player = workspace_->context().player.data())
             connect(player, &services::Player::changed, this, &MenubarController::refresh);
+        if (auto* selection = workspace_->context().selection.data())
+            connect(selection, &services::Selection::changed, this, &MenubarController::refresh);
     }
     refresh();
 }
@@ -428,7 +432,24 @@ QVariantMap MenubarController::status() const {
     const std::optional<std::string> activity = library ? library->status() : std::nullopt;
     const bool scanning = library && library->catalog_scan_progress().has_value();
     const std::size_t folders = core::load_settings().library_roots.size();
-    m["summary"] = library ? QString::fromStdString(library->notice()) : QString();
+    std::optional<SelectionSummary> selection;
+    if (workspace_ && library)
+        if (auto* chosen = workspace_->context().selection.data();
+            chosen && !chosen->ids().empty()) {
+            selection = SelectionSummary{chosen->ids().size(), std::uint64_t{0}};
+            const auto projection = library->projection();
+            for (auto id : chosen->ids()) {
+                auto row = library->row_of().find(id);
+                if (!projection || row == library->row_of().end()) {
+                    selection->duration_ms.reset();
+                    break;
+                }
+                *selection->duration_ms += projection->duration_ms[std::size_t(row->second)];
+            }
+        }
+    m["summary"] = library ? QString::fromStdString(library_status_text(
+                                 library->notice(), activity.has_value(), selection))
+                           : QString();
     m["activity"] = activity ? QString::fromStdString(*activity) : QString();
     m["scanning"] = scanning;
     m["showRescan"] = folders > 0 && buttons.rescan && !activity;

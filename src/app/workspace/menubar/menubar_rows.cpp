@@ -19,6 +19,7 @@
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
 #include "i18n/messages.h"
+#include "panel_api/strip/strip_marks.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panels/catalog/panel_catalog.h"
 #include "panels/catalog/plugin_groups.h"
@@ -333,6 +334,16 @@ std::optional<std::string> empty_submenu_caption(std::size_t menu, std::size_t p
         case MenuItemKind::presets: return i18n::tr("menu-no-presets");
         default: return std::nullopt;
     }
+}
+
+std::string library_status_text(const std::string& summary, bool activity,
+                                const std::optional<SelectionSummary>& selection) {
+    if (activity || !selection || selection->count == 0) return summary;
+    std::string text =
+        summary + " (" + i18n::tr("status-count-selected", {{"count", double(selection->count)}});
+    if (selection->duration_ms)
+        text += " / " + panel_api::format_duration_ms(*selection->duration_ms);
+    return text + ")";
 }
 
 std::string sleep_off_row_label(std::optional<double> seconds_left) {

@@ -57,6 +57,18 @@ std::vector<MenuRowView> nested_rows(Workspace* workspace, std::size_t menu, std
 /// The caption a submenu shows when it has no row ("menu-no-layouts").
 std::optional<std::string> empty_submenu_caption(std::size_t menu, std::size_t item);
 
+/// The selection the status label mentions: how many tracks, and their
+/// total length when every one is known.
+struct SelectionSummary {
+    std::size_t count = 0;
+    std::optional<std::uint64_t> duration_ms;
+};
+/// The library status label: the catalogue's summary, with the selection
+/// in parentheses while no activity runs ("1,204 tracks (3 selected /
+/// 1:02:05)").
+std::string library_status_text(const std::string& summary, bool activity,
+                                const std::optional<SelectionSummary>& selection);
+
 /// The label of the sleep entry that clears the timer, for `seconds_left`.
 std::string sleep_off_row_label(std::optional<double> seconds_left);
 
