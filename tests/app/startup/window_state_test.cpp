@@ -17,6 +17,7 @@
 
 #include "app/startup/test_support.h"
 #include "core/json/text_tree.h"
+#include "design/palette.h"
 
 namespace zyv::startup {
 namespace {
@@ -154,8 +155,13 @@ TEST_F(WindowState, StartUpWiresTheStoreToTheWorkspaceWriterAndTheWindows) {
     fs::create_directories(data_dir_);
     std::ofstream(data_dir_ / "settings.json")
         << R"({"theme":"dark","workspaces":[{"name":"Old/One"}]})";
+    // An empty main window shows the launcher on the elevated surface.
+    auto elevated = [](const design::Palette& p) {
+        return qRgb(int(p.bg_elevated.r * 255 + 0.5), int(p.bg_elevated.g * 255 + 0.5),
+                    int(p.bg_elevated.b * 255 + 0.5));
+    };
     int status = -1;
-    EXPECT_TRUE(start_show_and_quit(centred, status, qRgb(0x12, 0x12, 0x12)))
+    EXPECT_TRUE(start_show_and_quit(centred, status, elevated(design::dark_palette())))
         << "not drawn in the dark palette";
     EXPECT_EQ(status, 0);
     auto moved = core::parse_json(test::slurp(data_dir_ / "workspaces" / "Old One.json"));
@@ -164,7 +170,7 @@ TEST_F(WindowState, StartUpWiresTheStoreToTheWorkspaceWriterAndTheWindows) {
     EXPECT_TRUE(fs::exists(data_dir_ / "settings.json.bak-presplit"));
 
     std::ofstream(data_dir_ / "settings.json", std::ios::trunc) << R"({"theme":"light"})";
-    EXPECT_TRUE(start_show_and_quit(centred, status, qRgb(0xED, 0xED, 0xED)))
+    EXPECT_TRUE(start_show_and_quit(centred, status, elevated(design::light_palette())))
         << "not drawn in the light palette";
     EXPECT_EQ(status, 0);
 }

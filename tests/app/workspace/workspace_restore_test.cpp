@@ -212,6 +212,35 @@ TEST_F(WorkspaceTest, QuitFromAnotherWindowRunsThePendingSave) {
     EXPECT_EQ(testing::record_shape(state->center), "V([unsaved])");
 }
 
+TEST_F(WorkspaceTest, OnlyTheFirstWindowOfAFirstRunAsksForTheWelcome) {
+    struct Case {
+        bool first_window, first_run;
+        int welcomes;
+    };
+    for (const Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        LogCapture log;
+        auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), panel_api::PanelContext{},
+                                              Workspace::Options{c.first_window, c.first_run});
+        QQuickWindow window;
+        ws->attach(&window);
+        zyv::test::settle();
+        int asked = 0;
+        for (const auto& line : log.lines())
+            asked += line.find("welcome window") != std::string::npos;
+        EXPECT_EQ(asked, c.welcomes) << c.first_window << c.first_run;
+    }
+    // A window gone before its turn opens nothing.
+    LogCapture log;
+    {
+        auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), panel_api::PanelContext{},
+                                              Workspace::Options{true, true});
+        QQuickWindow window;
+        ws->attach(&window);
+    }
+    zyv::test::settle();
+    EXPECT_FALSE(log.has("welcome window"));
+}
+
 // ---- the handles and where panels go
 
 TEST_F(WorkspaceTest, RestoredRootWithoutGroupsGetsDetachedHandles) {
