@@ -37,6 +37,22 @@ Rectangle {
         return item ? list.y + 4 + item.y - flick.contentY : list.y
     }
 
+    // The keyboard's row is scrolled into view; a list opens at its top.
+    function showHighlight() {
+        for (let i = 0; i < rows.length; ++i) {
+            if (!rows[i].highlighted) continue
+            const item = repeater.itemAt(i)
+            if (!item) return
+            if (item.y < flick.contentY)
+                flick.contentY = item.y
+            else if (item.y + item.height > flick.contentY + flick.height)
+                flick.contentY = item.y + item.height - flick.height
+            return
+        }
+    }
+    onRowsChanged: Qt.callLater(showHighlight)
+    onVisibleChanged: if (!visible) flick.contentY = 0
+
     Flickable {
         id: flick
         anchors.fill: parent
