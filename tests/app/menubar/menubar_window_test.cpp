@@ -20,6 +20,7 @@
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/startup/main_window.h"
+#include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -234,6 +235,22 @@ TEST(MenubarWindow, KeysDriveTheBarAndThePlayer) {
     EXPECT_TRUE(test::wait_until(
         [&] { return std::abs(player->transport_snapshot().volume - 0.45f) < 1e-4; }, 2000))
         << player->transport_snapshot().volume;
+
+    // Command texts reach the frontmost workspace after the current event.
+    workspace::run_menu_command("sleep:30");
+    EXPECT_TRUE(
+        test::wait_until([&] { return player->sleep_timer_remaining().has_value(); }, 2000));
+    EXPECT_NEAR(std::chrono::duration<double>(*player->sleep_timer_remaining()).count(), 1800, 5);
+    workspace::run_menu_command("sleep:off");
+    EXPECT_TRUE(test::wait_until([&] { return !player->sleep_timer_remaining(); }, 2000));
+    workspace::run_menu_command("layout-save-new");
+    EXPECT_TRUE(test::wait_until([&] { return ws->dialog().has_value(); }, 2000));
+    EXPECT_EQ(ws->dialog()->kind, workspace::WorkspaceDialog::Kind::save_layout);
+    ws->close_dialog();
+    workspace::run_menu_command("plugin-panel:no-slash");
+    workspace::run_menu_command("layout-new");  // no payload: not a special form
+    settle(100);
+    EXPECT_FALSE(ws->dialog());
 
     w->close();
     QCoreApplication::processEvents();
