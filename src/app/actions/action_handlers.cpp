@@ -320,8 +320,7 @@ void register_app_action_handlers() {
     });
     on_workspace("zyv::ToggleWatchFolders", [](Workspace& w) {
         if (auto* library = w.context().library.data())
-            library->catalog_set_watch_library(library->watching() ==
-                                               services::Watching::Off);
+            library->catalog_set_watch_library(library->watching() == services::Watching::Off);
     });
     on_target("zyv::ToggleMilkdropLock", false);
     on_workspace("zyv::ToggleMini", [](Workspace& w) { workspace::toggle_mini_layout(w); });

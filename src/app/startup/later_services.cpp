@@ -10,9 +10,9 @@
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
 #include "net/providers/switches.h"
-#include "services/sources/accounts.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/passes/acoustic_pass.h"
+#include "services/sources/accounts.h"
 
 namespace zyv::startup::later {
 
@@ -60,7 +60,8 @@ void hand_files_to_player(QQuickWindow*, const Launch& launch) {
     base::log_info("zyv", "{} {} file(s)", launch.enqueue ? "queue" : "play", launch.files.size());
     std::vector<services::ItemKey> items;
     items.reserve(launch.files.size());
-    for (const auto& file : launch.files) items.push_back(services::ItemKey{file.string(), "local", 0});
+    for (const auto& file : launch.files)
+        items.push_back(services::ItemKey{file.string(), "local", 0});
     services::Player* player = workspace::ensure_workspace_services().context().player.data();
     if (!player) return;
     if (launch.enqueue)
