@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zyv.Kit
 
 // What an empty window shows over its dock: a short explanation, a chip for
@@ -103,10 +104,20 @@ Rectangle {
                     text: I18n.t("workspace-launcher-need-help")
                     color: Theme.textFaint
                     font.pixelSize: launcher.small
+                    opacity: launcher.workspace.welcomeAvailable ? 1 : 0.5
                     MouseArea {
+                        id: helpArea
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                        hoverEnabled: true
+                        cursorShape: launcher.workspace.welcomeAvailable ? Qt.PointingHandCursor
+                                                                         : Qt.ArrowCursor
                         onPressed: launcher.workspace.openWelcome()
+                    }
+                    ToolTip {
+                        objectName: "launcher-need-help-hint"
+                        visible: helpArea.containsMouse && !launcher.workspace.welcomeAvailable
+                        delay: 500
+                        text: I18n.t("settings-audio-output-not-built")
                     }
                 }
             }
@@ -119,9 +130,11 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: 8
         icon: "icons/info.svg"
+        disabled: !launcher.workspace.welcomeAvailable
         onActivated: launcher.workspace.openWelcome()
         Tooltip {
-            text: I18n.t("workspace-launcher-open-welcome")
+            text: launcher.workspace.welcomeAvailable ? I18n.t("workspace-launcher-open-welcome")
+                                                      : I18n.t("settings-audio-output-not-built")
             tipId: "open-welcome-hint"
         }
     }

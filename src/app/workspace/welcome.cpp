@@ -4,6 +4,10 @@
 
 namespace zyv::workspace {
 
+bool welcome_window_available() {
+    return false;
+}
+
 void open_welcome_window(const panel_api::PanelContext&) {
     base::log_warn("zyv::workspace", "the welcome window is not available yet");
 }

@@ -7,6 +7,9 @@
 
 namespace zyv::workspace {
 
+/// Whether this build has the welcome window; what offers it is disabled
+/// with its hint until then.
+bool welcome_window_available();
 void open_welcome_window(const panel_api::PanelContext& context);
 
 }  // namespace zyv::workspace

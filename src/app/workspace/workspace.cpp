@@ -281,8 +281,12 @@ void Workspace::addPluginPanel(const QString& plugin, const QString& name) {
     add_declared_panel(*this, plugin.toStdString(), name.toStdString(), false);
 }
 
+bool Workspace::welcome_available() const {
+    return welcome_window_available();
+}
+
 void Workspace::openWelcome() {
-    open_welcome_window(context_);
+    if (welcome_window_available()) open_welcome_window(context_);
 }
 
 void Workspace::runAction(const QString& action) {

@@ -46,6 +46,7 @@ class Workspace final : public QObject {
     Q_PROPERTY(QString restoreNotice READ restore_notice_text NOTIFY viewChanged)
     Q_PROPERTY(QVariant dialog READ dialog_view_value NOTIFY viewChanged)
     Q_PROPERTY(QVariantList launcherSections READ launcher_sections NOTIFY viewChanged)
+    Q_PROPERTY(bool welcomeAvailable READ welcome_available CONSTANT)
 
 public:
     /// What start-up hands a new workspace besides its layout.
@@ -137,6 +138,7 @@ public:
     QString restore_notice_text() const;
     QVariant dialog_view_value() const;
     QVariantList launcher_sections() const;
+    bool welcome_available() const;
     /// Asks the window to draw again (recomputing what the view reads).
     void refresh_view();
 

@@ -266,6 +266,33 @@ TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
     EXPECT_TRUE(core::load_settings().post_shader.enabled);
 }
 
+TEST_F(WorkspaceTest, ANewWindowShaderAsksOnceAndTheSameOneNotAgain) {
+    const std::string source = "fn main() { /* shimmer, asked once */ }";
+    core::approve_shader(panel_api::shader_source_digest(source));
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = "Shimmer";
+        core::PostShaderConfig shimmer;
+        shimmer.enabled = true;
+        shimmer.source = source;
+        s.look.bundle.post_shader = shimmer;
+        s.post_shader = core::PostShaderConfig{};
+    });
+    save_workspace_package_as("Shimmer");
+    auto ws = make(LayoutChoice::empty());
+    LogCapture log;
+    apply_workspace_package(*ws, "Shimmer", false, true);
+    apply_workspace_package(*ws, "Shimmer", false, true);
+    int asked = 0;
+    for (const auto& line : log.lines())
+        asked += line.find("waits for approval") != std::string::npos;
+    EXPECT_EQ(asked, 1);
+    // Applied from the dialog, which asked already: never.
+    core::update_settings([](core::Settings& s) { s.post_shader = core::PostShaderConfig{}; });
+    LogCapture quiet;
+    apply_workspace_package(*ws, "Shimmer", false, false);
+    EXPECT_FALSE(quiet.has("waits for approval"));
+}
+
 TEST_F(WorkspaceTest, UnknownPackageChangesNothing) {
     core::update_settings(
         [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("here")})})); });
