@@ -28,7 +28,11 @@ Rectangle {
     color: Theme.bgMenu
     border.color: Theme.borderLight
     border.width: 1
-    clip: true
+
+    KitShadow {
+        radius: 2
+        z: -1
+    }
 
     // The row's top in the parent's coordinates; read in bindings, so
     // every position it depends on is a property.
@@ -56,6 +60,7 @@ Rectangle {
     Flickable {
         id: flick
         anchors.fill: parent
+        clip: true
         anchors.topMargin: 4
         anchors.bottomMargin: 4
         contentHeight: column.implicitHeight

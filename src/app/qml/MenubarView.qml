@@ -86,8 +86,6 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     onPressed: bar.controller.titlePressed(index)
-                    onEntered: if (bar.controller.openMenu >= 0 && bar.controller.openMenu !== index)
-                                   bar.controller.titlePressed(index)
                 }
             }
         }
