@@ -218,8 +218,17 @@ void register_app_action_handlers() {
     on_target("zyv::OpenTasks", false);
     on_target("zyv::OpenEqualizer", false);
     on_target("zyv::OpenPresetPicker", false);
-    on_workspace("zyv::OpenWelcome",
-                 [](Workspace& w) { workspace::open_welcome_window(w.context()); });
+    install(
+        "zyv::OpenWelcome",
+        [](std::string_view) {
+            if (!workspace::welcome_window_available()) return false;
+            after_event([] {
+                if (Workspace* w = workspace::first_workspace_window())
+                    workspace::open_welcome_window(w->context());
+            });
+            return true;
+        },
+        [] { return workspace::welcome_window_available(); });
     on_target("zyv::OpenAbout");
     on_player("zyv::NextTrack", [](auto& p) { p.next_track(); });
     on_player("zyv::PreviousTrack", [](auto& p) { p.previous_track(); });

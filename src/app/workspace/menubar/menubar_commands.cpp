@@ -93,6 +93,7 @@ bool menubar_command_available(const MenubarCommand& command) {
         case MenuAction::report_issue: return !app_actions::help_link(0).empty();
         case MenuAction::open_discussions: return !app_actions::help_link(1).empty();
         case MenuAction::open_chat: return !app_actions::help_link(2).empty();
+        case MenuAction::open_welcome: return welcome_window_available();
         case MenuAction::add_panel: {
             const auto* item = panels::panel_catalog_item(command.kind);
             return item && item->built();
