@@ -59,6 +59,10 @@ constexpr PendingTarget kRouted[] = {
     {"zyv::ToggleBroadcast", "the broadcast settings"},
     {"zyv::ToggleCapture", "the capture service switch"},
     {"zyv::RandomMilkdropPreset", "the MilkDrop backdrop"},
+    {"zyv::ToggleMilkdropBackdrop", "the MilkDrop backdrop"},
+    {"zyv::ToggleMilkdropHardCuts", "the MilkDrop backdrop"},
+    {"zyv::ToggleMilkdropLock", "the MilkDrop backdrop"},
+    {"zyv::ClosePanelAction", "the dock's close of the focused group's active panel"},
 };
 
 }  // namespace
