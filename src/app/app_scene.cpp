@@ -26,6 +26,13 @@ QQuickWindow* create_workspace_window(QQmlEngine& engine, workspace::Workspace* 
     install_app_qml(engine);
     QQmlComponent component(&engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/WorkspaceWindow.qml")));
+    // Creating from a component that did not load crashes inside Qt.
+    if (!component.isReady()) {
+        base::log_error("zyv::startup", "the main window did not load: {}",
+                        component.errorString().toStdString());
+        delete workspace;
+        return nullptr;
+    }
     QObject* made = component.createWithInitialProperties(
         {{QStringLiteral("workspace"), QVariant::fromValue(static_cast<QObject*>(workspace))}});
     auto* window = qobject_cast<QQuickWindow*>(made);

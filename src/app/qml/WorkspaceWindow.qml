@@ -3,6 +3,7 @@ import QtQuick.Window
 import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.Dock
+import Zyv.App
 
 // A main window: its workspace's layers, later ones over earlier ones: the
 // underlay, the menubar's place, the dock with the empty-window launcher
@@ -27,7 +28,7 @@ Window {
         objectName: "workspace-root"
         anchors.fill: parent
         focus: true
-        KeyContext.context: "Workspace"
+        KeyContext.context: menubarController.keyContext
         KeyContext.actions: ["zyv::TogglePlayback", "zyv::SeekBackward", "zyv::SeekForward",
             "zyv::StepBackward", "zyv::StepForward", "zyv::FocusSearch", "zyv_dock::ToggleZoom",
             "zyv::RescanLibrary", "zyv::Quit"]
@@ -39,12 +40,19 @@ Window {
             anchors.fill: parent
         }
 
-        // The menubar's place; the menubar itself comes with the menus.
+        MenubarController {
+            id: menubarController
+            workspace: root.workspace
+            Component.onCompleted: attachWindow(root)
+        }
+
+        // The menubar's place: the bar's height, or nothing while it is
+        // hidden (it then floats over the top while revealed).
         Item {
             id: menubar
             objectName: "menubar"
             width: parent.width
-            height: 0
+            height: menubarController.hidden ? 0 : 30
         }
 
         Item {
@@ -81,6 +89,27 @@ Window {
 
         ToastStackView {
             anchors.fill: parent
+        }
+
+        Item {
+            objectName: menubarController.hidden ? "menubar-reveal" : "menubar-inline"
+            width: parent.width
+            height: 30
+            visible: menubarController.revealed
+            HoverHandler {
+                onHoveredChanged: if (menubarController.hidden)
+                                      menubarController.revealHovered(hovered)
+            }
+            MenubarView {
+                id: menubarView
+                anchors.fill: parent
+                controller: menubarController
+            }
+        }
+        MenubarPopups {
+            anchors.fill: parent
+            controller: menubarController
+            bar: menubarView
         }
         ResizeHandles {}
     }

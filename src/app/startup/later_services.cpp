@@ -3,6 +3,9 @@
 
 #include "app/startup/later_services.h"
 
+#include "app/actions/action_handlers.h"
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
@@ -22,8 +25,13 @@ void install_app_callbacks() {
 void install_backdrop_hooks() {}
 void init_widget_package() {}
 void init_panel_kit() {}
-void register_app_action_handlers() {}
-void bind_keys() {}
+void register_app_action_handlers() {
+    app_actions::register_app_actions();
+    app_actions::register_app_action_handlers();
+}
+void bind_keys() {
+    keymap::init();
+}
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
 void start_tray() {}
 void push_provider_switches(const core::Settings& settings) {

@@ -12,7 +12,7 @@ namespace {
 
 struct Entry {
     ActionInfo info;
-    std::function<void()> handler;
+    ActionRunner handler;
 };
 
 std::vector<Entry>& entries() {
@@ -65,10 +65,30 @@ std::optional<std::string> action_build_failure(std::string_view name,
 }
 
 bool set_action_handler(std::string_view name, std::function<void()> handler) {
+    if (!handler) return set_action_runner(name, {});
+    return set_action_runner(name, [handler = std::move(handler)](std::string_view) {
+        handler();
+        return true;
+    });
+}
+
+bool set_action_runner(std::string_view name, ActionRunner runner) {
     Entry* e = find(name);
     if (!e) return false;
-    e->handler = std::move(handler);
+    e->handler = std::move(runner);
     return true;
+}
+
+bool has_action_handler(std::string_view name) {
+    const Entry* e = find(name);
+    return e && e->handler;
+}
+
+base::Result<ActionValue> build_action(std::string_view name) {
+    const Entry* e = find(name);
+    if (!e) return base::fail("unknown action `" + std::string(name) + "`");
+    if (!e->info.buildable) return base::fail(std::string(name) + " cannot be built from JSON");
+    return ActionValue{std::string(name), {}};
 }
 
 void set_key_binding_lookup(KeyBindingLookup lookup) {
@@ -90,9 +110,13 @@ QStringList key_context_path(const QQuickItem* focus) {
 }
 
 bool dispatch_action(std::string_view name, QQuickItem* focus) {
-    Entry* e = find(name);
+    return dispatch_action_value(ActionValue{std::string(name), {}}, focus);
+}
+
+bool dispatch_action_value(const ActionValue& value, QQuickItem* focus) {
+    Entry* e = find(value.name);
     if (!e) return false;
-    const QString action = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString action = QString::fromStdString(value.name);
     for (QQuickItem* i = focus; i; i = i->parentItem()) {
         if (KeyContextAttached* k = key_context(i); k && k->handles(action)) {
             Q_EMIT k->triggered(action);
@@ -102,8 +126,7 @@ bool dispatch_action(std::string_view name, QQuickItem* focus) {
     if (!e->handler) return false;
     // A copy: the handler may replace itself.
     auto handler = e->handler;
-    handler();
-    return true;
+    return handler(value.text);
 }
 
 }  // namespace zyv::panel_kit

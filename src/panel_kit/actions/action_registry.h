@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 class QQuickItem;
 
 namespace zyv::panel_kit {
@@ -28,7 +30,24 @@ struct ActionInfo {
     std::string documentation;
     /// Unset: the action is built from any payload, which it ignores.
     ActionBuildCheck build_check = {};
+    /// False for an action that carries data only code can give it: key
+    /// binding data cannot name it.
+    bool buildable = true;
 };
+
+/// One action to dispatch: its full name and, for the few that carry one,
+/// its text.
+struct ActionValue {
+    std::string name;
+    std::string text;
+    /// Same type; the text is the action's own business.
+    bool same_type(const ActionValue& other) const { return name == other.name; }
+};
+
+/// An action by name, as binding data names it (any JSON value beside the
+/// name is ignored, so none is taken). Fails for an unknown name ("unknown action `x`") and for an
+/// action that is not buildable ("<name> cannot be built from JSON").
+base::Result<ActionValue> build_action(std::string_view name);
 
 /// Adds an action; false (and nothing changes) when the name is taken.
 bool register_action(ActionInfo info);
@@ -44,6 +63,13 @@ std::optional<std::string> action_build_failure(std::string_view name,
 /// Replaces an earlier one; an empty function removes it. False when the
 /// action is not registered.
 bool set_action_handler(std::string_view name, std::function<void()> handler);
+/// As set_action_handler, for a handler that may decline (its target is not
+/// built, or nothing is there to act on): false leaves the key to the
+/// focused item. It gets the action's text.
+using ActionRunner = std::function<bool(std::string_view text)>;
+bool set_action_runner(std::string_view name, ActionRunner runner);
+/// Whether the action has a handler of its own.
+bool has_action_handler(std::string_view name);
 
 /// Where the keymap answers which key is bound to an action in a key context
 /// (a display text such as "Ctrl+P"); none when nothing is bound.
@@ -60,5 +86,7 @@ QStringList key_context_path(const QQuickItem* focus);
 /// Runs the action for the focused item (null: only the action's handler).
 /// False when the action is unknown or nothing took it.
 bool dispatch_action(std::string_view name, QQuickItem* focus);
+/// The same with the action's text.
+bool dispatch_action_value(const ActionValue& action, QQuickItem* focus);
 
 }  // namespace zyv::panel_kit

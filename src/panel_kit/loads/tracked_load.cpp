@@ -1,9 +1,12 @@
 #include "panel_kit/loads/tracked_load.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "library/covers/folder_cover.h"
-#include "services/ui_job.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -25,11 +28,20 @@ bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 void run_on_thread(QObject* owner, TrackedLoad::Work work,
                    std::function<void(std::optional<SharedImage>)> done) {
-    services::run_then_apply(
-        owner, "cover-load", [work = std::move(work)] { return work(); },
-        [done = std::move(done)](QObject&, std::optional<SharedImage> result) {
-            done(std::move(result));
-        });
+    // The kit sits below the services, so its loads take Qt's pool, which
+    // the application waits for as it ends.
+    QPointer<QObject> self(owner);
+    QThreadPool::globalInstance()->start([self, work = std::move(work), done = std::move(done)] {
+        auto result = work();
+        auto* app = QCoreApplication::instance();
+        if (!app) return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, done, result = std::move(result)]() mutable {
+                if (self) done(std::move(result));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ protected:
         while (!shown && std::chrono::steady_clock::now() < deadline) {
             QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             shown = screen_shows(screen, expected) &&
-                    (!background || (screen.pixel(expected.x + 20, expected.y + 20) & 0xFFFFFF) ==
+                    // Sampled below the 30 px menubar, on the window's background.
+                    (!background || (screen.pixel(expected.x + 20, expected.y + 50) & 0xFFFFFF) ==
                                         (*background & 0xFFFFFF));
             if (!shown) QThread::msleep(50);
         }

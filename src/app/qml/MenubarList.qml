@@ -1,0 +1,198 @@
+import QtQuick
+import Zyv.Kit
+
+// One popup level of the menubar: a framed column of rows drawn from the
+// controller's row maps. Rows act on the press of the left button.
+Rectangle {
+    id: list
+    required property var controller
+    required property int level
+    property var rows: []
+    property string caption: ""
+    property real minimumWidth: 180
+    property real maxHeight: 400
+    readonly property alias rowItems: repeater
+
+    // The widest row's natural width (rows fill the list, so the column's
+    // own implicit width would only echo it).
+    readonly property real naturalWidth: {
+        let widest = 0
+        for (let i = 0; i < repeater.count; ++i) {
+            const item = repeater.itemAt(i)
+            if (item) widest = Math.max(widest, item.implicitWidth)
+        }
+        return widest
+    }
+    width: Math.max(minimumWidth, naturalWidth)
+    height: Math.min(maxHeight, column.implicitHeight + 8)
+    color: Theme.bgMenu
+    border.color: Theme.borderLight
+    border.width: 1
+
+    KitShadow {
+        radius: 2
+        z: -1
+    }
+
+    // The row's top in the parent's coordinates; read in bindings, so
+    // every position it depends on is a property.
+    function rowY(index) {
+        const item = repeater.itemAt(index)
+        return item ? list.y + 4 + item.y - flick.contentY : list.y
+    }
+
+    // The keyboard's row is scrolled into view; a list opens at its top.
+    function showHighlight() {
+        for (let i = 0; i < rows.length; ++i) {
+            if (!rows[i].highlighted) continue
+            const item = repeater.itemAt(i)
+            if (!item) return
+            if (item.y < flick.contentY)
+                flick.contentY = item.y
+            else if (item.y + item.height > flick.contentY + flick.height)
+                flick.contentY = item.y + item.height - flick.height
+            return
+        }
+    }
+    onRowsChanged: Qt.callLater(showHighlight)
+    onVisibleChanged: if (!visible) flick.contentY = 0
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        clip: true
+        anchors.topMargin: 4
+        anchors.bottomMargin: 4
+        contentHeight: column.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: list.width
+            Text {
+                visible: list.rows.length === 0 && list.caption.length > 0
+                objectName: "menu-caption"
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 4
+                bottomPadding: 4
+                text: list.caption
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Repeater {
+                id: repeater
+                model: list.rows
+                delegate: Item {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    readonly property bool heading: modelData.kind === "heading"
+                    objectName: heading ? "" : modelData.objectName
+                    width: column.width
+                    implicitWidth: parts.implicitWidth + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
+                    implicitHeight: heading ? headingText.implicitHeight + 9 : 28
+                    opacity: modelData.enabled ? 1 : 0.5
+
+                    Rectangle {
+                        visible: !row.heading
+                        anchors.fill: parent
+                        color: row.modelData.highlighted || row.modelData.open
+                               || (mouse.containsMouse && row.modelData.enabled)
+                               ? Theme.bgControlHover : "transparent"
+                    }
+                    // A heading: a line on top, the caption below it.
+                    Rectangle {
+                        visible: row.heading
+                        y: 4
+                        width: parent.width
+                        height: 1
+                        color: Theme.border
+                    }
+                    Text {
+                        id: headingText
+                        visible: row.heading
+                        x: 12
+                        y: 8
+                        text: row.modelData.label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Row {
+                        id: parts
+                        visible: !row.heading
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: row.modelData.icon
+                            size: Theme.fontPx * 0.875
+                            color: Theme.textMuted
+                            visible: row.modelData.icon.length > 0
+                        }
+                        Text {
+                            objectName: "label"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.modelData.label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                    }
+                    Row {
+                        id: ends
+                        visible: !row.heading
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        Text {
+                            objectName: "hint"
+                            visible: text.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.modelData.hint.length > 0 ? row.modelData.hint : row.modelData.trail
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Icon {
+                            objectName: "check"
+                            visible: row.modelData.checked
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: "icons/check.svg"
+                            size: Theme.fontPx * 0.75
+                            color: Theme.text
+                        }
+                        Icon {
+                            visible: row.modelData.badge
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: "icons/audio-waveform.svg"
+                            size: Theme.fontPx * 0.75
+                            color: Theme.textFaint
+                        }
+                        Icon {
+                            visible: row.modelData.kind === "submenu"
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: "icons/chevron-right.svg"
+                            size: Theme.fontPx * 0.75
+                            color: Theme.textMuted
+                        }
+                    }
+                    MouseArea {
+                        id: mouse
+                        anchors.fill: parent
+                        enabled: !row.heading
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton
+                        onEntered: list.controller.rowHovered(list.level, row.index)
+                        onPressed: list.controller.rowPressed(list.level, row.index)
+                    }
+                    Tooltip {
+                        text: row.modelData.tooltip
+                        tipId: ""
+                    }
+                }
+            }
+        }
+    }
+}

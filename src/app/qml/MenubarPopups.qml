@@ -1,0 +1,138 @@
+import QtQuick
+import Zyv.Kit
+
+// The menubar's popups, in one popups drawn over everything else in the
+// window: the compact form's list of menus, the open menu, its submenu and
+// the submenu's own list. Placement comes from the controller, which keeps
+// every popup 8 px inside the window.
+Item {
+    id: popups
+    required property var controller
+    required property var bar
+    readonly property bool anyOpen: controller.openMenu >= 0 || controller.rootListOpen
+
+    function openerIndex(rows) {
+        for (let i = 0; i < rows.length; ++i)
+            if (rows[i].open) return i
+        return -1
+    }
+
+    // A press outside every popup closes them all.
+    MouseArea {
+        anchors.fill: parent
+        enabled: popups.anyOpen
+        onPressed: popups.controller.pressOutside()
+    }
+
+    Rectangle {
+        id: rootList
+        objectName: "menu-root-list"
+        visible: popups.controller.compact && popups.controller.rootListOpen
+        readonly property var place: popups.controller.dropdownPlace(
+            popups.bar.menuButton.x, 0, width, height)
+        x: place.x
+        y: place.y
+        width: Math.max(160, rootColumn.implicitWidth)
+        height: rootColumn.implicitHeight + 8
+        color: Theme.bgMenu
+        border.color: Theme.borderLight
+        border.width: 1
+        function rowY(i) {
+            const item = rootRepeater.itemAt(i)
+            return item ? y + 4 + item.y : y
+        }
+        Column {
+            id: rootColumn
+            y: 4
+            width: parent.width
+            Repeater {
+                id: rootRepeater
+                model: popups.controller.titles
+                delegate: Rectangle {
+                    required property var modelData
+                    required property int index
+                    objectName: "menu-root-" + index
+                    width: rootColumn.width
+                    implicitWidth: rootTitle.implicitWidth + 60
+                    height: 28
+                    color: popups.controller.openMenu === index
+                           || (popups.controller.keyboardMode && popups.controller.focusedRoot === index)
+                           ? Theme.bgControlHover : "transparent"
+                    Text {
+                        id: rootTitle
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.rich
+                        textFormat: Text.StyledText
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.875
+                    }
+                    Icon {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/chevron-right.svg"
+                        size: Theme.fontPx * 0.75
+                        color: Theme.textMuted
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: popups.controller.rootRowHovered(index)
+                        onPressed: popups.controller.rootRowHovered(index)
+                    }
+                }
+            }
+        }
+    }
+
+    MenubarList {
+        id: menuList
+        objectName: "menu-popup-0"
+        controller: popups.controller
+        level: 0
+        visible: popups.controller.openMenu >= 0
+        rows: popups.controller.menuRows
+        minimumWidth: 180
+        maxHeight: popups.height - 40
+        readonly property var title: !popups.controller.compact && popups.controller.openMenu >= 0
+                                     ? popups.bar.titleItems.itemAt(popups.controller.openMenu) : null
+        readonly property var place: popups.controller.compact
+            ? popups.controller.sidePlace(rootList.rowY(Math.max(0, popups.controller.openMenu)),
+                                         rootList.x, rootList.width, false, width, height)
+            : popups.controller.dropdownPlace(title ? title.x : 0, 0, width, height)
+        x: place.x
+        y: place.y
+    }
+
+    MenubarList {
+        id: submenuList
+        objectName: "menu-popup-1"
+        controller: popups.controller
+        level: 1
+        visible: menuList.visible && popups.controller.submenuItem >= 0
+        rows: popups.controller.submenuRows
+        caption: popups.controller.submenuCaption
+        maxHeight: popups.height - 18
+        readonly property var place: popups.controller.sidePlace(
+            menuList.rowY(popups.openerIndex(menuList.rows)), menuList.x, menuList.width,
+            menuList.place.left, width, height)
+        x: place.x
+        y: place.y
+    }
+
+    MenubarList {
+        id: nestedList
+        objectName: "menu-popup-2"
+        controller: popups.controller
+        level: 2
+        visible: submenuList.visible && popups.controller.nestedRow >= 0
+        rows: popups.controller.nestedRows
+        maxHeight: popups.height - 18
+        readonly property var place: popups.controller.sidePlace(
+            submenuList.rowY(popups.controller.nestedRow), submenuList.x, submenuList.width,
+            submenuList.place.left, width, height)
+        x: place.x
+        y: place.y
+    }
+}

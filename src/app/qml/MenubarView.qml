@@ -1,0 +1,270 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The menubar: the mini toggle, six titles (or one menu button when the
+// window is narrow), the spacer that moves the window, and the status side
+// with the library status, scan buttons and the sleep chip. The controller
+// decides; this draws and forwards.
+Rectangle {
+    id: bar
+    required property var controller
+    readonly property var status: controller.status
+    property var titleItems: titleRepeater
+    property alias menuButton: menuButton
+
+    objectName: "menubar-bar"
+    height: 30
+    color: Theme.bgMenubar
+
+    function measure() {
+        const p = bar.mapToItem(null, 0, 0)
+        // The content's natural end: the left part, the status side with its
+        // label at its least width.
+        const end = leftRow.implicitWidth + statusRow.leastWidth
+        controller.measured(p.x, bar.width, p.x + end)
+    }
+    onWidthChanged: Qt.callLater(measure)
+    Component.onCompleted: Qt.callLater(measure)
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+
+    Row {
+        id: leftRow
+        height: parent.height
+        onImplicitWidthChanged: Qt.callLater(bar.measure)
+
+        Rectangle {
+            objectName: "mini-toggle"
+            visible: bar.status.miniShown
+            width: 38
+            height: parent.height
+            color: miniMouse.containsMouse ? Theme.bgMenuHover : "transparent"
+            Icon {
+                anchors.centerIn: parent
+                path: bar.status.miniIcon
+                size: 14
+                color: Theme.textMuted
+            }
+            MouseArea {
+                id: miniMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: bar.controller.toggleMini()
+            }
+            Tooltip {
+                text: bar.status.miniTip
+                tipId: ""
+            }
+        }
+        Repeater {
+            id: titleRepeater
+            model: bar.controller.compact ? [] : bar.controller.titles
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: modelData.objectName
+                width: titleText.implicitWidth + 24
+                height: leftRow.height
+                color: modelData.active ? Theme.bgControlActive
+                                        : titleMouse.containsMouse ? Theme.bgMenuHover : "transparent"
+                Text {
+                    id: titleText
+                    anchors.centerIn: parent
+                    text: modelData.rich
+                    textFormat: Text.StyledText
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                MouseArea {
+                    id: titleMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.titlePressed(index)
+                }
+            }
+        }
+        Rectangle {
+            id: menuButton
+            objectName: "menu-button"
+            visible: bar.controller.compact
+            width: 38
+            height: parent.height
+            color: bar.controller.rootListOpen ? Theme.bgControlActive
+                                               : buttonMouse.containsMouse ? Theme.bgMenuHover : "transparent"
+            Icon {
+                anchors.centerIn: parent
+                path: "icons/menu.svg"
+                size: 14
+                color: Theme.textMuted
+            }
+            MouseArea {
+                id: buttonMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: bar.controller.menuButtonPressed()
+            }
+        }
+    }
+
+    // The spacer: a press moves the window, as on a title bar.
+    MouseArea {
+        objectName: "menubar-spacer"
+        anchors.left: leftRow.right
+        anchors.right: statusRow.left
+        height: parent.height
+        onPressed: bar.controller.startWindowMove()
+    }
+
+    Row {
+        id: statusRow
+        objectName: "menubar-status"
+        readonly property real leastWidth: 24 + (label.visible ? 64 + spacing : 0)
+            + (pill.visible ? pill.width + spacing : 0) + (rescanButton.visible ? 24 + spacing : 0)
+            + (stopButton.visible ? 24 + spacing : 0) + (sleepChip.visible ? 24 : 0)
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        height: parent.height
+        spacing: 8
+        width: Math.min(implicitWidth, Math.max(0, bar.width - leftRow.width - 12))
+        layoutDirection: Qt.LeftToRight
+
+        Text {
+            id: label
+            objectName: "library-status"
+            readonly property string selection: ""
+            visible: text.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(64, Math.min(480, implicitWidth,
+                                         bar.width - leftRow.width - statusRow.leastWidth + 64))
+            elide: Text.ElideRight
+            text: bar.status.summary
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * (bar.status.scanning ? 0.75 : 0.8125)
+        }
+        Rectangle {
+            id: pill
+            visible: bar.status.activity.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: pillText.implicitWidth + 16
+            height: pillText.implicitHeight + 4
+            radius: height / 2
+            color: Theme.accent
+            Text {
+                id: pillText
+                anchors.centerIn: parent
+                text: bar.status.activity
+                color: Theme.textOnAccent
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+        Rectangle {
+            id: rescanButton
+            objectName: "menubar-rescan"
+            visible: bar.status.showRescan
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 6
+            color: rescanMouse.containsMouse ? Theme.bgControl : "transparent"
+            Icon {
+                anchors.centerIn: parent
+                path: "icons/refresh-cw.svg"
+                size: 12
+                color: Theme.textMuted
+            }
+            MouseArea {
+                id: rescanMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: bar.controller.rescan()
+            }
+            Tooltip {
+                text: bar.status.rescanTip
+                tipId: ""
+            }
+        }
+        Rectangle {
+            id: stopButton
+            objectName: "menubar-stop-scan"
+            visible: bar.status.showStop
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 6
+            color: stopMouse.containsMouse ? Theme.bgControl : "transparent"
+            Icon {
+                anchors.centerIn: parent
+                path: "icons/close.svg"
+                size: 12
+                color: Theme.textMuted
+            }
+            MouseArea {
+                id: stopMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: bar.controller.stopScan()
+            }
+            Tooltip {
+                text: bar.status.stopTip
+                tipId: ""
+            }
+        }
+        Rectangle {
+            id: sleepChip
+            objectName: "sleep-timer"
+            visible: bar.status.sleepShown
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 6
+            color: sleepMouse.containsMouse ? Theme.bgControl : "transparent"
+            Icon {
+                anchors.centerIn: parent
+                path: "icons/moon.svg"
+                size: 12
+                color: bar.status.sleepActive ? Theme.accent : Theme.textMuted
+            }
+            MouseArea {
+                id: sleepMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: (mouse) => {
+                    const p = sleepChip.mapToItem(null, mouse.x, mouse.y)
+                    sleepPopup.model = bar.controller.sleepMenu()
+                    sleepPopup.x = Math.min(p.x, bar.width - 200) - sleepChip.mapToItem(null, 0, 0).x
+                    sleepPopup.y = 30
+                    sleepPopup.open()
+                }
+            }
+            Tooltip {
+                text: bar.status.sleepTip
+                tipId: ""
+            }
+            PopupMenu {
+                id: sleepPopup
+                objectName: "sleep-menu"
+            }
+        }
+    }
+    // A right press on the status side: which buttons it shows.
+    MouseArea {
+        anchors.fill: statusRow
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            buttonsPopup.model = bar.controller.buttonsMenu()
+            buttonsPopup.x = Math.max(-statusRow.x + 8, mouse.x - 180)
+            buttonsPopup.y = 30
+            buttonsPopup.open()
+        }
+        PopupMenu {
+            id: buttonsPopup
+            objectName: "menubar-buttons-menu"
+        }
+    }
+}

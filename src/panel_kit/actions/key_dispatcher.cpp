@@ -1,0 +1,282 @@
+#include "panel_kit/actions/key_dispatcher.h"
+
+#include <QtQml/qqml.h>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "base/log.h"
+#include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/key_context.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+KeyContextAttached* key_context(const QQuickItem* item) {
+    return qobject_cast<KeyContextAttached*>(
+        qmlAttachedPropertiesObject<KeyContext>(const_cast<QQuickItem*>(item), false));
+}
+
+std::uint8_t modifier_of_key(int key) {
+    switch (key) {
+        case Qt::Key_Control: return keys::kCtrl;
+        case Qt::Key_Alt: return keys::kAlt;
+        case Qt::Key_Shift: return keys::kShift;
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: return keys::kSuper;
+        default: return 0;
+    }
+}
+
+QQuickItem* focus_item(QWindow* window) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) return nullptr;
+    if (QQuickItem* item = quick->activeFocusItem()) return item;
+    return quick->contentItem();
+}
+
+}  // namespace
+
+std::uint8_t modifier_flags(Qt::KeyboardModifiers modifiers) {
+    std::uint8_t out = 0;
+    if (modifiers & Qt::ControlModifier) out |= keys::kCtrl;
+    if (modifiers & Qt::AltModifier) out |= keys::kAlt;
+    if (modifiers & Qt::ShiftModifier) out |= keys::kShift;
+    if (modifiers & Qt::MetaModifier) out |= keys::kSuper;
+    return out;
+}
+
+std::string qt_key_name(int key) {
+    switch (key) {
+        case Qt::Key_Space: return "space";
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return "tab";
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return "enter";
+        case Qt::Key_Escape: return "escape";
+        case Qt::Key_Backspace: return "backspace";
+        case Qt::Key_Delete: return "delete";
+        case Qt::Key_Insert: return "insert";
+        case Qt::Key_Home: return "home";
+        case Qt::Key_End: return "end";
+        case Qt::Key_PageUp: return "pageup";
+        case Qt::Key_PageDown: return "pagedown";
+        case Qt::Key_Up: return "up";
+        case Qt::Key_Down: return "down";
+        case Qt::Key_Left: return "left";
+        case Qt::Key_Right: return "right";
+        default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return "f" + std::to_string(key - Qt::Key_F1 + 1);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, char('a' + (key - Qt::Key_A)));
+    // Printable keys carry their character's code (Key_Plus is '+'); with
+    // Control held Qt already reports the Latin key on other layouts.
+    if (key > 0x20 && key < 0x7F) return std::string(1, char(key));
+    if (key >= 0xA0 && key < 0x110000 && key < Qt::Key_Escape) {
+        const char32_t c = char32_t(key);
+        return QString::fromUcs4(&c, 1).toLower().toStdString();
+    }
+    return {};
+}
+
+std::optional<keys::Chord> chord_of(const QKeyEvent& event) {
+    const int key = event.key();
+    if (modifier_of_key(key) || key == Qt::Key_AltGr) return std::nullopt;
+    std::string name = qt_key_name(key);
+    if (name.empty()) return std::nullopt;
+    std::uint8_t mods = modifier_flags(event.modifiers());
+    if (key == Qt::Key_Backtab) mods |= keys::kShift;
+    return keys::typed_chord(std::move(name), mods);
+}
+
+KeyDispatcher& KeyDispatcher::instance() {
+    static KeyDispatcher* dispatcher = [] {
+        auto* d = new KeyDispatcher();
+        if (auto* app = QCoreApplication::instance()) {
+            d->setParent(app);
+            app->installEventFilter(d);
+        }
+        return d;
+    }();
+    return *dispatcher;
+}
+
+KeyDispatcher::KeyDispatcher() {
+    sequence_timer_.setSingleShot(true);
+    connect(&sequence_timer_, &QTimer::timeout, this, &KeyDispatcher::on_timeout);
+}
+
+void KeyDispatcher::set_clock(std::function<std::int64_t()> clock) {
+    clock_ = std::move(clock);
+}
+
+std::int64_t KeyDispatcher::now() const {
+    if (clock_) return clock_();
+    static QElapsedTimer since;
+    if (!since.isValid()) since.start();
+    return since.elapsed();
+}
+
+std::size_t KeyDispatcher::replace_bindings(std::vector<KeyBindingSpec> specs) {
+    std::vector<keys::Binding> bindings;
+    std::vector<KeyBindingSpec> kept;
+    bindings.reserve(specs.size());
+    for (auto& spec : specs) {
+        auto chords = keys::parse_keystroke(spec.keys);
+        if (!chords) continue;
+        keys::Binding b;
+        b.chords = std::move(*chords);
+        b.action = spec.action;
+        if (spec.context) {
+            auto predicate = keys::Predicate::parse(*spec.context, matcher_.names());
+            if (!predicate) continue;
+            b.context = std::move(predicate);
+            b.context_text = *spec.context;
+        }
+        bindings.push_back(std::move(b));
+        kept.push_back(std::move(spec));
+    }
+    matcher_.set_bindings(std::move(bindings));
+    specs_ = std::move(kept);
+    sequence_timer_.stop();
+    return specs_.size();
+}
+
+bool KeyDispatcher::add_binding(KeyBindingSpec spec) {
+    auto specs = specs_;
+    const std::size_t before = specs.size();
+    specs.push_back(std::move(spec));
+    return replace_bindings(std::move(specs)) > before;
+}
+
+void KeyDispatcher::set_hooks(QWindow* window, WindowKeyHooks* hooks) {
+    if (hooks)
+        hooks_[window] = hooks;
+    else
+        hooks_.erase(window);
+}
+
+keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
+    std::vector<const QQuickItem*> chain;
+    for (const QQuickItem* i = focus; i; i = i->parentItem()) chain.push_back(i);
+    keys::ContextStack stack;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const KeyContextAttached* k = key_context(*it);
+        if (!k) continue;
+        std::vector<int> level;
+        for (const QString& name : k->context_names()) {
+            const int id = matcher_.names().find(name.toStdString());
+            if (id >= 0) level.push_back(id);
+        }
+        // An element whose names no predicate uses still counts as a level:
+        // `A > B` asks about nesting.
+        stack.levels.push_back(std::move(level));
+    }
+    return stack;
+}
+
+bool KeyDispatcher::run_fired(const std::vector<std::size_t>& fired, QQuickItem* focus) {
+    for (std::size_t index : fired) {
+        const keys::Binding& b = matcher_.bindings()[index];
+        if (dispatch_action(b.action, focus)) {
+            base::log_debug(kKeysTarget, "{} ran {}", specs_[index].keys, b.action);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KeyDispatcher::match_key(QWindow* window, const keys::Chord& chord) {
+    QQuickItem* focus = focus_item(window);
+    if (pending_window_ && pending_window_ != window) matcher_.clear_pending();
+    auto outcome = matcher_.press(chord, stack_of(focus), now());
+    if (!outcome.timed_out.empty()) run_fired(outcome.timed_out, focus);
+    if (outcome.pending) {
+        pending_window_ = window;
+        const auto wait = std::max<std::int64_t>(0, *matcher_.deadline() - now());
+        sequence_timer_.start(static_cast<int>(wait));
+        return true;
+    }
+    sequence_timer_.stop();
+    return run_fired(outcome.fired, focus);
+}
+
+void KeyDispatcher::on_timeout() {
+    auto fired = matcher_.expire();
+    if (pending_window_) run_fired(fired, focus_item(pending_window_));
+    pending_window_.clear();
+}
+
+bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
+    WindowKeyHooks* hooks = nullptr;
+    if (auto it = hooks_.find(window); it != hooks_.end()) hooks = it->second;
+
+    if (const std::uint8_t m = modifier_of_key(event->key())) {
+        if (hooks) hooks->modifiers_changed(modifier_flags(event->modifiers()) | m);
+        return false;
+    }
+    auto chord = chord_of(*event);
+    KeyInput input;
+    if (chord) input.chord = *chord;
+    input.qt_key = event->key();
+    input.modifiers = modifier_flags(event->modifiers());
+    input.text = event->text().toStdString();
+
+    if (hooks && hooks->capture_key(input)) return true;
+    if (chord && match_key(window, *chord)) return true;
+
+    // The focused item next; the filter steps aside for that delivery.
+    delivering_ = true;
+    event->setAccepted(false);
+    QCoreApplication::sendEvent(window, event);
+    delivering_ = false;
+    if (!event->isAccepted() && hooks && hooks_.count(window)) hooks->bubble_key(input);
+    return true;
+}
+
+bool KeyDispatcher::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::WindowDeactivate && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return false;
+    if (delivering_ || !watched->isWindowType()) return false;
+    auto* window = static_cast<QWindow*>(watched);
+    WindowKeyHooks* hooks = nullptr;
+    if (auto it = hooks_.find(window); it != hooks_.end()) hooks = it->second;
+
+    switch (type) {
+        case QEvent::KeyPress: return key_pressed(window, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (const std::uint8_t m = modifier_of_key(key->key()); m && hooks)
+                hooks->modifiers_changed(modifier_flags(key->modifiers()) &
+                                         static_cast<std::uint8_t>(~m));
+            return false;
+        }
+        case QEvent::WindowDeactivate:
+            if (pending_window_ == window) {
+                matcher_.clear_pending();
+                sequence_timer_.stop();
+            }
+            if (hooks) hooks->deactivated();
+            return false;
+        case QEvent::MouseButtonPress:
+            if (hooks) hooks->pointer_pressed(static_cast<QMouseEvent*>(event)->position());
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (hooks) hooks->pointer_released();
+            return false;
+        case QEvent::MouseMove:
+            if (hooks && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                hooks->pointer_released();
+            return false;
+        default: return false;
+    }
+}
+
+}  // namespace zyv::panel_kit

@@ -1,0 +1,260 @@
+// A real main window driven by key events: the Alt tap and arrows open the
+// Application menu, a letter opens its menu, a narrow window shows the menu
+// button, a hidden bar shows while Alt is held and pins on a double tap,
+// Space and Ctrl+Right reach the player while Space types in a text field,
+// and an override in settings.json rebinds a key. Pictures of the open
+// menus go to the build folder.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <mutex>
+
+#include "app/actions/action_handlers.h"
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
+#include "app/startup/main_window.h"
+#include "app/workspace/menubar/menubar_commands.h"
+#include "app/workspace/menubar/menubar_controller.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_dialogs.h"
+#include "base/log.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "panel_kit/kit_test_support.h"
+#include "services/player/player.h"
+
+namespace zyv {
+namespace {
+
+using workspace::MenubarController;
+
+class Ran {
+public:
+    Ran() {
+        base::set_log_level(base::LogLevel::Debug);
+        base::set_log_sink([this](const base::LogRecord& r) {
+            if (r.target != "zyv::keymap") return;
+            std::lock_guard lock(mutex_);
+            lines_.push_back(std::string(r.text));
+        });
+    }
+    ~Ran() {
+        base::set_log_sink({});
+        base::set_log_level(base::LogLevel::Info);
+    }
+    bool has(const std::string& part) {
+        std::lock_guard lock(mutex_);
+        for (const auto& l : lines_)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+void settle(int ms = 60) {
+    QTest::qWait(ms);
+}
+
+void tap_alt(QWindow* w) {
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+    settle();
+}
+
+void save(QQuickWindow* w, const char* name) {
+    const QImage image = w->grabWindow();
+    image.save(QString(ZYV_BINARY_DIR) + "/menubar-" + name + ".png");
+}
+
+TEST(MenubarWindow, KeysDriveTheBarAndThePlayer) {
+    // A rebind stored before the keys are installed.
+    core::update_settings([](core::Settings& s) {
+        s.keymap = {{"volume_down", {"ctrl-down"}}};
+        s.look.bundle.appearance.hide_menubar = false;
+    });
+    core::set_hide_menubar(false);
+    app_actions::register_app_actions();
+    app_actions::register_app_action_handlers();
+    keymap::init();
+
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    auto* ws = workspace::workspace_of(w);
+    ASSERT_NE(ws, nullptr);
+    settle(200);
+    ASSERT_FALSE(bar->compact());
+
+    // Alt, Down: the Application menu at its first entry.
+    tap_alt(w);
+    EXPECT_TRUE(bar->keyboard_mode());
+    EXPECT_EQ(bar->open_menu(), -1) << "a tap highlights nothing";
+    QTest::keyClick(w, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(bar->open_menu(), 0);
+    auto* popup = test::find_named<QQuickItem>(w, "menu-popup-0");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_NE(test::find_named<QQuickItem>(popup, "menu-entry-0"), nullptr) << "Settings";
+    save(w, "application");
+    QTest::keyClick(w, Qt::Key_Escape);
+    QTest::keyClick(w, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(bar->keyboard_mode());
+
+    // A letter opens its menu; the Panels menu with a group open shows a
+    // shortcut, a check mark and rows not available in this build.
+    tap_alt(w);
+    QTest::keyClick(w, Qt::Key_L);
+    settle();
+    EXPECT_EQ(bar->open_menu(), 1) << "L opens Library";
+    {
+        auto* title = test::find_named<QQuickItem>(w, "menu-title-1");
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(popup->x(), title->x(), 0.5) << "the drop-down stands under its title";
+        EXPECT_NEAR(popup->y(), 30.0, 0.5);
+    }
+    QTest::keyClick(w, Qt::Key_N);
+    settle();
+    EXPECT_EQ(bar->open_menu(), 5) << "N opens Panels";
+    QTest::keyClick(w, Qt::Key_Down);
+    QTest::keyClick(w, Qt::Key_Down);  // from Design Mode past Presets to Application
+    QTest::keyClick(w, Qt::Key_Right);
+    settle(200);
+    EXPECT_EQ(bar->submenu_item(), 3);
+    save(w, "panels");
+    const QVariantList panels = bar->menu_rows_view();
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_TRUE(panels[0].toMap()["checked"].toBool()) << "design mode is on";
+    EXPECT_EQ(panels[0].toMap()["hint"].toString(), "Ctrl+Shift+D");
+    tap_alt(w);
+    EXPECT_FALSE(bar->keyboard_mode());
+
+    // The Library menu: Power Search and the passes wait for their windows.
+    tap_alt(w);
+    QTest::keyClick(w, Qt::Key_L);
+    settle(200);
+    save(w, "library");
+    bool disabled = false;
+    for (const QVariant& row : bar->menu_rows_view())
+        disabled |= row.toMap()["kind"] == "action" && !row.toMap()["enabled"].toBool();
+    EXPECT_TRUE(disabled);
+    tap_alt(w);
+
+    // At 300 px the menu button stands for the six titles.
+    w->resize(300, 500);
+    EXPECT_TRUE(test::wait_until([&] { return bar->compact(); }, 3000));
+    auto* button = test::find_named<QQuickItem>(w, "menu-button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    tap_alt(w);
+    EXPECT_TRUE(bar->root_list_open());
+    QTest::keyClick(w, Qt::Key_Right);
+    settle(150);
+    EXPECT_EQ(bar->open_menu(), 0);
+    save(w, "compact");
+    tap_alt(w);
+    w->resize(1280, 720);
+    EXPECT_TRUE(test::wait_until([&] { return !bar->compact(); }, 3000));
+
+    // A hidden bar shows while Alt is held and pins on a double tap.
+    core::set_hide_menubar(true);
+    bar->refresh();
+    settle();
+    EXPECT_FALSE(bar->revealed());
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    settle();
+    EXPECT_TRUE(bar->revealed());
+    EXPECT_NE(test::find_named<QQuickItem>(w, "menubar-reveal"), nullptr);
+    QTest::qWait(450);
+    QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+    settle();
+    EXPECT_FALSE(bar->revealed()) << "a long press is no tap";
+    tap_alt(w);
+    tap_alt(w);
+    EXPECT_TRUE(bar->pinned());
+    EXPECT_TRUE(bar->revealed());
+    EXPECT_TRUE(bar->keyboard_mode());
+    save(w, "pinned");
+    QTest::keyClick(w, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(bar->pinned());
+    EXPECT_FALSE(bar->revealed());
+    core::set_hide_menubar(false);
+    bar->refresh();
+
+    // Space and Ctrl+Right on the dock reach the player.
+    Ran ran;
+    QTest::keyClick(w, Qt::Key_Space);
+    QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(ran.has("space ran zyv::TogglePlayback"));
+    EXPECT_TRUE(ran.has("ctrl-right ran zyv::NextTrack"));
+
+    // Space in a text field declaring SearchInput types a blank.
+    ran.clear();
+    workspace::open_save_layout_dialog(*ws);
+    settle(200);
+    QTest::keyClick(w, Qt::Key_A);
+    QTest::keyClick(w, Qt::Key_Space);
+    QTest::keyClick(w, Qt::Key_B);
+    settle();
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->input, "a b");
+    EXPECT_FALSE(ran.has("TogglePlayback"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(ws->dialog());
+
+    // The override: Ctrl+Down turns the one player down a notch.
+    services::Player* player = ws->context().player.data();
+    ASSERT_NE(player, nullptr);
+    player->set_volume(0.5f);
+    QTest::keyClick(w, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(test::wait_until(
+        [&] { return std::abs(player->transport_snapshot().volume - 0.45f) < 1e-4; }, 2000))
+        << player->transport_snapshot().volume;
+
+    // Command texts reach the frontmost workspace after the current event.
+    workspace::run_menu_command("sleep:30");
+    EXPECT_TRUE(
+        test::wait_until([&] { return player->sleep_timer_remaining().has_value(); }, 2000));
+    EXPECT_NEAR(std::chrono::duration<double>(*player->sleep_timer_remaining()).count(), 1800, 5);
+    workspace::run_menu_command("sleep:off");
+    EXPECT_TRUE(test::wait_until([&] { return !player->sleep_timer_remaining(); }, 2000));
+    workspace::run_menu_command("layout-save-new");
+    EXPECT_TRUE(test::wait_until([&] { return ws->dialog().has_value(); }, 2000));
+    EXPECT_EQ(ws->dialog()->kind, workspace::WorkspaceDialog::Kind::save_layout);
+    ws->close_dialog();
+    workspace::run_menu_command("plugin-panel:no-slash");
+    workspace::run_menu_command("layout-new");  // no payload: not a special form
+    settle(100);
+    EXPECT_FALSE(ws->dialog());
+
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace zyv

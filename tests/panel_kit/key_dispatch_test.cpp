@@ -1,0 +1,167 @@
+// The key dispatcher in an offscreen window: Space plays on the dock but
+// types in a field that declares SearchInput, the window's capture and
+// bubble steps around the bindings and the focused item, a binding whose
+// action declines leaves its key to the item, and deactivation releases
+// the modifiers.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "kit_test_support.h"
+#include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/key_dispatcher.h"
+
+namespace zyv::panel_kit {
+namespace {
+
+constexpr const char* kGuarded =
+    "Workspace && !SearchInput && !TypeAhead && !MenuNav && !FocusedControl";
+
+const QByteArray kScene = R"(
+import QtQuick
+import QtQuick.Window
+import Zyv.Kit
+Window {
+    width: 400; height: 300; visible: true
+    Item {
+        objectName: "root"
+        anchors.fill: parent
+        focus: true
+        KeyContext.context: "Workspace"
+        Item {
+            objectName: "dock"
+            width: 200; height: 200
+            focus: true
+            property int typed: 0
+            Keys.onPressed: (event) => { typed++; event.accepted = event.key === Qt.Key_X }
+        }
+        TextInput {
+            objectName: "search"
+            y: 220; width: 200; height: 30
+            KeyContext.context: "SearchInput"
+        }
+    }
+}
+)";
+
+class Hooks : public WindowKeyHooks {
+public:
+    bool capture_key(const KeyInput& input) override {
+        captured.push_back(input.chord.key);
+        return input.chord.key == "c";
+    }
+    bool bubble_key(const KeyInput& input) override {
+        bubbled.push_back(input.chord.key);
+        return true;
+    }
+    void modifiers_changed(std::uint8_t m) override { modifiers.push_back(m); }
+    void deactivated() override { ++deactivations; }
+    std::vector<std::string> captured, bubbled;
+    std::vector<std::uint8_t> modifiers;
+    int deactivations = 0;
+};
+
+class Dispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        register_action({"test::Play", ""});
+        register_action({"test::Declines", ""});
+        set_action_handler("test::Play", [this] { ++plays; });
+        set_action_runner("test::Declines", [](std::string_view) { return false; });
+        auto& d = KeyDispatcher::instance();
+        d.replace_bindings({{"space", "test::Play", std::string(kGuarded)},
+                            {"ctrl-right", "test::Play", std::string("Workspace")},
+                            {"y", "test::Declines", std::string("Workspace")}});
+        engine = test::make_kit_engine();
+        QString errors;
+        object = test::create_qml(*engine, kScene, &errors);
+        ASSERT_TRUE(object) << errors.toStdString();
+        window = qobject_cast<QQuickWindow*>(object.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        d.set_hooks(window, &hooks);
+        dock = test::find_named<QQuickItem>(window, "dock");
+        search = test::find_named<QQuickItem>(window, "search");
+    }
+    void TearDown() override {
+        KeyDispatcher::instance().set_hooks(window, nullptr);
+        KeyDispatcher::instance().replace_bindings({});
+    }
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow* window = nullptr;
+    QQuickItem* dock = nullptr;
+    QQuickItem* search = nullptr;
+    Hooks hooks;
+    int plays = 0;
+};
+
+TEST_F(Dispatch, SpacePlaysOnTheDockAndTypesInASearchField) {
+    dock->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(dock->property("typed").toInt(), 0) << "the binding consumed it";
+
+    search->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_A);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_B);
+    EXPECT_EQ(search->property("text").toString(), "a b");
+    EXPECT_EQ(plays, 1);
+    QTest::keyClick(window, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(plays, 2) << "a chord with Control works even in the field";
+}
+
+TEST_F(Dispatch, CaptureBindingsItemThenBubble) {
+    dock->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_C);  // taken by the capture step
+    EXPECT_EQ(dock->property("typed").toInt(), 0);
+    QTest::keyClick(window, Qt::Key_X);  // the item accepts it
+    QTest::keyClick(window, Qt::Key_Y);  // its action declines: the item, then bubble
+    EXPECT_EQ(dock->property("typed").toInt(), 2);
+    EXPECT_EQ(hooks.captured, (std::vector<std::string>{"c", "x", "y"}));
+    EXPECT_EQ(hooks.bubbled, (std::vector<std::string>{"y"})) << "only what the item left";
+}
+
+TEST_F(Dispatch, ModifiersAndDeactivationReachTheWindow) {
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    // QTest presses the modifier of a modified key first, so Alt may come twice.
+    ASSERT_GE(hooks.modifiers.size(), 2u);
+    EXPECT_EQ(hooks.modifiers.front(), keys::kAlt);
+    EXPECT_EQ(hooks.modifiers.back(), 0);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(window, &deactivate);
+    EXPECT_EQ(hooks.deactivations, 1);
+}
+
+TEST(KeyChordOfEvent, QtKeysGiveTheirNames) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* chord;
+    };
+    const Case cases[] = {
+        {Qt::Key_Space, Qt::NoModifier, "space"},
+        {Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier, "ctrl-shift-m"},
+        {Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier, "ctrl-+"},
+        {Qt::Key_Minus, Qt::ControlModifier, "ctrl--"},
+        {Qt::Key_Comma, Qt::ControlModifier, "ctrl-,"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "shift-tab"},
+        {Qt::Key_F4, Qt::AltModifier, "alt-f4"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "enter"},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.mods);
+        auto chord = chord_of(event);
+        ASSERT_TRUE(chord) << c.chord;
+        EXPECT_EQ(*chord, *keys::parse_chord(c.chord)) << c.chord;
+    }
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_FALSE(chord_of(alt)) << "a bare modifier types no chord";
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit
