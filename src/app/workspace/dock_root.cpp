@@ -6,6 +6,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
+#include "panels/transport/transport_kinds.h"
 
 namespace zyv::workspace {
 
@@ -18,6 +19,10 @@ struct KindFactoryInputs {
     QPointer<QObject> workspace;
 };
 using FactoryMaker = dock::PanelFactory (*)(const KindFactoryInputs&);
+
+dock::PanelFactory make_playback(const KindFactoryInputs&) {
+    return panels::transport_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -33,7 +38,7 @@ constexpr KindRow kKinds[] = {
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
-    {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback"},
+    {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback", make_playback},
     {"volume"},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
     {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},
