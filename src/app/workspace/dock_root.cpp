@@ -23,6 +23,9 @@ using FactoryMaker = dock::PanelFactory (*)(const KindFactoryInputs&);
 dock::PanelFactory make_playback(const KindFactoryInputs&) {
     return panels::transport_panel_factory();
 }
+dock::PanelFactory make_seek(const KindFactoryInputs&) {
+    return panels::seek_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -32,7 +35,7 @@ struct KindRow {
 
 // The registry's names; the order carries no meaning beyond being stable.
 constexpr KindRow kKinds[] = {
-    {"library"},       {"filter"},       {"folder tree"},     {"seek"},         {"track info"},
+    {"library"},       {"filter"},       {"folder tree"},     {"seek", make_seek},         {"track info"},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},

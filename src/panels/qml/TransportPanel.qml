@@ -23,8 +23,9 @@ Rectangle {
         return Theme.text
     }
 
+    readonly property var buttons: panel ? panel.buttons : []
     readonly property bool hasFiller: {
-        const b = panel ? panel.buttons : []
+        const b = buttons
         for (let i = 0; i < b.length; ++i)
             if (b[i].id === "spacer" || b[i].id === "divider") return true
         return false
@@ -40,11 +41,12 @@ Rectangle {
         width: view.hasFiller ? view.width - 16 : implicitWidth
 
         Repeater {
-            model: view.panel ? view.panel.buttons : []
+            // By count, so a redraw updates the buttons in place.
+            model: view.buttons.length
             delegate: Item {
                 id: cell
-                required property var modelData
                 required property int index
+                readonly property var modelData: view.buttons[index] || ({})
                 readonly property bool filler: modelData.id === "spacer" || modelData.id === "divider"
                 readonly property bool isPlay: modelData.id === "play"
                 objectName: modelData.id
@@ -179,7 +181,7 @@ Rectangle {
     // A press outside an open popup closes it.
     MouseArea {
         anchors.fill: parent
-        visible: view.panel && (view.panel.volumePopupOpen || view.panel.holdMenu !== null)
+        visible: !!view.panel && (view.panel.volumePopupOpen || view.panel.holdMenu !== null)
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: view.panel.closePopups()
     }

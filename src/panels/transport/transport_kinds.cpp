@@ -6,6 +6,7 @@
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
 #include "panels/transport/playback/transport_panel.h"
+#include "panels/transport/seek/seek_panel.h"
 
 namespace zyv::panels {
 namespace {
@@ -51,6 +52,23 @@ dock::PanelFactory transport_panel_factory() {
             kind_named("playback"), context_of(area),
             saved_config(info, "zyv_panels::transport::playback::TransportConfig",
                          pb::transport_config_from_json, pb::transport_default()));
+    };
+}
+
+std::shared_ptr<panel_api::PanelView> new_seek_panel(const panel_api::PanelContext& context,
+                                                     QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<transport::seek::SeekStripPanel>(
+        kind_named("seek"), context, transport::seek::seek_config_default());
+}
+
+dock::PanelFactory seek_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        namespace sk = transport::seek;
+        return std::make_shared<sk::SeekStripPanel>(
+            kind_named("seek"), context_of(area),
+            saved_config(info, "zyv_panels::transport::seek::SeekConfig", sk::seek_config_from_json,
+                         sk::seek_config_default()));
     };
 }
 

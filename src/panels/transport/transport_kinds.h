@@ -18,5 +18,9 @@ std::shared_ptr<panel_api::PanelView> new_transport_panel(const panel_api::Panel
                                                           QPointer<QObject> workspace,
                                                           panel_api::WindowId window);
 dock::PanelFactory transport_panel_factory();
+std::shared_ptr<panel_api::PanelView> new_seek_panel(const panel_api::PanelContext& context,
+                                                     QPointer<QObject> workspace,
+                                                     panel_api::WindowId window);
+dock::PanelFactory seek_panel_factory();
 
 }  // namespace zyv::panels

@@ -90,6 +90,7 @@ void TransportPanel::on_player() {
 
 void TransportPanel::redraw() {
     ++redraws_;
+    buttons_stale_ = true;
     Q_EMIT faces_changed();
 }
 
@@ -120,10 +121,13 @@ std::vector<ButtonFace> TransportPanel::faces() {
     return transport_faces(config(), in);
 }
 
-QVariantList TransportPanel::qml_buttons() {
-    QVariantList out;
-    for (const auto& f : faces()) out.push_back(face_map(f));
-    return out;
+const QVariantList& TransportPanel::qml_buttons() {
+    if (buttons_stale_) {
+        buttons_.clear();
+        for (const auto& f : faces()) buttons_.push_back(face_map(f));
+        buttons_stale_ = false;
+    }
+    return buttons_;
 }
 
 QString TransportPanel::percent_text() const {

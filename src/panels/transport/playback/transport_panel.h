@@ -85,7 +85,8 @@ public:
     bool muted() const { return snapshot_.muted; }
     QString percent_text() const;
     QObject* hold_menu() const { return hold_menu_model_; }
-    QVariantList qml_buttons();
+    /// The faces as the view reads them, built at each redraw.
+    const QVariantList& qml_buttons();
     int qml_align() const { return int(config().align); }
 
     Q_INVOKABLE void pressButton(int index, qreal x, qreal y) { press(std::size_t(index), {x, y}); }
@@ -128,6 +129,8 @@ private:
     std::optional<QPointF> volume_popup_;
     QPointF hold_point_;
     std::uint64_t redraws_ = 0;
+    QVariantList buttons_;
+    bool buttons_stale_ = true;
 };
 
 }  // namespace zyv::panels::transport::playback
