@@ -55,7 +55,7 @@ TEST(Assets, TableIsSortedAndHoldsTheIconsLogoAndDiscs) {
     }
     EXPECT_EQ(icons, 110u);
     // Icons, logo and discs, then eight workspace packages with two previews each.
-    EXPECT_EQ(table.size(), 137u);
+    EXPECT_EQ(table.size(), 139u);
     for (const char* path :
          {"app/zyv-music.svg", "disc/cd.png", "disc/vinyl.png", "icons/heart-filled.svg",
           "icons/window-close.svg", "icons/activity.svg", "icons/waves.svg"})

@@ -6,6 +6,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
+#include "panels/transport/transport_kinds.h"
 
 namespace zyv::workspace {
 
@@ -19,6 +20,13 @@ struct KindFactoryInputs {
 };
 using FactoryMaker = dock::PanelFactory (*)(const KindFactoryInputs&);
 
+dock::PanelFactory make_playback(const KindFactoryInputs&) {
+    return panels::transport_panel_factory();
+}
+dock::PanelFactory make_seek(const KindFactoryInputs&) {
+    return panels::seek_panel_factory();
+}
+
 struct KindRow {
     std::string_view name;
     // Null while this program has no panel of the kind.
@@ -27,13 +35,13 @@ struct KindRow {
 
 // The registry's names; the order carries no meaning beyond being stable.
 constexpr KindRow kKinds[] = {
-    {"library"},       {"filter"},       {"folder tree"},     {"seek"},         {"track info"},
+    {"library"},       {"filter"},       {"folder tree"},     {"seek", make_seek},         {"track info"},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
-    {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback"},
+    {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback", make_playback},
     {"volume"},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
     {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "panels/transport/transport_kinds.h"
+
 namespace zyv::panels {
 
 namespace {
@@ -29,8 +31,8 @@ constexpr CatalogItem kArrangement[] = {
 constexpr CatalogItem kControls[] = {
     {"panel-catalog-track-info", "track info", "icons/info.svg", nullptr, P1},
     {"panel-catalog-status", "status", "icons/hash.svg", nullptr, P1},
-    {"panel-title-playback", "playback", "icons/play.svg", nullptr, P1},
-    {"panel-catalog-seek", "seek", "icons/fast-forward.svg", nullptr, P1},
+    {"panel-title-playback", "playback", "icons/play.svg", new_transport_panel, P1},
+    {"panel-catalog-seek", "seek", "icons/fast-forward.svg", new_seek_panel, P1},
     {"panel-title-volume", "volume", "icons/volume-2.svg", nullptr, P1},
     {"panel-catalog-custom-controls", "custom controls", "icons/square-dashed.svg", nullptr, P1},
 };

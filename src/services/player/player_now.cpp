@@ -92,6 +92,9 @@ TransportSnapshot Player::transport_snapshot() const {
     t.notice = notice_;
     std::tie(t.span, t.span_level) = span_progress_level();
     t.tags_revision = link_ ? link_->shared->engine_tags_revision() : 0;
+    t.entry_state = np ? np->entry_state : 255;
+    if (auto key = playing_item_key(); key && (!np || !same_item(*key, np->item))) t.opening = std::move(key);
+    t.output = output_status();
     return t;
 }
 

@@ -44,6 +44,8 @@ struct ItemKey {
     std::string path;
     std::string source;
     std::uint16_t sub_track = 0;
+    /// Byte equality, for change detection; `same_item` compares paths.
+    bool operator==(const ItemKey&) const = default;
 };
 
 /// Same sub-track, same source text, paths equal component by component.
@@ -103,6 +105,18 @@ struct AbLoopState {
     bool operator==(const AbLoopState&) const = default;
 };
 
+struct OutputStatus {
+    std::string device;
+    std::string format;
+    std::optional<std::string> fallback_reason;
+    std::uint32_t rate = 0;
+    std::uint16_t channels = 2;
+    bool exclusive = false;
+    std::optional<std::uint32_t> source_rate;
+    std::optional<float> levelling_db;
+    bool operator==(const OutputStatus&) const = default;
+};
+
 struct TransportSnapshot {
     std::optional<double> duration;
     std::optional<std::uint64_t> sleep_remaining;
@@ -123,6 +137,13 @@ struct TransportSnapshot {
     bool muted = false;
     std::uint8_t loop_mode = 0;
     std::uint8_t continuation = 0;
+    /// The stream state byte of the audible entry (0 connecting, 2
+    /// reconnecting); 255 without one.
+    std::uint8_t entry_state = 255;
+    /// The item asked for and not audible yet.
+    std::optional<ItemKey> opening;
+    std::optional<OutputStatus> output;
+    bool operator==(const TransportSnapshot&) const = default;
 };
 
 /// One row of the queue as views see it.
@@ -132,16 +153,6 @@ struct QueueRow {
     bool queued = false;
 };
 
-struct OutputStatus {
-    std::string device;
-    std::string format;
-    std::optional<std::string> fallback_reason;
-    std::uint32_t rate = 0;
-    std::uint16_t channels = 2;
-    bool exclusive = false;
-    std::optional<std::uint32_t> source_rate;
-    std::optional<float> levelling_db;
-};
 
 /// The weight of a skip's similar re-rank: 4 to the power of the streak,
 /// saturating at the largest u64.

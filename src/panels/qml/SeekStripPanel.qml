@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.Panels
+
+// The seek strip: rows of pieces top to bottom; the row holding the strip
+// takes the height left over. Times are muted labels; on a station the
+// ending and duration pieces are the LIVE badge or the behind-live clock.
+Item {
+    id: view
+    property var panel
+    objectName: "seek-panel"
+    clip: true
+
+    readonly property bool live: panel ? (panel.mode === 2 || panel.mode === 3) : false
+
+    function toneColor(tone) {
+        switch (tone) {
+        case "accent": return Theme.accent
+        case "fixed_red": return Theme.fixedRed
+        }
+        return Theme.textMuted
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 2
+        visible: !!view.panel && view.panel.mode !== 0
+
+        Repeater {
+            model: view.panel ? view.panel.rows : []
+            delegate: RowLayout {
+                id: pieceRow
+                required property var modelData
+                readonly property bool holdsStrip: modelData.indexOf("strip") >= 0
+                Layout.fillWidth: true
+                Layout.fillHeight: holdsStrip
+                spacing: 8
+
+                Repeater {
+                    model: pieceRow.modelData
+                    delegate: Item {
+                        id: piece
+                        required property string modelData
+                        readonly property bool isStrip: modelData === "strip"
+                        readonly property bool isFiller: modelData === "spacer"
+                        readonly property bool badge: view.live && (modelData === "duration"
+                                                                   || (modelData === "ending" && !view.panel.behind))
+                        readonly property bool behindClock: view.live && modelData === "ending" && view.panel.behind
+                        objectName: badge ? (modelData === "ending" ? "transport-live-ending" : "transport-live-duration")
+                                    : behindClock ? "transport-behind-clock" : "seek-" + modelData
+                        Layout.fillWidth: isStrip || isFiller
+                        Layout.fillHeight: isStrip
+                        Layout.preferredWidth: isStrip || isFiller ? 0 : modelData === "divider" ? 1 : label.implicitWidth
+                        Layout.preferredHeight: isStrip ? 24 : label.implicitHeight
+                        Layout.minimumHeight: isStrip ? 8 : 0
+
+                        Text {
+                            id: label
+                            visible: !piece.isStrip && !piece.isFiller && piece.modelData !== "divider"
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: Theme.fontPx * 0.75
+                            color: piece.badge ? view.toneColor(view.panel.liveBadge.tone) : Theme.textMuted
+                            opacity: piece.badge ? view.panel.liveBadge.opacity : 1
+                            text: !view.panel ? ""
+                                  : piece.modelData === "elapsed" ? view.panel.elapsedText
+                                  : piece.modelData === "ending" ? view.panel.endingText
+                                  : piece.modelData === "duration" ? view.panel.durationText : ""
+                            SequentialAnimation on opacity {
+                                running: piece.badge && view.panel.liveBadge.pulse === true
+                                loops: Animation.Infinite
+                                NumberAnimation { from: 1; to: 0.45; duration: 800 }
+                                NumberAnimation { from: 0.45; to: 1; duration: 800 }
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: piece.badge || piece.behindClock
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: view.panel.goLive()
+                        }
+                        Rectangle {
+                            visible: piece.modelData === "divider"
+                            anchors.fill: parent
+                            color: Theme.border
+                        }
+                        SeekStripItem {
+                            id: strip
+                            objectName: piece.isStrip ? "seek-strip" : ""
+                            visible: piece.isStrip
+                            anchors.fill: parent
+                            panel: piece.isStrip ? view.panel : null
+                            accent: Theme.accent
+                            highlight: Theme.highlight
+                            bgRoot: Theme.bgRoot
+                            textMuted: Theme.textMuted
+                        }
+                        MouseArea {
+                            id: hover
+                            objectName: !piece.isStrip ? "" : view.panel && view.panel.mode === 2 ? "shift-hover" : "seek-hover"
+                            visible: piece.isStrip
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                        }
+                        Rectangle {
+                            visible: piece.isStrip && hover.containsMouse && hoverLabel.text.length > 0
+                            x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
+                            y: -height - 2
+                            z: 10
+                            width: hoverLabel.implicitWidth + 8
+                            height: hoverLabel.implicitHeight + 4
+                            radius: 4
+                            color: Theme.bgMenu
+                            border.color: Theme.border
+                            Text {
+                                id: hoverLabel
+                                anchors.centerIn: parent
+                                font.pixelSize: Theme.fontPx * 0.75
+                                color: Theme.text
+                                text: {
+                                    if (!view.panel || !piece.isStrip || !hover.containsMouse) return ""
+                                    const f = Math.max(0, Math.min(1, hover.mouseX / Math.max(1, hover.width)))
+                                    return view.panel.hoverText(f)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

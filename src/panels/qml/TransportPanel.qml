@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The transport row: one element per configured button, 4 px apart, 8 px
+// from the ends, placed by the panel's alignment. Buttons act on the press;
+// hold buttons act on release unless held into their menu.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "transport-panel"
+    color: Theme.bgRoot
+    clip: true
+
+    function toneColor(tone) {
+        switch (tone) {
+        case "accent": return Theme.accent
+        case "text_faint": return Theme.textFaint
+        case "border": return Theme.border
+        case "text_on_accent": return Theme.textOnAccent
+        }
+        return Theme.text
+    }
+
+    readonly property var buttons: panel ? panel.buttons : []
+    readonly property bool hasFiller: {
+        const b = buttons
+        for (let i = 0; i < b.length; ++i)
+            if (b[i].id === "spacer" || b[i].id === "divider") return true
+        return false
+    }
+
+    RowLayout {
+        id: row
+        spacing: 4
+        anchors.verticalCenter: parent.verticalCenter
+        x: view.hasFiller ? 8
+           : panel && panel.align === 1 ? (view.width - width) / 2
+           : panel && panel.align === 2 ? view.width - width - 8 : 8
+        width: view.hasFiller ? view.width - 16 : implicitWidth
+
+        Repeater {
+            // By count, so a redraw updates the buttons in place.
+            model: view.buttons.length
+            delegate: Item {
+                id: cell
+                required property int index
+                readonly property var modelData: view.buttons[index] || ({})
+                readonly property bool filler: modelData.id === "spacer" || modelData.id === "divider"
+                readonly property bool isPlay: modelData.id === "play"
+                objectName: modelData.id
+                Layout.fillWidth: filler
+                Layout.preferredWidth: filler ? 0 : isPlay ? 30 : modelData.id === "rating" ? 70 : 24
+                Layout.preferredHeight: isPlay ? 30 : 24
+                Layout.alignment: Qt.AlignVCenter
+                opacity: modelData.dimmed ? 0.4 : 1
+
+                Rectangle {
+                    objectName: "background"
+                    anchors.fill: parent
+                    visible: !cell.filler
+                    radius: cell.modelData.round ? width / 2 : 6
+                    color: cell.modelData.filled ? Theme.accent
+                           : cell.modelData.flash > 0 ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b,
+                                                                cell.modelData.flash)
+                           : area.containsMouse && !cell.modelData.dimmed ? Theme.bgControlHover : "transparent"
+                    gradient: cell.modelData.sweep ? sweep : null
+                    Gradient {
+                        id: sweep
+                        orientation: Gradient.Horizontal
+                        GradientStop {
+                            position: cell.modelData.sweepBackward ? 1 - cell.modelData.sweepFrom
+                                                                   : cell.modelData.sweepFrom
+                            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
+                        }
+                        GradientStop {
+                            position: cell.modelData.sweepBackward ? 1 - cell.modelData.sweepTo
+                                                                   : cell.modelData.sweepTo
+                            color: "transparent"
+                        }
+                    }
+                }
+                Rectangle {
+                    visible: cell.modelData.id === "divider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: Theme.border
+                }
+                Icon {
+                    objectName: "icon"
+                    anchors.centerIn: parent
+                    visible: !cell.filler && cell.modelData.id !== "rating"
+                    path: cell.modelData.spinner ? "icons/loader-circle.svg" : cell.modelData.icon
+                    size: cell.isPlay ? Theme.fontPx : 16
+                    color: view.toneColor(cell.modelData.tone)
+                    RotationAnimation on rotation {
+                        running: cell.modelData.spinner
+                        from: 0
+                        to: 360
+                        duration: 800
+                        loops: Animation.Infinite
+                    }
+                }
+                Icon {
+                    objectName: "chevron"
+                    visible: cell.modelData.hold
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    path: "icons/chevron-down.svg"
+                    size: 7
+                    color: Theme.textFaint
+                }
+                Rectangle {
+                    objectName: "ab-dot"
+                    visible: cell.modelData.pulse >= 0
+                    width: 5
+                    height: 5
+                    radius: 2.5
+                    x: parent.width - 7
+                    y: 2
+                    color: Theme.accent
+                    opacity: cell.modelData.pulse
+                }
+                Row {
+                    visible: cell.modelData.id === "rating"
+                    anchors.centerIn: parent
+                    spacing: 0
+                    Repeater {
+                        model: 5
+                        delegate: Icon {
+                            required property int index
+                            objectName: "star-" + (index + 1)
+                            path: index < cell.modelData.rating ? "icons/star-filled.svg" : "icons/star.svg"
+                            size: 14
+                            color: index < cell.modelData.rating ? Theme.accent : Theme.textFaint
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: !cell.modelData.dimmed
+                                onPressed: view.panel.setRating(
+                                               parent.index + 1 === cell.modelData.rating ? 0 : parent.index + 1)
+                            }
+                        }
+                    }
+                }
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    visible: !cell.filler && cell.modelData.id !== "rating"
+                    enabled: !cell.modelData.dimmed
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: (mouse) => {
+                        const p = mapToItem(null, mouse.x, mouse.y)
+                        if (mouse.button === Qt.RightButton)
+                            view.panel.rightPressButton(cell.index, p.x, p.y)
+                        else
+                            view.panel.pressButton(cell.index, p.x, p.y)
+                    }
+                    onReleased: (mouse) => {
+                        if (mouse.button === Qt.LeftButton && containsMouse)
+                            view.panel.releaseButton(cell.index)
+                    }
+                    onWheel: (wheel) => {
+                        const pixels = wheel.pixelDelta.y !== 0
+                        view.panel.wheelButton(cell.index, wheel.angleDelta.y / 120, wheel.pixelDelta.y, pixels)
+                    }
+                }
+                Tooltip {
+                    text: cell.modelData.tooltip
+                    tipId: ""
+                    action: cell.isPlay ? "zyv::TogglePlayback" : ""
+                    context: cell.isPlay ? "Workspace" : ""
+                }
+            }
+        }
+    }
+
+    // A press outside an open popup closes it.
+    MouseArea {
+        anchors.fill: parent
+        visible: !!view.panel && (view.panel.volumePopupOpen || view.panel.holdMenu !== null)
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onPressed: view.panel.closePopups()
+    }
+
+    Rectangle {
+        id: volumePopup
+        objectName: "volume-popup"
+        parent: view.Window.contentItem ? view.Window.contentItem : view
+        visible: view.panel ? view.panel.volumePopupOpen : false
+        z: 1000
+        width: popupRow.implicitWidth + 16
+        height: popupRow.implicitHeight + 16
+        x: Math.max(8, Math.min(view.panel ? view.panel.popupPoint.x : 0, (parent ? parent.width : 0) - width - 8))
+        y: Math.max(8, Math.min(view.panel ? view.panel.popupPoint.y : 0, (parent ? parent.height : 0) - height - 8))
+        color: Theme.bgMenu
+        border.color: Theme.border
+        border.width: 1
+        radius: 6
+        Row {
+            id: popupRow
+            x: 8
+            y: 8
+            spacing: 8
+            SliderStrip {
+                width: 120
+                Layout.preferredWidth: 120
+                fraction: view.panel ? Math.max(0, Math.min(1, view.panel.volume)) : 0
+                dimmed: view.panel ? view.panel.muted : false
+                onMoved: (position) => view.panel.setVolumeFraction(position)
+            }
+            Text {
+                objectName: "volume-popup-percent"
+                anchors.verticalCenter: parent.verticalCenter
+                text: view.panel ? view.panel.percentText : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+    }
+
+    PopupMenu {
+        id: holdMenu
+        objectName: "hold-menu"
+        model: view.panel ? view.panel.holdMenu : null
+        x: view.panel ? view.mapFromItem(null, view.panel.popupPoint.x, view.panel.popupPoint.y).x : 0
+        y: view.panel ? view.mapFromItem(null, view.panel.popupPoint.x, view.panel.popupPoint.y).y : 0
+        onModelChanged: model ? open() : close()
+        onDismissed: if (view.panel && view.panel.holdMenu !== null) view.panel.closePopups()
+    }
+}

@@ -1,0 +1,381 @@
+#include "panels/transport/playback/transport_panel.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "i18n/format.h"
+#include "i18n/messages.h"
+#include "panels/transport/volume_math.h"
+
+namespace zyv::panels::transport::playback {
+
+using P = PlaybackItem;
+
+namespace {
+
+QVariantMap face_map(const ButtonFace& f) {
+    QVariantMap m;
+    m["id"] = QString::fromStdString(f.id);
+    m["icon"] = QString::fromStdString(f.icon);
+    m["tone"] = QString::fromLatin1(tone_name(f.tone));
+    m["tooltip"] = QString::fromStdString(f.tooltip);
+    m["hold"] = f.hold;
+    m["spinner"] = f.spinner;
+    m["dimmed"] = f.dimmed;
+    m["filled"] = f.filled;
+    m["round"] = f.round;
+    m["sweep"] = f.sweep.has_value();
+    m["sweepFrom"] = f.sweep ? f.sweep->first : 0.0f;
+    m["sweepTo"] = f.sweep ? f.sweep->second : 0.0f;
+    m["sweepBackward"] = f.sweep_backward;
+    m["flash"] = f.flash;
+    m["pulse"] = f.pulse;
+    m["rating"] = int(f.rating);
+    return m;
+}
+
+std::optional<HoldKind> hold_kind_of(P item) {
+    switch (item) {
+        case P::shuffle: return HoldKind::shuffle;
+        case P::crossfade: return HoldKind::crossfade;
+        case P::random: return HoldKind::random;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TransportPanel::TransportPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                               TransportConfig config, TransportDeps deps)
+    : KindPanel(kind, std::move(config), context.tab_hosts),
+      context_(std::move(context)),
+      deps_(std::move(deps)) {
+    if (!deps_.after)
+        deps_.after = [](std::chrono::milliseconds delay, std::function<void()> task) {
+            QTimer::singleShot(delay, std::move(task));
+        };
+    if (!deps_.similar_available)
+        deps_.similar_available = [] { return services::similar_available(); };
+    if (context_.player) {
+        snapshot_ = context_.player->transport_snapshot();
+        connect(context_.player.data(), &services::Player::changed, this,
+                &TransportPanel::on_player);
+    }
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    if (favourites_.on_event(e, context_.library.data())) redraw();
+                });
+}
+
+QUrl TransportPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TransportPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> TransportPanel::duplicate() const {
+    return std::make_shared<TransportPanel>(kind(), context_, config(), deps_);
+}
+
+void TransportPanel::on_player() {
+    auto next = context_.player->transport_snapshot();
+    if (next == snapshot_) return;
+    if (!(next.item == snapshot_.item)) favourites_.clear();
+    snapshot_ = std::move(next);
+    flash_.observe(transition_of(snapshot_), deps_.now());
+    redraw();
+}
+
+void TransportPanel::redraw() {
+    ++redraws_;
+    buttons_stale_ = true;
+    Q_EMIT faces_changed();
+}
+
+bool TransportPanel::similar() const {
+    return deps_.similar_available();
+}
+
+std::vector<ButtonFace> TransportPanel::faces() {
+    const auto now = deps_.now();
+    FaceInputs in;
+    in.snapshot = snapshot_;
+    in.similar_available = similar();
+    const auto& items = config().items;
+    if (std::find(items.begin(), items.end(), P::favourite) != items.end() ||
+        std::find(items.begin(), items.end(), P::rating) != items.end()) {
+        if (auto s = favourites_.get(context_.player.data(), context_.library.data())) {
+            in.favourite = FavouritePair{s->favourite, std::nullopt};
+            in.rating = s->rating;
+        }
+    }
+    in.flash = flash_.intensity(now);
+    if (snapshot_.ab_loop_state.kind == services::AbLoopState::Kind::ArmedAt) {
+        if (!pulse_start_) pulse_start_ = now;
+        in.pulse_secs = std::chrono::duration<double>(now - *pulse_start_).count();
+    } else {
+        pulse_start_.reset();
+    }
+    return transport_faces(config(), in);
+}
+
+const QVariantList& TransportPanel::qml_buttons() {
+    if (buttons_stale_) {
+        buttons_.clear();
+        for (const auto& f : faces()) buttons_.push_back(face_map(f));
+        buttons_stale_ = false;
+    }
+    return buttons_;
+}
+
+QString TransportPanel::percent_text() const {
+    return QString::fromStdString(
+        i18n::format_percent(double(volume_percent(snapshot_.volume)) / 100.0));
+}
+
+QPointF TransportPanel::popup_point() const {
+    return volume_popup_ ? *volume_popup_ : hold_point_;
+}
+
+void TransportPanel::press(std::size_t index, QPointF window_point) {
+    const auto& items = config().items;
+    if (index >= items.size()) return;
+    auto* player = context_.player.data();
+    const P item = items[index];
+    if (auto kind = hold_kind_of(item)) {
+        // Crossfade always holds; the others only while there is a choice.
+        if (*kind == HoldKind::crossfade || similar())
+            hold_press(*kind, window_point);
+        else
+            click(*kind);
+        return;
+    }
+    if (!player) return;
+    switch (item) {
+        case P::prev: player->previous_track(); break;
+        case P::seekback: player->seek_by(-10); break;
+        case P::play: player->toggle_pause(); break;
+        case P::seekforward: player->seek_by(10); break;
+        case P::next: player->next_track(); break;
+        case P::stop: player->stop(); break;
+        case P::volume: player->toggle_mute(); break;
+        case P::repeat: player->cycle_loop_mode(); break;
+        case P::continue_: player->toggle_continuation(); break;
+        case P::stopafter: player->toggle_stop_after(); break;
+        case P::abrepeat: player->mark_ab_point(); break;
+        case P::favourite:
+            favourites_.toggle(player, context_.library.data());
+            redraw();
+            break;
+        default: break;
+    }
+}
+
+void TransportPanel::release(std::size_t index) {
+    const auto& items = config().items;
+    if (index >= items.size() || !hold_kind_of(items[index])) return;
+    hold_release();
+}
+
+void TransportPanel::right_press(std::size_t index, QPointF window_point) {
+    const auto& items = config().items;
+    if (index >= items.size() || items[index] != P::volume) return;
+    volume_popup_ = window_point;
+    Q_EMIT popups_changed();
+    redraw();
+}
+
+void TransportPanel::wheel(std::size_t index, double lines) {
+    const auto& items = config().items;
+    if (index >= items.size() || items[index] != P::volume || !context_.player) return;
+    context_.player->set_volume(wheel_volume(snapshot_.volume, lines));
+}
+
+void TransportPanel::wheelButton(int index, qreal lines, qreal pixels, bool pixel_delta) {
+    wheel(std::size_t(index), pixel_delta ? wheel_lines_of_pixels(pixels) : lines);
+}
+
+void TransportPanel::set_volume_fraction(float fraction) {
+    if (!context_.player || !std::isfinite(fraction)) return;
+    context_.player->set_volume(std::clamp(fraction, 0.0f, 1.0f));
+}
+
+void TransportPanel::setRating(int stars) {
+    auto s = favourites_.get(context_.player.data(), context_.library.data());
+    if (!s || !context_.library) return;
+    context_.library->catalog_set_rating(s->track, std::uint8_t(std::clamp(stars, 0, 5)));
+}
+
+void TransportPanel::close_popups() {
+    if (!volume_popup_ && !hold_menu_entries_) return;
+    volume_popup_.reset();
+    set_hold_menu(std::nullopt, {});
+    redraw();
+}
+
+void TransportPanel::toggle_button(PlaybackItem item) {
+    static const auto order = [] {
+        std::vector<P> v;
+        for (const auto& row : transport_piece_table()) v.push_back(row.piece);
+        return v;
+    }();
+    const P group[] = {item};
+    edit_config([&](TransportConfig& c) {
+        panel_api::toggle_piece_group<P>(c.items, remembered_, group, order);
+    });
+    redraw();
+}
+
+panel_api::Menu TransportPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    static const std::pair<const char*, P> entries[] = {
+        {"playback-menu-stop", P::stop},          {"playback-menu-volume", P::volume},
+        {"playback-menu-continue", P::continue_}, {"playback-menu-crossfade", P::crossfade},
+        {"playback-menu-random", P::random},      {"playback-menu-stop-after", P::stopafter},
+        {"playback-menu-ab-repeat", P::abrepeat}, {"playback-menu-favourite", P::favourite},
+        {"playback-menu-rating", P::rating},
+    };
+    panel_api::Menu own;
+    const auto& items = config().items;
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    for (auto [id, item] : entries) {
+        const bool on = std::find(items.begin(), items.end(), item) != items.end();
+        own.action(id, i18n::tr(id), on ? "icons/check.svg" : "", [weak, item] {
+            if (auto self = std::static_pointer_cast<TransportPanel>(weak.lock()))
+                self->toggle_button(item);
+        });
+    }
+    own.separator();
+    for (auto& e : menu.entries()) own.add(std::move(e));
+    return own;
+}
+
+// ---- hold buttons
+
+void TransportPanel::hold_press(HoldKind kind, QPointF point) {
+    const std::uint64_t generation = ++press_generation_;
+    hold_ = HoldPress{generation, kind, false};
+    hold_point_ = point;
+    QPointer<TransportPanel> self(this);
+    deps_.after(std::chrono::milliseconds(350), [self, generation] {
+        if (self) self->hold_fire(generation);
+    });
+}
+
+void TransportPanel::hold_fire(std::uint64_t generation) {
+    if (!hold_ || hold_->generation != generation || hold_->fired) return;
+    hold_->fired = true;
+    open_hold_menu(hold_->kind, hold_point_);
+}
+
+void TransportPanel::hold_release() {
+    auto pressed = std::exchange(hold_, std::nullopt);
+    if (pressed && !pressed->fired) click(pressed->kind);
+}
+
+void TransportPanel::click(HoldKind kind) {
+    auto* player = context_.player.data();
+    if (!player) return;
+    switch (kind) {
+        case HoldKind::shuffle: player->toggle_shuffle(); break;
+        case HoldKind::crossfade: player->toggle_crossfade(); break;
+        case HoldKind::random: random_draw(); break;
+    }
+}
+
+void TransportPanel::random_draw() {
+    auto* player = context_.player.data();
+    if (!player) return;
+    // No plugin radio pick exists yet, so a similar draw is the acoustic one.
+    if (config().random_mode == RandomMode::similar && similar())
+        player->play_similar_to_now_playing();
+    else
+        player->play_random();
+}
+
+void TransportPanel::open_hold_menu(HoldKind kind, QPointF point) {
+    auto* player = context_.player.data();
+    if (!player) return;
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    QPointer<services::Player> p(player);
+    panel_api::Menu menu;
+    auto check = [](bool on, const char* icon) {
+        return std::string(on ? "icons/check.svg" : icon);
+    };
+    switch (kind) {
+        case HoldKind::shuffle: {
+            const bool sim = player->similar_shuffle_active();
+            menu.action("button-state-shuffle-random", i18n::tr("button-state-shuffle-random"),
+                        check(!sim, "icons/shuffle.svg"), [p] {
+                            if (p) p->set_shuffle_mode(core::ShuffleMode::random);
+                        });
+            menu.action("button-state-shuffle-similar", i18n::tr("button-state-shuffle-similar"),
+                        check(sim, "icons/radio.svg"), [p] {
+                            if (p) p->set_shuffle_mode(core::ShuffleMode::similar);
+                        });
+            break;
+        }
+        case HoldKind::crossfade: {
+            const double length = player->settings().crossfade_secs;
+            std::vector<double> list{0, 2, 4, 6, 10};
+            if (length >= 0.05 && std::all_of(list.begin() + 1, list.end(), [&](double v) {
+                    return std::abs(v - length) >= 0.05;
+                })) {
+                list.push_back(length);
+                std::sort(list.begin(), list.end());
+            }
+            for (double v : list) {
+                menu.action("crossfade-" + i18n::format_decimal(1, v), crossfade_length_label(v),
+                            check(std::abs(v - length) < 0.05, "icons/blend.svg"), [p, v] {
+                                if (p) p->set_crossfade(float(v));
+                            });
+            }
+            if (length > 0) {
+                const bool albums = player->settings().crossfade_albums;
+                menu.separator();
+                menu.action("playback-crossfade-inside-albums",
+                            i18n::tr("playback-crossfade-inside-albums"),
+                            albums ? "icons/check.svg" : "", [p, albums] {
+                                if (p) p->set_crossfade_albums(!albums);
+                            });
+            }
+            break;
+        }
+        case HoldKind::random: {
+            const bool sim = config().random_mode == RandomMode::similar && similar();
+            auto set_mode = [weak](RandomMode mode) {
+                if (auto self = std::static_pointer_cast<TransportPanel>(weak.lock())) {
+                    self->edit_config([mode](TransportConfig& c) { c.random_mode = mode; });
+                    self->redraw();
+                }
+            };
+            menu.action("playback-item-random", i18n::tr("playback-item-random"),
+                        check(!sim, "icons/dice-5.svg"),
+                        [set_mode] { set_mode(RandomMode::random); });
+            menu.action("library-play-similar", i18n::tr("library-play-similar"),
+                        check(sim, "icons/audio-waveform.svg"),
+                        [set_mode] { set_mode(RandomMode::similar); });
+            break;
+        }
+    }
+    set_hold_menu(std::move(menu), point);
+    redraw();
+}
+
+void TransportPanel::set_hold_menu(std::optional<panel_api::Menu> menu, QPointF point) {
+    if (hold_menu_model_) {
+        hold_menu_model_->deleteLater();
+        hold_menu_model_ = nullptr;
+    }
+    hold_menu_entries_ = std::move(menu);
+    if (hold_menu_entries_) {
+        hold_point_ = point;
+        hold_menu_model_ = new panel_api::MenuModel(*hold_menu_entries_, this);
+        connect(hold_menu_model_, &panel_api::MenuModel::triggered, this,
+                [this] { QTimer::singleShot(0, this, [this] { close_popups(); }); });
+    }
+    Q_EMIT popups_changed();
+}
+
+}  // namespace zyv::panels::transport::playback

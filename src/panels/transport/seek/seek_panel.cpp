@@ -1,0 +1,296 @@
+#include "panels/transport/seek/seek_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/messages.h"
+#include "panels/transport/seek/seek_texts.h"
+
+namespace zyv::panels::transport::seek {
+
+using S = SeekItem;
+
+SeekRenderKey seek_render_key(const std::optional<services::NowPlaying>& np,
+                              const services::TransportSnapshot& snapshot, float width) {
+    SeekRenderKey k;
+    if (np && np->live && np->live_timing) {
+        k.live = true;
+        return k;
+    }
+    k.snapshot = snapshot;
+    if (!np) return k;
+    const double pos = np->position;
+    k.whole_played = std::int64_t(std::floor(std::max(0.0, pos)));
+    if (np->duration) {
+        k.whole_left = std::int64_t(std::floor(std::max(0.0, *np->duration - pos)));
+        const double frac = *np->duration > 0 ? pos / *np->duration : 0;
+        k.half_pixels = width > 0 ? std::llround(2 * frac * width) : 0;
+    }
+    return k;
+}
+
+bool seek_key_redraws(const SeekRenderKey& kept, const SeekRenderKey& next) {
+    return kept.live || next.live || !(kept == next);
+}
+
+SeekStripPanel::SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                               SeekConfig config,
+                               std::function<std::chrono::steady_clock::time_point()> now)
+    : KindPanel(kind, std::move(config), context.tab_hosts),
+      context_(std::move(context)),
+      now_(std::move(now)) {
+    if (!now_) now_ = [] { return std::chrono::steady_clock::now(); };
+    built_ = now_();
+    if (context_.player)
+        connect(context_.player.data(), &services::Player::changed, this,
+                &SeekStripPanel::on_player);
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    const auto code = std::uint8_t(e);
+                    if (code >= 1 && code <= 4) return;
+                    bookmarks_for_.reset();
+                    redraw();
+                });
+}
+
+QUrl SeekStripPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/SeekStripPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> SeekStripPanel::duplicate() const {
+    return std::make_shared<SeekStripPanel>(kind(), context_, config(), now_);
+}
+
+void SeekStripPanel::on_player() {
+    auto* p = context_.player.data();
+    auto next = seek_render_key(p->now_playing(), p->transport_snapshot(), painted_width());
+    if (!seek_key_redraws(key_, next)) return;
+    key_ = std::move(next);
+    redraw();
+}
+
+void SeekStripPanel::redraw() {
+    ++redraws_;
+    Q_EMIT drawn();
+}
+
+SeekMode SeekStripPanel::mode() const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    if (!np) return SeekMode::idle;
+    if (!np->live) return SeekMode::file;
+    return np->live_timing ? SeekMode::station_tape : SeekMode::station_waiting;
+}
+
+const std::vector<float>& SeekStripPanel::bookmark_fractions(const services::NowPlaying& np) {
+    if (!bookmarks_for_ || !(*bookmarks_for_ == np.item)) {
+        bookmarks_for_ = np.item;
+        bookmark_ms_.clear();
+        if (context_.library) {
+            library::TrackLocation at{library::source_name(np.item.source), np.item.path,
+                                      np.item.sub_track};
+            for (const auto& b : context_.library->catalog_bookmarks_of(at))
+                bookmark_ms_.push_back(b.position_ms);
+        }
+    }
+    bookmark_fracs_.clear();
+    if (np.duration && *np.duration > 0)
+        for (auto ms : bookmark_ms_)
+            bookmark_fracs_.push_back(float(double(ms) / 1000.0 / *np.duration));
+    return bookmark_fracs_;
+}
+
+void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
+    out.clear();
+    painted_ = StripBounds{0, 0, width, height};
+    auto* p = context_.player.data();
+    auto np = p ? p->now_playing() : std::nullopt;
+    if (!np) return;
+    const double clock = std::chrono::duration<double>(now_() - built_).count();
+    const bool dim = np->live && !p->is_playing();
+    const SeekLook look = seek_look(config(), dim, clock);
+    const StripBounds b{0, 0, width, height};
+    if (np->live) {
+        if (!np->live_timing) return paint_seek_line_idle(b, look, out);
+        const auto& lt = *np->live_timing;
+        song_fracs_.clear();
+        cut_fracs_.clear();
+        if (auto shared = p->engine_shared()) {
+            for (const auto& m : shared->tape_title_marks())
+                song_fracs_.push_back(tape_fraction(m.behind_secs, lt.cap_secs));
+            for (const auto& m : shared->tape_reconnect_marks())
+                cut_fracs_.push_back(tape_fraction(m.behind_secs, lt.cap_secs));
+        }
+        TapeInputs in{{lt.cap_secs, lt.window_secs, lt.behind_secs}, song_fracs_, cut_fracs_};
+        return paint_live_tape(b, look, in, out);
+    }
+    LineInputs in;
+    if (np->duration && *np->duration > 0) in.played = float(np->position / *np->duration);
+    std::optional<AbFractions> ab;
+    const auto state = p->ab_loop_state();
+    if (np->duration && *np->duration > 0 && state.kind != services::AbLoopState::Kind::Off) {
+        ab = AbFractions{float(state.a / *np->duration), {}};
+        if (state.kind == services::AbLoopState::Kind::Running)
+            ab->b = float(state.b / *np->duration);
+    }
+    in.ab = ab;
+    if (config().bookmarks) in.bookmarks = bookmark_fractions(*np);
+    paint_seek_line(b, look, in, out);
+}
+
+void SeekStripPanel::seek_at_fraction(float fraction) {
+    auto* p = context_.player.data();
+    if (!p) return;
+    auto np = p->now_playing();
+    if (!np) return;
+    if (np->live_timing) {
+        const auto& lt = *np->live_timing;
+        p->seek_live(tape_seek_behind(fraction, {lt.cap_secs, lt.window_secs, lt.behind_secs}));
+        return;
+    }
+    if (np->live || !np->duration || !(*np->duration > 0) || !std::isfinite(fraction)) return;
+    p->seek_to(double(std::clamp(fraction, 0.0f, 1.0f)) * *np->duration);
+}
+
+void SeekStripPanel::press_strip(double x) {
+    const auto m = mode();
+    if (m != SeekMode::file && m != SeekMode::station_tape) return;
+    if (!painted_ || !(painted_->width > 0)) return;
+    seek_at_fraction(float(std::clamp((x - painted_->x) / painted_->width, 0.0, 1.0)));
+    redraw();
+}
+
+void SeekStripPanel::toggle_timings() {
+    edit_config([this](SeekConfig& c) { toggle_timing_pieces(c.items, remembered_); });
+    redraw();
+}
+
+void SeekStripPanel::go_live() {
+    if (context_.player) context_.player->go_live();
+}
+
+panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    auto self_of = [weak] { return std::static_pointer_cast<SeekStripPanel>(weak.lock()); };
+    auto tick = [](bool on) { return std::string(on ? "icons/check.svg" : ""); };
+    panel_api::Menu own;
+    own.action("seek-show-timings", i18n::tr("seek-show-timings"),
+               tick(holds_timing(config().items)), [self_of] {
+                   if (auto s = self_of()) s->toggle_timings();
+               });
+    own.action(
+        "seek-scrobble-marker", i18n::tr("seek-scrobble-marker"), tick(config().scrobble_marker),
+        [self_of] {
+            if (auto s = self_of()) {
+                s->edit_config([](SeekConfig& c) { c.scrobble_marker = !c.scrobble_marker; });
+                s->redraw();
+            }
+        });
+    own.action("seek-bookmarks", i18n::tr("seek-bookmarks"), tick(config().bookmarks), [self_of] {
+        if (auto s = self_of()) {
+            s->edit_config([](SeekConfig& c) { c.bookmarks = !c.bookmarks; });
+            s->redraw();
+        }
+    });
+    own.separator();
+    for (auto& e : menu.entries()) own.add(std::move(e));
+    return own;
+}
+
+QVariantList SeekStripPanel::qml_rows() const {
+    QVariantList rows;
+    for (const auto& row : seek_piece_rows(config().items)) {
+        QVariantList r;
+        for (S s : row) r.push_back(QString::fromLatin1(std::string(core::enum_text(s)).c_str()));
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+double SeekStripPanel::duration_secs() const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    return np && np->duration && !np->live ? *np->duration : 0;
+}
+
+QString SeekStripPanel::elapsed_qml() const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    if (!np) return {};
+    return QString::fromStdString(elapsed_text(np->position, np->title_started_at, np->duration));
+}
+
+QString SeekStripPanel::ending_qml() const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    if (!np) return {};
+    if (np->live) {
+        if (behind_live())
+            return QString::fromStdString(behind_text(np->live_timing->behind_secs, np->duration));
+        return QString::fromStdString(i18n::tr("transport-live"));
+    }
+    return QString::fromStdString(
+        ending_text(np->position, np->title_started_at, np->duration, config().show_total));
+}
+
+QString SeekStripPanel::duration_qml() const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    if (!np) return {};
+    if (np->live) return QString::fromStdString(i18n::tr("transport-live"));
+    return QString::fromStdString(duration_text(np->duration));
+}
+
+bool SeekStripPanel::behind_live() const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    return np && np->live && np->live_timing && np->live_timing->behind_secs > 0;
+}
+
+QVariantMap SeekStripPanel::live_badge() const {
+    QVariantMap m;
+    auto* p = context_.player.data();
+    auto np = p ? p->now_playing() : std::nullopt;
+    if (!np || !np->live) return m;
+    const bool behind = behind_live();
+    const bool paused = !p->is_playing();
+    const std::uint8_t state = np->entry_state;  // 0 opening, 1 live, 2 reconnecting, 3 dropped
+    QString tone = "accent", tip;
+    double opacity = 1;
+    bool pulse = false;
+    if (paused) {
+        tone = "text_muted";
+        opacity = 0.4;
+    } else if (state == 0 || state == 2) {
+        tone = "text_muted";
+        pulse = true;
+    } else if (state == 3) {
+        tone = "fixed_red";
+    } else if (behind) {
+        tone = "text_muted";
+    }
+    if (state == 0)
+        tip = QString::fromStdString(i18n::tr("transport-live-opening"));
+    else if (state == 2)
+        tip = QString::fromStdString(i18n::tr("transport-live-reconnecting"));
+    else if (state == 3)
+        tip = QString::fromStdString(i18n::tr("transport-live-dropped"));
+    else if (behind)
+        tip = QString::fromStdString(i18n::tr("transport-live-jump"));
+    m["tone"] = tone;
+    m["opacity"] = opacity;
+    m["pulse"] = pulse;
+    m["tooltip"] = tip;
+    m["text"] = QString::fromStdString(i18n::tr("transport-live"));
+    return m;
+}
+
+QString SeekStripPanel::hoverText(qreal fraction) const {
+    auto np = context_.player ? context_.player->now_playing() : std::nullopt;
+    if (!np) return {};
+    if (!np->live) {
+        if (!np->duration || !(*np->duration > 0)) return {};
+        return QString::fromStdString(
+            panel_api::hover_time_text(float(std::clamp(fraction, 0.0, 1.0)), *np->duration));
+    }
+    if (!np->live_timing) return {};
+    return QString::fromStdString(
+        shift_hover_text(float(fraction), np->live_timing->cap_secs, np->live_timing->window_secs));
+}
+
+}  // namespace zyv::panels::transport::seek

@@ -1,0 +1,102 @@
+#pragma once
+// The seek strip panel (kind "seek"): where playback is in the audible
+// entry, as a file's line or a station's time-shift tape, with time
+// readouts in the user's rows of pieces. A player notification redraws a
+// file's strip only when its render key changes (a whole second of time,
+// half a pixel of playhead, or the transport); a station's tape redraws on
+// every one. UI thread.
+
+#include <QPointer>
+#include <QVariantList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "dock/kinds/kind_panel.h"
+#include "panel_api/panel/panel_context.h"
+#include "panels/transport/seek/seek_config.h"
+#include "panels/transport/seek/seek_paint.h"
+
+namespace zyv::panels::transport::seek {
+
+/// What decides whether a notification redraws the panel.
+struct SeekRenderKey {
+    bool live = false;
+    services::TransportSnapshot snapshot;
+    std::int64_t whole_played = 0;
+    std::int64_t whole_left = 0;
+    std::int64_t half_pixels = 0;
+    bool operator==(const SeekRenderKey&) const = default;
+};
+SeekRenderKey seek_render_key(const std::optional<services::NowPlaying>& np,
+                              const services::TransportSnapshot& snapshot, float painted_width);
+/// Whether moving from `kept` to `next` redraws.
+bool seek_key_redraws(const SeekRenderKey& kept, const SeekRenderKey& next);
+
+enum class SeekMode : std::uint8_t { idle, file, station_tape, station_waiting };
+
+class SeekStripPanel : public dock::KindPanel<SeekConfig> {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ qml_rows NOTIFY changed)
+    Q_PROPERTY(int mode READ qml_mode NOTIFY drawn)
+    Q_PROPERTY(QString elapsedText READ elapsed_qml NOTIFY drawn)
+    Q_PROPERTY(QString endingText READ ending_qml NOTIFY drawn)
+    Q_PROPERTY(QString durationText READ duration_qml NOTIFY drawn)
+    Q_PROPERTY(bool behind READ behind_live NOTIFY drawn)
+    Q_PROPERTY(QVariantMap liveBadge READ live_badge NOTIFY drawn)
+    Q_PROPERTY(double duration READ duration_secs NOTIFY drawn)
+public:
+    SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelContext context, SeekConfig config,
+                   std::function<std::chrono::steady_clock::time_point()> now = {});
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    panel_api::PanelSize default_min_size() const override { return {160, 40}; }
+
+    SeekMode mode() const;
+    /// Fills `out` with the strip's shapes for a strip of that size at the
+    /// origin, and records the painted bounds.
+    void paint_strip(float width, float height, SeekPaint& out);
+    /// Seeks to `fraction` of the strip (a station's tape: seconds behind).
+    void seek_at_fraction(float fraction);
+    void press_strip(double x);
+    void toggle_timings();
+    void go_live();
+    std::uint64_t redraws() const { return redraws_; }
+    float painted_width() const { return painted_ ? painted_->width : 0; }
+
+    QVariantList qml_rows() const;
+    int qml_mode() const { return int(mode()); }
+    QString elapsed_qml() const;
+    QString ending_qml() const;
+    QString duration_qml() const;
+    bool behind_live() const;
+    QVariantMap live_badge() const;
+    double duration_secs() const;
+
+    Q_INVOKABLE void pressStrip(qreal x) { press_strip(x); }
+    Q_INVOKABLE void goLive() { go_live(); }
+    Q_INVOKABLE QString hoverText(qreal fraction) const;
+
+Q_SIGNALS:
+    void drawn();
+
+private:
+    void on_player();
+    void redraw();
+    const std::vector<float>& bookmark_fractions(const services::NowPlaying& np);
+
+    panel_api::PanelContext context_;
+    std::function<std::chrono::steady_clock::time_point()> now_;
+    std::chrono::steady_clock::time_point built_;
+    std::optional<std::vector<SeekItem>> remembered_;
+    SeekRenderKey key_;
+    std::optional<StripBounds> painted_;
+    std::optional<services::ItemKey> bookmarks_for_;
+    std::vector<std::int64_t> bookmark_ms_;
+    std::vector<float> bookmark_fracs_, song_fracs_, cut_fracs_;
+    std::uint64_t redraws_ = 0;
+};
+
+}  // namespace zyv::panels::transport::seek

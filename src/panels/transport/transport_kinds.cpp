@@ -1,0 +1,75 @@
+#include "panels/transport/transport_kinds.h"
+
+#include <variant>
+
+#include "base/log.h"
+#include "dock/kinds/panel_kinds.h"
+#include "dock/tree/dock_area.h"
+#include "panels/transport/playback/transport_panel.h"
+#include "panels/transport/seek/seek_panel.h"
+
+namespace zyv::panels {
+namespace {
+
+constexpr std::string_view kTarget = "zyv::panels";
+
+const dock::PanelKind& kind_named(std::string_view name) {
+    return *dock::find_panel_kind(name);
+}
+
+// The saved configuration of a node read by `read`, or `fallback` with a
+// warning naming the record when it does not decode.
+template <class Config, class Read>
+Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Read read,
+                    Config fallback) {
+    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
+    if (!payload) return fallback;
+    auto config = read(payload->config);
+    if (config) return std::move(*config);
+    base::log_warn(kTarget, "{} did not decode, the panel starts from its defaults: {}", type,
+                   config.error().message);
+    return fallback;
+}
+
+panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
+    if (auto a = area.lock()) return a->context();
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<panel_api::PanelView> new_transport_panel(const panel_api::PanelContext& context,
+                                                          QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<transport::playback::TransportPanel>(
+        kind_named("playback"), context, transport::playback::transport_default());
+}
+
+dock::PanelFactory transport_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        namespace pb = transport::playback;
+        return std::make_shared<pb::TransportPanel>(
+            kind_named("playback"), context_of(area),
+            saved_config(info, "zyv_panels::transport::playback::TransportConfig",
+                         pb::transport_config_from_json, pb::transport_default()));
+    };
+}
+
+std::shared_ptr<panel_api::PanelView> new_seek_panel(const panel_api::PanelContext& context,
+                                                     QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<transport::seek::SeekStripPanel>(
+        kind_named("seek"), context, transport::seek::seek_config_default());
+}
+
+dock::PanelFactory seek_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        namespace sk = transport::seek;
+        return std::make_shared<sk::SeekStripPanel>(
+            kind_named("seek"), context_of(area),
+            saved_config(info, "zyv_panels::transport::seek::SeekConfig", sk::seek_config_from_json,
+                         sk::seek_config_default()));
+    };
+}
+
+}  // namespace zyv::panels

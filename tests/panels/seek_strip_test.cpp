@@ -1,0 +1,292 @@
+// The seek strip's record (older forms, per-row cleaning, round trips,
+// non-finite input), "Show Timings", the painters by their geometry, the
+// station tape's fractions, the time texts and the render key.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "i18n/messages.h"
+#include "panels/transport/seek/seek_config.h"
+#include "panels/transport/seek/seek_paint.h"
+#include "panels/transport/seek/seek_panel.h"
+#include "panels/transport/seek/seek_texts.h"
+
+namespace zyv::panels::transport::seek {
+namespace {
+
+using core::Json;
+using enum SeekItem;
+
+std::vector<SeekItem> items_of(std::string_view text) {
+    auto c = seek_config_from_json(Json::parse(text));
+    EXPECT_TRUE(c) << text << ": " << (c ? "" : c.error().message);
+    return c ? c->items : std::vector<SeekItem>{};
+}
+
+TEST(SeekConfigCodec, OlderTimingsAndPerRowCleaning) {
+    const struct {
+        const char* json;
+        std::vector<SeekItem> items;
+    } cases[] = {
+        {"{}", {elapsed, strip, ending}},
+        {R"({"timings": false})", {strip}},
+        {R"({"items": null, "timings": false})", {strip}},
+        {R"({"items": ["elapsed", "elapsed", "strip", "break", "elapsed", "spacer", "spacer"]})",
+         {elapsed, strip, break_, elapsed, spacer, spacer}},
+        {R"({"items": ["break", "strip", "break", "break"]})", {break_, strip, break_, break_}},
+        {R"({"items": ["strip", "break", "elapsed", "spacer", "duration"]})",
+         {strip, break_, elapsed, spacer, duration}},
+        {R"({"items": []})", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(items_of(c.json), c.items) << c.json;
+}
+
+TEST(SeekConfigCodec, WritesEveryOwnKeyInOrderNoTimingsAndKeepsUnclampedValues) {
+    auto c = seek_config_from_json(Json::parse(R"({"timings": false, "thickness": 40})"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->thickness, 40.0f);
+    auto out = core::config_to_json(*c);
+    ASSERT_TRUE(out);
+    std::vector<std::string> keys;
+    for (auto& [k, v] : out->items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"show_total", "scrobble_marker", "bookmarks",
+                                              "thickness", "rounding", "playhead", "playhead_width",
+                                              "playhead_full", "playhead_max", "live_lead_in",
+                                              "live_dash_len", "live_sweep", "items"}));
+    EXPECT_EQ((*out)["items"], Json::parse(R"(["strip"])"));
+    EXPECT_EQ((*out)["thickness"], 40.0);
+    auto back = seek_config_from_json(*out);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, *c);
+    for (const auto& p : seek_presets()) {
+        auto again = seek_config_from_json(*core::config_to_json(p.config));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(*again, p.config) << p.label_id;
+    }
+}
+
+TEST(SeekConfigCodec, UnknownPieceListsTheNamesAndNonFiniteSettersAreIgnored) {
+    auto r = seek_config_from_json(Json::parse(R"({"items": ["strip", "title"]})"));
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().message.find("unknown variant `title`, expected one of `elapsed`, `strip`, "
+                                     "`ending`, `duration`, `spacer`, "
+                                     "`divider`, `break`"),
+              std::string::npos)
+        << r.error().message;
+    auto bad = seek_config_from_json(Json::parse(R"({"live_lead_in": "dotted"})"));
+    ASSERT_FALSE(bad);
+
+    // An infinity kept in the record would be saved as null and the whole
+    // configuration refused on the next start.
+    SeekConfig c;
+    set_finite(c.thickness, std::numeric_limits<float>::infinity());
+    set_finite(c.rounding, std::nanf(""));
+    set_finite(c.playhead_max, 12);
+    EXPECT_EQ(c.thickness, 6.0f);
+    EXPECT_EQ(c.rounding, 0.0f);
+    EXPECT_EQ(c.playhead_max, 12.0f);
+    EXPECT_TRUE(seek_config_from_json(*core::config_to_json(c)));
+}
+
+TEST(SeekTimings, HideAndShowWithTheRememberedList) {
+    std::vector<SeekItem> items{elapsed, strip, ending};
+    std::optional<std::vector<SeekItem>> remembered;
+    toggle_timing_pieces(items, remembered);
+    EXPECT_EQ(items, std::vector<SeekItem>{strip});
+    toggle_timing_pieces(items, remembered);
+    EXPECT_EQ(items, (std::vector<SeekItem>{elapsed, strip, ending}));
+    toggle_timing_pieces(items, remembered);
+    items = {strip, duration};
+    toggle_timing_pieces(items, remembered);
+    EXPECT_EQ(items, (std::vector<SeekItem>{elapsed, strip, ending, duration}));
+    items = {ending};
+    toggle_timing_pieces(items, remembered);
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(seek_piece_rows({break_, break_}).empty());
+}
+
+const SeekFill* first_of(const SeekPaint& p, Ink ink, float alpha) {
+    for (const auto& f : p.fills)
+        if (f.ink == ink && std::abs(f.alpha - alpha) < 1e-4) return &f;
+    return nullptr;
+}
+
+TEST(SeekLinePaint, LineClampsThicknessAndRadiusAndCentres) {
+    const struct {
+        float thickness, rounding, height;
+        float t, r;
+    } cases[] = {{0, 0, 24, 1, 0},
+                 {-3, 0, 24, 1, 0},
+                 {40, 0, 24, 24, 0},
+                 {4, 8, 24, 4, 2},
+                 {6, 1, 24, 6, 1}};
+    for (const auto& c : cases) {
+        SeekLook look;
+        look.thickness = c.thickness;
+        look.rounding = c.rounding;
+        look.playhead = false;
+        SeekPaint p;
+        paint_seek_line({10, 5, 200, c.height}, look, {}, p);
+        ASSERT_EQ(p.fills.size(), 1u);
+        EXPECT_FLOAT_EQ(p.fills[0].height, c.t);
+        EXPECT_FLOAT_EQ(p.fills[0].radius, c.r);
+        EXPECT_FLOAT_EQ(p.fills[0].y, 5 + (c.height - c.t) / 2);
+        EXPECT_FLOAT_EQ(p.fills[0].width, 200);
+    }
+    SeekPaint none;
+    paint_seek_line({0, 0, 0, 20}, SeekLook{}, {}, none);
+    EXPECT_TRUE(none.fills.empty());
+}
+
+TEST(SeekLinePaint, LoadedPlayedAbAndPlayhead) {
+    SeekLook look;
+    look.playhead_max = 12;
+    const std::pair<float, float> loaded[] = {{0.8f, 0.5f}, {-0.2f, 1.4f}};
+    LineInputs in;
+    in.loaded = loaded;
+    in.played = 0;
+    in.ab = AbFractions{0.25f, 0.5f};
+    SeekPaint p;
+    paint_seek_line({0, 0, 400, 40}, look, in, p);
+    // The reversed range draws nothing, the overlong one the whole width.
+    int loaded_spans = 0;
+    for (const auto& f : p.fills)
+        if (std::abs(f.alpha - 1.0f / 3) < 1e-4) {
+            ++loaded_spans;
+            EXPECT_FLOAT_EQ(f.width, 400);
+        }
+    EXPECT_EQ(loaded_spans, 1);
+    EXPECT_EQ(first_of(p, Ink::accent, 1.0f), nullptr);  // nothing played
+    auto* band = first_of(p, Ink::accent, 48.0f / 255);
+    ASSERT_NE(band, nullptr);
+    EXPECT_FLOAT_EQ(band->x, 100);
+    EXPECT_FLOAT_EQ(band->width, 100);
+    const auto& head = p.fills.back();
+    EXPECT_EQ(head.ink, Ink::highlight);
+    EXPECT_FLOAT_EQ(head.x, -1);  // centred on the left edge
+    EXPECT_FLOAT_EQ(head.height, 12);
+    EXPECT_FLOAT_EQ(head.y, 14);
+    look.playhead_max = 2;  // below the thickness: as tall as the line
+    SeekPaint q;
+    paint_playhead({0, 0, 400, 40}, look, 50, q);
+    EXPECT_FLOAT_EQ(q.fills[0].height, 6);
+}
+
+TEST(SeekLinePaint, MarksNeedHeightAndOnlyAPausedStationDims) {
+    const float marks[] = {0.5f};
+    LineInputs in;
+    in.bookmarks = marks;
+    in.cues = marks;
+    SeekPaint p;
+    paint_seek_line({0, 0, 100, 5}, SeekLook{}, in, p);
+    EXPECT_TRUE(p.marks.empty());
+    paint_seek_line({0, 0, 100, 20}, SeekLook{}, in, p);
+    EXPECT_FALSE(p.marks.empty());
+    SeekLook dim;
+    dim.dim = true;
+    SeekPaint d;
+    paint_seek_line_idle({0, 0, 100, 20}, dim, d);
+    EXPECT_FLOAT_EQ(d.fills[0].alpha, 42.0f / 255);
+}
+
+TEST(LiveTape, FractionsLeadInAndSeekLimits) {
+    // A quarter filled: the lead-in covers three quarters and holds the playhead out.
+    TapeTimes t{400, 100, 300};
+    auto g = tape_geometry(800, t);
+    EXPECT_FLOAT_EQ(g.lead_in, 600);
+    EXPECT_FLOAT_EQ(g.playhead_x, 600);
+    EXPECT_DOUBLE_EQ(tape_seek_behind(0.1f, t), 100);  // limited to the filled part
+    EXPECT_DOUBLE_EQ(tape_seek_behind(1.0f, t), 0);
+    // Without a window every mark and the playhead sit at the right end, never NaN.
+    EXPECT_FLOAT_EQ(tape_fraction(30, 0), 1.0f);
+    auto zero = tape_geometry(800, {0, 0, 5});
+    EXPECT_FLOAT_EQ(zero.lead_in, 0);
+    EXPECT_FLOAT_EQ(zero.playhead_x, 800);
+    const float songs[] = {tape_fraction(20, 0)};
+    const float cuts[] = {tape_fraction(10, 0)};
+    SeekPaint p;
+    paint_live_tape({0, 0, 800, 20}, SeekLook{}, {{0, 0, 5}, songs, cuts}, p);
+    for (const auto& f : p.fills) EXPECT_TRUE(std::isfinite(f.x) && std::isfinite(f.width));
+    for (const auto& m : p.marks) EXPECT_TRUE(std::isfinite(m.triangle.a.x));
+}
+
+TEST(LiveTape, DashesClampAndTheSweepSplitsThemIntoGradients) {
+    const struct {
+        float dash;
+        float expect;
+    } cases[] = {{0, 1}, {100, 24}, {4, 4}};
+    for (const auto& c : cases) {
+        SeekLook look;
+        look.dash_len = c.dash;
+        look.playhead = false;
+        SeekPaint p;
+        paint_live_tape({0, 0, 400, 20}, look, {{100, 50, 0}, {}, {}}, p);
+        ASSERT_FALSE(p.fills.empty());
+        EXPECT_FLOAT_EQ(p.fills[0].width, c.expect) << c.dash;
+        EXPECT_FLOAT_EQ(p.fills[1].x, 2 * c.expect) << c.dash;
+    }
+    SeekLook sweep;
+    sweep.lead_in = LeadIn::faint;
+    sweep.sweep_on = true;
+    sweep.sweep_pos = 0.5f;
+    sweep.playhead = false;
+    SeekPaint p;
+    paint_live_tape({0, 0, 400, 20}, sweep, {{100, 50, 0}, {}, {}}, p);
+    // 200 px of lead-in in 25 pieces of 8 px, brightest at the middle.
+    int pieces = 0;
+    float brightest = 0;
+    for (const auto& f : p.fills)
+        if (f.alpha_end) {
+            ++pieces;
+            brightest = std::max(brightest, *f.alpha_end);
+        }
+    EXPECT_EQ(pieces, 25);
+    EXPECT_NEAR(brightest, 26.0f * 2.6f / 255, 0.01);
+}
+
+TEST(SeekTexts, MinutesWidthEndingAndLiveLabels) {
+    EXPECT_EQ(minutes_width(599), 1);
+    EXPECT_EQ(minutes_width(600), 2);
+    EXPECT_EQ(minutes_width(7200), 3);
+    EXPECT_EQ(minutes_width(std::nullopt), 1);
+    EXPECT_EQ(elapsed_text(5, std::nullopt, 600), "00:05");
+    EXPECT_EQ(ending_text(5, std::nullopt, 600, false), "-09:55");
+    EXPECT_EQ(ending_text(5, std::nullopt, 600, true), "10:00");
+    EXPECT_EQ(ending_text(5, std::nullopt, std::nullopt, false), "-:--");
+    EXPECT_EQ(duration_text(std::nullopt), "-:--");
+    EXPECT_EQ(elapsed_text(70, 60.0, std::nullopt), "0:10");
+    EXPECT_EQ(behind_text(95.7, std::nullopt), "-1:35");
+    EXPECT_EQ(shift_hover_text(1.0f, 400, 100), i18n::tr("transport-live"));
+    EXPECT_EQ(shift_hover_text(0.0f, 400, 100), "-1:40");
+}
+
+TEST(SeekRenderKey, RedrawsPerSecondHalfPixelOrTransportAndAlwaysOnATape) {
+    services::NowPlaying np;
+    np.duration = 600;
+    np.position = 10.2;
+    services::TransportSnapshot snap;
+    const auto k0 = seek_render_key(np, snap, 1920);
+    np.position = 10.3;  // 0.1 s on 1920 px: 0.64 px, about one half-pixel step
+    const auto k1 = seek_render_key(np, snap, 1920);
+    np.position = 10.3001;
+    EXPECT_FALSE(seek_key_redraws(k1, seek_render_key(np, snap, 1920)));
+    EXPECT_TRUE(seek_key_redraws(k0, k1));
+    // On a narrow strip 10 ms moves less than half a pixel: no redraw.
+    np.position = 10.2;
+    const auto narrow = seek_render_key(np, snap, 100);
+    np.position = 10.21;
+    EXPECT_FALSE(seek_key_redraws(narrow, seek_render_key(np, snap, 100)));
+    np.position = 11.0;  // a new whole second
+    EXPECT_TRUE(seek_key_redraws(narrow, seek_render_key(np, snap, 100)));
+    snap.playing = true;
+    EXPECT_TRUE(seek_key_redraws(k0, seek_render_key(np, snap, 1920)));
+    services::NowPlaying live;
+    live.live = true;
+    live.live_timing = services::LiveTiming{};
+    const auto kl = seek_render_key(live, snap, 1920);
+    EXPECT_TRUE(seek_key_redraws(kl, kl));
+}
+
+}  // namespace
+}  // namespace zyv::panels::transport::seek

@@ -1,0 +1,233 @@
+// The transport and seek strip views offscreen over a real player on a
+// memory output: a ten-minute track queued paused, Play pressed, the strip
+// pressed at three quarters, the volume wheeled, Pause pressed; hold buttons
+// and the panel's own menu on an injected timer; and a screenshot.
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "dock/kinds/panel_kinds.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/panels.h"
+#include "panels/transport/playback/transport_panel.h"
+#include "panels/transport/seek/seek_panel.h"
+#include "panels/transport/seek/seek_strip_item.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::panels::transport {
+namespace {
+
+using namespace std::chrono_literals;
+using playback::PlaybackItem;
+using P = PlaybackItem;
+
+class TransportQml : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services::PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = dir / "library.db";
+        player = std::make_unique<services::Player>(std::move(env));
+        context.player = player.get();
+    }
+    void queue_paused_track() {
+        // Mono 8 kHz keeps ten minutes small on disk.
+        const auto path = (dir / "03 Title.flac").string();
+        ASSERT_TRUE(zyv::playback::testing::run_tool({"sox", "-n", "-r", "8000", "-c", "1", "-b",
+                                                      "16", path, "synth", "600", "sine", "330"}));
+        player->start_engine(std::vector<services::ItemKey>{services::testing::local(path)}, 0,
+                             true, {}, false, 0);
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                auto np = player->now_playing();
+                return np && np->duration && *np->duration > 599;
+            },
+            15000));
+    }
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w, int h) {
+        engine = std::make_unique<QQmlEngine>();
+        panels::install_panels(*engine);
+        panel_api::install_panel_windows(*engine);
+        QString errors;
+        root = test::create_qml(
+            *engine,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
+                QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                "\n property alias panel: view.panel\n " + type +
+                " { id: view; anchors.fill: parent }\n}",
+            &errors);
+        EXPECT_TRUE(root) << errors.toStdString();
+        if (!root) return nullptr;
+        root->setProperty("panel", QVariant::fromValue<QObject*>(panel));
+        window = qobject_cast<QQuickWindow*>(root.get());
+        window->show();
+        EXPECT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+        return window->contentItem();
+    }
+    QPoint centre(QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    zyv::playback::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    std::unique_ptr<services::Player> player;
+    panel_api::PanelContext context;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
+    queue_paused_track();
+    auto config = playback::transport_default();
+    config.items.push_back(P::volume);
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config);
+    ASSERT_TRUE(show("TransportPanel", panel.get(), 420, 48));
+    auto* play = test::find_named(window, "play");
+    ASSERT_NE(play, nullptr);
+    auto* icon = test::find_named(play, "icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->property("path").toString().endsWith("play.svg"));
+
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(play));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(play));
+    ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 5000));
+    ASSERT_TRUE(
+        test::wait_until([&] { return icon->property("path").toString().endsWith("pause.svg"); }));
+    const double before = player->now_playing()->position;
+    ASSERT_TRUE(
+        test::wait_until([&] { return player->now_playing()->position > before + 0.3; }, 5000));
+
+    // Three lines up from 0.5 is 0.55.
+    player->set_volume(0.5f);
+    ASSERT_TRUE(test::wait_until([&] { return panel->snapshot().volume == 0.5f; }));
+    auto* volume = test::find_named(window, "volume");
+    ASSERT_NE(volume, nullptr);
+    QWheelEvent wheel(QPointF(centre(volume)), QPointF(centre(volume)), {}, QPoint(0, 360),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_NEAR(player->settings().session.volume, 0.55f, 1e-5);
+
+    const auto grab = window->grabWindow();
+    ASSERT_FALSE(grab.isNull());
+    grab.save(QString::fromStdString((dir / "transport.png").string()));
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/transport.png");
+
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(play));
+    ASSERT_TRUE(test::wait_until([&] { return !player->is_playing(); }, 5000));
+    const double stopped = player->now_playing()->position;
+    test::wait_until([] { return false; }, 300);
+    EXPECT_NEAR(player->now_playing()->position, stopped, 0.05);  // the clock stands
+}
+
+TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
+    queue_paused_track();
+    auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                        seek::seek_config_default());
+    ASSERT_TRUE(show("SeekStripPanel", panel.get(), 600, 40));
+    auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(test::wait_until([&] {
+        return panel->painted_width() > 300 && strip->width() > 300;
+    })) << strip->width();
+    const QPointF at = strip->mapToScene(QPointF(strip->width() * 0.75, strip->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
+    ASSERT_TRUE(test::wait_until(
+        [&] { return std::abs(player->now_playing()->position - 450) <= 1; }, 5000))
+        << player->now_playing()->position;
+    auto* ending = test::find_named(window, "seek-ending");
+    ASSERT_NE(ending, nullptr);
+    // Ten minutes pad the minutes to two digits.
+    const QRegularExpression ending_text("^-02:(29|30|31)$"), elapsed_text("^07:(29|30|31)$");
+    EXPECT_TRUE(ending_text.match(panel->ending_qml()).hasMatch())
+        << panel->ending_qml().toStdString();
+    EXPECT_TRUE(elapsed_text.match(panel->elapsed_qml()).hasMatch())
+        << panel->elapsed_qml().toStdString();
+    EXPECT_FALSE(strip->vertices().empty());
+    const auto grab = window->grabWindow();
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/seek.png");
+}
+
+TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
+    std::vector<std::function<void()>> timers;
+    playback::TransportDeps deps;
+    deps.after = [&](std::chrono::milliseconds d, std::function<void()> task) {
+        EXPECT_EQ(d, 350ms);
+        timers.push_back(std::move(task));
+    };
+    deps.similar_available = [] { return true; };
+    auto config = playback::transport_default();
+    config.items = {P::shuffle, P::crossfade, P::random, P::stop};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config, deps);
+    player->set_crossfade(4);
+
+    // Released before the timer: crossfade toggles, no menu.
+    panel->press(1, {10, 10});
+    panel->release(1);
+    EXPECT_EQ(player->settings().crossfade_secs, 0.0f);
+    timers.back()();
+    EXPECT_EQ(panel->open_menu(), nullptr);
+
+    // Two quick presses: only the second can open a menu.
+    player->set_crossfade(3);
+    panel->press(1, {10, 10});
+    panel->press(1, {12, 10});
+    timers[timers.size() - 2]();
+    EXPECT_EQ(panel->open_menu(), nullptr);
+    timers.back()();
+    ASSERT_NE(panel->open_menu(), nullptr);
+    EXPECT_EQ(panel->open_menu()->ids(),
+              (std::vector<std::string>{"crossfade-0.0", "crossfade-2.0", "crossfade-3.0",
+                                        "crossfade-4.0", "crossfade-6.0", "crossfade-10.0", "-",
+                                        "playback-crossfade-inside-albums"}));
+    EXPECT_EQ(panel->open_menu()->find("crossfade-3.0")->icon, "icons/check.svg");
+    panel->release(1);  // after the menu opened: no toggle
+    EXPECT_EQ(player->settings().crossfade_secs, 3.0f);
+    panel_api::activate(*panel->open_menu()->find("crossfade-6.0"));
+    EXPECT_EQ(player->settings().crossfade_secs, 6.0f);
+
+    // The shuffle order changes without switching shuffle on.
+    panel->press(0, {1, 1});
+    timers.back()();
+    panel->release(0);
+    ASSERT_NE(panel->open_menu(), nullptr);
+    panel_api::activate(*panel->open_menu()->find("button-state-shuffle-similar"));
+    EXPECT_EQ(player->settings().session.shuffle_mode, core::ShuffleMode::similar);
+    EXPECT_FALSE(player->settings().session.shuffle);
+
+    // The draw menu changes the saved mode.
+    panel->press(2, {1, 1});
+    timers.back()();
+    panel_api::activate(*panel->open_menu()->find("library-play-similar"));
+    EXPECT_EQ(panel->config().random_mode, playback::RandomMode::similar);
+    EXPECT_EQ(panel->dump()["random_mode"], "similar");
+}
+
+TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, playback::transport_default());
+    auto menu = panel->popup_menu({}, {});
+    EXPECT_EQ(menu.ids().front(), "playback-menu-stop");
+    EXPECT_EQ(menu.find("playback-menu-stop")->icon, "");
+    panel_api::activate(*menu.find("playback-menu-stop"));
+    EXPECT_EQ(panel->config().items[5], P::stop);
+    EXPECT_EQ(panel->popup_menu({}, {}).find("playback-menu-stop")->icon, "icons/check.svg");
+
+    const auto redraws = panel->redraws();
+    Q_EMIT player->changed();  // nothing drawn changed
+    EXPECT_EQ(panel->redraws(), redraws);
+    player->cycle_loop_mode();
+    Q_EMIT player->changed();
+    EXPECT_EQ(panel->redraws(), redraws + 1);
+    EXPECT_EQ(panel->faces()[6].icon, "icons/repeat.svg");  // queue
+    EXPECT_EQ(panel->faces()[6].tone, playback::Tone::accent);
+}
+
+}  // namespace
+}  // namespace zyv::panels::transport
