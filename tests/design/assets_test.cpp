@@ -53,7 +53,7 @@ TEST(Assets, TableIsSortedAndHoldsTheIconsLogoAndDiscs) {
         EXPECT_NE(svg.find("viewBox=\"0 0 24 24\""), std::string::npos) << a.path;
         EXPECT_NE(svg.find("currentColor"), std::string::npos) << a.path;
     }
-    EXPECT_EQ(icons, 110u);
+    EXPECT_EQ(icons, 112u);
     // Icons, logo and discs, then eight workspace packages with two previews each.
     EXPECT_EQ(table.size(), 139u);
     for (const char* path :
