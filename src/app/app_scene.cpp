@@ -2,19 +2,44 @@
 
 #include <QQmlComponent>
 
+#include <mutex>
+
+#include "app/workspace/workspace.h"
 #include "base/log.h"
+#include "dock/view/dock_install.h"
 #include "panel_kit/kit.h"
+
+// Generated with the module; a static library's registration would otherwise
+// never be linked in.
+extern void qml_register_types_Zyv_App();
 
 namespace zyv {
 
-QQuickWindow* load_main_scene(QQmlApplicationEngine& engine) {
+void install_app_qml(QQmlEngine& engine) {
     panel_kit::install_kit(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
-        base::log_error("zyv::startup", "the main scene did not load");
+    dock::install_dock(engine);
+    static std::once_flag registered;
+    std::call_once(registered, [] { qml_register_types_Zyv_App(); });
+}
+
+QQuickWindow* create_workspace_window(QQmlEngine& engine, workspace::Workspace* workspace) {
+    install_app_qml(engine);
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/WorkspaceWindow.qml")));
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("workspace"), QVariant::fromValue(static_cast<QObject*>(workspace))}});
+    auto* window = qobject_cast<QQuickWindow*>(made);
+    if (!window) {
+        base::log_error("zyv::startup", "the main window did not load: {}",
+                        component.errorString().toStdString());
+        delete made;
+        delete workspace;
         return nullptr;
     }
-    return qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    workspace->setParent(window);
+    workspace->attach(window);
+    return window;
 }
 
 }  // namespace zyv

@@ -1,13 +1,23 @@
 #pragma once
-// Loading of the root QML scene, shared by main() and the UI tests.
+// The main window's QML, shared by start-up and the UI tests.
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
+
+namespace zyv::workspace {
+class Workspace;
+}
 
 namespace zyv {
 
-/// Loads the main scene into `engine` and returns its window, or nullptr when the
-/// scene failed to load (errors are logged).
-QQuickWindow* load_main_scene(QQmlApplicationEngine& engine);
+/// Makes the program's QML modules (the kit, the panel framework, the dock
+/// and the application's own) available to `engine`. Once per engine is
+/// enough; later calls do nothing new. UI thread.
+void install_app_qml(QQmlEngine& engine);
+
+/// Builds a main window around `workspace` (not shown yet) and hands the
+/// workspace its window, which then owns it. Null, with the errors logged,
+/// when the window's QML does not load.
+QQuickWindow* create_workspace_window(QQmlEngine& engine, workspace::Workspace* workspace);
 
 }  // namespace zyv

@@ -22,6 +22,7 @@
 #include "app/startup/single_instance.h"
 #include "app/startup/socket_path.h"
 #include "app/startup/startup_routine.h"
+#include "app/workspaces/package_store.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
 #include "library/scanner/mp4_fragments.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     startup::install_gpu_loss_handler(startup::GpuLossRestart(launched, args));
-    zyv::core::register_workspace_writer(startup::store_workspace_package);
+    zyv::core::register_workspace_writer(zyv::workspaces::write_migrated_workspace);
     // The engine reads fragmented MP4 lengths through the library's box walker.
     zyv::playback::set_mp4_duration_probe(zyv::library::mp4_fragment_duration);
     startup::later::install_app_callbacks();
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     zyv::core::set_app_hooks(startup::design_hooks());
 
     startup::Launch launch = startup::parse_launch_args(args);
+    startup::set_fixed_window_size(startup::window_size_arg(args));
     startup::ListenerState listener;
     if (!startup::wants_new_instance(args)) {
         const auto socket = startup::instance_socket_path(zyv::core::data_dir());

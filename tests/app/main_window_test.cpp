@@ -3,24 +3,37 @@
 #include <QQmlApplicationEngine>
 
 #include "app/app_scene.h"
+#include "app/workspace/workspace.h"
+#include "design/palette.h"
 #include "ui_test_support.h"
 
 namespace zyv {
 namespace {
 
-// The main window really draws: its first frame holds the background and the
-// placeholder in the dark palette's colours, not an empty or black buffer.
+// The main window really draws: a window whose workspace restores nothing
+// shows the launcher on the elevated background of the palette in force,
+// with its texts, and no empty or black buffer.
 TEST(MainWindow, FirstFrameIsDrawn) {
     QQmlApplicationEngine engine;
-    QQuickWindow* window = load_main_scene(engine);
+    auto* ws = new workspace::Workspace(workspace::LayoutChoice::empty(), {}, {});
+    QQuickWindow* window = create_workspace_window(engine, ws);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), "main-window");
+    window->resize(1280, 720);
     QImage frame = test::grab_first_frame(window);
     ASSERT_FALSE(frame.isNull()) << "no frame was drawn";
     const int total = frame.width() * frame.height();
-    EXPECT_GT(test::count_near(frame, qRgb(0x12, 0x12, 0x12)), total / 2);
-    EXPECT_GT(test::count_near(frame, qRgb(0xff, 0xb3, 0x00)), 1000);
+    auto rgb = [](const design::Color& c) {
+        return qRgb(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5));
+    };
+    const int elevated =
+        std::max(test::count_near(frame, rgb(design::dark_palette().bg_elevated)),
+                 test::count_near(frame, rgb(design::light_palette().bg_elevated)));
+    EXPECT_GT(elevated, total / 2);
+    // The launcher's texts and chips are drawn over it.
+    EXPECT_LT(elevated, total - 2000);
     EXPECT_EQ(test::count_near(frame, qRgb(0, 0, 0), 2), 0);
+    delete window;
 }
 
 }  // namespace

@@ -6,8 +6,15 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <cstdlib>
+
+#include "app/startup/test_support.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The windows read and may write settings: never the user's own.
+    zyv::test::TempFolder data_home;
+    ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -3,16 +3,16 @@
 
 #include "app/startup/builtin_shaders.h"
 
-#include "base/hash.h"
 #include "base/log.h"
 #include "core/json/codec.h"
 #include "core/store/live_settings.h"
 #include "design/assets/assets.h"
+#include "panel_api/shaders/shader_program.h"
 
 namespace zyv::startup {
 
 std::string shader_source_digest(std::string_view source) {
-    return base::to_hex(base::sha256(source));
+    return panel_api::shader_source_digest(source);
 }
 
 std::set<std::string> shader_digests_of(

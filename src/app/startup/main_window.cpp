@@ -5,12 +5,17 @@
 
 #include "app/startup/main_window.h"
 
+#include "app/workspace/main_window_opener.h"
+#include "app/workspace/window_state.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "app/workspace/workspace_services.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,14 +27,16 @@
 #include "app/startup/display_session.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
-#include "panel_kit/chrome/window_edges.h"
+#include "app/startup/launch_args.h"
 #include "app/startup/window_placement.h"
 #include "base/log.h"
-#include "panel_kit/theme/appearance.h"
+#include "core/settings/paths.h"
 #include "panel_api/windows/launch_delivery.h"
 #include "panel_api/windows/window_ids.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/chrome/window_edges.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::startup {
@@ -69,7 +76,8 @@ void follow_normal_geometry(QQuickWindow* window) {
         if (window->windowStates() == Qt::WindowNoState && window->isVisible())
             normal_rects()[window] = current_rect(window);
     };
-    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+    for (auto changed :
+         {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(window, changed, window, note);
     QObject::connect(window, &QObject::destroyed, [window] { normal_rects().erase(window); });
 }
@@ -83,7 +91,8 @@ void follow_closing(QQuickWindow* window) {
         const core::WindowState state = main_window_state(window);
         last_closed_state() = state;
         bool others = false;
-        for (const auto& w : main_windows()) others = others || (w && w != window && w->isVisible());
+        for (const auto& w : main_windows())
+            others = others || (w && w != window && w->isVisible());
         if (others) return;
         if (core::quit_to_tray()) {
             // On its way out the workspace stores the window, so the next main
@@ -99,20 +108,32 @@ void follow_closing(QQuickWindow* window) {
     });
 }
 
-// The window's own state (selection, shared query, tab hosts) lives on a
-// holder that goes when the window closes, which takes it off the list of
-// open main windows.
-void list_main_window(QQuickWindow* window, const workspace::WorkspaceServices& services) {
-    auto* holder = new QObject(window);
-    const panel_api::WindowId id = panel_kit::register_window(window);
-    panel_api::add_workspace_window({id, holder, services.window_context(holder)});
-    QObject::connect(window, &QWindow::activeChanged, window, [window, id] {
-        if (window->isActive()) panel_api::raise_window_entry(id);
+// The workspace's closing step when its window goes: its state is saved,
+// it leaves the open lists, and the window (with its workspace, dock and
+// panels) is released. The last workspace window closing ends the program
+// unless it is to stay in the tray; windows of other kinds do not count.
+void follow_workspace_closing(QQuickWindow* window) {
+    QObject::connect(window, &QWindow::visibleChanged, window, [window](bool visible) {
+        if (visible) return;
+        if (auto* ws = workspace::workspace_of(window)) {
+            workspace::persist_window_state(*ws);
+            workspace::unregister_workspace(ws);
+        }
+        window->deleteLater();
+        if (workspace::workspace_windows().empty() && !g_kept_running &&
+            QGuiApplication::quitOnLastWindowClosed())
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
     });
-    QPointer<QObject> guard = holder;
-    QObject::connect(window, &QWindow::visibleChanged, window, [guard](bool visible) {
-        if (!visible && guard) delete guard.data();
-    });
+}
+
+// At quit the delayed saves still pending run first, then the front window's
+// geometry is stored (store_main_window_at_quit, registered after this).
+void flush_window_states_at_quit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                     [] { workspace::flush_pending_window_states(); });
 }
 
 WindowRect primary_screen_rect() {
@@ -142,18 +163,26 @@ std::optional<WindowSize> named_layout_size(const std::string& layout) {
     return std::nullopt;
 }
 
-QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
-                               const std::optional<std::string>& layout,
-                               std::optional<KeptMainWindow> kept, const std::optional<Launch>& launch) {
+QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutChoice choice,
+                               std::optional<KeptMainWindow> kept,
+                               const std::optional<Launch>& launch) {
     auto saved = saved_main_window_geometry();
     std::optional<WindowSize> layout_size;
-    if (layout) layout_size = named_layout_size(*layout);
-    auto bounds = main_window_bounds(saved, layout_size, later::take_pending_window_size(),
-                                     primary_screen_rect());
+    if (choice.kind == workspace::LayoutChoice::Kind::named)
+        layout_size = named_layout_size(choice.name);
+    // A size fixed on the command line wins over everything.
+    std::optional<WindowSize> pending = fixed_window_size();
+    if (!pending) pending = later::take_pending_window_size();
+    auto bounds = main_window_bounds(saved, layout_size, pending, primary_screen_rect());
 
-    const auto before = engine.rootObjects().size();
-    if (!load_main_scene(engine) || engine.rootObjects().size() == before) return nullptr;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constLast());
+    // The first main window brings up the player, the catalogue and the
+    // control socket; later windows share them, each with its own window state.
+    const bool first_window =
+        workspace::workspace_windows().empty() && !workspace::current_workspace_services();
+    workspace::WorkspaceServices& services = workspace::ensure_workspace_services();
+    auto* ws = new workspace::Workspace(std::move(choice), services.context(),
+                                        {first_window, core::is_first_run()});
+    QQuickWindow* window = create_workspace_window(engine, ws);
     if (!window) return nullptr;
 
     panel_api::set_window_title(window, "zyv");
@@ -166,7 +195,10 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
                               int(bounds.rect.height)));
     follow_normal_geometry(window);
     follow_closing(window);
-    place_main_window(window, main_window_placement(bounds, saved), display_session_kind());
+    follow_workspace_closing(window);
+    const Placement placement = main_window_placement(bounds, saved);
+    ws->set_pinned_flag(placement.pinned);
+    place_main_window(window, placement, display_session_kind());
     if (bounds.maximized)
         window->showMaximized();
     else
@@ -177,22 +209,39 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
         g_kept_running = false;
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
+    flush_window_states_at_quit();
     store_main_window_at_quit();
-    panel_kit::register_window(window);
+    panel_kit::set_window_shows_backdrop(window, true);
     panel_kit::refresh_appearance();
 
     // The workspace takes the kept state once it exists; the geometry it
     // carries was stored in windows.json as the window closed.
     (void)kept;
-    // The first main window brings up the player, the catalogue and the
-    // control socket; later windows share them, each with its own window state.
-    list_main_window(window, workspace::ensure_workspace_services());
+    static bool opener_installed = false;
+    if (!opener_installed) {
+        opener_installed = true;
+        QQmlApplicationEngine* e = &engine;
+        workspace::set_main_window_opener([e](workspace::LayoutChoice next) {
+            if (!open_main_window(*e, std::move(next), std::nullopt, std::nullopt)) {
+                std::fprintf(stderr, "failed to open the main window\n");
+                std::exit(1);
+            }
+        });
+    }
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;
 }
 
+std::vector<QQuickWindow*> open_main_windows() {
+    std::vector<QQuickWindow*> out;
+    for (const auto& w : main_windows())
+        if (w && w->isVisible()) out.push_back(w.data());
+    return out;
+}
+
 QQuickWindow* show_or_open_main_window(QQmlApplicationEngine& engine) {
-    return open_main_window(engine, std::nullopt, take_kept_main_window(), std::nullopt);
+    return open_main_window(engine, workspace::LayoutChoice::saved(), take_kept_main_window(),
+                            std::nullopt);
 }
 
 void reopen_main_window(QQmlApplicationEngine& engine) {

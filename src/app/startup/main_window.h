@@ -4,13 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include "app/startup/kept_window.h"
 #include "app/startup/launch.h"
 #include "app/startup/window_bounds.h"
-#include "app/startup/workspace_store.h"
+#include "app/workspace/layout_choice.h"
 
 namespace zyv::startup {
 
@@ -19,19 +21,22 @@ std::optional<SavedWindowGeometry> saved_main_window_geometry();
 /// The window size the named layout of the live workspace carries, if any.
 std::optional<WindowSize> named_layout_size(const std::string& layout);
 
-/// Opens one main window on `engine` (UI thread): title "zyv", minimum 20 x 20,
-/// bounds by main_window_bounds from the saved geometry, the named layout's size
-/// and the pending size; decorations of the window system only when the live
+/// Opens one main window on `engine` (UI thread): its workspace restores the
+/// layout `choice` names with the process's one service bundle (made by the
+/// first window); title "zyv", minimum 20 x 20, bounds by main_window_bounds
+/// from the saved geometry, the named layout's size and the size fixed on the
+/// command line; decorations of the window system only when the live
 /// `os_decorations` is on, else resizable from its edges while the live
 /// `resize_border` is on; the desktop's light or dark look is recorded and
-/// followed; placed by the display session kind. `kept` goes to
-/// the window's workspace. A given `launch` (it names files) goes to the
-/// window's player. Returns the window, or nullptr when the scene could not be
-/// built.
-QQuickWindow* open_main_window(QQmlApplicationEngine& engine,
-                               const std::optional<std::string>& layout,
+/// followed; placed by the display session kind. `kept` goes to the window's
+/// workspace. A given `launch` (it names files) goes to the window's player.
+/// Returns the window, or nullptr when the scene could not be built.
+QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutChoice choice,
                                std::optional<KeptMainWindow> kept,
                                const std::optional<Launch>& launch);
+
+/// The main windows open now, in opening order.
+std::vector<QQuickWindow*> open_main_windows();
 
 /// Opens a main window from the kept state when there is one (taking it),
 /// else a fresh one.

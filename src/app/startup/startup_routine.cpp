@@ -21,6 +21,7 @@
 #include "app/startup/main_window.h"
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
+#include "app/workspaces/package_store.h"
 #include "core/logging/logger.h"
 #include "dock/dock_flags.h"
 #include "dock/view/dock_install.h"
@@ -86,6 +87,7 @@ bool StartupRoutine::run() {
     core::install_logger();
     start_instance_listener();
     core::detect_first_run();
+    workspaces::move_folder_packages(core::workspaces_dir());
     fill_builtin_shader_digests();
     later::install_backdrop_hooks();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
@@ -115,7 +117,7 @@ bool StartupRoutine::run() {
 
     std::optional<Launch> launch;
     if (!launch_.files.empty()) launch = std::move(launch_);
-    QQuickWindow* window = open_main_window(engine_, std::nullopt, std::nullopt, launch);
+    QQuickWindow* window = open_main_window(engine_, workspace::LayoutChoice::saved(), std::nullopt, launch);
     if (!window) {
         std::fprintf(stderr, "failed to open the main window\n");
         return false;

@@ -10,14 +10,14 @@
 #include "library/projection/projection.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
-#include "services/player/player_services.h"
-#include "services/plugins/radio.h"
-#include "services/plugins/startup.h"
 #include "playback/streams/station.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/librefm/librefm.h"
 #include "services/listenbrainz/listenbrainz.h"
 #include "services/player/history.h"
+#include "services/player/player_services.h"
+#include "services/plugins/radio.h"
+#include "services/plugins/startup.h"
 #include "services/unknown_resolver/unknown_resolver.h"
 
 namespace zyv::workspace {
@@ -123,12 +123,15 @@ WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std:
     context_.cues = parts_->cues;
 }
 
+panel_api::PanelContext window_context_of(panel_api::PanelContext shared, QObject* owner) {
+    shared.selection = new services::Selection(owner);
+    shared.query = new panel_api::query::SharedQuery(owner);
+    shared.tab_hosts = new panel_api::TabHosts(owner);
+    return shared;
+}
+
 panel_api::PanelContext WorkspaceServices::window_context(QObject* owner) const {
-    panel_api::PanelContext c = context_;
-    c.selection = new services::Selection(owner);
-    c.query = new panel_api::query::SharedQuery(owner);
-    c.tab_hosts = new panel_api::TabHosts(owner);
-    return c;
+    return window_context_of(context_, owner);
 }
 
 WorkspaceServices::~WorkspaceServices() = default;
@@ -222,7 +225,8 @@ WorkspaceServices& ensure_workspace_services() {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
             auto& running = process_services();
             if (running && running->context().player && running->context().library) {
-                const auto session = session_of(*running->context().player, *running->context().library);
+                const auto session =
+                    session_of(*running->context().player, *running->context().library);
                 core::update_settings([&](core::Settings& s) {
                     s.session.last_track = session.last_track;
                     s.session.last_queue = session.last_queue;

@@ -41,6 +41,10 @@ private:
     panel_api::PanelContext context_;
 };
 
+/// `shared` with a window's own selection, shared query and tab hosts, which
+/// `owner` holds.
+panel_api::PanelContext window_context_of(panel_api::PanelContext shared, QObject* owner);
+
 /// What tests replace; the program passes none.
 struct ServiceOptions {
     services::OutputOpener open_output;  // empty: the audio device

@@ -159,6 +159,18 @@ std::vector<std::string> panel_shader_sources(const Json& value) {
     return out;
 }
 
+void inline_pool_shaders(Json& value,
+                         const std::function<std::string(std::string_view name)>& source_of) {
+    walk_mut(value, [&](Json& object) {
+        for (Json* holder : {shader_object(object), shader_panel_config(object)}) {
+            if (!holder || !has_text(*holder, "name")) continue;
+            (*holder)["source"] = source_of((*holder)["name"].get<std::string>());
+            holder->erase("name");
+            holder->erase("path");
+        }
+    });
+}
+
 void plugin_owner_ids(const Json& value, std::set<std::string>& ids) {
     constexpr std::string_view kPrefix = "plugin:";
     walk(value, [&](const Json& object) {

@@ -4,6 +4,7 @@
 // visits objects and arrays at any depth, an object's own members before its
 // values, arrays in element order; members of the wrong type are passed over.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ void disable_panel_shaders(Json& value);
 
 /// Every shader source text, in visiting order.
 std::vector<std::string> panel_shader_sources(const Json& value);
+
+/// Makes every `shader` object and shader panel configuration that names a
+/// pool entry inline: `source` becomes `source_of(name)` (empty text for a
+/// name the pool lacks), `name` and `path` go.
+void inline_pool_shaders(Json& value,
+                         const std::function<std::string(std::string_view name)>& source_of);
 
 /// Adds the id after "plugin:" of every `owner` that names a plugin.
 void plugin_owner_ids(const Json& value, std::set<std::string>& ids);

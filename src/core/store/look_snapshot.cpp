@@ -58,6 +58,8 @@ void strip_local_paths(WorkspaceBundle& bundle) {
     if (bundle.post_shader) bundle.post_shader->path.reset();
     if (bundle.backdrop_shader) bundle.backdrop_shader->path.reset();
     for (auto& layout : bundle.layouts) strip_panel_shader_paths(layout.dump);
+    // Presets travel too: a path they carry would run an unapproved file.
+    for (auto& preset : bundle.panel_presets) strip_panel_shader_paths(preset.panel);
 }
 
 std::vector<std::string> collect_requires(const WorkspaceBundle& bundle) {

@@ -65,6 +65,8 @@ void stamp_meta_dates(WorkspaceMeta& meta, std::string_view date);
 
 /// Parts of the snapshot, exposed for the workspace window's export.
 void inline_window_shader_sources(WorkspaceBundle& bundle);
+/// Drops every local shader path: pool entries, window and backdrop shaders,
+/// and the panel shaders of the layouts and panel presets.
 void strip_local_paths(WorkspaceBundle& bundle);
 /// Plugin ids of every `owner` "plugin:<id>" in the layouts and presets,
 /// once each, ascending.

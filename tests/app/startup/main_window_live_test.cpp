@@ -50,14 +50,16 @@ protected:
     }
 };
 
-void close_all(QQmlApplicationEngine& engine) {
-    for (QObject* o : engine.rootObjects())
-        if (auto* w = qobject_cast<QQuickWindow*>(o)) w->close();
+void close_all(QQmlApplicationEngine&) {
+    for (QQuickWindow* w : open_main_windows()) w->close();
     QCoreApplication::processEvents();
+    // Closed main windows go at once, before the engine that made them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickWindow* open_shown(QQmlApplicationEngine& engine) {
-    QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    QQuickWindow* w =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
     if (w && !QTest::qWaitForWindowExposed(w)) return nullptr;
     return w;
 }
@@ -89,7 +91,8 @@ TEST(MainWindowLive, EdgeResizingFollowsTheLiveFlagOnAnOpenWindow) {
     QQuickWindow* w = open_shown(engine);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->flags().testFlag(Qt::FramelessWindowHint));
-    PressProbe probe(w);
+    // The window owns it: a closed main window is released with its items.
+    PressProbe& probe = *new PressProbe(w);
     // Qt drops a move to where the pointer already is, so each touch goes
     // to a fresh point.
     const QPoint left(2, w->height() / 2);
@@ -126,7 +129,8 @@ TEST(MainWindowLive, AWindowWithTheSystemFrameLeavesItsBorderToTheScene) {
     QQmlApplicationEngine engine;
     QQuickWindow* w = open_shown(engine);
     ASSERT_NE(w, nullptr);
-    PressProbe probe(w);
+    // The window owns it: a closed main window is released with its items.
+    PressProbe& probe = *new PressProbe(w);
     const Touch t = touch(w, probe, QPoint(2, w->height() / 2));
     EXPECT_EQ(t.cursor, Qt::ArrowCursor);
     EXPECT_TRUE(t.reached);

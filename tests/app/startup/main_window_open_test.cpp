@@ -32,10 +32,19 @@ void settle_theme() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Closes every main window left open by an earlier case.
+void close_all(QQmlApplicationEngine&) {
+    for (QQuickWindow* w : open_main_windows()) w->close();
+    QCoreApplication::processEvents();
+    // Closed main windows go at once, before the engine that made them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(MainWindowOpen, DefaultGeometryTitleAndHandOffDelivery) {
     QQmlApplicationEngine engine;
     EXPECT_EQ(find_open_window(), nullptr);
-    QQuickWindow* first = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    QQuickWindow* first =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
     ASSERT_NE(first, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(first->title(), "zyv");
@@ -50,17 +59,19 @@ TEST(MainWindowOpen, DefaultGeometryTitleAndHandOffDelivery) {
 
     // A hand-off with a window open brings that one forward and opens no other.
     deliver_launch(engine, Launch{false, {}});
-    EXPECT_EQ(engine.rootObjects().size(), 1);
+    EXPECT_EQ(open_main_windows().size(), 1);
     // With the window closed, a hand-off opens a new one.
     first->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(find_open_window(), nullptr);
     deliver_launch(engine, Launch{true, {"/m/a.flac"}});
-    EXPECT_EQ(engine.rootObjects().size(), 2);
+    // A closed main window is released: the one open now is the new one.
+    EXPECT_EQ(open_main_windows().size(), 1);
     QQuickWindow* second = find_open_window();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_TRUE(second->isVisible());
+    close_all(engine);
 }
 
 // Saved geometry and layouts come from the state files of the data folder.
@@ -92,7 +103,9 @@ TEST(MainWindowOpen, SavedGeometryAndNamedLayoutSize) {
     for (const auto& c : cases) {
         std::ofstream(dir / "windows.json", std::ios::trunc) << c.windows_json;
         QQmlApplicationEngine engine;
-        QQuickWindow* w = open_main_window(engine, c.layout, std::nullopt, std::nullopt);
+        auto choice =
+            c.layout ? workspace::LayoutChoice::named(*c.layout) : workspace::LayoutChoice::saved();
+        QQuickWindow* w = open_main_window(engine, choice, std::nullopt, std::nullopt);
         ASSERT_NE(w, nullptr) << c.what;
         QCoreApplication::processEvents();
         EXPECT_EQ(w->windowStates().testFlag(Qt::WindowMaximized), c.maximized) << c.what;
@@ -100,21 +113,16 @@ TEST(MainWindowOpen, SavedGeometryAndNamedLayoutSize) {
             EXPECT_EQ(w->size(), c.size) << c.what;
         }
         w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-}
-
-// Closes every main window left open by an earlier case.
-void close_all(QQmlApplicationEngine& engine) {
-    for (QObject* o : engine.rootObjects())
-        if (auto* w = qobject_cast<QQuickWindow*>(o)) w->close();
-    QCoreApplication::processEvents();
 }
 
 TEST(MainWindowOpen, DecorationsFollowTheLiveFlag) {
     for (bool os : {false, true}) {
         core::set_os_decorations(os);
         QQmlApplicationEngine engine;
-        QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+        QQuickWindow* w =
+            open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->flags().testFlag(Qt::FramelessWindowHint), !os) << os;
         close_all(engine);
@@ -124,20 +132,22 @@ TEST(MainWindowOpen, DecorationsFollowTheLiveFlag) {
 TEST(MainWindowOpen, ReopenBringsBackTheKeptStateOnce) {
     core::set_quit_to_tray(false);
     QQmlApplicationEngine engine;
-    ASSERT_NE(open_main_window(engine, std::nullopt, std::nullopt, std::nullopt), nullptr);
+    ASSERT_NE(
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt),
+        nullptr);
     // A main window is open: reopening changes nothing.
     reopen_main_window(engine);
-    EXPECT_EQ(engine.rootObjects().size(), 1);
+    EXPECT_EQ(open_main_windows().size(), 1);
     close_all(engine);
     EXPECT_FALSE(take_kept_main_window()) << "closing without the tray keeps nothing";
 
     keep_main_window_state(KeptMainWindow{core::WindowState{1, 2, 300, 200, false, false}});
     reopen_main_window(engine);
-    EXPECT_EQ(engine.rootObjects().size(), 2);
+    EXPECT_EQ(open_main_windows().size(), 1);
     EXPECT_NE(find_open_window(), nullptr);
     EXPECT_FALSE(take_kept_main_window()) << "the reopen did not take the kept state";
     reopen_main_window(engine);
-    EXPECT_EQ(engine.rootObjects().size(), 2);
+    EXPECT_EQ(open_main_windows().size(), 1);
     close_all(engine);
 }
 
@@ -145,8 +155,10 @@ TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
     core::set_quit_to_tray(true);
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QQmlApplicationEngine engine;
-    QQuickWindow* first = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
-    QQuickWindow* second = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    QQuickWindow* first =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    QQuickWindow* second =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
     ASSERT_TRUE(first && second);
     second->setGeometry(QRect(50, 40, 640, 480));
     QCoreApplication::processEvents();
@@ -177,7 +189,8 @@ TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
 TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     core::set_app_hooks(design_hooks());
     QQmlApplicationEngine engine;
-    QQuickWindow* w = open_main_window(engine, std::nullopt, std::nullopt, std::nullopt);
+    QQuickWindow* w =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
     ASSERT_NE(w, nullptr);
     auto bg = [](const design::Palette& p) {
         return QColor::fromRgbF(p.bg_root.r, p.bg_root.g, p.bg_root.b).rgb();

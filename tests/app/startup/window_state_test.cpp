@@ -158,8 +158,7 @@ TEST_F(WindowState, StartUpWiresTheStoreToTheWorkspaceWriterAndTheWindows) {
     EXPECT_TRUE(start_show_and_quit(centred, status, qRgb(0x12, 0x12, 0x12)))
         << "not drawn in the dark palette";
     EXPECT_EQ(status, 0);
-    auto moved =
-        core::parse_json(test::slurp(data_dir_ / "workspaces" / "Old One" / "workspace.json"));
+    auto moved = core::parse_json(test::slurp(data_dir_ / "workspaces" / "Old One.json"));
     ASSERT_TRUE(moved) << "the old file's workspace was not stored as a package";
     EXPECT_EQ((*moved)["name"], "Old/One");
     EXPECT_TRUE(fs::exists(data_dir_ / "settings.json.bak-presplit"));

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+
+// A launcher chip: the kind's icon and label, 12 px and 4 px of padding,
+// radius 6. A kind this build has no panel of shows at half opacity, with
+// its hint, and does nothing.
+Rectangle {
+    id: chipItem
+    property var chip
+    property real fontSize: Theme.fontPx * 0.875
+    signal chosen()
+
+    objectName: "launcher-chip:" + (chip.kind.length > 0 ? chip.kind : chip.plugin + "/" + chip.preset)
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 8
+    width: implicitWidth
+    height: implicitHeight
+    radius: 6
+    color: area.containsMouse && chip.enabled ? Theme.bgControlHover : Theme.bgControl
+    opacity: chip.enabled ? 1 : 0.5
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            path: chipItem.chip.icon
+            size: 14
+            color: Theme.text
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chipItem.chip.label
+            color: Theme.text
+            font.pixelSize: chipItem.fontSize
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        cursorShape: chipItem.chip.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: if (chipItem.chip.enabled) chipItem.chosen()
+    }
+
+    ToolTip {
+        objectName: "launcher-chip-hint"
+        visible: area.containsMouse && chipItem.chip.hint.length > 0
+        delay: 500
+        text: chipItem.chip.hint
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+
+// The workspace's one modal dialog over the whole window: a 40 % black scrim
+// and a 320 px card with the title, the body lines (or the name input), the
+// overlay-shader hint row and the buttons. The card takes Enter and Escape
+// while it has the focus; the input confirms with its own Enter.
+Item {
+    id: overlay
+    property var workspace
+    property Item returnFocus
+    readonly property var dialog: workspace.dialog
+    readonly property bool open: dialog !== undefined && dialog !== null
+
+    objectName: "workspace-dialog-overlay"
+    visible: open
+
+    function saveAction() {
+        for (var i = 0; i < dialog.buttons.length; ++i)
+            if (dialog.buttons[i].primary)
+                return dialog.buttons[i].action
+        return 0
+    }
+    function takeFocus() {
+        if (!open) {
+            if (returnFocus) returnFocus.forceActiveFocus()
+            return
+        }
+        if (dialog.hasInput)
+            input.forceActiveFocus()
+        else
+            card.forceActiveFocus()
+    }
+    onDialogChanged: Qt.callLater(takeFocus)
+
+    Rectangle {
+        objectName: "dialog-scrim"
+        anchors.fill: parent
+        color: "#66000000"
+        // Modal: nothing under the scrim takes the pointer.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+    }
+
+    Item {
+        id: card
+        objectName: "workspace-dialog"
+        anchors.centerIn: parent
+        width: 320
+        height: column.implicitHeight + 24
+        KeyContext.context: overlay.open && overlay.dialog.hasInput ? "SearchInput" : ""
+        Keys.onPressed: (event) => {
+            event.accepted = overlay.open && overlay.workspace.dialogKey(event.key, event.modifiers)
+        }
+
+        KitShadow {
+            radius: 6
+        }
+        Rectangle {
+            objectName: "dialog-card"
+            anchors.fill: parent
+            radius: 6
+            color: Theme.bgMenuRaw
+            border.width: 1
+            border.color: Theme.borderLight
+        }
+
+        Column {
+            id: column
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 12
+
+            Text {
+                objectName: "dialog-title"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: overlay.open ? overlay.dialog.title : ""
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+            }
+
+            Repeater {
+                model: overlay.open ? overlay.dialog.lines : []
+                delegate: Column {
+                    required property string modelData
+                    required property int index
+                    width: column.width
+                    spacing: 12
+                    Text {
+                        objectName: "dialog-line:" + index
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: modelData
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Flow {
+                        objectName: "dialog-shader-hint"
+                        visible: overlay.dialog.hint && index === overlay.dialog.hintAfter
+                        width: parent.width
+                        spacing: 4
+                        Repeater {
+                            model: overlay.dialog.hintParts
+                            delegate: Item {
+                                required property var modelData
+                                width: modelData.chip ? chip.implicitWidth : plain.implicitWidth
+                                height: Math.max(chip.implicitHeight, plain.implicitHeight)
+                                KeyChip {
+                                    id: chip
+                                    visible: modelData.chip
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.text
+                                }
+                                Text {
+                                    id: plain
+                                    visible: !modelData.chip
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.text
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            TextField {
+                id: input
+                objectName: "dialog-input"
+                visible: overlay.open && overlay.dialog.hasInput
+                width: parent.width
+                placeholderText: overlay.open ? overlay.dialog.placeholder : ""
+                font.pixelSize: Theme.fontPx
+                onTextEdited: overlay.workspace.setDialogInput(text)
+                onAccepted: overlay.workspace.dialogAction(overlay.saveAction())
+                Keys.onEscapePressed: (event) => {
+                    event.accepted = overlay.workspace.dialogKey(Qt.Key_Escape, event.modifiers)
+                }
+                Connections {
+                    target: overlay
+                    function onOpenChanged() {
+                        if (!overlay.open)
+                            input.text = ""
+                    }
+                }
+            }
+
+            Row {
+                objectName: "dialog-buttons"
+                anchors.right: parent.right
+                spacing: 8
+                Repeater {
+                    model: overlay.open ? overlay.dialog.buttons : []
+                    delegate: DialogButton {
+                        required property var modelData
+                        label: modelData.label
+                        primary: modelData.primary
+                        onActivated: overlay.workspace.dialogAction(modelData.action)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import Zyv.Kit
+
+// What an empty window shows over its dock: a short explanation, a chip for
+// every panel kind grouped as the Panels menu groups them, the plugins'
+// panels, the notice of a layout that could not be restored, and two ways to
+// the welcome window.
+Rectangle {
+    id: launcher
+    property var workspace
+    readonly property real small: Theme.fontPx * 0.75
+
+    objectName: "launcher"
+    color: Theme.bgElevated
+
+    // It covers the dock: presses stop here.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, body.implicitHeight + 48)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: body
+            objectName: "launcher-body"
+            width: Math.min(600, flick.width - 48)
+            x: (flick.width - width) / 2
+            y: Math.max(24, (flick.contentHeight - implicitHeight) / 2)
+            spacing: 12
+
+            Column {
+                objectName: "launcher-header"
+                width: parent.width
+                spacing: 2
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    path: "app/zyv-music.svg"
+                    size: 40
+                    color: Theme.text
+                }
+                Text {
+                    objectName: "launcher-title"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: I18n.t("workspace-launcher-title")
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx
+                }
+                Text {
+                    objectName: "launcher-hint"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: I18n.t("workspace-launcher-hint")
+                    color: Theme.textFaint
+                    font.pixelSize: launcher.small
+                }
+                Text {
+                    objectName: "launcher-notice"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    visible: launcher.workspace.restoreNotice.length > 0
+                    text: launcher.workspace.restoreNotice
+                    color: Theme.accent
+                    font.pixelSize: launcher.small
+                }
+            }
+
+            Repeater {
+                model: launcher.workspace.launcherSections
+                delegate: LauncherSection {
+                    required property var modelData
+                    required property int index
+                    objectName: "launcher-section:" + index
+                    width: body.width
+                    title: modelData.title
+                    chips: modelData.chips
+                    onChosen: (chip) => {
+                        if (chip.kind.length > 0)
+                            launcher.workspace.addCatalogPanel(chip.kind)
+                        else
+                            launcher.workspace.addPluginPanel(chip.plugin, chip.preset)
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: help.implicitHeight + 4
+                Text {
+                    id: help
+                    objectName: "launcher-need-help"
+                    y: 4
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: I18n.t("workspace-launcher-need-help")
+                    color: Theme.textFaint
+                    font.pixelSize: launcher.small
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onPressed: launcher.workspace.openWelcome()
+                    }
+                }
+            }
+        }
+    }
+
+    IconButton {
+        objectName: "open-welcome"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        icon: "icons/info.svg"
+        onActivated: launcher.workspace.openWelcome()
+        Tooltip {
+            text: I18n.t("workspace-launcher-open-welcome")
+            tipId: "open-welcome-hint"
+        }
+    }
+}

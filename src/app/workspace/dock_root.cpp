@@ -1,0 +1,112 @@
+#include "app/workspace/dock_root.h"
+
+#include <cassert>
+
+#include "dock/panel_registry.h"
+#include "dock/tree/dock_area.h"
+#include "dock/tree/stack_panel.h"
+#include "dock/tree/tab_panel.h"
+
+namespace zyv::workspace {
+
+namespace {
+
+// What a kind's factory needs besides the saved record: the workspace's
+// context and, for the kinds that act on their window, the workspace.
+struct KindFactoryInputs {
+    panel_api::PanelContext context;
+    QPointer<QObject> workspace;
+};
+using FactoryMaker = dock::PanelFactory (*)(const KindFactoryInputs&);
+
+struct KindRow {
+    std::string_view name;
+    // Null while this program has no panel of the kind.
+    FactoryMaker make = nullptr;
+};
+
+// The registry's names; the order carries no meaning beyond being stable.
+constexpr KindRow kKinds[] = {
+    {"library"},       {"filter"},       {"folder tree"},     {"seek"},         {"track info"},
+    {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
+    {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
+    {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
+    {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
+    {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
+    {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback"},
+    {"volume"},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
+    {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
+    {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},
+};
+
+std::shared_ptr<dock::TabPanel> as_tab_group(const dock::PanelPtr& view) {
+    return std::dynamic_pointer_cast<dock::TabPanel>(view);
+}
+
+}  // namespace
+
+DockRoot empty_dock_root(const std::weak_ptr<dock::DockArea>& area) {
+    dock::DockItem group = dock::DockItem::tabs({}, area);
+    auto main_tabs = group.as_tabs()->view;
+    dock::DockItem root =
+        dock::DockItem::split(dock::Axis::vertical, {std::move(group)}, {std::nullopt}, area);
+    auto root_stack = root.as_split()->view;
+    return DockRoot{std::move(root),
+                    RootHandles{std::move(root_stack), std::move(main_tabs),
+                                dock::StackPanel::create(dock::Axis::horizontal, area)}};
+}
+
+RootHandles restored_root_handles(const dock::DockItem& root,
+                                  const std::weak_ptr<dock::DockArea>& area) {
+    const dock::SplitItem* split = root.as_split();
+    // The workspace restores only records whose centre is a stack.
+    assert(split && "a restored root stack is a Split item");
+    RootHandles handles;
+    handles.root_stack = split->view;
+    for (const auto& child : split->items) {
+        if (const auto* tabs = child.as_tabs()) {
+            handles.main_tabs = tabs->view;
+            break;
+        }
+    }
+    for (auto it = split->items.rbegin(); it != split->items.rend(); ++it) {
+        const auto* inner = it->as_split();
+        if (inner && inner->axis == dock::Axis::horizontal) {
+            handles.row = inner->view;
+            break;
+        }
+    }
+    if (!handles.main_tabs) handles.main_tabs = dock::DockItem::tabs({}, area).as_tabs()->view;
+    if (!handles.row) handles.row = dock::StackPanel::create(dock::Axis::horizontal, area);
+    return handles;
+}
+
+bool dock_tree_is_empty(const dock::PanelPtr& view) {
+    if (auto stack = std::dynamic_pointer_cast<dock::StackPanel>(view)) {
+        // A copy: the test must not see the list change under it.
+        const std::vector<dock::PanelPtr> children = stack->stack_panel_children();
+        for (const auto& child : children)
+            if (!dock_tree_is_empty(child)) return false;
+        return true;
+    }
+    if (auto group = as_tab_group(view)) return group->panels().empty();
+    return view == nullptr;
+}
+
+const std::vector<std::string_view>& registered_kind_names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const auto& row : kKinds) out.push_back(row.name);
+        return out;
+    }();
+    return names;
+}
+
+void register_panel_kinds(const panel_api::PanelContext& context, QPointer<QObject> workspace) {
+    dock::ensure_panel_registry();
+    const KindFactoryInputs inputs{context, std::move(workspace)};
+    for (const auto& row : kKinds)
+        if (row.make) dock::register_panel(row.name, row.make(inputs));
+}
+
+}  // namespace zyv::workspace

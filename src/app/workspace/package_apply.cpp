@@ -1,0 +1,122 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/live_settings.h"
+#include "core/store/look_apply.h"
+#include "core/store/record_helpers.h"
+#include "core/store/settings_changes.h"
+#include "core/store/settings_store.h"
+
+#include "app/workspace/package_apply.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "app/workspace/named_layouts.h"
+#include "app/workspace/window_shader.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
+#include "app/workspaces/package_store.h"
+#include "base/log.h"
+#include "core/settings/panel_walks.h"
+#include "core/settings/paths.h"
+#include "dock/tree/dock_area.h"
+#include "i18n/messages.h"
+#include "panel_api/panel_settings/panel_settings.h"
+
+namespace zyv::workspace {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::workspace";
+
+// Window and backdrop shaders off, every panel shader of the layouts and
+// presets off; the pool stays, so the shaders can be switched on later.
+core::WorkspaceBundle without_shaders(core::WorkspaceBundle bundle) {
+    if (bundle.post_shader) bundle.post_shader->enabled = false;
+    if (bundle.backdrop_shader) bundle.backdrop_shader->enabled = false;
+    for (auto& layout : bundle.layouts) core::disable_panel_shaders(layout.dump);
+    for (auto& preset : bundle.panel_presets) core::disable_panel_shaders(preset.panel);
+    return bundle;
+}
+
+std::optional<std::string> resolved_text(const std::optional<core::PostShaderConfig>& config) {
+    if (!config || !config->enabled) return std::nullopt;
+    const auto resolved = resolve_window_shader(*config);
+    if (const auto* source = std::get_if<ShaderSource>(&resolved)) return source->text;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
+                             bool confirm_window_shader) {
+    auto loaded = workspaces::load_workspace_package(name);
+    if (!loaded) return;
+    core::WorkspaceBundle bundle = std::move(*loaded);
+    // What runs from a package is what it carries, approved by its text; a
+    // path would run whatever file sits there.
+    core::strip_local_paths(bundle);
+    if (strip_shaders) bundle = without_shaders(std::move(bundle));
+
+    const auto before = resolved_text(core::load_settings().post_shader);
+    core::apply_appearance(bundle);
+
+    core::set_shader_pool(bundle.shaders);
+
+    const core::PostShaderConfig post = bundle.post_shader.value_or(core::PostShaderConfig{});
+    core::update_settings([&](core::Settings& s) { s.post_shader = post; });
+    QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
+    core::set_shader_pass_config(bundle.backdrop_shader);
+
+    const auto after = resolved_text(post);
+    if (confirm_window_shader && after && (!before || *before != *after))
+        base::log_info(kTarget,
+                       "workspace: the window shader of {} waits for approval; the "
+                       "approval prompt is not available yet",
+                       bundle.name);
+
+    workspace.set_active_layout_name(std::nullopt);
+    workspace.set_package_layout_names(bundle.primary_layout, bundle.mini_layout);
+    if (!bundle.primary_layout || !apply_named_layout(workspace, *bundle.primary_layout)) {
+        store_layout_edit(workspace);
+        workspace.set_root(empty_dock_root(workspace.dock_area()->handle()));
+        workspace.set_restore_notice(i18n::tr("workspace-workspace-restore-failed"));
+        base::log_warn(kTarget,
+                       "workspace: applied workspace has no restorable layout, starting empty");
+        workspace.set_active_layout_name(std::nullopt);
+        core::update_settings(
+            [](core::Settings& s) { core::set_active_layout(s.look, std::nullopt); });
+        workspace.start_placement_task();
+    }
+    workspace.refresh_view();
+}
+
+void confirm_apply_workspace(Workspace& workspace, bool without_shaders) {
+    if (!workspace.dialog() || workspace.dialog()->kind != WorkspaceDialog::Kind::apply_workspace)
+        return;
+    const ApplyWorkspaceData data = workspace.dialog()->apply;
+    if (!without_shaders)
+        for (const auto& shader : data.pending_shaders)
+            panel_api::approve_shader_source(shader.source);
+    apply_workspace_package(workspace, data.name, without_shaders, false);
+    workspace.close_dialog();
+}
+
+void apply_workspace_by_name(const std::string& name) {
+    if (Workspace* w = first_workspace_window()) apply_workspace_package(*w, name, false, true);
+}
+
+bool workspace_package_exists(const std::string& name) {
+    for (const auto& entry : workspaces::scan_workspace_folder(core::workspaces_dir()))
+        if (entry.name == name) return true;
+    std::error_code ec;
+    return std::filesystem::exists(workspaces::default_workspace_path(name), ec);
+}
+
+void save_workspace_package_as(const std::string& name) {
+    const core::Settings settings = core::load_settings();
+    workspaces::save_workspace_bundle(core::workspaces_dir(),
+                                      workspaces::snapshot_workspace_package(name, settings));
+}
+
+}  // namespace zyv::workspace

@@ -1,0 +1,132 @@
+#include "app/workspace/panel_placement.h"
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/settings_store.h"
+
+#include "app/workspace/workspace.h"
+#include "core/settings/preset_pools.h"
+#include "core/store/record_helpers.h"
+#include "dock/tree/dock_area.h"
+#include "dock/tree/stack_panel.h"
+#include "dock/tree/tab_panel.h"
+#include "panel_api/panel/tab_hosts.h"
+#include "panel_api/windows/panel_windows.h"
+#include "panels/catalog/panel_catalog.h"
+#include "panels/catalog/panel_from_preset.h"
+#include "panels/catalog/plugin_groups.h"
+
+namespace zyv::workspace {
+
+namespace {
+
+constexpr float kStripHeight = 52.0f;
+
+bool shows_a_panel(const dock::TabPanel& group) {
+    for (const auto& panel : group.panels())
+        if (panel->visible()) return true;
+    return false;
+}
+
+std::shared_ptr<dock::TabPanel> group_of_one(Workspace& workspace, PanelPtr panel) {
+    dock::DockItem item = dock::DockItem::tabs({std::move(panel)}, workspace.dock_area()->handle());
+    return item.as_tabs()->view;
+}
+
+}  // namespace
+
+void place_panel(Workspace& workspace, PanelPtr panel, std::uint8_t placement) {
+    switch (placement) {
+        case 0: add_panel_as_tab(workspace, std::move(panel)); break;
+        case 1: add_panel_in_side_stack(workspace, std::move(panel)); break;
+        default: add_panel_as_strip(workspace, std::move(panel)); break;
+    }
+}
+
+void place_panel_by_kind(Workspace& workspace, PanelPtr panel) {
+    const panels::CatalogItem* item = panels::panel_catalog_item(panel->panel_name());
+    place_panel(workspace, std::move(panel), item ? std::uint8_t(item->placement) : 0);
+}
+
+void add_panel_as_tab(Workspace& workspace, PanelPtr panel) {
+    const RootHandles& handles = workspace.handles();
+    if (shows_a_panel(*handles.main_tabs)) {
+        handles.main_tabs->add_panel(std::move(panel));
+        return;
+    }
+    if (const auto& hosts = workspace.context().tab_hosts) {
+        if (auto newest = hosts->newest_visible()) {
+            newest->add_panel(std::move(panel), true);
+            return;
+        }
+    }
+    // A group already in the tree stays where it is (a child learns its
+    // parent one step after it is inserted, so the root is asked too).
+    if (!handles.main_tabs->stack_panel() &&
+        !handles.root_stack->index_of_panel(*handles.main_tabs))
+        handles.root_stack->add_panel(handles.main_tabs, std::nullopt);
+    handles.main_tabs->add_panel(std::move(panel));
+}
+
+void add_panel_in_side_stack(Workspace& workspace, PanelPtr panel) {
+    const RootHandles& handles = workspace.handles();
+    if (!handles.row->parent() && !handles.root_stack->index_of_panel(*handles.row))
+        handles.root_stack->add_panel(handles.row, std::nullopt);
+    handles.row->add_panel(group_of_one(workspace, std::move(panel)), std::nullopt);
+}
+
+void add_panel_as_strip(Workspace& workspace, PanelPtr panel) {
+    workspace.handles().root_stack->insert_panel(group_of_one(workspace, std::move(panel)), 0,
+                                                 kStripHeight);
+}
+
+void add_panel_to_workspace(Workspace& workspace, const core::Json& state, bool pop_out,
+                            const std::string& name) {
+    PanelPtr panel = panels::panel_from_preset_state(core::PanelPreset{name, state},
+                                                     workspace.dock_area()->handle());
+    if (!panel) return;
+    if (pop_out) {
+        panel_api::pop_out_panel(std::move(panel), workspace.context());
+        return;
+    }
+    // The kind is read from the stored state: a placeholder of a kind this
+    // build lacks goes where that kind would go.
+    const auto kind = core::panel_name_of(core::PanelPreset{name, state});
+    const panels::CatalogItem* item = kind ? panels::panel_catalog_item(*kind) : nullptr;
+    place_panel(workspace, std::move(panel), item ? std::uint8_t(item->placement) : 0);
+}
+
+namespace {
+
+PanelPtr new_catalog_panel(Workspace& workspace, const panels::CatalogItem& item) {
+    return item.constructor(workspace.context(), &workspace, workspace.window_id());
+}
+
+}  // namespace
+
+void add_catalog_panel(Workspace& workspace, const std::string& kind) {
+    const panels::CatalogItem* item = panels::panel_catalog_item(kind);
+    if (!item || !item->built()) return;
+    place_panel(workspace, new_catalog_panel(workspace, *item), std::uint8_t(item->placement));
+}
+
+void open_catalog_panel_window(Workspace& workspace, const std::string& kind) {
+    const panels::CatalogItem* item = panels::panel_catalog_item(kind);
+    if (!item || !item->built()) return;
+    panel_api::pop_out_panel(new_catalog_panel(workspace, *item), workspace.context());
+}
+
+void add_preset_panel(Workspace& workspace, bool global, const std::string& name, bool own_window) {
+    const auto preset = core::find_panel_preset(core::load_settings(), global, name);
+    if (!preset) return;
+    add_panel_to_workspace(workspace, preset->panel, own_window, preset->name);
+}
+
+void add_declared_panel(Workspace& workspace, const std::string& plugin, const std::string& name,
+                        bool own_window) {
+    const auto preset = panels::find_plugin_panel(plugin, name);
+    if (!preset) return;
+    add_panel_to_workspace(workspace, preset->panel, own_window, preset->name);
+}
+
+}  // namespace zyv::workspace

@@ -1,0 +1,48 @@
+#include "app/workspace/root_actions.h"
+
+#include <QCoreApplication>
+
+#include "app/workspace/window_state.h"
+#include "app/workspace/workspace.h"
+#include "dock/tree/dock_area.h"
+#include "services/catalogue/library.h"
+#include "services/player/player.h"
+
+namespace zyv::workspace {
+
+namespace {
+constexpr double kSeekStep = 5.0;
+}
+
+bool run_root_action(Workspace& workspace, std::string_view name) {
+    services::Player* player = workspace.context().player.data();
+    auto with_player = [&](auto&& run) {
+        if (player) run(*player);
+        return true;
+    };
+    if (name == "zyv::TogglePlayback") return with_player([](auto& p) { p.toggle_pause(); });
+    if (name == "zyv::SeekBackward") return with_player([](auto& p) { p.seek_by(-kSeekStep); });
+    if (name == "zyv::SeekForward") return with_player([](auto& p) { p.seek_by(kSeekStep); });
+    if (name == "zyv::StepBackward") return with_player([](auto& p) { p.step(true); });
+    if (name == "zyv::StepForward") return with_player([](auto& p) { p.step(false); });
+    if (name == "zyv::FocusSearch") {
+        workspace.dock_area()->activate_panel("search");
+        return true;
+    }
+    if (name == "zyv_dock::ToggleZoom") {
+        workspace.dock_area()->toggle_zoom();
+        return true;
+    }
+    if (name == "zyv::RescanLibrary") {
+        if (auto* library = workspace.context().library.data()) library->catalog_rescan();
+        return true;
+    }
+    if (name == "zyv::Quit") {
+        persist_window_state(workspace);
+        QCoreApplication::quit();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zyv::workspace

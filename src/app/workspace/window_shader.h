@@ -1,0 +1,120 @@
+#pragma once
+// The window shaders of the workspace: the overlay (screen) shader drawn
+// over a whole window and the backdrop shader under its panels. What every
+// window and the settings pages share is published process-wide, each value
+// behind its own lock; each workspace keeps the state of its own shader.
+// The program is built by the panel framework's shader builder, which in
+// this build refuses every source (so no program runs and the frame feed
+// stays idle). UI thread unless noted.
+
+#include <QImage>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/settings/paths.h"
+#include "core/settings/shaders.h"
+#include "panel_api/shaders/shader_program.h"
+
+namespace zyv::workspace {
+
+class Workspace;
+
+/// What a window shader setting resolves to.
+struct ShaderNothing {};
+struct ShaderError {
+    std::string text;
+};
+struct ShaderSource {
+    std::string text;
+    std::string origin;  // the pool shader's name, or the file path
+};
+using ShaderResolution = std::variant<ShaderNothing, ShaderError, ShaderSource>;
+
+/// By pool name first (a missing name gives nothing, whatever else is set),
+/// then a non-blank inline source, then the file at `path` (a read failure
+/// gives "reading <path>: <error>"). Pool and inline sources must be
+/// approved on this machine ("this shader arrived with a workspace and
+/// hasn't been approved on this machine"); file sources need not be. An
+/// approved blank source gives nothing.
+ShaderResolution resolve_window_shader(const core::PostShaderConfig& config);
+
+/// The per-window state of an overlay shader, present while one is set up.
+struct WindowShaderState {
+    std::optional<core::FileStamp> source_stamp;
+    std::optional<std::filesystem::path> source_path;
+    std::chrono::steady_clock::time_point started;
+    std::chrono::steady_clock::time_point last_check;
+    std::array<float, 8> last_user_values{};
+    bool feed_fresh = false;
+    std::optional<QImage> cover;
+    bool program_active = false;
+    std::size_t program = 0;
+    bool audio_active = true;
+    bool run_when_idle = false;
+    bool binds_cover = false;
+    bool uses_cursor = false;
+};
+
+/// Rebuilds the window's overlay shader from the stored setting and
+/// publishes its state (enabled flag, routes, hand-set values, slot labels,
+/// error, overlay state). A failure keeps the program that runs, if any.
+void refresh_window_shader(Workspace& workspace);
+/// Removes the window's overlay shader and clears the published error,
+/// labels and overlay state (the enabled flag, routes and values stay).
+void clear_window_shader(Workspace& workspace);
+/// Deferred after window-shader changes: publishes the live flag, rebuilds
+/// the shader of every open workspace window and, when the shader applies
+/// to all windows, spreads it to the other windows.
+void refresh_workspace_windows();
+
+/// The once-a-second check of a file-sourced shader: true when the file's
+/// stamp changed since the shader was built (present to absent, or another
+/// time or size).
+bool shader_file_changed(const WindowShaderState& state);
+
+/// The sixteen slot values of one frame: hand-set values first (slots below
+/// 16), then every enabled route whose signal exists sets its target to
+/// from + (to - from) * value, at least 0; without routes the pool fills
+/// slot i with its i-th signal's value, except the hand-set slots.
+std::array<float, 16> frame_slot_values(
+    const std::vector<core::SlotValue>& manual, const std::vector<core::Route>& routes,
+    const std::function<std::optional<float>(std::uint64_t signal)>& signal_value,
+    std::span<const float> pool_values);
+
+// ---- the published state (any thread)
+
+struct PublishedShader {
+    bool enabled = false;
+    std::vector<core::Route> routes;
+    std::vector<core::SlotValue> manual;
+    panel_api::SlotLabels labels;
+    std::optional<std::string> error;
+    /// 0 nothing installed or attempted, 1 without "// @overlay", 2 with it.
+    std::uint8_t overlay = 0;
+};
+PublishedShader published_screen_shader();
+std::optional<std::string> screen_shader_error();
+std::optional<std::string> backdrop_shader_error();
+void set_backdrop_shader_error(std::optional<std::string> error);
+/// The setting the screen shader was last applied from.
+std::optional<core::PostShaderConfig> screen_shader_in_effect();
+void set_screen_shader_manual(std::vector<core::SlotValue> manual);
+void set_screen_shader_routes(std::vector<core::Route> routes);
+
+/// The backdrop shader's setting, stored as none when it is empty, made
+/// live and written into the live workspace; every window draws again.
+void apply_window_shader(std::optional<core::PostShaderConfig> config);
+/// Whether a backdrop setting counts as none: off, no source, name, path,
+/// routes or hand-set values.
+bool backdrop_setting_is_empty(const core::PostShaderConfig& config);
+
+}  // namespace zyv::workspace

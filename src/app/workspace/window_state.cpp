@@ -1,0 +1,134 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+
+#include "app/workspace/window_state.h"
+
+#include <QQuickWindow>
+
+#include "app/startup/display_session.h"
+#include "app/startup/main_window.h"
+#include "app/workspace/layout_restore.h"
+#include "app/workspace/named_layouts.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
+#include "app/workspace/workspace_services.h"
+#include "dock/tree/dock_area.h"
+
+namespace zyv::workspace {
+
+namespace {
+
+bool normal_state(const QQuickWindow* window) {
+    return !(window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void apply_pinned(Workspace& workspace) {
+    QQuickWindow* window = workspace.window();
+    if (!window || startup::display_session_kind() != 0) return;
+    if (window->flags().testFlag(Qt::WindowStaysOnTopHint) == workspace.pinned()) return;
+    window->setFlag(Qt::WindowStaysOnTopHint, workspace.pinned());
+}
+
+}  // namespace
+
+std::optional<core::Json> dump_dock_layout(const Workspace& workspace) {
+    return dump_dock_area(*workspace.dock_area());
+}
+
+LayoutWrite layout_write_for(bool tree_empty, bool restore_notice, bool dumped) {
+    if (tree_empty) return restore_notice ? LayoutWrite::keep : LayoutWrite::clear;
+    return dumped ? LayoutWrite::store : LayoutWrite::keep;
+}
+
+std::optional<core::WindowOrigin> window_origin(const QQuickWindow* window, int session_kind) {
+    if (!window || session_kind != 0 || !normal_state(window)) return std::nullopt;
+    return core::WindowOrigin{float(window->x()), float(window->y())};
+}
+
+void persist_window_state(Workspace& workspace) {
+    workspace.cancel_placement_task();
+    const bool empty = workspace.dock_empty();
+    std::optional<core::Json> dump;
+    if (!empty) dump = dump_dock_layout(workspace);
+    const LayoutWrite write =
+        layout_write_for(empty, workspace.restore_notice().has_value(), dump.has_value());
+
+    std::optional<core::WindowState> geometry;
+    bool keep_origin = false;
+    if (QQuickWindow* window = workspace.window()) {
+        geometry = startup::main_window_state(window);
+        geometry->pinned = workspace.pinned();
+        // Where the window cannot say where it is, the place saved before stays.
+        keep_origin = startup::display_session_kind() != 0;
+    }
+    std::optional<SavedSession> session;
+    const auto& context = workspace.context();
+    if (context.player && context.library) session = session_of(*context.player, *context.library);
+
+    core::update_settings([&](core::Settings& s) {
+        if (write == LayoutWrite::store) s.look.layout = std::move(dump);
+        if (write == LayoutWrite::clear) s.look.layout.reset();
+        if (geometry) {
+            if (keep_origin && s.windows.main) {
+                geometry->x = s.windows.main->x;
+                geometry->y = s.windows.main->y;
+            }
+            s.windows.main = *geometry;
+        }
+        if (session) {
+            s.session.last_track = session->last_track;
+            s.session.last_queue = session->last_queue;
+        }
+    });
+}
+
+void flush_pending_window_states() {
+    for (Workspace* w : workspace_windows())
+        if (w->placement_pending()) persist_window_state(*w);
+}
+
+void toggle_mini_layout(Workspace& workspace) {
+    const auto& active = workspace.active_layout_name();
+    const auto& mini = workspace.mini_layout_name();
+    const std::optional<std::string> target =
+        (active && mini && *active == *mini) ? workspace.primary_layout_name() : mini;
+    if (!target) return;
+    const int kind = startup::display_session_kind();
+    const std::optional<std::string> leaving = active;
+    const auto noted = window_origin(workspace.window(), kind);
+
+    if (!apply_named_layout(workspace, *target)) return;
+    if (leaving && noted)
+        core::store_layout_placement(*leaving, core::LayoutPlacement{noted, workspace.pinned()});
+
+    const core::Settings settings = core::load_settings();
+    const auto it = settings.windows.placements.find(*target);
+    const core::LayoutPlacement* entry =
+        it == settings.windows.placements.end() ? nullptr : &it->second;
+    QQuickWindow* window = workspace.window();
+    if (entry && entry->origin && window && normal_state(window) && kind == 0)
+        window->setPosition(int(entry->origin->x), int(entry->origin->y));
+    workspace.set_pinned_flag(entry ? entry->pinned : false);
+    apply_pinned(workspace);
+    workspace.start_placement_task();
+}
+
+void set_pinned(Workspace& workspace, bool pinned) {
+    workspace.set_pinned_flag(pinned);
+    apply_pinned(workspace);
+    workspace.start_placement_task();
+    workspace.refresh_view();
+}
+
+void toggle_pinned(Workspace& workspace) {
+    workspace.set_pinned_flag(!workspace.pinned());
+    apply_pinned(workspace);
+    workspace.start_placement_task();
+    workspace.refresh_view();
+    if (const auto& active = workspace.active_layout_name())
+        core::set_layout_pinned(*active, workspace.pinned());
+}
+
+}  // namespace zyv::workspace

@@ -1,0 +1,48 @@
+#pragma once
+// What a main window keeps across runs: its dock layout, its place on the
+// screen and the playback session, saved 500 ms after the last of a burst
+// of changes; the mini-player swap between the primary and the mini layout,
+// each layout with the place and pin the window had there. UI thread.
+
+#include <optional>
+
+#include "core/json/json.h"
+#include "core/settings/windows.h"
+
+class QQuickWindow;
+
+namespace zyv::workspace {
+
+class Workspace;
+
+/// The dock area's dump as stored; none when it does not serialise.
+std::optional<core::Json> dump_dock_layout(const Workspace& workspace);
+
+/// What becomes of the stored `layout` when the window is saved.
+enum class LayoutWrite : std::uint8_t { store, clear, keep };
+/// An empty tree clears it, so the window comes back empty; but while the
+/// notice of a failed restore stands the user's broken layout is left alone.
+LayoutWrite layout_write_for(bool tree_empty, bool restore_notice, bool dumped);
+
+/// Saves the window state now (a pending delayed save is dropped): the
+/// layout as layout_write_for says, the window's geometry and pin, the last
+/// track and queue.
+void persist_window_state(Workspace& workspace);
+
+/// Runs the delayed save of every workspace that has one pending (the
+/// program quits from any window).
+void flush_pending_window_states();
+
+/// The window's origin as it can be read now: none while maximised or full
+/// screen, and where the window cannot report it (session kinds 1 and 2).
+std::optional<core::WindowOrigin> window_origin(const QQuickWindow* window, int session_kind);
+
+/// Swaps to the mini layout, or back to the primary one from it.
+void toggle_mini_layout(Workspace& workspace);
+
+/// Keeps the window above others, or stops; saved with the window state.
+void set_pinned(Workspace& workspace, bool pinned);
+/// The same, flipping the state, which the active layout also remembers.
+void toggle_pinned(Workspace& workspace);
+
+}  // namespace zyv::workspace

@@ -1,0 +1,304 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/settings_store.h"
+
+#include "app/workspace/workspace.h"
+
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "app/workspace/drop_overlay.h"
+#include "app/workspace/launcher_view.h"
+#include "app/workspace/layout_restore.h"
+#include "app/workspace/package_apply.h"
+#include "app/workspace/panel_placement.h"
+#include "app/workspace/root_actions.h"
+#include "app/workspace/welcome.h"
+#include "app/workspace/window_shader.h"
+#include "app/workspace/window_state.h"
+#include "app/workspace/window_title.h"
+#include "app/workspace/workspace_dialogs.h"
+#include "app/workspace/workspace_list.h"
+#include "app/workspace/workspace_services.h"
+#include "base/log.h"
+#include "core/settings/paths.h"
+#include "core/settings/preset_pools.h"
+#include "core/store/broken_file.h"
+#include "dock/tree/dock_area.h"
+#include "dock/view/dock_view.h"
+#include "i18n/messages.h"
+#include "panel_api/windows/window_titles.h"
+#include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/windows/window_registry.h"
+
+namespace zyv::workspace {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::workspace";
+constexpr int kPlacementDelayMs = 500;
+
+std::uint64_t next_opening_number() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+// Where a saved layout that failed to restore is kept, so the next save of
+// the window does not lose it.
+std::filesystem::path broken_layout_path() {
+    return core::data_dir() / "workspace.layout.json";
+}
+
+QVariantMap dialog_map(const WorkspaceDialog& dialog) {
+    const DialogView view = dialog_view(dialog);
+    QVariantMap map;
+    map["kind"] = int(dialog.kind);
+    map["title"] = QString::fromStdString(view.title);
+    QStringList lines;
+    for (const auto& line : view.lines) lines << QString::fromStdString(line);
+    map["lines"] = lines;
+    map["hasInput"] = view.input_placeholder.has_value();
+    map["placeholder"] = QString::fromStdString(view.input_placeholder.value_or(""));
+    map["input"] = QString::fromStdString(dialog.input);
+    map["hint"] = view.shader_hint;
+    map["hintAfter"] = int(view.hint_after);
+    QVariantList hint;
+    if (view.shader_hint)
+        for (const auto& part : screen_shader_hint_parts())
+            hint << QVariantMap{{"text", QString::fromStdString(part.text)}, {"chip", part.chip}};
+    map["hintParts"] = hint;
+    QVariantList buttons;
+    for (const auto& b : view.buttons)
+        buttons << QVariantMap{{"label", QString::fromStdString(b.label)},
+                               {"primary", b.primary},
+                               {"action", int(b.action)}};
+    map["buttons"] = buttons;
+    return map;
+}
+
+}  // namespace
+
+Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared, Options options,
+                     QObject* parent)
+    : QObject(parent), options_(options) {
+    context_ = window_context_of(shared, this);
+    opening_number_ = next_opening_number();
+    placement_timer_.setSingleShot(true);
+    placement_timer_.setInterval(kPlacementDelayMs);
+    connect(&placement_timer_, &QTimer::timeout, this, [this] { persist_window_state(*this); });
+
+    const core::Settings settings = core::load_settings();
+    primary_layout_ = settings.look.bundle.primary_layout;
+    mini_layout_ = settings.look.bundle.mini_layout;
+    if (choice.kind == LayoutChoice::Kind::saved) active_layout_ = settings.look.active_layout;
+    if (choice.kind == LayoutChoice::Kind::named) active_layout_ = choice.name;
+
+    area_ = dock::DockArea::create("zyv", 1, context_);
+    connect(area_.get(), &dock::DockArea::layout_changed, this, &Workspace::on_layout_changed);
+    register_panel_kinds(context_, this);
+    restore(choice, settings);
+    refresh_view();
+}
+
+Workspace::~Workspace() {
+    unregister_workspace(this);
+}
+
+void Workspace::restore(const LayoutChoice& choice, const core::Settings& settings) {
+    const auto area = area_->handle();
+    std::optional<core::Json> dump;
+    switch (choice.kind) {
+        case LayoutChoice::Kind::empty: break;
+        case LayoutChoice::Kind::saved: dump = settings.look.layout; break;
+        case LayoutChoice::Kind::named:
+            if (auto layout = core::find_layout(settings, choice.name)) dump = layout->dump;
+            break;
+    }
+    // Nothing saved (first start) and the empty window are no failure.
+    if (!dump && choice.kind != LayoutChoice::Kind::named) {
+        set_root(empty_dock_root(area));
+        return;
+    }
+    std::string reason = "no layout of that name";
+    if (dump) {
+        auto root = dock_root_from_dump(*dump, area);
+        if (root) {
+            set_root(std::move(*root));
+            return;
+        }
+        reason = root.error().message;
+    }
+    const bool saved = choice.kind == LayoutChoice::Kind::saved;
+    restore_notice_ = i18n::tr(saved ? "workspace-layout-restore-failed"
+                                     : "workspace-layout-preset-restore-failed");
+    if (saved) {
+        // The user's layout stays on disk: the window's next save replaces
+        // `layout` once the user builds a new one.
+        const auto path = broken_layout_path();
+        core::keep_broken_copy(path, core::dump_pretty(*dump));
+        base::log_warn(kTarget, "workspace: {} ({}; the saved layout is kept in {}.broken)",
+                       *restore_notice_, reason, path.string());
+    } else {
+        base::log_warn(kTarget, "workspace: {} ({}: {})", *restore_notice_, choice.name, reason);
+    }
+    set_root(empty_dock_root(area));
+}
+
+void Workspace::attach(QQuickWindow* window) {
+    window_ = window;
+    window_id_ = panel_kit::register_window(window);
+    area_->set_window(window_id_);
+    if (auto* view = window->findChild<dock::DockView*>("dock-area")) view->set_area(area_);
+    panel_api::add_workspace_window({window_id_, this, context_});
+    register_workspace(this);
+    connect(window, &QWindow::activeChanged, this, [this] {
+        if (window_ && window_->isActive()) panel_api::raise_window_entry(window_id_);
+    });
+    panel_api::set_window_title(window, "zyv");
+    subscribe_services();
+    on_player_changed();
+    refresh_window_shader(*this);
+    const core::Settings settings = core::load_settings();
+    if (settings.post_shader.enabled && settings.post_shader.all_windows)
+        QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
+    if (options_.first_window && options_.first_run) {
+        // Once the window is up; a window closed before then opens nothing.
+        QPointer<Workspace> self = this;
+        QTimer::singleShot(0, this, [self] {
+            if (self) open_welcome_window(self->context());
+        });
+    }
+}
+
+void Workspace::subscribe_services() {
+    if (context_.player)
+        connect(context_.player.data(), &services::Player::changed, this,
+                &Workspace::on_player_changed);
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::changed, this, [this] {
+            // The playing track's record may have changed: the next player
+            // notification builds the title again.
+            title_memory_.key.reset();
+            title_memory_.set = false;
+            on_player_changed();
+        });
+}
+
+void Workspace::on_player_changed() {
+    if (!window_) return;
+    if (auto title = next_window_title(*this)) panel_api::set_window_title(window_, *title);
+}
+
+void Workspace::on_layout_changed() {
+    if (restore_notice_ && !dock_empty()) restore_notice_.reset();
+    start_placement_task();
+    refresh_view();
+}
+
+void Workspace::set_restore_notice(std::optional<std::string> notice) {
+    restore_notice_ = std::move(notice);
+    refresh_view();
+}
+
+bool Workspace::dock_empty() const {
+    return dock_tree_is_empty(area_->center().view());
+}
+
+void Workspace::set_root(DockRoot root) {
+    handles_ = std::move(root.handles);
+    area_->set_center(std::move(root.root));
+    refresh_view();
+}
+
+void Workspace::start_placement_task() {
+    placement_timer_.start();
+}
+
+bool Workspace::placement_pending() const {
+    return placement_timer_.isActive();
+}
+
+void Workspace::cancel_placement_task() {
+    placement_timer_.stop();
+}
+
+void Workspace::show_dialog(WorkspaceDialog dialog) {
+    dialog_ = std::move(dialog);
+    refresh_view();
+}
+
+void Workspace::close_dialog() {
+    dialog_.reset();
+    refresh_view();
+}
+
+void Workspace::set_window_shader(std::unique_ptr<WindowShaderState> state) {
+    shader_ = std::move(state);
+}
+
+QString Workspace::restore_notice_text() const {
+    return restore_notice_ ? QString::fromStdString(*restore_notice_) : QString();
+}
+
+QVariant Workspace::dialog_view_value() const {
+    if (!dialog_) return {};
+    return dialog_map(*dialog_);
+}
+
+QVariantList Workspace::launcher_sections() const {
+    return launcher_sections_value(*this);
+}
+
+void Workspace::refresh_view() {
+    launcher_ = dock_empty();
+    Q_EMIT viewChanged();
+}
+
+void Workspace::dialogAction(int action) {
+    run_dialog_action(*this, static_cast<DialogAction>(action));
+}
+
+void Workspace::setDialogInput(const QString& text) {
+    if (dialog_ && dialog_->has_input()) dialog_->input = text.toStdString();
+}
+
+bool Workspace::dialogKey(int key, int modifiers) {
+    return dialog_key_down(*this, key, modifiers);
+}
+
+void Workspace::addCatalogPanel(const QString& kind) {
+    add_catalog_panel(*this, kind.toStdString());
+}
+
+void Workspace::addPluginPanel(const QString& plugin, const QString& name) {
+    add_declared_panel(*this, plugin.toStdString(), name.toStdString(), false);
+}
+
+void Workspace::openWelcome() {
+    open_welcome_window(context_);
+}
+
+void Workspace::runAction(const QString& action) {
+    run_root_action(*this, action.toStdString());
+}
+
+int Workspace::dragProgress(bool active, bool external, bool tracks, double x, double y,
+                            double start_x, double start_y) {
+    return int(drag_progress(*this, active, external, tracks, x, y, start_x, start_y));
+}
+
+bool Workspace::acceptsDragAt(double x, double y) const {
+    return area_->accepts_drag_at(dock::Point{float(x), float(y)});
+}
+
+void Workspace::dropUrls(int target, const QList<QUrl>& urls) {
+    drop_external_paths(*this, target == 0 ? DropTarget::play_now : DropTarget::add_to_queue, urls);
+}
+
+Workspace* workspace_of(const QQuickWindow* window) {
+    for (Workspace* w : workspace_windows())
+        if (w->window() == window) return w;
+    return nullptr;
+}
+
+}  // namespace zyv::workspace

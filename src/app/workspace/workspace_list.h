@@ -1,0 +1,26 @@
+#pragma once
+// The open workspace windows: in the order they opened (the window effects
+// fan out from the one that opened first), and the one activated last,
+// which everything that needs "the workspace" without holding one acts on.
+// UI thread.
+
+#include <vector>
+
+class QQuickWindow;
+
+namespace zyv::workspace {
+
+class Workspace;
+
+/// Adds a workspace that got its window; the list holds it weakly.
+void register_workspace(Workspace* workspace);
+/// Takes it off the list (its window closed).
+void unregister_workspace(const Workspace* workspace);
+/// The live workspaces in the order they opened.
+std::vector<Workspace*> workspace_windows();
+/// The one with the smallest opening number; null when none is open.
+Workspace* primary_workspace();
+/// The main window activated last whose root is a workspace; null when none.
+Workspace* first_workspace_window();
+
+}  // namespace zyv::workspace

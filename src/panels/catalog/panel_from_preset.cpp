@@ -1,0 +1,31 @@
+#include "panels/catalog/panel_from_preset.h"
+
+#include <variant>
+
+#include "base/log.h"
+#include "core/panel/dock_state.h"
+#include "dock/panel_registry.h"
+
+namespace zyv::panels {
+
+namespace {
+constexpr std::string_view kTarget = "zyv::panel_presets";
+}
+
+PanelPtr panel_from_preset_state(const core::PanelPreset& preset,
+                                 const std::weak_ptr<dock::DockArea>& area) {
+    auto state = core::dock::read_dock<core::dock::PanelState>(preset.panel);
+    if (!state) {
+        base::log_warn(kTarget, "panel presets: {} did not parse: {}", preset.name,
+                       state.error().message);
+        return nullptr;
+    }
+    if (!std::holds_alternative<core::dock::PanelPayload>(state->info)) {
+        base::log_warn(kTarget, "panel presets: {} holds a container, not a panel", preset.name);
+        return nullptr;
+    }
+    // The stored children play no part: a single panel is built.
+    return dock::build_registered_panel(state->panel_name, area, *state, state->info);
+}
+
+}  // namespace zyv::panels
