@@ -19,10 +19,10 @@ using zyv::library::FacetValue;
 using zyv::library::FilterSet;
 
 std::string column_kind_label(ColumnKind kind) {
-    static constexpr std::string_view ids[] = {
-        "filter-field-artist", "filter-field-album-artist", "filter-field-album",
-        "filter-field-genre",  "filter-field-year",         "filter-field-source",
-        "filter-field-comment"};
+    static constexpr std::string_view ids[] = {"filter-field-artist", "filter-field-album-artist",
+                                               "filter-field-album",  "filter-field-genre",
+                                               "filter-field-year",   "filter-field-source",
+                                               "filter-field-comment"};
     return i18n::tr(ids[std::size_t(kind)]);
 }
 
@@ -57,7 +57,9 @@ QVariant FacetListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> FacetListModel::roleNames() const {
-    return {{LabelRole, "label"}, {CountRole, "count"}, {SelectedRole, "selected"},
+    return {{LabelRole, "label"},
+            {CountRole, "count"},
+            {SelectedRole, "selected"},
             {ValueRole, "value"}};
 }
 
@@ -78,9 +80,8 @@ FilterPanel::FilterPanel(const dock::PanelKind& kind, panel_api::PanelContext co
                     if (e == services::LibraryEvent::Changed) refresh_facets(false);
                 });
     if (context_.query)
-        connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
-            refresh_facets(context_.query->text() != last_query_text_);
-        });
+        connect(context_.query, &panel_api::query::SharedQuery::changed, this,
+                [this] { refresh_facets(context_.query->text() != last_query_text_); });
     refresh_facets(false);
 }
 
@@ -105,8 +106,8 @@ void FilterPanel::resize_lists() {
 
 void FilterPanel::refresh_facets(bool wait) {
     std::string text = context_.query ? context_.query->text() : std::string();
-    FilterSet filter = context_.query && context_.query->filter() ? *context_.query->filter()
-                                                                  : FilterSet{};
+    FilterSet filter =
+        context_.query && context_.query->filter() ? *context_.query->filter() : FilterSet{};
     const std::uint64_t g = ++generation_;
     last_query_text_ = text;
     std::vector<FacetKind> kinds;
@@ -264,8 +265,7 @@ void FilterPanel::clear_column_selection(std::size_t position) {
     const ColumnKind kind = config().columns[position];
     if (!kind_selected(kind)) return;
     FilterSet copy = *context_.query->filter();
-    zyv::library::clear_filter_column(copy,
-                                      zyv::library::facet_filter_field(facet_kind(kind)));
+    zyv::library::clear_filter_column(copy, zyv::library::facet_filter_field(facet_kind(kind)));
     set_filter(std::move(copy));
 }
 
@@ -274,8 +274,7 @@ void FilterPanel::clear_kind_if_absent(ColumnKind kind) {
     if (std::find(cols.begin(), cols.end(), kind) != cols.end() || !context_.query) return;
     if (!kind_selected(kind)) return;
     FilterSet copy = *context_.query->filter();
-    zyv::library::clear_filter_column(copy,
-                                      zyv::library::facet_filter_field(facet_kind(kind)));
+    zyv::library::clear_filter_column(copy, zyv::library::facet_filter_field(facet_kind(kind)));
     set_filter(std::move(copy));
 }
 
@@ -289,7 +288,8 @@ bool FilterPanel::key_down(const std::string& name, const std::string& text, boo
     const std::size_t count = has_list ? models_[active_]->values().size() : 0;
     std::optional<std::size_t> target;
     if (has_list && count > 0) {
-        if (name == "up") target = cursor_ ? std::min(*cursor_ ? *cursor_ - 1 : 0, count - 1) : count - 1;
+        if (name == "up")
+            target = cursor_ ? std::min(*cursor_ ? *cursor_ - 1 : 0, count - 1) : count - 1;
         if (name == "down") target = cursor_ ? std::min(*cursor_ + 1, count - 1) : 0;
         if (name == "home") target = 0;
         if (name == "end") target = count - 1;
@@ -337,9 +337,10 @@ QVariantList FilterPanel::qml_columns() const {
         m["model"] = QVariant::fromValue(static_cast<QObject*>(models_[k]));
         m["allSelected"] = !kind_selected(config().columns[k]);
         m["count"] = QString::fromStdString(i18n::format_integer(models_[k]->values().size()));
-        m["hidden"] = hidden_[k] > 0 ? QString::fromStdString(i18n::tr(
-                                           "filter-over-cap", {{"count", std::int64_t(hidden_[k])}}))
-                                     : QString();
+        m["hidden"] = hidden_[k] > 0
+                          ? QString::fromStdString(
+                                i18n::tr("filter-over-cap", {{"count", std::int64_t(hidden_[k])}}))
+                          : QString();
         out.push_back(m);
     }
     return out;

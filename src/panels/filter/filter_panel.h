@@ -99,7 +99,9 @@ public:
         return key_down(key.toStdString(), text.toStdString(), modified);
     }
     Q_INVOKABLE void addColumn(int kind) { add_facet_column(ColumnKind(kind)); }
-    Q_INVOKABLE void moveColumn(int from, int to) { move_facet_column(std::size_t(from), std::size_t(to)); }
+    Q_INVOKABLE void moveColumn(int from, int to) {
+        move_facet_column(std::size_t(from), std::size_t(to));
+    }
 
 Q_SIGNALS:
     void lists_changed();

@@ -8,12 +8,12 @@
 
 #include "base/log.h"
 #include "core/store/live_settings.h"
-#include "library/projection/row_view.h"
-#include "panel_api/query/shared_query.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "library/projection/row_view.h"
 #include "library/source_name.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_cells.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
@@ -21,8 +21,8 @@
 namespace zyv::panels::library {
 
 using columns::GroupBy;
-using columns::Headers;
 using columns::HeaderColumn;
+using columns::Headers;
 using columns::SortMark;
 using columns::SortState;
 using K = ViewEntry::Kind;
@@ -64,8 +64,7 @@ int TrackRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TrackRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
-        return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const auto& e = table_.entries()[std::size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole:
@@ -198,7 +197,8 @@ LibraryConfig LibraryPanel::state() const {
 core::Json LibraryPanel::dump() const {
     auto json = core::config_to_json(state());
     if (json) return *json;
-    base::log_warn("zyv::panels", "library panel did not write its state: {}", json.error().message);
+    base::log_warn("zyv::panels", "library panel did not write its state: {}",
+                   json.error().message);
     return core::Json::object();
 }
 
@@ -718,8 +718,8 @@ void LibraryPanel::place_rows() {
             for (std::size_t c = 0; c < table_.columns.size(); ++c) {
                 auto text = cell(p.entry, c);
                 QVariantMap m;
-                m["text"] = qs(text.reading.empty() ? text.text
-                                                    : text.text + " (" + text.reading + ")");
+                m["text"] =
+                    qs(text.reading.empty() ? text.text : text.text + " (" + text.reading + ")");
                 m["color"] = qs(text.color);
                 cells.push_back(m);
             }
@@ -815,8 +815,7 @@ void LibraryPanel::sortBy(int column) {
 }
 
 void LibraryPanel::setColumnWidth(int column, double width) {
-    if (column < 0 || std::size_t(column) >= table_.columns.size() || !std::isfinite(width))
-        return;
+    if (column < 0 || std::size_t(column) >= table_.columns.size() || !std::isfinite(width)) return;
     table_.columns[std::size_t(column)].width = float(std::clamp(width, 24.0, 2000.0));
     Q_EMIT columns_changed();
     config_changed();
@@ -859,8 +858,8 @@ QString LibraryPanel::badge() const {
     const auto colon = typed.find(':');
     if (colon != std::string::npos) {
         static const std::pair<std::string_view, std::string_view> keys[] = {
-            {"title", "title"}, {"artist", "artist"},   {"albumartist", "album_artist"},
-            {"album", "album"}, {"genre", "genre"},     {"codec", "codec"},
+            {"title", "title"},   {"artist", "artist"},  {"albumartist", "album_artist"},
+            {"album", "album"},   {"genre", "genre"},    {"codec", "codec"},
             {"source", "source"}, {"comment", "comment"}};
         std::string prefix = typed.substr(0, colon);
         std::transform(prefix.begin(), prefix.end(), prefix.begin(),

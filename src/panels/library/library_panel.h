@@ -164,7 +164,10 @@ public:
     bool shuffle() const override;
     void set_shuffle(bool on) override;
     base::Result<> play(const std::vector<TrackId>& ids, std::size_t start) override;
-    void refresh() override { Q_EMIT look_changed(); place_rows(); }
+    void refresh() override {
+        Q_EMIT look_changed();
+        place_rows();
+    }
     void start_lapse_refresh() override;
 
 Q_SIGNALS:
