@@ -290,6 +290,7 @@ TEST(Cells, TextsOfTheColumns) {
                                   .comment = "x\r\ny",
                                   .duration_ms = 125000,
                                   .sample_rate = 44100,
+                                  .rating = 60,
                                   .added = 1000,
                                   .track_gain = -0.01f,
                                   .album_gain = 3.5f,
@@ -312,7 +313,8 @@ TEST(Cells, TextsOfTheColumns) {
         {0, "bpm", "128"},       {1, "bpm", ""},
         {0, "similar", "0.88"},  {1, "similar", ""},
         {1, "added", ""},        {0, "year", ""},
-        {0, "mood", ""},
+        {0, "mood", ""},         {0, "rating", "★★★☆☆"},
+        {1, "rating", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(track_cell_text(p, c.row, c.key, in).text, c.text) << c.key;

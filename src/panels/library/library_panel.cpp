@@ -12,6 +12,7 @@
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
 #include "library/source_name.h"
+#include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_cells.h"
@@ -339,7 +340,7 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
             return table_.entry_for_key(key->first, key->second);
         };
         nav_.restore_marks(std::move(sel), find(cursor_key), find(anchor_key));
-        if (auto at = find(top_key); at && top_at && *at != *top_at) scroll_to_row(*at);
+        if (auto at = find(top_key); at && top_at && *at != *top_at) scroll_row_to_top(*at);
     } else {
         nav_.restore_marks({}, std::nullopt, std::nullopt);
     }
@@ -357,7 +358,7 @@ void LibraryPanel::refresh_view() {
     if (!table_.entries().empty() && pending_scroll_) {
         const std::size_t row = std::min(table_.entries().size() - 1, *pending_scroll_);
         pending_scroll_.reset();
-        scroll_to_row(row);
+        scroll_row_to_top(row);
     }
     if (refollow_) {
         refollow_ = false;
@@ -442,7 +443,7 @@ void LibraryPanel::player_changed() {
 
 void LibraryPanel::follow_step() {
     last_followed_ = table_.playing_row;
-    if (table_.playing_row) scroll_to_row(*table_.playing_row);
+    if (table_.playing_row) scroll_row_to_centre(*table_.playing_row);
 }
 
 // ---- column and row operations
@@ -671,10 +672,33 @@ void LibraryPanel::scrollBy(double delta) {
 }
 
 void LibraryPanel::scroll_to_row(std::size_t row) {
+    // Into view with the least movement: a row already shown stays put.
+    const auto& g = table_.row_geometry();
+    if (row >= g.size()) return;
+    const double top = g.top(row);
+    const double bottom = top + g.height(row);
+    if (top < offset_)
+        offset_ = top;
+    else if (viewport_ > 0 && bottom > offset_ + viewport_)
+        offset_ = bottom - viewport_;
+    else
+        return;
+    place_rows();
+}
+
+void LibraryPanel::scroll_row_to_top(std::size_t row) {
     const auto& g = table_.row_geometry();
     if (row >= g.size()) return;
     offset_ = g.top(row);
     if (viewport_ > 0) offset_ = std::min(offset_, std::max(0.0, g.total() - viewport_));
+    place_rows();
+}
+
+void LibraryPanel::scroll_row_to_centre(std::size_t row) {
+    const auto& g = table_.row_geometry();
+    if (row >= g.size()) return;
+    const double wanted = g.top(row) - (viewport_ - g.height(row)) / 2;
+    offset_ = std::clamp(wanted, 0.0, std::max(0.0, g.total() - viewport_));
     place_rows();
 }
 
@@ -732,31 +756,69 @@ void LibraryPanel::place_rows() {
             row["collapsed"] = g.collapsed;
             row["group"] = int(e.value);
             row["first"] = e.line == 0;
-            QString text;
-            if (projection_current()) {
-                const auto r = zyv::library::track_row(*table_.projection, g.first_row);
-                const std::string_view name = r.album_artist.empty() ? r.artist : r.album_artist;
-                switch (config().group_by) {
-                    case GroupBy::album:
-                        text = e.line == 0 ? qs(std::string(name))
-                                           : qs(std::string(r.album) + "  ·  " +
-                                                panel_api::head_tracks_text(g.count) + "  ·  " +
-                                                panel_api::head_time_text(g.total_ms));
-                        if (e.line == 0 && r.year) text += QStringLiteral("  ·  %1").arg(r.year);
-                        break;
-                    case GroupBy::artist: text = qs(std::string(name)); break;
-                    case GroupBy::genre: text = qs(std::string(r.genre)); break;
-                    case GroupBy::year: text = r.year ? QString::number(r.year) : QString(); break;
-                }
-                if (config().headers == Headers::compact && config().group_by == GroupBy::album)
-                    text = qs(std::string(name) + "  —  " + std::string(r.album));
-            }
-            row["text"] = e.line == 0 || config().group_by == GroupBy::album ? text : QString();
+            const auto parts = header_line(g, e.line);
+            row["text"] = qs(parts.first);
+            row["right"] = qs(parts.second);
         }
         slots[int(p.slot)] = row;
     }
     slots_ = std::move(slots);
     Q_EMIT slots_changed();
+}
+
+std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library::ViewGroup& g,
+                                                              std::uint8_t line) const {
+    const auto& pieces = config().headers == Headers::compact
+                             ? head_.compact
+                             : (line < head_.lines.size() ? head_.lines[line] : head_.compact);
+    if (!projection_current() ||
+        (config().headers != Headers::compact && line >= head_.lines.size()))
+        return {};
+    const auto r = zyv::library::track_row(*table_.projection, g.first_row);
+    const std::string name(r.album_artist.empty() ? r.artist : r.album_artist);
+    const bool album = config().group_by == GroupBy::album;
+    auto piece_text = [&](columns::HeadPiece p) -> std::string {
+        using P = columns::HeadPiece;
+        switch (p) {
+            case P::artist:
+                switch (config().group_by) {
+                    case GroupBy::album:
+                    case GroupBy::artist: return name;
+                    case GroupBy::genre: return std::string(r.genre);
+                    case GroupBy::year: return r.year ? std::to_string(r.year) : std::string();
+                }
+                return name;
+            case P::album: return album ? std::string(r.album) : std::string();
+            case P::year: return album && r.year ? std::to_string(r.year) : std::string();
+            case P::genre: return album ? std::string(r.genre) : std::string();
+            case P::quality: {
+                if (!album) return {};
+                std::optional<std::string> codec;
+                if (g.codec && *g.codec < table_.projection->codec_pool.names.size())
+                    codec = table_.projection->codec_pool.names[*g.codec];
+                return panel_api::quality_text(codec, g.bitrate_min, g.bitrate_max,
+                                               g.bit_depth.value_or(0), g.sample_rate.value_or(0));
+            }
+            case P::tracks: return panel_api::head_tracks_text(g.count);
+            case P::time: return panel_api::head_time_text(g.total_ms);
+            default: return {};
+        }
+    };
+    // Pieces before the first spacer or divider go left, the others right.
+    std::string left, right;
+    bool past = false;
+    for (auto p : pieces) {
+        if (p == columns::HeadPiece::spacer || p == columns::HeadPiece::divider) {
+            past = true;
+            continue;
+        }
+        std::string t = piece_text(p);
+        if (t.empty()) continue;
+        std::string& side = past ? right : left;
+        if (!side.empty()) side += "  ·  ";
+        side += t;
+    }
+    return {left, right};
 }
 
 // ---- QML events

@@ -185,6 +185,11 @@ private:
                  bool keep_position);
     std::optional<ViewRequest> build_request() const;
     void start_build(ViewRequest request, std::uint64_t build, bool keep_position);
+    /// The left and right texts of a group's header line.
+    std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
+                                                    std::uint8_t line) const;
+    void scroll_row_to_top(std::size_t row);
+    void scroll_row_to_centre(std::size_t row);
     void rebuild_columns();
     void rebuild_heights();
     void place_rows();

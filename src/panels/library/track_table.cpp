@@ -190,7 +190,13 @@ CellText track_cell_text(const zyv::library::Projection& p, RowIndex row, std::s
         return muted(it == in.similarity->end() ? std::string()
                                                 : i18n::format_decimal(2, it->second));
     }
-    if (key == "rating") return {std::to_string(r.rating), {}, "text"};
+    if (key == "rating") {
+        // Filled stars of the 0..100 rating; an unrated row stays empty.
+        const int stars = (int(r.rating) + 10) / 20;
+        std::string text;
+        for (int k = 0; k < 5 && r.rating > 0; ++k) text += k < stars ? "★" : "☆";
+        return {text, {}, "accent"};
+    }
     return {};
 }
 
