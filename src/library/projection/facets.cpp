@@ -62,19 +62,34 @@ std::string unknown_or(std::string_view text) {
     return text.empty() ? i18n::tr("filter-unknown") : std::string(text);
 }
 
-// Values of a pool attribute ordered by the name keys.
-std::vector<FacetValue> pool_values(const StringPool& pool, const Counts& counts) {
+// Values of a pool attribute ordered by the name keys. The cap is applied
+// to the ids first, so only the kept names are sorted and labelled.
+FacetColumnValues pool_values(const StringPool& pool, const Counts& counts,
+                              const std::vector<std::string>& selected) {
     std::vector<PoolId> ids;
-    for (std::size_t id = 0; id < counts.size(); ++id)
-        if (counts[id] > 0) ids.push_back(PoolId(id));
+    std::vector<PoolId> chosen;
+    for (std::size_t id = 0; id < counts.size(); ++id) {
+        if (counts[id] == 0) continue;
+        const bool picked = !selected.empty() && std::find(selected.begin(), selected.end(),
+                                                           pool.names[id]) != selected.end();
+        (picked ? chosen : ids).push_back(PoolId(id));
+    }
+    FacetColumnValues out;
+    if (ids.size() + chosen.size() > facet_cap && ids.size() > facet_cap) {
+        std::nth_element(ids.begin(), ids.begin() + facet_cap, ids.end(),
+                         [&](PoolId a, PoolId b) { return counts[a] > counts[b]; });
+        out.hidden = ids.size() - facet_cap;
+        ids.resize(facet_cap);
+    }
+    ids.insert(ids.end(), chosen.begin(), chosen.end());
     const bool keys = pool.folded_names.size() == pool.names.size();
     std::sort(ids.begin(), ids.end(), [&](PoolId a, PoolId b) {
         return keys ? pool.folded_names[a] < pool.folded_names[b] : pool.names[a] < pool.names[b];
     });
-    std::vector<FacetValue> out;
-    out.reserve(ids.size());
+    out.values.reserve(ids.size());
     for (PoolId id : ids)
-        out.push_back({shared(unknown_or(pool.names[id])), pool.names[id], counts[id], false});
+        out.values.push_back(
+            {shared(unknown_or(pool.names[id])), pool.names[id], counts[id], false});
     return out;
 }
 
@@ -206,19 +221,22 @@ std::vector<FacetColumnValues> build_facet_columns(const Projection& p,
         FacetColumnValues col;
         switch (kind) {
             case FacetKind::Artist:
-                col.values =
-                    pool_values(p.artist_pool, count_rows(p, counted, p.artist_pool.size(),
-                                                          [&](RowIndex r) { return p.artist[r]; }));
+                col = pool_values(p.artist_pool,
+                                  count_rows(p, counted, p.artist_pool.size(),
+                                             [&](RowIndex r) { return p.artist[r]; }),
+                                  selected);
                 break;
             case FacetKind::AlbumArtist:
-                col.values = pool_values(p.album_artist_pool,
-                                         count_rows(p, counted, p.album_artist_pool.size(),
-                                                    [&](RowIndex r) { return p.album_artist[r]; }));
+                col = pool_values(p.album_artist_pool,
+                                  count_rows(p, counted, p.album_artist_pool.size(),
+                                             [&](RowIndex r) { return p.album_artist[r]; }),
+                                  selected);
                 break;
             case FacetKind::Album:
-                col.values =
-                    pool_values(p.album_pool, count_rows(p, counted, p.album_pool.size(),
-                                                         [&](RowIndex r) { return p.album[r]; }));
+                col = pool_values(p.album_pool,
+                                  count_rows(p, counted, p.album_pool.size(),
+                                             [&](RowIndex r) { return p.album[r]; }),
+                                  selected);
                 break;
             case FacetKind::Genre:
                 col.values = split_values(p.genre_pool,
