@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "app/editors/editor_openers.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
 
@@ -66,16 +67,26 @@ bool conversion_program_runs(const std::string& program) {
 panel_api::AppCallbacks app_openers() {
     using namespace panel_api;
     AppCallbacks t;
-    t.open_tag_editor = [](PanelContext, TrackIds ids) {
-        if (!ids.empty()) not_yet(1);
+    // The editors' windows come later: their openers say so and open none.
+    auto later = [](int slot) {
+        return [slot](const editors::WindowKey&, TrackIds, PanelContext) -> QWindow* {
+            not_yet(slot);
+            return nullptr;
+        };
+    };
+    editors::tag_editor_register().set_opener(later(1));
+    editors::cover_editor_register().set_opener(later(3));
+    editors::tag_rename_register().set_opener(later(4));
+    t.open_tag_editor = [](PanelContext context, TrackIds ids) {
+        editors::tag_editor_opener(std::move(context), std::move(ids));
     };
     t.open_metadata_compare = [](QPointer<services::Library>, QPointer<services::Player>,
                                  TrackLocation) { not_yet(2); };
-    t.open_cover_editor = [](PanelContext, TrackIds ids) {
-        if (!ids.empty()) not_yet(3);
+    t.open_cover_editor = [](PanelContext context, TrackIds ids) {
+        editors::cover_editor_opener(std::move(context), std::move(ids));
     };
-    t.open_rename_dialog = [](PanelContext, TrackIds ids) {
-        if (!ids.empty()) not_yet(4);
+    t.open_rename_dialog = [](PanelContext context, TrackIds ids) {
+        editors::tag_rename_opener(std::move(context), std::move(ids));
     };
     t.open_convert_dialog = [](PanelContext, TrackIds ids) {
         if (!ids.empty() && conversion_program_runs(core::load_settings().convert.ffmpeg))
