@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "library/projection/row_view.h"
 #include "panel_api/library_rig.h"
@@ -381,6 +382,89 @@ TEST_F(Panels, SearchPanelsEditTheSharedText) {
     EXPECT_FALSE(inline_entry->checked());
     panel_api::activate(*inline_entry);
     EXPECT_FALSE(b.chips_below());
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, TheLibraryMenuFollowsThePanel) {
+    auto p = library_panel();
+    auto menu = p->popup_menu({}, 0);
+    auto ids = menu.ids();
+    const std::vector<std::string> head(ids.begin(), ids.begin() + 9);
+    EXPECT_EQ(head, (std::vector<std::string>{"library-jump-to-playing", "tracking-follow", "-",
+                                              "library-menu-display", "library-columns",
+                                              "library-column-headers", "library-headers",
+                                              "library-group-by", "library-collapse-all"}));
+    EXPECT_TRUE(menu.find("library-collapse-all")->enabled);
+    EXPECT_FALSE(menu.find("library-expand-all")->enabled) << "nothing is collapsed";
+
+    const bool tempo = core::tempo_analysis();
+    core::set_tempo_analysis(false);
+    EXPECT_FALSE(p->popup_menu({}, 0).find("column:bpm"));
+    core::set_tempo_analysis(true);
+    const auto with_tempo = p->popup_menu({}, 0);
+    const auto* bpm = with_tempo.find("column:bpm");
+    ASSERT_TRUE(bpm);
+    EXPECT_FALSE(bpm->checked());
+    panel_api::activate(*bpm);
+    EXPECT_TRUE(bpm->checked()) << "the mark follows the panel while the menu is open";
+    core::set_tempo_analysis(tempo);
+
+    panel_api::activate(*menu.find("library-collapse-all"));
+    ASSERT_TRUE(wait_view(*p));
+    auto collapsed = p->popup_menu({}, 0);
+    EXPECT_FALSE(collapsed.find("library-collapse-all")->enabled);
+    EXPECT_TRUE(collapsed.find("library-expand-all")->enabled);
+
+    // Headers off: no grouping and no collapse entries; the same mode again
+    // changes nothing.
+    const auto builds = p->builds_started();
+    panel_api::activate(*menu.find("headers-expanded"));
+    EXPECT_EQ(p->builds_started(), builds);
+    panel_api::activate(*menu.find("headers-off"));
+    ASSERT_TRUE(wait_view(*p));
+    auto flat = p->popup_menu({}, 0);
+    EXPECT_FALSE(flat.find("library-group-by"));
+    EXPECT_FALSE(flat.find("library-collapse-all"));
+    EXPECT_FALSE(p->collapse_summary());
+}
+
+TEST_F(Panels, JumpToPlayingOpensTheCollapsedGroupFirst) {
+    auto p = library_panel();
+    p->collapse_all(true);
+    ASSERT_TRUE(wait_view(*p));
+    const auto ids = catalogue->projection()->ids;
+    // The tracks are in the catalogue's row order: the last one is Cid's.
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    table.set_playing_tracks(ids[3], std::nullopt);
+    ASSERT_TRUE(table.playing_group);
+    p->jump_to_playing();
+    ASSERT_TRUE(wait_view(*p));
+    ASSERT_TRUE(p->table().playing_row);
+    EXPECT_EQ(p->nav().cursor(), p->table().playing_row);
+    EXPECT_EQ(p->cell(*p->table().playing_row, 1).text, "Evening");
+}
+
+TEST_F(Panels, TheFilterMenuTogglesKindsAndClears) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    auto menu = f.popup_menu({}, 0);
+    EXPECT_EQ(menu.ids().size(), 9u);
+    EXPECT_TRUE(menu.find("facet:artist")->checked());
+    EXPECT_FALSE(menu.find("facet:genre")->checked());
+    EXPECT_FALSE(menu.find("filter-clear-filters")->enabled);
+    panel_api::activate(*menu.find("facet:genre"));
+    EXPECT_EQ(f.kinds().back(), core::ColumnKind::genre);
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0); }));
+    f.toggle_facet_value(0, "Ann");
+    const auto selected = f.popup_menu({}, 0);
+    EXPECT_TRUE(selected.find("filter-clear-filters")->enabled);
+    panel_api::activate(*selected.find("facet:artist"));
+    EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter()))
+        << "removing the artist column drops its selection";
 }
 
 }  // namespace

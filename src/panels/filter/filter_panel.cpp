@@ -93,6 +93,41 @@ std::shared_ptr<panel_api::PanelView> FilterPanel::duplicate() const {
     return std::make_shared<FilterPanel>(kind(), context_, config(), deps_);
 }
 
+panel_api::Menu FilterPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    QPointer<FilterPanel> self(this);
+    panel_api::MenuEntry label;
+    label.id = "library-columns";
+    label.label = i18n::tr("library-columns");
+    label.enabled = false;
+    menu.add(std::move(label));
+    for (std::uint8_t k = 0; k < 7; ++k) {
+        const ColumnKind kind = ColumnKind(k);
+        panel_api::MenuEntry e;
+        e.id = "facet:" + std::string(core::enum_text(kind));
+        e.label = column_kind_label(kind);
+        e.action = [self, kind] {
+            if (self) self->toggle_facet_kind(kind);
+        };
+        e.checked = [self, kind] {
+            if (!self) return false;
+            const auto& cols = self->kinds();
+            return std::find(cols.begin(), cols.end(), kind) != cols.end();
+        };
+        menu.add(std::move(e));
+    }
+    panel_api::MenuEntry clear;
+    clear.id = "filter-clear-filters";
+    clear.label = i18n::tr("filter-clear-filters");
+    clear.icon = "icons/close.svg";
+    clear.enabled = context_.query && context_.query->filter() &&
+                    !zyv::library::filter_is_empty(*context_.query->filter());
+    clear.action = [self] {
+        if (self) self->clear_all_filters();
+    };
+    menu.add(std::move(clear));
+    return menu;
+}
+
 void FilterPanel::resize_lists() {
     const std::size_t n = config().columns.size();
     while (models_.size() > n) {

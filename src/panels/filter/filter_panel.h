@@ -61,6 +61,7 @@ public:
                 FilterPanelDeps deps = {});
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
 
     // ---- columns
     void add_facet_column(ColumnKind kind);

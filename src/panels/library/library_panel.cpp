@@ -14,6 +14,7 @@
 #include "library/source_name.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_cells.h"
 #include "services/selection/selection.h"
@@ -355,10 +356,31 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
 }
 
 void LibraryPanel::refresh_view() {
+    std::optional<std::pair<bool, bool>> summary;
+    if (table_.view.collapsible && !table_.view.groups.empty()) {
+        bool some = false, all = true;
+        for (const auto& g : table_.view.groups) {
+            some |= g.collapsed;
+            all &= g.collapsed;
+        }
+        summary = std::pair{some, all};
+    }
+    if (summary != collapse_summary_) {
+        collapse_summary_ = summary;
+        Q_EMIT look_changed();
+    }
     if (!table_.entries().empty() && pending_scroll_) {
         const std::size_t row = std::min(table_.entries().size() - 1, *pending_scroll_);
         pending_scroll_.reset();
         scroll_row_to_top(row);
+    }
+    if (pending_follow_) {
+        pending_follow_ = false;
+        follow_step();
+    }
+    if (pending_jump_) {
+        pending_jump_ = false;
+        if (table_.playing_row) nav_.move_to(*table_.playing_row, false);
     }
     if (refollow_) {
         refollow_ = false;
@@ -441,9 +463,157 @@ void LibraryPanel::player_changed() {
     place_rows();
 }
 
+// The playing track's group, when it is collapsed, is opened first; true
+// when that started a reload.
+static bool open_playing_group(LibraryPanel& panel, const TrackTable& table) {
+    if (!table.playing_group || *table.playing_group >= table.view.groups.size()) return false;
+    const auto& g = table.view.groups[*table.playing_group];
+    if (!panel.set_group_collapsed(g.key, false)) return false;
+    panel.rerun_query();
+    panel.config_changed();
+    return true;
+}
+
 void LibraryPanel::follow_step() {
+    if (open_playing_group(*this, table_)) {
+        pending_follow_ = true;
+        return;
+    }
     last_followed_ = table_.playing_row;
     if (table_.playing_row) scroll_row_to_centre(*table_.playing_row);
+}
+
+void LibraryPanel::jump_to_playing() {
+    if (open_playing_group(*this, table_)) {
+        pending_jump_ = true;
+        return;
+    }
+    if (table_.playing_row) {
+        nav_.move_to(*table_.playing_row, false);
+        place_rows();
+    }
+}
+
+void LibraryPanel::set_follow_playing(bool on) {
+    if (on == config().follow_playing) return;
+    edit_config([&](LibraryConfig& c) { c.follow_playing = on; });
+    if (on) follow_step();
+    config_changed();
+}
+
+void LibraryPanel::set_column_headers(bool on) {
+    if (on == config().column_headers) return;
+    edit_config([&](LibraryConfig& c) { c.column_headers = on; });
+    Q_EMIT look_changed();
+    config_changed();
+}
+
+panel_api::Menu LibraryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    using panel_api::MenuEntry;
+    QPointer<LibraryPanel> self(this);
+    auto run = [self](auto f) {
+        return [self, f] {
+            if (self) f(*self);
+        };
+    };
+    menu.action("library-jump-to-playing", i18n::tr("library-jump-to-playing"), "icons/disc-3.svg",
+                run([](LibraryPanel& p) { p.jump_to_playing(); }));
+    {
+        MenuEntry follow;
+        follow.id = "tracking-follow";
+        follow.label = i18n::tr("tracking-follow");
+        follow.icon = "icons/locate-fixed.svg";
+        follow.action =
+            run([](LibraryPanel& p) { p.set_follow_playing(!p.config().follow_playing); });
+        follow.checked = [self] { return self && self->config().follow_playing; };
+        menu.add(std::move(follow));
+    }
+    menu.separator();
+    {
+        MenuEntry label;
+        label.id = "library-menu-display";
+        label.label = i18n::tr("library-menu-display");
+        label.enabled = false;
+        menu.add(std::move(label));
+    }
+    panel_api::Menu cols;
+    const bool tempo = core::tempo_analysis(), acoustic = core::acoustic_analysis();
+    for (const auto& c : columns::library_column_catalog()) {
+        if ((c.key == "bpm" && !tempo) || (c.key == "similar" && !acoustic)) continue;
+        MenuEntry e;
+        e.id = "column:" + std::string(c.key);
+        e.label = c.label;
+        const std::string key(c.key);
+        e.action = run([key](LibraryPanel& p) { p.toggle_library_column(key); });
+        e.checked = [self, key] { return self && self->shown_columns().count(key) > 0; };
+        cols.add(std::move(e));
+    }
+    menu.submenu("library-columns", i18n::tr("library-columns"), "", std::move(cols));
+    {
+        MenuEntry e;
+        e.id = "library-column-headers";
+        e.label = i18n::tr("library-column-headers");
+        e.action = run([](LibraryPanel& p) { p.set_column_headers(!p.config().column_headers); });
+        e.checked = [self] { return self && self->config().column_headers; };
+        menu.add(std::move(e));
+    }
+    panel_api::Menu headers;
+    for (auto [id, mode] :
+         {std::pair{"headers-off", Headers::off}, std::pair{"headers-compact", Headers::compact},
+          std::pair{"headers-expanded", Headers::expanded}}) {
+        MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.action = run([mode = mode](LibraryPanel& p) { p.set_headers(mode); });
+        e.checked = [self, mode = mode] { return self && self->config().headers == mode; };
+        headers.add(std::move(e));
+    }
+    menu.submenu("library-headers", i18n::tr("library-headers"), "", std::move(headers));
+    if (config().headers != Headers::off) {
+        panel_api::Menu groups;
+        for (auto [id, g] : {std::pair{"head-piece-album", GroupBy::album},
+                             std::pair{"head-piece-artist", GroupBy::artist},
+                             std::pair{"head-piece-genre", GroupBy::genre},
+                             std::pair{"head-piece-year", GroupBy::year}}) {
+            MenuEntry e;
+            e.id = id;
+            e.label = i18n::tr(id);
+            e.action = run([g = g](LibraryPanel& p) { p.set_group_by(g); });
+            e.checked = [self, g = g] { return self && self->config().group_by == g; };
+            groups.add(std::move(e));
+        }
+        menu.submenu("library-group-by", i18n::tr("library-group-by"), "", std::move(groups));
+    }
+    if (collapse_summary_) {
+        MenuEntry collapse;
+        collapse.id = "library-collapse-all";
+        collapse.label = i18n::tr("library-collapse-all");
+        collapse.icon = "icons/minimize-2.svg";
+        collapse.enabled = !collapse_summary_->second;
+        collapse.action = run([](LibraryPanel& p) { p.collapse_all(true); });
+        menu.add(std::move(collapse));
+        MenuEntry expand;
+        expand.id = "library-expand-all";
+        expand.label = i18n::tr("library-expand-all");
+        expand.icon = "icons/maximize-2.svg";
+        expand.enabled = collapse_summary_->first;
+        expand.action = run([](LibraryPanel& p) { p.collapse_all(false); });
+        menu.add(std::move(expand));
+    }
+    using panel_api::query::QuerySource;
+    panel_api::query::QueryOptionBinding binding;
+    binding.search_shown = [self] { return self && self->config().search; };
+    binding.set_search_shown = [self](bool on) {
+        if (self) self->set_search_shown(on);
+    };
+    binding.source = [self] {
+        return self ? QuerySource(std::uint8_t(self->config().query_source)) : QuerySource::global;
+    };
+    binding.set_source = [self](QuerySource s) {
+        if (self) self->set_query_source(columns::QuerySource(std::uint8_t(s)));
+    };
+    menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
+    return menu;
 }
 
 // ---- column and row operations

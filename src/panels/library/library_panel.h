@@ -83,6 +83,7 @@ public:
     QUrl view_source() const override;
     core::Json dump() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
 
     /// The state as the dock saves it: resolved, finite values only.
     LibraryConfig state() const;
@@ -106,6 +107,14 @@ public:
     void collapse_all(bool collapse);
     void toggle_group(std::size_t group);
     bool cycle_type_ahead(bool backwards);
+    /// Opens the playing track's collapsed group first (the move waits for
+    /// the reload), else moves the cursor to the playing row.
+    void jump_to_playing();
+    void set_follow_playing(bool on);
+    void set_column_headers(bool on);
+    /// Whether some and whether all groups of the installed view are
+    /// collapsed; none while the view has no groups.
+    std::optional<std::pair<bool, bool>> collapse_summary() const { return collapse_summary_; }
     /// Setters of the looks ignore values that are not finite.
     void set_row_height(float px);
     void set_art_rounding(float px);
@@ -215,6 +224,9 @@ private:
     std::optional<std::size_t> pending_scroll_;
     std::optional<std::size_t> last_followed_;
     bool refollow_ = false;
+    bool pending_jump_ = false;
+    bool pending_follow_ = false;
+    std::optional<std::pair<bool, bool>> collapse_summary_;
     std::optional<services::ItemKey> playing_key_, pending_key_;
     std::optional<std::string> caption_;
     double offset_ = 0;

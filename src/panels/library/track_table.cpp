@@ -262,8 +262,8 @@ void TrackTable::locate_playing() {
     playing_group.reset();
     if (!projection || (!playing_track && !pending_track)) return;
     const auto& list = entries();
-    for (std::size_t i = 0; i < list.size() && ((playing_track && !playing_row) ||
-                                                 (pending_track && !pending_row));
+    for (std::size_t i = 0;
+         i < list.size() && ((playing_track && !playing_row) || (pending_track && !pending_row));
          ++i) {
         if (list[i].kind != K::Track) continue;
         const TrackId id = projection->ids[list[i].value];
