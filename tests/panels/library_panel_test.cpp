@@ -469,3 +469,39 @@ TEST_F(Panels, TheFilterMenuTogglesKindsAndClears) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
+    auto p = library_panel();
+    // Line 0 of Ann's album: its two tracks become the selection.
+    auto header = p->row_menu(0, 0);
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{3, 5}));
+    EXPECT_EQ(selection.ids().size(), 2u);
+    ASSERT_FALSE(header.entries().empty());
+    EXPECT_EQ(header.entries()[0].label, "Play Album");
+    EXPECT_FALSE(header.find("library-filter-by-artist"));
+    EXPECT_TRUE(header.find("library-jump-to-playing")) << "the panel's own menu follows";
+
+    // A disc divider: the panel's menu alone, the selection untouched.
+    auto disc = p->row_menu(2, 0);
+    EXPECT_EQ(disc.entries()[0].id, "library-jump-to-playing");
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{3, 5}));
+
+    // A track outside the selection: it alone; the filter entries set the
+    // shared query the panel follows.
+    auto track = p->row_menu(8, 0);
+    EXPECT_EQ(p->nav().selection(), std::set<std::size_t>{8});
+    EXPECT_EQ(track.entries()[0].label, "Play");
+    const auto* by_artist = track.find("library-filter-by-artist");
+    ASSERT_TRUE(by_artist);
+    panel_api::activate(*by_artist);
+    EXPECT_EQ(query.text(), "artist:\"Bob\"");
+    EXPECT_TRUE(p->search_shown()) << "no search panel shows the shared query";
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p), std::vector<std::string>{"Noon"});
+}
+
+}  // namespace
+}  // namespace zyv::panels

@@ -244,6 +244,20 @@ TEST(LibraryWindow, BrowsePlaySearchAndFilterARealFolder) {
     test::wait_until([] { return false; }, 200);
     save(window, "library_window_playing");
 
+    // A right click opens the row's menu, its first entry playing the row.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* menu = root->findChild<QObject*>("library-row-menu");
+        return menu && menu->property("opened").toBool();
+    }));
+    test::wait_until([] { return false; }, 300);
+    ASSERT_NE(named(root.get(), "track-menu-play"), nullptr);
+    save(window, "library_window_row_menu");
+    QMetaObject::invokeMethod(root->findChild<QObject*>("library-row-menu"), "close");
+    ASSERT_TRUE(test::wait_until([&] {
+        return !root->findChild<QObject*>("library-row-menu")->property("opened").toBool();
+    }));
+
     // Typing a search narrows the table to the matching album.
     QQuickItem* input = named(root.get(), "search-input");
     ASSERT_NE(input, nullptr);

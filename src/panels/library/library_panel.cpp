@@ -14,9 +14,12 @@
 #include "library/source_name.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/menu/track_menu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_cells.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
 
@@ -991,6 +994,116 @@ std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library
     return {left, right};
 }
 
+// ---- row menu
+
+panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId window) {
+    const auto& list = table_.entries();
+    if (entry >= list.size() || list[entry].kind == K::Disc) return popup_menu({}, window);
+    const auto& e = list[entry];
+    const bool header = e.kind == K::Header;
+    if (header) {
+        // A header stands for its block when collapsed, else for its tracks.
+        std::set<std::size_t> members;
+        const std::size_t first = entry - e.line;
+        if (e.value < table_.view.groups.size() && table_.view.groups[e.value].collapsed) {
+            members.insert(first);
+        } else {
+            for (std::size_t i = first; i < list.size(); ++i) {
+                if (list[i].kind == K::Header && list[i].value != e.value) break;
+                if (list[i].kind == K::Track) members.insert(i);
+            }
+        }
+        std::optional<std::size_t> anchor =
+            members.empty() ? std::nullopt : std::optional(*members.begin());
+        nav_.restore_marks(std::move(members), first, anchor);
+        publish_selection(nav_.selected_track_ids());
+    } else if (!nav_.selection().count(entry)) {
+        nav_.restore_marks({entry}, entry, entry);
+        publish_selection(nav_.selected_track_ids());
+    }
+    ++table_.selection_generation;
+    place_rows();
+
+    const std::vector<TrackId> tracks =
+        projection_current() ? nav_.selected_track_ids() : std::vector<TrackId>{};
+    std::string label;
+    if (header)
+        label = i18n::tr(config().group_by == GroupBy::album ? "library-play-album"
+                                                             : "library-play-group");
+    else if (tracks.size() < 2)
+        label = i18n::tr("library-play");
+    else
+        label = i18n::tr("library-play-tracks", {{"count", std::int64_t(tracks.size())}});
+
+    QPointer<LibraryPanel> self(this);
+    const bool single = !header && nav_.selection().size() < 2;
+    panel_api::PlayAction play{this, [self, single, entry, tracks] {
+                                   if (!self) return;
+                                   if (single)
+                                       self->nav_.play_from_row(entry);
+                                   else
+                                       self->nav_.play_tracks(tracks, 0);
+                               }};
+    panel_api::TrackMenuExtras extras;
+    std::optional<TrackId> id = header ? std::nullopt : table_.entry_track(entry);
+    if (single && id && projection_current() && context_.library && core::similarity_available() &&
+        context_.library->catalog_track_has_vector(*id, services::active_acoustic_model().id())) {
+        panel_api::MenuEntry similar;
+        similar.id = "library-play-similar";
+        similar.label = i18n::tr("library-play-similar");
+        similar.icon = "icons/radio.svg";
+        QPointer<services::Player> player = context_.player;
+        const TrackId seed = *id;
+        similar.action = [player, seed] {
+            if (player) player->play_similar_to(seed);
+        };
+        extras.after_play_next = std::move(similar);
+    }
+    panel_api::Menu menu =
+        panel_api::track_context_menu({}, context_, tracks, label, std::move(extras), window, play);
+    if (!header && nav_.selection().size() == 1 && id && projection_current()) {
+        const auto r = zyv::library::track_row(*table_.projection, list[entry].value);
+        const std::string album(r.album), artist(r.artist);
+        if (!album.empty() || !artist.empty()) {
+            menu.separator();
+            if (!album.empty())
+                menu.action("library-filter-by-album", i18n::tr("library-filter-by-album"),
+                            "icons/disc-3.svg", [self, album] {
+                                if (self) self->filter_by("album", album);
+                            });
+            if (!artist.empty())
+                menu.action("library-filter-by-artist", i18n::tr("library-filter-by-artist"),
+                            "icons/mic.svg", [self, artist] {
+                                if (self) self->filter_by("artist", artist);
+                            });
+        }
+    }
+    menu.separator();
+    return popup_menu(std::move(menu), window);
+}
+
+void LibraryPanel::filter_by(std::string_view field, const std::string& value) {
+    if (value.empty()) return;
+    const std::string phrase = std::string(field) + ":\"" + value + "\"";
+    if (config().query_source == columns::QuerySource::global) {
+        if (context_.query && context_.query->search_panels() == 0) set_search_shown(true);
+        if (context_.query) context_.query->set_text(phrase);
+    } else {
+        edit_config([&](LibraryConfig& c) {
+            c.search = true;
+            c.query = phrase;
+        });
+        reload(true, false);
+    }
+    Q_EMIT search_text_changed();
+    Q_EMIT look_changed();
+}
+
+QObject* LibraryPanel::rowMenu(int entry) {
+    if (entry < 0) return nullptr;
+    return new panel_api::MenuModel(row_menu(std::size_t(entry), 0), this);
+}
+
 // ---- QML events
 
 QVariantList LibraryPanel::qml_columns() const {
@@ -1102,6 +1215,11 @@ QString LibraryPanel::badge() const {
                     return qs("(" + col->label + ") " + typed.substr(colon + 1));
     }
     return qs(typed);
+}
+
+QString LibraryPanel::key_context() const {
+    auto k = const_cast<TableNav&>(nav_).key_context(panel_kit::NavClock::now());
+    return k ? qs(*k) : QString();
 }
 
 bool LibraryPanel::show_empty_state() const {

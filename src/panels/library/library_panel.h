@@ -75,6 +75,7 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(double rowHeight READ row_height NOTIFY look_changed)
     Q_PROPERTY(int poolSize READ pool_size CONSTANT)
     Q_PROPERTY(QString badge READ badge NOTIFY look_changed)
+    Q_PROPERTY(QString keyContext READ key_context NOTIFY look_changed)
 public:
     LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext context, LibraryConfig config,
                  LibraryPanelDeps deps = {});
@@ -84,6 +85,12 @@ public:
     core::Json dump() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// The menu of a right click on `entry`: the selection first follows the
+    /// click, then the track entries, Play Similar, the filter entries and
+    /// the panel's own menu.
+    panel_api::Menu row_menu(std::size_t entry, panel_api::WindowId window);
+    /// The field phrase of a filter entry into the query the panel follows.
+    void filter_by(std::string_view field, const std::string& value);
 
     /// The state as the dock saves it: resolved, finite values only.
     LibraryConfig state() const;
@@ -149,6 +156,8 @@ public:
     QString search_text() const;
     int pool_size() const { return int(pool_.slots()); }
     QString badge() const;
+    QString key_context() const;
+    Q_INVOKABLE bool cycleTypeAhead(bool backwards) { return cycle_type_ahead(backwards); }
 
     Q_INVOKABLE void setViewport(double offset, double height);
     Q_INVOKABLE void scrollBy(double delta);
@@ -161,6 +170,8 @@ public:
     Q_INVOKABLE void toggleGroup(int entry);
     Q_INVOKABLE void editSearch(const QString& text);
     Q_INVOKABLE QString dragText(int entry) const;
+    /// The row menu as a model for the popup (owned by the panel).
+    Q_INVOKABLE QObject* rowMenu(int entry);
 
     // ---- TableHost
     void scroll_to_row(std::size_t row) override;

@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The library panel: an optional search band, the column header and the
 // track table drawn from a fixed pool of row items that the panel places
@@ -12,6 +13,9 @@ Rectangle {
     objectName: "library-view"
     color: Theme.bgPanel
     focus: true
+    KeyContext.context: view.panel.keyContext
+    KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+    KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
 
     function tone(name) {
         switch (name) {
@@ -205,9 +209,16 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onPressed: (mouse) => {
                         view.forceActiveFocus()
+                        if (mouse.button === Qt.RightButton) {
+                            rowMenu.model = view.panel.rowMenu(slot.row.entry)
+                            rowMenu.x = mapToItem(view, mouse.x, mouse.y).x
+                            rowMenu.y = mapToItem(view, mouse.x, mouse.y).y
+                            rowMenu.open()
+                            return
+                        }
                         view.panel.pressRow(slot.row.entry, (mouse.modifiers & Qt.ControlModifier) !== 0,
                                             (mouse.modifiers & Qt.ShiftModifier) !== 0)
                     }
@@ -262,6 +273,11 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
             }
         }
+    }
+
+    PopupMenu {
+        id: rowMenu
+        objectName: "library-row-menu"
     }
 
     TypeAheadBadge {
