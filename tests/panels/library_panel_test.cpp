@@ -505,3 +505,74 @@ TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+#include "panels/library/settings_page.h"
+
+namespace zyv::panels {
+namespace {
+
+std::vector<std::string> row_ids(const std::vector<library::SettingSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
+    auto p = library_panel();
+    const auto all = panel_kit::settings_search("");
+    auto look = library::library_appearance_sections(*p, all);
+    ASSERT_EQ(look.size(), 3u);
+    EXPECT_EQ(look[0].title, "Rows");
+    EXPECT_EQ(row_ids({look[0]}),
+              (std::vector<std::string>{"library-row-height", "library-row-spacing",
+                                        "library-stripes", "library-row-borders"}));
+    EXPECT_EQ(look[0].rows[0].value, 26.f);
+    // A row changes the panel at once; a value that cannot be saved is ignored.
+    look[0].rows[0].set(31.6f);
+    EXPECT_EQ(p->looks().row_height, 32.f);
+    look[0].rows[0].set(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(p->looks().row_height, 32.f);
+    look[0].rows[2].set(0);
+    EXPECT_FALSE(p->config().stripes);
+
+    // The search keeps matching rows only, by label or built-in keyword.
+    EXPECT_EQ(
+        row_ids(library::library_appearance_sections(*p, panel_kit::settings_search("zebra"))),
+        std::vector<std::string>{"library-stripes"});
+    EXPECT_TRUE(
+        library::library_appearance_sections(*p, panel_kit::settings_search("nothing-like-it"))
+            .empty());
+
+    auto behaviour = library::library_behavior_sections(*p, all);
+    ASSERT_GE(behaviour.size(), 3u);
+    EXPECT_EQ(behaviour[0].title_id, "query-search");
+    EXPECT_FALSE(behaviour[0].rows.empty());
+
+    auto layout = library::library_kind_page(*p, "Layout", all);
+    EXPECT_EQ(row_ids(layout), (std::vector<std::string>{"library-headers", "library-group-by",
+                                                         "library-header-lines"}));
+    EXPECT_EQ(layout[0].rows[2].lines.size(), 2u) << "the two default lines in use";
+    layout[0].rows[0].set(0);  // headers off
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(row_ids(library::library_kind_page(*p, "Layout", all)),
+              std::vector<std::string>{"library-headers"});
+    EXPECT_TRUE(library::library_appearance_sections(*p, all).size() == 2u)
+        << "no Headers section while headers are off";
+
+    auto view = library::library_kind_page(*p, "View", all);
+    EXPECT_EQ(row_ids(view), (std::vector<std::string>{"library-columns", "library-column-headers",
+                                                       "library-compact-plays"}));
+    const bool tempo = core::tempo_analysis();
+    core::set_tempo_analysis(false);
+    auto list = library::column_checklist(*p);
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](auto& e) { return e.key == "bpm"; }));
+    core::set_tempo_analysis(tempo);
+    p->toggle_library_column("genre");
+    view[0].rows[0].reset();
+    EXPECT_EQ(p->table().columns.size(), 7u);
+    EXPECT_EQ(library::library_kind_pages().front().label_id, "panel-page-layout");
+}
+
+}  // namespace
+}  // namespace zyv::panels

@@ -765,6 +765,27 @@ void LibraryPanel::set_art_rounding(float px) {
     config_changed();
 }
 
+void LibraryPanel::edit_settings(const std::function<void(LibraryConfig&)>& edit,
+                                 bool rebuild_rows) {
+    edit_config(edit);
+    looks_ = columns::resolve_looks(config());
+    rebuild_heights();
+    Q_EMIT look_changed();
+    if (rebuild_rows)
+        reload(false, false);
+    else
+        place_rows();
+    config_changed();
+}
+
+void LibraryPanel::set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines) {
+    edit_config([&](LibraryConfig& c) { c.header_lines = lines; });
+    head_ = columns::effective_head_layout(config());
+    rebuild_heights();
+    reload(false, false);
+    config_changed();
+}
+
 // ---- cells and drags
 
 CellText LibraryPanel::cell(std::size_t entry, std::size_t column) const {

@@ -125,6 +125,10 @@ public:
     /// Setters of the looks ignore values that are not finite.
     void set_row_height(float px);
     void set_art_rounding(float px);
+    /// Any other setting of the settings page: the edit, the looks resolved
+    /// again, a redraw, and a reload when the rows depend on it.
+    void edit_settings(const std::function<void(LibraryConfig&)>& edit, bool rebuild_rows);
+    void set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines);
 
     // ---- state read by tests and the view
     const TrackTable& table() const { return table_; }
