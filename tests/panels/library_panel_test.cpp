@@ -507,6 +507,7 @@ TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
 }  // namespace zyv::panels
 
 #include "panels/library/settings_page.h"
+#include "panels/library/similarity.h"
 
 namespace zyv::panels {
 namespace {
@@ -576,3 +577,51 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, SimilarityScoresOnlyForAShownColumnAndAPlayingTrack) {
+    auto p = library_panel();
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    const auto ids = catalogue->projection()->ids;
+    table.set_playing_tracks(ids[0], std::nullopt);
+    p->similarity_refresh();
+    EXPECT_EQ(p->similarity_fetches(), 0u) << "the column is hidden";
+    p->toggle_library_column("similar");
+    EXPECT_EQ(p->similarity_fetches(), 1u) << "showing it computes the scores at once";
+    ASSERT_TRUE(wait_for([&] { return p->table().similarity != nullptr; }));
+    EXPECT_TRUE(p->table().similarity->empty()) << "no vectors in the library: no scores";
+    EXPECT_EQ(p->table().similarity_seed, ids[0]);
+    p->similarity_refresh();
+    EXPECT_EQ(p->similarity_fetches(), 1u) << "the scores of this seed are there";
+
+    // Scores that land order the view when it is sorted by the column.
+    p->sort_column(p->table().columns.size() - 1, library::columns::SortMark::descending);
+    ASSERT_TRUE(wait_view(*p));
+    library::Scores scores{{ids[3], 0.9f}, {ids[1], 0.5f}};
+    p->set_similarity(scores, ids[0], "model");
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p).front(), "Evening");
+    EXPECT_EQ(titles(*p)[1], "River Song");
+    const auto similar_column = p->table().columns.size() - 1;
+    EXPECT_EQ(p->cell(0, similar_column).text, "0.90");
+    // Nothing plays: the scores go.
+    table.set_playing_tracks(std::nullopt, std::nullopt);
+    p->similarity_refresh();
+    EXPECT_FALSE(p->table().similarity);
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels::library {
+namespace {
+
+TEST(SimilarityScores, AMissingDatabaseGivesNone) {
+    EXPECT_FALSE(load_similarity_scores({"/nonexistent-zyv/library.db", "dsp-timbre-1", 1}));
+    EXPECT_FALSE(load_similarity_scores({"", "dsp-timbre-1", 1}));
+}
+
+}  // namespace
+}  // namespace zyv::panels::library

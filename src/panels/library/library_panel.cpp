@@ -19,6 +19,7 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_cells.h"
+#include "panels/library/similarity.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
@@ -463,6 +464,7 @@ void LibraryPanel::player_changed() {
     };
     table_.set_playing_tracks(resolve(now), resolve(next));
     if (changed && config().follow_playing) follow_step();
+    if (changed) similarity_refresh();
     place_rows();
 }
 
@@ -475,6 +477,44 @@ static bool open_playing_group(LibraryPanel& panel, const TrackTable& table) {
     panel.rerun_query();
     panel.config_changed();
     return true;
+}
+
+void LibraryPanel::similarity_refresh() {
+    if (!shown_columns_.count("similar")) return;
+    const auto seed = table_.playing_track;
+    const std::string model = services::active_acoustic_model().id();
+    if (!seed) {
+        table_.similarity.reset();
+        table_.similarity_seed.reset();
+        table_.similarity_model.clear();
+        place_rows();
+        return;
+    }
+    if (table_.similarity_seed == seed && table_.similarity_model == model) return;
+    if (!context_.library) return;
+    ++similarity_fetches_;
+    SimilarityRequest request{context_.library->db_path(), model, *seed};
+    QPointer<LibraryPanel> self(this);
+    deps_.run_background([self, request] {
+        auto scores = load_similarity_scores(request);
+        if (!scores) return;  // no scores, no message
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, request, scores = std::move(*scores)]() mutable {
+                if (self) self->set_similarity(std::move(scores), request.seed, request.model);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LibraryPanel::set_similarity(Scores scores, TrackId seed, std::string model) {
+    table_.similarity = std::make_shared<const Scores>(std::move(scores));
+    table_.similarity_seed = seed;
+    table_.similarity_model = std::move(model);
+    if (table_.sort && table_.sort->key == "similar")
+        reload(false, false);
+    else
+        place_rows();
 }
 
 void LibraryPanel::follow_step() {
@@ -655,6 +695,7 @@ void LibraryPanel::toggle_library_column(const std::string& key) {
     }
     if (sort_cleared) reload(false, false);
     rebuild_columns();
+    similarity_refresh();
     config_changed();
 }
 

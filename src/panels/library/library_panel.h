@@ -129,6 +129,12 @@ public:
     /// again, a redraw, and a reload when the rows depend on it.
     void edit_settings(const std::function<void(LibraryConfig&)>& edit, bool rebuild_rows);
     void set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines);
+    /// Computes the similar column's scores for the playing track when the
+    /// column shows and they are not there yet; clears them while nothing
+    /// plays.
+    void similarity_refresh();
+    /// Scores that arrived for a seed and model.
+    void set_similarity(Scores scores, TrackId seed, std::string model);
 
     // ---- state read by tests and the view
     const TrackTable& table() const { return table_; }
@@ -137,6 +143,7 @@ public:
     const columns::ResolvedLooks& looks() const { return looks_; }
     const std::set<std::string>& shown_columns() const { return shown_columns_; }
     std::uint64_t builds_started() const { return builds_started_; }
+    std::uint64_t similarity_fetches() const { return similarity_fetches_; }
     /// The text and colour of one cell of the installed view; empty for a
     /// stale projection or an entry that is not a track.
     CellText cell(std::size_t entry, std::size_t column) const;
@@ -248,6 +255,7 @@ private:
     double viewport_ = 0;
     QVariantList slots_;
     std::uint64_t builds_started_ = 0;
+    std::uint64_t similarity_fetches_ = 0;
     std::uint64_t origin_ = 0;  // this panel's identity as a selection source
     TableClock clock_;
     QTimer idle_timer_;
