@@ -625,3 +625,38 @@ TEST(SimilarityScores, AMissingDatabaseGivesNone) {
 
 }  // namespace
 }  // namespace zyv::panels::library
+
+#include "panels/library/column_rename.h"
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, ColumnHeaderMenuAndRenames) {
+    auto p = library_panel();
+    auto menu = p->column_header_menu(3);  // album
+    EXPECT_EQ(menu.ids()[0], "library-column-rename");
+    EXPECT_FALSE(menu.find("library-column-rename-reset")) << "no override yet";
+    EXPECT_TRUE(menu.find("column:album")->checked());
+
+    // Each edit of the window's text renames at once, trimmed; an empty
+    // text goes back to the catalogue label; spaces leave the header blank.
+    library::ColumnRenameWindow rename(p.get(), "album", "");
+    EXPECT_EQ(rename.title().toStdString(), "zyv - rename Album");
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{"  Record ", "Record"}, Case{"", "Album"}, Case{"   ", ""}}) {
+        rename.edited(c.typed);
+        EXPECT_EQ(p->table().columns[3].label, c.shown) << '"' << c.typed << '"';
+    }
+    auto renamed = p->column_header_menu(3);
+    ASSERT_TRUE(renamed.find("library-column-rename-reset"));
+    panel_api::activate(*renamed.find("library-column-rename-reset"));
+    EXPECT_EQ(p->table().columns[3].label, "Album");
+    p->open_column_rename_window("mood");  // unknown: nothing opens
+    EXPECT_TRUE(p->column_header_menu(99).empty());
+}
+
+}  // namespace
+}  // namespace zyv::panels

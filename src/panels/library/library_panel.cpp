@@ -19,6 +19,10 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_cells.h"
+#include "panel_api/windows/panel_window_host.h"
+
+#include <QQuickWindow>
+#include "panels/library/column_rename.h"
 #include "panels/library/similarity.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/selection/selection.h"
@@ -1159,6 +1163,74 @@ void LibraryPanel::filter_by(std::string_view field, const std::string& value) {
     }
     Q_EMIT search_text_changed();
     Q_EMIT look_changed();
+}
+
+panel_api::Menu LibraryPanel::column_header_menu(std::size_t column) {
+    panel_api::Menu menu;
+    if (column >= table_.columns.size()) return menu;
+    const std::string key = table_.columns[column].key;
+    QPointer<LibraryPanel> self(this);
+    menu.action("library-column-rename", i18n::tr("library-column-rename"), "icons/pencil.svg",
+                [self, key] {
+                    if (self) self->open_column_rename_window(key);
+                });
+    if (table_.labels.count(key))
+        menu.action("library-column-rename-reset", i18n::tr("library-column-rename-reset"),
+                    "icons/refresh-cw.svg", [self, key] {
+                        if (self) self->apply_column_rename(key, std::nullopt);
+                    });
+    menu.separator();
+    const bool tempo = core::tempo_analysis(), acoustic = core::acoustic_analysis();
+    for (const auto& c : columns::library_column_catalog()) {
+        if ((c.key == "bpm" && !tempo) || (c.key == "similar" && !acoustic)) continue;
+        panel_api::MenuEntry e;
+        e.id = "column:" + std::string(c.key);
+        e.label = c.label;
+        const std::string k(c.key);
+        e.action = [self, k] {
+            if (self) self->toggle_library_column(k);
+        };
+        e.checked = [self, k] { return self && self->shown_columns().count(k) > 0; };
+        menu.add(std::move(e));
+    }
+    return menu;
+}
+
+void LibraryPanel::open_column_rename_window(const std::string& key) {
+    if (rename_window_) {
+        auto& [open_key, window] = *rename_window_;
+        if (window && window->isVisible()) {
+            if (open_key == key) {
+                window->raise();
+                window->requestActivate();
+                return;
+            }
+            window->close();
+        }
+        rename_window_.reset();
+    }
+    if (!columns::find_library_column(key)) return;
+    auto label = table_.labels.find(key);
+    auto* rename =
+        new ColumnRenameWindow(this, key, label != table_.labels.end() ? label->second : "", this);
+    panel_api::ChildWindowRequest request;
+    request.title = rename->title().toStdString();
+    request.size = QSizeF(380, 205);
+    request.resizable = false;
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/ColumnRenameView.qml"));
+    request.properties = {{"rename", QVariant::fromValue(static_cast<QObject*>(rename))}};
+    QQuickWindow* window = panel_api::open_child_window(request);
+    if (!window) {
+        rename->deleteLater();
+        return;
+    }
+    QObject::connect(window, &QObject::destroyed, rename, &QObject::deleteLater);
+    rename_window_ = std::pair{key, QPointer<QWindow>(window)};
+}
+
+QObject* LibraryPanel::headerMenu(int column) {
+    if (column < 0) return nullptr;
+    return new panel_api::MenuModel(column_header_menu(std::size_t(column)), this);
 }
 
 QObject* LibraryPanel::rowMenu(int entry) {

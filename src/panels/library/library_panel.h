@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariantList>
+#include <QWindow>
 
 #include <chrono>
 #include <memory>
@@ -89,6 +90,12 @@ public:
     /// click, then the track entries, Play Similar, the filter entries and
     /// the panel's own menu.
     panel_api::Menu row_menu(std::size_t entry, panel_api::WindowId window);
+    /// The context menu of a column header: rename, reset the name, and the
+    /// catalogue's columns to show or hide.
+    panel_api::Menu column_header_menu(std::size_t column);
+    /// Brings the rename window of the column forward, or replaces the one
+    /// of another column by a new one; an unknown key opens nothing.
+    void open_column_rename_window(const std::string& key);
     /// The field phrase of a filter entry into the query the panel follows.
     void filter_by(std::string_view field, const std::string& value);
 
@@ -183,6 +190,7 @@ public:
     Q_INVOKABLE QString dragText(int entry) const;
     /// The row menu as a model for the popup (owned by the panel).
     Q_INVOKABLE QObject* rowMenu(int entry);
+    Q_INVOKABLE QObject* headerMenu(int column);
 
     // ---- TableHost
     void scroll_to_row(std::size_t row) override;
@@ -258,6 +266,7 @@ private:
     std::uint64_t similarity_fetches_ = 0;
     std::uint64_t origin_ = 0;  // this panel's identity as a selection source
     TableClock clock_;
+    std::optional<std::pair<std::string, QPointer<QWindow>>> rename_window_;
     QTimer idle_timer_;
 };
 

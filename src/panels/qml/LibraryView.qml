@@ -104,7 +104,18 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     anchors.rightMargin: 6
-                    onClicked: view.panel.sortBy(index)
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: (mouse) => {
+                        if (mouse.button === Qt.RightButton) {
+                            rowMenu.model = view.panel.headerMenu(index)
+                            const at = mapToItem(view, mouse.x, mouse.y)
+                            rowMenu.x = at.x
+                            rowMenu.y = at.y
+                            rowMenu.open()
+                            return
+                        }
+                        view.panel.sortBy(index)
+                    }
                 }
                 MouseArea {
                     objectName: "header-resize-" + modelData.key
