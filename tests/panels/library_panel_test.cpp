@@ -660,3 +660,26 @@ TEST_F(Panels, ColumnHeaderMenuAndRenames) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, SmoothFollowGlidesToThePlayingRow) {
+    LibraryConfig c;
+    c.smooth_follow = true;
+    auto p = library_panel(c);
+    p->setViewport(0, 60);
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    table.set_playing_tracks(catalogue->projection()->ids[3], std::nullopt);
+    ASSERT_TRUE(table.playing_row);
+    p->set_follow_playing(true);
+    ASSERT_TRUE(p->gliding());
+    int frames = 0;
+    while (p->gliding() && frames++ < 500) p->glideFrame(0.016);
+    EXPECT_FALSE(p->gliding());
+    EXPECT_GT(p->scroll_offset(), 0);
+    EXPECT_LE(p->scroll_offset(), p->content_height() - 60);
+}
+
+}  // namespace
+}  // namespace zyv::panels

@@ -338,3 +338,27 @@ TEST(TableClock, ReadsTheSystemTimeAtMostEvery30Seconds) {
 
 }  // namespace
 }  // namespace zyv::panels::library
+
+namespace zyv::panels::library {
+namespace {
+
+TEST(Glide, CentresAndStepsTowardsTheRow) {
+    EXPECT_DOUBLE_EQ(scroll_offset_to_centre(1000, 30, 300, 5000), 1000 - 135);
+    EXPECT_DOUBLE_EQ(scroll_offset_to_centre(30, 30, 300, 5000), 0) << "the first rows clamp to 0";
+    EXPECT_DOUBLE_EQ(scroll_offset_to_centre(4990, 30, 300, 4700), 4700) << "the last to the end";
+    // A 16 ms frame covers 1 - 0.08^0.16 of the way; a long pause counts 50 ms.
+    auto [next, going] = smooth_scroll_step(0, 1000, 0.016);
+    EXPECT_TRUE(going);
+    EXPECT_NEAR(next, 1000 * (1 - std::pow(0.08, 0.16)), 1e-9);
+    EXPECT_NEAR(smooth_scroll_step(0, 1000, 3.0).first, 1000 * (1 - std::pow(0.08, 0.5)), 1e-9);
+    EXPECT_EQ(smooth_scroll_step(999.5, 1000, 0.016), std::make_pair(1000.0, false));
+    double offset = 0;
+    int frames = 0;
+    for (bool on = true; on && frames < 1000; ++frames)
+        std::tie(offset, on) = smooth_scroll_step(offset, 20000, 0.016);
+    EXPECT_EQ(offset, 20000);
+    EXPECT_LT(frames, 100) << "a glide arrives";
+}
+
+}  // namespace
+}  // namespace zyv::panels::library

@@ -527,7 +527,38 @@ void LibraryPanel::follow_step() {
         return;
     }
     last_followed_ = table_.playing_row;
-    if (table_.playing_row) scroll_row_to_centre(*table_.playing_row);
+    if (!table_.playing_row) return;
+    if (config().smooth_follow)
+        glide_to(*table_.playing_row);
+    else
+        scroll_row_to_centre(*table_.playing_row);
+}
+
+void LibraryPanel::glide_to(std::size_t row) {
+    glide_target_ = row;
+    Q_EMIT glide_changed();
+}
+
+void LibraryPanel::glideFrame(double dt) {
+    if (!glide_target_) return;
+    const auto& g = table_.row_geometry();
+    if (*glide_target_ >= g.size() || viewport_ <= 0) {
+        // The row has gone, or there is no view to glide in.
+        if (*glide_target_ >= g.size()) {
+            glide_target_.reset();
+            Q_EMIT glide_changed();
+        }
+        return;
+    }
+    const double wanted = scroll_offset_to_centre(g.top(*glide_target_), g.height(*glide_target_),
+                                                  viewport_, g.total() - viewport_);
+    auto [next, going] = smooth_scroll_step(offset_, wanted, dt);
+    offset_ = next;
+    if (!going) {
+        glide_target_.reset();
+        Q_EMIT glide_changed();
+    }
+    place_rows();
 }
 
 void LibraryPanel::jump_to_playing() {

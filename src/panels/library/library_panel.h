@@ -77,6 +77,7 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(int poolSize READ pool_size CONSTANT)
     Q_PROPERTY(QString badge READ badge NOTIFY look_changed)
     Q_PROPERTY(QString keyContext READ key_context NOTIFY look_changed)
+    Q_PROPERTY(bool gliding READ gliding NOTIFY glide_changed)
 public:
     LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext context, LibraryConfig config,
                  LibraryPanelDeps deps = {});
@@ -176,6 +177,11 @@ public:
     QString badge() const;
     QString key_context() const;
     Q_INVOKABLE bool cycleTypeAhead(bool backwards) { return cycle_type_ahead(backwards); }
+    bool gliding() const { return glide_target_.has_value(); }
+    /// Starts a glide that brings `row` to the middle of the view.
+    void glide_to(std::size_t row);
+    /// One frame of the glide, `dt` seconds after the last one.
+    Q_INVOKABLE void glideFrame(double dt);
 
     Q_INVOKABLE void setViewport(double offset, double height);
     Q_INVOKABLE void scrollBy(double delta);
@@ -217,6 +223,7 @@ Q_SIGNALS:
     void search_text_changed();
     /// A view landed (tests wait for it).
     void view_installed();
+    void glide_changed();
 
 private:
     void install(std::uint64_t build, std::uint64_t generation,
@@ -264,6 +271,7 @@ private:
     QVariantList slots_;
     std::uint64_t builds_started_ = 0;
     std::uint64_t similarity_fetches_ = 0;
+    std::optional<std::size_t> glide_target_;
     std::uint64_t origin_ = 0;  // this panel's identity as a selection source
     TableClock clock_;
     std::optional<std::pair<std::string, QPointer<QWindow>>> rename_window_;

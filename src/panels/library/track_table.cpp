@@ -50,6 +50,18 @@ std::size_t RowGeometry::first_below(double offset) const {
     return std::min<std::size_t>(std::size_t(it - tops_.begin()) - 1, size() - 1);
 }
 
+double scroll_offset_to_centre(double top, double height, double viewport, double max_offset) {
+    return std::clamp(top - (viewport - height) / 2, 0.0, std::max(0.0, max_offset));
+}
+
+std::pair<double, bool> smooth_scroll_step(double offset, double wanted, double dt) {
+    const double remaining = wanted - offset;
+    if (std::fabs(remaining) < 1) return {wanted, false};
+    const double t = std::min(std::max(dt, 0.0), 0.05);
+    const double factor = std::clamp(1 - std::pow(0.08, 10 * t), 0.0, 1.0);
+    return {offset + remaining * factor, true};
+}
+
 std::vector<PlacedRow> RowPool::place(const RowGeometry& g, double offset, double height) {
     std::vector<PlacedRow> out;
     if (g.size() == 0 || height <= 0) {

@@ -59,6 +59,14 @@ private:
     RowHeights heights_;
 };
 
+/// The offset that puts a row of `height` at `top` in the middle of a
+/// viewport, within 0..max_offset.
+double scroll_offset_to_centre(double top, double height, double viewport, double max_offset);
+/// One frame of a glide towards `wanted`: a step of the distance times
+/// 1 - 0.08^(10 dt) (dt capped at 0.05 s), or the wanted offset itself once
+/// less than 1 px is left; whether the glide goes on.
+std::pair<double, bool> smooth_scroll_step(double offset, double wanted, double dt);
+
 /// A row item of the fixed pool, placed in viewport coordinates.
 struct PlacedRow {
     std::size_t slot = 0;

@@ -286,6 +286,20 @@ Rectangle {
         }
     }
 
+    // Frames of a glide towards the playing row.
+    Timer {
+        interval: 16
+        repeat: true
+        running: view.panel.gliding
+        property double last: 0
+        onRunningChanged: last = Date.now()
+        onTriggered: {
+            const now = Date.now()
+            view.panel.glideFrame((now - last) / 1000)
+            last = now
+        }
+    }
+
     PopupMenu {
         id: rowMenu
         objectName: "library-row-menu"
