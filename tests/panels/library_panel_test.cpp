@@ -683,3 +683,30 @@ TEST_F(Panels, SmoothFollowGlidesToThePlayingRow) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, FilterColumnMenus) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0); }));
+    auto menu = f.column_menu(1);
+    EXPECT_TRUE(menu.find("kind:album")->checked());
+    EXPECT_FALSE(menu.find("filter-clear-selection")->enabled);
+    panel_api::activate(*menu.find("kind:genre"));
+    EXPECT_EQ(f.kinds()[1], core::ColumnKind::genre);
+    f.toggle_facet_value(0, "Ann");  // the artist column is computed
+    EXPECT_TRUE(f.column_menu(0).find("filter-clear-selection")->enabled);
+    const auto remove = f.column_menu(0);
+    panel_api::activate(*remove.find("filter-remove-column"));
+    EXPECT_EQ(f.kinds(), std::vector<core::ColumnKind>{core::ColumnKind::genre});
+    EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter())) << "its selection goes with it";
+    const auto add = f.add_column_menu();
+    EXPECT_EQ(add.size(), 7u);
+    panel_api::activate(*add.find("add:genre"));
+    EXPECT_EQ(f.kinds().size(), 2u) << "a kind already shown can be added again";
+    EXPECT_TRUE(f.column_menu(9).empty());
+}
+
+}  // namespace
+}  // namespace zyv::panels

@@ -9,6 +9,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/type_ahead.h"
 
@@ -126,6 +127,67 @@ panel_api::Menu FilterPanel::popup_menu(panel_api::Menu menu, panel_api::WindowI
     };
     menu.add(std::move(clear));
     return menu;
+}
+
+panel_api::Menu FilterPanel::column_menu(std::size_t position) {
+    panel_api::Menu menu;
+    if (position >= config().columns.size()) return menu;
+    QPointer<FilterPanel> self(this);
+    for (std::uint8_t k = 0; k < 7; ++k) {
+        const ColumnKind kind = ColumnKind(k);
+        panel_api::MenuEntry e;
+        e.id = "kind:" + std::string(core::enum_text(kind));
+        e.label = column_kind_label(kind);
+        e.action = [self, position, kind] {
+            if (self) self->set_facet_column_kind(position, kind);
+        };
+        e.checked = [self, position, kind] {
+            return self && position < self->kinds().size() && self->kinds()[position] == kind;
+        };
+        menu.add(std::move(e));
+    }
+    menu.separator();
+    panel_api::MenuEntry clear;
+    clear.id = "filter-clear-selection";
+    clear.label = i18n::tr("filter-clear-selection");
+    clear.icon = "icons/close.svg";
+    clear.enabled = kind_selected(config().columns[position]);
+    clear.action = [self, position] {
+        if (self) self->clear_column_selection(position);
+    };
+    menu.add(std::move(clear));
+    menu.action("filter-remove-column", i18n::tr("filter-remove-column"), "icons/trash-2.svg",
+                [self, position] {
+                    if (!self) return;
+                    if (auto kind = self->remove_facet_column(position)) {
+                        self->clear_kind_if_absent(*kind);
+                        self->validate_keys();
+                        self->refresh_facets(false);
+                    }
+                });
+    return menu;
+}
+
+panel_api::Menu FilterPanel::add_column_menu() {
+    panel_api::Menu menu;
+    QPointer<FilterPanel> self(this);
+    for (std::uint8_t k = 0; k < 7; ++k) {
+        const ColumnKind kind = ColumnKind(k);
+        menu.action("add:" + std::string(core::enum_text(kind)), column_kind_label(kind), "",
+                    [self, kind] {
+                        if (self) self->add_facet_column(kind);
+                    });
+    }
+    return menu;
+}
+
+QObject* FilterPanel::columnMenu(int position) {
+    if (position < 0) return nullptr;
+    return new panel_api::MenuModel(column_menu(std::size_t(position)), this);
+}
+
+QObject* FilterPanel::addMenu() {
+    return new panel_api::MenuModel(add_column_menu(), this);
 }
 
 void FilterPanel::resize_lists() {

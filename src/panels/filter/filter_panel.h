@@ -62,6 +62,11 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// The menu of a column's kind button: the seven kinds, Clear Selection
+    /// and Remove Column.
+    panel_api::Menu column_menu(std::size_t position);
+    /// The add button's menu: the seven kinds.
+    panel_api::Menu add_column_menu();
 
     // ---- columns
     void add_facet_column(ColumnKind kind);
@@ -70,6 +75,8 @@ public:
     void move_facet_column(std::size_t from, std::size_t to);
     void toggle_facet_kind(ColumnKind kind);
     void refresh_facets(bool wait);
+    /// Keeps the active column and the cursor inside the lists.
+    void validate_keys();
 
     // ---- selections, all through the shared query
     void toggle_facet_value(std::size_t position, const std::string& value);
@@ -100,6 +107,8 @@ public:
         return key_down(key.toStdString(), text.toStdString(), modified);
     }
     Q_INVOKABLE void addColumn(int kind) { add_facet_column(ColumnKind(kind)); }
+    Q_INVOKABLE QObject* columnMenu(int position);
+    Q_INVOKABLE QObject* addMenu();
     Q_INVOKABLE void moveColumn(int from, int to) {
         move_facet_column(std::size_t(from), std::size_t(to));
     }
@@ -111,7 +120,6 @@ Q_SIGNALS:
 
 private:
     void resize_lists();
-    void validate_keys();
     void apply(std::uint64_t generation, std::vector<zyv::library::FacetColumnValues> result);
     bool kind_selected(ColumnKind kind) const;
     void set_filter(zyv::library::FilterSet filter);

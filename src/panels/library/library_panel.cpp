@@ -1259,6 +1259,11 @@ void LibraryPanel::open_column_rename_window(const std::string& key) {
     rename_window_ = std::pair{key, QPointer<QWindow>(window)};
 }
 
+void LibraryPanel::openFolder(const QUrl& folder) {
+    if (!context_.library || !folder.isLocalFile()) return;
+    context_.library->catalog_add_root(folder.toLocalFile().toStdString());
+}
+
 QObject* LibraryPanel::headerMenu(int column) {
     if (column < 0) return nullptr;
     return new panel_api::MenuModel(column_header_menu(std::size_t(column)), this);

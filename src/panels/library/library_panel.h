@@ -197,6 +197,8 @@ public:
     /// The row menu as a model for the popup (owned by the panel).
     Q_INVOKABLE QObject* rowMenu(int entry);
     Q_INVOKABLE QObject* headerMenu(int column);
+    /// The folder chosen from the empty state: the catalogue scans it.
+    Q_INVOKABLE void openFolder(const QUrl& folder);
 
     // ---- TableHost
     void scroll_to_row(std::size_t row) override;

@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The filter panel: one column per facet kind, each with its "All" row and
 // its values with their counts; the add button after the last column.
@@ -37,6 +38,16 @@ Rectangle {
                     objectName: "filter-header" + column.position
                     width: parent.width; height: 30
                     color: "transparent"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: (mouse) => {
+                            menu.model = view.panel.columnMenu(column.position)
+                            const at = mapToItem(view, 0, head.height)
+                            menu.x = at.x
+                            menu.y = at.y
+                            menu.open()
+                        }
+                    }
                     Text {
                         objectName: "filter-kind" + column.position
                         anchors.fill: parent; anchors.leftMargin: 8
@@ -133,6 +144,20 @@ Rectangle {
         width: 32; height: 30
         Rectangle { width: 1; height: view.height; color: Theme.border }
         Icon { anchors.centerIn: parent; path: "icons/plus.svg"; size: 14; color: Theme.textMuted }
-        MouseArea { anchors.fill: parent; onClicked: view.panel.addColumn(3) }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                menu.model = view.panel.addMenu()
+                const at = mapToItem(view, 0, 30)
+                menu.x = Math.max(0, at.x - 160)
+                menu.y = at.y
+                menu.open()
+            }
+        }
+    }
+
+    PopupMenu {
+        id: menu
+        objectName: "filter-menu"
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -266,6 +267,16 @@ Rectangle {
             y: (body.height - height) * view.panel.scrollOffset / Math.max(1, view.panel.contentHeight - body.height)
         }
 
+        FolderDialog {
+            id: folderPicker
+            onAccepted: view.panel.openFolder(selectedFolder)
+        }
+        MouseArea {
+            anchors.fill: parent
+            visible: view.panel.showEmptyState
+            cursorShape: Qt.PointingHandCursor
+            onClicked: folderPicker.open()
+        }
         Column {
             objectName: "library-empty"
             visible: view.panel.showEmptyState
