@@ -313,8 +313,8 @@ TEST(Cells, TextsOfTheColumns) {
         {0, "bpm", "128"},       {1, "bpm", ""},
         {0, "similar", "0.88"},  {1, "similar", ""},
         {1, "added", ""},        {0, "year", ""},
-        {0, "mood", ""},         {0, "rating", "★★★☆☆"},
-        {1, "rating", ""},
+        {0, "mood", ""},         {0, "source", "local"},
+        {0, "rating", "★★★☆☆"},  {1, "rating", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(track_cell_text(p, c.row, c.key, in).text, c.text) << c.key;

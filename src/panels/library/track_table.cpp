@@ -7,6 +7,7 @@
 #include "i18n/format.h"
 #include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
+#include "library/scanner/source_values.h"
 #include "panel_api/strip/strip_marks.h"
 #include "panel_api/track_ui/track_columns.h"
 
@@ -180,6 +181,7 @@ CellText track_cell_text(const zyv::library::Projection& p, RowIndex row, std::s
     if (key == "comment") return {one_line(r.comment), {}, "text_secondary"};
     if (key == "year") return muted(i18n::nonzero_text(r.year));
     if (key == "codec") return muted(std::string(r.codec));
+    if (key == "source") return {zyv::library::source_label(r.source), {}, "text_secondary"};
     if (key == "bitrate") return muted(i18n::nonzero_text(r.bitrate));
     if (key == "sample_rate") return muted(panel_api::format_khz(r.sample_rate));
     if (key == "bit_depth") return muted(i18n::nonzero_text(r.bit_depth));
