@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/actions/action_targets.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/convert_dialog/convert_window.h"
@@ -26,6 +27,8 @@
 #include "app/lyrics/lyrics_windows.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/workspace/app_openers.h"
+#include "app/workspace/job_targets.h"
+#include "app/workspace/workspace.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
@@ -387,6 +390,61 @@ TEST_F(JobWindows, ConvertWindowOncePerSelection) {
     ASSERT_TRUE(wait_for([&] { return shown().size() == 1u; }));
     for (auto* w : shown()) w->close();
     wait_for([] { return false; }, 200ms);
+}
+
+// The library menu's finder and tagger, as their actions open them over the
+// main window's services: one window each, a second opening raising it, a
+// closed one made again.
+TEST_F(JobWindows, FinderAndTaggerOpenOnceFromTheirActions) {
+    panel_api::install_panel_windows(engine);
+    panel_api::PanelContext shared;
+    shared.library = library;
+    workspace::Workspace ws(workspace::LayoutChoice::empty(), shared, {});
+    workspace::install_library_job_targets();
+    struct Case {
+        const char* action;
+        const char* title;
+        const char* view;  // the view's controller property
+    };
+    for (const Case c : {Case{"zyv::FindDuplicates", "zyv - Duplicates", "finder"},
+                         Case{"zyv::TagGenres", "zyv - Tag Genres", "tagger"}}) {
+        auto shown = [&] {
+            std::vector<QWindow*> out;
+            for (auto* w : QGuiApplication::topLevelWindows())
+                if (w->isVisible() && w->title() == c.title) out.push_back(w);
+            return out;
+        };
+        ASSERT_TRUE(shown().empty()) << c.action;
+        ASSERT_TRUE(app_actions::run_action_target(c.action, &ws));
+        ASSERT_TRUE(app_actions::run_action_target(c.action, &ws));
+        ASSERT_EQ(shown().size(), 1u) << c.action;
+        // The view under the window's frame holds its controller.
+        QObject* controller = nullptr;
+        std::vector<QQuickItem*> items{qobject_cast<QQuickWindow*>(shown().front())->contentItem()};
+        while (!items.empty() && !controller) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            controller = item->property(c.view).value<QObject*>();
+            for (QQuickItem* child : item->childItems()) items.push_back(child);
+        }
+        ASSERT_TRUE(controller) << c.action;
+        if (std::string_view(c.view) == "finder") {
+            // Opening never scans: that waits for Scan.
+            EXPECT_FALSE(controller->property("scanning").toBool());
+            EXPECT_FALSE(controller->property("scanned").toBool());
+        } else {
+            // The untagged queue is counted as the window opens.
+            auto* tagger = qobject_cast<genre_tagger::GenreTaggerController*>(controller);
+            ASSERT_TRUE(tagger);
+            EXPECT_EQ(tagger->queue().size(), 5u);
+        }
+        shown().front()->close();
+        ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+        ASSERT_TRUE(app_actions::run_action_target(c.action, &ws));
+        EXPECT_EQ(shown().size(), 1u) << c.action;
+        shown().front()->close();
+        wait_for([&] { return shown().empty(); }, 2s);
+    }
 }
 
 }  // namespace

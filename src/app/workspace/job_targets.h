@@ -1,7 +1,8 @@
 #pragma once
 // The operations of the library-job actions: the five passes raise their
-// prompt over the frontmost main window, whose confirmation starts the pass.
-// Installed at start-up after the handlers. UI thread.
+// prompt over the frontmost main window, whose confirmation starts the pass;
+// the duplicate finder and the genre tagger open their windows over its
+// services. Installed at start-up after the handlers. UI thread.
 
 #include <string_view>
 
