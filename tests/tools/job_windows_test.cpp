@@ -31,6 +31,7 @@
 #include "app/workspace/workspace.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/support/images.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
@@ -38,6 +39,7 @@
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/thumbs/thumbs.h"
 #include "ui_test_support.h"
 
 namespace zyv {
@@ -195,7 +197,21 @@ TEST_F(JobWindows, ConvertDialogWithItsPreview) {
 }
 
 TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
-    duplicates::DuplicatesController finder(library);
+    // The copy in the folder has a cover; the other shows the music icon.
+    services::ThumbsDeps deps;
+    auto db = library::open_thumbs_db(data->path() / "thumbs.db");
+    ASSERT_TRUE(db);
+    deps.db = std::make_shared<library::ThumbCache>(std::move(*db));
+    const std::string with_art = (music / "copies" / "rain.flac").string();
+    deps.fetch = [with_art](const services::ThumbDb&, const std::string& key,
+                            const std::optional<services::RemoteItem>&) {
+        return key == with_art
+                   ? std::optional(library::testing_support::make_image(64, 64, "JPG", 0xd08030))
+                   : std::nullopt;
+    };
+    deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(library, std::move(deps));
+    duplicates::DuplicatesController finder(library, &thumbs);
     finder.scan();
     ASSERT_TRUE(wait_for([&] { return finder.scanned(); }));
     auto w = window(&finder, "DuplicatesView { finder: controller }", 760, 600);
@@ -205,6 +221,15 @@ TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
     auto* rows = find(w.get(), "duplicate-rows");
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->property("count").toInt(), 3);
+    const auto& copies = finder.model().groups()[0].copies;
+    const int art_row = copies[0].path == with_art ? 1 : 2;
+    ASSERT_TRUE(wait_for([&] {
+        auto* cover = find(w.get(), ("dup-cover-" + std::to_string(art_row)).c_str());
+        return cover && !cover->property("empty").toBool();
+    }));
+    EXPECT_FALSE(find(w.get(), ("dup-cover-icon-" + std::to_string(art_row)).c_str())->isVisible());
+    EXPECT_TRUE(
+        find(w.get(), ("dup-cover-icon-" + std::to_string(3 - art_row)).c_str())->isVisible());
     EXPECT_EQ(text_of(w.get(), "dup-trash"), "Trash (1)");
     save(w.get(), "duplicates");
 }

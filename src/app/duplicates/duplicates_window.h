@@ -8,7 +8,7 @@ class QQuickWindow;
 
 namespace zyv::duplicates {
 
-/// Opens "zyv - Duplicates" over the context's catalogue, 760 x 600 and
+/// Opens "zyv - Duplicates" over the context's catalogue and thumbnails, 760 x 600 and
 /// centred, or raises the one open; the window, or null when it could not be
 /// made.
 QQuickWindow* open_duplicates_window(const panel_api::PanelContext& context);
