@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -17,11 +18,13 @@
 #include <functional>
 
 #include "app/actions/action_targets.h"
+#include "app/actions/app_actions.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/convert_dialog/convert_window.h"
 #include "app/duplicates/duplicates_controller.h"
 #include "app/genre_tagger/genre_tagger_controller.h"
+#include "app/keymap/keymap.h"
 #include "app/lyrics/lyrics_edit.h"
 #include "app/lyrics/lyrics_match.h"
 #include "app/lyrics/lyrics_windows.h"
@@ -334,6 +337,50 @@ TEST_F(JobWindows, LyricsEditorOnASidecarSheet) {
     EXPECT_EQ(text_of(w.get(), "lyrics-edit-label"), "Rain - Clouds");
     EXPECT_EQ(editor.active_line(), 1u);
     save(w.get(), "lyrics-editor");
+}
+
+// The editor's stamp and save keys come from the keymap: a rebinding of the
+// stamp moves it, and the old chord then reaches the sheet as typing.
+TEST_F(JobWindows, LyricsEditorKeysFollowTheKeymap) {
+    app_actions::register_app_actions();
+    keymap::init();
+    const fs::path song = music / "hail.flac";
+    std::ofstream(music / "hail.lrc") << "one\ntwo\nthree\n";
+    lyrics::LyricsEditController editor(
+        {{library::LyricsKeyKind::File, song.string()}, 4.0, "Drops", "Hail", "Weather", {}},
+        lyrics::default_lyrics_edit_io(), [] { return std::optional<double>(1.5); });
+    auto w = window(&editor, "LyricsEditor { editor: controller }", 575, 620);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return editor.loaded(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    w->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    find(w.get(), "lyrics-sheet")->forceActiveFocus();
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(w.get(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(w.get(), &up);
+        QCoreApplication::processEvents();
+    };
+    const auto stamps = [&] { return editor.text().count("[00:01.50]"); };
+
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(stamps(), 1) << editor.text().toStdString();
+    keymap::build_key_bindings(keymap::Overrides{{"stamp_line", {"alt-s"}}});
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(stamps(), 1) << editor.text().toStdString();
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(stamps(), 2) << editor.text().toStdString();
+    keymap::build_key_bindings(keymap::Overrides{});
+
+    // Ctrl+Enter saves the stamped sheet beside the song.
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(wait_for([&] {
+        std::ifstream in(music / "hail.lrc");
+        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        return saved.find("[00:01.50]") != std::string::npos;
+    }));
 }
 
 // The windows as the panels open them: one per track, a second opening
