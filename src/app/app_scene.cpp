@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "dock/view/dock_install.h"
 #include "panel_kit/kit.h"
+#include "panels/panels.h"
 
 // Generated with the module; a static library's registration would otherwise
 // never be linked in.
@@ -18,6 +19,8 @@ namespace zyv {
 void install_app_qml(QQmlEngine& engine) {
     panel_kit::install_kit(engine);
     dock::install_dock(engine);
+    // The panel kinds' own C++ view types (the seek strip's item, …).
+    panels::install_panels(engine);
     static std::once_flag registered;
     std::call_once(registered, [] { qml_register_types_Zyv_App(); });
 }

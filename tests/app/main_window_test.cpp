@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 
 #include "app/app_scene.h"
 #include "app/workspace/workspace.h"
@@ -34,6 +35,16 @@ TEST(MainWindow, FirstFrameIsDrawn) {
     EXPECT_LT(elevated, total - 2000);
     EXPECT_EQ(test::count_near(frame, qRgb(0, 0, 0), 2), 0);
     delete window;
+}
+
+// The engine of the main window knows the panel kinds' own C++ view types,
+// or a panel whose view uses one (the seek strip) fails to load in the program.
+TEST(MainWindow, TheEngineKnowsThePanelViewTypes) {
+    QQmlApplicationEngine engine;
+    install_app_qml(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Zyv.Panels\nSeekStripItem {}\n", QUrl());
+    EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
 }
 
 }  // namespace

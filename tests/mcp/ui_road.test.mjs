@@ -62,6 +62,25 @@ async function call(name, args = {}) {
   return JSON.parse(text);
 }
 
+const leaf = (kind) => ({ panel_name: kind, children: [], info: { panel: {} } });
+const seededLayout = {
+  version: 1,
+  center: {
+    panel_name: 'StackPanel', info: { stack: { sizes: [1], axis: 1 } },
+    children: [{ panel_name: 'TabPanel', info: { tabs: { active_index: 0 } },
+      children: [leaf('playback'), leaf('seek')] }],
+  },
+};
+
+// The kinds in each tab group of the dock tree's centre.
+async function groups() {
+  const tree = await call('ui_panels');
+  assert.equal(tree.center.panel_name, 'StackPanel');
+  return tree.center.children.map((g) => [g.panel_name, ...g.children.map((p) => p.panel_name)]);
+}
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
 before(async () => {
   folder = fs.mkdtempSync(path.join(os.tmpdir(), PREFIX));
   const home = path.join(folder, 'home');
@@ -75,6 +94,8 @@ before(async () => {
   fs.writeFileSync(path.join(data, 'settings.json'), JSON.stringify({
     ai_enabled: true, mcp_enabled: true, design_mode: true, output: { device: 'null' },
   }), { mode: 0o600 });
+  // The saved dock: one tab group holding the transport and the seek strip.
+  fs.writeFileSync(path.join(data, 'workspace.json'), JSON.stringify({ layout: seededLayout }));
   env = {
     PATH: process.env.PATH, DISPLAY: process.env.DISPLAY, XAUTHORITY: process.env.XAUTHORITY ?? '',
     HOME: home, XDG_RUNTIME_DIR: run,
@@ -144,10 +165,11 @@ test('ui_key answers one boolean per keystroke', async () => {
 
 test('ui_panels returns the dock tree of the main window', async () => {
   const tree = await call('ui_panels');
-  // The empty window: a root stack holding the one tab group, no side docks.
+  // The saved layout: a root stack holding the one tab group, no side docks.
   assert.deepEqual(Object.keys(tree), ['version', 'center']);
-  assert.equal(tree.center.panel_name, 'StackPanel');
-  assert.deepEqual(tree.center.children.map((c) => [c.panel_name, c.children.length]), [['TabPanel', 0]]);
+  assert.deepEqual(await groups(), [['TabPanel', 'playback', 'seek']]);
+  const [transport] = tree.center.children[0].children;
+  assert.ok(Array.isArray(transport.info.panel.items), JSON.stringify(transport));
 });
 
 test('ui_actions lists sorted names ignoring case and ui_action dispatches one', async () => {
@@ -189,14 +211,14 @@ function changedPixels(a, b, region) {
   return Number(r.stdout.toString());
 }
 
-test('hovering the welcome button shows its tooltip on screen', async () => {
+test('hovering the sleep timer button shows its tooltip on screen', async () => {
   const { windows } = await call('ui_windows');
   const [main] = windows;
   // Away from the button first, so the hover below is a new one.
   assert.equal(await call('ui_hover', { x: 20, y: 700 }), null);
   await new Promise((r) => setTimeout(r, 300));
   const before = grab('before-hover.png');
-  // The button sits 8 px inside the top right corner.
+  // The menubar's sleep timer button sits at its right end.
   assert.equal(await call('ui_hover', { x: main.width - 20, y: 18, window: main.id }), null);
   await new Promise((r) => setTimeout(r, 1500));
   const after = grab('hover.png');
@@ -205,4 +227,34 @@ test('hovering the welcome button shows its tooltip on screen', async () => {
   const top = (1080 - main.height) / 2;
   const region = `400x160+${left + main.width - 400}+${top}`;
   assert.ok(changedPixels(before, after, region) > 200, 'the hover changed nothing on screen');
+});
+
+test('the seek strip pops out from its tab menu and docks back from its own', async () => {
+  // Fixed points: the 1280 x 720 window centred on the 1920 x 1080 screen,
+  // the menubar, then the tab bar with "Playback" and "Seek".
+  const docked = grab('docked.png');
+  assert.equal(await call('ui_click', { x: 127, y: 44, button: 'right' }), null);
+  await pause(300);
+  grab('tab-menu.png');
+  // Pop Out, below the strip's three entries and the separator.
+  assert.equal(await call('ui_click', { x: 180, y: 154 }), null);
+  const windows = await waitFor(async () => {
+    const { windows: w } = await call('ui_windows');
+    return w.length === 2 && w;
+  }, 'the pop-out window');
+  const popout = windows[1];
+  assert.deepEqual([popout.title, popout.width, popout.height], ['zyv - Seek', 900, 600]);
+  assert.deepEqual(await groups(), [['TabPanel', 'playback']]);
+  await pause(300);
+  const shown = grab('popout.png');
+  // The new window is centred on the screen, over the main one.
+  assert.ok(changedPixels(docked, shown, '900x600+510+240') > 100000, 'no window on screen');
+
+  // Its menu opens at the press; Dock Back follows the strip's entries.
+  assert.equal(await call('ui_click', { x: 100, y: 100, button: 'right', window: popout.id }), null);
+  await pause(300);
+  grab('popout-menu.png');
+  assert.equal(await call('ui_click', { x: 170, y: 210, window: popout.id }), null);
+  await waitFor(async () => (await call('ui_windows')).windows.length === 1, 'the dock back');
+  assert.deepEqual(await groups(), [['TabPanel', 'playback', 'seek']]);
 });

@@ -9,13 +9,17 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
+#include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_api/windows/popout_registry.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/panels.h"
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
+#include "panels/transport/transport_kinds.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::transport {
@@ -207,6 +211,43 @@ TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
     panel_api::activate(*panel->open_menu()->find("library-play-similar"));
     EXPECT_EQ(panel->config().random_mode, playback::RandomMode::similar);
     EXPECT_EQ(panel->dump()["random_mode"], "similar");
+}
+
+// Both kinds end their menus with the window entries: Pop Out and Close
+// while docked in design mode, Dock Back once in a pop-out window.
+TEST_F(TransportQml, MenusEndWithTheWindowEntries) {
+    using Ids = std::vector<std::string>;
+    const struct {
+        const char* kind;
+        std::shared_ptr<panel_api::PanelView> panel;
+    } cases[] = {
+        {"playback", new_transport_panel(context, nullptr, 0)},
+        {"seek", new_seek_panel(context, nullptr, 0)},
+    };
+    constexpr panel_api::WindowId kPopout = 0x7e57'0026;
+    panel_api::register_popout_window(kPopout, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto tail = [&](panel_api::WindowId window) {
+            const Ids ids = c.panel->popup_menu({}, window).ids();
+            return ids.size() < 2 ? ids : Ids(ids.end() - 2, ids.end());
+        };
+        auto group = std::make_shared<panel_api::testing::TestTabHost>();
+        group->add_panel(c.panel, true);
+        core::set_design_mode(true);
+        EXPECT_EQ(tail(1), (Ids{"panel-pop-out", "panel-close"}));
+        core::set_design_mode(false);
+        EXPECT_NE(tail(1).back(), "panel-close") << "docked outside design mode";
+
+        // Popped out: the group let it go.
+        group->remove_panel(*c.panel);
+        c.panel->on_removed();
+        EXPECT_EQ(c.panel->popup_menu({}, kPopout).ids().back(), "panel-dock-back");
+        EXPECT_NE(c.panel->popup_menu({}, 1).ids().back(), "panel-dock-back")
+            << "not a pop-out window";
+    }
+    panel_api::unregister_popout_window(kPopout);
+    core::set_design_mode(false);
 }
 
 TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {

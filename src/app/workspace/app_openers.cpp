@@ -15,6 +15,7 @@
 #include "app/convert_dialog/convert_window.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/preset_sources/preset_sources.h"
+#include "app/editors/editor_openers.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
 
@@ -62,16 +63,26 @@ bool conversion_program_runs(const std::string& program) {
 panel_api::AppCallbacks app_openers() {
     using namespace panel_api;
     AppCallbacks t;
-    t.open_tag_editor = [](PanelContext, TrackIds ids) {
-        if (!ids.empty()) not_yet(1);
+    // The editors' windows come later: their openers say so and open none.
+    auto later = [](int slot) {
+        return [slot](const editors::WindowKey&, TrackIds, PanelContext) -> QWindow* {
+            not_yet(slot);
+            return nullptr;
+        };
+    };
+    editors::tag_editor_register().set_opener(later(1));
+    editors::cover_editor_register().set_opener(later(3));
+    editors::tag_rename_register().set_opener(later(4));
+    t.open_tag_editor = [](PanelContext context, TrackIds ids) {
+        editors::tag_editor_opener(std::move(context), std::move(ids));
     };
     t.open_metadata_compare = [](QPointer<services::Library>, QPointer<services::Player>,
                                  TrackLocation) { not_yet(2); };
-    t.open_cover_editor = [](PanelContext, TrackIds ids) {
-        if (!ids.empty()) not_yet(3);
+    t.open_cover_editor = [](PanelContext context, TrackIds ids) {
+        editors::cover_editor_opener(std::move(context), std::move(ids));
     };
-    t.open_rename_dialog = [](PanelContext, TrackIds ids) {
-        if (!ids.empty()) not_yet(4);
+    t.open_rename_dialog = [](PanelContext context, TrackIds ids) {
+        editors::tag_rename_opener(std::move(context), std::move(ids));
     };
     t.open_convert_dialog = [](PanelContext context, TrackIds ids) {
         if (ids.empty()) return;

@@ -6,6 +6,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
+#include "panels/library/library_kinds.h"
 #include "panels/transport/transport_kinds.h"
 
 namespace zyv::workspace {
@@ -26,6 +27,15 @@ dock::PanelFactory make_playback(const KindFactoryInputs&) {
 dock::PanelFactory make_seek(const KindFactoryInputs&) {
     return panels::seek_panel_factory();
 }
+dock::PanelFactory make_library(const KindFactoryInputs&) {
+    return panels::library_panel_factory();
+}
+dock::PanelFactory make_filter(const KindFactoryInputs&) {
+    return panels::filter_panel_factory();
+}
+dock::PanelFactory make_search(const KindFactoryInputs&) {
+    return panels::search_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -34,18 +44,20 @@ struct KindRow {
 };
 
 // The registry's names; the order carries no meaning beyond being stable.
+// clang-format off
 constexpr KindRow kKinds[] = {
-    {"library"},       {"filter"},       {"folder tree"},     {"seek", make_seek},         {"track info"},
+    {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info"},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
-    {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback", make_playback},
+    {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume"},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
     {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},
 };
+// clang-format on
 
 std::shared_ptr<dock::TabPanel> as_tab_group(const dock::PanelPtr& view) {
     return std::dynamic_pointer_cast<dock::TabPanel>(view);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "panels/transport/transport_kinds.h"
+#include "panels/library/library_kinds.h"
 
 namespace zyv::panels {
 
@@ -40,9 +41,9 @@ constexpr CatalogItem kControls[] = {
 // The source browser is last, so the record shown without plugins is the
 // first 13 entries of the same array.
 constexpr CatalogItem kCatalogue[] = {
-    {"panel-title-library", "library", "icons/list-music.svg", nullptr, P0},
-    {"panel-title-search", "search", "icons/search.svg", nullptr, P2},
-    {"panel-catalog-filter", "filter", "icons/funnel.svg", nullptr, P0},
+    {"panel-title-library", "library", "icons/list-music.svg", new_library_panel, P0},
+    {"panel-title-search", "search", "icons/search.svg", new_search_panel, P2},
+    {"panel-catalog-filter", "filter", "icons/funnel.svg", new_filter_panel, P0},
     {"panel-catalog-folder-tree", "folder tree", "icons/folder.svg", nullptr, P0},
     {"panel-title-album-grid", "album grid", "icons/layout-grid.svg", nullptr, P0},
     {"panel-catalog-artist-grid", "artist grid", "icons/user-round.svg", nullptr, P0},

@@ -89,6 +89,15 @@ void TableNav::set_view(const Projection* projection, ViewRows rows) {
     if (anchor_ && *anchor_ >= n) anchor_.reset();
 }
 
+void TableNav::restore_marks(std::set<std::size_t> selection, std::optional<std::size_t> cursor,
+                             std::optional<std::size_t> anchor) {
+    const std::size_t n = rows().size();
+    std::erase_if(selection, [n](std::size_t r) { return r >= n; });
+    selection_ = std::move(selection);
+    cursor_ = cursor && *cursor < n ? cursor : std::nullopt;
+    anchor_ = anchor && *anchor < n ? anchor : cursor_;
+}
+
 bool TableNav::is_header(std::size_t row) const {
     return row < rows().size() && rows()[row].kind == ViewEntry::Kind::Header;
 }

@@ -93,6 +93,10 @@ public:
     const std::vector<ViewEntry>& rows() const;
 
     std::optional<std::size_t> cursor() const { return cursor_; }
+    /// Puts back marks carried over to a new view (positions past the end
+    /// are dropped); publishes nothing.
+    void restore_marks(std::set<std::size_t> selection, std::optional<std::size_t> cursor,
+                       std::optional<std::size_t> anchor);
     std::optional<std::size_t> anchor() const { return anchor_; }
     const std::set<std::size_t>& selection() const { return selection_; }
     const std::optional<std::string>& status() const { return status_; }

@@ -286,13 +286,14 @@ TEST_F(WorkspaceTest, StripsGoFirstAndSideGroupsLast) {
 
 TEST_F(WorkspaceTest, StoredPanelStateIsPlacedByItsKind) {
     auto ws = make(LayoutChoice::empty());
-    // Kinds this build has no panel of come back as placeholders, placed
-    // where their kind goes: search at the top, a visualizer in the row.
+    // Each is placed where its kind goes: search (a built kind, dumped
+    // under its kind's name) at the top, a visualizer (a placeholder until
+    // its kind is built) in the row.
     add_panel_to_workspace(*ws, *core::to_value(leaf("plain")), false, "plain");
     add_panel_to_workspace(*ws, *core::to_value(leaf("viz", "spectrum")), false, "viz");
     add_panel_to_workspace(*ws, *core::to_value(leaf("find", "search")), false, "find");
     zyv::test::settle();
-    EXPECT_EQ(tree_shape(*ws), "V([find] [plain] H([viz]))");
+    EXPECT_EQ(tree_shape(*ws), "V([search] [plain] H([viz]))");
 }
 
 TEST_F(WorkspaceTest, MissingPresetAddsNothing) {

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panels/transport/volume_math.h"
 
 namespace zyv::panels::transport::playback {
@@ -228,7 +229,7 @@ void TransportPanel::toggle_button(PlaybackItem item) {
     redraw();
 }
 
-panel_api::Menu TransportPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+panel_api::Menu TransportPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     static const std::pair<const char*, P> entries[] = {
         {"playback-menu-stop", P::stop},          {"playback-menu-volume", P::volume},
         {"playback-menu-continue", P::continue_}, {"playback-menu-crossfade", P::crossfade},
@@ -248,7 +249,9 @@ panel_api::Menu TransportPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     }
     own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
-    return own;
+    // Pop Out and Close while docked, Dock Back in a pop-out window.
+    return panel_api::menu_window_items(std::move(own), shared_from_this(), host(), context_,
+                                        window);
 }
 
 // ---- hold buttons

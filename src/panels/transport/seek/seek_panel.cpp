@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panels/transport/seek/seek_texts.h"
 
 namespace zyv::panels::transport::seek {
@@ -169,7 +170,7 @@ void SeekStripPanel::go_live() {
     if (context_.player) context_.player->go_live();
 }
 
-panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     auto self_of = [weak] { return std::static_pointer_cast<SeekStripPanel>(weak.lock()); };
     auto tick = [](bool on) { return std::string(on ? "icons/check.svg" : ""); };
@@ -194,7 +195,9 @@ panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     });
     own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
-    return own;
+    // Pop Out and Close while docked, Dock Back in a pop-out window.
+    return panel_api::menu_window_items(std::move(own), shared_from_this(), host(), context_,
+                                        window);
 }
 
 QVariantList SeekStripPanel::qml_rows() const {

@@ -1,0 +1,88 @@
+#include "panels/library/library_kinds.h"
+
+#include <variant>
+
+#include "base/log.h"
+#include "dock/kinds/panel_kinds.h"
+#include "dock/tree/dock_area.h"
+#include "panels/filter/filter_panel.h"
+#include "panels/library/library_panel.h"
+#include "panels/search/search_panel.h"
+
+namespace zyv::panels {
+namespace {
+
+constexpr std::string_view kTarget = "zyv::panels";
+
+const dock::PanelKind& kind_named(std::string_view name) {
+    return *dock::find_panel_kind(name);
+}
+
+// The saved configuration of a node, or the default one with a warning
+// naming the record when it does not decode.
+template <class Config>
+Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Config fallback) {
+    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
+    if (!payload) return fallback;
+    auto read = core::config_from_json<Config>(payload->config);
+    if (read) return std::move(*read);
+    base::log_warn(kTarget, "{} did not decode, the panel starts from its defaults: {}", type,
+                   read.error().message);
+    return fallback;
+}
+
+panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
+    if (auto a = area.lock()) return a->context();
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<panel_api::PanelView> new_library_panel(const panel_api::PanelContext& context,
+                                                        QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<library::LibraryPanel>(kind_named("library"), context,
+                                                   library::columns::LibraryConfig{});
+}
+
+std::shared_ptr<panel_api::PanelView> new_filter_panel(const panel_api::PanelContext& context,
+                                                       QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<filter::FilterPanel>(kind_named("filter"), context,
+                                                 filter::filter_config_default());
+}
+
+std::shared_ptr<panel_api::PanelView> new_search_panel(const panel_api::PanelContext& context,
+                                                       QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<search::SearchPanel>(kind_named("search"), context,
+                                                 search::SearchConfig{});
+}
+
+dock::PanelFactory library_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        return std::make_shared<library::LibraryPanel>(
+            kind_named("library"), context_of(area),
+            saved_config(info, "zyv_panels::library::columns::LibraryConfig",
+                         library::columns::LibraryConfig{}));
+    };
+}
+
+dock::PanelFactory filter_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        return std::make_shared<filter::FilterPanel>(
+            kind_named("filter"), context_of(area),
+            saved_config(info, "zyv_panels::filter::FilterConfig",
+                         filter::filter_config_default()));
+    };
+}
+
+dock::PanelFactory search_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        return std::make_shared<search::SearchPanel>(
+            kind_named("search"), context_of(area),
+            saved_config(info, "zyv_panels::search::SearchConfig", search::SearchConfig{}));
+    };
+}
+
+}  // namespace zyv::panels

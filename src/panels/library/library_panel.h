@@ -1,0 +1,283 @@
+#pragma once
+// The library panel (kind "library"): the whole library as a virtualised
+// track table that follows the shared query, its own query or another
+// panel's selection; builds its rows off the UI thread, tagged with build
+// and projection generations; plays what is double-clicked; writes its
+// state back as a LibraryConfig. The QML view draws a fixed pool of row
+// items placed from `slots`. UI thread.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantList>
+#include <QWindow>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "dock/kinds/kind_panel.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
+#include "panels/library/columns/library_config.h"
+#include "panels/library/table_nav.h"
+#include "panels/library/track_table.h"
+
+namespace zyv::panels::library {
+
+using columns::LibraryConfig;
+
+/// The table's rows as a model: one row per entry, one column per header
+/// column; data() reads only the cells asked. Swapping in a new view resets
+/// it without copying the rows.
+class TrackRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role { KindRole = Qt::UserRole + 1, LineRole, ValueRole, ColorRole };
+    using CellSource = std::function<CellText(std::size_t entry, std::size_t column)>;
+    explicit TrackRowsModel(const TrackTable& table, CellSource cells, QObject* parent = nullptr);
+    void reset_rows();
+    void columns_changed();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    const TrackTable& table_;
+    CellSource cells_;
+};
+
+/// Where the panel's rows come from besides the context's services; tests
+/// replace the background runner.
+struct LibraryPanelDeps {
+    std::function<void(std::function<void()>)> run_background;  // the framework's pool
+    std::chrono::milliseconds debounce{100};
+};
+
+class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList columns READ qml_columns NOTIFY columns_changed)
+    Q_PROPERTY(QVariantList slots READ qml_slots NOTIFY slots_changed)
+    Q_PROPERTY(double contentHeight READ content_height NOTIFY rows_changed)
+    Q_PROPERTY(int rowCount READ row_count_qml NOTIFY rows_changed)
+    Q_PROPERTY(double scrollOffset READ scroll_offset NOTIFY slots_changed)
+    Q_PROPERTY(bool showEmptyState READ show_empty_state NOTIFY rows_changed)
+    Q_PROPERTY(bool searchShown READ search_shown NOTIFY look_changed)
+    Q_PROPERTY(bool columnHeaders READ column_headers NOTIFY look_changed)
+    Q_PROPERTY(QString caption READ caption NOTIFY look_changed)
+    Q_PROPERTY(QString searchText READ search_text NOTIFY search_text_changed)
+    Q_PROPERTY(bool stripes READ stripes NOTIFY look_changed)
+    Q_PROPERTY(bool rowBorders READ row_borders NOTIFY look_changed)
+    Q_PROPERTY(double rowHeight READ row_height NOTIFY look_changed)
+    Q_PROPERTY(int poolSize READ pool_size CONSTANT)
+    Q_PROPERTY(QString badge READ badge NOTIFY look_changed)
+    Q_PROPERTY(QString keyContext READ key_context NOTIFY look_changed)
+    Q_PROPERTY(bool gliding READ gliding NOTIFY glide_changed)
+public:
+    LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext context, LibraryConfig config,
+                 LibraryPanelDeps deps = {});
+    ~LibraryPanel() override;
+
+    QUrl view_source() const override;
+    core::Json dump() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// The menu of a right click on `entry`: the selection first follows the
+    /// click, then the track entries, Play Similar, the filter entries and
+    /// the panel's own menu.
+    panel_api::Menu row_menu(std::size_t entry, panel_api::WindowId window);
+    /// The context menu of a column header: rename, reset the name, and the
+    /// catalogue's columns to show or hide.
+    panel_api::Menu column_header_menu(std::size_t column);
+    /// Brings the rename window of the column forward, or replaces the one
+    /// of another column by a new one; an unknown key opens nothing.
+    void open_column_rename_window(const std::string& key);
+    /// The field phrase of a filter entry into the query the panel follows.
+    void filter_by(std::string_view field, const std::string& value);
+
+    /// The state as the dock saves it: resolved, finite values only.
+    LibraryConfig state() const;
+
+    // ---- reload and refresh
+    void reload(bool debounce, bool keep_position);
+    void sort_column(std::size_t index, columns::SortMark mark);
+    void set_query_source(columns::QuerySource source);
+    void search_edited(const std::string& text);
+    void player_changed();
+    void refresh_view();
+
+    // ---- column and row operations
+    void toggle_library_column(const std::string& key);
+    void reset_library_columns();
+    void apply_column_rename(const std::string& key, std::optional<std::string> label);
+    void set_compact_header(std::vector<columns::HeadPiece> pieces);
+    void set_group_by(columns::GroupBy group);
+    void set_headers(columns::Headers headers);
+    void set_search_shown(bool on);
+    void collapse_all(bool collapse);
+    void toggle_group(std::size_t group);
+    bool cycle_type_ahead(bool backwards);
+    /// Opens the playing track's collapsed group first (the move waits for
+    /// the reload), else moves the cursor to the playing row.
+    void jump_to_playing();
+    void set_follow_playing(bool on);
+    void set_column_headers(bool on);
+    /// Whether some and whether all groups of the installed view are
+    /// collapsed; none while the view has no groups.
+    std::optional<std::pair<bool, bool>> collapse_summary() const { return collapse_summary_; }
+    /// Setters of the looks ignore values that are not finite.
+    void set_row_height(float px);
+    void set_art_rounding(float px);
+    /// Any other setting of the settings page: the edit, the looks resolved
+    /// again, a redraw, and a reload when the rows depend on it.
+    void edit_settings(const std::function<void(LibraryConfig&)>& edit, bool rebuild_rows);
+    void set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines);
+    /// Computes the similar column's scores for the playing track when the
+    /// column shows and they are not there yet; clears them while nothing
+    /// plays.
+    void similarity_refresh();
+    /// Scores that arrived for a seed and model.
+    void set_similarity(Scores scores, TrackId seed, std::string model);
+
+    // ---- state read by tests and the view
+    const TrackTable& table() const { return table_; }
+    TableNav& nav() { return nav_; }
+    TrackRowsModel* model() { return model_; }
+    const columns::ResolvedLooks& looks() const { return looks_; }
+    const std::set<std::string>& shown_columns() const { return shown_columns_; }
+    std::uint64_t builds_started() const { return builds_started_; }
+    std::uint64_t similarity_fetches() const { return similarity_fetches_; }
+    /// The text and colour of one cell of the installed view; empty for a
+    /// stale projection or an entry that is not a track.
+    CellText cell(std::size_t entry, std::size_t column) const;
+    /// What a drag from `entry` carries: the selection when the entry is one
+    /// of several selected, else the entry's own track. Resolved now.
+    std::vector<services::ItemKey> drag_items(std::size_t entry) const;
+
+    // ---- QML
+    QVariantList qml_columns() const;
+    QVariantList qml_slots() const { return slots_; }
+    double content_height() const;
+    int row_count_qml() const { return int(table_.entries().size()); }
+    double scroll_offset() const { return offset_; }
+    bool show_empty_state() const;
+    bool search_shown() const { return config().search; }
+    bool column_headers() const { return config().column_headers; }
+    bool stripes() const { return config().stripes; }
+    bool row_borders() const { return config().row_borders; }
+    double row_height() const { return looks_.row_height; }
+    QString caption() const;
+    QString search_text() const;
+    int pool_size() const { return int(pool_.slots()); }
+    QString badge() const;
+    QString key_context() const;
+    Q_INVOKABLE bool cycleTypeAhead(bool backwards) { return cycle_type_ahead(backwards); }
+    bool gliding() const { return glide_target_.has_value(); }
+    /// Starts a glide that brings `row` to the middle of the view.
+    void glide_to(std::size_t row);
+    /// One frame of the glide, `dt` seconds after the last one.
+    Q_INVOKABLE void glideFrame(double dt);
+
+    Q_INVOKABLE void setViewport(double offset, double height);
+    Q_INVOKABLE void scrollBy(double delta);
+    Q_INVOKABLE void pressRow(int entry, bool control, bool shift);
+    Q_INVOKABLE void activateRow(int entry);
+    Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool control);
+    Q_INVOKABLE void sortBy(int column);
+    Q_INVOKABLE void setColumnWidth(int column, double width);
+    Q_INVOKABLE void moveColumn(int from, int to);
+    Q_INVOKABLE void toggleGroup(int entry);
+    Q_INVOKABLE void editSearch(const QString& text);
+    Q_INVOKABLE QString dragText(int entry) const;
+    /// The row menu as a model for the popup (owned by the panel).
+    Q_INVOKABLE QObject* rowMenu(int entry);
+    Q_INVOKABLE QObject* headerMenu(int column);
+    /// The folder chosen from the empty state: the catalogue scans it.
+    Q_INVOKABLE void openFolder(const QUrl& folder);
+
+    // ---- TableHost
+    void scroll_to_row(std::size_t row) override;
+    bool set_group_collapsed(std::uint64_t group_key, bool collapse) override;
+    void rerun_query() override { reload(false, true); }
+    void config_changed() override;
+    void set_level_keys(const std::vector<std::vector<std::uint8_t>>&) override {}
+    void publish_selection(const std::vector<TrackId>& ids) override;
+    bool projection_current() const override;
+    bool shuffle() const override;
+    void set_shuffle(bool on) override;
+    base::Result<> play(const std::vector<TrackId>& ids, std::size_t start) override;
+    void refresh() override {
+        Q_EMIT look_changed();
+        place_rows();
+    }
+    void start_lapse_refresh() override;
+
+Q_SIGNALS:
+    void columns_changed();
+    void slots_changed();
+    void rows_changed();
+    void look_changed();
+    void search_text_changed();
+    /// A view landed (tests wait for it).
+    void view_installed();
+    void glide_changed();
+
+private:
+    void install(std::uint64_t build, std::uint64_t generation,
+                 std::shared_ptr<const zyv::library::Projection> projection, LibraryView view,
+                 bool keep_position);
+    std::optional<ViewRequest> build_request() const;
+    void start_build(ViewRequest request, std::uint64_t build, bool keep_position);
+    /// The left and right texts of a group's header line.
+    std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
+                                                    std::uint8_t line) const;
+    void scroll_row_to_top(std::size_t row);
+    void scroll_row_to_centre(std::size_t row);
+    void rebuild_columns();
+    void rebuild_heights();
+    void place_rows();
+    void library_event();
+    void shared_query_changed();
+    void selection_changed();
+    void follow_step();
+    std::string view_query_text() const;
+    std::shared_ptr<const zyv::library::FilterSet> view_filter() const;
+    std::optional<columns::SortState> sort_state() const { return table_.sort; }
+
+    panel_api::PanelContext context_;
+    LibraryPanelDeps deps_;
+    TrackTable table_;
+    TableNav nav_;
+    RowPool pool_;
+    TrackRowsModel* model_ = nullptr;
+    panel_api::query::SearchBox search_box_;
+    columns::ResolvedLooks looks_;
+    columns::HeadLayout head_;
+    std::set<std::string> shown_columns_;
+    std::vector<TrackId> selection_ids_;
+    std::optional<std::size_t> pending_scroll_;
+    std::optional<std::size_t> last_followed_;
+    bool refollow_ = false;
+    bool pending_jump_ = false;
+    bool pending_follow_ = false;
+    std::optional<std::pair<bool, bool>> collapse_summary_;
+    std::optional<services::ItemKey> playing_key_, pending_key_;
+    std::optional<std::string> caption_;
+    double offset_ = 0;
+    double viewport_ = 0;
+    QVariantList slots_;
+    std::uint64_t builds_started_ = 0;
+    std::uint64_t similarity_fetches_ = 0;
+    std::optional<std::size_t> glide_target_;
+    std::uint64_t origin_ = 0;  // this panel's identity as a selection source
+    TableClock clock_;
+    std::optional<std::pair<std::string, QPointer<QWindow>>> rename_window_;
+    QTimer idle_timer_;
+};
+
+}  // namespace zyv::panels::library

@@ -1,0 +1,301 @@
+#include "panels/library/settings_page.h"
+
+#include <cmath>
+
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "panel_api/query/query_options.h"
+#include "panel_api/query/query_source.h"
+
+namespace zyv::panels::library {
+
+using columns::Headers;
+using columns::LibraryConfig;
+using Kind = SettingRow::Kind;
+
+namespace {
+
+// Rows of one section while the search decides which pass.
+class SectionBuilder {
+public:
+    SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
+        : out_{title_id,
+               title_id.empty() ? std::string() : i18n::tr(title_id),
+               std::move(icon),
+               {}},
+          section_(title_id.empty() ? panel_kit::section(search, false)
+                                    : panel_kit::titled_section(search, out_.title)) {}
+
+    /// The row when it passes the search, with its texts filled.
+    SettingRow* add(Kind kind, std::string id, std::vector<std::string> keywords,
+                    std::optional<std::string> description_id = std::nullopt) {
+        auto texts = panel_kit::row_texts(section_, id, keywords);
+        if (!texts) return nullptr;
+        SettingRow row;
+        row.kind = kind;
+        row.id = id;
+        row.label = texts->label;
+        row.description = texts->description;
+        if (description_id) row.description = i18n::tr(*description_id);
+        out_.rows.push_back(std::move(row));
+        return &out_.rows.back();
+    }
+
+    void into(std::vector<SettingSection>& sections) {
+        if (!out_.rows.empty()) sections.push_back(std::move(out_));
+    }
+
+private:
+    SettingSection out_;
+    panel_kit::Section section_;
+};
+
+void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set) {
+    if (!row) return;
+    row->min = min;
+    row->max = max;
+    row->value = value;
+    row->set = [set = std::move(set), min, max](float v) {
+        if (!std::isfinite(v)) return;  // a value that cannot be saved is ignored
+        set(std::clamp(std::round(v), min, max));
+    };
+}
+
+void toggle(SettingRow* row, bool value, std::function<void(bool)> set) {
+    if (!row) return;
+    row->value = value ? 1.f : 0.f;
+    row->set = [set = std::move(set)](float v) { set(v != 0); };
+}
+
+void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,
+            std::function<void(int)> set) {
+    if (!row) return;
+    for (auto& [id, v] : options) row->choices.push_back({id, i18n::tr(id), v});
+    row->value = float(value);
+    row->set = [set = std::move(set)](float v) { set(int(v)); };
+}
+
+// A setter of one field through the panel's settings edit.
+template <class Field>
+auto field_setter(LibraryPanel& panel, Field LibraryConfig::*member, bool rebuild_rows) {
+    QPointer<LibraryPanel> self(&panel);
+    return [self, member, rebuild_rows](auto v) {
+        if (!self) return;
+        if (self->config().*member == Field(v)) return;
+        self->edit_settings([&](LibraryConfig& c) { c.*member = Field(v); }, rebuild_rows);
+    };
+}
+
+}  // namespace
+
+std::vector<ChecklistEntry> column_checklist(const LibraryPanel& panel) {
+    std::vector<ChecklistEntry> out;
+    const bool tempo = core::tempo_analysis(), acoustic = core::acoustic_analysis();
+    for (const auto& c : columns::library_column_catalog()) {
+        if ((c.key == "bpm" && !tempo) || (c.key == "similar" && !acoustic)) continue;
+        out.push_back(
+            {std::string(c.key), c.label, panel.shown_columns().count(std::string(c.key)) > 0});
+    }
+    return out;
+}
+
+std::vector<SettingSection> library_appearance_sections(LibraryPanel& panel,
+                                                        const panel_kit::SettingsSearch& search) {
+    std::vector<SettingSection> out;
+    const auto& c = panel.config();
+    const auto& looks = panel.looks();
+    QPointer<LibraryPanel> self(&panel);
+    {
+        SectionBuilder rows(search, "library-section-rows", "icons/rows-3.svg");
+        slider(rows.add(Kind::Slider, "library-row-height", {"size", "tall", "dense"}), 18, 48,
+               looks.row_height, [self](float v) {
+                   if (self) self->set_row_height(v);
+               });
+        slider(rows.add(Kind::Slider, "library-row-spacing", {"gap", "padding"}), 0, 32,
+               looks.row_spacing, field_setter(panel, &LibraryConfig::row_spacing, true));
+        toggle(rows.add(Kind::Toggle, "library-stripes", {"zebra", "alternate", "background"}),
+               c.stripes, field_setter(panel, &LibraryConfig::stripes, false));
+        toggle(rows.add(Kind::Toggle, "library-row-borders", {"lines", "divider", "separator"}),
+               c.row_borders, field_setter(panel, &LibraryConfig::row_borders, false));
+        rows.into(out);
+    }
+    if (c.headers != Headers::off) {
+        SectionBuilder heads(search, "library-headers", "icons/panel-top.svg");
+        slider(heads.add(Kind::Slider, "library-line-height", {"header", "size", "tall"}), 18, 72,
+               looks.head_height, [self](float v) {
+                   if (self)
+                       self->edit_settings([v](LibraryConfig& c) { c.head_height = v; }, true);
+               });
+        slider(heads.add(Kind::Slider, "library-text-size", {"header", "font", "size"}), 8, 32,
+               looks.head_text, field_setter(panel, &LibraryConfig::head_text, false));
+        toggle(
+            heads.add(Kind::Toggle, "library-flush-background", {"header", "fill", "background"}),
+            c.header_flush, field_setter(panel, &LibraryConfig::header_flush, false));
+        slider(heads.add(Kind::Slider, "library-gap-above", {"header", "spacing", "margin"}), 0, 24,
+               looks.header_gap_above, field_setter(panel, &LibraryConfig::header_gap_above, true));
+        slider(heads.add(Kind::Slider, "library-gap-below", {"header", "spacing", "margin"}), 0, 24,
+               looks.header_gap_below, field_setter(panel, &LibraryConfig::header_gap_below, true));
+        heads.into(out);
+    }
+    {
+        SectionBuilder art(search, "head-piece-art", "icons/image.svg");
+        toggle(art.add(Kind::Toggle, "head-piece-art", {}, "library-art-description"), c.header_art,
+               field_setter(panel, &LibraryConfig::header_art, false));
+        slider(art.add(Kind::Slider, "library-art-rounding", {"corner", "radius", "cover"}), 0, 24,
+               looks.art_rounding, [self](float v) {
+                   if (self) self->set_art_rounding(v);
+               });
+        choice(art.add(Kind::Choice, "library-art-position", {"side", "left", "right", "cover"}),
+               {{"side-left", 0}, {"side-right", 1}}, int(c.art_side), [self](int v) {
+                   if (self)
+                       self->edit_settings(
+                           [v](LibraryConfig& c) { c.art_side = columns::ArtSide(v); }, false);
+               });
+        slider(art.add(Kind::Slider, "library-art-margin", {"spacing", "padding", "cover"}), 0, 16,
+               looks.art_margin, field_setter(panel, &LibraryConfig::art_margin, false));
+        toggle(art.add(Kind::Toggle, "library-circular-portraits",
+                       {"artist", "round", "circle", "photo"}),
+               c.portrait_circle, field_setter(panel, &LibraryConfig::portrait_circle, false));
+        choice(art.add(Kind::Choice, "library-genre-face",
+                       {"genre", "tile", "mosaic", "gradient", "color"}),
+               {{"genre-face-mosaic", 0},
+                {"genre-face-tinted", 1},
+                {"genre-face-gradient", 2},
+                {"genre-face-color", 3}},
+               int(c.genre_face), [self](int v) {
+                   if (self)
+                       self->edit_settings(
+                           [v](LibraryConfig& c) { c.genre_face = columns::GenreFace(v); }, false);
+               });
+        art.into(out);
+    }
+    return out;
+}
+
+std::vector<SettingSection> library_behavior_sections(LibraryPanel& panel,
+                                                      const panel_kit::SettingsSearch& search) {
+    std::vector<SettingSection> out;
+    const auto& c = panel.config();
+    QPointer<LibraryPanel> self(&panel);
+    {
+        // The query rows every query-driven panel shares.
+        SettingSection section{"query-search", i18n::tr("query-search"), "icons/search.svg", {}};
+        auto filter = panel_kit::titled_section(search, section.title);
+        for (const auto& q : panel_api::query::query_section_rows(filter)) {
+            SettingRow row;
+            row.id = q.label_id;
+            row.label = i18n::tr(q.label_id);
+            if (q.kind == panel_api::query::QueryRow::Kind::Toggle) {
+                row.kind = Kind::QuerySearch;
+                toggle(&row, c.search, [self](bool on) {
+                    if (self) self->set_search_shown(on);
+                });
+            } else {
+                row.kind = Kind::QuerySource;
+                std::vector<std::pair<std::string, int>> options;
+                for (auto source : q.choices)
+                    options.push_back(
+                        {panel_api::query::query_source_settings_label(source), int(source)});
+                choice(&row, std::move(options), int(c.query_source), [self](int v) {
+                    if (self) self->set_query_source(columns::QuerySource(v));
+                });
+            }
+            section.rows.push_back(std::move(row));
+        }
+        if (!section.rows.empty()) out.push_back(std::move(section));
+    }
+    if (c.headers != Headers::off) {
+        SectionBuilder s(search, "", "");
+        toggle(
+            s.add(Kind::Toggle, "library-group-search-results", {"search", "headers", "grouping"}),
+            c.group_search_results,
+            field_setter(panel, &LibraryConfig::group_search_results, true));
+        s.into(out);
+    }
+    {
+        SectionBuilder s(search, "tracking-title", "icons/locate-fixed.svg");
+        toggle(s.add(Kind::Toggle, "tracking-follow", {}, "library-follow-description"),
+               c.follow_playing, [self](bool on) {
+                   if (self) self->set_follow_playing(on);
+               });
+        toggle(s.add(Kind::Toggle, "tracking-resume", {}, "library-resume-description"),
+               c.resume_playing, field_setter(panel, &LibraryConfig::resume_playing, false));
+        toggle(s.add(Kind::Toggle, "tracking-smooth", {}, "library-smooth-description"),
+               c.smooth_follow, field_setter(panel, &LibraryConfig::smooth_follow, false));
+        s.into(out);
+    }
+    {
+        SectionBuilder s(search, "", "");
+        toggle(s.add(Kind::Toggle, "library-sort-on-click", {"sort", "column", "header", "click"}),
+               c.sort_on_click, field_setter(panel, &LibraryConfig::sort_on_click, false));
+        s.into(out);
+    }
+    return out;
+}
+
+std::vector<SettingSection> library_kind_page(LibraryPanel& panel, std::string_view name,
+                                              const panel_kit::SettingsSearch& search) {
+    std::vector<SettingSection> out;
+    const auto& c = panel.config();
+    QPointer<LibraryPanel> self(&panel);
+    SectionBuilder s(search, "", "");
+    if (name == "Layout") {
+        choice(s.add(Kind::Choice, "library-headers", {"off", "compact", "expanded"}),
+               {{"headers-off", 0}, {"headers-compact", 1}, {"headers-expanded", 2}},
+               int(c.headers), [self](int v) {
+                   if (self) self->set_headers(Headers(v));
+               });
+        if (c.headers != Headers::off)
+            choice(s.add(Kind::Choice, "library-group-by", {"album", "artist", "genre", "year"}),
+                   {{"head-piece-album", 0},
+                    {"head-piece-artist", 1},
+                    {"head-piece-genre", 2},
+                    {"head-piece-year", 3}},
+                   int(c.group_by), [self](int v) {
+                       if (self) self->set_group_by(columns::GroupBy(v));
+                   });
+        const auto layout = columns::effective_head_layout(c);
+        if (c.headers == Headers::compact) {
+            if (auto* row = s.add(Kind::HeadRow, "library-header-row", {"pieces", "order"})) {
+                row->lines = {layout.compact};
+                row->set_lines = [self](std::vector<std::vector<columns::HeadPiece>> lines) {
+                    if (self)
+                        self->set_compact_header(lines.empty() ? std::vector<columns::HeadPiece>{}
+                                                               : lines.front());
+                };
+            }
+        } else if (c.headers == Headers::expanded) {
+            if (auto* row = s.add(Kind::HeadLines, "library-header-lines", {"pieces", "order"})) {
+                const std::size_t used = columns::header_line_count(layout.lines);
+                row->lines.assign(layout.lines.begin(), layout.lines.begin() + used);
+                row->min = 1;
+                row->max = 3;
+                row->set_lines = [self](std::vector<std::vector<columns::HeadPiece>> lines) {
+                    if (self) self->set_header_lines(std::move(lines));
+                };
+            }
+        }
+    } else {
+        if (auto* row = s.add(Kind::Columns, "library-columns", {"fields", "table"})) {
+            row->reset = [self] {
+                if (self) self->reset_library_columns();
+            };
+            row->set = nullptr;
+        }
+        toggle(s.add(Kind::Toggle, "library-column-headers", {"header", "titles"}),
+               c.column_headers, [self](bool on) {
+                   if (self) self->set_column_headers(on);
+               });
+        toggle(s.add(Kind::Toggle, "library-compact-plays", {"plays", "count"}), c.compact_plays,
+               field_setter(panel, &LibraryConfig::compact_plays, false));
+    }
+    s.into(out);
+    return out;
+}
+
+std::vector<KindPage> library_kind_pages() {
+    return {{"Layout", "panel-page-layout", "icons/align-left.svg"},
+            {"View", "panel-page-view", "icons/rows-3.svg"}};
+}
+
+}  // namespace zyv::panels::library

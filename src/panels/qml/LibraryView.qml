@@ -1,0 +1,323 @@
+import QtQuick
+import QtQuick.Dialogs
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The library panel: an optional search band, the column header and the
+// track table drawn from a fixed pool of row items that the panel places
+// in viewport coordinates (`panel.slots`). Every decision is the panel's;
+// this only draws and reports input.
+Rectangle {
+    id: view
+    property var panel
+
+    objectName: "library-view"
+    color: Theme.bgPanel
+    focus: true
+    KeyContext.context: view.panel.keyContext
+    KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+    KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")
+
+    function tone(name) {
+        switch (name) {
+        case "accent": return Theme.accent
+        case "text_secondary": return Theme.textSecondary
+        case "text_muted": return Theme.textMuted
+        case "text_faint": return Theme.textFaint
+        default: return Theme.text
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        const names = {
+            [Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_PageUp]: "pageup",
+            [Qt.Key_PageDown]: "pagedown", [Qt.Key_Home]: "home", [Qt.Key_End]: "end",
+            [Qt.Key_Return]: "enter", [Qt.Key_Enter]: "enter", [Qt.Key_Escape]: "escape",
+            [Qt.Key_Left]: "left", [Qt.Key_Right]: "right", [Qt.Key_A]: "a"
+        }
+        const name = names[event.key] || ""
+        event.accepted = view.panel.keyDown(name, event.text,
+                                            (event.modifiers & Qt.ShiftModifier) !== 0,
+                                            (event.modifiers & Qt.ControlModifier) !== 0)
+    }
+
+    Rectangle {
+        id: band
+        objectName: "library-band"
+        visible: view.panel.searchShown || view.panel.caption.length > 0
+        width: parent.width
+        height: visible ? 36 : 0
+        color: Theme.bgToolbar
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        Rectangle {
+            visible: view.panel.searchShown
+            x: 8; width: parent.width - 16 - caption.width
+            anchors.verticalCenter: parent.verticalCenter
+            height: 24; radius: 4
+            color: Theme.bgInput
+            TextInput {
+                id: search
+                objectName: "library-search"
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: TextInput.AlignVCenter
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+                text: view.panel.searchText
+                onTextEdited: view.panel.editSearch(text)
+            }
+        }
+        Text {
+            id: caption
+            anchors.right: parent.right; anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: view.panel.caption
+            color: Theme.textMuted
+        }
+    }
+
+    Item {
+        id: header
+        objectName: "library-header"
+        visible: view.panel.columnHeaders
+        anchors.top: band.bottom
+        width: parent.width
+        height: visible ? 28 : 0
+        clip: true
+        Rectangle { anchors.fill: parent; color: Theme.bgHeader }
+        Repeater {
+            model: view.panel.columns
+            Item {
+                objectName: "header-" + modelData.key
+                x: modelData.x
+                width: modelData.width
+                height: header.height
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8; anchors.rightMargin: 8
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: modelData.alignEnd ? Text.AlignRight : Text.AlignLeft
+                    text: modelData.label + (modelData.mark === 1 ? " ▲" : modelData.mark === 2 ? " ▼" : "")
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontPx * 0.875
+                    elide: Text.ElideRight
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.rightMargin: 6
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: (mouse) => {
+                        if (mouse.button === Qt.RightButton) {
+                            rowMenu.model = view.panel.headerMenu(index)
+                            const at = mapToItem(view, mouse.x, mouse.y)
+                            rowMenu.x = at.x
+                            rowMenu.y = at.y
+                            rowMenu.open()
+                            return
+                        }
+                        view.panel.sortBy(index)
+                    }
+                }
+                MouseArea {
+                    objectName: "header-resize-" + modelData.key
+                    width: 6; height: parent.height
+                    anchors.right: parent.right
+                    cursorShape: Qt.SplitHCursor
+                    property real startX: 0
+                    property real startWidth: 0
+                    onPressed: (mouse) => { startX = mapToItem(header, mouse.x, 0).x; startWidth = modelData.width }
+                    onPositionChanged: (mouse) => view.panel.setColumnWidth(index, startWidth + mapToItem(header, mouse.x, 0).x - startX)
+                }
+                Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
+            }
+        }
+    }
+
+    Item {
+        id: body
+        objectName: "library-body"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        onHeightChanged: view.panel.setViewport(view.panel.scrollOffset, height)
+        Component.onCompleted: view.panel.setViewport(view.panel.scrollOffset, height)
+
+        WheelHandler {
+            onWheel: (event) => view.panel.scrollBy(-event.angleDelta.y)
+        }
+
+        Repeater {
+            model: view.panel.poolSize
+            Item {
+                id: slot
+                property var row: view.panel.slots[index]
+                objectName: row ? "row-" + row.entry : "row-free-" + index
+                visible: !!row
+                y: row ? row.y : 0
+                width: body.width
+                height: row ? row.height : 0
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !!slot.row
+                    color: !slot.row ? "transparent"
+                           : slot.row.kind === 1 ? Theme.bgHeader
+                           : slot.row.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                           : slot.row.playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+                           : (view.panel.stripes && slot.row.stripe && slot.row.kind === 0) ? Theme.bgElevated
+                           : "transparent"
+                }
+                Rectangle {
+                    visible: !!slot.row && slot.row.kind === 1 && slot.row.selected
+                    anchors.fill: parent
+                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                }
+                Rectangle {
+                    visible: view.panel.rowBorders && !!slot.row && slot.row.kind === 0
+                    anchors.bottom: parent.bottom
+                    width: parent.width; height: 1
+                    color: Theme.border
+                    opacity: 0.5
+                }
+                // A track row: its cells under the columns.
+                Repeater {
+                    model: slot.row && slot.row.kind === 0 ? view.panel.columns : []
+                    Text {
+                        x: modelData.x + 8
+                        width: modelData.width - 16
+                        height: slot.height
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: modelData.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        elide: Text.ElideRight
+                        text: slot.row.cells[index] ? slot.row.cells[index].text : ""
+                        color: view.tone(slot.row.cells[index] ? slot.row.cells[index].color : "")
+                        font.pixelSize: Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+                    }
+                }
+                // A header line or a disc divider: one line of text, and the
+                // pieces after the line's spacer at its right end.
+                Text {
+                    id: rightText
+                    visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
+                    anchors.right: parent.right; anchors.rightMargin: 12
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: slot.row && slot.row.right ? slot.row.right : ""
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontPx * 0.9
+                }
+                Text {
+                    visible: !!slot.row && slot.row.kind !== 0
+                    x: slot.row && slot.row.kind === 1 ? 28 : 8
+                    width: parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: slot.row && slot.row.text ? slot.row.text : ""
+                    color: slot.row && slot.row.kind === 1 ? (slot.row.line === 0 ? Theme.textBright : Theme.textSecondary) : Theme.textMuted
+                    font.pixelSize: Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
+                    font.bold: !!slot.row && slot.row.kind === 1 && slot.row.line === 0
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onPressed: (mouse) => {
+                        view.forceActiveFocus()
+                        if (mouse.button === Qt.RightButton) {
+                            rowMenu.model = view.panel.rowMenu(slot.row.entry)
+                            rowMenu.x = mapToItem(view, mouse.x, mouse.y).x
+                            rowMenu.y = mapToItem(view, mouse.x, mouse.y).y
+                            rowMenu.open()
+                            return
+                        }
+                        view.panel.pressRow(slot.row.entry, (mouse.modifiers & Qt.ControlModifier) !== 0,
+                                            (mouse.modifiers & Qt.ShiftModifier) !== 0)
+                    }
+                    onDoubleClicked: view.panel.activateRow(slot.row.entry)
+                }
+                // The fold control of a group, on its first line.
+                Item {
+                    objectName: slot.row ? "fold-" + slot.row.entry : ""
+                    visible: !!slot.row && slot.row.kind === 1 && slot.row.first === true
+                    width: 24; height: parent.height
+                    Icon {
+                        anchors.centerIn: parent
+                        size: 12
+                        path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
+                        color: foldArea.containsMouse ? Theme.text : Theme.textMuted
+                    }
+                    MouseArea {
+                        id: foldArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onPressed: view.panel.toggleGroup(slot.row.entry)
+                    }
+                }
+            }
+        }
+
+        // A thin scroll indicator.
+        Rectangle {
+            visible: view.panel.contentHeight > body.height
+            anchors.right: parent.right
+            width: 4; radius: 2
+            color: Theme.textFaint
+            height: Math.max(24, body.height * body.height / Math.max(1, view.panel.contentHeight))
+            y: (body.height - height) * view.panel.scrollOffset / Math.max(1, view.panel.contentHeight - body.height)
+        }
+
+        FolderDialog {
+            id: folderPicker
+            onAccepted: view.panel.openFolder(selectedFolder)
+        }
+        MouseArea {
+            anchors.fill: parent
+            visible: view.panel.showEmptyState
+            cursorShape: Qt.PointingHandCursor
+            onClicked: folderPicker.open()
+        }
+        Column {
+            objectName: "library-empty"
+            visible: view.panel.showEmptyState
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: I18n.t("library-empty-title")
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 1.125
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: I18n.t("library-empty-note")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx
+            }
+        }
+    }
+
+    // Frames of a glide towards the playing row.
+    Timer {
+        interval: 16
+        repeat: true
+        running: view.panel.gliding
+        property double last: 0
+        onRunningChanged: last = Date.now()
+        onTriggered: {
+            const now = Date.now()
+            view.panel.glideFrame((now - last) / 1000)
+            last = now
+        }
+    }
+
+    PopupMenu {
+        id: rowMenu
+        objectName: "library-row-menu"
+    }
+
+    TypeAheadBadge {
+        typed: view.panel.badge
+        shown: view.panel.badge.length > 0
+    }
+}

@@ -1,0 +1,100 @@
+// Facet value lists: order, labels, splitting and case grouping, the cap,
+// selected values kept, and the cascade of earlier selections.
+#include "library/projection/facets.h"
+
+#include <gtest/gtest.h>
+
+#include "library/projection/fixture.h"
+
+namespace zyv::library {
+namespace {
+
+using testing::make_projection;
+using testing::Track;
+
+std::vector<std::pair<std::string, std::uint32_t>> listed(const FacetColumnValues& c) {
+    std::vector<std::pair<std::string, std::uint32_t>> out;
+    for (const auto& v : c.values) out.push_back({v.value, v.count});
+    return out;
+}
+
+FilterSet select(FilterField f, std::vector<std::string> values) {
+    FilterSet s;
+    s.fields.push_back({f, std::move(values)});
+    return s;
+}
+
+TEST(Facets, ValuesLabelsAndOrder) {
+    auto p = make_projection({
+        {.id = 1,
+         .artist = "bob",
+         .album = "Z",
+         .year = 0,
+         .genre = "Rock; Pop;; ",
+         .comment = "live, bootleg; 1970"},
+        {.id = 2, .artist = "Ann", .album = "A", .year = 1999, .genre = "rock"},
+        {.id = 3, .artist = "", .album = "A", .year = 1999, .genre = "Rock"},
+        {.id = 4, .artist = "Ann", .album = "B", .year = 2001, .genre = "Rock; rock"},
+    });
+    auto cols = build_facet_columns(
+        p, {FacetKind::Artist, FacetKind::Year, FacetKind::Genre, FacetKind::Comment}, "", {},
+        true);
+    ASSERT_EQ(cols.size(), 4u);
+    using L = std::vector<std::pair<std::string, std::uint32_t>>;
+    EXPECT_EQ(listed(cols[0]), (L{{"", 1}, {"Ann", 2}, {"bob", 1}}));
+    EXPECT_EQ(*cols[0].values[0].label, "Unknown");
+    EXPECT_EQ(listed(cols[1]), (L{{"0", 1}, {"1999", 2}, {"2001", 1}}));
+    EXPECT_EQ(*cols[1].values[0].label, "Unknown");
+    // Folded: every spelling of rock is one value, shown as the commonest.
+    EXPECT_EQ(listed(cols[2]), (L{{"Pop", 1}, {"Rock", 4}}));
+    EXPECT_EQ(listed(cols[3]), (L{{"1970", 1}, {"bootleg", 1}, {"live", 1}}));
+    auto unfolded = build_facet_columns(p, {FacetKind::Genre}, "", {}, false);
+    EXPECT_EQ(listed(unfolded[0]), (L{{"Pop", 1}, {"Rock", 3}, {"rock", 2}}));
+    EXPECT_TRUE(build_facet_columns(p, {}, "", {}, false).empty());
+}
+
+TEST(Facets, SelectionsNarrowLaterColumnsAndStayVisible) {
+    auto p = make_projection({
+        {.id = 1, .artist = "Ann", .album = "A", .year = 1999},
+        {.id = 2, .artist = "Ann", .album = "B", .year = 2000},
+        {.id = 3, .artist = "Bob", .album = "C", .year = 2000},
+    });
+    FilterSet s = select(FilterField::Artist, {"Ann"});
+    s.fields.push_back({FilterField::Year, {"+1999", "abc"}});
+    auto cols = build_facet_columns(p, {FacetKind::Artist, FacetKind::Album, FacetKind::Year}, "",
+                                    s, false);
+    using L = std::vector<std::pair<std::string, std::uint32_t>>;
+    // The artist column counts everything; its selection narrows the others.
+    EXPECT_EQ(listed(cols[0]), (L{{"Ann", 2}, {"Bob", 1}}));
+    EXPECT_TRUE(cols[0].values[0].selected);
+    EXPECT_EQ(listed(cols[1]), (L{{"A", 1}, {"B", 1}}));
+    EXPECT_EQ(listed(cols[2]), (L{{"1999", 1}, {"2000", 1}, {"+1999", 0}, {"abc", 0}}));
+    EXPECT_EQ(*cols[2].values[2].label, "1999");
+    EXPECT_EQ(*cols[2].values[3].label, "abc");
+
+    auto none = build_facet_columns(p, {FacetKind::Artist, FacetKind::Album}, "",
+                                    select(FilterField::Artist, {"Nobody"}), false);
+    EXPECT_EQ(listed(none[1]), L{});
+    EXPECT_EQ(listed(none[0]).back(), (std::pair<std::string, std::uint32_t>{"Nobody", 0}));
+
+    auto searched = build_facet_columns(p, {FacetKind::Artist}, "bob", {}, false);
+    EXPECT_EQ(listed(searched[0]), (L{{"Bob", 1}}));
+}
+
+TEST(Facets, TheCapKeepsSelectedValues) {
+    std::vector<Track> tracks;
+    for (TrackId id = 1; id <= 5001; ++id)
+        tracks.push_back({.id = id, .album = "album " + std::to_string(id)});
+    auto p = make_projection(tracks);
+    auto capped = build_facet_columns(p, {FacetKind::Album}, "", {}, false);
+    EXPECT_EQ(capped[0].values.size(), 5000u);
+    EXPECT_EQ(capped[0].hidden, 1u);
+    auto kept =
+        build_facet_columns(p, {FacetKind::Album}, "",
+                            select(FilterField::Album, {"album 1", "album 2", "album 3"}), false);
+    EXPECT_EQ(kept[0].values.size(), 5001u);
+    EXPECT_EQ(kept[0].hidden, 0u);
+}
+
+}  // namespace
+}  // namespace zyv::library

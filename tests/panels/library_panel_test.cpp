@@ -1,0 +1,712 @@
+// The library, filter and search panels on a catalogue over a temporary
+// library, without QML: reloads and their generations, the query sources,
+// sorting, columns, collapse, the saved state (finite values only), plays
+// through a player on memory outputs, and the models under the model tester.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+#include <cmath>
+#include <limits>
+
+#include "core/store/live_settings.h"
+#include "dock/kinds/panel_kinds.h"
+#include "library/projection/row_view.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panels/filter/filter_panel.h"
+#include "panels/library/library_panel.h"
+#include "panels/search/search_panel.h"
+#include "playback/audio_fixtures.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels {
+namespace {
+
+using library::LibraryPanel;
+using library::columns::LibraryConfig;
+using library::columns::QuerySource;
+using panel_api::testing::wait_for;
+using zyv::library::testing_support::TrackSeed;
+using K = zyv::library::ViewEntry::Kind;
+
+const dock::PanelKind& kind(const char* name) {
+    return *dock::find_panel_kind(name);
+}
+
+class Panels : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        add({.path = "/m/ann/1.flac",
+             .title = "Morning",
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = "Blue",
+             .year = 1999,
+             .disc_no = 1,
+             .track_no = 1});
+        add({.path = "/m/ann/2.flac",
+             .title = "River Song",
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = "Blue",
+             .year = 1999,
+             .disc_no = 2,
+             .track_no = 1});
+        add({.path = "/m/bob/1.flac",
+             .title = "Noon",
+             .artist = "Bob",
+             .album_artist = "Bob",
+             .album = "Green",
+             .year = 2005,
+             .track_no = 1});
+        add({.path = "/m/cid/1.flac",
+             .title = "Evening",
+             .artist = "Cid",
+             .album_artist = "Cid",
+             .album = "Red",
+             .year = 2005,
+             .track_no = 1});
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+
+    std::unique_ptr<LibraryPanel> library_panel(LibraryConfig config = {}) {
+        auto p = std::make_unique<LibraryPanel>(kind("library"), context, std::move(config));
+        EXPECT_TRUE(wait_for([&] { return p->table().projection != nullptr; }));
+        return p;
+    }
+
+    std::vector<std::string> titles(const LibraryPanel& p) {
+        std::vector<std::string> out;
+        const auto& t = p.table();
+        for (std::size_t i = 0; i < t.entries().size(); ++i)
+            if (auto id = t.entry_track(i))
+                out.push_back(std::string(
+                    zyv::library::track_row(*t.projection, t.entries()[i].value).title));
+        return out;
+    }
+
+    std::string shape(const LibraryPanel& p) {
+        std::string s;
+        for (const auto& e : p.table().entries())
+            s += e.kind == K::Track ? 't' : e.kind == K::Disc ? 'd' : 'h';
+        return s;
+    }
+
+    /// Waits for the next view to land.
+    bool wait_view(LibraryPanel& p) {
+        bool landed = false;
+        auto c = QObject::connect(&p, &LibraryPanel::view_installed, [&] { landed = true; });
+        const bool ok = wait_for([&] { return landed; });
+        QObject::disconnect(c);
+        return ok;
+    }
+
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+};
+
+TEST_F(Panels, ADefaultPanelShowsAlbumBlocksDiscsAndTheSevenColumns) {
+    auto p = library_panel();
+    EXPECT_EQ(shape(*p), "hhdtdthhthht");
+    EXPECT_EQ(p->table().column_keys(),
+              (std::vector<std::string>{"track", "title", "artist", "album", "bitrate", "duration",
+                                        "rating"}));
+    // The title cell of the first track row.
+    EXPECT_EQ(p->cell(3, 1).text, "Morning");
+    EXPECT_EQ(p->cell(0, 1).text, "") << "a header line has empty cells";
+    QAbstractItemModelTester tester(p->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(p->model()->rowCount(), 12);
+    EXPECT_EQ(p->model()->data(p->model()->index(3, 2), Qt::DisplayRole).toString(), "Ann");
+    p->set_headers(library::columns::Headers::off);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(shape(*p), "tttt");
+}
+
+TEST_F(Panels, TheSavedStateHoldsOnlyFiniteResolvedValues) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    LibraryConfig c;
+    c.art_rounding = nan;
+    c.head_text = std::numeric_limits<float>::infinity();
+    c.row_spacing = nan;
+    c.density = library::columns::Density::comfortable;
+    c.sort_key = "cover";
+    c.scroll_row = 2;
+    auto p = library_panel(c);
+    p->set_row_height(nan);
+    p->set_art_rounding(-nan);
+    auto state = p->state();
+    EXPECT_EQ(state.row_height, 40.f);
+    EXPECT_EQ(state.head_height, 40.f);
+    EXPECT_EQ(state.head_text, 16.f);
+    EXPECT_EQ(state.art_rounding, 0.f);
+    EXPECT_EQ(state.row_spacing, 0.f);
+    EXPECT_FALSE(state.density);
+    EXPECT_FALSE(state.sort_key) << "a column that cannot sort opens unsorted";
+    const auto json = p->dump();
+    auto back = core::config_from_json<LibraryConfig>(json);
+    ASSERT_TRUE(back) << back.error().message << "\n" << json.dump();
+    EXPECT_EQ(back->art_rounding, 0.f);
+    EXPECT_EQ(back->row_height, 40.f);
+    // Restored at row 2: the view scrolled there once it landed.
+    EXPECT_EQ(state.scroll_row, 2u);
+}
+
+TEST_F(Panels, QuerySourcesDecideWhatTheTableShows) {
+    LibraryConfig local;
+    local.query_source = QuerySource::local;
+    local.query = "river";
+    auto p = library_panel(local);
+    EXPECT_EQ(titles(*p).size(), 4u) << "the own query applies only while the box shows";
+    p->set_search_shown(true);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p), std::vector<std::string>{"River Song"});
+
+    // Five quick edits: one build.
+    const auto before = p->builds_started();
+    for (const char* text : {"n", "no", "noo", "noon", "noon "}) p->search_edited(text);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(p->builds_started(), before + 1);
+    EXPECT_EQ(titles(*p), std::vector<std::string>{"Noon"});
+
+    auto g = library_panel();
+    query.set_text("evening");
+    ASSERT_TRUE(wait_view(*g));
+    EXPECT_EQ(titles(*g), std::vector<std::string>{"Evening"});
+    query.set_text("");
+    ASSERT_TRUE(wait_view(*g));
+    zyv::library::FilterSet f;
+    f.fields.push_back({zyv::library::FilterField::Artist, {"Ann"}});
+    query.set_filter(f);
+    ASSERT_TRUE(wait_view(*g));
+    EXPECT_EQ(titles(*g), (std::vector<std::string>{"Morning", "River Song"}));
+
+    LibraryConfig follow;
+    follow.query_source = QuerySource::selection;
+    auto s = library_panel(follow);
+    const auto ids = catalogue->projection()->ids;
+    selection.selection_set({ids[2]}, 12345);
+    ASSERT_TRUE(wait_view(*s));
+    EXPECT_EQ(titles(*s).size(), 1u);
+    // A selection this panel made itself does not reload it.
+    const auto builds = s->builds_started();
+    s->publish_selection({ids[0], ids[1]});
+    services::testing::spin(std::chrono::milliseconds(250));
+    EXPECT_EQ(s->builds_started(), builds);
+}
+
+TEST_F(Panels, SortingColumnsAndTheirOperations) {
+    auto p = library_panel();
+    p->sortBy(1);  // title, ascending
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p), (std::vector<std::string>{"Evening", "Morning", "Noon", "River Song"}));
+    EXPECT_EQ(p->state().sort_key, "title");
+    p->sortBy(1);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p).front(), "River Song");
+
+    p->toggle_library_column("artist");  // hiding another column keeps the sort
+    EXPECT_EQ(p->state().sort_key, "title");
+    p->toggle_library_column("title");  // hiding the sorted one clears it and reloads
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_FALSE(p->state().sort_key);
+    EXPECT_FALSE(p->shown_columns().count("title"));
+    p->toggle_library_column("mood");
+    p->apply_column_rename("album", "Record");
+    p->toggle_library_column("similar");
+    EXPECT_TRUE(p->shown_columns().count("similar"));
+    auto layout = p->state().column_layout;
+    ASSERT_FALSE(layout.empty());
+    EXPECT_EQ(layout.back().key, "similar");
+    EXPECT_EQ(
+        std::find_if(layout.begin(), layout.end(), [](const auto& s) { return s.key == "album"; })
+            ->label,
+        "Record");
+    p->reset_library_columns();
+    EXPECT_EQ(p->table().columns.size(), 7u);
+    EXPECT_EQ(p->table().columns[3].label, "Record") << "reset keeps the override";
+    p->apply_column_rename("album", std::nullopt);
+    EXPECT_EQ(p->table().columns[3].label, "Album");
+    p->moveColumn(0, 6);
+    EXPECT_EQ(p->table().columns.back().key, "track");
+}
+
+TEST_F(Panels, CollapsingKeepsTheSelectionAndIsSaved) {
+    auto p = library_panel();
+    p->pressRow(3, false, false);  // Morning
+    ASSERT_TRUE(p->nav().cursor());
+    p->toggleGroup(6);  // Bob's header, line 0
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(shape(*p), "hhdtdthhhht");
+    EXPECT_EQ(p->nav().cursor(), 3u);
+    EXPECT_EQ(p->nav().selection(), std::set<std::size_t>{3});
+    auto state = p->state();
+    ASSERT_EQ(state.collapsed.size(), 1u);
+    EXPECT_EQ(state.collapsed.begin()->second.except.size(), 1u);
+    p->collapse_all(true);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(shape(*p), "hhhhhh");
+    // The track sits in a collapsed group: its header stands for it.
+    EXPECT_EQ(p->nav().cursor(), 0u);
+    p->collapse_all(false);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_TRUE(p->state().collapsed.empty());
+}
+
+TEST_F(Panels, AResultForAClosedPanelIsDropped) {
+    std::vector<std::function<void()>> jobs;
+    library::LibraryPanelDeps deps;
+    deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    {
+        LibraryPanel p(kind("library"), context, {}, deps);
+        ASSERT_EQ(jobs.size(), 1u);
+    }
+    jobs.front()();  // lands after the panel went
+    services::testing::spin(std::chrono::milliseconds(50));
+
+    // An older build landing after a newer one started is dropped too.
+    jobs.clear();
+    LibraryPanel q(kind("library"), context, {}, deps);
+    q.sort_column(1, library::columns::SortMark::ascending);
+    ASSERT_EQ(jobs.size(), 2u);
+    jobs[0]();
+    services::testing::spin(std::chrono::milliseconds(50));
+    EXPECT_TRUE(q.table().entries().empty());
+    jobs[1]();
+    ASSERT_TRUE(wait_for([&] { return !q.table().entries().empty(); }));
+    EXPECT_EQ(q.table().entries().size(), 4u);
+}
+
+TEST_F(Panels, ADoubleClickPlaysAndMarksThePlayingRow) {
+    playback::testing::TempDir dir;
+    catalogue.reset();
+    for (const char* name : {"a.wav", "b.wav"}) {
+        const auto path = (dir.path / name).string();
+        playback::testing::write_wav16(path, playback::testing::test_signal(44100 * 4), 44100, 2);
+        add({.path = path,
+             .title = name,
+             .artist = "Dee",
+             .album_artist = "Dee",
+             .album = "Waves"});
+    }
+    open_catalogue();
+    context.library = catalogue.get();
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    services::Player player(std::move(env));
+    context.player = &player;
+    auto p = library_panel();
+    std::optional<std::size_t> b_row;
+    for (std::size_t i = 0; i < p->table().entries().size(); ++i)
+        if (p->cell(i, 1).text == "b.wav") b_row = i;
+    ASSERT_TRUE(b_row);
+    EXPECT_FALSE(p->drag_items(*b_row).empty()) << "a drag resolves its items when it starts";
+    p->activateRow(int(*b_row));
+    ASSERT_TRUE(wait_for([&] { return p->table().playing_row == b_row; }));
+    EXPECT_EQ(p->cell(*b_row, 1).color, "accent");
+}
+
+TEST_F(Panels, FilterColumnsWriteTheSharedQuery) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0) && !f.pending(1); }));
+    QAbstractItemModelTester tester(f.model(0),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(f.values(0).size(), 3u);
+    EXPECT_EQ(f.values(1).size(), 3u);
+    f.pressValue(0, 0);  // Ann
+    ASSERT_TRUE(query.filter());
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Artist),
+              std::vector<std::string>{"Ann"});
+    ASSERT_TRUE(wait_for([&] { return f.values(1).size() == 1; })) << "Ann narrows the albums";
+    EXPECT_EQ(f.values(1)[0].value, "Blue");
+    EXPECT_TRUE(f.values(0)[0].selected);
+
+    f.move_facet_column(0, 1);
+    EXPECT_EQ(f.kinds(),
+              (std::vector<core::ColumnKind>{core::ColumnKind::album, core::ColumnKind::artist}));
+    f.toggle_facet_kind(core::ColumnKind::artist);  // removes it and its condition
+    EXPECT_EQ(f.kinds().size(), 1u);
+    EXPECT_TRUE(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Artist)
+                    .empty());
+    f.add_facet_column(core::ColumnKind::year);
+    ASSERT_TRUE(wait_for([&] { return !f.pending(1); }));
+    EXPECT_EQ(f.values(1).size(), 2u);
+    f.pressValue(1, 0);
+    EXPECT_EQ(f.active_column(), 1u);
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Year),
+              std::vector<std::string>{"1999"});
+    ASSERT_TRUE(wait_for([&] { return !f.values(1).empty() && f.values(1)[0].selected; }));
+    f.key_down("down", "", false);  // the cursor moves to 2005
+    f.key_down("enter", "", false);
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Year),
+              (std::vector<std::string>{"1999", "2005"}));
+    f.clear_all_filters();
+    EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter()));
+
+    // A pending column ignores clicks.
+    f.set_facet_column_kind(0, core::ColumnKind::genre);
+    EXPECT_TRUE(f.pending(0));
+    f.toggle_facet_value(0, "Jazz");
+    EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter()));
+}
+
+TEST_F(Panels, SearchPanelsEditTheSharedText) {
+    std::optional<search::SearchPanel> a(std::in_place, kind("search"), context,
+                                         search::SearchConfig{});
+    search::SearchPanel b(kind("search"), context, search::SearchConfig{});
+    EXPECT_EQ(query.search_panels(), 2u);
+    a->search_box().edited("ri", 2);
+    EXPECT_EQ(query.text(), "ri");
+    EXPECT_EQ(b.search_box().text(), "ri") << "the other panel shows the text";
+    a->search_box().edited("r", 1);
+    EXPECT_EQ(query.text(), "r");
+    a.reset();
+    EXPECT_EQ(query.search_panels(), 1u);
+    b.set_chips(search::ChipPlacement::below);
+    auto copy = std::dynamic_pointer_cast<search::SearchPanel>(b.duplicate());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->chips_below());
+    auto menu = b.popup_menu({}, 0);
+    const auto* inline_entry = menu.find("search-chips-inline");
+    ASSERT_TRUE(inline_entry);
+    EXPECT_FALSE(inline_entry->checked());
+    panel_api::activate(*inline_entry);
+    EXPECT_FALSE(b.chips_below());
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, TheLibraryMenuFollowsThePanel) {
+    auto p = library_panel();
+    auto menu = p->popup_menu({}, 0);
+    auto ids = menu.ids();
+    const std::vector<std::string> head(ids.begin(), ids.begin() + 9);
+    EXPECT_EQ(head, (std::vector<std::string>{"library-jump-to-playing", "tracking-follow", "-",
+                                              "library-menu-display", "library-columns",
+                                              "library-column-headers", "library-headers",
+                                              "library-group-by", "library-collapse-all"}));
+    EXPECT_TRUE(menu.find("library-collapse-all")->enabled);
+    EXPECT_FALSE(menu.find("library-expand-all")->enabled) << "nothing is collapsed";
+
+    const bool tempo = core::tempo_analysis();
+    core::set_tempo_analysis(false);
+    EXPECT_FALSE(p->popup_menu({}, 0).find("column:bpm"));
+    core::set_tempo_analysis(true);
+    const auto with_tempo = p->popup_menu({}, 0);
+    const auto* bpm = with_tempo.find("column:bpm");
+    ASSERT_TRUE(bpm);
+    EXPECT_FALSE(bpm->checked());
+    panel_api::activate(*bpm);
+    EXPECT_TRUE(bpm->checked()) << "the mark follows the panel while the menu is open";
+    core::set_tempo_analysis(tempo);
+
+    panel_api::activate(*menu.find("library-collapse-all"));
+    ASSERT_TRUE(wait_view(*p));
+    auto collapsed = p->popup_menu({}, 0);
+    EXPECT_FALSE(collapsed.find("library-collapse-all")->enabled);
+    EXPECT_TRUE(collapsed.find("library-expand-all")->enabled);
+
+    // Headers off: no grouping and no collapse entries; the same mode again
+    // changes nothing.
+    const auto builds = p->builds_started();
+    panel_api::activate(*menu.find("headers-expanded"));
+    EXPECT_EQ(p->builds_started(), builds);
+    panel_api::activate(*menu.find("headers-off"));
+    ASSERT_TRUE(wait_view(*p));
+    auto flat = p->popup_menu({}, 0);
+    EXPECT_FALSE(flat.find("library-group-by"));
+    EXPECT_FALSE(flat.find("library-collapse-all"));
+    EXPECT_FALSE(p->collapse_summary());
+}
+
+TEST_F(Panels, JumpToPlayingOpensTheCollapsedGroupFirst) {
+    auto p = library_panel();
+    p->collapse_all(true);
+    ASSERT_TRUE(wait_view(*p));
+    const auto ids = catalogue->projection()->ids;
+    // The tracks are in the catalogue's row order: the last one is Cid's.
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    table.set_playing_tracks(ids[3], std::nullopt);
+    ASSERT_TRUE(table.playing_group);
+    p->jump_to_playing();
+    ASSERT_TRUE(wait_view(*p));
+    ASSERT_TRUE(p->table().playing_row);
+    EXPECT_EQ(p->nav().cursor(), p->table().playing_row);
+    EXPECT_EQ(p->cell(*p->table().playing_row, 1).text, "Evening");
+}
+
+TEST_F(Panels, TheFilterMenuTogglesKindsAndClears) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    auto menu = f.popup_menu({}, 0);
+    EXPECT_EQ(menu.ids().size(), 9u);
+    EXPECT_TRUE(menu.find("facet:artist")->checked());
+    EXPECT_FALSE(menu.find("facet:genre")->checked());
+    EXPECT_FALSE(menu.find("filter-clear-filters")->enabled);
+    panel_api::activate(*menu.find("facet:genre"));
+    EXPECT_EQ(f.kinds().back(), core::ColumnKind::genre);
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0); }));
+    f.toggle_facet_value(0, "Ann");
+    const auto selected = f.popup_menu({}, 0);
+    EXPECT_TRUE(selected.find("filter-clear-filters")->enabled);
+    panel_api::activate(*selected.find("facet:artist"));
+    EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter()))
+        << "removing the artist column drops its selection";
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
+    auto p = library_panel();
+    // Line 0 of Ann's album: its two tracks become the selection.
+    auto header = p->row_menu(0, 0);
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{3, 5}));
+    EXPECT_EQ(selection.ids().size(), 2u);
+    ASSERT_FALSE(header.entries().empty());
+    EXPECT_EQ(header.entries()[0].label, "Play Album");
+    EXPECT_FALSE(header.find("library-filter-by-artist"));
+    EXPECT_TRUE(header.find("library-jump-to-playing")) << "the panel's own menu follows";
+
+    // A disc divider: the panel's menu alone, the selection untouched.
+    auto disc = p->row_menu(2, 0);
+    EXPECT_EQ(disc.entries()[0].id, "library-jump-to-playing");
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{3, 5}));
+
+    // A track outside the selection: it alone; the filter entries set the
+    // shared query the panel follows.
+    auto track = p->row_menu(8, 0);
+    EXPECT_EQ(p->nav().selection(), std::set<std::size_t>{8});
+    EXPECT_EQ(track.entries()[0].label, "Play");
+    const auto* by_artist = track.find("library-filter-by-artist");
+    ASSERT_TRUE(by_artist);
+    panel_api::activate(*by_artist);
+    EXPECT_EQ(query.text(), "artist:\"Bob\"");
+    EXPECT_TRUE(p->search_shown()) << "no search panel shows the shared query";
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p), std::vector<std::string>{"Noon"});
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+#include "panels/library/settings_page.h"
+#include "panels/library/similarity.h"
+
+namespace zyv::panels {
+namespace {
+
+std::vector<std::string> row_ids(const std::vector<library::SettingSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
+    auto p = library_panel();
+    const auto all = panel_kit::settings_search("");
+    auto look = library::library_appearance_sections(*p, all);
+    ASSERT_EQ(look.size(), 3u);
+    EXPECT_EQ(look[0].title, "Rows");
+    EXPECT_EQ(row_ids({look[0]}),
+              (std::vector<std::string>{"library-row-height", "library-row-spacing",
+                                        "library-stripes", "library-row-borders"}));
+    EXPECT_EQ(look[0].rows[0].value, 26.f);
+    // A row changes the panel at once; a value that cannot be saved is ignored.
+    look[0].rows[0].set(31.6f);
+    EXPECT_EQ(p->looks().row_height, 32.f);
+    look[0].rows[0].set(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(p->looks().row_height, 32.f);
+    look[0].rows[2].set(0);
+    EXPECT_FALSE(p->config().stripes);
+
+    // The search keeps matching rows only, by label or built-in keyword.
+    EXPECT_EQ(
+        row_ids(library::library_appearance_sections(*p, panel_kit::settings_search("zebra"))),
+        std::vector<std::string>{"library-stripes"});
+    EXPECT_TRUE(
+        library::library_appearance_sections(*p, panel_kit::settings_search("nothing-like-it"))
+            .empty());
+
+    auto behaviour = library::library_behavior_sections(*p, all);
+    ASSERT_GE(behaviour.size(), 3u);
+    EXPECT_EQ(behaviour[0].title_id, "query-search");
+    EXPECT_FALSE(behaviour[0].rows.empty());
+
+    auto layout = library::library_kind_page(*p, "Layout", all);
+    EXPECT_EQ(row_ids(layout), (std::vector<std::string>{"library-headers", "library-group-by",
+                                                         "library-header-lines"}));
+    EXPECT_EQ(layout[0].rows[2].lines.size(), 2u) << "the two default lines in use";
+    layout[0].rows[0].set(0);  // headers off
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(row_ids(library::library_kind_page(*p, "Layout", all)),
+              std::vector<std::string>{"library-headers"});
+    EXPECT_TRUE(library::library_appearance_sections(*p, all).size() == 2u)
+        << "no Headers section while headers are off";
+
+    auto view = library::library_kind_page(*p, "View", all);
+    EXPECT_EQ(row_ids(view), (std::vector<std::string>{"library-columns", "library-column-headers",
+                                                       "library-compact-plays"}));
+    const bool tempo = core::tempo_analysis();
+    core::set_tempo_analysis(false);
+    auto list = library::column_checklist(*p);
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](auto& e) { return e.key == "bpm"; }));
+    core::set_tempo_analysis(tempo);
+    p->toggle_library_column("genre");
+    view[0].rows[0].reset();
+    EXPECT_EQ(p->table().columns.size(), 7u);
+    EXPECT_EQ(library::library_kind_pages().front().label_id, "panel-page-layout");
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, SimilarityScoresOnlyForAShownColumnAndAPlayingTrack) {
+    auto p = library_panel();
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    const auto ids = catalogue->projection()->ids;
+    table.set_playing_tracks(ids[0], std::nullopt);
+    p->similarity_refresh();
+    EXPECT_EQ(p->similarity_fetches(), 0u) << "the column is hidden";
+    p->toggle_library_column("similar");
+    EXPECT_EQ(p->similarity_fetches(), 1u) << "showing it computes the scores at once";
+    ASSERT_TRUE(wait_for([&] { return p->table().similarity != nullptr; }));
+    EXPECT_TRUE(p->table().similarity->empty()) << "no vectors in the library: no scores";
+    EXPECT_EQ(p->table().similarity_seed, ids[0]);
+    p->similarity_refresh();
+    EXPECT_EQ(p->similarity_fetches(), 1u) << "the scores of this seed are there";
+
+    // Scores that land order the view when it is sorted by the column.
+    p->sort_column(p->table().columns.size() - 1, library::columns::SortMark::descending);
+    ASSERT_TRUE(wait_view(*p));
+    library::Scores scores{{ids[3], 0.9f}, {ids[1], 0.5f}};
+    p->set_similarity(scores, ids[0], "model");
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p).front(), "Evening");
+    EXPECT_EQ(titles(*p)[1], "River Song");
+    const auto similar_column = p->table().columns.size() - 1;
+    EXPECT_EQ(p->cell(0, similar_column).text, "0.90");
+    // Nothing plays: the scores go.
+    table.set_playing_tracks(std::nullopt, std::nullopt);
+    p->similarity_refresh();
+    EXPECT_FALSE(p->table().similarity);
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels::library {
+namespace {
+
+TEST(SimilarityScores, AMissingDatabaseGivesNone) {
+    EXPECT_FALSE(load_similarity_scores({"/nonexistent-zyv/library.db", "dsp-timbre-1", 1}));
+    EXPECT_FALSE(load_similarity_scores({"", "dsp-timbre-1", 1}));
+}
+
+}  // namespace
+}  // namespace zyv::panels::library
+
+#include "panels/library/column_rename.h"
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, ColumnHeaderMenuAndRenames) {
+    auto p = library_panel();
+    auto menu = p->column_header_menu(3);  // album
+    EXPECT_EQ(menu.ids()[0], "library-column-rename");
+    EXPECT_FALSE(menu.find("library-column-rename-reset")) << "no override yet";
+    EXPECT_TRUE(menu.find("column:album")->checked());
+
+    // Each edit of the window's text renames at once, trimmed; an empty
+    // text goes back to the catalogue label; spaces leave the header blank.
+    library::ColumnRenameWindow rename(p.get(), "album", "");
+    EXPECT_EQ(rename.title().toStdString(), "zyv - rename Album");
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{"  Record ", "Record"}, Case{"", "Album"}, Case{"   ", ""}}) {
+        rename.edited(c.typed);
+        EXPECT_EQ(p->table().columns[3].label, c.shown) << '"' << c.typed << '"';
+    }
+    auto renamed = p->column_header_menu(3);
+    ASSERT_TRUE(renamed.find("library-column-rename-reset"));
+    panel_api::activate(*renamed.find("library-column-rename-reset"));
+    EXPECT_EQ(p->table().columns[3].label, "Album");
+    p->open_column_rename_window("mood");  // unknown: nothing opens
+    EXPECT_TRUE(p->column_header_menu(99).empty());
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, SmoothFollowGlidesToThePlayingRow) {
+    LibraryConfig c;
+    c.smooth_follow = true;
+    auto p = library_panel(c);
+    p->setViewport(0, 60);
+    auto& table = const_cast<library::TrackTable&>(p->table());
+    table.set_playing_tracks(catalogue->projection()->ids[3], std::nullopt);
+    ASSERT_TRUE(table.playing_row);
+    p->set_follow_playing(true);
+    ASSERT_TRUE(p->gliding());
+    int frames = 0;
+    while (p->gliding() && frames++ < 500) p->glideFrame(0.016);
+    EXPECT_FALSE(p->gliding());
+    EXPECT_GT(p->scroll_offset(), 0);
+    EXPECT_LE(p->scroll_offset(), p->content_height() - 60);
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(Panels, FilterColumnMenus) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0); }));
+    auto menu = f.column_menu(1);
+    EXPECT_TRUE(menu.find("kind:album")->checked());
+    EXPECT_FALSE(menu.find("filter-clear-selection")->enabled);
+    panel_api::activate(*menu.find("kind:genre"));
+    EXPECT_EQ(f.kinds()[1], core::ColumnKind::genre);
+    f.toggle_facet_value(0, "Ann");  // the artist column is computed
+    EXPECT_TRUE(f.column_menu(0).find("filter-clear-selection")->enabled);
+    const auto remove = f.column_menu(0);
+    panel_api::activate(*remove.find("filter-remove-column"));
+    EXPECT_EQ(f.kinds(), std::vector<core::ColumnKind>{core::ColumnKind::genre});
+    EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter())) << "its selection goes with it";
+    const auto add = f.add_column_menu();
+    EXPECT_EQ(add.size(), 7u);
+    panel_api::activate(*add.find("add:genre"));
+    EXPECT_EQ(f.kinds().size(), 2u) << "a kind already shown can be added again";
+    EXPECT_TRUE(f.column_menu(9).empty());
+}
+
+}  // namespace
+}  // namespace zyv::panels

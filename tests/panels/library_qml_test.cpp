@@ -1,0 +1,137 @@
+// The library, filter and search views on the offscreen platform, found by
+// objectName: header lines and track rows from the pool, a click selecting
+// a row, a facet value picked, and typing into the search box.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include "dock/kinds/panel_kinds.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/filter/filter_panel.h"
+#include "panels/library/library_panel.h"
+#include "panels/panels.h"
+#include "panels/search/search_panel.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels {
+namespace {
+
+using panel_api::testing::wait_for;
+
+class Views : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        LibraryRig::SetUp();
+        add({.path = "/m/1.flac",
+             .title = "Morning",
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = "Blue",
+             .track_no = 1});
+        add({.path = "/m/2.flac",
+             .title = "Noon",
+             .artist = "Bob",
+             .album_artist = "Bob",
+             .album = "Green",
+             .track_no = 1});
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+
+    std::unique_ptr<QObject> show(const char* view, QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 900; height: 400
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/)") +
+                              view + R"(.qml", {panel: win.thePanel})
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/Views.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
+    EXPECT_NE(test::find_named(root.get(), "header-title"), nullptr);
+    EXPECT_NE(test::find_named(root.get(), "fold-0"), nullptr) << "the chevron of a group";
+    auto* row = test::find_named(root.get(), "row-2");
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      row->mapToScene(QPointF(100, row->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return panel.nav().cursor() == 2u; }));
+    EXPECT_EQ(selection.ids().size(), 1u);
+    // The fold control collapses the group.
+    auto* fold = test::find_named(root.get(), "fold-0");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      fold->mapToScene(QPointF(12, fold->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() == 5; }));
+    EXPECT_TRUE(test::grab_window(window).width() > 0);
+}
+
+TEST_F(Views, FacetValuesAndTheSearchBox) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* bob = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        bob = test::find_named(root.get(), "filter-value-0-1");
+        return bob != nullptr;
+    }));
+    EXPECT_NE(test::find_named(root.get(), "filter-all0"), nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      bob->mapToScene(QPointF(20, bob->height() / 2)).toPoint());
+    ASSERT_TRUE(query.filter());
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Artist),
+              std::vector<std::string>{"Bob"});
+
+    search::SearchPanel search(*dock::find_panel_kind("search"), context, {});
+    auto box = show("SearchView", &search);
+    ASSERT_TRUE(box);
+    auto* input = test::find_named(box.get(), "search-input");
+    ASSERT_NE(input, nullptr);
+    input->forceActiveFocus();
+    for (char c : std::string("noon")) QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), c);
+    EXPECT_EQ(query.text(), "noon");
+    EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
+}
+
+}  // namespace
+}  // namespace zyv::panels
