@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,18 +17,24 @@
 #include <fstream>
 #include <functional>
 
+#include "app/actions/action_targets.h"
+#include "app/actions/app_actions.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/convert_dialog/convert_dialog_controller.h"
 #include "app/convert_dialog/convert_window.h"
 #include "app/duplicates/duplicates_controller.h"
 #include "app/genre_tagger/genre_tagger_controller.h"
+#include "app/keymap/keymap.h"
 #include "app/lyrics/lyrics_edit.h"
 #include "app/lyrics/lyrics_match.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/workspace/app_openers.h"
+#include "app/workspace/job_targets.h"
+#include "app/workspace/workspace.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/support/images.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
@@ -35,6 +42,7 @@
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/thumbs/thumbs.h"
 #include "ui_test_support.h"
 
 namespace zyv {
@@ -192,7 +200,21 @@ TEST_F(JobWindows, ConvertDialogWithItsPreview) {
 }
 
 TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
-    duplicates::DuplicatesController finder(library);
+    // The copy in the folder has a cover; the other shows the music icon.
+    services::ThumbsDeps deps;
+    auto db = library::open_thumbs_db(data->path() / "thumbs.db");
+    ASSERT_TRUE(db);
+    deps.db = std::make_shared<library::ThumbCache>(std::move(*db));
+    const std::string with_art = (music / "copies" / "rain.flac").string();
+    deps.fetch = [with_art](const services::ThumbDb&, const std::string& key,
+                            const std::optional<services::RemoteItem>&) {
+        return key == with_art
+                   ? std::optional(library::testing_support::make_image(64, 64, "JPG", 0xd08030))
+                   : std::nullopt;
+    };
+    deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(library, std::move(deps));
+    duplicates::DuplicatesController finder(library, &thumbs);
     finder.scan();
     ASSERT_TRUE(wait_for([&] { return finder.scanned(); }));
     auto w = window(&finder, "DuplicatesView { finder: controller }", 760, 600);
@@ -202,6 +224,15 @@ TEST_F(JobWindows, DuplicatesWindowWithAGroup) {
     auto* rows = find(w.get(), "duplicate-rows");
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->property("count").toInt(), 3);
+    const auto& copies = finder.model().groups()[0].copies;
+    const int art_row = copies[0].path == with_art ? 1 : 2;
+    ASSERT_TRUE(wait_for([&] {
+        auto* cover = find(w.get(), ("dup-cover-" + std::to_string(art_row)).c_str());
+        return cover && !cover->property("empty").toBool();
+    }));
+    EXPECT_FALSE(find(w.get(), ("dup-cover-icon-" + std::to_string(art_row)).c_str())->isVisible());
+    EXPECT_TRUE(
+        find(w.get(), ("dup-cover-icon-" + std::to_string(3 - art_row)).c_str())->isVisible());
     EXPECT_EQ(text_of(w.get(), "dup-trash"), "Trash (1)");
     save(w.get(), "duplicates");
 }
@@ -308,6 +339,50 @@ TEST_F(JobWindows, LyricsEditorOnASidecarSheet) {
     save(w.get(), "lyrics-editor");
 }
 
+// The editor's stamp and save keys come from the keymap: a rebinding of the
+// stamp moves it, and the old chord then reaches the sheet as typing.
+TEST_F(JobWindows, LyricsEditorKeysFollowTheKeymap) {
+    app_actions::register_app_actions();
+    keymap::init();
+    const fs::path song = music / "hail.flac";
+    std::ofstream(music / "hail.lrc") << "one\ntwo\nthree\n";
+    lyrics::LyricsEditController editor(
+        {{library::LyricsKeyKind::File, song.string()}, 4.0, "Drops", "Hail", "Weather", {}},
+        lyrics::default_lyrics_edit_io(), [] { return std::optional<double>(1.5); });
+    auto w = window(&editor, "LyricsEditor { editor: controller }", 575, 620);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(wait_for([&] { return editor.loaded(); }));
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    w->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    find(w.get(), "lyrics-sheet")->forceActiveFocus();
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(w.get(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(w.get(), &up);
+        QCoreApplication::processEvents();
+    };
+    const auto stamps = [&] { return editor.text().count("[00:01.50]"); };
+
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(stamps(), 1) << editor.text().toStdString();
+    keymap::build_key_bindings(keymap::Overrides{{"stamp_line", {"alt-s"}}});
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(stamps(), 1) << editor.text().toStdString();
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(stamps(), 2) << editor.text().toStdString();
+    keymap::build_key_bindings(keymap::Overrides{});
+
+    // Ctrl+Enter saves the stamped sheet beside the song.
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(wait_for([&] {
+        std::ifstream in(music / "hail.lrc");
+        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        return saved.find("[00:01.50]") != std::string::npos;
+    }));
+}
+
 // The windows as the panels open them: one per track, a second opening
 // raising the first.
 TEST_F(JobWindows, LyricsWindowsOpenOncePerTrack) {
@@ -387,6 +462,61 @@ TEST_F(JobWindows, ConvertWindowOncePerSelection) {
     ASSERT_TRUE(wait_for([&] { return shown().size() == 1u; }));
     for (auto* w : shown()) w->close();
     wait_for([] { return false; }, 200ms);
+}
+
+// The library menu's finder and tagger, as their actions open them over the
+// main window's services: one window each, a second opening raising it, a
+// closed one made again.
+TEST_F(JobWindows, FinderAndTaggerOpenOnceFromTheirActions) {
+    panel_api::install_panel_windows(engine);
+    panel_api::PanelContext shared;
+    shared.library = library;
+    workspace::Workspace ws(workspace::LayoutChoice::empty(), shared, {});
+    workspace::install_library_job_targets();
+    struct Case {
+        const char* action;
+        const char* title;
+        const char* view;  // the view's controller property
+    };
+    for (const Case c : {Case{"zyv::FindDuplicates", "zyv - Duplicates", "finder"},
+                         Case{"zyv::TagGenres", "zyv - Tag Genres", "tagger"}}) {
+        auto shown = [&] {
+            std::vector<QWindow*> out;
+            for (auto* w : QGuiApplication::topLevelWindows())
+                if (w->isVisible() && w->title() == c.title) out.push_back(w);
+            return out;
+        };
+        ASSERT_TRUE(shown().empty()) << c.action;
+        ASSERT_TRUE(app_actions::run_action_target(c.action, &ws));
+        ASSERT_TRUE(app_actions::run_action_target(c.action, &ws));
+        ASSERT_EQ(shown().size(), 1u) << c.action;
+        // The view under the window's frame holds its controller.
+        QObject* controller = nullptr;
+        std::vector<QQuickItem*> items{qobject_cast<QQuickWindow*>(shown().front())->contentItem()};
+        while (!items.empty() && !controller) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            controller = item->property(c.view).value<QObject*>();
+            for (QQuickItem* child : item->childItems()) items.push_back(child);
+        }
+        ASSERT_TRUE(controller) << c.action;
+        if (std::string_view(c.view) == "finder") {
+            // Opening never scans: that waits for Scan.
+            EXPECT_FALSE(controller->property("scanning").toBool());
+            EXPECT_FALSE(controller->property("scanned").toBool());
+        } else {
+            // The untagged queue is counted as the window opens.
+            auto* tagger = qobject_cast<genre_tagger::GenreTaggerController*>(controller);
+            ASSERT_TRUE(tagger);
+            EXPECT_EQ(tagger->queue().size(), 5u);
+        }
+        shown().front()->close();
+        ASSERT_TRUE(wait_for([&] { return shown().empty(); }));
+        ASSERT_TRUE(app_actions::run_action_target(c.action, &ws));
+        EXPECT_EQ(shown().size(), 1u) << c.action;
+        shown().front()->close();
+        wait_for([&] { return shown().empty(); }, 2s);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
+#include "services/thumbs/thumbs.h"
 #include "services/ui_job.h"
 
 namespace zyv::duplicates {
@@ -29,8 +30,15 @@ struct TrashOutcome {
 
 }  // namespace
 
-DuplicatesController::DuplicatesController(QPointer<services::Library> library, QObject* parent)
-    : QObject(parent), library_(std::move(library)) {}
+DuplicatesController::DuplicatesController(QPointer<services::Library> library,
+                                           QPointer<services::Thumbs> thumbs, QObject* parent)
+    : QObject(parent), library_(std::move(library)), thumbs_(std::move(thumbs)) {
+    // A cover that lands is looked up again with the rows.
+    if (thumbs_)
+        connect(thumbs_.data(), &services::Thumbs::changed, this, [this] {
+            if (!model_.groups().empty()) Q_EMIT changed();
+        });
+}
 
 DuplicatesController::~DuplicatesController() {
     closed_->store(true);
@@ -162,6 +170,12 @@ QVariantList DuplicatesController::rows() const {
                 qs(c.bitrate > 0 ? c.codec + " " + i18n::format_decimal_unit(0, "kbps", c.bitrate)
                                  : c.codec);
             m["checked"] = static_cast<bool>(model_.selection()[row.group][*row.copy]);
+            // Asking starts the fetch of a cover not held yet; the icon shows meanwhile.
+            if (services::Thumbs* thumbs = thumbs_.data()) {
+                const auto cover = thumbs->thumbnail(c.path.string());
+                if (cover.state == services::ThumbLookup::State::Ready && cover.picture)
+                    m["thumb"] = cover.picture->image;
+            }
         }
         out.push_back(m);
     }

@@ -15,7 +15,8 @@
 
 namespace zyv::services {
 class Library;
-}
+class Thumbs;
+}  // namespace zyv::services
 
 namespace zyv::duplicates {
 
@@ -41,7 +42,11 @@ class DuplicatesController : public QObject {
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
 
 public:
-    explicit DuplicatesController(QPointer<services::Library> library, QObject* parent = nullptr);
+    /// `thumbs` draws the copies' covers; without it every copy shows the
+    /// music icon.
+    explicit DuplicatesController(QPointer<services::Library> library,
+                                  QPointer<services::Thumbs> thumbs = {},
+                                  QObject* parent = nullptr);
     ~DuplicatesController() override;
 
     const DuplicatesModel& model() const { return model_; }
@@ -82,6 +87,7 @@ Q_SIGNALS:
 
 private:
     QPointer<services::Library> library_;
+    QPointer<services::Thumbs> thumbs_;
     DuplicatesModel model_;
     // Raised when the window goes: a trash run then leaves the files it has
     // not reached alone.

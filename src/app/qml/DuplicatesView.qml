@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 
 // The duplicate finder's page: the header with Scan, the filter and the keep
 // policy, the groups with their copies, and the footer with the Trash button.
@@ -169,11 +170,23 @@ Rectangle {
                             height: 32
                             radius: 4
                             color: Theme.bgControl
-                            Text {
+                            ThumbView {
+                                id: cover
+                                objectName: "dup-cover-" + index
+                                anchors.fill: parent
+                                radius: parent.radius
+                                Binding on image {
+                                    when: modelData.thumb !== undefined
+                                    value: modelData.thumb
+                                }
+                            }
+                            Icon {
+                                objectName: "dup-cover-icon-" + index
                                 anchors.centerIn: parent
-                                text: "♪"
+                                visible: cover.empty
+                                path: "icons/music.svg"
+                                size: 14
                                 color: Theme.textFaint
-                                font.pixelSize: 14
                             }
                         }
                         ColumnLayout {

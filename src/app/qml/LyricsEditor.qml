@@ -13,6 +13,15 @@ Rectangle {
     color: Theme.bgElevated
     focus: true
     Keys.onEscapePressed: view.editor.cancel()
+    // Stamp (Shift+Enter unless rebound) and Save (Ctrl+Enter) come from the
+    // keymap, so a user's binding of the stamp applies here.
+    KeyContext.context: "LyricsEdit"
+    KeyContext.actions: ["lyrics::StampLine", "lyrics_edit::Save"]
+    KeyContext.onTriggered: (action) => {
+        if (!view.editor) return
+        if (action === "lyrics::StampLine") view.editor.stamp()
+        else view.editor.save()
+    }
 
     Connections {
         target: view.editor
@@ -130,13 +139,7 @@ Rectangle {
                         onTextChanged: if (view.editor && view.editor.loaded) view.editor.edit(text, view.cursorRow())
                         onCursorPositionChanged: if (view.editor) view.editor.moveCursor(view.cursorRow())
                         Keys.onPressed: (event) => {
-                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                                if (event.modifiers & Qt.ControlModifier) {
-                                    view.editor.save(); event.accepted = true
-                                } else if (event.modifiers & Qt.ShiftModifier) {
-                                    view.editor.stamp(); event.accepted = true
-                                }
-                            } else if (event.key === Qt.Key_Escape) {
+                            if (event.key === Qt.Key_Escape) {
                                 view.editor.cancel(); event.accepted = true
                             }
                         }

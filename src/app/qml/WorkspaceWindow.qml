@@ -7,7 +7,7 @@ import Zyv.App
 
 // A main window: its workspace's layers, later ones over earlier ones: the
 // underlay, the menubar's place, the dock with the empty-window launcher
-// over it, the open dialog, the drop overlay and the toasts. The workspace
+// over it, the open dialog, the pass prompt, the drop overlay and the toasts. The workspace
 // decides; this only lays out and binds.
 Window {
     id: root
@@ -80,6 +80,12 @@ Window {
             anchors.fill: parent
             workspace: root.workspace
             returnFocus: workspaceRoot
+        }
+
+        // A library pass asks here before it starts.
+        PassPrompt {
+            prompt: root.workspace.passPrompt
+            onVisibleChanged: if (!visible) workspaceRoot.forceActiveFocus()
         }
 
         WorkspaceDropOverlay {

@@ -7,6 +7,7 @@
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/workspace/app_openers.h"
+#include "app/workspace/job_targets.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
 #include "net/providers/switches.h"
@@ -28,6 +29,7 @@ void init_panel_kit() {}
 void register_app_action_handlers() {
     app_actions::register_app_actions();
     app_actions::register_app_action_handlers();
+    workspace::install_library_job_targets();
 }
 void bind_keys() {
     keymap::init();

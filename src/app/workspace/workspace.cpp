@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/workspace/drop_overlay.h"
 #include "app/workspace/launcher_view.h"
 #include "app/workspace/layout_restore.h"
@@ -85,6 +86,8 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
                      QObject* parent)
     : QObject(parent), options_(options) {
     context_ = window_context_of(shared, this);
+    // The window lists no workloads of its own: confirming only closes it.
+    pass_prompt_ = new pass_prompt::PassPromptController(context_.library, {}, this);
     opening_number_ = next_opening_number();
     placement_timer_.setSingleShot(true);
     placement_timer_.setInterval(kPlacementDelayMs);
@@ -101,6 +104,10 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
     register_panel_kinds(context_, this);
     restore(choice, settings);
     refresh_view();
+}
+
+QObject* Workspace::pass_prompt_object() const {
+    return pass_prompt_;
 }
 
 Workspace::~Workspace() {

@@ -30,6 +30,9 @@
 namespace zyv::core {
 struct Settings;
 }
+namespace zyv::pass_prompt {
+class PassPromptController;
+}
 
 namespace zyv::workspace {
 
@@ -47,6 +50,7 @@ class Workspace final : public QObject {
     Q_PROPERTY(QVariant dialog READ dialog_view_value NOTIFY viewChanged)
     Q_PROPERTY(QVariantList launcherSections READ launcher_sections NOTIFY viewChanged)
     Q_PROPERTY(bool welcomeAvailable READ welcome_available CONSTANT)
+    Q_PROPERTY(QObject* passPrompt READ pass_prompt_object CONSTANT)
 
 public:
     /// What start-up hands a new workspace besides its layout.
@@ -116,6 +120,10 @@ public:
     /// The dialog becomes none and the window draws again.
     void close_dialog();
     std::optional<WorkspaceDialog>& mutable_dialog() { return dialog_; }
+
+    // ---- the library-pass prompt, drawn over the window while open
+    pass_prompt::PassPromptController* pass_prompt() const { return pass_prompt_; }
+    QObject* pass_prompt_object() const;
 
     // ---- the drop overlay
     DragShown drag_shown() const { return drag_shown_; }
@@ -188,6 +196,7 @@ private:
     TitleMemory title_memory_;
 
     std::optional<WorkspaceDialog> dialog_;
+    pass_prompt::PassPromptController* pass_prompt_ = nullptr;  // a child
     DragShown drag_shown_ = DragShown::no_drag;
     std::unique_ptr<WindowShaderState> shader_;
 };

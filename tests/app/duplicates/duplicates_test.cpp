@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
+#include <map>
+
 #include "app/duplicates/duplicates_controller.h"
 #include "i18n/locales.h"
+#include "library/support/images.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::duplicates {
 namespace {
@@ -195,6 +202,78 @@ TEST(DuplicatesController, ScansTrashesAndTheLibraryForgetsTrashedFiles) {
     // The group lost its trashed copy; two are left.
     ASSERT_EQ(controller.group_count(), 1);
     EXPECT_EQ(controller.model().groups()[0].copies.size(), 2u);
+}
+
+TEST(DuplicatesController, CopiesShowTheirCoverOnceItLands) {
+    services::testing::app();
+    i18n::select_locale(std::string("en-CA"));
+    TempDir data;
+    const fs::path music = data / "music";
+    fs::create_directories(music / "copy");
+    ASSERT_TRUE(make_song(music / "song.flac", "Song", "Band", "Album"));
+    ASSERT_TRUE(make_song(music / "copy" / "song.flac", "Song", "Band", "Album"));
+    services::testing::set_library_settings({music}, false, 0);
+    services::Library library(services::CatalogueSetup{data / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    library.catalog_rescan();
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return library.idle() && library.projection() && library.projection()->row_count() == 2;
+        },
+        std::chrono::seconds(30)));
+
+    // Only the copy in the folder has art; fetches run at once and land queued.
+    const std::string with_art = (music / "copy" / "song.flac").string();
+    services::ThumbsDeps deps;
+    auto db = library::open_thumbs_db(data / "thumbs.db");
+    ASSERT_TRUE(db);
+    deps.db = std::make_shared<library::ThumbCache>(std::move(*db));
+    std::vector<std::string> asked;
+    deps.fetch = [&](const services::ThumbDb&, const std::string& key,
+                     const std::optional<services::RemoteItem>&) {
+        asked.push_back(key);
+        return key == with_art
+                   ? std::optional(library::testing_support::make_image(48, 48, "JPG", 0xcc3333))
+                   : std::nullopt;
+    };
+    deps.run_background = [](std::function<void()> job) { job(); };
+    deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
+    services::Thumbs thumbs(&library, std::move(deps));
+
+    DuplicatesController controller(&library, &thumbs);
+    DuplicatesController bare(&library);
+    for (DuplicatesController* c : {&controller, &bare}) {
+        c->scan();
+        ASSERT_TRUE(wait_until([&] { return c->scanned(); }));
+        ASSERT_EQ(c->group_count(), 1);
+    }
+    auto covers = [](const DuplicatesController& c) {
+        std::map<std::string, QVariant> out;  // by path
+        const auto& copies = c.model().groups()[0].copies;
+        for (const QVariant& row : c.rows()) {
+            const QVariantMap m = row.toMap();
+            if (m["header"].toBool()) continue;
+            out[copies[m["copy"].toInt()].path.string()] = m.value("thumb");
+        }
+        return out;
+    };
+    // Asked for while loading: the icon shows for both.
+    for (const auto& [path, thumb] : covers(controller)) EXPECT_FALSE(thumb.isValid()) << path;
+    int redraws = 0;
+    QObject::connect(&controller, &DuplicatesController::changed, [&] { ++redraws; });
+    ASSERT_TRUE(wait_until([&] { return redraws > 0; }));
+    const auto landed = covers(controller);
+    ASSERT_EQ(landed.size(), 2u);
+    const QImage cover = landed.at(with_art).value<QImage>();
+    ASSERT_FALSE(cover.isNull());
+    EXPECT_GT(cover.pixelColor(cover.width() * 3 / 4, cover.height() / 2).red(), 150);
+    EXPECT_FALSE(landed.at((music / "song.flac").string()).isValid());
+    // Each path was fetched once, by the thumbnail service's own key.
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{(music / "copy" / "song.flac").string(),
+                                               (music / "song.flac").string()}));
+    // Without the service every copy keeps the icon.
+    for (const auto& [path, thumb] : covers(bare)) EXPECT_FALSE(thumb.isValid()) << path;
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include <fstream>
 
+#include "app/actions/action_targets.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/workspace/broadcast_feed.h"
 #include "app/workspace/dock_root.h"
 #include "app/workspace/drop_overlay.h"
+#include "app/workspace/job_targets.h"
 #include "app/workspace/launcher_view.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/package_apply.h"
@@ -22,9 +25,12 @@
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
+#include "library/support/temp_dir.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
 #include "playback/broadcast/broadcast.h"
+#include "services/catalogue/library.h"
+#include "services/passes/pass_status.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::workspace {
@@ -741,6 +747,49 @@ TEST_F(WorkspaceTest, SleepTimerEntriesSetAndClearThePlayersDeadline) {
     ws.reset();
     ASSERT_TRUE(panel_api::activate(*menu.find("playback-sleep-30")));
     EXPECT_FALSE(player.sleep_timer_remaining());
+}
+
+TEST_F(WorkspaceTest, PassActionsRaiseTheirPromptWhoseConfirmStartsThePass) {
+    using services::passes::PassKind;
+    core::update_settings([](core::Settings& s) {
+        s.library_roots.clear();
+        s.watch_library = false;
+    });
+    library::testing_support::TempDir data;
+    services::Library catalogue(services::CatalogueSetup{data.path() / "db"});
+    panel_api::PanelContext shared;
+    shared.library = &catalogue;
+    auto ws = std::make_unique<Workspace>(LayoutChoice::empty(), shared, Workspace::Options{});
+    install_library_job_targets();
+
+    struct Case {
+        const char* action;
+        PassKind kind;
+    };
+    for (const Case c : {Case{"zyv::BuildAcoustic", PassKind::acoustic},
+                         Case{"zyv::AnalyzeTempo", PassKind::tempo},
+                         Case{"zyv::FillSortNames", PassKind::sortnames},
+                         Case{"zyv::RomanizeLibrary", PassKind::romanize},
+                         Case{"zyv::MeasureReplayGain", PassKind::replaygain}}) {
+        ASSERT_TRUE(app_actions::run_action_target(c.action, ws.get())) << c.action;
+        const auto& prompt = ws->pass_prompt()->prompt();
+        ASSERT_TRUE(prompt) << c.action;
+        EXPECT_EQ(prompt->kind, c.kind) << c.action;
+        EXPECT_FALSE(prompt->option) << c.action;
+        EXPECT_EQ(prompt->catalogue.data(), &catalogue) << c.action;
+        // Raising a prompt never starts its pass.
+        EXPECT_FALSE(services::passes::pass_status_slots().running(c.kind)) << c.action;
+    }
+    EXPECT_EQ(ws->property("passPrompt").value<QObject*>(), ws->pass_prompt());
+
+    // The ReplayGain prompt, raised last, is confirmed with 3 workers.
+    ws->pass_prompt()->setWorkers(3);
+    ws->pass_prompt()->confirm();
+    EXPECT_FALSE(ws->pass_prompt()->is_open());
+    EXPECT_EQ(core::load_settings().replaygain_workers, 3u);
+    EXPECT_TRUE(services::passes::pass_status_slots().running(PassKind::replaygain));
+    EXPECT_TRUE(services::testing::wait_until(
+        [] { return !services::passes::pass_status_slots().running(PassKind::replaygain); }));
 }
 
 }  // namespace
