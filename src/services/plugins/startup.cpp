@@ -18,6 +18,7 @@
 #include "services/plugins/plugin_playback.h"
 #include "services/plugins/registry.h"
 #include "services/plugins/reload.h"
+#include "services/plugins/service_queries.h"
 #include "services/plugins/task.h"
 #include "services/plugins/upkeep.h"
 #include "services/plugins/wiring.h"
@@ -88,6 +89,7 @@ void stop_hosts_at_quit(std::vector<std::shared_ptr<zyv::plugins::PluginHost>> h
 }
 
 void stop_plugins_at_quit() {
+    install_plugin_queries(nullptr);
     std::vector<std::shared_ptr<zyv::plugins::PluginHost>> hosts;
     read_registry([&](const Registry& map) {
         for (const auto& [key, p] : map) hosts.push_back(p->host);
@@ -112,6 +114,7 @@ void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) 
     set_wiring(catalogue, player);
     set_plugin_stream_opener(std::make_shared<ServiceStreamOpener>());
     offer_plugin_lookups();
+    install_plugin_queries(service_plugin_queries());
     if (player) new PreopenWatch(player.data());
     subscribe_plugin_favourites(catalogue);
 

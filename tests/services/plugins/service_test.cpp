@@ -10,6 +10,7 @@
 #include "services/plugins/picks.h"
 #include "services/plugins/plugin_rig.h"
 #include "services/plugins/records.h"
+#include "services/plugins/service_queries.h"
 #include "services/plugins/source_calls.h"
 
 namespace zyv::services::plugins {
@@ -235,6 +236,46 @@ TEST_F(PluginService, LinksLyricsAndCoversAnswerNoneForANullAnswer) {
               (std::vector<std::uint8_t>{'P', 'N', 'G', 'D', 'A', 'T', 'A'}));
     EXPECT_EQ(fetch_item_link("plugin:nope", "x").error().message, "no plugin host");
     EXPECT_FALSE(plugin_cover("plugin:nope", "x"));
+}
+
+// What the track menu asks of the service: links through the plugin, off
+// the UI thread, with the three kinds of answer.
+TEST_F(PluginService, TheTrackMenusLinkQuestionsReachThePlugin) {
+    const auto queries = plugin_queries();
+    ASSERT_TRUE(queries) << "the service installs its answers when it starts";
+    EXPECT_TRUE(queries->plugin_has_links(kShelf));
+    EXPECT_FALSE(queries->plugin_has_links("nope"));
+    struct Case {
+        const char* plugin;
+        const char* item;
+        LinkAnswer::Kind kind;
+        const char* text;
+    };
+    for (const Case& c : {Case{kShelf, "x", LinkAnswer::Kind::Link, "https://example.org/x"},
+                          Case{kShelf, "nolink", LinkAnswer::Kind::NoLink, ""},
+                          Case{"nope", "x", LinkAnswer::Kind::Error, "no plugin host"}}) {
+        std::optional<LinkAnswer> answer;
+        queries->request_item_link(c.plugin, c.item, [&](LinkAnswer a) { answer = std::move(a); });
+        ASSERT_TRUE(wait_until([&] { return answer.has_value(); })) << c.item;
+        EXPECT_EQ(answer->kind, c.kind) << c.plugin << " " << c.item;
+        EXPECT_EQ(answer->text, c.text) << c.plugin << " " << c.item;
+    }
+}
+
+TEST(GoToKindCode, NodeKindInTheLowByteArtistFlagInTheHigh) {
+    using zyv::plugins::NodeKind;
+    struct Case {
+        std::optional<NodeKind> kind;
+        bool artist;
+        std::uint16_t code;
+    };
+    for (const Case& c : {Case{std::nullopt, false, 0}, Case{NodeKind::album, false, 1},
+                          Case{NodeKind::playlist, false, 2}, Case{NodeKind::artist, true, 0x103},
+                          Case{NodeKind::folder, false, 4}, Case{std::nullopt, true, 0x100}}) {
+        Target t;
+        t.kind = c.kind;
+        EXPECT_EQ(go_to_kind_code(t, c.artist), c.code);
+    }
 }
 
 TEST_F(PluginService, FindingATrackByArtistAndTitleStoresTheFirstMatchAsAPick) {
