@@ -16,6 +16,7 @@
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
+#include "panels/transport/volume/volume_panel.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::transport {
@@ -112,6 +113,8 @@ TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window, &wheel);
     EXPECT_NEAR(player->settings().session.volume, 0.55f, 1e-5);
+    EXPECT_TRUE(test::wait_until([&] { return panel->percent_text() == "55%"; }))
+        << panel->percent_text().toStdString();
 
     const auto grab = window->grabWindow();
     ASSERT_FALSE(grab.isNull());
@@ -227,6 +230,48 @@ TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {
     EXPECT_EQ(panel->redraws(), redraws + 1);
     EXPECT_EQ(panel->faces()[6].icon, "icons/repeat.svg");  // queue
     EXPECT_EQ(panel->faces()[6].tone, playback::Tone::accent);
+}
+
+TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {
+    auto config = volume::volume_default();
+    auto panel =
+        std::make_shared<volume::VolumePanel>(*dock::find_panel_kind("volume"), context, config);
+    ASSERT_TRUE(show("VolumePanel", panel.get(), 1000, 40));
+    auto* slider = test::find_named(window, "volume-slider");
+    auto* speaker = test::find_named(window, "volume-icon");
+    auto* readout = test::find_named(window, "readout");
+    ASSERT_TRUE(slider && speaker && readout);
+    EXPECT_LE(slider->width(), 200.0);
+    EXPECT_GE(slider->width(), 80.0);
+
+    // A press on the strip sets the pointer's fraction; the readout follows.
+    const QPointF quarter = slider->mapToScene(QPointF(slider->width() * 0.25, 11));
+    QTest::mousePress(window, Qt::LeftButton, {}, quarter.toPoint());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, quarter.toPoint());
+    EXPECT_NEAR(player->settings().session.volume, 0.25f, 0.01f);
+    ASSERT_TRUE(test::wait_until([&] { return readout->property("text").toString() == "25%"; }))
+        << readout->property("text").toString().toStdString();
+
+    // One line up from a boosted 1.2 stops at 1.0.
+    player->set_volume(1.2f);
+    ASSERT_TRUE(test::wait_until([&] { return panel->snapshot().volume == 1.2f; }));
+    QWheelEvent wheel(QPointF(centre(readout)), QPointF(centre(readout)), {}, QPoint(0, 120),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_FLOAT_EQ(player->settings().session.volume, 1.0f);
+
+    auto* icon = test::find_named(speaker, "icon");
+    ASSERT_NE(icon, nullptr);
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(speaker));
+    ASSERT_TRUE(test::wait_until(
+        [&] { return icon->property("path").toString().endsWith("volume-x.svg"); }));
+    EXPECT_EQ(panel->tooltip(), "Unmute");
+    const auto grab = window->grabWindow();
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/volume.png");
+
+    // Stretching lets the slider take the free width.
+    panel->toggle_stretch();
+    ASSERT_TRUE(test::wait_until([&] { return slider->width() > 600; })) << slider->width();
 }
 
 }  // namespace

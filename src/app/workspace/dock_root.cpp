@@ -26,6 +26,9 @@ dock::PanelFactory make_playback(const KindFactoryInputs&) {
 dock::PanelFactory make_seek(const KindFactoryInputs&) {
     return panels::seek_panel_factory();
 }
+dock::PanelFactory make_volume(const KindFactoryInputs&) {
+    return panels::volume_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -42,7 +45,7 @@ constexpr KindRow kKinds[] = {
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search"},       {"playback", make_playback},
-    {"volume"},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
+    {"volume", make_volume}, {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
     {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},
 };

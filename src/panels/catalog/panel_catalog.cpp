@@ -33,7 +33,7 @@ constexpr CatalogItem kControls[] = {
     {"panel-catalog-status", "status", "icons/hash.svg", nullptr, P1},
     {"panel-title-playback", "playback", "icons/play.svg", new_transport_panel, P1},
     {"panel-catalog-seek", "seek", "icons/fast-forward.svg", new_seek_panel, P1},
-    {"panel-title-volume", "volume", "icons/volume-2.svg", nullptr, P1},
+    {"panel-title-volume", "volume", "icons/volume-2.svg", new_volume_panel, P1},
     {"panel-catalog-custom-controls", "custom controls", "icons/square-dashed.svg", nullptr, P1},
 };
 
