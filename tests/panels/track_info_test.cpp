@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "panels/transport/track_info/marquee.h"
 #include "panels/transport/track_info/track_info_config.h"
 
 namespace zyv::panels::transport::track_info {
@@ -118,6 +119,188 @@ TEST(TrackInfoPresets, FourWithTheirArrangements) {
         EXPECT_TRUE(preset.config.scales.empty());
         EXPECT_EQ(preset.config.marquee_delay, 2.0f);
         EXPECT_TRUE(preset.config.output_tint);
+    }
+}
+
+// Frames every 10 ms from a fixed start; times are read back in seconds.
+struct FrameClock {
+    Instant start{};
+    int ticks = 0;
+    Instant now() const { return start + std::chrono::milliseconds(ticks * 10); }
+    float secs() const { return float(ticks) / 100.0f; }
+};
+
+MarqueeFrame frame_at(const FrameClock& clock, MarqueeMode mode, bool playing = true,
+                      bool cycling = false) {
+    return MarqueeFrame{mode, 30, 2, playing, cycling, clock.now()};
+}
+
+TEST(TrackInfoMarquee, ScrollRestsCrawlsRestsAndReturns) {
+    FrameClock clock;
+    MarqueeLine line;
+    line.timestamp = clock.now();
+    // Times at which the line turns at either end.
+    std::vector<float> turns;
+    float last_dir = line.direction;
+    bool was_resting = true;
+    std::vector<float> rest_ends;
+    for (clock.ticks = 1; clock.ticks <= 700; ++clock.ticks) {
+        auto step = step_line(line, 100, 30, frame_at(clock, MarqueeMode::scroll));
+        ASSERT_NE(step.motion, LineMotion::still) << clock.secs();
+        if (line.direction != last_dir) turns.push_back(clock.secs());
+        last_dir = line.direction;
+        const bool resting = step.motion == LineMotion::resting;
+        if (was_resting && !resting) rest_ends.push_back(clock.secs());
+        was_resting = resting;
+        ASSERT_GE(line.offset, 0);
+        ASSERT_LE(line.offset, 30);
+    }
+    // Rest 2 s, 1 s out, rest 2 s, 1 s back, rest 2 s.
+    ASSERT_GE(rest_ends.size(), 2u);
+    EXPECT_NEAR(rest_ends[0], 2.0f, 0.02f);
+    ASSERT_GE(turns.size(), 2u);
+    EXPECT_NEAR(turns[0], 3.0f, 0.03f);
+    EXPECT_NEAR(rest_ends[1], 5.0f, 0.04f);
+    EXPECT_NEAR(turns[1], 6.0f, 0.05f);
+
+    // A line that comes to fit returns to its start and stands.
+    EXPECT_EQ(step_line(line, 100, 0, frame_at(clock, MarqueeMode::scroll)).motion,
+              LineMotion::still);
+    EXPECT_EQ(line.offset, 0);
+}
+
+TEST(TrackInfoMarquee, LoopWrapsAfterOneCopyAndTheGapAndPausingFreezes) {
+    FrameClock clock;
+    MarqueeLine line;
+    line.timestamp = clock.now();
+    // One copy 200 px wide in a 100 px room: two copies and the gap are
+    // 448 px, 348 px wider than the room.
+    const float room = 100, copy = 200, over = 2 * copy + kLoopGap - room;
+    ASSERT_EQ(step_line(line, room, copy - room, frame_at(clock, MarqueeMode::loop)).motion,
+              LineMotion::moving);
+    EXPECT_TRUE(line.started);
+    float before = line.offset;
+    int wraps = 0;
+    for (clock.ticks = 1; clock.ticks <= 1000; ++clock.ticks) {
+        step_line(line, room, over, frame_at(clock, MarqueeMode::loop));
+        if (line.offset < before) ++wraps;
+        before = line.offset;
+    }
+    // 10 s at 30 px/s is 300 px: one wrap.
+    EXPECT_EQ(wraps, 1);
+    EXPECT_NEAR(line.offset, 300.0f - 248.0f, 0.5f);
+
+    const float frozen = line.offset;
+    for (int i = 0; i < 50; ++i) {
+        ++clock.ticks;
+        EXPECT_EQ(step_line(line, room, over, frame_at(clock, MarqueeMode::loop, false)).motion,
+                  LineMotion::still);
+    }
+    EXPECT_EQ(line.offset, frozen);
+    ++clock.ticks;
+    step_line(line, room, over, frame_at(clock, MarqueeMode::loop));
+    EXPECT_NEAR(line.offset, frozen + 0.3f, 1e-3f);  // one frame on, not the paused half second
+
+    // Text that now fits in one copy stops and starts over.
+    EXPECT_EQ(step_line(line, room, kLoopGap - room + 2 * room, frame_at(clock, MarqueeMode::loop))
+                  .motion,
+              LineMotion::still);
+    EXPECT_FALSE(line.started);
+    EXPECT_EQ(line.offset, 0);
+}
+
+TEST(TrackInfoMarquee, ScrollPausedFreezesAndCyclingLinesCrawlOnce) {
+    FrameClock clock;
+    MarqueeLine line;
+    line.timestamp = clock.now();
+    line.rest_left = 0;
+    for (clock.ticks = 1; clock.ticks <= 50; ++clock.ticks)
+        step_line(line, 100, 30, frame_at(clock, MarqueeMode::scroll));
+    const float at = line.offset;
+    EXPECT_NEAR(at, 15.0f, 0.1f);
+    for (; clock.ticks <= 150; ++clock.ticks)
+        step_line(line, 100, 30, frame_at(clock, MarqueeMode::scroll, false));
+    EXPECT_EQ(line.offset, at);
+
+    // Cycling: reaches the end, rests there, then is done and still.
+    LineStep step;
+    for (; clock.ticks <= 800; ++clock.ticks)
+        step = step_line(line, 100, 30, frame_at(clock, MarqueeMode::scroll, true, true));
+    EXPECT_EQ(line.offset, 30);
+    EXPECT_TRUE(line.done);
+    EXPECT_EQ(step.motion, LineMotion::still);
+}
+
+TEST(TrackInfoCycle, RowsHoldIntervalPlusFadeAndFadeBothWays) {
+    FrameClock clock;
+    RowCycle cycle{0, clock.now(), std::nullopt};
+    std::vector<std::pair<float, std::size_t>> switches;
+    float mid_fade_in = -1, mid_fade_out = -1;
+    for (clock.ticks = 1; clock.ticks <= 1000; ++clock.ticks) {
+        auto s = step_cycle(cycle, 3, MarqueeMode::off, 4, {}, clock.now());
+        if (s.switched) {
+            switches.emplace_back(clock.secs(), s.shown);
+            EXPECT_EQ(s.opacity, 0);
+        }
+        if (clock.ticks == 20) mid_fade_in = s.opacity;
+        if (clock.ticks == 460) mid_fade_out = s.opacity;
+    }
+    EXPECT_NEAR(mid_fade_in, 0.5f, 1e-3f);   // smooth(0.5)
+    EXPECT_NEAR(mid_fade_out, 0.5f, 1e-3f);  // fading from 4.4 s
+    ASSERT_GE(switches.size(), 2u);
+    EXPECT_NEAR(switches[0].first, 4.8f, 0.011f);
+    EXPECT_EQ(switches[0].second, 1u);
+    EXPECT_NEAR(switches[1].first, 9.6f, 0.021f);
+    EXPECT_EQ(switches[1].second, 2u);
+}
+
+TEST(TrackInfoCycle, ScrollHoldsARowWhileItsLongLineCrawls) {
+    FrameClock clock;
+    RowCycle cycle{0, clock.now(), std::nullopt};
+    const ShownLine crawling[] = {{true, false}, {false, false}};
+    const ShownLine arrived[] = {{true, true}, {false, false}};
+    for (clock.ticks = 1; clock.ticks <= 2000; ++clock.ticks)
+        ASSERT_FALSE(step_cycle(cycle, 2, MarqueeMode::scroll, 4, crawling, clock.now()).switched);
+    EXPECT_FALSE(cycle.fade_out);
+    ++clock.ticks;
+    step_cycle(cycle, 2, MarqueeMode::scroll, 4, arrived, clock.now());
+    ASSERT_TRUE(cycle.fade_out);
+    clock.ticks += 40;
+    EXPECT_TRUE(step_cycle(cycle, 2, MarqueeMode::scroll, 4, arrived, clock.now()).switched);
+
+    // Before the hold, a row whose every line arrived moves on early; one
+    // without lines fades at once; an index past the rows starts over.
+    RowCycle early{0, clock.now(), std::nullopt};
+    const ShownLine all_done[] = {{true, true}};
+    step_cycle(early, 2, MarqueeMode::scroll, 4, all_done, clock.now());
+    EXPECT_TRUE(early.fade_out);
+    RowCycle empty{0, clock.now(), std::nullopt};
+    step_cycle(empty, 2, MarqueeMode::scroll, 4, {}, clock.now());
+    EXPECT_TRUE(empty.fade_out);
+    RowCycle past{5, clock.start, std::nullopt};
+    EXPECT_EQ(step_cycle(past, 2, MarqueeMode::off, 4, {}, clock.now()).shown, 0u);
+    EXPECT_EQ(past.start, clock.now());
+}
+
+TEST(TrackInfoCycle, FramePlanMovesRestsOrSleeps) {
+    const LineStep moving{LineMotion::moving, 0}, rest1{LineMotion::resting, 1.5f},
+        rest2{LineMotion::resting, 0.25f}, still{};
+    const struct {
+        std::vector<LineStep> lines;
+        bool cycling;
+        bool frame;
+        std::optional<float> wake;
+    } cases[] = {
+        {{still, moving, rest1}, false, true, std::nullopt},
+        {{rest1, still, rest2}, false, false, 0.25f},
+        {{still}, false, false, std::nullopt},
+        {{rest1}, true, true, std::nullopt},
+        {{}, false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto plan = plan_after(c.lines, c.cycling);
+        EXPECT_EQ(plan.next_frame, c.frame);
+        EXPECT_EQ(plan.wake_after, c.wake);
     }
 }
 
