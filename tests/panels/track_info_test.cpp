@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/messages.h"
 #include "panels/transport/track_info/marquee.h"
+#include "panels/transport/track_info/output_chip.h"
 #include "panels/transport/track_info/track_info_config.h"
 
 namespace zyv::panels::transport::track_info {
@@ -302,6 +304,61 @@ TEST(TrackInfoCycle, FramePlanMovesRestsOrSleeps) {
         EXPECT_EQ(plan.next_frame, c.frame);
         EXPECT_EQ(plan.wake_after, c.wake);
     }
+}
+
+TEST(TrackInfoOutputChip, StatesColoursNotesAndLabels) {
+    services::OutputStatus exclusive_resampled;
+    exclusive_resampled.format = "S24";
+    exclusive_resampled.rate = 48000;
+    exclusive_resampled.exclusive = true;
+    exclusive_resampled.source_rate = 44100;
+    services::OutputStatus shared = exclusive_resampled;
+    shared.exclusive = false;
+    shared.format = "F32";
+    services::OutputStatus refused = shared;
+    refused.fallback_reason = "device busy";
+    refused.source_rate = 48000;
+    services::OutputStatus plain = shared;
+    plain.source_rate.reset();  // an unknown rate never counts as resampling
+
+    const std::string exclusive_note =
+        "This file is 44.1 kHz and the card took 48 kHz, so every sample is being converted on "
+        "the way out. The device wouldn't run at the file's own rate.";
+    const struct {
+        services::OutputStatus status;
+        bool stream;
+        bool tint;
+        ChipState state;
+        ChipTone tone;
+        std::string note;
+        bool triangle;
+        std::string label;
+    } cases[] = {
+        {exclusive_resampled, false, true, ChipState::resampling, ChipTone::fixed_amber,
+         exclusive_note, false, "Exclusive 48 kHz S24"},
+        {exclusive_resampled, false, false, ChipState::resampling, ChipTone::text_muted,
+         exclusive_note, true, "Exclusive 48 kHz S24"},
+        {shared, true, true, ChipState::resampling, ChipTone::fixed_amber,
+         i18n::tr("track-info-output-resample-mixer-stream",
+                  {{"source", "44.1"}, {"device", "48"}}),
+         false, "48 kHz F32"},
+        {refused, false, true, ChipState::fallback, ChipTone::fixed_red,
+         "Exclusive output was refused by the device, so playback is running through the "
+         "shared mixer. The device reported: device busy",
+         false, "48 kHz F32"},
+        {plain, true, true, ChipState::plain, ChipTone::text_muted, "", false, "48 kHz F32"},
+    };
+    for (const auto& c : cases) {
+        auto chip = output_chip(c.status, 1, c.stream, c.tint);
+        ASSERT_TRUE(chip);
+        EXPECT_EQ(chip->id, "output-chip1");
+        EXPECT_EQ(chip->state, c.state) << c.label;
+        EXPECT_EQ(chip->tone, c.tone) << c.label;
+        EXPECT_EQ(chip->note, c.note) << c.label;
+        EXPECT_EQ(chip->warning_icon, c.triangle) << c.label;
+        EXPECT_EQ(chip->label, c.label);
+    }
+    EXPECT_FALSE(output_chip(std::nullopt, 0, false, true));
 }
 
 }  // namespace
