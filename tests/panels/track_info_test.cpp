@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "i18n/messages.h"
+#include "panels/transport/track_info/info_rows.h"
 #include "panels/transport/track_info/marquee.h"
 #include "panels/transport/track_info/output_chip.h"
 #include "panels/transport/track_info/track_info_config.h"
@@ -359,6 +360,94 @@ TEST(TrackInfoOutputChip, StatesColoursNotesAndLabels) {
         EXPECT_EQ(chip->label, c.label);
     }
     EXPECT_FALSE(output_chip(std::nullopt, 0, false, true));
+}
+
+TextRun run(std::vector<TextGroup> groups) {
+    return TextRun{std::move(groups)};
+}
+constexpr auto T = TextClass::title;
+constexpr auto D = TextClass::detail;
+
+services::TrackSummary record() {
+    services::TrackSummary r;
+    r.title = "Title";
+    r.artist = "Artist";
+    r.album = "Album";
+    r.track_no = 3;
+    return r;
+}
+
+TEST(TrackInfoTexts, RunsJoinByClassAndWidgetsCutThem) {
+    const services::ItemKey item{"/music/03 Title.flac", "local", 0};
+    const auto texts = info_texts(record(), item, 245.0, {});
+    const struct {
+        std::vector<InfoPiece> items;
+        std::vector<RowSegment> segments;
+    } cases[] = {
+        {{title, artist, album}, {run({{"Title", T}, {"Artist - Album", D}})}},
+        {{trackno, title, duration}, {run({{"03. Title (4:05)", T}})}},
+        {{artist, title, spacer, album, year, genre},
+         {run({{"Artist", D}, {"Title", T}}), WidgetSegment{spacer}, run({{"Album", D}})}},
+        {{next, queued, output, output}, {WidgetSegment{output}, WidgetSegment{output}}},
+    };
+    for (const auto& c : cases) {
+        auto rows = build_info_rows(c.items, texts, std::nullopt, false);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].segments, c.segments) << c.items.size();
+    }
+}
+
+TEST(TrackInfoTexts, RowNumbersBadgeAndQueueFinished) {
+    const services::ItemKey station{"http://radio.example/stream", "radio", 0};
+    services::TrackSummary live;
+    live.title = "Live Title";
+    const auto texts = info_texts(live, station, std::nullopt, {});
+    auto rows = build_info_rows({break_, title, break_, break_, artist}, texts,
+                                source_badge(services::SourceKind::radio), false);
+    // The artist is absent, so its row has no segment but still counts.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].number, 1u);
+    EXPECT_EQ(rows[1].number, 3u);
+    EXPECT_EQ(rows[0].segments,
+              (std::vector<RowSegment>{run({{"Live Title", T}}), BadgeSegment{"icons/radio.svg"}}));
+    const std::vector<float> scales{1, 2, 1, 0.5f};
+    EXPECT_EQ(row_scale(scales, rows[0].number), 2.0f);
+    EXPECT_EQ(row_scale(scales, rows[1].number), 0.5f);
+
+    auto finished = build_info_rows({title, artist, break_, album},
+                                    info_texts(record(), station, 10.0, {}), std::nullopt, true);
+    EXPECT_EQ(finished[0].segments,
+              (std::vector<RowSegment>{run({{"Title", T}, {"Artist - (queue finished)", D}})}));
+    auto after_widget = build_info_rows({title, spacer}, info_texts(record(), station, 10.0, {}),
+                                        std::nullopt, true);
+    EXPECT_EQ(after_widget[0].segments,
+              (std::vector<RowSegment>{run({{"Title", T}}), WidgetSegment{spacer},
+                                       run({{"(queue finished)", D}})}));
+    EXPECT_FALSE(source_badge(services::SourceKind::local));
+    EXPECT_EQ(source_badge(services::SourceKind::subsonic), "icons/database.svg");
+}
+
+TEST(TrackInfoTexts, FallbacksNextLineAndCounts) {
+    const services::ItemKey untitled{"/music/Some Song.mp3", "local", 0};
+    const services::ItemKey remote{"https://host/a.mp3", "subsonic:home", 0};
+    EXPECT_EQ(entry_fallback_title(untitled), "Some Song");
+    EXPECT_EQ(entry_fallback_title(remote), "https://host/a.mp3");
+    EXPECT_EQ(next_line(std::nullopt, untitled), "Some Song");
+    EXPECT_EQ(next_line(record(), untitled), "Title - Artist");
+    auto no_artist = record();
+    no_artist.artist.clear();
+    EXPECT_EQ(next_line(no_artist, untitled), "Title");
+
+    auto t = info_texts(std::nullopt, untitled, std::nullopt, {2, "Next Song"});
+    EXPECT_EQ(*t.of(title), "Some Song");
+    EXPECT_FALSE(*t.of(trackno));
+    EXPECT_FALSE(*t.of(duration));
+    EXPECT_FALSE(*t.of(artist));
+    EXPECT_EQ(*t.of(next), "Next: Next Song");
+    EXPECT_EQ(*t.of(queued), "2 queued");
+    auto none = info_texts(record(), untitled, 1.0, {});
+    EXPECT_FALSE(*none.of(next));
+    EXPECT_FALSE(*none.of(queued));
 }
 
 }  // namespace
