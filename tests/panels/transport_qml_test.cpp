@@ -16,6 +16,7 @@
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
+#include "panels/transport/track_info/track_info_panel.h"
 #include "panels/transport/volume/volume_panel.h"
 #include "services/player/player_rig.h"
 
@@ -272,6 +273,70 @@ TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {
     // Stretching lets the slider take the free width.
     panel->toggle_stretch();
     ASSERT_TRUE(test::wait_until([&] { return slider->width() > 600; })) << slider->width();
+}
+
+TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
+    namespace ti = track_info;
+    ti::TrackInfoDeps deps;
+    int lookups = 0;
+    deps.lookup = [&](const services::ItemKey& item) -> std::optional<services::TrackSummary> {
+        ++lookups;
+        if (!item.path.ends_with("03 Title.flac")) return std::nullopt;
+        services::TrackSummary r;
+        r.title = "Title";
+        r.artist = "Artist";
+        r.album = "Album";
+        r.track_no = 3;
+        return r;
+    };
+    auto config = ti::track_info_default();
+    auto panel = std::make_shared<ti::TrackInfoPanel>(*dock::find_panel_kind("track info"), context,
+                                                      config, deps);
+    EXPECT_TRUE(panel->rows().empty());
+    EXPECT_FALSE(panel->idle_line());  // no engine yet: no "opening..."
+    queue_paused_track();
+    ASSERT_TRUE(test::wait_until([&] { return !panel->rows().empty(); }));
+    ASSERT_TRUE(show("TrackInfoPanel", panel.get(), 600, 40));
+    auto* title = test::find_named(window, "title");
+    auto* detail = test::find_named(window, "detail");
+    ASSERT_TRUE(title && detail);
+    EXPECT_EQ(title->property("text").toString(), "03. Title (10:00)");
+    EXPECT_EQ(detail->property("text").toString(), "Artist - Album");
+    // The record is read once for the entry, not per notification.
+    const int after_open = lookups;
+    player->set_volume(0.3f);
+    player->set_volume(0.4f);
+    ASSERT_TRUE(test::wait_until([&] { return panel->redraws() >= 2; }));
+    EXPECT_EQ(lookups, after_open);
+    const auto grab = window->grabWindow();
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
+        grab.save(QString(keep) + "/track_info.png");
+
+    // The Overflow submenu sets the marquee; a line too wide for a narrow
+    // panel then runs round, only while playing.
+    auto menu = panel->popup_menu({}, {});
+    const auto* loop = menu.find("track-info-overflow-loop");
+    ASSERT_NE(loop, nullptr);
+    ASSERT_TRUE(panel_api::activate(*loop));
+    EXPECT_EQ(panel->config().marquee, ti::MarqueeMode::loop);
+    EXPECT_EQ(panel->popup_menu({}, {}).find("track-info-overflow-loop")->icon, "icons/check.svg");
+    window->setWidth(120);
+    ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "track-marquee0"); }));
+    player->toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 5000));
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            auto o = panel->offsets();
+            return !o.empty() && o[0].toMap()["x"].toDouble() > 5;
+        },
+        3000));
+    EXPECT_TRUE(panel->frame_pending());
+    player->toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return !player->is_playing(); }, 5000));
+    test::wait_until([] { return false; }, 100);
+    const double frozen = panel->offsets()[0].toMap()["x"].toDouble();
+    test::wait_until([] { return false; }, 200);
+    EXPECT_EQ(panel->offsets()[0].toMap()["x"].toDouble(), frozen);
 }
 
 }  // namespace

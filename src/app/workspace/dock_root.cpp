@@ -29,6 +29,9 @@ dock::PanelFactory make_seek(const KindFactoryInputs&) {
 dock::PanelFactory make_volume(const KindFactoryInputs&) {
     return panels::volume_panel_factory();
 }
+dock::PanelFactory make_track_info(const KindFactoryInputs&) {
+    return panels::track_info_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -38,7 +41,7 @@ struct KindRow {
 
 // The registry's names; the order carries no meaning beyond being stable.
 constexpr KindRow kKinds[] = {
-    {"library"},       {"filter"},       {"folder tree"},     {"seek", make_seek},         {"track info"},
+    {"library"},       {"filter"},       {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},

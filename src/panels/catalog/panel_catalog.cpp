@@ -29,7 +29,7 @@ constexpr CatalogItem kArrangement[] = {
 };
 
 constexpr CatalogItem kControls[] = {
-    {"panel-catalog-track-info", "track info", "icons/info.svg", nullptr, P1},
+    {"panel-catalog-track-info", "track info", "icons/info.svg", new_track_info_panel, P1},
     {"panel-catalog-status", "status", "icons/hash.svg", nullptr, P1},
     {"panel-title-playback", "playback", "icons/play.svg", new_transport_panel, P1},
     {"panel-catalog-seek", "seek", "icons/fast-forward.svg", new_seek_panel, P1},

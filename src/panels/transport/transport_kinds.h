@@ -26,5 +26,9 @@ std::shared_ptr<panel_api::PanelView> new_volume_panel(const panel_api::PanelCon
                                                        QPointer<QObject> workspace,
                                                        panel_api::WindowId window);
 dock::PanelFactory volume_panel_factory();
+std::shared_ptr<panel_api::PanelView> new_track_info_panel(const panel_api::PanelContext& context,
+                                                           QPointer<QObject> workspace,
+                                                           panel_api::WindowId window);
+dock::PanelFactory track_info_panel_factory();
 
 }  // namespace zyv::panels

@@ -1,7 +1,7 @@
 #include "panels/transport/track_info/info_rows.h"
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
