@@ -140,10 +140,13 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
         return panel->painted_width() > 300 && strip->width() > 300;
     })) << strip->width();
     const QPointF at = strip->mapToScene(QPointF(strip->width() * 0.75, strip->height() / 2));
+    const auto drawn_before = panel->redraws();
     QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
     ASSERT_TRUE(test::wait_until(
         [&] { return std::abs(player->now_playing()->position - 450) <= 1; }, 5000))
         << player->now_playing()->position;
+    // The player's next tick tells the panel; the view then shows the seek.
+    ASSERT_TRUE(test::wait_until([&] { return panel->redraws() > drawn_before; }, 3000));
     auto* ending = test::find_named(window, "seek-ending");
     ASSERT_NE(ending, nullptr);
     // Ten minutes pad the minutes to two digits.
@@ -152,9 +155,12 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
         << panel->ending_qml().toStdString();
     EXPECT_TRUE(elapsed_text.match(panel->elapsed_qml()).hasMatch())
         << panel->elapsed_qml().toStdString();
-    EXPECT_FALSE(strip->vertices().empty());
-    const auto grab = window->grabWindow();
-    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/seek.png");
+    test::wait_until([] { return false; }, 300);
+    const auto grab_seek = window->grabWindow();
+    // The playhead, the last quad drawn, stands at three quarters.
+    ASSERT_GE(strip->vertices().size(), 6u);
+    EXPECT_NEAR(strip->vertices().back().x, strip->width() * 0.75, 3.0);
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab_seek.save(QString(keep) + "/seek.png");
 }
 
 TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
