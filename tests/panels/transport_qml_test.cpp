@@ -19,6 +19,8 @@
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
+#include "panels/transport/track_info/track_info_panel.h"
+#include "panels/transport/volume/volume_panel.h"
 #include "panels/transport/transport_kinds.h"
 #include "services/player/player_rig.h"
 
@@ -116,6 +118,8 @@ TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window, &wheel);
     EXPECT_NEAR(player->settings().session.volume, 0.55f, 1e-5);
+    EXPECT_TRUE(test::wait_until([&] { return panel->percent_text() == "55%"; }))
+        << panel->percent_text().toStdString();
 
     const auto grab = window->grabWindow();
     ASSERT_FALSE(grab.isNull());
@@ -140,10 +144,13 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
         return panel->painted_width() > 300 && strip->width() > 300;
     })) << strip->width();
     const QPointF at = strip->mapToScene(QPointF(strip->width() * 0.75, strip->height() / 2));
+    const auto drawn_before = panel->redraws();
     QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
     ASSERT_TRUE(test::wait_until(
         [&] { return std::abs(player->now_playing()->position - 450) <= 1; }, 5000))
         << player->now_playing()->position;
+    // The player's next tick tells the panel; the view then shows the seek.
+    ASSERT_TRUE(test::wait_until([&] { return panel->redraws() > drawn_before; }, 3000));
     auto* ending = test::find_named(window, "seek-ending");
     ASSERT_NE(ending, nullptr);
     // Ten minutes pad the minutes to two digits.
@@ -152,9 +159,12 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
         << panel->ending_qml().toStdString();
     EXPECT_TRUE(elapsed_text.match(panel->elapsed_qml()).hasMatch())
         << panel->elapsed_qml().toStdString();
-    EXPECT_FALSE(strip->vertices().empty());
-    const auto grab = window->grabWindow();
-    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/seek.png");
+    test::wait_until([] { return false; }, 300);
+    const auto grab_seek = window->grabWindow();
+    // The playhead, the last quad drawn, stands at three quarters.
+    ASSERT_GE(strip->vertices().size(), 6u);
+    EXPECT_NEAR(strip->vertices().back().x, strip->width() * 0.75, 3.0);
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab_seek.save(QString(keep) + "/seek.png");
 }
 
 TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
@@ -268,6 +278,112 @@ TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {
     EXPECT_EQ(panel->redraws(), redraws + 1);
     EXPECT_EQ(panel->faces()[6].icon, "icons/repeat.svg");  // queue
     EXPECT_EQ(panel->faces()[6].tone, playback::Tone::accent);
+}
+
+TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {
+    auto config = volume::volume_default();
+    auto panel =
+        std::make_shared<volume::VolumePanel>(*dock::find_panel_kind("volume"), context, config);
+    ASSERT_TRUE(show("VolumePanel", panel.get(), 1000, 40));
+    auto* slider = test::find_named(window, "volume-slider");
+    auto* speaker = test::find_named(window, "volume-icon");
+    auto* readout = test::find_named(window, "readout");
+    ASSERT_TRUE(slider && speaker && readout);
+    EXPECT_LE(slider->width(), 200.0);
+    EXPECT_GE(slider->width(), 80.0);
+
+    // A press on the strip sets the pointer's fraction; the readout follows.
+    const QPointF quarter = slider->mapToScene(QPointF(slider->width() * 0.25, 11));
+    QTest::mousePress(window, Qt::LeftButton, {}, quarter.toPoint());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, quarter.toPoint());
+    EXPECT_NEAR(player->settings().session.volume, 0.25f, 0.01f);
+    ASSERT_TRUE(test::wait_until([&] { return readout->property("text").toString() == "25%"; }))
+        << readout->property("text").toString().toStdString();
+
+    // One line up from a boosted 1.2 stops at 1.0.
+    player->set_volume(1.2f);
+    ASSERT_TRUE(test::wait_until([&] { return panel->snapshot().volume == 1.2f; }));
+    QWheelEvent wheel(QPointF(centre(readout)), QPointF(centre(readout)), {}, QPoint(0, 120),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_FLOAT_EQ(player->settings().session.volume, 1.0f);
+
+    auto* icon = test::find_named(speaker, "icon");
+    ASSERT_NE(icon, nullptr);
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(speaker));
+    ASSERT_TRUE(test::wait_until(
+        [&] { return icon->property("path").toString().endsWith("volume-x.svg"); }));
+    EXPECT_EQ(panel->tooltip(), "Unmute");
+    const auto grab = window->grabWindow();
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/volume.png");
+
+    // Stretching lets the slider take the free width.
+    panel->toggle_stretch();
+    ASSERT_TRUE(test::wait_until([&] { return slider->width() > 600; })) << slider->width();
+}
+
+TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
+    namespace ti = track_info;
+    ti::TrackInfoDeps deps;
+    int lookups = 0;
+    deps.lookup = [&](const services::ItemKey& item) -> std::optional<services::TrackSummary> {
+        ++lookups;
+        if (!item.path.ends_with("03 Title.flac")) return std::nullopt;
+        services::TrackSummary r;
+        r.title = "Title";
+        r.artist = "Artist";
+        r.album = "Album";
+        r.track_no = 3;
+        return r;
+    };
+    auto config = ti::track_info_default();
+    auto panel = std::make_shared<ti::TrackInfoPanel>(*dock::find_panel_kind("track info"), context,
+                                                      config, deps);
+    EXPECT_TRUE(panel->rows().empty());
+    EXPECT_FALSE(panel->idle_line());  // no engine yet: no "opening..."
+    queue_paused_track();
+    ASSERT_TRUE(test::wait_until([&] { return !panel->rows().empty(); }));
+    ASSERT_TRUE(show("TrackInfoPanel", panel.get(), 600, 40));
+    auto* title = test::find_named(window, "title");
+    auto* detail = test::find_named(window, "detail");
+    ASSERT_TRUE(title && detail);
+    EXPECT_EQ(title->property("text").toString(), "03. Title (10:00)");
+    EXPECT_EQ(detail->property("text").toString(), "Artist - Album");
+    // The record is read once for the entry, not per notification.
+    const int after_open = lookups;
+    player->set_volume(0.3f);
+    player->set_volume(0.4f);
+    ASSERT_TRUE(test::wait_until([&] { return panel->redraws() >= 2; }));
+    EXPECT_EQ(lookups, after_open);
+    const auto grab = window->grabWindow();
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
+        grab.save(QString(keep) + "/track_info.png");
+
+    // The Overflow submenu sets the marquee; a line too wide for a narrow
+    // panel then runs round, only while playing.
+    auto menu = panel->popup_menu({}, {});
+    const auto* loop = menu.find("track-info-overflow-loop");
+    ASSERT_NE(loop, nullptr);
+    ASSERT_TRUE(panel_api::activate(*loop));
+    EXPECT_EQ(panel->config().marquee, ti::MarqueeMode::loop);
+    EXPECT_EQ(panel->popup_menu({}, {}).find("track-info-overflow-loop")->icon, "icons/check.svg");
+    window->setWidth(120);
+    ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "track-marquee0"); }));
+    player->toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 5000));
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            auto o = panel->offsets();
+            return !o.empty() && o[0].toMap()["x"].toDouble() > 5;
+        },
+        3000));
+    EXPECT_TRUE(panel->frame_pending());
+    player->toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return !player->is_playing(); }, 5000));
+    test::wait_until([] { return false; }, 100);
+    const double frozen = panel->offsets()[0].toMap()["x"].toDouble();
+    test::wait_until([] { return false; }, 200);
+    EXPECT_EQ(panel->offsets()[0].toMap()["x"].toDouble(), frozen);
 }
 
 }  // namespace

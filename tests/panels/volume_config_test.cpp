@@ -1,8 +1,11 @@
 // The volume panel's record: the items derived from the older switches,
-// the older icon and percent values in all their shapes, and round trips.
+// the older icon and percent values in all their shapes, and round trips;
+// the panel's readouts, speaker tooltip, pieces as drawn and menu.
 #include <gtest/gtest.h>
 
+#include "dock/kinds/panel_kinds.h"
 #include "panels/transport/volume/volume_config.h"
+#include "panels/transport/volume/volume_panel.h"
 
 namespace zyv::panels::transport::volume {
 namespace {
@@ -62,6 +65,99 @@ TEST(VolumeConfigCodec, WritesTheCurrentKeysOnlyAndReadsBackEqual) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, *c);
     EXPECT_EQ(*volume_config_from_json(Json::parse("{}")), volume_default());
+}
+
+TEST(VolumePanelTexts, ReadoutAsPercentOrDecibels) {
+    const struct {
+        float volume;
+        bool db;
+        const char* text;
+    } cases[] = {
+        {0.0f, true, "-inf dB"}, {1.0f, true, "0.0 dB"}, {0.5f, true, "-6.0 dB"},
+        {2.0f, true, "6.0 dB"},  {1.5f, true, "3.5 dB"}, {0.75f, false, "75%"},
+        {0.0f, false, "0%"},     {1.5f, false, "150%"},  {0.004f, false, "0%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(volume_readout(c.volume, c.db), c.text) << c.volume << " db " << c.db;
+}
+
+TEST(VolumePanelTexts, SpeakerNamesTheLevelOnlyWithoutTheReadout) {
+    VolumeConfig shown = volume_default();
+    VolumeConfig hidden = volume_default();
+    hidden.items = {icon, slider};
+    VolumeConfig hidden_db = hidden;
+    hidden_db.percent_db = true;
+    EXPECT_EQ(volume_tooltip(shown, 0.75f, false), "Mute");
+    EXPECT_EQ(volume_tooltip(shown, 0.75f, true), "Unmute");
+    EXPECT_EQ(volume_tooltip(hidden, 0.75f, false), "Mute, 75%");
+    EXPECT_EQ(volume_tooltip(hidden, 0.75f, true), "Unmute, 75%");
+    EXPECT_EQ(volume_tooltip(hidden_db, 0.75f, false), "Mute, -2.5 dB");
+
+    EXPECT_EQ(volume_icon(0.75f, true), "icons/volume-x.svg");
+    EXPECT_EQ(volume_icon(0.51f, false), "icons/volume-2.svg");
+    EXPECT_EQ(volume_icon(0.5f, false), "icons/volume-1.svg");
+    EXPECT_EQ(volume_icon(0.0f, false), "icons/volume-1.svg");
+}
+
+TEST(VolumePanelMenu, TogglesPiecesAndStretchIsOffWithoutTheSlider) {
+    const auto& kind = *dock::find_panel_kind("volume");
+    auto panel = std::make_shared<VolumePanel>(kind, panel_api::PanelContext{}, volume_default());
+    panel_api::Menu standard;
+    standard.action("panel-rename", "Rename", "", [] {});
+    auto menu = panel->popup_menu(standard, {});
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"volume-item-icon", "volume-item-slider",
+                                                    "volume-item-percent", "volume-stretch", "-",
+                                                    "panel-rename"}));
+    EXPECT_EQ(menu.find("volume-item-slider")->icon, "icons/check.svg");
+    EXPECT_TRUE(menu.find("volume-stretch")->enabled);
+    EXPECT_EQ(menu.find("volume-stretch")->icon, "");
+
+    ASSERT_TRUE(panel_api::activate(*menu.find("volume-item-slider")));
+    EXPECT_EQ(panel->config().items, (std::vector<VolumeItem>{icon, percent}));
+    menu = panel->popup_menu({}, {});
+    EXPECT_FALSE(menu.find("volume-stretch")->enabled);
+    EXPECT_FALSE(panel_api::activate(*menu.find("volume-stretch")));
+    EXPECT_FALSE(panel->config().stretch);
+    EXPECT_EQ(menu.find("volume-item-slider")->icon, "");
+
+    // Shown again in its canonical place; the saved form follows.
+    ASSERT_TRUE(panel_api::activate(*menu.find("volume-item-slider")));
+    EXPECT_EQ(panel->config().items, (std::vector<VolumeItem>{icon, slider, percent}));
+    ASSERT_TRUE(panel_api::activate(*panel->popup_menu({}, {}).find("volume-stretch")));
+    EXPECT_TRUE(panel->config().stretch);
+    EXPECT_EQ(panel->dump()["stretch"], Json(true));
+}
+
+TEST(VolumePanelView, PiecesOnceEachSpacersEveryTimeAndSizeFloors) {
+    const auto& kind = *dock::find_panel_kind("volume");
+    VolumeConfig c = volume_default();
+    c.items = {spacer, icon, slider, icon, spacer, percent};
+    c.chrome.min_width = -5;
+    c.chrome.min_height = 64;
+    VolumePanel panel(kind, {}, c);
+    EXPECT_EQ(panel.pieces(), (QStringList{"spacer", "icon", "slider", "spacer", "percent"}));
+    EXPECT_EQ(panel.min_size().width, 0);
+    EXPECT_EQ(panel.min_size().height, 64);
+    VolumePanel plain(kind, {}, volume_default());
+    EXPECT_EQ(plain.min_size().width, 40);
+    EXPECT_EQ(plain.min_size().height, 40);
+    // Without a player nothing is sent and nothing breaks.
+    plain.wheel(1, 0, false);
+    plain.toggleMute();
+    EXPECT_EQ(plain.redraws(), 0u);
+}
+
+TEST(VolumePresets, FaderAndIconOnly) {
+    auto presets = volume_presets();
+    ASSERT_EQ(presets.size(), 2u);
+    EXPECT_STREQ(presets[0].label_id, "volume-preset-fader");
+    EXPECT_EQ(presets[0].config.items, (std::vector<VolumeItem>{slider, percent}));
+    EXPECT_TRUE(presets[0].config.stretch);
+    EXPECT_TRUE(presets[0].config.percent_db);
+    EXPECT_STREQ(presets[1].label_id, "volume-preset-icon-only");
+    EXPECT_EQ(presets[1].config.items, (std::vector<VolumeItem>{icon}));
+    EXPECT_EQ(presets[1].config.align, core::Align::center);
+    EXPECT_EQ(presets[1].config.chrome, core::PanelChrome{});
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ dock::PanelFactory make_filter(const KindFactoryInputs&) {
 dock::PanelFactory make_search(const KindFactoryInputs&) {
     return panels::search_panel_factory();
 }
+dock::PanelFactory make_volume(const KindFactoryInputs&) {
+    return panels::volume_panel_factory();
+}
+dock::PanelFactory make_track_info(const KindFactoryInputs&) {
+    return panels::track_info_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -46,14 +52,14 @@ struct KindRow {
 // The registry's names; the order carries no meaning beyond being stable.
 // clang-format off
 constexpr KindRow kKinds[] = {
-    {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info"},
+    {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
-    {"volume"},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
+    {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
     {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},
 };

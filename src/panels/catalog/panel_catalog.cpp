@@ -30,11 +30,11 @@ constexpr CatalogItem kArrangement[] = {
 };
 
 constexpr CatalogItem kControls[] = {
-    {"panel-catalog-track-info", "track info", "icons/info.svg", nullptr, P1},
+    {"panel-catalog-track-info", "track info", "icons/info.svg", new_track_info_panel, P1},
     {"panel-catalog-status", "status", "icons/hash.svg", nullptr, P1},
     {"panel-title-playback", "playback", "icons/play.svg", new_transport_panel, P1},
     {"panel-catalog-seek", "seek", "icons/fast-forward.svg", new_seek_panel, P1},
-    {"panel-title-volume", "volume", "icons/volume-2.svg", nullptr, P1},
+    {"panel-title-volume", "volume", "icons/volume-2.svg", new_volume_panel, P1},
     {"panel-catalog-custom-controls", "custom controls", "icons/square-dashed.svg", nullptr, P1},
 };
 

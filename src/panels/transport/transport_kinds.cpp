@@ -7,6 +7,8 @@
 #include "dock/tree/dock_area.h"
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
+#include "panels/transport/track_info/track_info_panel.h"
+#include "panels/transport/volume/volume_panel.h"
 
 namespace zyv::panels {
 namespace {
@@ -69,6 +71,40 @@ dock::PanelFactory seek_panel_factory() {
             kind_named("seek"), context_of(area),
             saved_config(info, "zyv_panels::transport::seek::SeekConfig", sk::seek_config_from_json,
                          sk::seek_config_default()));
+    };
+}
+
+std::shared_ptr<panel_api::PanelView> new_volume_panel(const panel_api::PanelContext& context,
+                                                       QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<transport::volume::VolumePanel>(kind_named("volume"), context,
+                                                            transport::volume::volume_default());
+}
+
+dock::PanelFactory volume_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        namespace vo = transport::volume;
+        return std::make_shared<vo::VolumePanel>(
+            kind_named("volume"), context_of(area),
+            saved_config(info, "zyv_panels::transport::volume::VolumeConfig",
+                         vo::volume_config_from_json, vo::volume_default()));
+    };
+}
+
+std::shared_ptr<panel_api::PanelView> new_track_info_panel(const panel_api::PanelContext& context,
+                                                           QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<transport::track_info::TrackInfoPanel>(
+        kind_named("track info"), context, transport::track_info::track_info_default());
+}
+
+dock::PanelFactory track_info_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        namespace ti = transport::track_info;
+        return std::make_shared<ti::TrackInfoPanel>(
+            kind_named("track info"), context_of(area),
+            saved_config(info, "zyv_panels::transport::track_info::TrackInfoConfig",
+                         ti::track_info_config_from_json, ti::track_info_default()));
     };
 }
 

@@ -22,5 +22,13 @@ std::shared_ptr<panel_api::PanelView> new_seek_panel(const panel_api::PanelConte
                                                      QPointer<QObject> workspace,
                                                      panel_api::WindowId window);
 dock::PanelFactory seek_panel_factory();
+std::shared_ptr<panel_api::PanelView> new_volume_panel(const panel_api::PanelContext& context,
+                                                       QPointer<QObject> workspace,
+                                                       panel_api::WindowId window);
+dock::PanelFactory volume_panel_factory();
+std::shared_ptr<panel_api::PanelView> new_track_info_panel(const panel_api::PanelContext& context,
+                                                           QPointer<QObject> workspace,
+                                                           panel_api::WindowId window);
+dock::PanelFactory track_info_panel_factory();
 
 }  // namespace zyv::panels

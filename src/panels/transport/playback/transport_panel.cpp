@@ -132,8 +132,7 @@ const QVariantList& TransportPanel::qml_buttons() {
 }
 
 QString TransportPanel::percent_text() const {
-    return QString::fromStdString(
-        i18n::format_percent(double(volume_percent(snapshot_.volume)) / 100.0));
+    return QString::fromStdString(i18n::format_percent(double(volume_percent(snapshot_.volume))));
 }
 
 QPointF TransportPanel::popup_point() const {

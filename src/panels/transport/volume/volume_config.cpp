@@ -95,4 +95,26 @@ base::Result<VolumeConfig> volume_config_from_json(const core::Json& value) {
     return volume_config_from_dump(std::move(*dump));
 }
 
+std::span<const panel_api::PieceRow<VolumeItem>> volume_piece_table() {
+    static constexpr panel_api::PieceRow<VolumeItem> kTable[] = {
+        {V::icon, "icons/volume-2.svg", "volume-item-icon", false},
+        {V::slider, "icons/sliders-horizontal.svg", "volume-item-slider", false},
+        {V::percent, nullptr, "volume-item-percent", false},
+        {V::spacer, "icons/move-horizontal.svg", "head-piece-spacer", true},
+    };
+    return kTable;
+}
+
+std::vector<VolumePreset> volume_presets() {
+    VolumeConfig fader = volume_default();
+    fader.items = {V::slider, V::percent};
+    fader.stretch = true;
+    fader.percent_db = true;
+    VolumeConfig icon_only = volume_default();
+    icon_only.items = {V::icon};
+    icon_only.align = core::Align::center;
+    return {{"volume-preset-fader", std::move(fader)},
+            {"volume-preset-icon-only", std::move(icon_only)}};
+}
+
 }  // namespace zyv::panels::transport::volume

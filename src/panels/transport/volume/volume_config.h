@@ -5,6 +5,7 @@
 // percent switches.
 
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/json/codec.h"
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
+#include "panel_api/arrangement/toggle_chips.h"
 
 namespace zyv::panels::transport::volume {
 
@@ -48,8 +50,18 @@ struct VolumeConfigDump {
     ZYV_RECORD(VolumeConfigDump)
 };
 
+/// The four placeable pieces in their canonical order; only the spacer
+/// repeats.
+std::span<const panel_api::PieceRow<VolumeItem>> volume_piece_table();
+
 VolumeConfig volume_default();
 VolumeConfig volume_config_from_dump(VolumeConfigDump dump);
 base::Result<VolumeConfig> volume_config_from_json(const core::Json& value);
+
+struct VolumePreset {
+    const char* label_id;
+    VolumeConfig config;
+};
+std::vector<VolumePreset> volume_presets();
 
 }  // namespace zyv::panels::transport::volume

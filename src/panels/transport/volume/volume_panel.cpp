@@ -1,0 +1,163 @@
+#include "panels/transport/volume/volume_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/format.h"
+#include "i18n/messages.h"
+#include "panels/transport/volume_math.h"
+
+namespace zyv::panels::transport::volume {
+
+using V = VolumeItem;
+
+namespace {
+
+bool holds(const std::vector<V>& items, V item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+}  // namespace
+
+std::string volume_readout(float volume, bool decibels) {
+    if (decibels) return volume_db_text(volume);
+    return i18n::format_percent(double(volume_percent(volume)));
+}
+
+std::string volume_icon(float volume, bool muted) {
+    if (muted) return "icons/volume-x.svg";
+    return volume > 0.5f ? "icons/volume-2.svg" : "icons/volume-1.svg";
+}
+
+std::string volume_tooltip(const VolumeConfig& config, float volume, bool muted) {
+    if (holds(config.items, V::percent))
+        return i18n::tr(muted ? "volume-tip-unmute" : "volume-tip-mute");
+    return i18n::tr(muted ? "volume-tip-unmute-level" : "volume-tip-mute-level",
+                    {{"level", volume_readout(volume, config.percent_db)}});
+}
+
+VolumePanel::VolumePanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                         VolumeConfig config)
+    : KindPanel(kind, std::move(config), context.tab_hosts), context_(std::move(context)) {
+    if (context_.player) {
+        snapshot_ = context_.player->transport_snapshot();
+        connect(context_.player.data(), &services::Player::changed, this, &VolumePanel::on_player);
+    }
+}
+
+QUrl VolumePanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/VolumePanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> VolumePanel::duplicate() const {
+    return std::make_shared<VolumePanel>(kind(), context_, config());
+}
+
+void VolumePanel::on_player() {
+    auto next = context_.player->transport_snapshot();
+    if (next == snapshot_) return;
+    snapshot_ = std::move(next);
+    redraw();
+}
+
+void VolumePanel::redraw() {
+    ++redraws_;
+    Q_EMIT drawn();
+}
+
+QStringList VolumePanel::pieces() const {
+    QStringList out;
+    std::vector<V> seen;
+    for (V v : config().items) {
+        if (v != V::spacer) {
+            if (holds(seen, v)) continue;
+            seen.push_back(v);
+        }
+        out.push_back(QString::fromLatin1(std::string(core::enum_text(v)).c_str()));
+    }
+    return out;
+}
+
+qreal VolumePanel::fraction() const {
+    const float v = snapshot_.volume;
+    return std::isfinite(v) ? std::clamp(double(v), 0.0, 1.0) : 0.0;
+}
+
+QString VolumePanel::icon_path() const {
+    return QString::fromStdString(volume_icon(snapshot_.volume, snapshot_.muted));
+}
+
+QString VolumePanel::tooltip() const {
+    return QString::fromStdString(volume_tooltip(config(), snapshot_.volume, snapshot_.muted));
+}
+
+QString VolumePanel::readout() const {
+    return QString::fromStdString(volume_readout(snapshot_.volume, config().percent_db));
+}
+
+void VolumePanel::toggleMute() {
+    if (context_.player) context_.player->toggle_mute();
+}
+
+void VolumePanel::setVolumeFraction(qreal fraction) {
+    if (!context_.player || !std::isfinite(fraction)) return;
+    context_.player->set_volume(float(std::clamp(fraction, 0.0, 1.0)));
+}
+
+void VolumePanel::wheel(qreal lines, qreal pixels, bool pixel_delta) {
+    if (!context_.player) return;
+    context_.player->set_volume(
+        wheel_volume(snapshot_.volume, pixel_delta ? wheel_lines_of_pixels(pixels) : lines));
+}
+
+void VolumePanel::toggle_piece(VolumeItem item) {
+    static const auto order = [] {
+        std::vector<V> v;
+        for (const auto& row : volume_piece_table()) v.push_back(row.piece);
+        return v;
+    }();
+    const V group[] = {item};
+    edit_config([&](VolumeConfig& c) {
+        panel_api::toggle_piece_group<V>(c.items, remembered_, group, order);
+    });
+    redraw();
+}
+
+void VolumePanel::toggle_stretch() {
+    edit_config([](VolumeConfig& c) { c.stretch = !c.stretch; });
+    redraw();
+}
+
+panel_api::Menu VolumePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    static const std::pair<const char*, V> entries[] = {
+        {"volume-item-icon", V::icon},
+        {"volume-item-slider", V::slider},
+        {"volume-item-percent", V::percent},
+    };
+    panel_api::Menu own;
+    const auto& items = config().items;
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    auto self_of = [](const std::weak_ptr<panel_api::PanelView>& w) {
+        return std::static_pointer_cast<VolumePanel>(w.lock());
+    };
+    for (auto [id, item] : entries) {
+        own.action(id, i18n::tr(id), holds(items, item) ? "icons/check.svg" : "",
+                   [weak, item, self_of] {
+                       if (auto self = self_of(weak)) self->toggle_piece(item);
+                   });
+    }
+    panel_api::MenuEntry stretch;
+    stretch.id = "volume-stretch";
+    stretch.label = i18n::tr("volume-stretch");
+    stretch.icon = config().stretch ? "icons/check.svg" : "";
+    stretch.enabled = holds(items, V::slider);
+    stretch.action = [weak, self_of] {
+        if (auto self = self_of(weak)) self->toggle_stretch();
+    };
+    own.add(std::move(stretch));
+    own.separator();
+    for (auto& e : menu.entries()) own.add(std::move(e));
+    return own;
+}
+
+}  // namespace zyv::panels::transport::volume
