@@ -146,10 +146,34 @@ TEST(TrackColumns, CatalogueOrderAndMembership) {
     EXPECT_EQ(visible_column_ids(common),
               (std::vector<std::string>{"cover", "name", "artist", "album", "duration"}));
     EXPECT_EQ(common[3].label, i18n::tr("head-piece-artist"));
-    const auto queue = queue_track_columns();
-    ASSERT_EQ(queue.size(), 11u);
-    EXPECT_EQ(queue[8].id, "plays");
-    EXPECT_EQ(queue[9].id, "rating");
+
+    struct Kind {
+        const char* name;
+        std::vector<TrackColumn> catalogue;
+        std::size_t size;
+        std::vector<std::string> on;
+    };
+    const Kind kinds[] = {
+        {"queue", queue_track_columns(), 11, {"number", "name", "artist"}},
+        {"playlists", playlists_track_columns(), 12,
+         {"number", "name", "artist", "rating", "favourite"}},
+        {"history", history_track_columns(), 13,
+         {"name", "artist", "plays", "lastplayed", "rating", "favourite"}},
+        {"bookmarks", default_track_columns(), 10,
+         {"cover", "name", "artist", "album", "duration"}},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(kind.catalogue.size(), kind.size) << kind.name;
+        EXPECT_EQ(visible_column_ids(kind.catalogue), kind.on) << kind.name;
+        EXPECT_EQ(kind.catalogue.front().id, "cover") << kind.name;
+        EXPECT_EQ(kind.catalogue.back().id, "favourite") << kind.name;
+    }
+    const auto history = history_track_columns();
+    EXPECT_EQ(history[9].id, "plays");
+    EXPECT_EQ(history[10].id, "lastplayed");
+    EXPECT_EQ(history[10].label, i18n::tr("history-column-last-played"));
+    EXPECT_TRUE(drawn_column_ids(common, {"Cover", "lastplayed"}).empty())
+        << "keys match exactly, and a key of another kind draws nothing";
 
     EXPECT_EQ(drawn_column_ids(common, {"duration", "name", "name", "nope"}),
               (std::vector<std::string>{"name", "duration"}));

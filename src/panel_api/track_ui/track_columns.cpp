@@ -45,26 +45,45 @@ CellLook fixed(std::string id, std::string text, float width) {
 
 }  // namespace
 
-std::vector<TrackColumn> default_track_columns() {
-    return {column("cover", "columns-cover", true),
-            column("number", "columns-number", false),
-            column("name", "columns-name", true),
-            column("artist", "head-piece-artist", true),
-            column("album", "head-piece-album", true),
-            column("year", "head-piece-year", false),
-            column("genre", "head-piece-genre", false),
-            column("duration", "info-item-duration", true),
-            column("rating", "info-item-rating", false),
-            column("favourite", "info-item-favourite", false)};
+namespace {
+
+// One row per column a list kind may show, in display order; per kind '-' is
+// absent, 'o' present but off, 'X' on in a fresh panel. Kinds: queue,
+// playlists, history, bookmarks.
+struct ColumnRow {
+    const char* id;
+    const char* label;
+    const char* kinds;
+};
+constexpr ColumnRow kColumnRows[] = {
+    {"cover", "columns-cover", "oooX"},
+    {"number", "columns-number", "XXoo"},
+    {"name", "columns-name", "XXXX"},
+    {"artist", "head-piece-artist", "XXXX"},
+    {"album", "head-piece-album", "oooX"},
+    {"year", "head-piece-year", "oooo"},
+    {"genre", "head-piece-genre", "oooo"},
+    {"duration", "info-item-duration", "oooX"},
+    {"source", "columns-source", "-oo-"},
+    {"plays", "status-item-plays", "ooX-"},
+    {"lastplayed", "history-column-last-played", "--X-"},
+    {"rating", "info-item-rating", "oXXo"},
+    {"favourite", "info-item-favourite", "oXXo"},
+};
+
+std::vector<TrackColumn> catalogue_of(int kind) {
+    std::vector<TrackColumn> out;
+    for (const auto& row : kColumnRows)
+        if (row.kinds[kind] != '-') out.push_back(column(row.id, row.label, row.kinds[kind] == 'X'));
+    return out;
 }
 
-std::vector<TrackColumn> queue_track_columns() {
-    auto list = default_track_columns();
-    auto at = std::find_if(list.begin(), list.end(),
-                           [](const TrackColumn& c) { return c.id == "rating"; });
-    list.insert(at, column("plays", "status-item-plays", false));
-    return list;
-}
+}  // namespace
+
+std::vector<TrackColumn> queue_track_columns() { return catalogue_of(0); }
+std::vector<TrackColumn> playlists_track_columns() { return catalogue_of(1); }
+std::vector<TrackColumn> history_track_columns() { return catalogue_of(2); }
+std::vector<TrackColumn> default_track_columns() { return catalogue_of(3); }
 
 std::vector<std::string> visible_column_ids(const std::vector<TrackColumn>& catalogue) {
     std::vector<std::string> out;

@@ -21,11 +21,14 @@ struct TrackColumn {
     bool visible = false;  // on in a fresh panel
 };
 
-/// The common catalogue: cover, number, name, artist, album, year, genre,
-/// duration, rating, favourite.
+/// The bookmarks panel's catalogue: cover, number, name, artist, album, year,
+/// genre, duration, rating, favourite.
 std::vector<TrackColumn> default_track_columns();
-/// The queue's: the common one with "plays" between duration and rating.
+/// The queue's (no source or last played), the playlists' (no last played)
+/// and the history's (every column); each kind has its own defaults.
 std::vector<TrackColumn> queue_track_columns();
+std::vector<TrackColumn> playlists_track_columns();
+std::vector<TrackColumn> history_track_columns();
 /// The ids of the columns on by default, in catalogue order.
 std::vector<std::string> visible_column_ids(const std::vector<TrackColumn>& catalogue);
 /// The ids a row draws: catalogue entries whose id `columns` holds, in
