@@ -1,15 +1,17 @@
 // The framework's QML components on the offscreen platform: the fallback
 // title bar, the panel surface, the seek hover layer, the transport row and
-// the track row's cells, the album head rows; and every icon the shared
-// components draw.
+// the track row's cells, the album head rows, the hover-card slot; and every
+// icon the shared components draw.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include "core/store/live_settings.h"
 #include "panel_api/group_head/head_values.h"
+#include "panel_api/helpers/view_objects.h"
 #include "panel_api/strip/seek_hover.h"
 #include "panel_api/transport/mini_transport.h"
 #include "panel_api/windows/frame_look.h"
@@ -17,6 +19,7 @@
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
+#include "library/support/temp_dir.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -320,6 +323,43 @@ TEST_F(Components, AlbumHeadRows) {
     EXPECT_TRUE(test::find_named(head_row, "album-head-0-placeholder")->isVisible())
         << "no art path: the placeholder";
     window->grabWindow().save(QStringLiteral(ZYV_BINARY_DIR "/album-head-rows.png"));
+}
+
+TEST_F(Components, HoverCardsDrawTheirOpeningValuesWithTheirTypesView) {
+    library::testing_support::TempDir dir;
+    const QString view = QString::fromStdString((dir.path() / "TotalsCard.qml").string());
+    {
+        QFile f(view);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick\nText { property var card; objectName: \"totals-text\"\n"
+                " text: card ? card.content.title + \": \" + card.content.tracks : \"\" }\n");
+    }
+    register_hover_card_view("test::TotalsTooltip", QUrl::fromLocalFile(view));
+    QObject owner;
+    EXPECT_EQ(new_hover_card(&owner, "test::Unknown", {}), nullptr)
+        << "a type nobody registered makes no card";
+
+    QVariantMap totals{{"title", "Library"}, {"tracks", 12}};
+    auto* first = new_hover_card(&owner, "test::TotalsTooltip", totals);
+    ASSERT_NE(first, nullptr);
+    totals["tracks"] = 13;  // the library changed after the card opened
+    auto* second = new_hover_card(&owner, "test::TotalsTooltip", totals);
+
+    auto root = make("HoverCardView { objectName: \"slot\" }");
+    ASSERT_TRUE(root);
+    auto* slot = test::find_named(root.get(), "slot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->isVisible()) << "no card, no slot";
+    for (auto [card, expected] : {std::pair{first, "Library: 12"}, {second, "Library: 13"}}) {
+        slot->setProperty("card", QVariant::fromValue<QObject*>(card));
+        QQuickItem* text = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            text = test::find_named(slot, "totals-text");
+            return text && text->property("text").toString() == expected;
+        })) << expected;
+        EXPECT_TRUE(slot->isVisible());
+        EXPECT_GT(slot->width(), text->width()) << "the card pads its view";
+    }
 }
 
 TEST(Icons, EveryIconTheSharedComponentsNameDraws) {

@@ -8,6 +8,7 @@
 #include "i18n/messages.h"
 #include "library_rig.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
+#include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/openers/app_callbacks.h"
 
 namespace zyv::panel_api {
@@ -184,6 +185,70 @@ TEST_F(BookmarkMenus, ColourChecksAndWrites) {
     activate(*colours({red}).find("bookmark-color-accent"));
     EXPECT_FALSE(catalogue->catalog_bookmark(red)->color) << "the accent stores no colour";
     EXPECT_EQ(bookmark_color_table()[5].hex, std::string("#0090ff"));
+}
+
+TEST(StripMarks, HoverShowsOneChipAndAGoneMarkDropsIt) {
+    StripMarks marks;
+    QSignalSpy hovered(&marks, &StripMarks::hoverChanged);
+    const library::TrackLocation track{nullptr, "/m/a.flac", 0};
+    marks.set_marks({}, track,
+                    bookmark_marks({bookmark(7, 30000, "  Solo "), bookmark(8, 90000, " ")}, 120.0,
+                                   kAccent),
+                    cue_marks({{3, 60000}}, 120.0), kNoWindow);
+    ASSERT_EQ(marks.qml_bookmarks().size(), 2);
+    EXPECT_EQ(marks.qml_bookmarks()[0].toMap()["id"], "7") << "ids reach QML as texts";
+    EXPECT_FLOAT_EQ(marks.qml_bookmarks()[1].toMap()["fraction"].toFloat(), 0.75f);
+    EXPECT_TRUE(marks.qml_bookmark_chip().isEmpty());
+    EXPECT_FALSE(marks.on_mark());
+
+    marks.hoverBookmark("7", true);
+    EXPECT_TRUE(marks.on_mark());
+    EXPECT_EQ(marks.qml_bookmark_chip()["name"], "Solo");
+    EXPECT_EQ(marks.qml_bookmark_chip()["time"], "0:30");
+    marks.hoverBookmark("8", true);
+    EXPECT_EQ(marks.qml_bookmark_chip()["name"], "") << "a blank name shows the time alone";
+    EXPECT_EQ(marks.qml_bookmark_chip()["time"], "1:30");
+    marks.hoverBookmark("7", false);
+    EXPECT_EQ(marks.hovered_bookmark(), 8) << "leaving another mark keeps this one";
+    marks.hoverCue("3", true);
+    EXPECT_EQ(marks.qml_cue_chip()["time"], "1:00");
+    EXPECT_TRUE(marks.qml_bookmark_chip().size() > 0) << "bookmark and cue hovers are apart";
+
+    // The strip redraws without bookmark 8: its chip goes, the cue's stays.
+    const int before = hovered.count();
+    marks.set_marks({}, track, bookmark_marks({bookmark(7, 30000)}, 120.0, kAccent),
+                    cue_marks({{3, 60000}}, 120.0), kNoWindow);
+    EXPECT_GT(hovered.count(), before);
+    EXPECT_FALSE(marks.hovered_bookmark());
+    EXPECT_TRUE(marks.qml_bookmark_chip().isEmpty());
+    EXPECT_EQ(marks.hovered_cue(), 3u);
+    marks.set_marks({}, track, {}, {}, kNoWindow);
+    EXPECT_FALSE(marks.on_mark());
+
+    // Texts that are not ids, and ids of no mark, do nothing.
+    marks.hoverBookmark("x", true);
+    marks.hoverCue("-1", true);
+    EXPECT_FALSE(marks.on_mark());
+    EXPECT_EQ(marks.bookmarkMenu("7"), nullptr);
+    EXPECT_EQ(marks.cueMenu("nope"), nullptr);
+}
+
+TEST(StripMarks, TheCueMenuRemovesThatCue) {
+    services::Cues cues;
+    const library::TrackLocation track{nullptr, "/m/a.flac", 0};
+    cues.insert_marker(track, 10000);
+    cues.insert_marker(track, 50000);
+    PanelContext context;
+    context.cues = &cues;
+    StripMarks marks;
+    marks.set_marks(context, track, {}, cue_marks(cues.markers(track), 100.0), kNoWindow);
+    const auto second = cues.markers(track)[1].id;
+    auto menu = marks.cue_menu_of(second);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu.entries()[0].id, "cue-menu-remove");
+    menu.entries()[0].action();
+    ASSERT_EQ(cues.markers(track).size(), 1u);
+    EXPECT_EQ(cues.markers(track)[0].position_ms, 10000u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "panels/transport/track_info/track_info_panel.h"
 #include "panels/transport/volume/volume_panel.h"
 #include "panels/transport/transport_kinds.h"
+#include "services/cues/cues.h"
 #include "services/player/player_rig.h"
 
 namespace zyv::panels::transport {
@@ -165,6 +166,61 @@ TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
     ASSERT_GE(strip->vertices().size(), 6u);
     EXPECT_NEAR(strip->vertices().back().x, strip->width() * 0.75, 3.0);
     if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab_seek.save(QString(keep) + "/seek.png");
+}
+
+TEST_F(TransportQml, CueSlotsShowTheirChipSeekAndOpenTheirMenu) {
+    services::Cues cues;
+    context.cues = &cues;
+    queue_paused_track();
+    const auto np = player->now_playing();
+    const library::TrackLocation track{library::source_name(np->item.source), np->item.path,
+                                       np->item.sub_track};
+    cues.insert_marker(track, 300000);
+    auto panel = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                        seek::seek_config_default());
+    ASSERT_TRUE(show("SeekStripPanel", panel.get(), 600, 40));
+    const auto id = QString::number(cues.markers(track)[0].id);
+    QQuickItem* slot = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        slot = test::find_named(window, "cue-slot-" + id);
+        return slot && slot->width() == 16;
+    }));
+    auto* strip = test::find_named<seek::SeekStripItem>(window, "seek-strip");
+    ASSERT_NE(strip, nullptr);
+    // Centred on the mark, over the strip's upper half.
+    EXPECT_NEAR(slot->x() + 8, strip->width() * 0.5, 1.0);
+    EXPECT_EQ(slot->y(), 0);
+    EXPECT_NEAR(slot->height(), strip->height() / 2, 0.5);
+
+    auto* chip = test::find_named(window, "cue-chip");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_FALSE(chip->isVisible());
+    QTest::mouseMove(window, centre(slot));
+    ASSERT_TRUE(test::wait_until([&] { return panel->marks()->hovered_cue().has_value(); }))
+        << "hover on the slot";
+    ASSERT_TRUE(test::wait_until([&] { return chip->isVisible(); }));
+    auto* time = test::find_named(chip, "chip-time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->property("text").toString(), "5:00");
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
+        window->grabWindow().save(QString(keep) + "/seek_cue_chip.png");
+
+    QTest::mousePress(window, Qt::LeftButton, {}, centre(slot));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(slot));
+    ASSERT_TRUE(test::wait_until(
+        [&] { return std::abs(player->now_playing()->position - 300) <= 1; }, 5000))
+        << "a press on the cue seeks there, not to where the strip was pressed";
+
+    QTest::mousePress(window, Qt::RightButton, {}, centre(slot));
+    auto* menu = test::find_named<QObject>(window, "mark-menu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return menu->property("opened").toBool(); }));
+    auto* remove = test::find_named(window, "cue-menu-remove");
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(remove));
+    ASSERT_TRUE(test::wait_until([&] { return cues.markers(track).empty(); }));
+    EXPECT_TRUE(test::wait_until([&] { return !test::find_named(window, "cue-slot-" + id); }))
+        << "the slot goes with its cue";
 }
 
 TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {

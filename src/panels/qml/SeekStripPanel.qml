@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zyv.Kit
+import Zyv.PanelApi
 import Zyv.Panels
 
 // The seek strip: rows of pieces top to bottom; the row holding the strip
@@ -105,8 +106,15 @@ Item {
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                         }
+                        Loader {
+                            active: piece.isStrip
+                            visible: !!view.panel && view.panel.mode === 1
+                            anchors.fill: parent
+                            sourceComponent: MarkOverlay { marks: view.panel ? view.panel.marks : null }
+                        }
                         Rectangle {
                             visible: piece.isStrip && hover.containsMouse && hoverLabel.text.length > 0
+                                     && !(view.panel && view.panel.marks.onMark)
                             x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
                             y: -height - 2
                             z: 10

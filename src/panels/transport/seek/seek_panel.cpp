@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/messages.h"
+#include "services/cues/cues.h"
 #include "panel_api/menu/window_entries.h"
 #include "panels/transport/seek/seek_texts.h"
 
@@ -42,6 +43,16 @@ SeekStripPanel::SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelCont
       now_(std::move(now)) {
     if (!now_) now_ = [] { return std::chrono::steady_clock::now(); };
     built_ = now_();
+    marks_ = new panel_api::StripMarks(this);
+    if (context_.cues)
+        connect(context_.cues.data(), &services::Cues::markers_changed, this,
+                [this](const QString& source, const QString& path, int sub) {
+                    if (!cues_for_ || cues_for_->source != source.toStdString() ||
+                        cues_for_->path != path.toStdString() || int(cues_for_->sub_track) != sub)
+                        return;
+                    cues_for_.reset();
+                    redraw();
+                });
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this,
                 &SeekStripPanel::on_player);
@@ -83,22 +94,65 @@ SeekMode SeekStripPanel::mode() const {
     return np->live_timing ? SeekMode::station_tape : SeekMode::station_waiting;
 }
 
+namespace {
+
+zyv::library::TrackLocation location_of(const services::ItemKey& item) {
+    return {zyv::library::source_name(item.source), item.path, item.sub_track};
+}
+
+}  // namespace
+
 const std::vector<float>& SeekStripPanel::bookmark_fractions(const services::NowPlaying& np) {
     if (!bookmarks_for_ || !(*bookmarks_for_ == np.item)) {
         bookmarks_for_ = np.item;
-        bookmark_ms_.clear();
-        if (context_.library) {
-            library::TrackLocation at{library::source_name(np.item.source), np.item.path,
-                                      np.item.sub_track};
-            for (const auto& b : context_.library->catalog_bookmarks_of(at))
-                bookmark_ms_.push_back(b.position_ms);
-        }
+        bookmark_cache_.clear();
+        if (context_.library) bookmark_cache_ = context_.library->catalog_bookmarks_of(location_of(np.item));
     }
     bookmark_fracs_.clear();
     if (np.duration && *np.duration > 0)
-        for (auto ms : bookmark_ms_)
-            bookmark_fracs_.push_back(float(double(ms) / 1000.0 / *np.duration));
+        for (const auto& b : bookmark_cache_)
+            bookmark_fracs_.push_back(float(double(b.position_ms) / 1000.0 / *np.duration));
     return bookmark_fracs_;
+}
+
+const std::vector<float>& SeekStripPanel::cue_fractions(const services::NowPlaying& np) {
+    if (!cues_for_ || !(*cues_for_ == np.item)) {
+        cues_for_ = np.item;
+        cue_cache_.clear();
+        if (context_.cues) cue_cache_ = context_.cues->markers(location_of(np.item));
+    }
+    cue_fracs_.clear();
+    for (const auto& m : panel_api::cue_marks(cue_cache_, np.duration))
+        cue_fracs_.push_back(m.fraction);
+    return cue_fracs_;
+}
+
+// The overlay's slots follow what the strip drew; unchanged marks leave it
+// alone, so a hovered slot keeps its hover across redraws.
+void SeekStripPanel::update_marks(const services::NowPlaying* np) {
+    std::vector<panel_api::BookmarkMark> bookmarks;
+    std::vector<panel_api::CueMark> cues;
+    zyv::library::TrackLocation at;
+    if (np && !np->live && np->duration && *np->duration > 0) {
+        at = location_of(np->item);
+        if (config().bookmarks) bookmarks = panel_api::bookmark_marks(bookmark_cache_, np->duration, {});
+        cues = panel_api::cue_marks(cue_cache_, np->duration);
+    }
+    const auto& kept_b = marks_->bookmark_marks();
+    const auto& kept_c = marks_->cue_marks();
+    const bool same =
+        std::equal(bookmarks.begin(), bookmarks.end(), kept_b.begin(), kept_b.end(),
+                   [](const auto& a, const auto& b) {
+                       return a.id == b.id && a.fraction == b.fraction && a.name == b.name &&
+                              a.position_ms == b.position_ms;
+                   }) &&
+        std::equal(cues.begin(), cues.end(), kept_c.begin(), kept_c.end(),
+                   [](const auto& a, const auto& b) {
+                       return a.id == b.id && a.fraction == b.fraction;
+                   });
+    if (same) return;
+    marks_->set_marks(context_, std::move(at), std::move(bookmarks), std::move(cues),
+                      panel_api::kNoWindow);
 }
 
 void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
@@ -106,6 +160,7 @@ void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
     painted_ = StripBounds{0, 0, width, height};
     auto* p = context_.player.data();
     auto np = p ? p->now_playing() : std::nullopt;
+    if (!np || np->live) update_marks(nullptr);
     if (!np) return;
     const double clock = std::chrono::duration<double>(now_() - built_).count();
     const bool dim = np->live && !p->is_playing();
@@ -136,6 +191,8 @@ void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
     }
     in.ab = ab;
     if (config().bookmarks) in.bookmarks = bookmark_fractions(*np);
+    in.cues = cue_fractions(*np);
+    update_marks(&*np);  // now with this entry's caches
     paint_seek_line(b, look, in, out);
 }
 

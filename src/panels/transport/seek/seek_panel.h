@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "dock/kinds/kind_panel.h"
+#include "panel_api/bookmark_ui/strip_marks.h"
 #include "panel_api/panel/panel_context.h"
 #include "panels/transport/seek/seek_config.h"
 #include "panels/transport/seek/seek_paint.h"
@@ -46,6 +47,7 @@ class SeekStripPanel : public dock::KindPanel<SeekConfig> {
     Q_PROPERTY(bool behind READ behind_live NOTIFY drawn)
     Q_PROPERTY(QVariantMap liveBadge READ live_badge NOTIFY drawn)
     Q_PROPERTY(double duration READ duration_secs NOTIFY drawn)
+    Q_PROPERTY(zyv::panel_api::StripMarks* marks READ marks CONSTANT)
 public:
     SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelContext context, SeekConfig config,
                    std::function<std::chrono::steady_clock::time_point()> now = {});
@@ -65,6 +67,8 @@ public:
     void go_live();
     std::uint64_t redraws() const { return redraws_; }
     float painted_width() const { return painted_ ? painted_->width : 0; }
+    /// The hit slots of the shown file's bookmarks and cues.
+    panel_api::StripMarks* marks() const { return marks_; }
 
     QVariantList qml_rows() const;
     int qml_mode() const { return int(mode()); }
@@ -86,6 +90,8 @@ private:
     void on_player();
     void redraw();
     const std::vector<float>& bookmark_fractions(const services::NowPlaying& np);
+    const std::vector<float>& cue_fractions(const services::NowPlaying& np);
+    void update_marks(const services::NowPlaying* np);
 
     panel_api::PanelContext context_;
     std::function<std::chrono::steady_clock::time_point()> now_;
@@ -94,8 +100,11 @@ private:
     SeekRenderKey key_;
     std::optional<StripBounds> painted_;
     std::optional<services::ItemKey> bookmarks_for_;
-    std::vector<std::int64_t> bookmark_ms_;
-    std::vector<float> bookmark_fracs_, song_fracs_, cut_fracs_;
+    std::vector<zyv::library::Bookmark> bookmark_cache_;
+    std::optional<services::ItemKey> cues_for_;
+    std::vector<services::CueMarker> cue_cache_;
+    std::vector<float> bookmark_fracs_, cue_fracs_, song_fracs_, cut_fracs_;
+    panel_api::StripMarks* marks_ = nullptr;  // child
     std::uint64_t redraws_ = 0;
 };
 
