@@ -34,8 +34,6 @@ design::Color from_qcolor(const QColor& c) {
 }
 
 ThemeAttached::ThemeAttached(QObject* owner) : QObject(owner) {
-    // Whatever changed, the palette in force is read again.
-    connect(this, &ThemeAttached::changed, this, [this] { themed_.reset(); });
     if (auto* window = qobject_cast<QQuickWindow*>(owner)) {
         bind_window(window);
         return;
@@ -67,13 +65,20 @@ ThemeAttached::ThemeAttached(QObject* owner) : QObject(owner) {
     bind_window(nullptr);
 }
 
+void ThemeAttached::refresh() {
+    // Whatever changed, the palette in force is read again. A direct call:
+    // a fade tick reaches every themed item, so one slot per item counts.
+    themed_.reset();
+    Q_EMIT changed();
+}
+
 void ThemeAttached::bind_window(QQuickWindow* window) {
     WindowThemeState* state = window ? window_theme_state(window) : WindowThemeState::detached();
     if (state == window_state_) return;
     disconnect(window_link_);
     window_state_ = state;
-    window_link_ = connect(state, &WindowThemeState::changed, this, &ThemeAttached::changed);
-    Q_EMIT changed();
+    window_link_ = connect(state, &WindowThemeState::changed, this, &ThemeAttached::refresh);
+    refresh();
 }
 
 void ThemeAttached::find_scope() {
@@ -87,15 +92,15 @@ void ThemeAttached::find_scope() {
     disconnect(scope_link_);
     scope_ = found;
     if (found)
-        scope_link_ = connect(found, &PanelScopeItem::scopeChanged, this, &ThemeAttached::changed);
+        scope_link_ = connect(found, &PanelScopeItem::scopeChanged, this, &ThemeAttached::refresh);
     for (const auto& link : palette_links_) disconnect(link);
     palette_links_.clear();
     palettes_ = palettes;
     for (const auto& p : palettes_)
         if (p != found)
             palette_links_.push_back(
-                connect(p, &PanelScopeItem::scopeChanged, this, &ThemeAttached::changed));
-    Q_EMIT changed();
+                connect(p, &PanelScopeItem::scopeChanged, this, &ThemeAttached::refresh));
+    refresh();
 }
 
 const design::Palette& ThemeAttached::themed() const {

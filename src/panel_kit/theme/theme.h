@@ -125,6 +125,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void refresh();
     void bind_window(QQuickWindow* window);
     void find_scope();
     QColor color(design::Token t) const;
