@@ -45,9 +45,8 @@ struct TaskInput {
     std::chrono::milliseconds quit_wait;
 };
 
-// The connection and the object served on it, taken down in that order: the
-// object's thread first, then the object (which answers what it holds), then
-// the connection.
+// The connection and the object served on it, taken down in reverse: the
+// object (which answers what it holds), its thread, then the connection.
 struct Served {
     QString name;
     std::optional<QDBusConnection> connection;
@@ -56,11 +55,12 @@ struct Served {
 
     ~Served() {
         if (object && connection) connection->unregisterObject(qs(kObjectPath));
+        // Deleted on its own thread, where the adaptor expects its signals.
+        if (object) QMetaObject::invokeMethod(object, [this] { delete object; }, Qt::BlockingQueuedConnection);
         if (thread) {
             thread->quit();
             thread->wait();
         }
-        delete object;
         delete thread;
         if (connection) QDBusConnection::disconnectFromBus(name);
     }
