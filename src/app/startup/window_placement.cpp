@@ -34,7 +34,8 @@ namespace {
 void bind_kwin(QQuickWindow* window, const Placement& placement) {
     std::optional<integrations::kwin::Position> position;
     if (placement.restore)
-        position = integrations::kwin::Position{float(placement.restore->x), float(placement.restore->y)};
+        position =
+            integrations::kwin::Position{float(placement.restore->x), float(placement.restore->y)};
     integrations::kwin::bind_window(window, position,
                                     placement.pinned ? std::optional<bool>(true) : std::nullopt);
 }

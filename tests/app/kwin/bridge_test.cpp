@@ -43,16 +43,21 @@ protected:
             log_.emplace_back(r.text);
         });
         std::filesystem::create_directory(scratch_.path() / "run", ec_);
-        std::filesystem::permissions(scratch_.path() / "run", std::filesystem::perms::owner_all, ec_);
+        std::filesystem::permissions(scratch_.path() / "run", std::filesystem::perms::owner_all,
+                                     ec_);
         daemon_ = test::spawn_program({"dbus-daemon", "--session", "--nofork", "--print-address=1",
                                        "--address=unix:dir=" + scratch_.path().string()},
                                       scratch_.path(), "bus");
         ASSERT_GT(daemon_, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return test::slurp(scratch_.path() / "bus.out").find('\n') != std::string::npos; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return test::slurp(scratch_.path() / "bus.out").find('\n') != std::string::npos;
+            },
+            10000));
         std::string out = test::slurp(scratch_.path() / "bus.out");
         address_ = QString::fromStdString(out.substr(0, out.find('\n')));
-        bus_ = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address_, QStringLiteral("kwin-test-%1").arg(++connections_)));
+        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
+            address_, QStringLiteral("kwin-test-%1").arg(++connections_)));
         ASSERT_TRUE(bus_->isConnected()) << bus_->lastError().message().toStdString();
         set_redraw_hook([] {});
     }
@@ -80,24 +85,27 @@ protected:
                                     {"DBUS_SESSION_BUS_ADDRESS=" + address_.toStdString()});
         ASSERT_GT(mock_, 0);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return bus_->interface()->isServiceRegistered(QStringLiteral("org.kde.KWin")).value(); },
+            [&] {
+                return bus_->interface()
+                    ->isServiceRegistered(QStringLiteral("org.kde.KWin"))
+                    .value();
+            },
             15000))
             << test::slurp(scratch_.path() / "mock.err");
     }
 
-    void start_bridge_here() {
-        quit_ = start_bridge(BridgeOptions{address_, keep_alive_, 3000ms});
-    }
+    void start_bridge_here() { quit_ = start_bridge(BridgeOptions{address_, keep_alive_, 3000ms}); }
 
     QDBusMessage control(const QString& method, const QVariantList& args = {}) {
-        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"),
-                                                        QStringLiteral("/Scripting"), kControl, method);
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"), kControl, method);
         m.setArguments(args);
         return bus_->call(m);
     }
     std::vector<std::string> strings(const QString& method) {
         std::vector<std::string> out;
-        for (const QString& s : control(method).arguments().value(0).toStringList()) out.push_back(s.toStdString());
+        for (const QString& s : control(method).arguments().value(0).toStringList())
+            out.push_back(s.toStdString());
         return out;
     }
     std::vector<std::string> calls() { return strings(QStringLiteral("Calls")); }
@@ -123,11 +131,13 @@ protected:
         return log_;
     }
     bool await_log(const std::string& prefix) {
-        return QTest::qWaitFor([&] {
-            for (const std::string& line : log())
-                if (line.rfind(prefix, 0) == 0) return true;
-            return false;
-        }, 15000);
+        return QTest::qWaitFor(
+            [&] {
+                for (const std::string& line : log())
+                    if (line.rfind(prefix, 0) == 0) return true;
+                return false;
+            },
+            15000);
     }
     std::filesystem::path runtime() const { return scratch_.path() / "run"; }
     bool runtime_empty() const { return std::filesystem::is_empty(runtime()); }
@@ -194,7 +204,8 @@ TEST_F(KwinBridgeTest, QuitWhileConnectingWaitsForTheUnload) {
     quit_ = {};
     const std::string file = (runtime() / (plugin() + ".js")).string();
     EXPECT_EQ(calls(), (std::vector<std::string>{"loadScript " + file + " " + plugin(),
-                                                 "run /Scripting/Script7 file", "unloadScript " + plugin()}));
+                                                 "run /Scripting/Script7 file",
+                                                 "unloadScript " + plugin()}));
 }
 
 TEST_F(KwinBridgeTest, ANegativeLoadIsRetriedOnceAfterAnUnload) {
@@ -204,9 +215,11 @@ TEST_F(KwinBridgeTest, ANegativeLoadIsRetriedOnceAfterAnUnload) {
         std::string log;
     };
     const Case cases[] = {
-        {{-1, 5}, {"loadScript F P", "unloadScript P", "loadScript F P", "run /Scripting/Script5 file"},
+        {{-1, 5},
+         {"loadScript F P", "unloadScript P", "loadScript F P", "run /Scripting/Script5 file"},
          "kwin: placement script loaded as P"},
-        {{-1, -1}, {"loadScript F P", "unloadScript P", "loadScript F P"},
+        {{-1, -1},
+         {"loadScript F P", "unloadScript P", "loadScript F P"},
          "kwin: no window placement: KWin wouldn't load the script"},
     };
     ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime().string());
@@ -219,9 +232,11 @@ TEST_F(KwinBridgeTest, ANegativeLoadIsRetriedOnceAfterAnUnload) {
         start_bridge_here();
         ASSERT_TRUE(await_log("kwin: "));
         auto fill = [&](std::string s) {
-            for (auto [from, to] : {std::pair<std::string, std::string>{"F", (runtime() / (plugin() + ".js")).string()},
+            for (auto [from, to] : {std::pair<std::string, std::string>{
+                                        "F", (runtime() / (plugin() + ".js")).string()},
                                     {"P", plugin()}}) {
-                for (std::size_t at = s.find(" " + from); at != std::string::npos; at = s.find(" " + from, at + 1))
+                for (std::size_t at = s.find(" " + from); at != std::string::npos;
+                     at = s.find(" " + from, at + 1))
                     if (at + 1 + from.size() == s.size() || s[at + 1 + from.size()] == ' ')
                         s.replace(at + 1, from.size(), to);
             }
@@ -242,8 +257,10 @@ TEST_F(KwinBridgeTest, NoUsableRuntimeFolderEndsBeforeLoading) {
     start_kwin();
     for (const char* value : {static_cast<const char*>(nullptr), "relative/run"}) {
         std::optional<ScopedEnv> runtime_dir;
-        if (value) runtime_dir.emplace("XDG_RUNTIME_DIR", value);
-        else ::unsetenv("XDG_RUNTIME_DIR");
+        if (value)
+            runtime_dir.emplace("XDG_RUNTIME_DIR", value);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
         log_.clear();
         start_bridge_here();
         ASSERT_TRUE(await_log("kwin: "));
@@ -267,15 +284,16 @@ TEST_F(KwinBridgeTest, NextHandsOverCommandsAndFrameBringsReports) {
 
     // The first poll makes the record ready, which sends the waiting bind.
     kwin_calls("CallNext", "n1");
-    EXPECT_EQ(await_result("n1"), R"(ok [{"op":"bind","tag":" [zyv:)" + key + R"(]","key":")" + key +
-                                      R"(","x":100.0,"y":200.0}])");
+    EXPECT_EQ(await_result("n1"), R"(ok [{"op":"bind","tag":" [zyv:)" + key + R"(]","key":")" +
+                                      key + R"(","x":100.0,"y":200.0}])");
     EXPECT_TRUE(kwin_record()->ready);
     EXPECT_EQ(window.title().toStdString(), "zyv [zyv:" + key + "]");
 
     // Two held polls block neither a frame report nor each other.
     kwin_calls("CallNext", "n2");
     kwin_calls("CallNext", "n3");
-    kwin_calls("CallFrame", "f1", QString::fromStdString(R"({"key":")" + key + R"(","x":100.5,"y":2,"above":true})"));
+    kwin_calls("CallFrame", "f1",
+               QString::fromStdString(R"({"key":")" + key + R"(","x":100.5,"y":2,"above":true})"));
     EXPECT_EQ(await_result("f1"), "ok ");
     EXPECT_FALSE(result("n2"));
     EXPECT_FALSE(result("n3"));
@@ -292,7 +310,8 @@ TEST_F(KwinBridgeTest, NextHandsOverCommandsAndFrameBringsReports) {
 
     // Unreadable reports are answered, logged and dropped.
     const Frame last = kwin_record()->frames.begin()->second;
-    for (const char* bad : {R"({"key":"99","x":1,"y":2})", R"({"key":"99","x":1,"y":2,"above":0})"}) {
+    for (const char* bad :
+         {R"({"key":"99","x":1,"y":2})", R"({"key":"99","x":1,"y":2,"above":0})"}) {
         kwin_calls("CallFrame", "bad", QString::fromLatin1(bad));
         EXPECT_EQ(await_result("bad"), "ok ");
         control(QStringLiteral("ClearResults"));
@@ -307,7 +326,8 @@ TEST_F(KwinBridgeTest, NextHandsOverCommandsAndFrameBringsReports) {
     place_window(&window, std::nullopt, Size{640, 480}, std::nullopt);
     kwin_calls("CallNext", "n4");
     EXPECT_EQ(await_result("n4"), R"(ok [{"op":"place","key":")" + key + R"(","x":1.0,"y":2.0},)" +
-                                      R"({"op":"place","key":")" + key + R"(","w":640.0,"h":480.0}])");
+                                      R"({"op":"place","key":")" + key +
+                                      R"(","w":640.0,"h":480.0}])");
 }
 
 TEST_F(KwinBridgeTest, CallsFromAnyoneButKWinAreRefused) {
@@ -319,12 +339,14 @@ TEST_F(KwinBridgeTest, CallsFromAnyoneButKWinAreRefused) {
     place_window(&window, std::nullopt, std::nullopt, true);
     const QString name = bridge_name();
     for (const char* method : {"Next", "Frame"}) {
-        QDBusMessage m = QDBusMessage::createMethodCall(name, QString::fromStdString(std::string(kObjectPath)),
-                                                        QString::fromStdString(std::string(kInterface)),
-                                                        QString::fromLatin1(method));
-        if (std::string(method) == "Frame") m << QStringLiteral(R"({"key":"1","x":1,"y":2,"above":true})");
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            name, QString::fromStdString(std::string(kObjectPath)),
+            QString::fromStdString(std::string(kInterface)), QString::fromLatin1(method));
+        if (std::string(method) == "Frame")
+            m << QStringLiteral(R"({"key":"1","x":1,"y":2,"above":true})");
         QDBusMessage reply = bus_->call(m, QDBus::Block, 5000);
-        EXPECT_EQ(reply.errorName().toStdString(), "org.freedesktop.DBus.Error.AccessDenied") << method;
+        EXPECT_EQ(reply.errorName().toStdString(), "org.freedesktop.DBus.Error.AccessDenied")
+            << method;
         EXPECT_EQ(reply.errorMessage().toStdString(), "not KWin") << method;
     }
     QTest::qWait(100);
@@ -333,13 +355,16 @@ TEST_F(KwinBridgeTest, CallsFromAnyoneButKWinAreRefused) {
     // The command is still queued for KWin's poll.
     kwin_calls("CallNext", "n1");
     EXPECT_EQ(await_result("n1"), R"(ok [{"op":"place","key":")" +
-                                      std::to_string(panel_api::window_id_of(&window)) + R"(","above":true}])");
+                                      std::to_string(panel_api::window_id_of(&window)) +
+                                      R"(","above":true}])");
 
     QDBusMessage introspect = QDBusMessage::createMethodCall(
         name, QString::fromStdString(std::string(kObjectPath)),
         QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
     const std::string xml = bus_->call(introspect).arguments().value(0).toString().toStdString();
-    EXPECT_NE(xml.find("Held until there's something to send, then answered with every\n"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("Held until there's something to send, then answered with every\n"),
+              std::string::npos)
+        << xml;
     EXPECT_NE(xml.find("queued command as a JSON array."), std::string::npos);
     EXPECT_LT(xml.find("queued command as a JSON array."), xml.find("<method name=\"Next\">"));
     EXPECT_NE(xml.find("<method name=\"Frame\">"), std::string::npos);

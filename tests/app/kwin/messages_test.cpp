@@ -10,8 +10,9 @@ namespace {
 
 TEST(KwinMessages, FloatsAreShortestRoundTripTextWithAFraction) {
     const std::pair<float, const char*> cases[] = {
-        {100.0f, "100.0"}, {12.5f, "12.5"},  {0.1f, "0.1"},
-        {-7.0f, "-7.0"},   {1920.0f, "1920.0"}, {std::numeric_limits<float>::infinity(), "null"},
+        {100.0f, "100.0"},      {12.5f, "12.5"},
+        {0.1f, "0.1"},          {-7.0f, "-7.0"},
+        {1920.0f, "1920.0"},    {std::numeric_limits<float>::infinity(), "null"},
         {std::nanf(""), "null"}};
     for (auto [value, text] : cases) EXPECT_EQ(json_float(value), text) << value;
 }
@@ -21,7 +22,8 @@ TEST(KwinMessages, CommandsLeaveAbsentMembersOut) {
     const std::pair<KwinCommand, const char*> cases[] = {
         {{Op::Bind, " [zyv:42]", "42", 100.0f, 12.5f, std::nullopt, std::nullopt, true},
          R"({"op":"bind","tag":" [zyv:42]","key":"42","x":100.0,"y":12.5,"above":true})"},
-        {{Op::Bind, " [zyv:7]", "7", {}, {}, {}, {}, {}}, R"({"op":"bind","tag":" [zyv:7]","key":"7"})"},
+        {{Op::Bind, " [zyv:7]", "7", {}, {}, {}, {}, {}},
+         R"({"op":"bind","tag":" [zyv:7]","key":"7"})"},
         {{Op::Place, "ignored", "7", {}, {}, {}, {}, {}}, R"({"op":"place","key":"7"})"},
         {{Op::Place, "", "7", {}, {}, {}, {}, false}, R"({"op":"place","key":"7","above":false})"},
         {{Op::Place, "", "7", 1.0f, 2.0f, 800.0f, 600.5f, {}},

@@ -66,8 +66,9 @@ TEST_F(KwinPlacement, BindWaitsForTheFirstPollThenTagsAndSends) {
     on_report(ReadySignal{});
     const std::string tag = " [zyv:" + key(w.get()) + "]";
     EXPECT_EQ(title(w.get()), "zyv" + tag);
-    EXPECT_EQ(sent(), std::vector<std::string>{R"({"op":"bind","tag":")" + tag + R"(","key":")" +
-                                               key(w.get()) + R"(","x":100.0,"y":200.5,"above":true})"});
+    EXPECT_EQ(sent(),
+              std::vector<std::string>{R"({"op":"bind","tag":")" + tag + R"(","key":")" +
+                                       key(w.get()) + R"(","x":100.0,"y":200.5,"above":true})"});
     EXPECT_EQ(redraws_, 1);
 
     // KWin never reported the window: the tag leaves after the delay.
@@ -97,7 +98,8 @@ TEST_F(KwinPlacement, OnlyANewWindowOrAFlippedPinRedraws) {
         bool above;
         int redraws;
     };
-    const Step steps[] = {{10, false, 1}, {20, false, 1}, {20, true, 2}, {30, true, 2}, {30, false, 3}};
+    const Step steps[] = {
+        {10, false, 1}, {20, false, 1}, {20, true, 2}, {30, true, 2}, {30, false, 3}};
     for (const Step& s : steps) {
         on_report(Frame{key(w.get()), s.x, 0, s.above});
         EXPECT_EQ(redraws_, s.redraws) << s.x;
@@ -150,9 +152,10 @@ TEST_F(KwinPlacement, PlaceSendsOnlyWhatItIsGiven) {
     place_window(w.get(), std::nullopt, std::nullopt, true);
     place_window(w.get(), Position{1, 2}, Size{800, 600}, std::nullopt);
     const std::string k = key(w.get());
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"({"op":"place","key":")" + k + R"(","above":true})",
-                          R"({"op":"place","key":")" + k + R"(","x":1.0,"y":2.0,"w":800.0,"h":600.0})"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{
+                  R"({"op":"place","key":")" + k + R"(","above":true})",
+                  R"({"op":"place","key":")" + k + R"(","x":1.0,"y":2.0,"w":800.0,"h":600.0})"}));
 }
 
 TEST_F(KwinPlacement, ASecondReadySignalChangesNothing) {

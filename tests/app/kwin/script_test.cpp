@@ -77,7 +77,9 @@ protected:
         EXPECT_FALSE(v.isError()) << code << ": " << v.toString().toStdString();
         return v;
     }
-    std::string text(const std::string& code) { return js("JSON.stringify(" + code + ")").toString().toStdString(); }
+    std::string text(const std::string& code) {
+        return js("JSON.stringify(" + code + ")").toString().toStdString();
+    }
     int number(const std::string& code) { return js(code).toInt(); }
 
     // Windows existing before the script starts are given as JS expressions.
@@ -109,8 +111,10 @@ TEST_F(KwinScript, HeaderCarriesTheFiveConstants) {
 
 TEST_F(KwinScript, StartsTheWatchdogAndPollsOnce) {
     start();
-    EXPECT_EQ(text("timers.map(function (t) { return [t.interval, t.running]; })"), "[[10000,true]]");
-    EXPECT_EQ(text("calls.map(function (c) { return [c.service, c.path, c.iface, c.method, c.args.length]; })"),
+    EXPECT_EQ(text("timers.map(function (t) { return [t.interval, t.running]; })"),
+              "[[10000,true]]");
+    EXPECT_EQ(text("calls.map(function (c) { return [c.service, c.path, c.iface, c.method, "
+                   "c.args.length]; })"),
               R"([[":1.87","/com/quellmarrow/zyv/KWin","com.quellmarrow.zyv.KWin","Next",0]])");
 }
 
@@ -120,16 +124,19 @@ TEST_F(KwinScript, BindClaimsATaggedWindowAndReportsIt) {
     EXPECT_EQ(text("w.frameGeometry"), R"({"x":100,"y":200,"width":810,"height":630})");
     EXPECT_TRUE(js("w.keepAbove").toBool());
     // The claim reports the window; the pin and the move report as KWin announces them.
-    EXPECT_EQ(text("frames()[frames().length - 1]"), R"({"key":"42","x":100,"y":200,"above":true})");
-    const auto reports = text("callsOf('Frame').map(function (c) { return [c.service, c.path, c.iface]; })[0]");
+    EXPECT_EQ(text("frames()[frames().length - 1]"),
+              R"({"key":"42","x":100,"y":200,"above":true})");
+    const auto reports =
+        text("callsOf('Frame').map(function (c) { return [c.service, c.path, c.iface]; })[0]");
     EXPECT_EQ(reports, R"([":1.87","/com/quellmarrow/zyv/KWin","com.quellmarrow.zyv.KWin"])");
     // The handled reply starts the next poll.
     EXPECT_EQ(number("callsOf('Next').length"), 2);
 }
 
 TEST_F(KwinScript, OnlyNormalWindowsOfOurProcessAreTracked) {
-    start("workspace.list.push(makeWindow({ pid: 99, caption: 'x [zyv:1]' }));"
-          "workspace.list.push(makeWindow({ normal: false, caption: 'x [zyv:1]' }));");
+    start(
+        "workspace.list.push(makeWindow({ pid: 99, caption: 'x [zyv:1]' }));"
+        "workspace.list.push(makeWindow({ normal: false, caption: 'x [zyv:1]' }));");
     js("workspace.add(makeWindow({ pid: 99, caption: 'y [zyv:2]' }))");
     send("[{ op: 'bind', tag: ' [zyv:1]', key: '1' }, { op: 'bind', tag: ' [zyv:2]', key: '2' }]");
     EXPECT_EQ(number("frames().length"), 0);
@@ -168,8 +175,9 @@ TEST_F(KwinScript, ExpiredBindIsDroppedEvenWhenATitleMatches) {
 }
 
 TEST_F(KwinScript, FirstOfTwoMatchingWindowsIsClaimed) {
-    start("var a = makeWindow({ caption: 'a [zyv:9]' }), b = makeWindow({ caption: 'b [zyv:9]' });"
-          "workspace.list.push(a, b);");
+    start(
+        "var a = makeWindow({ caption: 'a [zyv:9]' }), b = makeWindow({ caption: 'b [zyv:9]' });"
+        "workspace.list.push(a, b);");
     send("[{ op: 'bind', tag: ' [zyv:9]', key: '9', x: 50, y: 60 }]");
     EXPECT_EQ(number("a.frameGeometry.x"), 50);
     EXPECT_EQ(number("b.frameGeometry.x"), 10);
@@ -197,7 +205,8 @@ TEST_F(KwinScript, PlaceAppliesWhatTheCommandCarries) {
         fresh_engine();
         start("var w = makeWindow({ caption: 'zyv [zyv:3]' }); workspace.list.push(w);");
         send("[{ op: 'bind', tag: ' [zyv:3]', key: '3' }]");
-        send(std::string("[{ op: 'place', key: '3', ") + c.members + " }, { op: 'place', key: '4', x: 0, y: 0 }]");
+        send(std::string("[{ op: 'place', key: '3', ") + c.members +
+             " }, { op: 'place', key: '4', x: 0, y: 0 }]");
         EXPECT_EQ(text("w.frameGeometry"), c.frame) << c.members;
         EXPECT_EQ(js("w.keepAbove").toBool(), c.above) << c.members;
     }
@@ -225,7 +234,10 @@ TEST_F(KwinScript, AClosedWindowIsForgotten) {
 
 TEST_F(KwinScript, WatchdogRestartsStalePollsAndUnloadsAfterThree) {
     start();
-    auto tick = [&](int ms) { js("clock.now += " + std::to_string(ms) + "; if (timers[0].running) timers[0].timeout.emit()"); };
+    auto tick = [&](int ms) {
+        js("clock.now += " + std::to_string(ms) +
+           "; if (timers[0].running) timers[0].timeout.emit()");
+    };
     tick(29999);
     EXPECT_EQ(number("callsOf('Next').length"), 1) << "a poll younger than 30 s is left alone";
     tick(1);
@@ -239,7 +251,8 @@ TEST_F(KwinScript, WatchdogRestartsStalePollsAndUnloadsAfterThree) {
     EXPECT_EQ(number("callsOf('Next').length"), 3);
     EXPECT_EQ(number("callsOf('unloadScript').length"), 0);
     tick(30000);
-    EXPECT_EQ(text("callsOf('unloadScript').map(function (c) { return [c.service, c.path, c.iface, c.args]; })"),
+    EXPECT_EQ(text("callsOf('unloadScript').map(function (c) { return [c.service, c.path, c.iface, "
+                   "c.args]; })"),
               R"([["org.kde.KWin","/Scripting","org.kde.kwin.Scripting",["zyv-4242"]]])");
     EXPECT_FALSE(js("timers[0].running").toBool());
     EXPECT_EQ(number("callsOf('Next').length"), 3);
@@ -249,7 +262,10 @@ TEST_F(KwinScript, WatchdogRestartsStalePollsAndUnloadsAfterThree) {
 
 TEST_F(KwinScript, AHandledReplyResetsTheMisses) {
     start();
-    auto tick = [&](int ms) { js("clock.now += " + std::to_string(ms) + "; if (timers[0].running) timers[0].timeout.emit()"); };
+    auto tick = [&](int ms) {
+        js("clock.now += " + std::to_string(ms) +
+           "; if (timers[0].running) timers[0].timeout.emit()");
+    };
     tick(30000);
     tick(30000);
     send("[]");  // the current poll answers: the program is there after all

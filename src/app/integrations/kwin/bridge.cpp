@@ -34,7 +34,9 @@ constexpr std::string_view kLog = "zyv::integrations::kwin";
 struct Ack {};
 using StopItem = base::Sender<Ack>;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // What the bridge task hands to the served object, or drops when it ends first.
 struct TaskInput {
@@ -56,7 +58,9 @@ struct Served {
     ~Served() {
         if (object && connection) connection->unregisterObject(qs(kObjectPath));
         // Deleted on its own thread, where the adaptor expects its signals.
-        if (object) QMetaObject::invokeMethod(object, [this] { delete object; }, Qt::BlockingQueuedConnection);
+        if (object)
+            QMetaObject::invokeMethod(
+                object, [this] { delete object; }, Qt::BlockingQueuedConnection);
         if (thread) {
             thread->quit();
             thread->wait();
@@ -75,10 +79,11 @@ QDBusMessage call_kwin(QDBusConnection& bus, const QString& path, const QString&
 }
 
 base::Result<int> load_script(QDBusConnection& bus, const QString& file, const QString& plugin) {
-    QDBusMessage reply = call_kwin(bus, QStringLiteral("/Scripting"),
-                                   QStringLiteral("org.kde.kwin.Scripting"),
-                                   QStringLiteral("loadScript"), {file, plugin});
-    if (reply.type() != QDBusMessage::ReplyMessage) return base::fail(reply.errorMessage().toStdString());
+    QDBusMessage reply =
+        call_kwin(bus, QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                  QStringLiteral("loadScript"), {file, plugin});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return base::fail(reply.errorMessage().toStdString());
     bool ok = false;
     const int number = reply.arguments().value(0).toInt(&ok);
     if (!ok) return base::fail("loadScript answered no script number");
@@ -86,10 +91,11 @@ base::Result<int> load_script(QDBusConnection& bus, const QString& file, const Q
 }
 
 base::Result<void> unload_script(QDBusConnection& bus, const QString& plugin, int timeout_ms = -1) {
-    QDBusMessage reply = call_kwin(bus, QStringLiteral("/Scripting"),
-                                   QStringLiteral("org.kde.kwin.Scripting"),
-                                   QStringLiteral("unloadScript"), {plugin}, timeout_ms);
-    if (reply.type() != QDBusMessage::ReplyMessage) return base::fail(reply.errorMessage().toStdString());
+    QDBusMessage reply =
+        call_kwin(bus, QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                  QStringLiteral("unloadScript"), {plugin}, timeout_ms);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return base::fail(reply.errorMessage().toStdString());
     return {};
 }
 
@@ -130,7 +136,8 @@ base::Result<void> load_and_run(QDBusConnection& bus, const std::filesystem::pat
     if (!number) return base::fail(number.error());
     if (*number < 0) {
         // KWin still holds a script under our name (a reused process id).
-        if (auto unloaded = unload_script(bus, plugin); !unloaded) return base::fail(unloaded.error());
+        if (auto unloaded = unload_script(bus, plugin); !unloaded)
+            return base::fail(unloaded.error());
         number = load_script(bus, path, plugin);
         if (!number) return base::fail(number.error());
         if (*number < 0) return base::fail("KWin wouldn't load the script");
@@ -138,7 +145,8 @@ base::Result<void> load_and_run(QDBusConnection& bus, const std::filesystem::pat
     // KWin answers only after it has read the file.
     QDBusMessage ran = call_kwin(bus, QStringLiteral("/Scripting/Script%1").arg(*number),
                                  QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {});
-    if (ran.type() != QDBusMessage::ReplyMessage) return base::fail(ran.errorMessage().toStdString());
+    if (ran.type() != QDBusMessage::ReplyMessage)
+        return base::fail(ran.errorMessage().toStdString());
     return {};
 }
 
@@ -147,9 +155,9 @@ base::Result<void> load_and_run(QDBusConnection& bus, const std::filesystem::pat
 base::Result<QString> connect_bridge(TaskInput& in, Served& served) {
     static std::atomic<int> counter{0};
     served.name = QStringLiteral("zyv-kwin-%1").arg(++counter);
-    served.connection = in.bus_address
-                            ? QDBusConnection::connectToBus(*in.bus_address, served.name)
-                            : QDBusConnection::connectToBus(QDBusConnection::SessionBus, served.name);
+    served.connection =
+        in.bus_address ? QDBusConnection::connectToBus(*in.bus_address, served.name)
+                       : QDBusConnection::connectToBus(QDBusConnection::SessionBus, served.name);
     QDBusConnection& bus = *served.connection;
     if (!bus.isConnected()) {
         QString message = bus.lastError().message();
@@ -181,7 +189,8 @@ base::Result<QString> connect_bridge(TaskInput& in, Served& served) {
     const std::string text = script_text(unique.toStdString(), pid);
 
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !std::filesystem::path(runtime).is_absolute()) return base::fail("no runtime dir");
+    if (!runtime || !std::filesystem::path(runtime).is_absolute())
+        return base::fail("no runtime dir");
     const std::filesystem::path file =
         std::filesystem::path(runtime) / (plugin.toStdString() + ".js");
     if (auto written = write_script(file, text); !written) return base::fail(written.error());
@@ -198,8 +207,8 @@ void run_bridge_task(TaskInput& in) {
         } else {
             base::log_info(kLog, "kwin: placement script loaded as {}", connected->toStdString());
             if (std::optional<StopItem> ack = in.stop.recv()) {
-                auto unloaded = unload_script(*served.connection, *connected,
-                                              int(in.quit_wait.count()));
+                auto unloaded =
+                    unload_script(*served.connection, *connected, int(in.quit_wait.count()));
                 if (!unloaded)
                     base::log_warn(kLog, "kwin: placement script left loaded: {}",
                                    unloaded.error().message);
@@ -266,7 +275,8 @@ std::function<void()> start_bridge(const BridgeOptions& options) {
     loop->reports = std::move(report_rx);
     auto wake = [loop] {
         if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [loop] { loop->drain(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [loop] { loop->drain(); }, Qt::QueuedConnection);
     };
 
     auto input = std::make_shared<TaskInput>();

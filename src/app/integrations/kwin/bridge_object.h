@@ -89,7 +89,8 @@ class KwinBridgeAdaptor : public QDBusAbstractAdaptor {
                 "    </method>\n"
                 "  </interface>\n")
 public:
-    explicit KwinBridgeAdaptor(KwinBridge* bridge) : QDBusAbstractAdaptor(bridge), bridge_(bridge) {}
+    explicit KwinBridgeAdaptor(KwinBridge* bridge)
+        : QDBusAbstractAdaptor(bridge), bridge_(bridge) {}
 
 public Q_SLOTS:
     QString Next() { return bridge_->next(); }

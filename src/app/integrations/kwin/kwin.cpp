@@ -72,21 +72,36 @@ void bind_now(QQuickWindow* window, const std::string& key, std::optional<float>
 
 }  // namespace
 
-Kwin* kwin_record() { return record_slot() ? &*record_slot() : nullptr; }
+Kwin* kwin_record() {
+    return record_slot() ? &*record_slot() : nullptr;
+}
 
-Kwin& install_kwin(Kwin record) { return record_slot().emplace(std::move(record)); }
+Kwin& install_kwin(Kwin record) {
+    return record_slot().emplace(std::move(record));
+}
 
-void drop_kwin() { record_slot().reset(); }
+void drop_kwin() {
+    record_slot().reset();
+}
 
-std::string window_key(std::uint64_t id) { return std::to_string(id); }
+std::string window_key(std::uint64_t id) {
+    return std::to_string(id);
+}
 
-std::string window_tag(std::uint64_t id) { return " [zyv:" + std::to_string(id) + "]"; }
+std::string window_tag(std::uint64_t id) {
+    return " [zyv:" + std::to_string(id) + "]";
+}
 
-void set_untag_delay(std::chrono::milliseconds delay) { untag_delay() = delay; }
+void set_untag_delay(std::chrono::milliseconds delay) {
+    untag_delay() = delay;
+}
 
-void set_redraw_hook(std::function<void()> hook) { redraw_hook() = std::move(hook); }
+void set_redraw_hook(std::function<void()> hook) {
+    redraw_hook() = std::move(hook);
+}
 
-void bind_window(QQuickWindow* window, std::optional<Position> position, std::optional<bool> above) {
+void bind_window(QQuickWindow* window, std::optional<Position> position,
+                 std::optional<bool> above) {
     if (!window) return;
     Kwin& kwin = ensure_record();
     const std::string key = window_key(panel_api::window_id_of(window));

@@ -17,8 +17,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 
-#include "app/integrations/kwin/messages.h"
 #include "app/integrations/kwin/command_queue.h"
+#include "app/integrations/kwin/messages.h"
 
 namespace zyv::integrations::kwin {
 
@@ -47,7 +47,7 @@ struct PendingBind {
 /// The one record per process.
 struct Kwin {
     std::vector<PendingBind> pending;
-    std::map<std::uint64_t, Frame> frames;  // by window id: the last report
+    std::map<std::uint64_t, Frame> frames;                   // by window id: the last report
     std::map<std::uint64_t, QPointer<QQuickWindow>> tagged;  // titles carrying the tag
     std::optional<CommandSender> commands;
     bool ready = false;  // the script has polled at least once

@@ -163,11 +163,15 @@ for (let i = 0; i < existing.length; i++) track(existing[i]);
 poll();
 )js";
 
-std::string literal(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
+std::string literal(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump();
+}
 
 }  // namespace
 
-std::string plugin_name(std::int64_t pid) { return fmt::format("zyv-{}", pid); }
+std::string plugin_name(std::int64_t pid) {
+    return fmt::format("zyv-{}", pid);
+}
 
 std::string script_text(std::string_view unique_name, std::int64_t pid) {
     std::string text = fmt::format(
