@@ -42,7 +42,8 @@ TEST(KwinMessages, CommandListIsOneCompactArrayInOrder) {
 }
 
 TEST(KwinMessages, ReadsFrameReports) {
-    auto f = parse_frame(R"( {"key":"42","x":100.5,"y":-3,"above":true,"extra":[1]} )");
+    auto f = parse_frame(
+        R"( {"key":"42","x":100.5,"y":-3,"above":true,"extra":[1],"extra":{"x":1,"x":2}} )");
     ASSERT_TRUE(f) << f.error().message;
     EXPECT_EQ(*f, (Frame{"42", 100.5f, -3.0f, true}));
 }

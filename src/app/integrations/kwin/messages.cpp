@@ -54,11 +54,13 @@ base::Result<Frame> parse_frame(std::string_view text) {
     using nlohmann::json;
     std::set<std::string> seen;
     std::optional<std::string> duplicate;
-    // The reader keeps the last of repeated keys; the callback notices them first.
+    // The reader keeps the last of repeated keys; the callback notices ours first
+    // (repeats of members we ignore do not matter).
     json::parser_callback_t watch = [&](int depth, json::parse_event_t event, json& parsed) {
         if (event == json::parse_event_t::key && depth == 1) {
             auto name = parsed.get<std::string>();
-            if (!seen.insert(name).second && !duplicate) duplicate = name;
+            const bool ours = name == "key" || name == "x" || name == "y" || name == "above";
+            if (ours && !seen.insert(name).second && !duplicate) duplicate = name;
         }
         return true;
     };
