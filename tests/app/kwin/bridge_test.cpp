@@ -126,6 +126,10 @@ protected:
         control(QString::fromLatin1(method), args);
     }
 
+    void clear_log() {
+        std::lock_guard lock(log_mutex_);
+        log_.clear();
+    }
     std::vector<std::string> log() {
         std::lock_guard lock(log_mutex_);
         return log_;
@@ -228,7 +232,7 @@ TEST_F(KwinBridgeTest, ANegativeLoadIsRetriedOnceAfterAnUnload) {
         QList<int> list(c.answers.begin(), c.answers.end());
         control(QStringLiteral("SetLoadAnswers"), {QVariant::fromValue(list)});
         const std::size_t before = calls().size();
-        log_.clear();
+        clear_log();
         start_bridge_here();
         ASSERT_TRUE(await_log("kwin: "));
         auto fill = [&](std::string s) {
@@ -255,17 +259,21 @@ TEST_F(KwinBridgeTest, ANegativeLoadIsRetriedOnceAfterAnUnload) {
 
 TEST_F(KwinBridgeTest, NoUsableRuntimeFolderEndsBeforeLoading) {
     start_kwin();
-    for (const char* value : {static_cast<const char*>(nullptr), "relative/run"}) {
-        std::optional<ScopedEnv> runtime_dir;
-        if (value)
-            runtime_dir.emplace("XDG_RUNTIME_DIR", value);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
-        log_.clear();
+    const std::string missing = (scratch_.path() / "gone").string();
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "no runtime dir"},
+        {"relative/run", "no runtime dir"},
+        {missing, "No such file or directory"},
+    };
+    for (const auto& [value, failure] : cases) {
+        ScopedEnv runtime_dir("XDG_RUNTIME_DIR", value.value_or(""));
+        if (!value) ::unsetenv("XDG_RUNTIME_DIR");
+        clear_log();
         start_bridge_here();
         ASSERT_TRUE(await_log("kwin: "));
-        EXPECT_EQ(log(), std::vector<std::string>{"kwin: no window placement: no runtime dir"});
+        EXPECT_EQ(log(), std::vector<std::string>{"kwin: no window placement: " + failure});
         EXPECT_TRUE(calls().empty());
+        EXPECT_FALSE(std::filesystem::exists(missing));
         quit_();
         quit_ = {};
     }
