@@ -23,6 +23,7 @@
 #include "base/log.h"
 #include "panel_api/windows/window_ids.h"
 #include "panel_api/windows/window_titles.h"
+#include "stand_in_kwin.h"
 
 namespace zyv::integrations::kwin {
 namespace {
@@ -31,9 +32,7 @@ using namespace std::chrono_literals;
 using test::ScopedEnv;
 using test::TempFolder;
 
-const QString kControl = QStringLiteral("org.kde.KWin.TestControl");
-
-class KwinBridgeTest : public testing::Test {
+class KwinBridgeTest : public test_support::StandInKwinTest {
 protected:
     void SetUp() override {
         base::set_log_level(base::LogLevel::Debug);
@@ -42,89 +41,21 @@ protected:
             std::lock_guard lock(log_mutex_);
             log_.emplace_back(r.text);
         });
-        std::filesystem::create_directory(scratch_.path() / "run", ec_);
-        std::filesystem::permissions(scratch_.path() / "run", std::filesystem::perms::owner_all,
-                                     ec_);
-        daemon_ = test::spawn_program({"dbus-daemon", "--session", "--nofork", "--print-address=1",
-                                       "--address=unix:dir=" + scratch_.path().string()},
-                                      scratch_.path(), "bus");
-        ASSERT_GT(daemon_, 0);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return test::slurp(scratch_.path() / "bus.out").find('\n') != std::string::npos;
-            },
-            10000));
-        std::string out = test::slurp(scratch_.path() / "bus.out");
-        address_ = QString::fromStdString(out.substr(0, out.find('\n')));
-        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
-            address_, QStringLiteral("kwin-test-%1").arg(++connections_)));
-        ASSERT_TRUE(bus_->isConnected()) << bus_->lastError().message().toStdString();
         set_redraw_hook([] {});
+        StandInKwinTest::SetUp();
     }
 
     void TearDown() override {
         if (quit_) quit_();
         quit_ = {};
-        bus_.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("kwin-test-%1").arg(connections_));
-        for (pid_t pid : {mock_, daemon_}) {
-            if (pid <= 0) continue;
-            ::kill(pid, SIGTERM);
-            test::wait_program(pid, scratch_.path(), pid == mock_ ? "mock" : "bus", 5000);
-        }
+        StandInKwinTest::TearDown();
         base::set_log_sink({});
         base::set_log_level(base::LogLevel::Info);
         set_redraw_hook({});
         drop_kwin();
     }
 
-    void start_kwin() {
-        mock_ = test::spawn_program({"/usr/bin/python3", "-m", "dbusmock", "--session", "-t",
-                                     std::string(ZYV_SOURCE_DIR) + "/tests/app/kwin/kwin_mock.py"},
-                                    scratch_.path(), "mock",
-                                    {"DBUS_SESSION_BUS_ADDRESS=" + address_.toStdString()});
-        ASSERT_GT(mock_, 0);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return bus_->interface()
-                    ->isServiceRegistered(QStringLiteral("org.kde.KWin"))
-                    .value();
-            },
-            15000))
-            << test::slurp(scratch_.path() / "mock.err");
-    }
-
     void start_bridge_here() { quit_ = start_bridge(BridgeOptions{address_, keep_alive_, 3000ms}); }
-
-    QDBusMessage control(const QString& method, const QVariantList& args = {}) {
-        QDBusMessage m = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"), kControl, method);
-        m.setArguments(args);
-        return bus_->call(m);
-    }
-    std::vector<std::string> strings(const QString& method) {
-        std::vector<std::string> out;
-        for (const QString& s : control(method).arguments().value(0).toStringList())
-            out.push_back(s.toStdString());
-        return out;
-    }
-    std::vector<std::string> calls() { return strings(QStringLiteral("Calls")); }
-    // The answer the stand-in got for its call `tag`, once there is one.
-    std::optional<std::string> result(const std::string& tag) {
-        for (const std::string& r : strings(QStringLiteral("Results")))
-            if (r.rfind(tag + " ", 0) == 0) return r.substr(tag.size() + 1);
-        return std::nullopt;
-    }
-    std::string await_result(const std::string& tag) {
-        std::optional<std::string> r;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (r = result(tag)).has_value(); }, 10000)) << tag;
-        return r.value_or("");
-    }
-    void kwin_calls(const char* method, const QString& tag, const QString& arg = {}) {
-        QVariantList args{tag};
-        if (std::string(method) == "CallFrame") args << arg;
-        control(QString::fromLatin1(method), args);
-    }
 
     void clear_log() {
         std::lock_guard lock(log_mutex_);
@@ -143,25 +74,11 @@ protected:
             },
             15000);
     }
-    std::filesystem::path runtime() const { return scratch_.path() / "run"; }
-    bool runtime_empty() const { return std::filesystem::is_empty(runtime()); }
     std::string plugin() const { return plugin_name(::getpid()); }
-    // The bridge's unique name, read from the script the stand-in ran.
-    QString bridge_name() {
-        QString script = control(QStringLiteral("Script")).arguments().value(0).toString();
-        return script.section(QLatin1Char('"'), 1, 1);
-    }
-
-    TempFolder scratch_;
-    std::error_code ec_;
-    pid_t daemon_ = -1, mock_ = -1;
-    QString address_;
-    std::unique_ptr<QDBusConnection> bus_;
     std::chrono::milliseconds keep_alive_ = 15000ms;
     std::function<void()> quit_;
     std::mutex log_mutex_;
     std::vector<std::string> log_;
-    static inline int connections_ = 0;
 };
 
 TEST_F(KwinBridgeTest, WithoutKWinLogsOneLineAndWritesNothing) {
@@ -189,7 +106,7 @@ TEST_F(KwinBridgeTest, LoadsAndRunsTheScriptThenUnloadsItAtQuit) {
     const std::string file = (runtime() / (plugin() + ".js")).string();
     EXPECT_EQ(calls(), (std::vector<std::string>{"loadScript " + file + " " + plugin(),
                                                  "run /Scripting/Script7 file"}));
-    const QString name = bridge_name();
+    const QString name = script_service();
     EXPECT_TRUE(name.startsWith(QLatin1Char(':')));
     EXPECT_EQ(control(QStringLiteral("Script")).arguments().value(0).toString().toStdString(),
               script_text(name.toStdString(), ::getpid()));
@@ -291,16 +208,16 @@ TEST_F(KwinBridgeTest, NextHandsOverCommandsAndFrameBringsReports) {
     bind_window(&window, Position{100, 200}, std::nullopt);
 
     // The first poll makes the record ready, which sends the waiting bind.
-    kwin_calls("CallNext", "n1");
+    call_next("n1");
     EXPECT_EQ(await_result("n1"), R"(ok [{"op":"bind","tag":" [zyv:)" + key + R"(]","key":")" +
                                       key + R"(","x":100.0,"y":200.0}])");
     EXPECT_TRUE(kwin_record()->ready);
     EXPECT_EQ(window.title().toStdString(), "zyv [zyv:" + key + "]");
 
     // Two held polls block neither a frame report nor each other.
-    kwin_calls("CallNext", "n2");
-    kwin_calls("CallNext", "n3");
-    kwin_calls("CallFrame", "f1",
+    call_next("n2");
+    call_next("n3");
+    call_frame("f1",
                QString::fromStdString(R"({"key":")" + key + R"(","x":100.5,"y":2,"above":true})"));
     EXPECT_EQ(await_result("f1"), "ok ");
     EXPECT_FALSE(result("n2"));
@@ -320,7 +237,7 @@ TEST_F(KwinBridgeTest, NextHandsOverCommandsAndFrameBringsReports) {
     const Frame last = kwin_record()->frames.begin()->second;
     for (const char* bad :
          {R"({"key":"99","x":1,"y":2})", R"({"key":"99","x":1,"y":2,"above":0})"}) {
-        kwin_calls("CallFrame", "bad", QString::fromLatin1(bad));
+        call_frame("bad", QString::fromLatin1(bad));
         EXPECT_EQ(await_result("bad"), "ok ");
         control(QStringLiteral("ClearResults"));
     }
@@ -332,7 +249,7 @@ TEST_F(KwinBridgeTest, NextHandsOverCommandsAndFrameBringsReports) {
     // Commands queued before a poll all go with it, in order.
     place_window(&window, Position{1, 2}, std::nullopt, std::nullopt);
     place_window(&window, std::nullopt, Size{640, 480}, std::nullopt);
-    kwin_calls("CallNext", "n4");
+    call_next("n4");
     EXPECT_EQ(await_result("n4"), R"(ok [{"op":"place","key":")" + key + R"(","x":1.0,"y":2.0},)" +
                                       R"({"op":"place","key":")" + key +
                                       R"(","w":640.0,"h":480.0}])");
@@ -345,7 +262,7 @@ TEST_F(KwinBridgeTest, CallsFromAnyoneButKWinAreRefused) {
     start_bridge_here();
     ASSERT_TRUE(await_log("kwin: placement script loaded as "));
     place_window(&window, std::nullopt, std::nullopt, true);
-    const QString name = bridge_name();
+    const QString name = script_service();
     for (const char* method : {"Next", "Frame"}) {
         QDBusMessage m = QDBusMessage::createMethodCall(
             name, QString::fromStdString(std::string(kObjectPath)),
@@ -361,7 +278,7 @@ TEST_F(KwinBridgeTest, CallsFromAnyoneButKWinAreRefused) {
     EXPECT_FALSE(kwin_record()->ready) << "no ready signal";
     EXPECT_TRUE(kwin_record()->frames.empty());
     // The command is still queued for KWin's poll.
-    kwin_calls("CallNext", "n1");
+    call_next("n1");
     EXPECT_EQ(await_result("n1"), R"(ok [{"op":"place","key":")" +
                                       std::to_string(panel_api::window_id_of(&window)) +
                                       R"(","above":true}])");
