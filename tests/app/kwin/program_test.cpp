@@ -34,22 +34,12 @@ TEST_F(KwinProgram, StartUpBindsTheMainWindowAndQuitUnloadsTheScript) {
     start_kwin();
     const std::string home = (scratch_.path() / "home").string();
     // A Wayland session as the program sees it, drawn on the test's X display,
-    // with folders and a bus of the test's own. Set in this process, not
-    // appended to the child's environment, where inherited entries come first.
-    const std::pair<const char*, std::string> env[] = {
-        {"QT_QPA_PLATFORM", "xcb"},
-        {"WAYLAND_DISPLAY", "wayland-zyv-test"},
-        {"DBUS_SESSION_BUS_ADDRESS", address_.toStdString()},
-        {"XDG_RUNTIME_DIR", runtime().string()},
-        {"XDG_DATA_HOME", home},
-        {"XDG_CONFIG_HOME", home},
-        {"XDG_CACHE_HOME", home},
-    };
-    std::vector<std::unique_ptr<test::ScopedEnv>> scoped;
-    for (const auto& [name, value] : env)
-        scoped.push_back(std::make_unique<test::ScopedEnv>(name, value));
-    zyv_ = test::spawn_program({ZYV_PROGRAM, "--new-instance"}, scratch_.path(), "zyv");
-    scoped.clear();
+    // with folders and a bus of the test's own.
+    zyv_ = test::spawn_program({ZYV_PROGRAM, "--new-instance"}, scratch_.path(), "zyv",
+                               {"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-zyv-test",
+                                "DBUS_SESSION_BUS_ADDRESS=" + address_.toStdString(),
+                                "XDG_RUNTIME_DIR=" + runtime().string(), "XDG_DATA_HOME=" + home,
+                                "XDG_CONFIG_HOME=" + home, "XDG_CACHE_HOME=" + home});
     ASSERT_GT(zyv_, 0);
     const std::string plugin = "zyv-" + std::to_string(zyv_);
     ASSERT_TRUE(await_calls(2, 30000)) << test::slurp(scratch_.path() / "zyv.err");
