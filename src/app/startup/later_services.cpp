@@ -44,8 +44,6 @@ void open_saved_sources(const core::Settings&) {
 }
 void updater_startup_pass() {}
 void startup_update_check(const core::Settings&, bool) {}
-void start_kwin_integration() {}
-void place_window_kwin(QQuickWindow*, const std::optional<WindowRect>&, bool) {}
 
 // The model catalogue's part of start-up: the stored choice put in force
 // (the built-in sketch until then), and the analysis passes made startable,

@@ -42,10 +42,6 @@ void open_saved_sources(const core::Settings& settings);
 // Self-updater and update check (never on the first run, once a day at most).
 void updater_startup_pass();
 void startup_update_check(const core::Settings& settings, bool first_run);
-// Desktop integration on Wayland outside Flatpak: the KWin bridge, and its
-// placing of a new main window at a saved position, kept above when pinned.
-void start_kwin_integration();
-void place_window_kwin(QQuickWindow* window, const std::optional<WindowRect>& position, bool pinned);
 
 // Workspace: the size a just-applied layout asks the next window for.
 std::optional<WindowSize> take_pending_window_size();

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/integrations/kwin/bridge.h"
 #include "app/startup/backdrop_quit.h"
 #include "app/startup/builtin_shaders.h"
 #include "app/startup/desktop_integration.h"
@@ -113,7 +114,7 @@ bool StartupRoutine::run() {
     refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
     later::updater_startup_pass();
     later::startup_update_check(settings, core::is_first_run());
-    if (display_session_kind() == 1) later::start_kwin_integration();
+    if (display_session_kind() == 1) integrations::kwin::start_kwin_bridge();
 
     std::optional<Launch> launch;
     if (!launch_.files.empty()) launch = std::move(launch_);

@@ -2,7 +2,7 @@
 
 #include <QQuickWindow>
 
-#include "app/startup/later_services.h"
+#include "app/integrations/kwin/kwin.h"
 
 namespace zyv::startup {
 
@@ -28,10 +28,24 @@ void place_window_x11(QQuickWindow* window, const Placement& placement) {
         Qt::SingleShotConnection);
 }
 
+namespace {
+
+// The script places the window once it has found it by its title tag.
+void bind_kwin(QQuickWindow* window, const Placement& placement) {
+    std::optional<integrations::kwin::Position> position;
+    if (placement.restore)
+        position =
+            integrations::kwin::Position{float(placement.restore->x), float(placement.restore->y)};
+    integrations::kwin::bind_window(window, position,
+                                    placement.pinned ? std::optional<bool>(true) : std::nullopt);
+}
+
+}  // namespace
+
 void place_main_window(QQuickWindow* window, const Placement& placement, int session_kind) {
     switch (session_kind) {
         case 0: place_window_x11(window, placement); break;
-        case 1: later::place_window_kwin(window, placement.restore, placement.pinned); break;
+        case 1: bind_kwin(window, placement); break;
         default: break;
     }
 }

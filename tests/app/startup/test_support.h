@@ -70,8 +70,15 @@ inline pid_t spawn_program(const std::vector<std::string>& argv,
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // getenv takes the first entry of a name, so an overridden one is left out.
+    auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env_text;
-    for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool overridden = false;
+        for (const auto& o : env) overridden = overridden || name_of(o) == name_of(entry);
+        if (!overridden) env_text.push_back(entry);
+    }
     for (const auto& e : env) env_text.push_back(e);
     std::vector<char*> envp;
     for (auto& e : env_text) envp.push_back(e.data());
