@@ -139,6 +139,12 @@ TEST_F(ViewMenus, ArtShelfItemMenuActsOnTheItemsTracks) {
     // Without conversion there is no Convert entry.
     opened().converter = false;
     EXPECT_FALSE(art_item_menu({}, shelf, context, panel_api::kNoWindow).find("art-convert"));
+
+    // Once the shelf is gone its entries do nothing.
+    m = art_item_menu({}, shelf, context, panel_api::kNoWindow);
+    shelf.reset();
+    panel_api::activate(entry(m, "art-edit-tags"));
+    EXPECT_EQ(opened().names.size(), 1u);
 }
 
 TEST_F(ViewMenus, ArtShelfItemOfRemovedTracksOnlyPlays) {
@@ -208,6 +214,14 @@ TEST_F(ViewMenus, BookmarkRowsOfferOneOrManyBookmarkEntries) {
     const auto& many = entry(m, "bookmark-menu-remove-many");
     EXPECT_EQ(many.label, "Remove 3 Bookmarks");
     EXPECT_EQ(many.icon, "icons/trash-2.svg");
+    {
+        // A menu left open on a closed panel removes nothing.
+        auto brief = std::make_shared<FakeBookmarks>(*view);
+        auto stale = bookmarks_row_menu({}, brief, context, panel_api::kNoWindow);
+        brief.reset();
+        panel_api::activate(entry(stale, "bookmark-menu-remove-many"));
+        for (auto id : {one, two, three}) EXPECT_TRUE(catalogue->catalog_bookmark(id)) << id;
+    }
     panel_api::activate(many);
     for (auto id : {one, two, three}) EXPECT_FALSE(catalogue->catalog_bookmark(id)) << id;
 }
@@ -254,6 +268,13 @@ TEST_F(ViewMenus, HistoryRowsGiveTheTrackMenuOfEntriesStillInTheLibrary) {
     auto m = history_row_menu({}, view, context, panel_api::kNoWindow);
     EXPECT_EQ(view->own, 1);
     EXPECT_EQ(m.entries()[0].label, "Play");
+    {
+        auto brief = std::make_shared<FakeHistory>(*view);
+        auto stale = history_row_menu({}, brief, context, panel_api::kNoWindow);
+        brief.reset();
+        panel_api::activate(entry(stale, "panel-favourite-add"));
+        EXPECT_TRUE(catalogue->catalog_favourite_ids().empty()) << "the panel was closed";
+    }
     // The favourite entry acts on the entries' tracks, the unknown one left out.
     panel_api::activate(entry(m, "panel-favourite-add"));
     auto favourites = catalogue->catalog_favourite_ids();

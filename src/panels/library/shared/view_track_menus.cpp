@@ -1,5 +1,7 @@
 #include "panels/library/shared/view_track_menus.h"
 
+#include <span>
+
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
@@ -14,6 +16,23 @@ using panel_api::WindowId;
 
 namespace {
 
+// Entries (submenus included) that do nothing once the view is gone.
+void guard_entries(std::span<panel_api::MenuEntry> entries, const std::weak_ptr<void>& view) {
+    for (auto& e : entries) {
+        if (e.action)
+            e.action = [view, run = std::move(e.action)] {
+                if (view.lock()) run();
+            };
+        guard_entries(e.submenu, view);
+    }
+}
+
+// Guards the entries appended from `first` on; those the view passed in or
+// built itself are its own business.
+void guard_from(Menu& menu, std::size_t first, const std::weak_ptr<void>& view) {
+    if (first < menu.size()) guard_entries(std::span(menu.entries()).subspan(first), view);
+}
+
 // The shared track entries behind a play entry that plays `ids` from the
 // first. The play runs while the player lives and the view is still there.
 template <class View>
@@ -23,8 +42,11 @@ Menu track_menu(Menu menu, const PanelContext& context, TrackIds ids, std::strin
                                    if (view.lock())
                                        (void)panel_api::play_track_list(context, ids, 0);
                                }};
-    return panel_api::track_context_menu(std::move(menu), context, std::move(ids), std::move(label),
+    const std::size_t first = menu.size();
+    menu = panel_api::track_context_menu(std::move(menu), context, std::move(ids), std::move(label),
                                          {}, window, std::move(play));
+    guard_from(menu, first, view);
+    return menu;
 }
 
 // The track artist of the first track, from the loaded projection.
@@ -47,6 +69,7 @@ Menu art_item_menu(Menu menu, std::weak_ptr<ArtShelfMenuSource> view, PanelConte
     auto tracks = shelf->clicked_item_tracks();
     if (!tracks) return shelf->general_menu(std::move(menu), window);
     auto shared = std::make_shared<const TrackIds>(*tracks);
+    const std::size_t first = menu.size();
 
     menu.action("library-play", i18n::tr("library-play"), "icons/play.svg", [view, shared] {
         if (auto s = view.lock()) s->play_tracks(*shared);
@@ -71,6 +94,7 @@ Menu art_item_menu(Menu menu, std::weak_ptr<ArtShelfMenuSource> view, PanelConte
                         if (auto s = view.lock()) s->filter_to_artist(artist);
                     });
     }
+    guard_from(menu, first, view);
     return menu;
 }
 
@@ -86,6 +110,7 @@ Menu bookmarks_row_menu(Menu menu, std::weak_ptr<BookmarksMenuSource> view, Pane
                           window);
 
     const zyv::library::Bookmark bookmark = hit.bookmark;
+    const std::size_t first = menu.size();
     menu.action(
         "bookmark-menu-play", i18n::tr("bookmark-menu-play"), "icons/play.svg",
         [context, view, bookmark] {
@@ -117,6 +142,7 @@ Menu bookmarks_row_menu(Menu menu, std::weak_ptr<BookmarksMenuSource> view, Pane
                 for (auto id : selected) library->catalog_delete_bookmark(id);
             });
     }
+    guard_from(menu, first, view);
     return menu;
 }
 
