@@ -4,7 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "library/genre/genre_aliases.h"
+#include "library/genre/genre_split.h"
 #include "library/store/query_helpers.h"
 #include "library/unicode_text.h"
 
@@ -43,14 +43,13 @@ void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, boo
     }
 }
 
-// The distinct canonical genre names of one value, sorted; with `fold`
-// names equal in lower case count once (the smallest spelling stays). Two
-// spellings of one genre in a value count its plays once.
+// The distinct genre names of one value, sorted; with `fold` names equal in
+// lower case count once (the smallest spelling stays).
 std::vector<std::string> genre_names(const std::string& value, bool fold) {
     std::vector<std::pair<std::string, std::string>> keyed;
-    for (std::string& name : canonical_genres(value)) {
-        std::string key = fold ? lower_full(name) : name;
-        keyed.emplace_back(std::move(key), std::move(name));
+    GenreSplit split = split_genres(value);
+    while (auto part = next_genre(split)) {
+        keyed.emplace_back(fold ? lower_full(*part) : std::string(*part), std::string(*part));
     }
     std::sort(keyed.begin(), keyed.end());
     keyed.erase(std::unique(keyed.begin(), keyed.end(),

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/log.h"
-#include "library/genre/genre_aliases.h"
 #include "library/listens/backfill.h"
 #include "library/listens/history_lists.h"
 #include "library/listens/history_writes.h"
@@ -461,21 +460,6 @@ TEST_F(Listens, TopNamesFoldToTheMostPlayedSpelling) {
     EXPECT_EQ((*genres)[0], (NameCount{"Rock", "", 5, ""}));
     EXPECT_EQ((*genres)[1].name, "Pop");
     EXPECT_EQ((*genres)[1].plays, 4);
-}
-
-TEST_F(Listens, PlaysByGenreCountUnderTheCanonicalName) {
-    library::set_genre_aliases({{"hip hop", "Hip-Hop"}});
-    for (int i = 0; i < 2; ++i) listen(910, 10, "'t', 'a', 'x', 'Hip Hop'");
-    for (int i = 0; i < 3; ++i) listen(911, 10, "'t', 'a', 'x', 'Hip-Hop'");
-    listen(912, 10, "'t', 'a', 'x', 'hip hop; Hip-Hop; Jazz'");  // once per genre
-    auto genres = top_names(conn(), NameFacet::Genre, 0, 100, 10, false);
-    library::set_genre_aliases({});
-    ASSERT_TRUE(genres);
-    ASSERT_EQ(genres->size(), 2u);
-    EXPECT_EQ((*genres)[0].name, "Hip-Hop");
-    EXPECT_EQ((*genres)[0].plays, 6);
-    EXPECT_EQ((*genres)[1].name, "Jazz");
-    EXPECT_EQ((*genres)[1].plays, 1);
 }
 
 }  // namespace
