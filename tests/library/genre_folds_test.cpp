@@ -1,5 +1,7 @@
 #include "library/genre/genre_folds.h"
 
+#include "library/common_path_prefix.h"
+
 #include <gtest/gtest.h>
 
 #include "library/genre/genre_split.h"
@@ -45,6 +47,59 @@ TEST(GenreAliases, NoTableMapsToItself) {
     EXPECT_EQ(canonical_genre("X"), "Y");
     set_genre_aliases({});
     EXPECT_EQ(canonical_genre("X"), "X");
+}
+
+TEST(GenreAliases, CanonicalGenresOfOneValueKeepOrderAndRepeats) {
+    set_genre_aliases({{"hip hop", "Hip-Hop"}, {"hiphop", "Hip-Hop"}});
+    struct Case {
+        const char* value;
+        bool compounds;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"Hip Hop; HipHop", false, {"Hip-Hop", "Hip-Hop"}},  // one genre, two spellings
+        {"Jazz; hip hop", false, {"Jazz", "Hip-Hop"}},
+        {"Jazz, Hip Hop", false, {"Jazz, Hip Hop"}},  // ',' splits only with compounds
+        {"Jazz, Hip Hop", true, {"Jazz", "Hip-Hop"}},
+        {"", false, {}},
+        {" ;  ; ", false, {}},
+        {" , / ; ", true, {}},
+    };
+    for (const auto& c : cases) {
+        set_split_genre_compounds(c.compounds);
+        EXPECT_EQ(canonical_genres(c.value), c.names) << c.value;
+    }
+    set_split_genre_compounds(false);
+    set_genre_aliases({});
+}
+
+TEST(CommonPathPrefix, WholeComponentsFromTheStart) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* built;
+    };
+    const Case cases[] = {
+        {"/music/jazz/a.flac", "/music/rock/b.flac", "/music"},
+        {"/music/jazz/a.flac", "/music/jazz/a.flac", "/music/jazz/a.flac"},
+        {"music/a.flac", "/music/a.flac", ""},  // relative against absolute
+        {"/music/rock", "/music/rockabilly/b.flac", "/music"},
+        {"/music//jazz/./a.flac", "/music/jazz/b.flac", "/music/jazz"},
+        {"/music/jazz/", "/music/jazz/x", "/music/jazz"},
+        {"./music/a", "./music/b", "./music"},
+        {"./music/a", "music/a", ""},
+        {"../up/a", "../up/b", "../up"},
+        {"", "/music", ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::path built;
+        common_path_prefix(c.a, c.b, built);
+        EXPECT_EQ(built, std::filesystem::path(c.built)) << c.a << " | " << c.b;
+    }
+    // The path being built keeps what it held.
+    std::filesystem::path built = "base";
+    common_path_prefix("x/y/1", "x/y/2", built);
+    EXPECT_EQ(built, std::filesystem::path("base/x/y"));
 }
 
 TEST(GenreText, TitleCaseAndTidy) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zyv::library {
 
@@ -14,5 +15,9 @@ using GenreFolds = std::unordered_map<std::string, std::string>;
 void set_genre_aliases(GenreFolds folds);
 /// The name's fold target, or a copy of the name. Any thread; never fails.
 std::string canonical_genre(std::string_view name);
+/// The canonical names of the genres one tag value holds, in the order the
+/// split yields them; two spellings of one genre give its name twice. A
+/// value without genres gives none. Any thread; never fails.
+std::vector<std::string> canonical_genres(std::string_view value);
 
 }  // namespace zyv::library

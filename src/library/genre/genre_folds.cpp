@@ -112,6 +112,13 @@ std::string canonical_genre(std::string_view name) {
     return it == table->end() ? std::string(name) : it->second;
 }
 
+std::vector<std::string> canonical_genres(std::string_view value) {
+    std::vector<std::string> out;
+    GenreSplit split = split_genres(value);
+    while (auto name = next_genre(split)) out.push_back(canonical_genre(*name));
+    return out;
+}
+
 std::string title_case_genre(std::string_view text) {
     std::string out;
     std::size_t i = 0;

@@ -138,13 +138,6 @@ std::vector<FacetValue> split_values(const StringPool& pool, const Counts& count
     return out;
 }
 
-std::vector<std::string> genre_names(std::string_view tag) {
-    std::vector<std::string> out;
-    auto split = split_genres(tag);
-    while (auto name = next_genre(split)) out.push_back(canonical_genre(*name));
-    return out;
-}
-
 std::vector<std::string> comment_names(std::string_view tag) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -242,7 +235,7 @@ std::vector<FacetColumnValues> build_facet_columns(const Projection& p,
                 col.values = split_values(p.genre_pool,
                                           count_rows(p, counted, p.genre_pool.size(),
                                                      [&](RowIndex r) { return p.genre[r]; }),
-                                          fold, genre_names);
+                                          fold, canonical_genres);
                 break;
             case FacetKind::Comment:
                 col.values = split_values(

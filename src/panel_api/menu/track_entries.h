@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_context.h"
@@ -55,6 +56,11 @@ Menu menu_reveal_item(Menu menu, PanelContext context, bool offer, services::Tra
 /// `play_next`, else behind the queued run that follows it. A failed or
 /// empty resolution does nothing.
 void queue_tracks(PanelContext context, const TrackIds& ids, bool play_next);
+/// Resolves the ids and has the player play them, beginning with the one at
+/// `start` (the last when past the end). Tracks that resolve to nothing are
+/// skipped and an empty result plays nothing; fails with the store's error
+/// or when the context holds no catalogue or player.
+base::Result<> play_track_list(const PanelContext& context, const TrackIds& ids, std::size_t start);
 
 /// The text "Copy Filename" takes from a path: its last name, empty for a
 /// path that ends at the root, is empty or ends in a step to the parent.

@@ -1425,15 +1425,7 @@ void LibraryPanel::set_shuffle(bool on) {
 }
 
 base::Result<> LibraryPanel::play(const std::vector<TrackId>& ids, std::size_t start) {
-    if (!context_.library || !context_.player) return base::fail("no player");
-    auto located = context_.library->resolve_queue_items(ids);
-    if (!located) return base::fail(located.error());
-    std::vector<services::ItemKey> items;
-    for (const auto& at : *located)
-        items.push_back({at.path, at.source ? *at.source : std::string(), at.sub});
-    if (items.empty()) return {};
-    context_.player->play_items(std::move(items), std::min(start, located->size() - 1));
-    return {};
+    return panel_api::play_track_list(context_, ids, start);
 }
 
 void LibraryPanel::start_lapse_refresh() {

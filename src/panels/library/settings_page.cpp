@@ -15,66 +15,6 @@ using Kind = SettingRow::Kind;
 
 namespace {
 
-// Rows of one section while the search decides which pass.
-class SectionBuilder {
-public:
-    SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
-        : out_{title_id,
-               title_id.empty() ? std::string() : i18n::tr(title_id),
-               std::move(icon),
-               {}},
-          section_(title_id.empty() ? panel_kit::section(search, false)
-                                    : panel_kit::titled_section(search, out_.title)) {}
-
-    /// The row when it passes the search, with its texts filled.
-    SettingRow* add(Kind kind, std::string id, std::vector<std::string> keywords,
-                    std::optional<std::string> description_id = std::nullopt) {
-        auto texts = panel_kit::row_texts(section_, id, keywords);
-        if (!texts) return nullptr;
-        SettingRow row;
-        row.kind = kind;
-        row.id = id;
-        row.label = texts->label;
-        row.description = texts->description;
-        if (description_id) row.description = i18n::tr(*description_id);
-        out_.rows.push_back(std::move(row));
-        return &out_.rows.back();
-    }
-
-    void into(std::vector<SettingSection>& sections) {
-        if (!out_.rows.empty()) sections.push_back(std::move(out_));
-    }
-
-private:
-    SettingSection out_;
-    panel_kit::Section section_;
-};
-
-void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set) {
-    if (!row) return;
-    row->min = min;
-    row->max = max;
-    row->value = value;
-    row->set = [set = std::move(set), min, max](float v) {
-        if (!std::isfinite(v)) return;  // a value that cannot be saved is ignored
-        set(std::clamp(std::round(v), min, max));
-    };
-}
-
-void toggle(SettingRow* row, bool value, std::function<void(bool)> set) {
-    if (!row) return;
-    row->value = value ? 1.f : 0.f;
-    row->set = [set = std::move(set)](float v) { set(v != 0); };
-}
-
-void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,
-            std::function<void(int)> set) {
-    if (!row) return;
-    for (auto& [id, v] : options) row->choices.push_back({id, i18n::tr(id), v});
-    row->value = float(value);
-    row->set = [set = std::move(set)](float v) { set(int(v)); };
-}
-
 // A setter of one field through the panel's settings edit.
 template <class Field>
 auto field_setter(LibraryPanel& panel, Field LibraryConfig::*member, bool rebuild_rows) {

@@ -187,6 +187,10 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     if (paused) {
         shared->playing.store(false);
         if (!start_live) tx.send(playback::cmd::SeekTo{start_seconds});
+    } else if (start_seconds > 0 && !start_live) {
+        // The seek is the first command the engine reads, so nothing sounds
+        // from the start of the entry first.
+        tx.send(playback::cmd::SeekTo{start_seconds});
     }
     tx.send(playback::cmd::SetCrossfade{settings_.crossfade_secs, settings_.crossfade_albums});
     const auto& rg = settings_.replay_gain;

@@ -87,6 +87,9 @@ public:
                       std::optional<double> start_at = std::nullopt);
     void play_items(std::vector<ItemKey> items, std::size_t start_index);
     void play_item_from(ItemKey item, double seconds);
+    /// Makes `item` the whole queue and plays it from max(position, 0) s,
+    /// starting the engine when none runs (a bookmark's Play from Here).
+    void play_entry_at(ItemKey item, double position);
     void remove_from_queue(std::vector<std::uint64_t> keys);
     void move_in_queue(std::uint64_t key, std::optional<std::uint64_t> after);
     void clear_upcoming();

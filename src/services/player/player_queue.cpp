@@ -350,6 +350,10 @@ void Player::play_item_from(ItemKey item, double seconds) {
     insert_items(now_playing_entry_key(), {std::move(item)}, true, std::max(seconds, 0.0));
 }
 
+void Player::play_entry_at(ItemKey item, double position) {
+    start_engine({std::move(item)}, 0, false, {}, true, std::max(position, 0.0));
+}
+
 void Player::remove_from_queue(std::vector<std::uint64_t> keys) {
     if (keys.empty()) return;
     send_engine_command(playback::cmd::RemoveEntries{std::move(keys)});

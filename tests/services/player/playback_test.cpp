@@ -315,6 +315,31 @@ TEST_F(PlayerPlayback, PlayEntryNowBringsTheEntryRightBehindTheCurrentOneAndPlay
     EXPECT_TRUE(wait_until([&] { return queue_paths(*p) == (std::vector<std::string>{longer, c, a, b}); }));
 }
 
+TEST_F(PlayerPlayback, PlayEntryAtMakesTheEntryTheQueueAndStartsThere) {
+    auto p = make_player();
+    const auto longer = make_tone(dir, "long.wav", 6.0);
+    p->play_entry_at(local(longer), 3.5);  // no engine yet: one is started
+    // Played from the start, the position would pass through the seconds
+    // before 3.5; the first reading may still be the entry's 0.
+    std::vector<double> seen;
+    ASSERT_TRUE(wait_until([&] {
+        auto np = p->now_playing();
+        if (!np || np->item.path != longer) return false;
+        seen.push_back(np->position);
+        return np->position >= 3.4;
+    }));
+    for (double at : seen) EXPECT_TRUE(at < 0.05 || at >= 3.4) << at;
+    EXPECT_TRUE(p->is_playing());
+    p->play_items({local(a), local(b)}, 0);
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == a; }));
+    p->play_entry_at(local(c), -2.0);  // a negative position plays from 0
+    ASSERT_TRUE(wait_until([&] { return audible_path(*p) == c; }));
+    EXPECT_EQ(queue_paths(*p), std::vector<std::string>{c}) << "the entry replaces the queue";
+    auto np = p->now_playing();
+    ASSERT_TRUE(np);
+    EXPECT_LT(np->position, 1.0);
+}
+
 TEST_F(PlayerPlayback, AFailedOutputLeavesNoEngineAndSaysWhy) {
     auto p = make_player();
     devices.fail = true;
