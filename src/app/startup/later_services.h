@@ -39,9 +39,6 @@ void select_acoustic_model(const core::Settings& settings);
 void start_tray();
 void push_provider_switches(const core::Settings& settings);
 void open_saved_sources(const core::Settings& settings);
-// Self-updater and update check (never on the first run, once a day at most).
-void updater_startup_pass();
-void startup_update_check(const core::Settings& settings, bool first_run);
 // Desktop integration on Wayland outside Flatpak: the KWin bridge, and its
 // placing of a new main window at a saved position, kept above when pinned.
 void start_kwin_integration();
