@@ -308,6 +308,62 @@ TEST_F(PresenceWithPlayer, ConnectionAttemptsAreFiveSecondsApart) {
     EXPECT_EQ(failures(), 1);
 }
 
+TEST_F(PresenceWithPlayer, CoverArtFromTheBestCandidateElseTheIcon) {
+    FakeDiscord discord(dir);
+    settings.enabled = true;
+    std::atomic<int> mode{0};
+    env.find_cover = [&](const net::TrackQuery& q) -> base::Result<std::vector<net::CoverCandidate>> {
+        EXPECT_EQ(q.title, "Harbour Lights");
+        EXPECT_EQ(q.artist, "Unknown Artist");
+        EXPECT_NEAR(q.duration.value_or(0), 30.0, 0.1);
+        if (mode == 1) return base::fail("offline");
+        net::CoverCandidate c;
+        c.title = mode == 0 ? "Harbour Lights" : "Nothing Alike";
+        c.artist = mode == 0 ? "Unknown Artist" : "Someone";
+        c.image_url = "https://img.example/cover.jpg";
+        c.provider = "deezer";
+        return std::vector<net::CoverCandidate>{c};
+    };
+    auto p = presence();
+    player->play_items({local(tone)}, 0);
+    ASSERT_TRUE(eventually([&] { return discord.activities().size() == 1; }));
+    EXPECT_EQ(discord.activities()[0]["args"]["activity"]["assets"]["large_image"], "https://img.example/cover.jpg");
+    EXPECT_TRUE(log.has("Resolved cover art for 'Harbour Lights' via deezer: https://img.example/cover.jpg"));
+    const std::vector<std::pair<int, std::string>> fallbacks = {
+        {1, "Artwork search error for 'Harbour Lights': offline"},
+        {2, "No cover art candidate matched 'Harbour Lights' closely enough; using app icon"},
+    };
+    for (const auto& [m, line] : fallbacks) {
+        mode = m;
+        p->reload();
+        const std::size_t want = discord.activities().size() + 1;
+        ASSERT_TRUE(eventually([&] { return discord.activities().size() == want; })) << line;
+        EXPECT_EQ(discord.activities().back()["args"]["activity"]["assets"]["large_image"], "app_icon");
+        EXPECT_TRUE(log.has(line)) << line;
+    }
+}
+
+TEST_F(PresenceWithPlayer, SixteenMessagesWaitBehindASlowSearchAndMoreAreDropped) {
+    FakeDiscord discord(dir);
+    settings.enabled = true;
+    std::atomic<bool> release{false};
+    std::atomic<int> searches{0};
+    env.find_cover = [&](const net::TrackQuery&) -> base::Result<std::vector<net::CoverCandidate>> {
+        if (searches++ == 0)
+            while (!release) std::this_thread::sleep_for(5ms);
+        return std::vector<net::CoverCandidate>{};
+    };
+    auto p = presence();
+    player->play_items({local(tone)}, 0);
+    ASSERT_TRUE(eventually([&] { return searches.load() == 1; }));
+    // Each reload with the presence on sends the card again.
+    for (int i = 0; i < 20; ++i) p->reload();
+    release = true;
+    ASSERT_TRUE(eventually([&] { return discord.activities().size() >= 17; }));
+    spin(500ms);
+    EXPECT_EQ(discord.activities().size(), 17u);
+}
+
 TEST_F(PresenceWithPlayer, PreviewRendersTheHeldTrackElseTheSample) {
     settings.enabled = true;
     auto p = presence();
