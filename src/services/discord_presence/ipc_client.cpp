@@ -80,6 +80,11 @@ std::vector<std::filesystem::path> ipc_socket_candidates() {
     for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR", "TMP", "TEMP"})
         if (const char* v = std::getenv(var); v && *v == '/') folders.emplace_back(v);
     folders.emplace_back("/tmp");
+    // One folder named twice would be waited on twice by a silent peer.
+    for (auto& f : folders) f = f.lexically_normal();
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        for (std::size_t j = folders.size(); j-- > i + 1;)
+            if (folders[j] == folders[i]) folders.erase(folders.begin() + std::ptrdiff_t(j));
     std::vector<std::filesystem::path> out;
     for (const auto& folder : folders)
         for (const char* sub : {"", "app/com.discordapp.Discord", "snap.discord"})

@@ -3,7 +3,8 @@
 records every frame it receives as one JSON line {"op": n, "payload": {...}}.
 
 usage: fake_discord.py SOCKET RECORD [MODE] [UID]
-MODE: ok (default), huge (a handshake reply claiming 1 MiB), reply-flood
+MODE: ok (default), huge (a handshake reply claiming 1 MiB), silent (never
+answers the handshake), reply-flood
 (answers each command with 20 KiB of replies, to fill a reader that never
 reads). UID: run as this user before binding.
 """
@@ -50,6 +51,8 @@ def serve(conn, record, mode):
         with open(record, "a") as out:
             out.write(json.dumps({"op": op, "payload": json.loads(body)}) + "\n")
         if op == 0:
+            if mode == "silent":
+                continue
             if mode == "huge":
                 send(conn, struct.pack("<II", 1, 1 << 20) + b"{" * 1024)
                 continue

@@ -223,6 +223,17 @@ protected:
     dp::PresenceEnv env;
 };
 
+TEST(DiscordIpc, ASilentPeerEndsTheHandshakeInTime) {
+    RuntimeDir dir;
+    FakeDiscord discord(dir, "silent");
+    dp::IpcClient client("1");
+    const auto started = std::chrono::steady_clock::now();
+    auto ok = client.connect();
+    ASSERT_FALSE(ok);
+    EXPECT_NE(ok.error().message.find("no reply"), std::string::npos) << ok.error().message;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 8s);
+}
+
 TEST_F(PresenceWithPlayer, ThePlayingTrackBecomesTheActivity) {
     FakeDiscord discord(dir);
     settings.enabled = true;
@@ -265,6 +276,15 @@ TEST_F(PresenceWithPlayer, ThePlayingTrackBecomesTheActivity) {
     settings.enabled = true;
     p->reload();
     ASSERT_TRUE(eventually([&] { return discord.activities().size() == 4; }));
+    // Stopped: one clear, and idle notifications add nothing.
+    player->stop();
+    ASSERT_TRUE(eventually([&] { return discord.activities().size() == 5; }));
+    EXPECT_TRUE(discord.activities()[4]["args"]["activity"].is_null());
+    EXPECT_TRUE(log.has("Discord RPC status cleared"));
+    p->sync();
+    p->sync();
+    spin(300ms);
+    EXPECT_EQ(discord.activities().size(), 5u);
     p.reset();
     ASSERT_TRUE(eventually([&] { return log.has("Discord IPC loop closed"); }));
     EXPECT_TRUE(eventually([&] { return discord.frames().back()["op"] == 2; }));
