@@ -101,7 +101,8 @@ const http::curl::ClientConfig& updater_client() {
 // An optional '+', then digits only.
 std::optional<std::uint64_t> content_length(std::string_view text) {
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
     std::uint64_t v = 0;
     for (char c : text) {
         if (v > (UINT64_MAX - 9) / 10) return std::nullopt;
@@ -116,7 +117,8 @@ std::string lower_ascii(std::string s) {
     return s;
 }
 
-base::Result<> write_all(std::FILE* f, const std::uint8_t* data, std::size_t n, const fs::path& path) {
+base::Result<> write_all(std::FILE* f, const std::uint8_t* data, std::size_t n,
+                         const fs::path& path) {
     if (std::fwrite(data, 1, n, f) != n) return base::fail(file_error(path, errno));
     return {};
 }
@@ -128,14 +130,16 @@ base::Result<fs::path> download_asset(const ReleaseAsset& asset, const std::stri
     progress.total = asset.size;
     http::curl::Request request;
     request.url = asset.url;
-    auto reader = http::curl::open_reader(updater_client(), request, nullptr, updater_client().stall_timeout);
+    auto reader =
+        http::curl::open_reader(updater_client(), request, nullptr, updater_client().stall_timeout);
     if (!reader) return base::fail(net::net_error_text(reader.error()));
     const auto& head = (*reader)->response();
     if (head.status >= 400) return base::fail(net::net_error_text(head.status));
     if (auto claimed = head.header("Content-Length"))
         if (auto n = content_length(*claimed); n && *n != asset.size)
-            return base::fail(message("updater-size-mismatch",
-                                      {{"claimed", *claimed}, {"bytes", std::int64_t(asset.size)}}));
+            return base::fail(
+                message("updater-size-mismatch",
+                        {{"claimed", *claimed}, {"bytes", std::int64_t(asset.size)}}));
 
     const fs::path target = dir / asset.name;
     const fs::path part = fs::path(target).replace_extension("part");
@@ -164,7 +168,8 @@ base::Result<fs::path> download_asset(const ReleaseAsset& asset, const std::stri
         const auto d = digest.finish();
         const std::string got = base::to_hex(d);
         if (got != expected)
-            return base::fail(message("updater-checksum-mismatch", {{"digest", got}, {"expected", expected}}));
+            return base::fail(
+                message("updater-checksum-mismatch", {{"digest", got}, {"expected", expected}}));
         return {};
     }();
     const bool closed = std::fclose(f) == 0;
@@ -243,7 +248,8 @@ fs::path staging_dir() {
 base::Result<> claim_staging_dir(const fs::path& dir) {
     std::error_code ec;
     if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return base::fail(file_error(dir, errno));
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        return base::fail(file_error(dir, errno));
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0) return base::fail(file_error(dir, errno));
     auto refuse = [&](const char* why) {
@@ -324,7 +330,8 @@ std::optional<std::string> expected_digest(std::string_view sums, std::string_vi
     std::size_t start = 0;
     while (start <= sums.size()) {
         auto end = sums.find('\n', start);
-        std::string_view line = sums.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line = sums.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::vector<std::string_view> fields;
         std::size_t i = 0;
@@ -337,7 +344,8 @@ std::optional<std::string> expected_digest(std::string_view sums, std::string_vi
         if (!fields.empty()) {
             std::string_view file = fields.back();
             while (!file.empty() && file.front() == '*') file.remove_prefix(1);
-            if (file == name && fields.front().size() == 64) return lower_ascii(std::string(fields.front()));
+            if (file == name && fields.front().size() == 64)
+                return lower_ascii(std::string(fields.front()));
         }
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -363,7 +371,8 @@ base::Result<bool> extract_archive_entry(const fs::path& archive_path, std::stri
     for (;;) {
         const int rc = archive_read_next_header(a, &entry);
         if (rc == ARCHIVE_EOF) return false;
-        if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) return base::fail(std::string(archive_error_string(a)));
+        if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN)
+            return base::fail(std::string(archive_error_string(a)));
         if (archive_entry_filetype(entry) != AE_IFREG) continue;
         const char* path = archive_entry_pathname(entry);
         if (!path || fs::path(path).filename() != name) continue;
@@ -394,7 +403,8 @@ base::Result<bool> extract_archive_entry(const fs::path& archive_path, std::stri
     }
 }
 
-base::Result<std::string> install_update(std::optional<LatestRelease> given, DownloadProgress& progress) {
+base::Result<std::string> install_update(std::optional<LatestRelease> given,
+                                         DownloadProgress& progress) {
     if (!given) {
         auto fetched = updates::fetch_latest_release();
         if (!fetched) return base::fail(fetched.error());
@@ -422,7 +432,8 @@ base::Result<std::string> install_update(std::optional<LatestRelease> given, Dow
         return base::fail(fmt::format("{} exceeds the {} byte cap", kSums, kSumsCap));
     const auto expected = expected_digest(list->body, name);
     if (!expected)
-        return base::fail(message("updater-checksum-missing-entry", {{"sums", std::string(kSums)}, {"name", name}}));
+        return base::fail(message("updater-checksum-missing-entry",
+                                  {{"sums", std::string(kSums)}, {"name", name}}));
 
     const fs::path dir = staging_dir();
     if (auto ok = claim_staging_dir(dir); !ok) return base::fail(ok.error());
@@ -456,7 +467,8 @@ base::Result<pid_t> spawn_relauncher(pid_t pid, const fs::path& program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int fd : {0, 1, 2})
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
+                                         0);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
@@ -464,7 +476,8 @@ base::Result<pid_t> spawn_relauncher(pid_t pid, const fs::path& program) {
     std::string pid_text = std::to_string(pid);
     std::string path_text = program.string();
     std::string sh = "/bin/sh", dash_c = "-c", script = kRelaunch, zero = "sh";
-    char* argv[] = {sh.data(), dash_c.data(), script.data(), zero.data(), pid_text.data(), path_text.data(), nullptr};
+    char* argv[] = {sh.data(),       dash_c.data(),    script.data(), zero.data(),
+                    pid_text.data(), path_text.data(), nullptr};
     pid_t child = -1;
     const int rc = ::posix_spawn(&child, "/bin/sh", &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -75,8 +75,8 @@ std::string asset_name(const std::string& version, bool appimage);
 std::optional<std::string> expected_digest(std::string_view sums, std::string_view name);
 /// Copies the regular file named `name` (at any depth) out of a tar.gz into
 /// `dest`, mode 0755; false when the archive has none.
-base::Result<bool> extract_archive_entry(const std::filesystem::path& archive, std::string_view name,
-                                         const std::filesystem::path& dest);
+base::Result<bool> extract_archive_entry(const std::filesystem::path& archive,
+                                         std::string_view name, const std::filesystem::path& dest);
 /// Starts `/bin/sh` with the fixed relaunch script, `pid` and `program` as
 /// its arguments (never as command text), in a process group of its own.
 base::Result<pid_t> spawn_relauncher(pid_t pid, const std::filesystem::path& program);

@@ -42,7 +42,8 @@ bool is_digits(std::string_view s) {
 bool is_ident(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              c == '-'))
             return false;
     return true;
 }
@@ -60,7 +61,8 @@ std::vector<std::string_view> split_dots(std::string_view s) {
     std::size_t start = 0;
     for (;;) {
         const auto dot = s.find('.', start);
-        out.push_back(s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        out.push_back(
+            s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) return out;
         start = dot + 1;
     }
@@ -189,18 +191,21 @@ base::Result<LatestRelease> choose_release(std::string_view body, bool prereleas
             if (auto it = entry.find("assets"); it != entry.end())
                 for (const auto& a : *it) {
                     for (const char* key : {"name", "size", "browser_download_url"})
-                        if (!a.contains(key)) return base::fail(fmt::format("missing field `{}`", key));
+                        if (!a.contains(key))
+                            return base::fail(fmt::format("missing field `{}`", key));
                     assets.push_back(ReleaseAsset{a.at("name").get<std::string>(),
                                                   a.at("size").get<std::uint64_t>(),
                                                   a.at("browser_download_url").get<std::string>()});
                 }
             if (draft) continue;
             const auto vstart = tag.find_first_not_of('v');
-            auto version = parse_version(vstart == std::string::npos ? "" : std::string_view(tag).substr(vstart));
+            auto version = parse_version(
+                vstart == std::string::npos ? "" : std::string_view(tag).substr(vstart));
             if (!version) continue;
             if (!prereleases_count && (version->has_pre || prerelease)) continue;
             if (!best || compare_versions(*version, best->first) >= 0)
-                best.emplace(*version, LatestRelease{version_text(*version), page, std::move(assets)});
+                best.emplace(*version,
+                             LatestRelease{version_text(*version), page, std::move(assets)});
         }
     } catch (const std::exception& e) {
         return base::fail(e.what());
@@ -226,9 +231,11 @@ base::Result<LatestRelease> fetch_latest_release() {
     auto got = http::curl::fetch(net::web_agent(), request, kListCap);
     if (!got) return base::fail(net::net_error_text(got.error()));
     if (got->response.status >= 400) return base::fail(net::net_error_text(got->response.status));
-    if (got->over_limit) return base::fail(fmt::format("the release list exceeds the {} byte cap", kListCap));
+    if (got->over_limit)
+        return base::fail(fmt::format("the release list exceeds the {} byte cap", kListCap));
     auto running = parse_version(running_version());
-    const bool prereleases = core::load_settings().prerelease_updates || (running && running->has_pre);
+    const bool prereleases =
+        core::load_settings().prerelease_updates || (running && running->has_pre);
     return choose_release(got->body, prereleases);
 }
 
@@ -238,7 +245,9 @@ bool newer_than(const LatestRelease& release, std::string_view running) {
     return v && r && compare_versions(*v, *r) > 0;
 }
 
-bool newer_than_running(const LatestRelease& release) { return newer_than(release, running_version()); }
+bool newer_than_running(const LatestRelease& release) {
+    return newer_than(release, running_version());
+}
 
 bool release_is_offered(const LatestRelease& release, const core::Settings& settings,
                         std::string_view running) {
@@ -264,7 +273,8 @@ void reconcile_update_cache(const core::Settings& settings) {
     std::optional<std::string> value;
     if (const auto& cache = settings.session.update_cache) {
         const LatestRelease release{cache->latest, cache->url, {}};
-        if (release_is_offered(release, settings) && settings.session.update_dismissed != cache->latest)
+        if (release_is_offered(release, settings) &&
+            settings.session.update_dismissed != cache->latest)
             value = cache->latest;
     }
     set_notice(std::move(value));

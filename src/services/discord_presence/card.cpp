@@ -85,7 +85,8 @@ std::int64_t epoch_ms(WallClock::time_point now) {
     return secs.count() * 1000 + nanos.count() / 1000000;
 }
 
-core::Json activity_json(const Presence& card, std::int64_t now_ms, const std::string& large_image) {
+core::Json activity_json(const Presence& card, std::int64_t now_ms,
+                         const std::string& large_image) {
     core::Json a = core::Json::object();
     if (!card.first_line.empty()) a["details"] = card.first_line;
     if (!card.second_line.empty()) a["state"] = card.second_line;
@@ -108,10 +109,10 @@ core::Json activity_json(const Presence& card, std::int64_t now_ms, const std::s
                                {"url", "https://www.last.fm/music/" + form_encode(card.artist) +
                                            "/_/" + form_encode(card.title)}});
         if (card.youtube_button)
-            buttons.push_back({{"label", "Search on YouTube"},
-                               {"url", "https://www.youtube.com/results?search_query=" +
-                                           form_encode(card.artist) + "+" +
-                                           form_encode(card.title)}});
+            buttons.push_back(
+                {{"label", "Search on YouTube"},
+                 {"url", "https://www.youtube.com/results?search_query=" +
+                             form_encode(card.artist) + "+" + form_encode(card.title)}});
         if (!buttons.empty()) a["buttons"] = std::move(buttons);
     }
     a["type"] = 2;

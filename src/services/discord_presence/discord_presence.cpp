@@ -9,9 +9,9 @@
 #include "base/thread.h"
 #include "core/store/settings_store.h"
 #include "net/providers/cover_search.h"
+#include "services/catalogue/library.h"
 #include "services/discord_presence/ipc_client.h"
 #include "services/discord_presence/track_fields.h"
-#include "services/catalogue/library.h"
 #include "services/player/player.h"
 
 namespace zyv::services {
@@ -53,7 +53,8 @@ std::string cover_for(const dp::Presence& card, const dp::PresenceEnv& env) {
     const net::TrackQuery query{card.duration, card.artist, card.title, card.album};
     auto found = env.find_cover ? env.find_cover(query) : net::find_cover_art(query);
     if (!found) {
-        base::log_warn(kTarget, "Artwork search error for '{}': {}", card.title, found.error().message);
+        base::log_warn(kTarget, "Artwork search error for '{}': {}", card.title,
+                       found.error().message);
         return kIcon;
     }
     if (auto best = dp::best_cover(query, *found)) {
@@ -62,7 +63,8 @@ std::string cover_for(const dp::Presence& card, const dp::PresenceEnv& env) {
         return best->image_url;
     }
     if (!found->empty())
-        base::log_info(kTarget, "No cover art candidate matched '{}' closely enough; using app icon",
+        base::log_info(kTarget,
+                       "No cover art candidate matched '{}' closely enough; using app icon",
                        card.title);
     return kIcon;
 }
@@ -88,7 +90,8 @@ void run_task(base::Receiver<dp::PresenceMessage> inbox, dp::PresenceEnv env) {
             if (auto ok = client->connect(); ok) {
                 base::log_info(kTarget, "Discord IPC client connected successfully");
             } else {
-                base::log_warn(kTarget, "Failed to connect Discord IPC client: {}", ok.error().message);
+                base::log_warn(kTarget, "Failed to connect Discord IPC client: {}",
+                               ok.error().message);
                 client.reset();
                 continue;
             }
@@ -139,12 +142,13 @@ void DiscordPresence::take_settings() {
 
 void DiscordPresence::reload() {
     take_settings();
-    base::log_info(kTarget,
-                   "Discord RPC settings reloaded: enabled={}, lastfm_button={}, youtube_button={}, "
-                   "status_line={}, lines={:?} / {:?}, hover={:?}",
-                   settings_.enabled, settings_.show_lastfm_button, settings_.show_youtube_button,
-                   status_name(settings_.status_line), settings_.first_line, settings_.second_line,
-                   settings_.hover_line);
+    base::log_info(
+        kTarget,
+        "Discord RPC settings reloaded: enabled={}, lastfm_button={}, youtube_button={}, "
+        "status_line={}, lines={:?} / {:?}, hover={:?}",
+        settings_.enabled, settings_.show_lastfm_button, settings_.show_youtube_button,
+        status_name(settings_.status_line), settings_.first_line, settings_.second_line,
+        settings_.hover_line);
     if (settings_.enabled) {
         last_sent_.reset();
         sent_at_.reset();

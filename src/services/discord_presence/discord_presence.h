@@ -37,7 +37,8 @@ using PresenceMessage = std::variant<Presence, Clear>;
 struct PresenceEnv {
     std::string application_id = "1391870622345338970";
     std::function<WallClock::time_point()> clock = [] { return WallClock::now(); };
-    std::function<base::Result<std::vector<net::CoverCandidate>>(const net::TrackQuery&)> find_cover;
+    std::function<base::Result<std::vector<net::CoverCandidate>>(const net::TrackQuery&)>
+        find_cover;
     /// The Discord settings; `load_settings` when empty.
     std::function<core::DiscordSettings()> settings;
 };

@@ -26,7 +26,9 @@ std::uint32_t get_le32(const unsigned char* p) {
            std::uint32_t(p[3]) << 24;
 }
 
-std::string errno_text(int e) { return std::strerror(e); }
+std::string errno_text(int e) {
+    return std::strerror(e);
+}
 
 void set_timeouts(int fd) {
     timeval tv{kTimeoutSecs, 0};
@@ -95,7 +97,9 @@ std::vector<std::filesystem::path> ipc_socket_candidates() {
 
 IpcClient::IpcClient(std::string application_id) : application_id_(std::move(application_id)) {}
 
-IpcClient::~IpcClient() { drop(); }
+IpcClient::~IpcClient() {
+    drop();
+}
 
 void IpcClient::drop() {
     if (fd_ >= 0) ::close(fd_);
@@ -203,16 +207,21 @@ base::Result<> IpcClient::send_command(core::Json activity) {
     drain();
     core::Json command = core::Json::object();
     command["cmd"] = "SET_ACTIVITY";
-    command["args"] = {{"pid", static_cast<std::int64_t>(::getpid())}, {"activity", std::move(activity)}};
+    command["args"] = {{"pid", static_cast<std::int64_t>(::getpid())},
+                       {"activity", std::move(activity)}};
     command["nonce"] = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     auto sent = send_frame(1, command.dump());
     drain();
     return sent;
 }
 
-base::Result<> IpcClient::set_activity(const core::Json& activity) { return send_command(activity); }
+base::Result<> IpcClient::set_activity(const core::Json& activity) {
+    return send_command(activity);
+}
 
-base::Result<> IpcClient::clear_activity() { return send_command(nullptr); }
+base::Result<> IpcClient::clear_activity() {
+    return send_command(nullptr);
+}
 
 base::Result<> IpcClient::close() {
     if (fd_ < 0) return {};

@@ -54,7 +54,9 @@ int run(const std::vector<std::string>& args, const fs::path& cwd = {}) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string sha_hex(const std::string& bytes) { return base::to_hex(base::sha256(bytes)); }
+std::string sha_hex(const std::string& bytes) {
+    return base::to_hex(base::sha256(bytes));
+}
 
 class Updater : public ::testing::Test {
 protected:
@@ -72,11 +74,14 @@ protected:
 
         pid_ = ::fork();
         if (pid_ == 0) {
-            const std::string script = std::string(ZYV_SOURCE_DIR) + "/tests/app/updates/release_server.py";
-            ::execlp("python3", "python3", script.c_str(), files().c_str(), (root_ / "port").c_str(), nullptr);
+            const std::string script =
+                std::string(ZYV_SOURCE_DIR) + "/tests/app/updates/release_server.py";
+            ::execlp("python3", "python3", script.c_str(), files().c_str(),
+                     (root_ / "port").c_str(), nullptr);
             ::_exit(127);
         }
-        for (int i = 0; i < 500 && !fs::exists(root_ / "port"); ++i) std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 500 && !fs::exists(root_ / "port"); ++i)
+            std::this_thread::sleep_for(10ms);
         ASSERT_TRUE(fs::exists(root_ / "port")) << "the release host did not start";
         base_ = "http://127.0.0.1:" + read_file(root_ / "port");
         updates::set_release_api_base(base_);
@@ -115,7 +120,8 @@ protected:
 
     void write_sums(const std::string& text) { write_file(files() / "SHA256SUMS.txt", text); }
 
-    LatestRelease release(std::uint64_t size, const std::string& query = "", bool with_sums = true) {
+    LatestRelease release(std::uint64_t size, const std::string& query = "",
+                          bool with_sums = true) {
         LatestRelease r{"9.1.0", "page", {}};
         r.assets.push_back({"other.txt", 1, base_ + "/files/other.txt"});
         r.assets.push_back({name(), size, base_ + "/files/" + name() + query});
@@ -139,7 +145,8 @@ protected:
 };
 
 TEST_F(Updater, AVerifiedArchiveReplacesBothPrograms) {
-    const std::string bytes = make_archive({{"zyv-9.1.0/bin/zyv", "new program"}, {"zyv-9.1.0/bin/zyv-mcp", "new mcp"}}, name());
+    const std::string bytes = make_archive(
+        {{"zyv-9.1.0/bin/zyv", "new program"}, {"zyv-9.1.0/bin/zyv-mcp", "new mcp"}}, name());
     write_sums("0000000000000000000000000000000000000000000000000000000000000000  other.txt\n" +
                sha_hex(bytes) + " *" + name() + "\r\n");
     DownloadProgress progress;
@@ -170,7 +177,8 @@ TEST_F(Updater, AnArchiveWithoutTheMcpProgramLeavesItAlone) {
 TEST_F(Updater, LengthHeadersThatDoNotContradictTheSizePass) {
     const std::string bytes = make_archive({{"zyv", "new program"}}, name());
     write_sums(sha_hex(bytes) + "  " + name() + "\n");
-    for (const std::string& query : {"?length=%2B" + std::to_string(bytes.size()), std::string("?nolength")}) {
+    for (const std::string& query :
+         {"?length=%2B" + std::to_string(bytes.size()), std::string("?nolength")}) {
         SCOPED_TRACE(query);
         write_file(exe(), "old program");
         DownloadProgress progress;
@@ -191,7 +199,8 @@ TEST_F(Updater, UpperCaseDigestAndAShortLineBeforeTheRealOne) {
 }
 
 TEST_F(Updater, RefusedDownloadsLeaveTheProgramByteIdentical) {
-    const std::string bytes = make_archive({{"zyv", "new program"}, {"zyv-mcp", "new mcp"}}, name());
+    const std::string bytes =
+        make_archive({{"zyv", "new program"}, {"zyv-mcp", "new mcp"}}, name());
     const std::string good = sha_hex(bytes) + "  " + name() + "\n";
     const std::uint64_t n = bytes.size();
     struct Case {
@@ -203,10 +212,13 @@ TEST_F(Updater, RefusedDownloadsLeaveTheProgramByteIdentical) {
         const char* id;  // the message id, or a text the error holds
     };
     const std::vector<Case> cases = {
-        {"wrong digest", std::string(64, 'a') + "  " + name() + "\n", n, "", true, "updater-checksum-mismatch"},
+        {"wrong digest", std::string(64, 'a') + "  " + name() + "\n", n, "", true,
+         "updater-checksum-mismatch"},
         {"no checksum list", good, n, "", false, "updater-no-checksums"},
-        {"no entry for the asset", sha_hex(bytes) + "  other.tar.gz\n", n, "", true, "updater-checksum-missing-entry"},
-        {"a 63-character digest only", sha_hex(bytes).substr(1) + "  " + name() + "\n", n, "", true, "updater-checksum-missing-entry"},
+        {"no entry for the asset", sha_hex(bytes) + "  other.tar.gz\n", n, "", true,
+         "updater-checksum-missing-entry"},
+        {"a 63-character digest only", sha_hex(bytes).substr(1) + "  " + name() + "\n", n, "", true,
+         "updater-checksum-missing-entry"},
         {"announced length differs", good, n + 5, "", true, "updater-size-mismatch"},
         {"one byte longer than stated", good, n - 1, "?nolength", true, "updater-overran"},
         {"one byte shorter than stated", good, n + 1, "?nolength", true, "updater-short"},
@@ -293,7 +305,8 @@ TEST_F(Updater, OneDownloadAtATimeAndNoneAfterReady) {
     write_sums("");
     stage_update(first->first, first->second);
     EXPECT_EQ(update_status().state, UpdateStatus::State::Failed);
-    EXPECT_NE(update_status().text.find("SHA256SUMS.txt"), std::string::npos) << update_status().text;
+    EXPECT_NE(update_status().text.find("SHA256SUMS.txt"), std::string::npos)
+        << update_status().text;
     auto second = begin_download(release(bytes.size()));
     ASSERT_TRUE(second);
     write_sums(sha_hex(bytes) + "  " + name() + "\n");
@@ -306,12 +319,15 @@ TEST_F(Updater, OneDownloadAtATimeAndNoneAfterReady) {
 TEST_F(Updater, TheCheckFindsCachesAndStagesANewerRelease) {
     const std::string bytes = make_archive({{"zyv", "new program"}}, name());
     write_sums(sha_hex(bytes) + "  " + name() + "\n");
-    write_file(files() / "releases.json",
-               R"([{"tag_name":"v9.0.0","html_url":"{base}/old","assets":[]},)"
-               R"({"tag_name":"v9.1.0","html_url":"{base}/new","assets":[)"
-               R"({"name":")" + name() + R"(","size":)" + std::to_string(bytes.size()) +
-                   R"(,"browser_download_url":"{base}/files/)" + name() + R"("},)"
-               R"({"name":"SHA256SUMS.txt","size":99,"browser_download_url":"{base}/files/SHA256SUMS.txt"}]}])");
+    write_file(
+        files() / "releases.json",
+        R"([{"tag_name":"v9.0.0","html_url":"{base}/old","assets":[]},)"
+        R"({"tag_name":"v9.1.0","html_url":"{base}/new","assets":[)"
+        R"({"name":")" +
+            name() + R"(","size":)" + std::to_string(bytes.size()) +
+            R"(,"browser_download_url":"{base}/files/)" + name() +
+            R"("},)"
+            R"({"name":"SHA256SUMS.txt","size":99,"browser_download_url":"{base}/files/SHA256SUMS.txt"}]}])");
     auto fetched = updates::fetch_latest_release();
     ASSERT_TRUE(fetched) << fetched.error().message;
     EXPECT_EQ(fetched->version, "9.1.0");
@@ -328,7 +344,9 @@ TEST_F(Updater, TheCheckFindsCachesAndStagesANewerRelease) {
 }
 
 TEST_F(Updater, AFailedCheckKeepsTheCache) {
-    core::update_settings([](core::Settings& s) { s.session.update_cache = core::UpdateCache{5, "1.0.0", "p"}; });
+    core::update_settings([](core::Settings& s) {
+        s.session.update_cache = core::UpdateCache{5, "1.0.0", "p"};
+    });
     // No releases.json: the host answers 500.
     EXPECT_FALSE(updates::fetch_latest_release());
     updates::check_in_background(false);
@@ -359,10 +377,21 @@ TEST_F(Updater, TheStagingFolderMustBeOursAndPrivate) {
     std::vector<Case> cases = {
         {"a link to a folder", [&] { fs::create_directory_symlink(elsewhere, dir); }, "is a link"},
         {"a file", [&] { write_file(dir, "x"); }, "is not a folder"},
-        {"writable by others", [&] { fs::create_directory(dir); ::chmod(dir.c_str(), 0777); }, "others may write"},
+        {"writable by others",
+         [&] {
+             fs::create_directory(dir);
+             ::chmod(dir.c_str(), 0777);
+         },
+         "others may write"},
     };
     if (::geteuid() == 0)
-        cases.push_back({"another user's", [&] { fs::create_directory(dir); ::chown(dir.c_str(), 65534, 65534); ::chmod(dir.c_str(), 0700); }, "another user"});
+        cases.push_back({"another user's",
+                         [&] {
+                             fs::create_directory(dir);
+                             ::chown(dir.c_str(), 65534, 65534);
+                             ::chmod(dir.c_str(), 0700);
+                         },
+                         "another user"});
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         k.make();
@@ -384,11 +413,13 @@ TEST_F(Updater, TheStagingFolderMustBeOursAndPrivate) {
 TEST_F(Updater, TheStartPassRemovesLeftoversButNoForeignFolder) {
     fs::create_directories(staging_dir());
     write_file(staging_dir() / "zyv-v9.1.0-linux-x86_64.tar.part", "half");
-    for (const char* n : {"zyv.new", "zyv.old", "zyv-mcp.new", "zyv-mcp.old"}) write_file(install_ / n, "x");
+    for (const char* n : {"zyv.new", "zyv.old", "zyv-mcp.new", "zyv-mcp.old"})
+        write_file(install_ / n, "x");
     fs::create_directories(install_ / "zyv.new.d");
     updater_startup_pass();
     EXPECT_FALSE(fs::exists(staging_dir()));
-    for (const char* n : {"zyv.new", "zyv.old", "zyv-mcp.new", "zyv-mcp.old"}) EXPECT_FALSE(fs::exists(install_ / n)) << n;
+    for (const char* n : {"zyv.new", "zyv.old", "zyv-mcp.new", "zyv-mcp.old"})
+        EXPECT_FALSE(fs::exists(install_ / n)) << n;
     EXPECT_EQ(read_file(exe()), "old program");
     EXPECT_EQ(read_file(mcp()), "old mcp");
 

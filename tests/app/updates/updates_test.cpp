@@ -25,17 +25,20 @@ TEST(UpdateVersions, ParseAndCanonicalText) {
         ASSERT_TRUE(v) << in;
         EXPECT_EQ(version_text(*v), out);
     }
-    for (const char* bad : {"1.33", "1.33.0.1", "01.2.3", "1.2.3-", "1.2.3-01", "1.2.3+", "1.2.3-a..b",
-                            "v1.2.3", "1.2.x", "", "1.2.3-rc_1", "99999999999999999999.0.0"})
+    for (const char* bad :
+         {"1.33", "1.33.0.1", "01.2.3", "1.2.3-", "1.2.3-01", "1.2.3+", "1.2.3-a..b", "v1.2.3",
+          "1.2.x", "", "1.2.3-rc_1", "99999999999999999999.0.0"})
         EXPECT_FALSE(parse_version(bad)) << bad;
 }
 
 TEST(UpdateVersions, PrecedenceThenBuild) {
     // Each entry ranks below the next.
     const std::vector<const char*> order = {
-        "1.0.0-alpha",      "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta",  "1.0.0-beta.2",
-        "1.0.0-beta.11",    "1.0.0-rc.1",    "1.0.0",            "1.0.0+build", "1.0.1",
-        "1.2.0",            "1.10.0",        "2.0.0",
+        "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta",
+        "1.0.0-beta",  "1.0.0-beta.2",  "1.0.0-beta.11",
+        "1.0.0-rc.1",  "1.0.0",         "1.0.0+build",
+        "1.0.1",       "1.2.0",         "1.10.0",
+        "2.0.0",
     };
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         auto a = parse_version(order[i]), b = parse_version(order[i + 1]);
@@ -62,14 +65,42 @@ TEST(UpdateList, ChoosesTheHighestUsableEntry) {
         std::string version, page;
     };
     const std::vector<Case> cases = {
-        {"highest, not first", {entry("v1.31.0", "p1"), entry("v1.32.5", "p2"), entry("v1.40.0", "p3")}, false, "1.40.0", "p3"},
-        {"equal versions: the later entry", {entry("1.40.0", "early"), entry("v1.40.0", "late")}, false, "1.40.0", "late"},
-        {"a draft is ignored", {entry("v9.0.0", "d", true), entry("v1.2.0", "p")}, false, "1.2.0", "p"},
-        {"rc tag counts as pre-release", {entry("v1.33.0-rc.1", "rc"), entry("v1.32.0", "p")}, false, "1.32.0", "p"},
-        {"prerelease flag skips a plain tag", {entry("v1.33.0", "flag", false, true), entry("v1.32.0", "p")}, false, "1.32.0", "p"},
-        {"pre-releases counted", {entry("v1.33.0-rc.2", "rc", false, true), entry("v1.32.0", "p")}, true, "1.33.0-rc.2", "rc"},
+        {"highest, not first",
+         {entry("v1.31.0", "p1"), entry("v1.32.5", "p2"), entry("v1.40.0", "p3")},
+         false,
+         "1.40.0",
+         "p3"},
+        {"equal versions: the later entry",
+         {entry("1.40.0", "early"), entry("v1.40.0", "late")},
+         false,
+         "1.40.0",
+         "late"},
+        {"a draft is ignored",
+         {entry("v9.0.0", "d", true), entry("v1.2.0", "p")},
+         false,
+         "1.2.0",
+         "p"},
+        {"rc tag counts as pre-release",
+         {entry("v1.33.0-rc.1", "rc"), entry("v1.32.0", "p")},
+         false,
+         "1.32.0",
+         "p"},
+        {"prerelease flag skips a plain tag",
+         {entry("v1.33.0", "flag", false, true), entry("v1.32.0", "p")},
+         false,
+         "1.32.0",
+         "p"},
+        {"pre-releases counted",
+         {entry("v1.33.0-rc.2", "rc", false, true), entry("v1.32.0", "p")},
+         true,
+         "1.33.0-rc.2",
+         "rc"},
         {"leading v's stripped", {entry("vv1.33.0", "vv")}, false, "1.33.0", "vv"},
-        {"upper-case V and words drop the entry", {entry("V2.0.0", "x"), entry("release-3.0.0", "y"), entry("v1.0.0", "p")}, false, "1.0.0", "p"},
+        {"upper-case V and words drop the entry",
+         {entry("V2.0.0", "x"), entry("release-3.0.0", "y"), entry("v1.0.0", "p")},
+         false,
+         "1.0.0",
+         "p"},
     };
     for (const auto& k : cases) {
         std::string body = "[";
@@ -83,11 +114,11 @@ TEST(UpdateList, ChoosesTheHighestUsableEntry) {
 }
 
 TEST(UpdateList, AssetsAreKeptInOrder) {
-    auto got = choose_release(
-        R"([{"tag_name":"v2.0.0","html_url":"p","assets":[)"
-        R"({"name":"one","size":18446744073709551615,"browser_download_url":"u1"},)"
-        R"({"name":"two","size":0,"browser_download_url":"u2"}]}])",
-        false);
+    auto got =
+        choose_release(R"([{"tag_name":"v2.0.0","html_url":"p","assets":[)"
+                       R"({"name":"one","size":18446744073709551615,"browser_download_url":"u1"},)"
+                       R"({"name":"two","size":0,"browser_download_url":"u2"}]}])",
+                       false);
     ASSERT_TRUE(got);
     ASSERT_EQ(got->assets.size(), 2u);
     EXPECT_EQ(got->assets[0], (ReleaseAsset{"one", UINT64_MAX, "u1"}));
@@ -105,7 +136,8 @@ TEST(UpdateList, Failures) {
          "no published release carries a version tag"},
         {R"([{"html_url":"p"}])", "tag_name"},
         {R"([{"tag_name":"v1.0.0"}])", "html_url"},
-        {R"([{"tag_name":"v1.0.0","html_url":"p","assets":[{"name":"a","size":1}]}])", "browser_download_url"},
+        {R"([{"tag_name":"v1.0.0","html_url":"p","assets":[{"name":"a","size":1}]}])",
+         "browser_download_url"},
         {R"([{"tag_name":"v1.0.0","html_url":"p"}] x)", ""},
         {R"({"tag_name":"v1.0.0"})", ""},
         {"[", ""},
@@ -127,17 +159,16 @@ TEST(UpdateOffer, NewerAndPreReleaseRules) {
         bool offered_off, offered_on;
     };
     const std::vector<Case> cases = {
-        {"1.33.0", "1.32.0", true, true},
-        {"1.32.0", "1.32.0", false, false},
-        {"1.31.0", "1.32.0", false, false},
-        {"1.33.0-rc.1", "1.32.0", false, true},
-        {"1.33.0-rc.2", "1.33.0-rc.1", true, true},
-        {"junk", "1.32.0", false, false},
+        {"1.33.0", "1.32.0", true, true},           {"1.32.0", "1.32.0", false, false},
+        {"1.31.0", "1.32.0", false, false},         {"1.33.0-rc.1", "1.32.0", false, true},
+        {"1.33.0-rc.2", "1.33.0-rc.1", true, true}, {"junk", "1.32.0", false, false},
     };
     for (const auto& k : cases) {
         const LatestRelease r{k.release, "p", {}};
-        EXPECT_EQ(release_is_offered(r, off, k.running), k.offered_off) << k.release << " on " << k.running;
-        EXPECT_EQ(release_is_offered(r, on, k.running), k.offered_on) << k.release << " on " << k.running;
+        EXPECT_EQ(release_is_offered(r, off, k.running), k.offered_off)
+            << k.release << " on " << k.running;
+        EXPECT_EQ(release_is_offered(r, on, k.running), k.offered_on)
+            << k.release << " on " << k.running;
     }
 }
 

@@ -37,12 +37,18 @@ TEST(DiscordCard, SameCardIgnoresOnlyThePosition) {
     moved.position = 99;
     EXPECT_TRUE(same_card(base, moved));
     const std::vector<std::function<void(Presence&)>> changes = {
-        [](Presence& c) { c.duration.reset(); },    [](Presence& c) { c.duration = 200.5; },
-        [](Presence& c) { c.first_line += " "; },   [](Presence& c) { c.second_line = ""; },
-        [](Presence& c) { c.hover_line = "x"; },    [](Presence& c) { c.title = "song"; },
-        [](Presence& c) { c.artist = "B"; },        [](Presence& c) { c.album = "C"; },
-        [](Presence& c) { c.codec = "MP3"; },       [](Presence& c) { c.bitrate = 320; },
-        [](Presence& c) { c.playing = false; },     [](Presence& c) { c.lastfm_button = false; },
+        [](Presence& c) { c.duration.reset(); },
+        [](Presence& c) { c.duration = 200.5; },
+        [](Presence& c) { c.first_line += " "; },
+        [](Presence& c) { c.second_line = ""; },
+        [](Presence& c) { c.hover_line = "x"; },
+        [](Presence& c) { c.title = "song"; },
+        [](Presence& c) { c.artist = "B"; },
+        [](Presence& c) { c.album = "C"; },
+        [](Presence& c) { c.codec = "MP3"; },
+        [](Presence& c) { c.bitrate = 320; },
+        [](Presence& c) { c.playing = false; },
+        [](Presence& c) { c.lastfm_button = false; },
         [](Presence& c) { c.youtube_button = false; },
         [](Presence& c) { c.status_line = StatusLine::app; },
     };
@@ -55,7 +61,7 @@ TEST(DiscordCard, SameCardIgnoresOnlyThePosition) {
 
 TEST(DiscordCard, FormEncodingOfBytes) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"A/B", "A%2FB"},     {"C D", "C+D"},           {"a*-._z09", "a*-._z09"},
+        {"A/B", "A%2FB"},        {"C D", "C+D"},           {"a*-._z09", "a*-._z09"},
         {"Björk", "Bj%C3%B6rk"}, {"50%+~", "50%25%2B%7E"}, {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(form_encode(in), out) << in;
@@ -76,12 +82,13 @@ TEST(DiscordCard, PlayingActivityCarriesTimesAssetsButtonsAndKind) {
     c.artist = "A/B";
     c.title = "C D";
     const auto a = activity_json(c, 1'000'000, "https://img/x.jpg");
-    EXPECT_EQ(a.dump(),
-              R"({"details":"Artist - Song","state":"Album","timestamps":{"start":990000,"end":1190000},)"
-              R"("assets":{"large_image":"https://img/x.jpg","large_text":"FLAC Lossless","small_image":"play","small_text":"Playing"},)"
-              R"("buttons":[{"label":"View on Last.fm","url":"https://www.last.fm/music/A%2FB/_/C+D"},)"
-              R"({"label":"Search on YouTube","url":"https://www.youtube.com/results?search_query=A%2FB+C+D"}],)"
-              R"("type":2,"status_display_type":2})");
+    EXPECT_EQ(
+        a.dump(),
+        R"({"details":"Artist - Song","state":"Album","timestamps":{"start":990000,"end":1190000},)"
+        R"("assets":{"large_image":"https://img/x.jpg","large_text":"FLAC Lossless","small_image":"play","small_text":"Playing"},)"
+        R"("buttons":[{"label":"View on Last.fm","url":"https://www.last.fm/music/A%2FB/_/C+D"},)"
+        R"({"label":"Search on YouTube","url":"https://www.youtube.com/results?search_query=A%2FB+C+D"}],)"
+        R"("type":2,"status_display_type":2})");
 }
 
 TEST(DiscordCard, MembersLeftOutByCase) {
@@ -94,12 +101,18 @@ TEST(DiscordCard, MembersLeftOutByCase) {
     const std::vector<Case> cases = {
         {"empty first line", [](Presence& c) { c.first_line.clear(); }, {"details"}, {"state"}},
         {"both lines empty",
-         [](Presence& c) { c.first_line.clear(); c.second_line.clear(); },
+         [](Presence& c) {
+             c.first_line.clear();
+             c.second_line.clear();
+         },
          {"details", "state"},
          {"assets", "timestamps"}},
         {"paused", [](Presence& c) { c.playing = false; }, {"timestamps"}, {"assets"}},
         {"no artist and title",
-         [](Presence& c) { c.artist.clear(); c.title.clear(); },
+         [](Presence& c) {
+             c.artist.clear();
+             c.title.clear();
+         },
          {"buttons"},
          {"assets"}},
         {"buttons off",
@@ -155,11 +168,13 @@ TEST(DiscordCard, CoverChoiceByScoreThenProvider) {
         return c;
     };
     // Equal scores: Deezer ranks before iTunes whatever the order.
-    auto best = best_cover(query, {candidate("itunes", "Album", "i"), candidate("deezer", "Album", "d")});
+    auto best =
+        best_cover(query, {candidate("itunes", "Album", "i"), candidate("deezer", "Album", "d")});
     ASSERT_TRUE(best);
     EXPECT_EQ(best->image_url, "d");
     // A better score wins over a better provider.
-    best = best_cover(query, {candidate("deezer", "Album Deluxe", "d"), candidate("itunes", "Album", "i")});
+    best = best_cover(
+        query, {candidate("deezer", "Album Deluxe", "d"), candidate("itunes", "Album", "i")});
     ASSERT_TRUE(best);
     EXPECT_EQ(best->image_url, "i");
     // Equal ranks: the earlier candidate stays.

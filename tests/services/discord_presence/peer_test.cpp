@@ -52,7 +52,8 @@ class FakeDiscord {
 public:
     FakeDiscord(const RuntimeDir& dir, const std::string& mode = "ok", int uid = -1)
         : record_(dir.path() / "record.jsonl") {
-        const std::string script = std::string(ZYV_SOURCE_DIR) + "/tests/services/discord_presence/fake_discord.py";
+        const std::string script =
+            std::string(ZYV_SOURCE_DIR) + "/tests/services/discord_presence/fake_discord.py";
         const std::string socket = (dir.path() / "discord-ipc-0").string();
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -65,7 +66,8 @@ public:
             ::_exit(127);
         }
         const auto ready = record_.string() + ".ready";
-        for (int i = 0; i < 500 && !std::filesystem::exists(ready); ++i) std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 500 && !std::filesystem::exists(ready); ++i)
+            std::this_thread::sleep_for(10ms);
         EXPECT_TRUE(std::filesystem::exists(ready)) << "fake Discord did not start";
     }
     ~FakeDiscord() {
@@ -160,7 +162,9 @@ TEST(DiscordIpc, RepliesThatAreNeverReadDoNotStallCommands) {
     // taking commands.
     for (int i = 0; i < 60; ++i) {
         ASSERT_TRUE(client.set_activity(core::Json{{"n", i}})) << i;
-        ASSERT_TRUE(eventually([&] { return discord.activities().size() == std::size_t(i + 1); }, 5s)) << i;
+        ASSERT_TRUE(
+            eventually([&] { return discord.activities().size() == std::size_t(i + 1); }, 5s))
+            << i;
     }
 }
 
@@ -203,7 +207,8 @@ protected:
         penv.open_output = devices.opener();
         player = std::make_unique<Player>(std::move(penv));
         env.settings = [this] { return settings; };
-        env.find_cover = [](const net::TrackQuery&) -> base::Result<std::vector<net::CoverCandidate>> {
+        env.find_cover =
+            [](const net::TrackQuery&) -> base::Result<std::vector<net::CoverCandidate>> {
             return std::vector<net::CoverCandidate>{};
         };
         env.clock = [this] { return dp::WallClock::now() + skew.load(); };
@@ -254,7 +259,9 @@ TEST_F(PresenceWithPlayer, ThePlayingTrackBecomesTheActivity) {
     EXPECT_NEAR(double(start), double(dp::epoch_ms(dp::WallClock::now())), 5000.0);
     EXPECT_EQ(a["buttons"].size(), 2u);
     EXPECT_TRUE(log.has("Discord IPC client connected successfully"));
-    ASSERT_TRUE(eventually([&] { return log.has("Discord RPC status updated: 'Unknown Artist - Harbour Lights' / ''"); }));
+    ASSERT_TRUE(eventually([&] {
+        return log.has("Discord RPC status updated: 'Unknown Artist - Harbour Lights' / ''");
+    }));
 
     // Steady play sends nothing more; a pause sends the paused card.
     spin(1500ms);
@@ -332,7 +339,8 @@ TEST_F(PresenceWithPlayer, CoverArtFromTheBestCandidateElseTheIcon) {
     FakeDiscord discord(dir);
     settings.enabled = true;
     std::atomic<int> mode{0};
-    env.find_cover = [&](const net::TrackQuery& q) -> base::Result<std::vector<net::CoverCandidate>> {
+    env.find_cover =
+        [&](const net::TrackQuery& q) -> base::Result<std::vector<net::CoverCandidate>> {
         EXPECT_EQ(q.title, "Harbour Lights");
         EXPECT_EQ(q.artist, "Unknown Artist");
         EXPECT_NEAR(q.duration.value_or(0), 30.0, 0.1);
@@ -347,8 +355,10 @@ TEST_F(PresenceWithPlayer, CoverArtFromTheBestCandidateElseTheIcon) {
     auto p = presence();
     player->play_items({local(tone)}, 0);
     ASSERT_TRUE(eventually([&] { return discord.activities().size() == 1; }));
-    EXPECT_EQ(discord.activities()[0]["args"]["activity"]["assets"]["large_image"], "https://img.example/cover.jpg");
-    EXPECT_TRUE(log.has("Resolved cover art for 'Harbour Lights' via deezer: https://img.example/cover.jpg"));
+    EXPECT_EQ(discord.activities()[0]["args"]["activity"]["assets"]["large_image"],
+              "https://img.example/cover.jpg");
+    EXPECT_TRUE(log.has(
+        "Resolved cover art for 'Harbour Lights' via deezer: https://img.example/cover.jpg"));
     const std::vector<std::pair<int, std::string>> fallbacks = {
         {1, "Artwork search error for 'Harbour Lights': offline"},
         {2, "No cover art candidate matched 'Harbour Lights' closely enough; using app icon"},
@@ -358,7 +368,8 @@ TEST_F(PresenceWithPlayer, CoverArtFromTheBestCandidateElseTheIcon) {
         p->reload();
         const std::size_t want = discord.activities().size() + 1;
         ASSERT_TRUE(eventually([&] { return discord.activities().size() == want; })) << line;
-        EXPECT_EQ(discord.activities().back()["args"]["activity"]["assets"]["large_image"], "app_icon");
+        EXPECT_EQ(discord.activities().back()["args"]["activity"]["assets"]["large_image"],
+                  "app_icon");
         EXPECT_TRUE(log.has(line)) << line;
     }
 }
@@ -404,7 +415,8 @@ TEST_F(PresenceWithPlayer, ABrokenLineFallsBackToItsDefault) {
     EXPECT_TRUE(log.has("discord: \"%artist - x\" is not a pattern ("));
     player->play_items({local(tone)}, 0);
     ASSERT_TRUE(eventually([&] { return discord.activities().size() == 1; }));
-    EXPECT_EQ(discord.activities()[0]["args"]["activity"]["details"], "Unknown Artist - Harbour Lights");
+    EXPECT_EQ(discord.activities()[0]["args"]["activity"]["details"],
+              "Unknown Artist - Harbour Lights");
 }
 
 }  // namespace
