@@ -324,7 +324,7 @@ void check_updates_at_start() {
         // an open About window show what it found.
         struct Redraw {
             ~Redraw() {
-                if (!QCoreApplication::instance()) return;
+                if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
                     [] {

@@ -12,8 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QThreadPool>
+
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/startup/updater.h"
@@ -341,6 +345,49 @@ TEST_F(Updater, TheCheckFindsCachesAndStagesANewerRelease) {
     EXPECT_EQ(updates::available_update(), "9.1.0");
     EXPECT_EQ(update_status().state, UpdateStatus::State::Ready) << update_status().text;
     EXPECT_EQ(read_file(exe()), "new program");
+}
+
+TEST_F(Updater, TheStartCheckRunsInTheBackgroundAtMostDaily) {
+    static int argc = 1;
+    static char arg0[] = "updater-test";
+    static char* argv[] = {arg0, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+    auto list = [&](const char* tag) {
+        write_file(files() / "releases.json", std::string(R"([{"tag_name":")") + tag +
+                                                  R"(","html_url":"{base}/page","assets":[]}])");
+    };
+    auto cached = [] {
+        auto cache = core::load_settings().session.update_cache;
+        return cache ? cache->latest : std::string();
+    };
+    auto wait_for = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::this_thread::sleep_for(5ms);
+        }
+        return done();
+    };
+    list("v9.1.0");
+    updates::check_updates_at_start();
+    ASSERT_TRUE(wait_for([&] { return cached() == "9.1.0"; }));
+    EXPECT_EQ(updates::available_update(), "9.1.0");
+    // Checked just now: the next start takes the notice from the cache only.
+    list("v9.2.0");
+    updates::check_updates_at_start();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(cached(), "9.1.0");
+    // Checks turned off: not even a stale cache brings a check.
+    core::update_settings([](core::Settings& s) {
+        s.check_updates = false;
+        s.session.update_cache->checked_at = 0;
+    });
+    updates::check_updates_at_start();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(cached(), "9.1.0");
+    EXPECT_EQ(updates::available_update(), "9.1.0");
+    // Downloads are off by default: the program is left alone.
+    EXPECT_EQ(read_file(exe()), "old program");
 }
 
 TEST_F(Updater, AFailedCheckKeepsTheCache) {
