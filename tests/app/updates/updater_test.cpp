@@ -371,6 +371,8 @@ TEST_F(Updater, TheStartCheckRunsInTheBackgroundAtMostDaily) {
     list("v9.1.0");
     updates::check_updates_at_start();
     ASSERT_TRUE(wait_for([&] { return cached() == "9.1.0"; }));
+    // The notice follows the cache within the same background task.
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(updates::available_update(), "9.1.0");
     // Checked just now: the next start takes the notice from the cache only.
     list("v9.2.0");
