@@ -124,12 +124,18 @@ DiscordPresence::DiscordPresence(Player* player, Library* catalogue, QObject* pa
         run_task(std::move(rx), std::move(env));
     }).detach();
     if (player) observation_ = connect(player, &Player::changed, this, &DiscordPresence::sync);
+    // Player ticks come every 16 ms; the catalogue is read again only after
+    // it changed.
+    if (catalogue)
+        catalogue_watch_ =
+            connect(catalogue, &Library::changed, this, [this] { reader_.forget(); });
     base::log_info(kTarget, "Discord Rich Presence initialized");
     take_settings();
 }
 
 DiscordPresence::~DiscordPresence() {
     disconnect(observation_);
+    disconnect(catalogue_watch_);
     sender_.reset();  // closes the channel, which ends the task
 }
 
@@ -168,7 +174,7 @@ void DiscordPresence::sync() {
     std::optional<dp::Presence> card;
     const auto np = player_ ? player_->now_playing() : std::nullopt;
     std::optional<PresenceTrack> fields;
-    if (np) fields = track_pattern_fields(*player_, catalogue_.data());
+    if (np) fields = reader_.read(*player_, catalogue_.data());
     if (np && fields) {
         const auto values = presence_fields(*fields);
         dp::Presence c;

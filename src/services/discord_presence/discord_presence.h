@@ -21,6 +21,7 @@
 #include "i18n/pattern.h"
 #include "net/providers/records.h"
 #include "services/discord_presence/card.h"
+#include "services/discord_presence/track_fields.h"
 #include "services/presence/presence_fields.h"
 
 namespace zyv::services {
@@ -69,12 +70,14 @@ private:
     core::DiscordSettings settings_;
     i18n::ParsedPattern first_, second_, hover_;
     std::optional<PresenceTrack> fields_;
+    TrackFieldReader reader_;
     std::optional<discord_presence::WallClock::time_point> sent_at_;
     double sent_position_ = 0;
     QPointer<Player> player_;
     QPointer<Library> catalogue_;
     std::optional<base::Sender<discord_presence::PresenceMessage>> sender_;
     QMetaObject::Connection observation_;
+    QMetaObject::Connection catalogue_watch_;
 };
 
 }  // namespace zyv::services

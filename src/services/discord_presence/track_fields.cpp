@@ -10,15 +10,15 @@
 #include "services/player/player.h"
 
 namespace zyv::services {
+namespace {
 
-std::optional<PresenceTrack> track_pattern_fields(const Player& player, Library* catalogue) {
-    const auto np = player.now_playing();
-    if (!np) return std::nullopt;
+// What the catalogue (else the player's own reading) says of the item.
+PresenceTrack stored_fields(const Player& player, Library* catalogue, const NowPlaying& np) {
     PresenceTrack t;
     std::optional<TrackSummary> summary;
     if (catalogue)
         summary = catalogue->catalog_track(library::TrackLocation{
-            library::source_name(np->item.source), np->item.path, np->item.sub_track});
+            library::source_name(np.item.source), np.item.path, np.item.sub_track});
     if (summary) {
         t.title = summary->title;
         t.artist = summary->artist;
@@ -35,16 +35,40 @@ std::optional<PresenceTrack> track_pattern_fields(const Player& player, Library*
         t.album = track->album;
         t.genre = track->genre;
     }
-    if (t.title.empty() && !np->live)
-        t.title = std::filesystem::path(np->item.path).stem().string();
+    if (t.title.empty() && !np.live) t.title = std::filesystem::path(np.item.path).stem().string();
+    t.source = np.item.source;
+    return t;
+}
+
+PresenceTrack with_live_title(const Player& player, PresenceTrack t) {
     // A station's in-band title names what plays now.
     if (auto live = player.apply_live_tags(std::nullopt)) {
         if (!live->artist.empty()) t.artist = live->artist;
         if (!live->title.empty()) t.title = live->title;
     }
-    t.source = np->item.source;
     if (t.artist.empty()) t.artist = "Unknown Artist";
     return t;
+}
+
+}  // namespace
+
+std::optional<PresenceTrack> track_pattern_fields(const Player& player, Library* catalogue) {
+    const auto np = player.now_playing();
+    if (!np) return std::nullopt;
+    return with_live_title(player, stored_fields(player, catalogue, *np));
+}
+
+std::optional<PresenceTrack> TrackFieldReader::read(const Player& player, Library* catalogue) {
+    const auto np = player.now_playing();
+    if (!np) {
+        item_.reset();
+        return std::nullopt;
+    }
+    if (item_ != np->item) {
+        stored_ = stored_fields(player, catalogue, *np);
+        item_ = np->item;
+    }
+    return with_live_title(player, stored_);
 }
 
 }  // namespace zyv::services

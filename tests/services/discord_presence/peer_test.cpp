@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/temp_home.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,10 @@
 
 #include "base/log.h"
 #include "core/json/json.h"
+#include "core/settings/paths.h"
+#include "library/source_name.h"
+#include "library/store/track_queries.h"
+#include "services/catalogue/library.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/discord_presence/ipc_client.h"
 #include "services/player/player_rig.h"
@@ -77,7 +83,8 @@ public:
     std::vector<core::Json> frames() const {
         std::vector<core::Json> out;
         std::ifstream in(record_);
-        for (std::string line; std::getline(in, line);)
+        // A line without its line feed is still being written.
+        for (std::string line; std::getline(in, line) && !in.eof();)
             if (!line.empty()) out.push_back(core::Json::parse(line));
         return out;
     }
@@ -295,6 +302,38 @@ TEST_F(PresenceWithPlayer, ThePlayingTrackBecomesTheActivity) {
     p.reset();
     ASSERT_TRUE(eventually([&] { return log.has("Discord IPC loop closed"); }));
     EXPECT_TRUE(eventually([&] { return discord.frames().back()["op"] == 2; }));
+}
+
+TEST_F(PresenceWithPlayer, ACatalogueTrackShowsItsTagsAndFormat) {
+    const auto folder = tones.path / "music";
+    std::filesystem::create_directories(folder);
+    const auto flac = (folder / "t.flac").string();
+    ASSERT_TRUE(
+        run_tool({"ffmpeg", "-v", "quiet", "-f", "lavfi", "-i", "sine=d=20", "-metadata",
+                  "artist=A/B", "-metadata", "title=C D", "-metadata", "album=Low Tide", flac}));
+    Library catalogue(CatalogueSetup{core::data_dir()});
+    ASSERT_TRUE(eventually([&] { return catalogue.idle(); }, 30s));
+    catalogue.catalog_add_root(folder);
+    ASSERT_TRUE(eventually(
+        [&] {
+            return catalogue.idle() && catalogue.catalog_track(library::TrackLocation{
+                                           library::source_name("local"), flac, 0});
+        },
+        60s));
+    FakeDiscord discord(dir);
+    settings.enabled = true;
+    settings.status_line = core::DiscordStatusLine::app;
+    DiscordPresence p(player.get(), &catalogue, nullptr, env);
+    player->play_items({local(flac)}, 0);
+    ASSERT_TRUE(eventually([&] { return discord.activities().size() == 1; }));
+    const auto a = discord.activities()[0]["args"]["activity"];
+    EXPECT_EQ(a["details"], "A/B - C D");
+    EXPECT_EQ(a["state"], "Low Tide");
+    EXPECT_EQ(a["assets"]["large_text"], "FLAC Lossless");
+    EXPECT_EQ(a["status_display_type"], 0);
+    EXPECT_EQ(a["buttons"][0]["url"], "https://www.last.fm/music/A%2FB/_/C+D");
+    EXPECT_EQ(a["buttons"][1]["url"], "https://www.youtube.com/results?search_query=A%2FB+C+D");
+    EXPECT_EQ(*p.preview_line("%format%"), "FLAC Lossless");
 }
 
 TEST_F(PresenceWithPlayer, OffFromTheStartNeverTouchesTheSocket) {
