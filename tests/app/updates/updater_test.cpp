@@ -253,6 +253,8 @@ TEST_F(Updater, TheErrorsCarryTheirArguments) {
     EXPECT_EQ(got.error().args[0].name, "digest");
     EXPECT_EQ(std::get<std::string>(got.error().args[0].value), sha_hex(bytes));
     EXPECT_EQ(std::get<std::string>(got.error().args[1].value), std::string(64, 'a'));
+    EXPECT_EQ(got.error().message, "the download's checksum is " + sha_hex(bytes) + ", not the " +
+                                       std::string(64, 'a') + " the release states");
 }
 
 TEST_F(Updater, AnArchiveWhoseZyvIsALinkInstallsNothing) {
@@ -472,13 +474,15 @@ TEST_F(Updater, TheStartPassRemovesLeftoversButNoForeignFolder) {
     EXPECT_EQ(read_file(exe()), "old program");
     EXPECT_EQ(read_file(mcp()), "old mcp");
 
-    // A link named like the staging folder goes, but not what it points at.
+    // A link named like the staging folder is no folder of ours: it stays,
+    // and so does what it points at.
     const fs::path target = root_ / "precious";
     fs::create_directories(target);
     write_file(target / "keep", "k");
     fs::create_directory_symlink(target, staging_dir());
     updater_startup_pass();
     EXPECT_TRUE(fs::exists(target / "keep"));
+    EXPECT_TRUE(fs::is_symlink(staging_dir()));
     std::error_code ec;
     fs::remove(staging_dir(), ec);
     if (::geteuid() == 0) {
