@@ -282,6 +282,9 @@ TEST_F(PresenceWithPlayer, ThePlayingTrackBecomesTheActivity) {
     // Turned off: the card is cleared once; idle notifications add nothing.
     settings.enabled = false;
     p->reload();
+    EXPECT_TRUE(log.has("Discord RPC settings reloaded: enabled=false, lastfm_button=true, "
+                        "youtube_button=true, status_line=Second, lines=\"%artist% - %title%\" / "
+                        "\"%album%\", hover=\"%format%\""));
     EXPECT_TRUE(log.has("Discord RPC disabled; clearing presence"));
     ASSERT_TRUE(eventually([&] { return discord.activities().size() == 3; }));
     EXPECT_TRUE(discord.activities()[2]["args"]["activity"].is_null());
