@@ -4111,15 +4111,15 @@ unit-percent = { $value }%
 
 ## updater-
 
-updater-already-latest = This is already the latest version
+updater-already-latest = already on the latest version
 updater-checksum-mismatch = the download's checksum is { $digest }, not the { $expected } the release states
-updater-checksum-missing-entry = { $sums } has no entry for { $name }
-updater-no-asset = The release has no download named { $name }
-updater-no-checksums = The release has no { $sums }
+updater-checksum-missing-entry = { $sums } has no entry for { $name }; refusing an unverifiable download
+updater-no-asset = the release has no { $name }
+updater-no-checksums = the release has no { $sums }; refusing an unverifiable download
 updater-no-release-build = This build doesn't update itself; get new versions where you got this one
-updater-overran = The download was longer than the release said it would be
-updater-short = The download stopped after { $done } of { $bytes } bytes
-updater-size-mismatch = The server announced { $claimed } bytes, but the release is { $bytes } bytes
+updater-overran = the download ran past the size the release states
+updater-short = the download stopped at { $done } of { $bytes } bytes
+updater-size-mismatch = the server offered { $claimed } bytes, the release states { $bytes }
 
 ## valign-
 

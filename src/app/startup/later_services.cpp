@@ -42,8 +42,6 @@ void push_provider_switches(const core::Settings& settings) {
 void open_saved_sources(const core::Settings&) {
     services::sources::open_saved_sources();
 }
-void updater_startup_pass() {}
-void startup_update_check(const core::Settings&, bool) {}
 
 // The model catalogue's part of start-up: the stored choice put in force
 // (the built-in sketch until then), and the analysis passes made startable,

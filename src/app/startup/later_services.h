@@ -39,9 +39,6 @@ void select_acoustic_model(const core::Settings& settings);
 void start_tray();
 void push_provider_switches(const core::Settings& settings);
 void open_saved_sources(const core::Settings& settings);
-// Self-updater and update check (never on the first run, once a day at most).
-void updater_startup_pass();
-void startup_update_check(const core::Settings& settings, bool first_run);
 
 // Workspace: the size a just-applied layout asks the next window for.
 std::optional<WindowSize> take_pending_window_size();

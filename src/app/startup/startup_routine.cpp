@@ -22,6 +22,8 @@
 #include "app/startup/main_window.h"
 #include "app/startup/packaging.h"
 #include "app/startup/socket_path.h"
+#include "app/startup/updater.h"
+#include "app/startup/updates.h"
 #include "app/workspaces/package_store.h"
 #include "core/logging/logger.h"
 #include "dock/dock_flags.h"
@@ -112,8 +114,8 @@ bool StartupRoutine::run() {
     later::push_provider_switches(settings);
     later::open_saved_sources(settings);
     refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
-    later::updater_startup_pass();
-    later::startup_update_check(settings, core::is_first_run());
+    updater::updater_startup_pass();
+    updates::check_updates_at_start();
     if (display_session_kind() == 1) integrations::kwin::start_kwin_bridge();
 
     std::optional<Launch> launch;

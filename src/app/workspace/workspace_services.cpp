@@ -16,6 +16,7 @@
 #include "panel_api/query/shared_query.h"
 #include "playback/streams/station.h"
 #include "services/lastfm/scrobbler.h"
+#include "services/discord_presence/discord_presence.h"
 #include "services/librefm/librefm.h"
 #include "services/listenbrainz/listenbrainz.h"
 #include "services/player/backdrop.h"
@@ -126,12 +127,17 @@ struct WorkspaceServices::Parts {
     QPointer<services::Radio> radio;
     QPointer<services::Portraits> portraits;
     QPointer<services::NowPlayingArt> now_playing_art;
+    QPointer<services::DiscordPresence> discord;
     std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
 
 services::Scrobbler* WorkspaceServices::scrobbler() const {
     return parts_->scrobbler.data();
+}
+
+services::DiscordPresence* WorkspaceServices::discord_presence() const {
+    return parts_->discord.data();
 }
 
 WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
@@ -214,6 +220,8 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     parts->portraits = new services::Portraits({}, owner);
     parts->now_playing_art = art;
     parts->listenbrainz = new services::ListenBrainz(scrobbler, owner);
+    // Shows nothing until the user turns it on.
+    parts->discord = new services::DiscordPresence(player, catalogue, owner);
 
     // The resolver searches through plugins, so it starts with their service.
     services::plugins::set_unknown_resolver_installer(services::install_unknown_resolver);

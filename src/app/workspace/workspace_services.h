@@ -15,6 +15,7 @@
 
 namespace zyv::services {
 class Scrobbler;
+class DiscordPresence;
 }
 
 namespace zyv::workspace {
@@ -32,6 +33,8 @@ public:
     panel_api::PanelContext window_context(QObject* owner) const;
     /// The Last.fm scrobbler; null once the application object destroyed it.
     services::Scrobbler* scrobbler() const;
+    /// The Discord presence, whose `reload` follows its settings; null as above.
+    services::DiscordPresence* discord_presence() const;
 
     struct Parts;
     explicit WorkspaceServices(std::unique_ptr<Parts> parts);
