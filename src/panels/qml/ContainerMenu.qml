@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.PanelApi
+import Zyv.Panels
 
 // The one popup a container shows: its own menu, a child menu or an
 // add-panel menu, opened at the point the container was given.

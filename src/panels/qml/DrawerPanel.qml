@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.Panels
 
 // The drawer: the main layer (its child or placeholder, dimmed behind the
 // open drawer) and, when the drawer slot holds a panel, the drawer layer
@@ -49,7 +50,7 @@ Rectangle {
             id: mainChild
             objectName: "drawer-child-0"
             anchors.fill: parent
-            container: view.panel
+            container: view.panel ? view.panel : null
             slot: 0
         }
         EmptySlot {
@@ -63,7 +64,7 @@ Rectangle {
         Rectangle {
             objectName: "drawer-dim"
             anchors.fill: parent
-            visible: view.panel && view.panel.dimAlpha > 0
+            visible: !!view.panel && view.panel.dimAlpha > 0
             color: Qt.rgba(view.Theme.bgRootRaw.r, view.Theme.bgRootRaw.g, view.Theme.bgRootRaw.b,
                            view.panel ? view.panel.dimAlpha : 0)
         }

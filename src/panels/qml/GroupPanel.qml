@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.Panels
 
 // The group: its slots side by side or stacked with 5 px divider strips
 // between them; each slot draws its child, or the placeholder when empty.
@@ -38,7 +39,7 @@ Rectangle {
         columns: view.stacked ? 1 : Math.max(1, view.count * 2 - 1)
         rows: view.stacked ? Math.max(1, view.count * 2 - 1) : 1
         Repeater {
-            model: view.count * 2 - 1
+            model: Math.max(0, view.count * 2 - 1)
             delegate: Item {
                 id: cell
                 required property int index
@@ -84,7 +85,7 @@ Rectangle {
                         id: child
                         objectName: "group-child-" + cell.slotIndex
                         anchors.fill: parent
-                        container: cell.isDivider ? null : view.panel
+                        container: cell.isDivider || !view.panel ? null : view.panel
                         slot: cell.slotIndex
                     }
                     EmptySlot {

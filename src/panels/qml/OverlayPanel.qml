@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.Panels
 
 // The overlay: the base child filling the area and, while shown, the fade
 // layer: the base dimmed and the overlay child in a framed box 12 px in.
@@ -45,7 +46,7 @@ Rectangle {
             id: baseChild
             objectName: "overlay-child-0"
             anchors.fill: parent
-            container: view.panel
+            container: view.panel ? view.panel : null
             slot: 0
         }
         EmptySlot {
@@ -83,7 +84,7 @@ Rectangle {
                 objectName: "overlay-child-1"
                 anchors.fill: parent
                 anchors.margins: 1
-                container: view.panel
+                container: view.panel ? view.panel : null
                 slot: 1
             }
             EmptySlot {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.Panels
 
 // The slide panel: the at most two slides near the displayed position, the
 // edge shades and buttons, the dot strip along the bottom (click, drag,
@@ -31,16 +32,16 @@ Rectangle {
             id: page
             required property int index
             readonly property int slide: view.panel ? (index === 0 ? view.panel.pageA : view.panel.pageB) : -1
-            readonly property real left: view.panel ? (index === 0 ? view.panel.pageALeft : view.panel.pageBLeft) : 0
+            readonly property real pageLeft: view.panel ? (index === 0 ? view.panel.pageALeft : view.panel.pageBLeft) : 0
             objectName: "slide-page-" + index
             visible: slide >= 0
-            x: left * view.width
+            x: pageLeft * view.width
             width: view.width
             height: view.height
             clip: true
             CompositeChild {
                 anchors.fill: parent
-                container: view.panel
+                container: view.panel ? view.panel : null
                 slot: page.slide
             }
         }
