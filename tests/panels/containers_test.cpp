@@ -8,7 +8,9 @@
 
 #include "dock/panel_registry.h"
 #include "panel_api/test_panel.h"
+#include "i18n/locales.h"
 #include "panels/composite/container_kinds.h"
+#include "panels/composite/kind_rows.h"
 #include "panels/container_probe.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/group/group_panel.h"
@@ -481,6 +483,64 @@ TEST(Overlay, TabWithoutCommandModifiersTogglesAndDimIsClamped) {
     EXPECT_FLOAT_EQ(o.config().dim, 0.25f);
     EXPECT_TRUE(o.keyPressed(Qt::Key_Tab, 0));
     EXPECT_TRUE(o.revealed());
+}
+
+// ---- kind pages
+
+std::vector<std::string> row_ids(const std::optional<std::vector<KindRow>>& rows) {
+    std::vector<std::string> out;
+    if (rows)
+        for (const auto& r : *rows) out.push_back(r.id);
+    return out;
+}
+
+TEST(KindPages, DrawerRowsFollowTheTriggerAndTheSearch) {
+    i18n::select_locale(std::string("en-CA"));
+    const auto none = panel_kit::settings_search("");
+    auto hover = std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, ContainerEnv{},
+                                                       std::vector<PanelPtr>{});
+    EXPECT_EQ(row_ids(drawer_page(*hover, none)),
+              (std::vector<std::string>{"drawer-edge", "drawer-open-on", "drawer-reveal",
+                                        "drawer-dim"}));
+    EXPECT_FALSE(drawer_page(*hover, panel_kit::settings_search("scope")));
+    drawer::DrawerConfig c;
+    c.open_on = drawer::DrawerTrigger::selection;
+    c.reveal = 0.05f;
+    auto pick = std::make_shared<drawer::DrawerPanel>(c, ContainerEnv{}, std::vector<PanelPtr>{});
+    auto rows = drawer_page(*pick, none);
+    EXPECT_EQ(row_ids(rows),
+              (std::vector<std::string>{"drawer-edge", "drawer-open-on", "drawer-handle",
+                                        "drawer-answers", "drawer-reveal", "drawer-dim"}));
+    EXPECT_EQ((*rows)[2].value, 1.0f);  // the handle shows while hide_handle is off
+    EXPECT_FLOAT_EQ((*rows)[4].value, 15.0f);
+    EXPECT_EQ((*rows)[4].min, 0.15f * 100.0f);
+    EXPECT_EQ((*rows)[0].label, "Edge");
+    (*rows)[2].set(0);
+    EXPECT_TRUE(pick->config().hide_handle);
+    (*rows)[4].set(38);
+    EXPECT_FLOAT_EQ(pick->config().reveal, 0.38f);
+    (*rows)[4].set(NAN);
+    EXPECT_FLOAT_EQ(pick->config().reveal, 0.38f);
+    (*rows)[0].set(3);
+    EXPECT_EQ(pick->config().edge, drawer::DrawerEdge::right);
+}
+
+TEST(KindPages, OverlayDimRowShowsTheClampedPercent) {
+    i18n::select_locale(std::string("en-CA"));
+    const auto none = panel_kit::settings_search("");
+    auto o = std::make_shared<overlay::OverlayPanel>(overlay::OverlayConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{});
+    auto rows = overlay_page(*o, none);
+    ASSERT_EQ(row_ids(rows), std::vector<std::string>{"overlay-dim"});
+    EXPECT_EQ(std::lround((*rows)[0].value), 59);
+    EXPECT_TRUE(overlay_page(*o, panel_kit::settings_search("scrim")));
+    EXPECT_FALSE(overlay_page(*o, panel_kit::settings_search("edge")));
+    overlay::OverlayConfig strong;
+    strong.dim = 1.5f;
+    auto s = std::make_shared<overlay::OverlayPanel>(strong, ContainerEnv{}, std::vector<PanelPtr>{});
+    EXPECT_FLOAT_EQ((*overlay_page(*s, none))[0].value, 100.0f);
+    (*rows)[0].set(INFINITY);
+    EXPECT_FLOAT_EQ(o->config().dim, overlay::kDefaultDim);
 }
 
 // ---- restore and dump

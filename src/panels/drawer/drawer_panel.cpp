@@ -134,6 +134,42 @@ void DrawerPanel::toggle_pinned() {
     redraw();
 }
 
+void DrawerPanel::set_edge_index(float index) {
+    if (!std::isfinite(index) || index < 0 || index > 3) return;
+    edit_config([&](DrawerConfig& c) { c.edge = DrawerEdge(int(index)); });
+    Q_EMIT drawn();
+}
+
+void DrawerPanel::set_trigger_index(float index) {
+    if (!std::isfinite(index) || index < 0 || index > 1) return;
+    edit_config([&](DrawerConfig& c) { c.open_on = DrawerTrigger(int(index)); });
+    Q_EMIT drawn();
+}
+
+void DrawerPanel::set_scope_index(float index) {
+    if (!std::isfinite(index) || index < 0 || index > 1) return;
+    edit_config([&](DrawerConfig& c) { c.scope = DrawerScope(int(index)); });
+    Q_EMIT drawn();
+}
+
+void DrawerPanel::set_handle_shown(float on) {
+    if (!std::isfinite(on)) return;
+    edit_config([&](DrawerConfig& c) { c.hide_handle = on == 0; });
+    Q_EMIT drawn();
+}
+
+void DrawerPanel::set_reveal_percent(float percent) {
+    if (!std::isfinite(percent)) return;
+    edit_config([&](DrawerConfig& c) { c.reveal = percent / 100.0f; });
+    Q_EMIT drawn();
+}
+
+void DrawerPanel::set_dim_percent(float percent) {
+    if (!std::isfinite(percent)) return;
+    edit_config([&](DrawerConfig& c) { c.dim = percent / 100.0f; });
+    Q_EMIT drawn();
+}
+
 void DrawerPanel::handle_entered() {
     hover_opened_ = true;
     if (!open_) set_drawer_open(true);

@@ -68,6 +68,14 @@ public:
     void detach_child(std::size_t index);
     void set_drawer_open(bool open);
     void toggle_pinned();
+    // The kind page's setters; a value that is not finite is ignored (it
+    // could not be saved, and the whole record would be lost).
+    void set_edge_index(float index);
+    void set_trigger_index(float index);
+    void set_scope_index(float index);
+    void set_handle_shown(float on);
+    void set_reveal_percent(float percent);
+    void set_dim_percent(float percent);
     void handle_entered();
     void handle_pressed();
     /// A pointer move in window coordinates while the drawer is out.

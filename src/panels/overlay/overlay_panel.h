@@ -49,6 +49,7 @@ public:
     /// Ignored unless finite: a value that cannot be saved would lose the
     /// whole record.
     void set_dim(float dim);
+    void set_dim_percent(float percent) { set_dim(percent / 100.0f); }
 
     // Container
     void remove_child(std::size_t index) override { detach_child(index); }
