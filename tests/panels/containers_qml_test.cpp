@@ -111,6 +111,13 @@ TEST_F(ContainersQml, GroupDrawsItsSlotsAndSwapsMoveTheSameItems) {
     EXPECT_EQ(right->child_item(), alpha_item);  // moved, not made again
     EXPECT_EQ(g->child_items().items_made(), 2u);
 
+    // A right press the child leaves alone opens its menu.
+    QTest::mouseClick(window, Qt::RightButton, {}, right->mapToScene({40, 40}).toPoint());
+    settle();
+    ASSERT_TRUE(g->menus()->menu());
+    EXPECT_TRUE(g->menus()->menu()->find("composite-host-settings"));
+    g->menus()->close();
+
     // Cleared: the placeholder shows, without Add Panel outside design mode.
     g->clear_slot(0);
     settle();

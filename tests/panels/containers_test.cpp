@@ -162,6 +162,18 @@ TEST(Group, MenuSwapsTwoAndSplitTogglesAndMovesKeepSplitPositions) {
     EXPECT_EQ(g->child_at(0), slots[0]);
 }
 
+TEST(Group, FocusGoesToTheChildHoldingItElseToTheGroup) {
+    auto slots = probes(3);
+    slots[0] = nullptr;
+    const std::uint64_t own = 77;
+    const std::uint64_t second = slots[2]->focus_handle();
+    EXPECT_EQ(group::focus_group_child(slots, own, [&](std::uint64_t h) { return h == second; }),
+              second);
+    EXPECT_EQ(group::focus_group_child(slots, own, [](std::uint64_t) { return false; }), own);
+    EXPECT_EQ(group::focus_group_child(slots, own, [](std::uint64_t) { return true; }),
+              slots[1]->focus_handle());
+}
+
 // ---- slide
 
 struct SlideRig {

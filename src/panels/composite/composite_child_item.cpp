@@ -1,5 +1,6 @@
 #include "panels/composite/composite_child_item.h"
 
+#include <QMouseEvent>
 #include <QQmlEngine>
 
 #include "panels/composite/container.h"
@@ -8,6 +9,19 @@ namespace zyv::panels::composite {
 
 CompositeChildItem::CompositeChildItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents, false);
+    // Right presses the child's own view leaves alone come here.
+    setAcceptedMouseButtons(Qt::RightButton);
+}
+
+void CompositeChildItem::mousePressEvent(QMouseEvent* event) {
+    auto* container = dynamic_cast<Container*>(container_.data());
+    if (event->button() != Qt::RightButton || !container || slot_ < 0 || !filled()) {
+        event->ignore();
+        return;
+    }
+    const QPointF at = event->scenePosition();
+    container->open_child_context(std::size_t(slot_), float(at.x()), float(at.y()));
+    event->accept();
 }
 
 void CompositeChildItem::set_container(QObject* container) {

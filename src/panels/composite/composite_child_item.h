@@ -36,6 +36,7 @@ protected:
     void updatePolish() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void componentComplete() override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void place();

@@ -59,6 +59,10 @@ public:
     virtual void prepare_render() = 0;
     virtual ChildItems& child_items() = 0;
     virtual const ContainerEnv& env() const = 0;
+    /// A right press on the child in place `index` that the child does not
+    /// take itself: its popup menu (with its host's settings entry) at the
+    /// window point.
+    virtual void open_child_context(std::size_t index, float x, float y) = 0;
 };
 
 /// The node of an empty place: no kind, no children, a null configuration.
@@ -98,6 +102,13 @@ public:
         for (const auto& child : places_)
             if (child) ids.push_back(child->panel_id());
         items_.keep_only(ids);
+    }
+    void open_child_context(std::size_t index, float x, float y) override {
+        auto child = child_at(index);
+        if (!child || child->handles_right_click()) return;
+        auto menu = child->popup_menu({}, env_.window);
+        menu = composite_host_settings_entry(std::move(menu), child->panel_id());
+        if (!menu.empty()) menus_->show(std::move(menu), {x, y});
     }
     void on_added_to(std::weak_ptr<panel_api::TabHost> host) override {
         dock::KindPanel<Config>::on_added_to(std::move(host));

@@ -57,6 +57,13 @@ float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x
     return std::clamp(x, lo, hi);
 }
 
+std::uint64_t focus_group_child(const std::vector<PanelPtr>& slots, std::uint64_t own,
+                                const std::function<bool(std::uint64_t)>& holds_focus) {
+    for (const auto& child : slots)
+        if (child && holds_focus && holds_focus(child->focus_handle())) return child->focus_handle();
+    return own;
+}
+
 GroupPanel::GroupPanel(GroupConfig config, composite::ContainerEnv env,
                        std::vector<PanelPtr> slots)
     : ContainerPanel(group_kind(), std::move(config), std::move(env), padded(std::move(slots))),

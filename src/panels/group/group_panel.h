@@ -6,6 +6,8 @@
 
 #include <QVariantList>
 
+#include <functional>
+
 #include "panels/composite/bounds_cell.h"
 #include "panels/composite/container.h"
 #include "panels/group/group_config.h"
@@ -22,6 +24,12 @@ std::vector<float> normalised_dividers(const GroupConfig& config, std::size_t sl
 float added_divider(const std::vector<float>& dividers);
 /// Divider `i` moved to `x`, kept 5 % from its neighbours and the ends.
 float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x);
+
+/// Where the keyboard focus goes when the group is focused: to the first
+/// child, in slot order, whose focus handle `holds_focus` reports holding
+/// the window's focus (that child's own handle), else to the group's `own`.
+std::uint64_t focus_group_child(const std::vector<PanelPtr>& slots, std::uint64_t own,
+                                const std::function<bool(std::uint64_t)>& holds_focus);
 
 class GroupPanel : public composite::ContainerPanel<GroupConfig> {
     Q_OBJECT
