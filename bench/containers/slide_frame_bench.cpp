@@ -106,8 +106,9 @@ int main(int argc, char** argv) {
     const std::size_t made = items_made(*slide, groups) - warmed;
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("containers/slide-frame: %.2f ms ratio %.4f vs target-16 (%zu items made after "
-                "the warm-up in %d frames)\n",
-                median, median / 16.0, made, kFrames);
+    std::printf(
+        "containers/slide-frame: %.2f ms ratio %.4f vs target-16 (%zu items made after "
+        "the warm-up in %d frames)\n",
+        median, median / 16.0, made, kFrames);
     return made == 0 ? 0 : 1;
 }

@@ -7,10 +7,10 @@
 #include "panels/composite/bounds_cell.h"
 #include "panels/composite/container_menus.h"
 #include "panels/composite/host_registry.h"
+#include "panels/container_probe.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/group/group_panel.h"
 #include "panels/slide/slide_panel.h"
-#include "panels/container_probe.h"
 
 namespace zyv::panels::composite {
 namespace {
@@ -27,7 +27,9 @@ TEST(BoundsCell, FractionsAlongEitherAxis) {
         CellPoint at;
         std::optional<float> want;
     } cases[] = {
-        {true, {150, 0}, 0.25f}, {true, {50, 0}, 0.0f},   {true, {400, 0}, 1.0f},
+        {true, {150, 0}, 0.25f},
+        {true, {50, 0}, 0.0f},
+        {true, {400, 0}, 1.0f},
         {false, {150, 60}, std::nullopt},  // no height
     };
     for (const auto& c : cases) EXPECT_EQ(axis_fraction(cell, c.horizontal, c.at), c.want);
@@ -45,7 +47,8 @@ TEST(Reveal, EasesOver350MillisecondsAndStartsAtRest) {
     EXPECT_NEAR(reveal_progress(s, s + milliseconds(70)), 0.104f, 1e-6);  // t 0.2
     EXPECT_FLOAT_EQ(reveal_progress(s, s + milliseconds(350)), 1.0f);
     EXPECT_FLOAT_EQ(reveal_progress(s, s + milliseconds(900)), 1.0f);
-    EXPECT_FLOAT_EQ(reveal_progress(s - milliseconds(10), s), reveal_progress(s, s + milliseconds(10)));
+    EXPECT_FLOAT_EQ(reveal_progress(s - milliseconds(10), s),
+                    reveal_progress(s, s + milliseconds(10)));
     const Instant now = s + std::chrono::hours(1);
     EXPECT_NEAR(reveal_progress(at_rest_start(now), now), 1.0f, 1e-6);
 }
@@ -137,10 +140,10 @@ TEST(ChildMenu, EntriesFollowTheContainerThePlaceAndTheLock) {
                                                     std::vector<PanelPtr>{a, locked});
     auto drawer = std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, ContainerEnv{},
                                                         std::vector<PanelPtr>{a, b});
-    const Ids full_h = {"composite-move-left", "composite-move-right", "-", "composite-replace",
-                        "panel-settings", "composite-remove"};
-    const Ids full_v = {"group-panel-move-up", "group-panel-move-down", "-", "composite-replace",
-                        "panel-settings", "composite-remove"};
+    const Ids full_h = {"composite-move-left", "composite-move-right", "-",
+                        "composite-replace",   "panel-settings",       "composite-remove"};
+    const Ids full_v = {"group-panel-move-up", "group-panel-move-down", "-",
+                        "composite-replace",   "panel-settings",        "composite-remove"};
     const struct {
         const char* name;
         std::shared_ptr<panel_api::PanelView> container;
@@ -149,14 +152,20 @@ TEST(ChildMenu, EntriesFollowTheContainerThePlaceAndTheLock) {
     } cases[] = {
         {"single slide", one, 0, {full_h, {false, false, true, true, true, true}}},
         {"last slide", three, 2, {full_h, {true, false, true, true, true, true}}},
-        {"locked slide", lockslide, 0,
+        {"locked slide",
+         lockslide,
+         0,
          {{"composite-move-left", "composite-move-right", "-", "panel-settings"},
           {false, false, true, true}}},
         {"first of a stacked three", tall, 0, {full_v, {false, true, true, true, true, true}}},
-        {"two slots: no move pair", pair, 0,
+        {"two slots: no move pair",
+         pair,
+         0,
          {{"composite-replace", "panel-settings", "composite-remove"}, {true, true, true}}},
         {"locked of two slots", pair, 1, {{"panel-settings"}, {true}}},
-        {"drawer starts with Replace", drawer, 1,
+        {"drawer starts with Replace",
+         drawer,
+         1,
          {{"composite-replace", "panel-settings", "composite-remove"}, {true, true, true}}},
     };
     for (const auto& k : cases) {

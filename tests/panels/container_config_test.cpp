@@ -61,31 +61,49 @@ TEST(ContainerConfigs, WrongFormsFailWithTheirTexts) {
         const char* error;
     } cases[] = {
         {R"({"ratio":"0.5"})",
-         [](const char* j) { return round_trip<group::GroupConfig>(j, group::group_config_from_json); },
+         [](const char* j) {
+             return round_trip<group::GroupConfig>(j, group::group_config_from_json);
+         },
          "invalid type: string \"0.5\", expected f32"},
         {R"({"stacked":1})",
-         [](const char* j) { return round_trip<group::GroupConfig>(j, group::group_config_from_json); },
+         [](const char* j) {
+             return round_trip<group::GroupConfig>(j, group::group_config_from_json);
+         },
          "expected a boolean"},
         {R"({"dividers":0.5})",
-         [](const char* j) { return round_trip<group::GroupConfig>(j, group::group_config_from_json); },
+         [](const char* j) {
+             return round_trip<group::GroupConfig>(j, group::group_config_from_json);
+         },
          "expected a sequence"},
         {R"({"active":-1})",
-         [](const char* j) { return round_trip<slide::SlideConfig>(j, slide::slide_config_from_json); },
+         [](const char* j) {
+             return round_trip<slide::SlideConfig>(j, slide::slide_config_from_json);
+         },
          "invalid value: integer `-1`, expected u64"},
         {R"({"active":1.5})",
-         [](const char* j) { return round_trip<slide::SlideConfig>(j, slide::slide_config_from_json); },
+         [](const char* j) {
+             return round_trip<slide::SlideConfig>(j, slide::slide_config_from_json);
+         },
          "invalid type: floating point `1.5`, expected u64"},
         {R"({"edge":"middle"})",
-         [](const char* j) { return round_trip<drawer::DrawerConfig>(j, drawer::drawer_config_from_json); },
+         [](const char* j) {
+             return round_trip<drawer::DrawerConfig>(j, drawer::drawer_config_from_json);
+         },
          "unknown variant `middle`, expected one of `top`, `bottom`, `left`, `right`"},
         {R"({"scope":"elsewhere"})",
-         [](const char* j) { return round_trip<drawer::DrawerConfig>(j, drawer::drawer_config_from_json); },
+         [](const char* j) {
+             return round_trip<drawer::DrawerConfig>(j, drawer::drawer_config_from_json);
+         },
          "unknown variant `elsewhere`, expected `main` or `any`"},
         {R"([true])",
-         [](const char* j) { return round_trip<overlay::OverlayConfig>(j, overlay::overlay_config_from_json); },
+         [](const char* j) {
+             return round_trip<overlay::OverlayConfig>(j, overlay::overlay_config_from_json);
+         },
          "invalid type: sequence, expected struct OverlayConfig"},
         {R"("x")",
-         [](const char* j) { return round_trip<group::GroupConfig>(j, group::group_config_from_json); },
+         [](const char* j) {
+             return round_trip<group::GroupConfig>(j, group::group_config_from_json);
+         },
          "expected struct GroupConfig"},
     };
     for (const auto& c : cases) {
@@ -99,8 +117,8 @@ TEST(ContainerConfigs, DrawerValuesAreUsedClamped) {
     const struct {
         float stored, reveal, fraction;
     } cases[] = {
-        {0.05f, 0.15f, 0.05f}, {1.4f, 1.0f, 1.0f},   {0.5f, 0.5f, 0.5f},
-        {-2.0f, 0.15f, 0.0f},  {NAN, 1.0f, 0.0f},    {INFINITY, 1.0f, 0.0f},
+        {0.05f, 0.15f, 0.05f}, {1.4f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f},
+        {-2.0f, 0.15f, 0.0f},  {NAN, 1.0f, 0.0f},  {INFINITY, 1.0f, 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(drawer::used_reveal(c.stored), c.reveal) << c.stored;

@@ -14,12 +14,12 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/composite/composite_child_item.h"
+#include "panels/container_probe.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/group/group_panel.h"
 #include "panels/overlay/overlay_panel.h"
 #include "panels/panels.h"
 #include "panels/slide/slide_panel.h"
-#include "panels/container_probe.h"
 
 namespace zyv::panels {
 namespace {
@@ -36,20 +36,20 @@ PanelPtr titled(const std::string& title) {
 class ContainersQml : public ::testing::Test {
 protected:
     void SetUp() override { core::set_design_mode(false); }
-    void TearDown() override {
-        core::set_design_mode(false);
-    }
-    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w = 600, int h = 400) {
+    void TearDown() override { core::set_design_mode(false); }
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w = 600,
+                     int h = 400) {
         engine = std::make_unique<QQmlEngine>();
         panels::install_panels(*engine);
         panel_api::install_panel_windows(*engine);
         QString errors;
-        root = test::create_qml(*engine,
-                                "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
-                                    QByteArray::number(w) + "; height: " + QByteArray::number(h) +
-                                    "\n property alias panel: view.panel\n " + type +
-                                    " { id: view; anchors.fill: parent }\n}",
-                                &errors);
+        root = test::create_qml(
+            *engine,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
+                QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                "\n property alias panel: view.panel\n " + type +
+                " { id: view; anchors.fill: parent }\n}",
+            &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return nullptr;
         QQmlEngine::setObjectOwnership(panel, QQmlEngine::CppOwnership);
@@ -92,7 +92,8 @@ TEST_F(ContainersQml, GroupDrawsItsSlotsAndSwapsMoveTheSameItems) {
     auto a = titled("Alpha"), b = titled("Beta");
     group::GroupConfig config;
     config.dividers = {0.25f};
-    auto g = std::make_shared<group::GroupPanel>(config, ContainerEnv{}, std::vector<PanelPtr>{a, b});
+    auto g =
+        std::make_shared<group::GroupPanel>(config, ContainerEnv{}, std::vector<PanelPtr>{a, b});
     ASSERT_TRUE(show("GroupPanel", g.get()));
     auto* left = named<composite::CompositeChildItem>("group-child-0");
     auto* right = named<composite::CompositeChildItem>("group-child-1");
@@ -149,7 +150,8 @@ TEST_F(ContainersQml, SlideDrawsTwoPagesMidwayAndItsDotsNavigate) {
     ContainerEnv env;
     env.clock = time.clock();
     auto s = std::make_shared<slide::SlidePanel>(
-        slide::SlideConfig{}, env, std::vector<PanelPtr>{titled("One"), titled("Two"), titled("Three")});
+        slide::SlideConfig{}, env,
+        std::vector<PanelPtr>{titled("One"), titled("Two"), titled("Three")});
     ASSERT_TRUE(show("SlidePanel", s.get()));
     EXPECT_EQ(drawn_title(named("slide-page-0")), "One");
     EXPECT_FALSE(named("slide-page-1")->isVisible());

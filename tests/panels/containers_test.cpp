@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "dock/panel_registry.h"
-#include "panel_api/test_panel.h"
 #include "i18n/locales.h"
+#include "panel_api/test_panel.h"
 #include "panels/composite/container_kinds.h"
 #include "panels/composite/kind_rows.h"
 #include "panels/container_probe.h"
@@ -84,9 +84,9 @@ TEST(Group, AddingSlotsAndMovingDividersKeepEverySlotFivePercent) {
         {{0.3f, 0.6f}, 0, 0.59f, {0.55f, 0.6f}},
         {{0.3f, 0.6f}, 0, 0.01f, {0.05f, 0.6f}},
         {{0.5f}, 0, 0.99f, {0.95f}},
-        {{0.5f}, 0, NAN, {0.5f}},       // a value that cannot be saved is ignored
+        {{0.5f}, 0, NAN, {0.5f}},  // a value that cannot be saved is ignored
         {{0.5f}, 0, INFINITY, {0.5f}},
-        {{0.5f}, 3, 0.2f, {0.5f}},      // no such divider
+        {{0.5f}, 3, 0.2f, {0.5f}},  // no such divider
     };
     for (const auto& c : moves) {
         group::GroupConfig config;
@@ -144,9 +144,9 @@ TEST(Group, MenuSwapsTwoAndSplitTogglesAndMovesKeepSplitPositions) {
     config.dividers = {0.3f};
     auto g = std::make_shared<group::GroupPanel>(config, ContainerEnv{}, slots);
     auto menu = g->popup_menu({}, panel_api::kNoWindow);
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"group-panel-split-stacked",
-                                                    "group-panel-add-slot",
-                                                    "group-panel-swap-panels"}));
+    EXPECT_EQ(menu.ids(),
+              (std::vector<std::string>{"group-panel-split-stacked", "group-panel-add-slot",
+                                        "group-panel-swap-panels"}));
     panel_api::activate(*menu.find("group-panel-swap-panels"));
     EXPECT_EQ(g->child_at(0), slots[1]);
     EXPECT_EQ(g->dividers(), Floats{0.3f});
@@ -229,9 +229,10 @@ TEST(Slide, OnlySlidesWithinOneWidthAreDrawn) {
         std::size_t i;
         float p;
         std::optional<float> left;
-    } cases[] = {{2, 2.0f, 0.0f},  {3, 2.0f, std::nullopt}, {2, 2.5f, -0.5f},
-                 {3, 2.5f, 0.5f},  {1, 2.5f, std::nullopt}, {0, 1.0f, std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(slide::slide_page_left(c.i, c.p), c.left) << c.i << " " << c.p;
+    } cases[] = {{2, 2.0f, 0.0f}, {3, 2.0f, std::nullopt}, {2, 2.5f, -0.5f},
+                 {3, 2.5f, 0.5f}, {1, 2.5f, std::nullopt}, {0, 1.0f, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(slide::slide_page_left(c.i, c.p), c.left) << c.i << " " << c.p;
     SlideRig r(4);
     r.panel->go_to_slide(1);
     r.time.advance(0.175);
@@ -251,8 +252,8 @@ TEST(Slide, DragReleasesToTheNearestSlide) {
         std::size_t active;
         float from;
     } cases[] = {
-        {0.5f, 0, 0.4f},  // the slides stand at 0.4: back to slide 0
-        {0.3f, 1, 0.6f},  // at 0.6: on to slide 1
+        {0.5f, 0, 0.4f},    // the slides stand at 0.4: back to slide 0
+        {0.3f, 1, 0.6f},    // at 0.6: on to slide 1
         {0.895f, 0, 0.0f},  // under the threshold: a press only
     };
     for (const auto& c : cases) {
@@ -333,8 +334,8 @@ TEST(Drawer, LengthGrowsFromTheHandleToTheRevealedShare) {
     const struct {
         float handle, length, reveal, v, want;
     } cases[] = {
-        {18, 600, 0.5f, 0, 18},   {18, 600, 0.5f, 1, 300},  {18, 600, 0.05f, 1, 90},
-        {18, 600, 1.4f, 1, 600},  {18, 0, 0.5f, 1, 18},     {0, 600, 0.5f, 0.5f, 150},
+        {18, 600, 0.5f, 0, 18},  {18, 600, 0.5f, 1, 300}, {18, 600, 0.05f, 1, 90},
+        {18, 600, 1.4f, 1, 600}, {18, 0, 0.5f, 1, 18},    {0, 600, 0.5f, 0.5f, 150},
         {18, 100, 0.15f, 1, 18},  // the revealed share below the handle: the handle
     };
     for (const auto& c : cases)
@@ -395,7 +396,8 @@ TEST(Drawer, PicksInScopeOpenAndHoldTheDrawer) {
         c.open_on = drawer::DrawerTrigger::selection;
         c.scope = k.scope;
         DrawerRig r(c);
-        const std::uint64_t origin = k.origin == 2 ? other->panel_id() : r.kids[std::size_t(k.origin)]->panel_id();
+        const std::uint64_t origin =
+            k.origin == 2 ? other->panel_id() : r.kids[std::size_t(k.origin)]->panel_id();
         r.selection.selection_set({services::TrackId(1)}, origin);
         r.panel->apply_pending();
         EXPECT_EQ(r.panel->is_open(), k.opens) << int(k.scope) << " " << k.origin;
@@ -483,7 +485,8 @@ TEST(Overlay, TabWithoutCommandModifiersTogglesAndDimIsClamped) {
         {Qt::Key_Tab, Qt::MetaModifier, false},
         {Qt::Key_Space, 0, false},
     };
-    for (const auto& k : keys) EXPECT_EQ(overlay::tab_toggles(k.key, k.modifiers), k.toggles) << k.key;
+    for (const auto& k : keys)
+        EXPECT_EQ(overlay::tab_toggles(k.key, k.modifiers), k.toggles) << k.key;
     const struct {
         float dim, alpha;
     } dims[] = {{0, 0}, {1.5f, 1}, {-0.2f, 0}, {overlay::kDefaultDim, 150.0f / 255}, {NAN, 0}};
@@ -511,9 +514,9 @@ TEST(KindPages, DrawerRowsFollowTheTriggerAndTheSearch) {
     const auto none = panel_kit::settings_search("");
     auto hover = std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, ContainerEnv{},
                                                        std::vector<PanelPtr>{});
-    EXPECT_EQ(row_ids(drawer_page(*hover, none)),
-              (std::vector<std::string>{"drawer-edge", "drawer-open-on", "drawer-reveal",
-                                        "drawer-dim"}));
+    EXPECT_EQ(
+        row_ids(drawer_page(*hover, none)),
+        (std::vector<std::string>{"drawer-edge", "drawer-open-on", "drawer-reveal", "drawer-dim"}));
     EXPECT_FALSE(drawer_page(*hover, panel_kit::settings_search("scope")));
     drawer::DrawerConfig c;
     c.open_on = drawer::DrawerTrigger::selection;
@@ -549,7 +552,8 @@ TEST(KindPages, OverlayDimRowShowsTheClampedPercent) {
     EXPECT_FALSE(overlay_page(*o, panel_kit::settings_search("edge")));
     overlay::OverlayConfig strong;
     strong.dim = 1.5f;
-    auto s = std::make_shared<overlay::OverlayPanel>(strong, ContainerEnv{}, std::vector<PanelPtr>{});
+    auto s =
+        std::make_shared<overlay::OverlayPanel>(strong, ContainerEnv{}, std::vector<PanelPtr>{});
     EXPECT_FLOAT_EQ((*overlay_page(*s, none))[0].value, 100.0f);
     (*rows)[0].set(INFINITY);
     EXPECT_FLOAT_EQ(o->config().dim, overlay::kDefaultDim);
@@ -559,20 +563,23 @@ TEST(KindPages, OverlayDimRowShowsTheClampedPercent) {
 
 TEST(ContainerRestore, AnEmptyPlaceKeepsThePositionsAfterIt) {
     dock::ensure_panel_registry();
-    dock::register_panel("probe", [](const std::weak_ptr<dock::DockArea>&,
-                                     const core::dock::PanelState& state,
-                                     const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-        return probe(payload && payload->config.contains("name")
-                         ? payload->config["name"].get<std::string>()
-                         : state.panel_name);
-    });
-    auto g = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
-                                                 std::vector<PanelPtr>{nullptr, probe("b"), probe("c")});
+    dock::register_panel(
+        "probe",
+        [](const std::weak_ptr<dock::DockArea>&, const core::dock::PanelState& state,
+           const core::dock::PanelInfo& info) -> dock::PanelPtr {
+            const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
+            return probe(payload && payload->config.contains("name")
+                             ? payload->config["name"].get<std::string>()
+                             : state.panel_name);
+        });
+    auto g =
+        std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                            std::vector<PanelPtr>{nullptr, probe("b"), probe("c")});
     const auto dumped = g->dump_state();
     auto text = core::dock::panel_state_serialize(dumped);
     ASSERT_TRUE(text);
-    EXPECT_EQ((*text)["children"][0].dump(), R"({"panel_name":"","children":[],"info":{"panel":null}})");
+    EXPECT_EQ((*text)["children"][0].dump(),
+              R"({"panel_name":"","children":[],"info":{"panel":null}})");
     auto again = group_panel_factory({})({}, dumped, dumped.info);
     auto* restored = dynamic_cast<group::GroupPanel*>(again.get());
     ASSERT_TRUE(restored);

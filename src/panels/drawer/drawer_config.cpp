@@ -8,9 +8,9 @@ namespace zyv::panels::drawer {
 const core::Fields<DrawerConfig>& DrawerConfig::fields() {
     using R = DrawerConfig;
     static const core::Fields<R> f = {
-        core::field("edge", &R::edge),       core::field("reveal", &R::reveal),
-        core::field("dim", &R::dim),         core::field("open_on", &R::open_on),
-        core::field("scope", &R::scope),     core::field("hide_handle", &R::hide_handle),
+        core::field("edge", &R::edge),   core::field("reveal", &R::reveal),
+        core::field("dim", &R::dim),     core::field("open_on", &R::open_on),
+        core::field("scope", &R::scope), core::field("hide_handle", &R::hide_handle),
     };
     return f;
 }

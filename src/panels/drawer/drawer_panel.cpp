@@ -193,8 +193,7 @@ std::optional<composite::CellRect> DrawerPanel::layer_rect() const {
         case DrawerEdge::bottom:
             return composite::CellRect{r->x, r->y + r->height - t, r->width, t};
         case DrawerEdge::left: return composite::CellRect{r->x, r->y, t, r->height};
-        case DrawerEdge::right:
-            return composite::CellRect{r->x + r->width - t, r->y, t, r->height};
+        case DrawerEdge::right: return composite::CellRect{r->x + r->width - t, r->y, t, r->height};
     }
     return std::nullopt;
 }
@@ -219,7 +218,8 @@ void DrawerPanel::selection_changed(std::uint64_t origin, bool empty) {
     pending_ = empty ? Pending::close : Pending::open;
     redraw();
     // Applied before the next frame, as a render would first.
-    QMetaObject::invokeMethod(this, [this] { apply_pending(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { apply_pending(); }, Qt::QueuedConnection);
 }
 
 void DrawerPanel::apply_pending() {

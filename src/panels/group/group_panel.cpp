@@ -60,12 +60,12 @@ float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x
 std::uint64_t focus_group_child(const std::vector<PanelPtr>& slots, std::uint64_t own,
                                 const std::function<bool(std::uint64_t)>& holds_focus) {
     for (const auto& child : slots)
-        if (child && holds_focus && holds_focus(child->focus_handle())) return child->focus_handle();
+        if (child && holds_focus && holds_focus(child->focus_handle()))
+            return child->focus_handle();
     return own;
 }
 
-GroupPanel::GroupPanel(GroupConfig config, composite::ContainerEnv env,
-                       std::vector<PanelPtr> slots)
+GroupPanel::GroupPanel(GroupConfig config, composite::ContainerEnv env, std::vector<PanelPtr> slots)
     : ContainerPanel(group_kind(), std::move(config), std::move(env), padded(std::move(slots))),
       dragging_(places_.size() - 1, false) {
     mutable_config().dividers = normalised_dividers(this->config(), places_.size());

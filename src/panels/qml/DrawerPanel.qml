@@ -146,6 +146,8 @@ Rectangle {
     HoverHandler {
         onPointChanged: {
             if (!view.panel || !view.hasDrawer) return
+            // The dock may have moved the drawer since its last resize.
+            view.recordSize()
             const p = view.mapToItem(null, point.position.x, point.position.y)
             view.panel.pointerMoved(p.x, p.y)
         }

@@ -53,7 +53,7 @@ Rectangle {
 
                 // A divider strip: the seam line, the resize cursor and the drag.
                 Rectangle {
-                    objectName: "group-divider-" + cell.slotIndex
+                    objectName: cell.isDivider ? "group-divider-" + cell.slotIndex : ""
                     visible: cell.isDivider
                     anchors.centerIn: parent
                     width: view.stacked ? parent.width : 1
@@ -65,7 +65,11 @@ Rectangle {
                     enabled: cell.isDivider && !!view.panel && view.panel.resizable
                     anchors.fill: parent
                     cursorShape: view.stacked ? Qt.SplitVCursor : Qt.SplitHCursor
-                    onPressed: view.panel.pressDivider(cell.slotIndex)
+                    // The dock may have moved the group since its last resize.
+                    onPressed: {
+                        view.recordBounds()
+                        view.panel.pressDivider(cell.slotIndex)
+                    }
                     onPositionChanged: (mouse) => {
                         const p = mapToItem(null, mouse.x, mouse.y)
                         view.panel.pointerMoved(p.x, p.y, (mouse.buttons & Qt.LeftButton) !== 0)
@@ -77,13 +81,13 @@ Rectangle {
                 }
 
                 Item {
-                    objectName: "group-slot-box-" + cell.slotIndex
+                    objectName: cell.isDivider ? "" : "group-slot-box-" + cell.slotIndex
                     visible: !cell.isDivider
                     anchors.fill: parent
                     clip: true
                     CompositeChild {
                         id: child
-                        objectName: "group-child-" + cell.slotIndex
+                        objectName: cell.isDivider ? "" : "group-child-" + cell.slotIndex
                         anchors.fill: parent
                         container: cell.isDivider || !view.panel ? null : view.panel
                         slot: cell.slotIndex
@@ -93,7 +97,7 @@ Rectangle {
                         visible: !child.filled
                         panel: view.panel
                         index: cell.slotIndex
-                        buttonId: "group-add-" + cell.slotIndex
+                        buttonId: cell.isDivider ? "" : "group-add-" + cell.slotIndex
                         design: !!view.panel && view.panel.showControls
                         onAddRequested: (x, y) => view.panel.openMenu("add", cell.slotIndex, x, y)
                     }
@@ -104,7 +108,7 @@ Rectangle {
                         spacing: 4
                         visible: !!view.panel && view.panel.showControls
                         ContainerCorner {
-                            objectName: "group-slot-" + cell.slotIndex
+                            objectName: cell.isDivider ? "" : "group-slot-" + cell.slotIndex
                             visible: child.filled
                             icon: "icons/menu.svg"
                             onActivated: {
@@ -113,7 +117,7 @@ Rectangle {
                             }
                         }
                         ContainerCorner {
-                            objectName: "group-drop-" + cell.slotIndex
+                            objectName: cell.isDivider ? "" : "group-drop-" + cell.slotIndex
                             visible: !child.filled && view.count >= 3
                             icon: "icons/close.svg"
                             tip: I18n.t("group-panel-remove-slot")

@@ -32,7 +32,8 @@ SlidePanel::SlidePanel(SlideConfig config, composite::ContainerEnv env,
                        std::vector<PanelPtr> children)
     : ContainerPanel(slide_kind(), std::move(config), std::move(env), std::move(children)) {
     const std::size_t count = places_.size();
-    mutable_config().active = count == 0 ? 0 : std::min<std::uint64_t>(this->config().active, count - 1);
+    mutable_config().active =
+        count == 0 ? 0 : std::min<std::uint64_t>(this->config().active, count - 1);
     anim_from_ = float(active());
     anim_start_ = composite::at_rest_start(now());
     show_controls_ = show_controls();
@@ -61,8 +62,7 @@ float SlidePanel::displayed_position() const {
 
 bool SlidePanel::animating() const {
     if (drag_.phase != DragPhase::idle) return false;
-    return std::abs(displayed_position() - float(active())) >
-           std::numeric_limits<float>::epsilon();
+    return std::abs(displayed_position() - float(active())) > std::numeric_limits<float>::epsilon();
 }
 
 void SlidePanel::place_pages() {
