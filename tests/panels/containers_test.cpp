@@ -588,6 +588,12 @@ TEST(ContainerRestore, AnEmptyPlaceKeepsThePositionsAfterIt) {
     EXPECT_EQ(restored->child_at(2)->panel_title(), "c");
     auto round = core::dock::panel_state_serialize(again->dump_state());
     EXPECT_EQ(round->dump(), text->dump());
+    // A slide keeps no empty places: the list just gets shorter.
+    core::dock::PanelState slides{"slide",
+                                  {composite::empty_slot_state(), dumped.children[1]},
+                                  core::dock::PanelPayload{core::Json::object()}};
+    auto shorter = slide_panel_factory({})({}, slides, slides.info);
+    EXPECT_EQ(dynamic_cast<slide::SlidePanel&>(*shorter).count(), 1);
     // A record that does not decode starts from the defaults.
     core::dock::PanelState bad{"slide", {}, core::dock::PanelPayload{core::Json{{"active", "x"}}}};
     auto fallback = slide_panel_factory({})({}, bad, bad.info);

@@ -20,6 +20,12 @@ const dock::PanelKind& slide_kind() {
     return *dock::find_panel_kind("slide");
 }
 
+// A slide has no empty places: a stored empty one is left out.
+std::vector<PanelPtr> without_empty(std::vector<PanelPtr> children) {
+    std::erase(children, nullptr);
+    return children;
+}
+
 }  // namespace
 
 std::optional<float> slide_page_left(std::size_t i, float p) {
@@ -30,7 +36,8 @@ std::optional<float> slide_page_left(std::size_t i, float p) {
 
 SlidePanel::SlidePanel(SlideConfig config, composite::ContainerEnv env,
                        std::vector<PanelPtr> children)
-    : ContainerPanel(slide_kind(), std::move(config), std::move(env), std::move(children)) {
+    : ContainerPanel(slide_kind(), std::move(config), std::move(env),
+                     without_empty(std::move(children))) {
     const std::size_t count = places_.size();
     mutable_config().active =
         count == 0 ? 0 : std::min<std::uint64_t>(this->config().active, count - 1);
