@@ -13,8 +13,14 @@ namespace zyv::panels::composite {
 ChildItems::ChildItems() = default;
 
 ChildItems::~ChildItems() {
+    QObject::disconnect(engine_link_);
+    drop_all();
+}
+
+void ChildItems::drop_all() {
     for (auto& [id, item] : items_)
         if (item) delete item.data();
+    items_.clear();
 }
 
 QQuickItem* ChildItems::item_for(const std::shared_ptr<panel_api::PanelView>& child,
@@ -24,10 +30,12 @@ QQuickItem* ChildItems::item_for(const std::shared_ptr<panel_api::PanelView>& ch
     if (slot) return slot;
     if (!engine) return nullptr;
     if (!frame_ || engine_ != engine) {
+        QObject::disconnect(engine_link_);
         engine_ = engine;
+        engine_link_ = QObject::connect(engine, &QObject::destroyed, [this] { drop_all(); });
         // The dock's own panel frame, so a child looks as it would in a tab.
-        frame_ = std::make_unique<QQmlComponent>(
-            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Dock/qml/PanelHost.qml")));
+        frame_ = new QQmlComponent(
+            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Dock/qml/PanelHost.qml")), engine);
     }
     QQmlEngine::setObjectOwnership(child.get(), QQmlEngine::CppOwnership);
     QObject* object = frame_->createWithInitialProperties(

@@ -36,9 +36,13 @@ public:
     std::size_t items_made() const { return made_; }
 
 private:
+    void drop_all();
+
     std::unordered_map<std::uint64_t, QPointer<QQuickItem>> items_;
-    std::unique_ptr<QQmlComponent> frame_;
-    QQmlEngine* engine_ = nullptr;
+    // Owned by the engine, which may go first (its items then go with it).
+    QPointer<QQmlComponent> frame_;
+    QPointer<QQmlEngine> engine_;
+    QMetaObject::Connection engine_link_;
     std::size_t made_ = 0;
 };
 
