@@ -32,7 +32,9 @@ QQuickItem* ChildItems::item_for(const std::shared_ptr<panel_api::PanelView>& ch
     if (!frame_ || engine_ != engine) {
         QObject::disconnect(engine_link_);
         engine_ = engine;
-        engine_link_ = QObject::connect(engine, &QObject::destroyed, [this] { drop_all(); });
+        // An engine that goes first is tearing its items down itself:
+        // forget them rather than delete them a second time.
+        engine_link_ = QObject::connect(engine, &QObject::destroyed, [this] { items_.clear(); });
         // The dock's own panel frame, so a child looks as it would in a tab.
         frame_ = new QQmlComponent(
             engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Dock/qml/PanelHost.qml")), engine);

@@ -39,7 +39,7 @@ private:
     void drop_all();
 
     std::unordered_map<std::uint64_t, QPointer<QQuickItem>> items_;
-    // Owned by the engine, which may go first (its items then go with it).
+    // Owned by the engine, which may go first.
     QPointer<QQmlComponent> frame_;
     QPointer<QQmlEngine> engine_;
     QMetaObject::Connection engine_link_;
