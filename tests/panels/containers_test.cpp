@@ -162,6 +162,22 @@ TEST(Group, MenuSwapsTwoAndSplitTogglesAndMovesKeepSplitPositions) {
     EXPECT_EQ(g->child_at(0), slots[0]);
 }
 
+TEST(Group, SeamLineIsTheWidestBorderLeftOnClampedToFivePixels) {
+    const core::Sides defaults{2, 0, 0, 0};
+    core::PanelTheme own;
+    core::PanelTheme thick;
+    thick.border = core::Sides{0, 9, 0, 3};
+    core::PanelTheme right_off = thick;
+    right_off.border_edges = core::BorderEdges{true, false, true, true};
+    core::PanelTheme none;
+    none.border = core::Sides{0, 0, 0, 0};
+    const struct {
+        const core::PanelTheme* theme;
+        float want;
+    } cases[] = {{&own, 2}, {&thick, 5}, {&right_off, 3}, {&none, 1}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(group::seam_thickness(*c.theme, defaults), c.want);
+}
+
 TEST(Group, FocusGoesToTheChildHoldingItElseToTheGroup) {
     auto slots = probes(3);
     slots[0] = nullptr;

@@ -57,6 +57,16 @@ float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x
     return std::clamp(x, lo, hi);
 }
 
+float seam_thickness(const core::PanelTheme& theme, const core::Sides& default_border) {
+    const core::Sides b = theme.border.value_or(default_border);
+    const core::BorderEdges on = theme.border_edges.value_or(core::BorderEdges{});
+    float widest = 0;
+    for (auto [edge, width] : {std::pair{on.top, b.top}, std::pair{on.right, b.right},
+                               std::pair{on.bottom, b.bottom}, std::pair{on.left, b.left}})
+        if (edge && std::isfinite(width)) widest = std::max(widest, width);
+    return std::clamp(widest, 1.0f, 5.0f);
+}
+
 std::uint64_t focus_group_child(const std::vector<PanelPtr>& slots, std::uint64_t own,
                                 const std::function<bool(std::uint64_t)>& holds_focus) {
     for (const auto& child : slots)
@@ -98,6 +108,10 @@ bool GroupPanel::show_controls() const {
 
 bool GroupPanel::resizable() const {
     return !dock::resize_locked_outside_design();
+}
+
+qreal GroupPanel::seam_px() const {
+    return seam_thickness(config().chrome.theme, core::frame_defaults().border);
 }
 
 bool GroupPanel::seams() const {

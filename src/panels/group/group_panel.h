@@ -25,6 +25,11 @@ float added_divider(const std::vector<float>& dividers);
 /// Divider `i` moved to `x`, kept 5 % from its neighbours and the ends.
 float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x);
 
+/// The divider line's thickness: the largest border width of the group's
+/// frame (its theme's widths when set, else the frame defaults'), counting
+/// only the edges the theme leaves on, clamped to 1..5 px.
+float seam_thickness(const core::PanelTheme& theme, const core::Sides& default_border);
+
 /// Where the keyboard focus goes when the group is focused: to the first
 /// child, in slot order, whose focus handle `holds_focus` reports holding
 /// the window's focus (that child's own handle), else to the group's `own`.
@@ -40,6 +45,7 @@ class GroupPanel : public composite::ContainerPanel<GroupConfig> {
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
     Q_PROPERTY(bool resizable READ resizable NOTIFY drawn)
     Q_PROPERTY(bool seams READ seams NOTIFY drawn)
+    Q_PROPERTY(qreal seamThickness READ seam_px NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
     GroupPanel(GroupConfig config, composite::ContainerEnv env, std::vector<PanelPtr> slots);
@@ -54,6 +60,7 @@ public:
     bool show_controls() const;
     bool resizable() const;
     bool seams() const;
+    qreal seam_px() const;
     const composite::BoundsCell& bounds() const { return bounds_; }
     bool dragging(std::size_t divider) const;
 

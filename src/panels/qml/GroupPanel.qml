@@ -56,8 +56,8 @@ Rectangle {
                     objectName: cell.isDivider ? "group-divider-" + cell.slotIndex : ""
                     visible: cell.isDivider
                     anchors.centerIn: parent
-                    width: view.stacked ? parent.width : 1
-                    height: view.stacked ? 1 : parent.height
+                    width: view.stacked ? parent.width : view.panel ? view.panel.seamThickness : 1
+                    height: view.stacked ? (view.panel ? view.panel.seamThickness : 1) : parent.height
                     color: view.panel && view.panel.seams ? Theme.border : "transparent"
                 }
                 MouseArea {
