@@ -4,6 +4,7 @@
 // Tab and dim; and restoring a container with an empty place.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "dock/panel_registry.h"
@@ -160,6 +161,37 @@ TEST(Group, MenuSwapsTwoAndSplitTogglesAndMovesKeepSplitPositions) {
     g->move_slot_forward(2);  // no neighbour
     g->move_slot_back(0);
     EXPECT_EQ(g->child_at(0), slots[0]);
+}
+
+TEST(Group, SlotsShareTheLengthWithinTheirChildrensLimits) {
+    const float inf = FLT_MAX;
+    const struct {
+        float length;
+        Floats basis, mins, maxes, want;
+    } cases[] = {
+        {100, {50, 50}, {0, 0}, {inf, inf}, {50, 50}},
+        {100, {20, 80}, {40, 0}, {inf, inf}, {40, 60}},  // a minimum takes from the other
+        {100, {30, 30}, {0, 0}, {inf, 35}, {65, 35}},    // a maximum leaves the rest
+        {100, {60, 60}, {0, 0}, {inf, inf}, {50, 50}},   // shrinking by basis
+        {100, {90, 30}, {0, 0}, {inf, inf}, {75, 25}},
+        {100, {50, 50}, {70, 70}, {inf, inf}, {70, 70}},  // minimums win over the length
+    };
+    for (const auto& c : cases) {
+        const auto got = group::flex_lengths(c.length, c.basis, c.mins, c.maxes);
+        ASSERT_EQ(got.size(), c.want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.want[i], 1e-3) << c.length << " slot " << i;
+    }
+    // A group reads its children's minimums along its axis.
+    auto slots = probes(2);
+    group::GroupConfig config;
+    config.dividers = {0.1f};
+    group::GroupPanel g(config, ContainerEnv{}, slots);
+    const auto lengths = g.slotLengths(1000);
+    EXPECT_NEAR(lengths[0].toDouble(), 100, 1e-3);  // the probes' 40 px minimum is below it
+    config.dividers = {0.01f};
+    group::GroupPanel tight(config, ContainerEnv{}, slots);
+    EXPECT_NEAR(tight.slotLengths(1000)[0].toDouble(), 40, 1e-3);
 }
 
 TEST(Group, SeamLineIsTheWidestBorderLeftOnClampedToFivePixels) {

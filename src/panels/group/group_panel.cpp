@@ -1,6 +1,7 @@
 #include "panels/group/group_panel.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/store/live_settings.h"
@@ -55,6 +56,52 @@ float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x
     float hi = (i + 1 < dividers.size() ? dividers[i + 1] : 1.0f) - kMinShare;
     if (hi < lo) hi = lo;
     return std::clamp(x, lo, hi);
+}
+
+std::vector<float> flex_lengths(float length, const std::vector<float>& basis,
+                                const std::vector<float>& mins, const std::vector<float>& maxes) {
+    const std::size_t n = basis.size();
+    std::vector<float> out(basis);
+    std::vector<bool> frozen(n, false);
+    float sum_basis = 0;
+    for (float b : basis) sum_basis += b;
+    const bool grow = sum_basis < length;
+    for (std::size_t round = 0; round <= n; ++round) {
+        float used = 0, open_basis = 0;
+        std::size_t open = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (frozen[i]) {
+                used += out[i];
+            } else {
+                used += basis[i];
+                open_basis += basis[i];
+                ++open;
+            }
+        }
+        if (open == 0) break;
+        const float free = length - used;
+        float violation = 0;
+        std::vector<float> unclamped(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (frozen[i]) continue;
+            float share = 0;
+            if (grow)
+                share = free / float(open);
+            else
+                share = open_basis > 0 ? free * basis[i] / open_basis : free / float(open);
+            unclamped[i] = basis[i] + share;
+            out[i] = std::clamp(unclamped[i], mins[i], std::max(mins[i], maxes[i]));
+            violation += out[i] - unclamped[i];
+        }
+        if (violation == 0) break;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (frozen[i]) continue;
+            if ((violation > 0 && out[i] > unclamped[i]) ||
+                (violation < 0 && out[i] < unclamped[i]))
+                frozen[i] = true;
+        }
+    }
+    return out;
 }
 
 float seam_thickness(const core::PanelTheme& theme, const core::Sides& default_border) {
@@ -207,6 +254,29 @@ composite::MoveAxis GroupPanel::move_axis() const {
 
 void GroupPanel::put_child(std::optional<std::size_t> index, PanelPtr panel) {
     if (index) set_group_slot(*index, std::move(panel));
+}
+
+QVariantList GroupPanel::slotLengths(qreal length) const {
+    std::vector<float> basis, mins, maxes;
+    const auto& d = dividers();
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        const float start = i > 0 ? d[i - 1] : 0.0f;
+        const float end = i < d.size() ? d[i] : 1.0f;
+        basis.push_back(std::max(0.0f, end - start) * float(length));
+        float lo = 0, hi = FLT_MAX;
+        if (const auto& child = places_[i]) {
+            const auto mn = child->min_size();
+            const auto mx = child->max_size();
+            lo = stacked() ? mn.height : mn.width;
+            const float m = stacked() ? mx.height : mx.width;
+            if (std::isfinite(m)) hi = m;
+        }
+        mins.push_back(std::isfinite(lo) ? std::max(0.0f, lo) : 0.0f);
+        maxes.push_back(hi);
+    }
+    QVariantList out;
+    for (float v : flex_lengths(float(length), basis, mins, maxes)) out.push_back(v);
+    return out;
 }
 
 void GroupPanel::recordBounds(qreal x, qreal y, qreal width, qreal height) {

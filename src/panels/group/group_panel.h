@@ -25,6 +25,13 @@ float added_divider(const std::vector<float>& dividers);
 /// Divider `i` moved to `x`, kept 5 % from its neighbours and the ends.
 float clamped_divider(const std::vector<float>& dividers, std::size_t i, float x);
 
+/// The slots' lengths along the axis for `length` px shared out: each slot
+/// starts at its basis and grows or shrinks alike (growing in equal parts,
+/// shrinking in proportion to its basis) within its own minimum and
+/// maximum, as flexible boxes do.
+std::vector<float> flex_lengths(float length, const std::vector<float>& basis,
+                                const std::vector<float>& mins, const std::vector<float>& maxes);
+
 /// The divider line's thickness: the largest border width of the group's
 /// frame (its theme's widths when set, else the frame defaults'), counting
 /// only the edges the theme leaves on, clamped to 1..5 px.
@@ -83,6 +90,9 @@ public:
     void put_child(std::optional<std::size_t> index, PanelPtr panel) override;
 
     /// The group's bounds in window coordinates, recorded at every layout.
+    /// The slots' lengths for `length` px (dividers taken out): their spans
+    /// within their children's minimum and maximum sizes along the axis.
+    Q_INVOKABLE QVariantList slotLengths(qreal length) const;
     Q_INVOKABLE void recordBounds(qreal x, qreal y, qreal width, qreal height);
     Q_INVOKABLE void pressDivider(int index);
     /// A pointer move anywhere in the window, in its coordinates.

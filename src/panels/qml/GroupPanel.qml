@@ -17,6 +17,8 @@ Rectangle {
     readonly property int count: panel ? panel.slotCount : 0
     readonly property real dividerSpace: Math.max(0, count - 1) * 5
     readonly property real length: (stacked ? height : width) - dividerSpace
+    // Reads the spans too, so a divider move lays the slots out again.
+    readonly property var lengths: panel ? (panel.spans, panel.slotLengths(Math.max(0, length))) : []
 
     function recordBounds() {
         if (!panel) return
@@ -45,9 +47,7 @@ Rectangle {
                 required property int index
                 readonly property bool isDivider: index % 2 === 1
                 readonly property int slotIndex: Math.floor(index / 2)
-                readonly property var span: view.panel && !isDivider && view.panel.spans[slotIndex]
-                                            ? view.panel.spans[slotIndex] : [0, 0]
-                readonly property real share: Math.max(0, span[1] - span[0]) * view.length
+                readonly property real share: view.lengths.length > slotIndex ? view.lengths[slotIndex] : 0
                 width: view.stacked ? view.width : (isDivider ? 5 : share)
                 height: view.stacked ? (isDivider ? 5 : share) : view.height
 
