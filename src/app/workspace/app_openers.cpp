@@ -18,6 +18,7 @@
 #include "app/editors/editor_openers.h"
 #include "base/log.h"
 #include "panel_api/panel/panel_view.h"
+#include "panels/composite/host_registry.h"
 
 namespace zyv::workspace {
 
@@ -124,9 +125,12 @@ panel_api::AppCallbacks app_openers() {
         base::log_debug(kTarget, "panel presets: no workspace hosts {}",
                         panel ? panel->panel_id() : 0);
     };
-    // No composite panel exists yet, so none hosts a panel.
-    t.host_settings_entry = [](Menu menu, EntityId) { return menu; };
-    t.check_composite_host = [](EntityId) { return false; };
+    t.host_settings_entry = [](Menu menu, EntityId panel) {
+        return panels::composite::composite_host_settings_entry(std::move(menu), panel);
+    };
+    t.check_composite_host = [](EntityId panel) {
+        return panels::composite::composite_host_of(panel) != nullptr;
+    };
     t.confirm_pinned_panel_close = [](std::shared_ptr<PanelView>, std::weak_ptr<TabHost>,
                                       WindowId) { not_yet(30); };
     // No task views exist yet.

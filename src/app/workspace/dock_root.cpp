@@ -8,6 +8,7 @@
 #include "dock/tree/tab_panel.h"
 #include "panels/library/library_kinds.h"
 #include "panels/transport/transport_kinds.h"
+#include "panels/composite/container_kinds.h"
 
 namespace zyv::workspace {
 
@@ -43,6 +44,20 @@ dock::PanelFactory make_track_info(const KindFactoryInputs&) {
     return panels::track_info_panel_factory();
 }
 
+dock::PanelFactory make_drawer(const KindFactoryInputs& in) {
+    return panels::drawer_panel_factory(in.workspace);
+}
+dock::PanelFactory make_group(const KindFactoryInputs& in) {
+    return panels::group_panel_factory(in.workspace);
+}
+// "depth" builds what "overlay" builds.
+dock::PanelFactory make_overlay(const KindFactoryInputs& in) {
+    return panels::overlay_panel_factory(in.workspace);
+}
+dock::PanelFactory make_slide(const KindFactoryInputs& in) {
+    return panels::slide_panel_factory(in.workspace);
+}
+
 struct KindRow {
     std::string_view name;
     // Null while this program has no panel of the kind.
@@ -56,8 +71,8 @@ constexpr KindRow kKinds[] = {
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
-    {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
-    {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
+    {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
+    {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "panels/transport/transport_kinds.h"
+#include "panels/composite/container_kinds.h"
 #include "panels/library/library_kinds.h"
 
 namespace zyv::panels {
@@ -23,10 +24,10 @@ constexpr CatalogItem kApplication[] = {
 };
 
 constexpr CatalogItem kArrangement[] = {
-    {"panel-catalog-drawer", "drawer", "icons/panel-bottom.svg", nullptr, P0},
-    {"panel-title-group", "group", "icons/columns-2.svg", nullptr, P0},
-    {"panel-catalog-overlay", "overlay", "icons/layers-2.svg", nullptr, P0},
-    {"panel-catalog-slide", "slide", "icons/gallery-horizontal-end.svg", nullptr, P0},
+    {"panel-catalog-drawer", "drawer", "icons/panel-bottom.svg", new_drawer_panel, P0},
+    {"panel-title-group", "group", "icons/columns-2.svg", new_group_panel, P0},
+    {"panel-catalog-overlay", "overlay", "icons/layers-2.svg", new_overlay_panel, P0},
+    {"panel-catalog-slide", "slide", "icons/gallery-horizontal-end.svg", new_slide_panel, P0},
 };
 
 constexpr CatalogItem kControls[] = {

@@ -337,6 +337,33 @@ TEST(DockTreeEmpty, OnlyContainersWithoutPanelsAreEmpty) {
     }
 }
 
+TEST(ContainerKinds, RegisteredContainersRebuildTheirChildrenAndDepthIsAnOverlay) {
+    zyv::test::register_test_kinds();
+    register_panel_kinds({}, nullptr);
+    zyv::test::register_test_kinds();  // the test kind again, after the registration
+    auto area = dock::DockArea::create("t", 1, {});
+    const core::dock::PanelState empty{"", {}, core::dock::PanelPayload{core::Json(nullptr)}};
+    const struct {
+        const char* kind;
+        const char* built;
+        std::size_t children;
+    } cases[] = {{"group", "group", 2}, {"slide", "slide", 2}, {"drawer", "drawer", 2},
+                 {"overlay", "overlay", 2}, {"depth", "overlay", 2}};
+    for (const auto& c : cases) {
+        const core::dock::PanelState node{
+            c.kind, {leaf("a"), empty}, core::dock::PanelPayload{core::Json::object()}};
+        auto panel = dock::build_registered_panel(c.kind, area->handle(), node, node.info);
+        ASSERT_TRUE(panel) << c.kind;
+        EXPECT_EQ(panel->panel_name(), c.built) << c.kind;
+        const auto dumped = panel->dump_state();
+        EXPECT_EQ(dumped.panel_name, c.built);
+        // The slide has no empty places: the list just gets shorter.
+        const std::size_t want = std::string_view(c.kind) == "slide" ? 1 : c.children;
+        ASSERT_EQ(dumped.children.size(), want) << c.kind;
+        EXPECT_EQ(test::shape(dumped.children[0]), test::shape(leaf("a"))) << c.kind;
+    }
+}
+
 // ---- replacing the dock from a record
 
 TEST_F(WorkspaceTest, ForeignRecordsAreRefusedWithoutChange) {

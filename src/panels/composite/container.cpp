@@ -1,0 +1,27 @@
+#include "panels/composite/container.h"
+
+namespace zyv::panels::composite {
+
+core::dock::PanelState empty_slot_state() {
+    return core::dock::PanelState{"", {}, core::dock::PanelPayload{core::Json(nullptr)}};
+}
+
+bool is_empty_slot(const core::dock::PanelState& state) {
+    return state.panel_name.empty();
+}
+
+}  // namespace zyv::panels::composite
+
+namespace zyv::panels::composite {
+
+bool lies_within(const PanelPtr& view, std::uint64_t panel) {
+    if (!view) return false;
+    if (view->panel_id() == panel) return true;
+    auto* container = dynamic_cast<Container*>(view.get());
+    if (!container) return false;
+    for (std::size_t i = 0; i < container->place_count(); ++i)
+        if (lies_within(container->child_at(i), panel)) return true;
+    return false;
+}
+
+}  // namespace zyv::panels::composite

@@ -1,0 +1,197 @@
+#pragma once
+// What the four containers (group, slide, drawer, overlay) share: their
+// children in numbered places, each empty or holding a shared handle; the
+// records of the host registry; handing their children the tab group they
+// sit in; the dump of the whole subtree; the drawn items of the children;
+// the popup they show. Each kind adds its own operations. UI thread.
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/panel/dock_state.h"
+#include "dock/kinds/kind_panel.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
+#include "panels/composite/child_items.h"
+#include "panels/composite/host_registry.h"
+#include "panels/composite/menu_slot.h"
+#include "panels/composite/reveal.h"
+
+namespace zyv::dock {
+class DockArea;
+}
+
+namespace zyv::panels::composite {
+
+/// Which move pair a container's child menu shows.
+enum class MoveAxis : std::uint8_t { none, horizontal, vertical };
+
+/// What a container keeps of where it was built: the context its menus hand
+/// on, the workspace and dock area that presets and catalogue constructors
+/// take (either may be gone or unknown), its window and its clock.
+struct ContainerEnv {
+    panel_api::PanelContext context;
+    QPointer<QObject> workspace;
+    std::weak_ptr<dock::DockArea> area;
+    panel_api::WindowId window = panel_api::kNoWindow;
+    Clock clock = steady_clock();
+};
+
+/// The operations the child and add menus call; each ignores an index that
+/// names no place and redraws the container.
+class Container {
+public:
+    virtual ~Container() = default;
+    virtual std::size_t place_count() const = 0;
+    virtual PanelPtr child_at(std::size_t index) const = 0;
+    virtual MoveAxis move_axis() const { return MoveAxis::none; }
+    virtual void move_back(std::size_t) {}
+    virtual void move_forward(std::size_t) {}
+    virtual void remove_child(std::size_t index) = 0;
+    /// The pick of an add menu: into place `index`, or by the container's
+    /// own rule without one (the slide appends).
+    virtual void put_child(std::optional<std::size_t> index, PanelPtr panel) = 0;
+    /// Registration and hand-over of the tab group, before the children's
+    /// items are placed.
+    virtual void prepare_render() = 0;
+    virtual ChildItems& child_items() = 0;
+    virtual const ContainerEnv& env() const = 0;
+    /// A right press on the child in place `index` that the child does not
+    /// take itself: its popup menu (with its host's settings entry) at the
+    /// window point.
+    virtual void open_child_context(std::size_t index, float x, float y) = 0;
+};
+
+/// The node of an empty place: no kind, no children, a null configuration.
+core::dock::PanelState empty_slot_state();
+/// Whether a stored child node stands for an empty place.
+bool is_empty_slot(const core::dock::PanelState& state);
+
+template <core::PanelConfig Config>
+class ContainerPanel : public dock::KindPanel<Config>, public Container {
+public:
+    ContainerPanel(const dock::PanelKind& kind, Config config, ContainerEnv env,
+                   std::vector<PanelPtr> places)
+        : dock::KindPanel<Config>(kind, std::move(config)),
+          env_(std::move(env)),
+          places_(std::move(places)),
+          menus_(new MenuSlot(this)) {}
+    ~ContainerPanel() override { drop_composite_host(this->panel_id()); }
+
+    std::size_t place_count() const override { return places_.size(); }
+    PanelPtr child_at(std::size_t index) const override {
+        return index < places_.size() ? places_[index] : nullptr;
+    }
+    const std::vector<PanelPtr>& places() const { return places_; }
+    bool children_attached() const { return attached_; }
+    ChildItems& child_items() override { return items_; }
+    const ContainerEnv& env() const override { return env_; }
+    MenuSlot* menus() const { return menus_; }
+
+    void prepare_render() override {
+        register_children();
+        if (!attached_ && this->host()) {
+            attached_ = true;
+            for (const auto& child : places_)
+                if (child) child->on_added_to(*this->host());
+        }
+        std::vector<std::uint64_t> ids;
+        for (const auto& child : places_)
+            if (child) ids.push_back(child->panel_id());
+        items_.keep_only(ids);
+    }
+    void open_child_context(std::size_t index, float x, float y) override {
+        auto child = child_at(index);
+        if (!child || child->handles_right_click()) return;
+        auto menu = child->popup_menu({}, env_.window);
+        menu = composite_host_settings_entry(std::move(menu), child->panel_id());
+        if (!menu.empty()) menus_->show(std::move(menu), {x, y});
+    }
+    void on_added_to(std::weak_ptr<panel_api::TabHost> host) override {
+        dock::KindPanel<Config>::on_added_to(std::move(host));
+        attached_ = false;
+    }
+    void on_removed() override {
+        dock::KindPanel<Config>::on_removed();
+        attached_ = false;
+        for (const auto& child : places_)
+            if (child) child->on_removed();
+    }
+    core::dock::PanelState dump_state() const override {
+        core::dock::PanelState state = dock::KindPanel<Config>::dump_state();
+        for (const auto& child : places_)
+            state.children.push_back(child ? child->dump_state() : empty_slot_state());
+        return state;
+    }
+
+protected:
+    /// Puts `panel` into place `index` (null empties it): the previous child
+    /// is let go, its record with it, and the next render hands the tab
+    /// group over again.
+    void store(std::size_t index, PanelPtr panel) {
+        if (index >= places_.size()) return;
+        release(places_[index]);
+        places_[index] = std::move(panel);
+        attached_ = false;
+    }
+    void release(const PanelPtr& child) {
+        if (!child) return;
+        drop_composite_child(this->panel_id(), child->panel_id());
+        if (attached_) child->on_removed();
+    }
+    void mark_detached() { attached_ = false; }
+    /// The place of the child with that id, or none.
+    std::optional<std::size_t> place_of(std::uint64_t child) const {
+        for (std::size_t i = 0; i < places_.size(); ++i)
+            if (places_[i] && places_[i]->panel_id() == child) return i;
+        return std::nullopt;
+    }
+    /// The registry's replace operation: true when the child was found.
+    virtual bool replace_by_id(std::uint64_t child, PanelPtr panel) {
+        auto at = place_of(child);
+        if (!at) return false;
+        put_child(*at, std::move(panel));
+        return true;
+    }
+
+    ContainerEnv env_;
+    std::vector<PanelPtr> places_;
+
+private:
+    void register_children() {
+        std::vector<std::uint64_t> ids;
+        for (const auto& child : places_)
+            if (child) ids.push_back(child->panel_id());
+        std::weak_ptr<panel_api::PanelView> weak = this->weak_from_this();
+        register_composite_children(this->panel_id(), ids, [&] {
+            CompositeHost h;
+            h.host_id = this->panel_id();
+            h.host_title = this->panel_title();
+            h.open_host_settings = [weak] {
+                if (auto self = weak.lock()) self->open_settings();
+            };
+            h.replace_child = [weak](std::uint64_t child, PanelPtr panel) {
+                auto self = std::dynamic_pointer_cast<ContainerPanel>(weak.lock());
+                return self && self->replace_by_id(child, std::move(panel));
+            };
+            return h;
+        });
+    }
+
+    ChildItems items_;
+    bool attached_ = false;
+    MenuSlot* menus_;
+};
+
+}  // namespace zyv::panels::composite
+
+namespace zyv::panels::composite {
+
+/// Whether the panel with id `panel` is `view` or sits anywhere inside it
+/// (through nested containers).
+bool lies_within(const PanelPtr& view, std::uint64_t panel);
+
+}  // namespace zyv::panels::composite

@@ -1,0 +1,36 @@
+import QtQuick
+import Zyv.Kit
+
+// The placeholder of an empty place: the dashed square and, in design mode,
+// the Add Panel button whose menu puts the chosen panel here.
+Item {
+    id: slot
+    property var panel
+    property int index: 0
+    property string buttonId: ""
+    property bool design: false
+    signal addRequested(real x, real y)
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 8
+        Icon {
+            objectName: "empty-slot-icon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            path: "icons/square-dashed.svg"
+            size: 28
+            color: Theme.textFaint
+        }
+        SmallButton {
+            objectName: slot.buttonId
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: slot.design
+            icon: "icons/plus.svg"
+            label: I18n.t("composite-add-panel")
+            onActivated: {
+                const p = mapToItem(null, 0, height)
+                slot.addRequested(p.x, p.y)
+            }
+        }
+    }
+}

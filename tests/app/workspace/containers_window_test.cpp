@@ -1,0 +1,175 @@
+// Containers in a real main window: a saved layout holding a group of a
+// slide (three panels) and a drawer, beside an overlay, restores; the dot
+// strip and the divider are dragged, the drawer handle rested on and left,
+// Tab pressed in the overlay; the live dump restores to the same dump; and
+// pictures with design mode off and on go to the build folder.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include "app/startup/main_window.h"
+#include "app/workspace/workspace.h"
+#include "core/panel/dock_state.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "dock/tree/dock_area.h"
+#include "dock/tree/dock_dump.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
+#include "panels/drawer/drawer_panel.h"
+#include "panels/group/group_panel.h"
+#include "panels/overlay/overlay_panel.h"
+#include "panels/slide/slide_panel.h"
+
+namespace zyv {
+namespace {
+
+using core::Json;
+using core::dock::PanelState;
+
+void settle(int ms = 80) {
+    QTest::qWait(ms);
+}
+
+PanelState node(const char* kind, Json config = Json::object(), std::vector<PanelState> kids = {}) {
+    return PanelState{kind, std::move(kids), core::dock::PanelPayload{std::move(config)}};
+}
+
+PanelState tab_group(std::vector<PanelState> children) {
+    return PanelState{"TabPanel", std::move(children), core::dock::TabsInfo{0}};
+}
+
+Json saved_dump() {
+    const PanelState slide =
+        node("slide", {{"active", 0}}, {node("track info"), node("seek"), node("volume")});
+    const PanelState drawer =
+        node("drawer", {{"reveal", 0.5}, {"dim", 0.3}}, {node("playback"), node("volume")});
+    const PanelState group =
+        node("group", {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}},
+             {slide, drawer});
+    const PanelState overlay = node("overlay", {{"dim", 0.5}}, {node("track info"), node("seek")});
+    core::dock::DockAreaState state;
+    state.version = 1;
+    state.center = PanelState{"StackPanel",
+                              {tab_group({group}), tab_group({overlay})},
+                              core::dock::StackInfo{{800, 480}, 0, std::nullopt}};
+    return *core::dock::dock_area_state_serialize(state);
+}
+
+Json live_dump(QQuickWindow* w) {
+    auto* ws = workspace::workspace_of(w);
+    return *core::dock::dock_area_state_serialize(dock::dock_area_dump(*ws->dock_area()));
+}
+
+template <class T>
+T* controller(QQuickWindow* w, const char* view) {
+    auto* item = test::find_named<QQuickItem>(w, view);
+    return item ? dynamic_cast<T*>(item->property("panel").value<QObject*>()) : nullptr;
+}
+
+QPoint at(QQuickItem* item, qreal fx, qreal fy) {
+    return item->mapToScene({item->width() * fx, item->height() * fy}).toPoint();
+}
+
+void save(QQuickWindow* w, const char* name) {
+    w->grabWindow().save(QString(ZYV_BINARY_DIR) + "/containers-" + name + ".png");
+}
+
+TEST(ContainersWindow, RestoresDragsAndSavesTheSameDump) {
+    core::set_design_mode(false);
+    core::set_resize_lock(false);
+    core::update_settings([](core::Settings& s) { s.look.layout = saved_dump(); });
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::saved(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1280, 720);
+    w->show();
+    w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    settle(300);
+
+    auto* group = controller<panels::group::GroupPanel>(w, "group-panel");
+    auto* slide = controller<panels::slide::SlidePanel>(w, "slide-panel");
+    auto* drawer = controller<panels::drawer::DrawerPanel>(w, "drawer-panel");
+    auto* overlay = controller<panels::overlay::OverlayPanel>(w, "overlay-panel");
+    ASSERT_TRUE(group && slide && drawer && overlay);
+    EXPECT_EQ(slide->count(), 3);
+    // Both group children and the shown slide are drawn, each item made once.
+    EXPECT_EQ(group->child_items().items_made(), 2u);
+    EXPECT_EQ(slide->child_items().items_made(), 1u);
+    save(w, "window");
+
+    // Drag along the dots to the left by more than half the strip: the next slide.
+    auto* dots = test::find_named<QQuickItem>(w, "slide-dots");
+    ASSERT_TRUE(dots && dots->isVisible());
+    QTest::mousePress(w, Qt::LeftButton, {}, at(dots, 0.9, 0.5));
+    for (qreal f = 0.85; f >= 0.25; f -= 0.05) {
+        QTest::mouseMove(w, at(dots, f, 0.5));
+        QTest::qWait(5);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at(dots, 0.25, 0.5));
+    settle(500);
+    EXPECT_EQ(slide->active(), 1u);
+    EXPECT_FALSE(slide->animating());
+
+    // The divider follows the pointer.
+    auto* divider = test::find_named<QQuickItem>(w, "group-divider-0");
+    ASSERT_TRUE(divider);
+    const QPoint from = at(divider->parentItem(), 0.5, 0.5);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int dx = 10; dx <= 120; dx += 10) {
+        QTest::mouseMove(w, from + QPoint(dx, 0));
+        QTest::qWait(5);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(120, 0));
+    settle();
+    EXPECT_GT(group->dividers()[0], 0.55f);
+
+    // Resting on the handle opens the drawer; leaving it folds it again.
+    auto* handle = test::find_named<QQuickItem>(w, "drawer-handle");
+    ASSERT_TRUE(handle && handle->isVisible());
+    QTest::mouseMove(w, at(handle, 0.5, 0.5));
+    settle(500);
+    EXPECT_TRUE(drawer->is_open());
+    save(w, "drawer-open");
+    auto* drawer_view = test::find_named<QQuickItem>(w, "drawer-panel");
+    QTest::mouseMove(w, at(drawer_view, 0.5, 0.05));
+    settle(500);
+    EXPECT_FALSE(drawer->is_open());
+
+    // Tab inside the overlay reveals it.
+    auto* overlay_view = test::find_named<QQuickItem>(w, "overlay-panel");
+    QTest::mouseClick(w, Qt::LeftButton, {}, at(overlay_view, 0.5, 0.3));
+    settle();
+    QTest::keyClick(w, Qt::Key_Tab);
+    settle(500);
+    EXPECT_TRUE(overlay->revealed());
+    save(w, "design-off");
+    core::set_design_mode(true);
+    panel_kit::refresh_appearance();
+    settle(300);
+    EXPECT_TRUE(test::find_named<QQuickItem>(w, "composite-parent")->isVisible());
+    save(w, "design-on");
+    core::set_design_mode(false);
+    panel_kit::refresh_appearance();
+
+    // What the window holds now restores to the same dump.
+    const Json dumped = live_dump(w);
+    EXPECT_EQ(dumped["center"]["children"][1]["children"][0]["info"]["panel"]["revealed"], true);
+    core::update_settings([&](core::Settings& s) { s.look.layout = dumped; });
+    QQuickWindow* again = startup::open_main_window(engine, workspace::LayoutChoice::saved(),
+                                                    std::nullopt, std::nullopt);
+    ASSERT_NE(again, nullptr);
+    settle(200);
+    EXPECT_EQ(live_dump(again).dump(2), dumped.dump(2));
+}
+
+}  // namespace
+}  // namespace zyv

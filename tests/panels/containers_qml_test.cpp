@@ -1,0 +1,252 @@
+// The container views on the offscreen platform, by objectName: children
+// drawn in their places with items made once and moved (never made again)
+// when places swap or slides glide; the placeholder and the design-mode
+// buttons; the drawer handle opening its drawer; Tab toggling the overlay.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "core/store/live_settings.h"
+#include "panel_api/test_panel.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/composite/composite_child_item.h"
+#include "panels/container_probe.h"
+#include "panels/drawer/drawer_panel.h"
+#include "panels/group/group_panel.h"
+#include "panels/overlay/overlay_panel.h"
+#include "panels/panels.h"
+#include "panels/slide/slide_panel.h"
+
+namespace zyv::panels {
+namespace {
+
+using composite::ContainerEnv;
+using composite::PanelPtr;
+
+PanelPtr titled(const std::string& title) {
+    auto p = std::make_shared<panel_api::testing::TestPanel>(panel_api::PanelContext{});
+    p->title = title;
+    return p;
+}
+
+class ContainersQml : public ::testing::Test {
+protected:
+    void SetUp() override { core::set_design_mode(false); }
+    void TearDown() override { core::set_design_mode(false); }
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w = 600,
+                     int h = 400) {
+        engine = std::make_unique<QQmlEngine>();
+        panels::install_panels(*engine);
+        panel_api::install_panel_windows(*engine);
+        QString errors;
+        root = test::create_qml(
+            *engine,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
+                QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                "\n property alias panel: view.panel\n " + type +
+                " { id: view; anchors.fill: parent }\n}",
+            &errors);
+        EXPECT_TRUE(root) << errors.toStdString();
+        if (!root) return nullptr;
+        QQmlEngine::setObjectOwnership(panel, QQmlEngine::CppOwnership);
+        root->setProperty("panel", QVariant::fromValue<QObject*>(panel));
+        window = qobject_cast<QQuickWindow*>(root.get());
+        window->show();
+        EXPECT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+        settle();
+        return window->contentItem();
+    }
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+    // Kept under the build folder for a look by eye.
+    void screenshot(const char* name) {
+        QDir().mkpath(QStringLiteral(ZYV_BINARY_DIR "/screenshots"));
+        const QImage image = window->grabWindow();
+        EXPECT_FALSE(image.isNull());
+        image.save(QStringLiteral(ZYV_BINARY_DIR "/screenshots/") + QLatin1String(name));
+    }
+    template <class T = QQuickItem>
+    T* named(const QString& name) {
+        return test::find_named<T>(root.get(), name);
+    }
+    // The title text drawn inside `place`, or "" when it draws no child.
+    QString drawn_title(QQuickItem* place) {
+        auto* text = test::find_named<QQuickItem>(place, "test-panel-title");
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(ContainersQml, GroupDrawsItsSlotsAndSwapsMoveTheSameItems) {
+    auto a = titled("Alpha"), b = titled("Beta");
+    group::GroupConfig config;
+    config.dividers = {0.25f};
+    auto g =
+        std::make_shared<group::GroupPanel>(config, ContainerEnv{}, std::vector<PanelPtr>{a, b});
+    ASSERT_TRUE(show("GroupPanel", g.get()));
+    auto* left = named<composite::CompositeChildItem>("group-child-0");
+    auto* right = named<composite::CompositeChildItem>("group-child-1");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(drawn_title(left), "Alpha");
+    EXPECT_EQ(drawn_title(right), "Beta");
+    EXPECT_NEAR(named("group-slot-box-0")->width(), (600 - 5) * 0.25, 1);
+    QQuickItem* alpha_item = left->child_item();
+    ASSERT_TRUE(alpha_item);
+    EXPECT_EQ(g->child_items().items_made(), 2u);
+
+    g->swap_first_slots();
+    settle();
+    EXPECT_EQ(drawn_title(left), "Beta");
+    EXPECT_EQ(drawn_title(right), "Alpha");
+    EXPECT_EQ(right->child_item(), alpha_item);  // moved, not made again
+    EXPECT_EQ(g->child_items().items_made(), 2u);
+
+    // A right press the child leaves alone opens its menu.
+    QTest::mouseClick(window, Qt::RightButton, {}, right->mapToScene({40, 40}).toPoint());
+    settle();
+    ASSERT_TRUE(g->menus()->menu());
+    EXPECT_TRUE(g->menus()->menu()->find("composite-host-settings"));
+    g->menus()->close();
+
+    // Cleared: the placeholder shows, without Add Panel outside design mode.
+    g->clear_slot(0);
+    settle();
+    EXPECT_FALSE(left->filled());
+    EXPECT_FALSE(named("group-add-0")->isVisible());
+    core::set_design_mode(true);
+    g->refreshFlags();
+    settle();
+    EXPECT_TRUE(named("group-add-0")->isVisible());
+    EXPECT_TRUE(named("composite-parent")->isVisible());
+    EXPECT_TRUE(named("group-slot-1")->isVisible());
+    EXPECT_FALSE(named("group-drop-0")->isVisible());  // two slots: no remove button
+    g->add_group_slot();
+    settle();
+    EXPECT_TRUE(named("group-drop-0")->isVisible());
+    EXPECT_TRUE(named("group-drop-2")->isVisible());
+    screenshot("containers-group-design.png");
+
+    // The host badge opens the group's own menu.
+    auto* badge = named("composite-parent");
+    QTest::mouseClick(window, Qt::LeftButton, {}, badge->mapToScene({5, 5}).toPoint());
+    settle();
+    ASSERT_TRUE(g->menus()->menu());
+    EXPECT_EQ(g->menus()->menu()->ids()[0], "group-panel-split-stacked");
+}
+
+TEST_F(ContainersQml, SlideDrawsTwoPagesMidwayAndItsDotsNavigate) {
+    testing::ManualClock time;
+    ContainerEnv env;
+    env.clock = time.clock();
+    auto s = std::make_shared<slide::SlidePanel>(
+        slide::SlideConfig{}, env,
+        std::vector<PanelPtr>{titled("One"), titled("Two"), titled("Three")});
+    ASSERT_TRUE(show("SlidePanel", s.get()));
+    EXPECT_EQ(drawn_title(named("slide-page-0")), "One");
+    EXPECT_FALSE(named("slide-page-1")->isVisible());
+    EXPECT_FALSE(named("slide-prev")->isVisible());
+    EXPECT_TRUE(named("slide-next")->isVisible());
+    EXPECT_TRUE(named("slide-dots")->isVisible());
+
+    auto* dot = named("slide-dot-1");
+    ASSERT_TRUE(dot);
+    QTest::mousePress(window, Qt::LeftButton, {}, dot->mapToScene({4, 4}).toPoint());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, dot->mapToScene({4, 4}).toPoint());
+    EXPECT_EQ(s->active(), 1u);
+    time.advance(0.175);
+    s->tick();
+    settle();
+    EXPECT_EQ(drawn_title(named("slide-page-0")), "One");
+    EXPECT_EQ(drawn_title(named("slide-page-1")), "Two");
+    EXPECT_NEAR(named("slide-page-0")->x(), -300, 1);
+    EXPECT_NEAR(named("slide-page-1")->x(), 300, 1);
+    screenshot("containers-slide-midway.png");
+    const std::size_t made = s->child_items().items_made();
+    time.advance(1);
+    s->tick();
+    settle();
+    EXPECT_EQ(drawn_title(named("slide-page-0")), "Two");
+    EXPECT_FALSE(named("slide-page-1")->isVisible());
+    EXPECT_EQ(s->child_items().items_made(), made);
+    EXPECT_TRUE(named("slide-prev")->isVisible());
+    EXPECT_TRUE(named("slide-dot-1")->property("color").value<QColor>() !=
+                named("slide-dot-0")->property("color").value<QColor>());
+
+    // An empty slide shows the placeholder only.
+    auto empty = std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{});
+    ASSERT_TRUE(show("SlidePanel", empty.get()));
+    EXPECT_FALSE(named("slide-dots")->isVisible());
+    EXPECT_FALSE(named("slide-add-first")->isVisible());
+}
+
+TEST_F(ContainersQml, DrawerHandleOpensTheDrawerOverTheDimmedMain) {
+    testing::ManualClock time;
+    ContainerEnv env;
+    env.clock = time.clock();
+    drawer::DrawerConfig config;
+    config.reveal = 0.5f;
+    config.dim = 0.5f;
+    auto d = std::make_shared<drawer::DrawerPanel>(
+        config, env, std::vector<PanelPtr>{titled("Main"), titled("Queue")});
+    ASSERT_TRUE(show("DrawerPanel", d.get(), 400, 600));
+    auto* layer = named("drawer-layer");
+    ASSERT_TRUE(layer);
+    EXPECT_NEAR(layer->height(), 18, 0.5);
+    EXPECT_NEAR(layer->y(), 582, 0.5);
+    EXPECT_NEAR(named("drawer-main")->height(), 582, 0.5);
+    EXPECT_FALSE(named("drawer-dim")->isVisible());
+
+    auto* handle = named("drawer-handle");
+    QTest::mouseMove(window, handle->mapToScene({200, 9}).toPoint());
+    settle();
+    EXPECT_TRUE(d->is_open());
+    time.advance(0.35);
+    d->tick();
+    settle();
+    EXPECT_NEAR(layer->height(), 300, 0.5);
+    EXPECT_EQ(drawn_title(named("drawer-child-1")), "Queue");
+    EXPECT_TRUE(named("drawer-dim")->isVisible());
+    EXPECT_EQ(drawn_title(named("drawer-child-0")), "Main");
+    screenshot("containers-drawer-open.png");
+}
+
+TEST_F(ContainersQml, TabInsideTheOverlayTogglesItAndTheBoxShowsTheOverlayChild) {
+    testing::ManualClock time;
+    ContainerEnv env;
+    env.clock = time.clock();
+    auto o = std::make_shared<overlay::OverlayPanel>(
+        overlay::OverlayConfig{}, env, std::vector<PanelPtr>{titled("Base"), titled("Over")});
+    ASSERT_TRUE(show("OverlayPanel", o.get()));
+    EXPECT_FALSE(named("overlay-fade")->isVisible());
+    EXPECT_EQ(drawn_title(named("overlay-child-0")), "Base");
+    auto* view = named("overlay-panel");
+    QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene({300, 200}).toPoint());
+    settle();
+    EXPECT_TRUE(view->hasActiveFocus() || view->isAncestorOf(window->activeFocusItem()));
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(o->revealed());
+    time.advance(0.35);
+    o->tick();
+    settle();
+    EXPECT_TRUE(named("overlay-fade")->isVisible());
+    EXPECT_EQ(drawn_title(named("overlay-child-1")), "Over");
+    EXPECT_NEAR(named("overlay-box")->width(), 600 - 24, 0.5);
+    screenshot("containers-overlay-revealed.png");
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(o->revealed());
+}
+
+}  // namespace
+}  // namespace zyv::panels
