@@ -57,7 +57,7 @@ void install_chrome_hooks() {
             f.active_layout = ws->active_layout_name();
             f.mini_layout = ws->mini_layout_name();
             f.pinned = ws->pinned();
-            f.session_kind = display_session_kind();
+            f.session_kind = startup::display_session_kind();
             f.window = ws->window_id();
             return f;
         };

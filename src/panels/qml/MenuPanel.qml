@@ -66,7 +66,7 @@ Rectangle {
     Item {
         id: layer
         objectName: "menu-layer"
-        parent: Window.window ? Window.window.contentItem : view
+        parent: view.Window.window ? view.Window.window.contentItem : view
         anchors.fill: parent
         visible: !!view.panel && view.panel.open
         z: 1000
@@ -244,8 +244,8 @@ Rectangle {
                     if (rows[i].item === view.panel.openItem && rows[i].kind === "submenu") return i
                 return -1
             }
-            readonly property bool left: view.panel ? view.panel.opensLeft(1) && view.panel.open : false
-            x: left ? level0.x - width : level0.x + level0.width
+            readonly property bool toLeft: view.panel ? view.panel.opensLeft(1) && view.panel.open : false
+            x: toLeft ? level0.x - width : level0.x + level0.width
             y: level0.rowY(view.panel ? Math.max(0, view.panel.openMenu) : 0) - 5
             onXChanged: Qt.callLater(report)
             onRowsChanged: Qt.callLater(report)
@@ -262,8 +262,8 @@ Rectangle {
             caption: view.panel ? view.panel.popupEmpty : ""
             cursor: view.panel ? view.panel.popupCursor : -1
             openIndex: view.panel ? view.panel.openGroup : -1
-            readonly property bool left: view.panel ? view.panel.opensLeft(2) && view.panel.open : false
-            x: left ? level1.x - width : level1.x + level1.width
+            readonly property bool toLeft: view.panel ? view.panel.opensLeft(2) && view.panel.open : false
+            x: toLeft ? level1.x - width : level1.x + level1.width
             y: level1.rowY(level1.openIndex) - 5
             onXChanged: Qt.callLater(report)
             onRowsChanged: Qt.callLater(report)
@@ -279,8 +279,8 @@ Rectangle {
             visible: rows.length > 0
             rows: view.panel ? view.panel.groupRows : []
             cursor: view.panel ? view.panel.groupCursor : -1
-            readonly property bool left: view.panel ? view.panel.opensLeft(3) && view.panel.open : false
-            x: left ? level2.x - width : level2.x + level2.width
+            readonly property bool toLeft: view.panel ? view.panel.opensLeft(3) && view.panel.open : false
+            x: toLeft ? level2.x - width : level2.x + level2.width
             y: level2.rowY(view.panel ? Math.max(0, view.panel.openGroup) : 0) - 5
         }
     }

@@ -10,7 +10,8 @@ Rectangle {
     property var panel
     objectName: "queue-widget-panel"
     color: Theme.bgRoot
-    clip: true
+    // The badge stands 6 px above the icon; a short panel must not cut it.
+    clip: false
 
     readonly property int upcoming: panel ? panel.upcoming : 0
 
@@ -72,7 +73,7 @@ Rectangle {
         id: card
         objectName: "queue-tooltip"
         property var model: ({rows: [], more: "", heading: ""})
-        parent: Window.window ? Window.window.contentItem : view
+        parent: view.Window.window ? view.Window.window.contentItem : view
         visible: mouse.containsMouse && view.upcoming > 0
         z: 1000
         width: Math.min(280, column.implicitWidth + 16)
