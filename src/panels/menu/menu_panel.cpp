@@ -59,6 +59,10 @@ void MenuPanel::redraw() {
             popup_empty_ = QString::fromStdString(*caption);
     ++redraws_;
     Q_EMIT drawn();
+    if (was_open_ != s.open) {
+        was_open_ = s.open;
+        Q_EMIT openChanged();
+    }
 }
 
 void MenuPanel::pressButton(qreal x, qreal y) {

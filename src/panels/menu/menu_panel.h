@@ -19,11 +19,11 @@ namespace zyv::panels::menu {
 
 class MenuPanel : public dock::KindPanel<MenuConfig> {
     Q_OBJECT
-    Q_PROPERTY(bool open READ is_open NOTIFY drawn)
+    Q_PROPERTY(bool open READ is_open NOTIFY openChanged)
     Q_PROPERTY(qreal anchorX READ anchor_x NOTIFY drawn)
     Q_PROPERTY(qreal anchorY READ anchor_y NOTIFY drawn)
     Q_PROPERTY(int align READ qml_align NOTIFY drawn)
-    Q_PROPERTY(QString keyContext READ key_context NOTIFY drawn)
+    Q_PROPERTY(QString keyContext READ key_context NOTIFY openChanged)
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(int openMenu READ open_menu NOTIFY drawn)
     Q_PROPERTY(int menuCursor READ menu_cursor NOTIFY drawn)
@@ -84,6 +84,9 @@ public:
 
 Q_SIGNALS:
     void drawn();
+    // Apart from drawn(): a hover under the pointer redraws while the
+    // dropdown's visibility is being bound to this.
+    void openChanged();
 
 private:
     static int index_of(const std::optional<std::size_t>& v) { return v ? int(*v) : -1; }
@@ -98,6 +101,7 @@ private:
     std::array<std::optional<Rect>, 3> bounds_;
     double viewport_width_ = 0;
     std::uint64_t redraws_ = 0;
+    bool was_open_ = false;
 };
 
 /// A row as the view reads it.
