@@ -57,6 +57,7 @@ void ControlsPanel::open_settings() {
 }
 
 StateSnapshot ControlsPanel::gather_snapshot() {
+    ++snapshots_read_;
     if (source_) return source_();
     StateSnapshot s;
     if (services::Player* p = context_.player.data()) {

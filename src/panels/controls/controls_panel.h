@@ -49,6 +49,8 @@ public:
     const std::vector<StripEntry>& strip() const { return strip_; }
     const StateSnapshot& last_snapshot() const { return snapshot_; }
     std::uint64_t strip_writes() const { return strip_writes_; }
+    /// Snapshots read so far: one per notification.
+    std::uint64_t snapshots_read() const { return snapshots_read_; }
     const std::set<std::uint64_t>& unfolded() const { return unfolded_; }
 
     /// The editor's edits of the live configuration.
@@ -89,6 +91,7 @@ private:
     std::vector<StripEntry> strip_;
     QVariantList entries_;
     std::uint64_t strip_writes_ = 0;
+    std::uint64_t snapshots_read_ = 0;
     std::set<std::uint64_t> unfolded_;
 };
 
