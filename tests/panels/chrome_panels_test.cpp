@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/icu/icu.h"
 #include "i18n/messages.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
@@ -688,6 +690,101 @@ TEST(OpenQueueTest, DockedPanelFirstThenOnePopOutReused) {
     open.clear();  // the pop-out was closed
     queue_widget::open_queue({}, true, window, o);
     EXPECT_EQ(steps, (std::vector<std::string>{"front", "pop 500", "front", "activate 500", "pop 501"}));
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+using namespace controls;
+
+TEST(ButtonEditor, CardsForTheSpecCases) {
+    panel_kit::install_keymap_rows({{"toggle_mute", "toggle_mute", false, 0},
+                                    {"toggle_zoom", "toggle_zoom", true, 3}});
+    ControlsConfig config;
+    config.buttons = {CustomButton{2, "toggle_mute", "player.repeat", {}}, CustomButton{9, "weird_id", "", {}}};
+    config.buttons[0].cases = cases_for_state({}, "player.repeat");
+    const auto id = add_custom_button(config);
+    EXPECT_EQ(id, 10u);
+    config.buttons[1].cases = {{"", "icons/play.svg", "Accent", ""}};
+    TipInputs tips{{{9, "gone"}, "old"}};
+    sync_tip_inputs(tips, config.buttons);
+    EXPECT_FALSE(tips.count({9, "gone"}));
+    EXPECT_EQ(tips.size(), 4u);  // three repeat cases and one stateless
+
+    const auto section = button_editor_section(config, {10}, tips);
+    EXPECT_TRUE(section.empty_text.empty());
+    ASSERT_EQ(section.cards.size(), 3u);
+    const auto& repeat = section.cards[0];
+    EXPECT_FALSE(repeat.can_move_up);
+    EXPECT_TRUE(repeat.can_move_down);
+    EXPECT_EQ(repeat.state_label, i18n::tr("button-state-repeat"));
+    ASSERT_EQ(repeat.previews.size(), 3u);
+    EXPECT_EQ(repeat.previews[1].object_name, "preview-2-1");
+    EXPECT_EQ(repeat.previews[1].look.icon, "icons/repeat.svg");
+    EXPECT_EQ(repeat.previews[1].look.color, "accent");
+    EXPECT_EQ(repeat.cases[2].title, i18n::tr("button-state-repeat-one"));
+    EXPECT_EQ(repeat.cases[0].color_label, "Faint");
+
+    const auto& weird = section.cards[1];
+    EXPECT_EQ(weird.title, "weird_id");
+    EXPECT_EQ(weird.command_label, i18n::tr("button-editor-action-none"));
+    EXPECT_EQ(weird.cases[0].color_label, "Accent");  // an unknown role shows the first option
+    EXPECT_EQ(weird.cases[0].title, i18n::tr("button-editor-case-always"));
+    EXPECT_TRUE(weird.cases[0].tip_input);
+
+    const auto& fresh = section.cards[2];
+    EXPECT_EQ(fresh.object_name, "button-10");
+    EXPECT_TRUE(fresh.unfolded);
+    EXPECT_EQ(fresh.chevron, "icons/chevron-down.svg");
+    EXPECT_EQ(fresh.title, i18n::tr("button-editor-unnamed"));
+    EXPECT_FALSE(fresh.state_row);
+    EXPECT_FALSE(fresh.can_move_down);
+    EXPECT_TRUE(fresh.previews.empty());
+
+    ControlsConfig blocked;
+    blocked.buttons = {CustomButton{1, "toggle_zoom", "", {}}};
+    const auto zoom = button_editor_section(blocked, {}, {}).cards[0];
+    EXPECT_EQ(zoom.title, i18n::tr("keymap-toggle-zoom"));
+    EXPECT_EQ(zoom.command_label, i18n::tr("keymap-toggle-zoom"));
+    EXPECT_EQ(button_editor_section({}, {}, {}).empty_text, i18n::tr("button-editor-empty"));
+    EXPECT_EQ(state_picker_label("no.such"), i18n::tr("button-editor-state-none"));
+}
+
+TEST(ButtonEditor, CommandListByGroupWithoutBlockedRowsAndItsSearchKeys) {
+    panel_kit::install_keymap_rows({{"open_settings", "open_settings", false, 2},
+                                    {"toggle_playback", "toggle_playback", false, 0},
+                                    {"close_panel", "close_panel", true, 3},
+                                    {"rescan_library", "rescan_library", false, 1},
+                                    {"stop_playback", "stop_playback", false, 0}});
+    const auto& list = command_catalog();
+    std::vector<std::string> values;
+    for (const auto& o : list) values.push_back(o.value);
+    EXPECT_EQ(values, (std::vector<std::string>{"toggle_playback", "stop_playback", "rescan_library",
+                                                "open_settings"}));
+    EXPECT_EQ(list[0].icon, "icons/play.svg");
+    EXPECT_EQ(list[3].icon, "icons/app-window.svg");
+    const std::string label = i18n::icu::lowercase(i18n::tr("keymap-toggle-playback"));
+    ASSERT_GE(list[0].search.size(), 2u);
+    EXPECT_EQ(list[0].search.front(), "toggle_playback");
+    EXPECT_EQ(list[0].search.back(), label);
+    const auto words = panel_kit::split_white_space(label);
+    EXPECT_EQ(list[0].search.size(), words.size() + 2);
+}
+
+TEST_F(ControlsPanelTest, TooltipInputsFollowTheCasesAndWriteTheTip) {
+    panel->editor_section();
+    EXPECT_TRUE(panel->tip_inputs().count({5, "playing"}));
+    panel->edit_tip(5, "playing", "Pause it");
+    EXPECT_EQ(panel->config().buttons[0].cases[0].tip, "Pause it");
+    snapshot.playing = true;
+    panel->refresh();
+    EXPECT_EQ(panel->strip()[0].look.tooltip, "Pause it");
+    panel->remove(0);
+    panel->editor_section();
+    EXPECT_FALSE(panel->tip_inputs().count({5, "playing"}));
 }
 
 }  // namespace

@@ -199,6 +199,21 @@ void ControlsPanel::set_align(core::Align align) {
     config_changed();
 }
 
+ButtonsSection ControlsPanel::editor_section() {
+    sync_tip_inputs(tips_, config().buttons);
+    return button_editor_section(config(), unfolded_, tips_);
+}
+
+void ControlsPanel::edit_tip(std::uint64_t id, const std::string& when, std::string text) {
+    auto it = tips_.find({id, when});
+    if (it == tips_.end()) return;
+    it->second = text;
+    edit_button(id, [&](CustomButton& b) {
+        for (auto& c : b.cases)
+            if (c.when == when) c.tip = text;
+    });
+}
+
 void ControlsPanel::click(const QString& object_name, QQuickItem* item) {
     for (const auto& e : strip_) {
         if (QString::fromStdString(e.object_name) != object_name) continue;

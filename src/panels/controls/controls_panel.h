@@ -16,6 +16,7 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
 #include "panels/common/favourite_cache.h"
+#include "panels/controls/button_editor.h"
 #include "panels/common/window_hooks.h"
 #include "panels/controls/controls_strip.h"
 
@@ -62,6 +63,12 @@ public:
     void edit_button(std::uint64_t id, const std::function<void(CustomButton&)>& edit);
     void set_items(std::vector<WellItem> items);
     void set_align(core::Align align);
+    /// The editor's section as it is laid out now; the tooltip inputs are
+    /// brought up to date first.
+    ButtonsSection editor_section();
+    const TipInputs& tip_inputs() const { return tips_; }
+    /// A tooltip input's text changed: that case's tip follows.
+    void edit_tip(std::uint64_t id, const std::string& when, std::string text);
 
     QVariantList entries() const { return entries_; }
     int qml_align() const { return int(config().align); }
@@ -93,6 +100,7 @@ private:
     std::uint64_t strip_writes_ = 0;
     std::uint64_t snapshots_read_ = 0;
     std::set<std::uint64_t> unfolded_;
+    TipInputs tips_;
 };
 
 }  // namespace zyv::panels::controls
