@@ -12,6 +12,7 @@
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panels/common/chrome_pages.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
@@ -785,6 +786,56 @@ TEST_F(ControlsPanelTest, TooltipInputsFollowTheCasesAndWriteTheTip) {
     panel->remove(0);
     panel->editor_section();
     EXPECT_FALSE(panel->tip_inputs().count({5, "playing"}));
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+
+namespace zyv::panels {
+namespace {
+
+std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
+    auto queue = std::make_shared<queue_widget::QueueWidgetPanel>(*dock::find_panel_kind("queue widget"),
+                                                                  panel_api::PanelContext{},
+                                                                  queue_widget::QueueWidgetConfig{});
+    auto wc = std::make_shared<window_controls::WindowControlsPanel>(
+        *dock::find_panel_kind("window controls"), panel_api::PanelContext{},
+        window_controls::window_controls_default());
+    auto strip = std::make_shared<controls::ControlsPanel>(*dock::find_panel_kind("custom controls"),
+                                                           panel_api::PanelContext{},
+                                                           controls::ControlsConfig{});
+    using V = std::vector<std::string>;
+    auto q = [&](const char* query) { return row_ids(queue_widget_page(*queue, panel_kit::settings_search(query))); };
+    auto w = [&](const char* query) { return row_ids(window_controls_page(*wc, panel_kit::settings_search(query))); };
+    auto c = [&](const char* query) { return row_ids(controls_layout_page(*strip, panel_kit::settings_search(query))); };
+
+    EXPECT_EQ(q(""), (V{"queue-widget-open-on-click", "queue-widget-always-modal"}));
+    EXPECT_EQ(q("modal"), (V{"queue-widget-always-modal"}));
+    EXPECT_EQ(q("zzz"), V{});
+    queue_widget_page(*queue, {}).front().rows.front().set(0);
+    EXPECT_FALSE(queue->config().open_on_click);
+    EXPECT_EQ(q(""), (V{"queue-widget-open-on-click"}));
+
+    EXPECT_EQ(w(""), (V{"window-controls-style", "window-controls-pieces", "align-row"}));
+    EXPECT_EQ(w("kwin"), V{});
+    wc->toggle_piece(core::WindowControl::pin);
+    EXPECT_EQ(w(""), (V{"window-controls-style", "window-controls-pieces",
+                        "window-controls-pin-mini-only", "align-row"}));
+    EXPECT_EQ(w("kwin"), (V{"window-controls-pin-mini-only"}));
+    EXPECT_EQ(w("macos"), (V{"window-controls-style"}));
+
+    EXPECT_EQ(c(""), (V{"align-row", "button-editor-section-layout"}));
+    EXPECT_EQ(c("tray"), (V{"button-editor-section-layout"}));
+    EXPECT_EQ(c("justify"), (V{"align-row"}));
+    EXPECT_TRUE(controls_layout_page(*strip, panel_kit::settings_search("qqq")).empty());
 }
 
 }  // namespace

@@ -97,6 +97,16 @@ void WindowControlsPanel::set_style(core::ChromeStyle style) {
     Q_EMIT drawn();
 }
 
+void WindowControlsPanel::set_pin_mini_only(bool on) {
+    edit_config([&](WindowControlsConfig& c) { c.pin_mini_only = on; });
+    Q_EMIT drawn();
+}
+
+void WindowControlsPanel::set_align(core::Align align) {
+    edit_config([&](WindowControlsConfig& c) { c.align = align; });
+    Q_EMIT drawn();
+}
+
 panel_api::Menu WindowControlsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     panel_api::Menu own;
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();

@@ -46,6 +46,8 @@ public:
 
     void toggle_piece(WindowControl piece);
     void set_style(core::ChromeStyle style);
+    void set_pin_mini_only(bool on);
+    void set_align(core::Align align);
 
     QVariantList pieces() const;
     int qml_align() const { return int(config().align); }
