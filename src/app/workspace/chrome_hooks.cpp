@@ -6,6 +6,7 @@
 #include "app/workspace/menubar/menubar_rows.h"
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
+#include "panel_kit/actions/app_menu.h"
 #include "panels/chrome_kinds.h"
 
 namespace zyv::workspace {
@@ -74,7 +75,16 @@ void install_chrome_hooks() {
         if (!ws) return nullptr;
         panels::menu::MenuRowSource s;
         s.menu = [ws](std::size_t menu) {
-            return panel_rows(menu_rows(ws.data(), menu, current_menubar_env()), ws);
+            auto rows = panel_rows(menu_rows(ws.data(), menu, current_menubar_env()), ws);
+            // The panel marks five toggles; the overlay shader's row stays
+            // unmarked here even while the shader runs.
+            const auto items = panel_kit::app_menu_table()[menu].items;
+            for (auto& row : rows)
+                if (row.item < items.size() &&
+                    items[row.item].kind == panel_kit::MenuItemKind::action &&
+                    items[row.item].action == panel_kit::MenuAction::toggle_post_shader)
+                    row.checked = false;
+            return rows;
         };
         s.popup = [ws](std::size_t menu, std::size_t item) {
             return panel_rows(submenu_rows(ws.data(), menu, item, current_menubar_env()), ws);

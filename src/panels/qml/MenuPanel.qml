@@ -12,6 +12,8 @@ Rectangle {
     color: Theme.bgRoot
     clip: true
     focus: true
+    // While the dropdown is open the workspace's list keys stand aside.
+    KeyContext.context: view.panel ? view.panel.keyContext : "FocusedControl"
 
     Keys.onPressed: (event) => {
         const names = {}
@@ -91,7 +93,17 @@ Rectangle {
                 property real minimumWidth: 180
                 property string caption: ""
                 readonly property alias repeater: rep
-                width: Math.max(minimumWidth, col.implicitWidth)
+                // The widest row's natural width: rows fill the list, so the
+                // column's own width would only echo it.
+                readonly property real naturalWidth: {
+                    let widest = 0
+                    for (let i = 0; i < rep.count; ++i) {
+                        const item = rep.itemAt(i)
+                        if (item) widest = Math.max(widest, item.implicitWidth)
+                    }
+                    return widest
+                }
+                width: Math.max(minimumWidth, naturalWidth)
                 height: col.implicitHeight + 8
                 color: Theme.bgMenu
                 border.color: Theme.borderLight
@@ -122,7 +134,7 @@ Rectangle {
                             readonly property bool heading: modelData.kind === "heading"
                             objectName: heading ? "" : modelData.name
                             width: col.width
-                            implicitWidth: parts.implicitWidth + 24 + ends.implicitWidth
+                            implicitWidth: parts.implicitWidth + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 8 : 0)
                             implicitHeight: heading ? 25 : 28
                             Rectangle {
                                 visible: !row.heading
