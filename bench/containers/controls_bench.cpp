@@ -77,12 +77,14 @@ int main(int argc, char** argv) {
             playing = !playing;
             const auto t0 = Clock::now();
             panel->refresh();
-            changed_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            changed_us.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         }
         std::sort(changed_us.begin(), changed_us.end());
         std::printf(
             "containers/controls-notify-64: %.1f µs ratio %.4f vs target-200 (%zu buttons, view "
-            "written %llu times, %llu snapshots read in %d notifications; %.1f µs when looks change)\n",
+            "written %llu times, %llu snapshots read in %d notifications; %.1f µs when looks "
+            "change)\n",
             median, median / 200.0, panel->strip().size(), (unsigned long long)extra,
             (unsigned long long)read, kNotifications, changed_us[changed_us.size() / 2]);
         result = extra == 0 && read == kNotifications ? 0 : 1;

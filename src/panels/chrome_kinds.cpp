@@ -55,9 +55,8 @@ void set_chrome_makers(WindowHooksMaker hooks, MenuRowsMaker rows) {
 std::shared_ptr<panel_api::PanelView> new_controls_panel(const panel_api::PanelContext& context,
                                                          QPointer<QObject> workspace,
                                                          panel_api::WindowId) {
-    return std::make_shared<controls::ControlsPanel>(kind_named("custom controls"), context,
-                                                     controls::ControlsConfig{},
-                                                     hooks_of(workspace));
+    return std::make_shared<controls::ControlsPanel>(
+        kind_named("custom controls"), context, controls::ControlsConfig{}, hooks_of(workspace));
 }
 
 std::shared_ptr<panel_api::PanelView> new_menu_panel(const panel_api::PanelContext& context,
@@ -127,9 +126,9 @@ dock::PanelFactory queue_widget_panel_factory(QPointer<QObject> workspace) {
                        const core::dock::PanelInfo& info) -> dock::PanelPtr {
         auto config = panel_api::panel_config_or_default<queue_widget::QueueWidgetConfig>(
             stored_config(info), queue_widget::kQueueWidgetConfigType);
-        return std::make_shared<queue_widget::QueueWidgetPanel>(
-            kind_named("queue widget"), context_of(area), std::move(config),
-            hooks_of(workspace).read().window);
+        return std::make_shared<queue_widget::QueueWidgetPanel>(kind_named("queue widget"),
+                                                                context_of(area), std::move(config),
+                                                                hooks_of(workspace).read().window);
     };
 }
 

@@ -32,7 +32,8 @@ std::shared_ptr<panel_api::PanelView> new_menu_panel(const panel_api::PanelConte
                                                      QPointer<QObject> workspace,
                                                      panel_api::WindowId window);
 std::shared_ptr<panel_api::PanelView> new_window_controls_panel(
-    const panel_api::PanelContext& context, QPointer<QObject> workspace, panel_api::WindowId window);
+    const panel_api::PanelContext& context, QPointer<QObject> workspace,
+    panel_api::WindowId window);
 std::shared_ptr<panel_api::PanelView> new_queue_widget_panel(const panel_api::PanelContext& context,
                                                              QPointer<QObject> workspace,
                                                              panel_api::WindowId window);

@@ -12,9 +12,9 @@
 namespace zyv::panels {
 namespace {
 
-using core::Json;
 using controls::WellItem;
 using controls::WellPiece;
+using core::Json;
 using core::WindowControl;
 using enum core::WindowControl;
 
@@ -37,7 +37,8 @@ TEST(ChromeConfigCodec, EmptyObjectsGiveTheDefaultsAndWriteEveryOwnKey) {
     ASSERT_TRUE(q);
     EXPECT_TRUE(q->open_on_click);
     EXPECT_FALSE(q->always_modal);
-    EXPECT_EQ(*core::config_to_json(*q), Json::parse(R"({"open_on_click":true,"always_modal":false})"));
+    EXPECT_EQ(*core::config_to_json(*q),
+              Json::parse(R"({"open_on_click":true,"always_modal":false})"));
 
     auto m = menu::menu_config_from_json(Json::parse("{}"));
     ASSERT_TRUE(m);
@@ -53,8 +54,8 @@ TEST(ChromeConfigCodec, EmptyObjectsGiveTheDefaultsAndWriteEveryOwnKey) {
 }
 
 TEST(ChromeConfigCodec, StripEntriesAreIdsOrPiecesAndNothingElse) {
-    auto c = controls::controls_config_from_json(
-        Json::parse(R"({"items": [3, "spacer", {"divider": null}, "spacer", 18446744073709551615]})"));
+    auto c = controls::controls_config_from_json(Json::parse(
+        R"({"items": [3, "spacer", {"divider": null}, "spacer", 18446744073709551615]})"));
     ASSERT_TRUE(c) << c.error().message;
     const std::vector<WellItem> want = {WellItem(std::uint64_t(3)), WellItem(WellPiece::spacer),
                                         WellItem(WellPiece::divider), WellItem(WellPiece::spacer),
@@ -68,8 +69,9 @@ TEST(ChromeConfigCodec, StripEntriesAreIdsOrPiecesAndNothingElse) {
         auto r = controls::controls_config_from_json(
             Json::parse(std::string(R"({"items": [)") + bad + "]}"));
         ASSERT_FALSE(r) << bad;
-        EXPECT_NE(r.error().message.find("data did not match any variant of untagged enum WellItem"),
-                  std::string::npos)
+        EXPECT_NE(
+            r.error().message.find("data did not match any variant of untagged enum WellItem"),
+            std::string::npos)
             << bad << " -> " << r.error().message;
     }
 }
@@ -136,7 +138,9 @@ TEST(ChromeConfigCodec, WindowControlsFromTheOlderSwitches) {
         bool pin_mini_only;
     } cases[] = {
         {"{}", {minimize, maximize, close}, false},
-        {R"({"style": "traffic", "pin": "mini", "mini": true})", {pin, mini, close, minimize, maximize}, true},
+        {R"({"style": "traffic", "pin": "mini", "mini": true})",
+         {pin, mini, close, minimize, maximize},
+         true},
         {R"({"items": [], "pin": "show"})", {}, false},
         {R"({"items": null, "pin": "show"})", {pin, minimize, maximize, close}, false},
         {R"({"items": ["close", "spacer", "close", "spacer"]})", {close, spacer, spacer}, false},

@@ -11,9 +11,9 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
+#include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/common/chrome_pages.h"
-#include "panel_kit/actions/keymap_rows.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
@@ -74,7 +74,7 @@ TEST(ControlsIds, FreshIdsCountUpAndNeverWrapToZero) {
 
 TEST(ControlsStrip, CleanUpKeepsPiecesAndOneReferencePerExistingButton) {
     const std::vector<CustomButton> buttons = {button(3), button(5)};
-    const std::vector<WellItem> stored = {std::uint64_t(3), WellPiece::spacer, std::uint64_t(9),
+    const std::vector<WellItem> stored = {std::uint64_t(3), WellPiece::spacer,  std::uint64_t(9),
                                           std::uint64_t(3), WellPiece::divider, WellPiece::spacer};
     const std::vector<WellItem> want = {std::uint64_t(3), WellPiece::spacer, WellPiece::divider,
                                         WellPiece::spacer};
@@ -112,10 +112,12 @@ TEST(ControlsLooks, StateReadersAndLookRules) {
     } cases[] = {
         // Repeat is "all" but the button only has off and one: the first case.
         {button(1, "cycle_loop", "player.repeat",
-                {{"off", "icons/repeat.svg", "text_faint", ""}, {"one", "icons/repeat-1.svg", "accent", "One"}}),
+                {{"off", "icons/repeat.svg", "text_faint", ""},
+                 {"one", "icons/repeat-1.svg", "accent", "One"}}),
          "icons/repeat.svg", "text_faint", "cycle_loop"},
         {button(1, "toggle_playback", "player.playback",
-                {{"paused", "icons/play.svg", "text", ""}, {"playing", "icons/pause.svg", "Accent", "Hold"}}),
+                {{"paused", "icons/play.svg", "text", ""},
+                 {"playing", "icons/pause.svg", "Accent", "Hold"}}),
          "icons/pause.svg", "text", "Hold"},
         {button(1, "toggle_playback", "", {{"", "icons/heart.svg ", "accent", ""}}),
          "icons/square-dashed.svg", "accent", ""},
@@ -123,14 +125,15 @@ TEST(ControlsLooks, StateReadersAndLookRules) {
          "icons/square-dashed.svg", "text_muted", i18n::tr("panel-controls-unconfigured")},
         {button(1, "toggle_playback"), "icons/square-dashed.svg", "text_muted",
          i18n::tr("panel-controls-unconfigured")},
-        {button(1, "no_such_action", "no.state", {{"", "icons/play.svg", "", ""}}), "icons/play.svg",
-         "text", "no_such_action"},
+        {button(1, "no_such_action", "no.state", {{"", "icons/play.svg", "", ""}}),
+         "icons/play.svg", "text", "no_such_action"},
     };
     for (const auto& c : cases) {
         const auto look = resolve_button_look(c.b, read_button_state(c.b.state, s));
         EXPECT_EQ(look.icon, c.icon) << c.b.state << " " << c.b.action;
         EXPECT_EQ(look.color, c.color) << c.b.state << " " << c.b.action;
-        const std::string tip = c.tip == "cycle_loop" || c.tip.empty() ? action_label(c.b.action) : c.tip;
+        const std::string tip =
+            c.tip == "cycle_loop" || c.tip.empty() ? action_label(c.b.action) : c.tip;
         EXPECT_EQ(look.tooltip, tip) << c.b.state << " " << c.b.action;
     }
     EXPECT_EQ(action_label("toggle_playback"), i18n::tr("keymap-toggle-playback"));
@@ -171,8 +174,8 @@ TEST(ControlsLooks, FavouriteReaderOverItsPairs) {
         std::optional<F> pair;
         const char* want;
     } cases[] = {
-        {std::nullopt, "none"},       {F{true, std::nullopt}, "on"}, {F{false, std::nullopt}, "off"},
-        {F{true, true}, "on"},        {F{false, false}, "off"},      {F{false, true}, "half"},
+        {std::nullopt, "none"},   {F{true, std::nullopt}, "on"}, {F{false, std::nullopt}, "off"},
+        {F{true, true}, "on"},    {F{false, false}, "off"},      {F{false, true}, "half"},
         {F{true, false}, "half"},
     };
     for (const auto& c : cases) {
@@ -207,15 +210,17 @@ TEST(ControlsEditor, CasesFollowThePickedStateKeepingTheUsersOwn) {
     pick_button_state(fresh, "player.mute");
     EXPECT_EQ(fresh.action, "toggle_mute");
     EXPECT_EQ(case_title(fresh, fresh.cases[0]), i18n::tr("button-state-mute-muted"));
-    EXPECT_EQ(case_title(fresh, ButtonCase{"gone", "", "", ""}), i18n::tr("button-editor-case-always"));
+    EXPECT_EQ(case_title(fresh, ButtonCase{"gone", "", "", ""}),
+              i18n::tr("button-editor-case-always"));
 }
 
 TEST(ControlsStrip, ResolvedStripPlaceholderAndStreamingLock) {
     install_rows();
     ControlsConfig c;
     EXPECT_EQ(resolve_strip(c, {}, true).front().object_name, "custom-button-empty");
-    c.buttons = {button(4, "ab_repeat", "player.ab_repeat", {{"off", "icons/flag.svg", "accent", ""}}),
-                 button(kTop, "toggle_playback", "", {{"", "icons/play.svg", "", ""}})};
+    c.buttons = {
+        button(4, "ab_repeat", "player.ab_repeat", {{"off", "icons/flag.svg", "accent", ""}}),
+        button(kTop, "toggle_playback", "", {{"", "icons/play.svg", "", ""}})};
     c.items = {std::uint64_t(9)};
     auto empty = resolve_strip(c, {}, true);
     ASSERT_EQ(empty.size(), 1u);
@@ -254,7 +259,8 @@ protected:
         install_rows();
         ControlsConfig c;
         c.buttons = {button(5, "toggle_playback", "player.playback",
-                            {{"playing", "icons/pause.svg", "text", ""}, {"paused", "icons/play.svg", "text", ""}}),
+                            {{"playing", "icons/pause.svg", "text", ""},
+                             {"paused", "icons/play.svg", "text", ""}}),
                      button(0, "toggle_zoom", "", {{"", "icons/play.svg", "", ""}}),
                      button(6, "", "", {{"", "icons/play.svg", "", ""}})};
         c.items = {std::uint64_t(5), std::uint64_t(6), std::uint64_t(7)};
@@ -323,7 +329,8 @@ TEST_F(ControlsPanelTest, EditorEditsReachTheStrip) {
 using menu::MenuPanelRow;
 using K = MenuPanelRow::Kind;
 
-MenuPanelRow row(K kind, std::size_t item, std::string label, std::vector<std::string>* log = nullptr) {
+MenuPanelRow row(K kind, std::size_t item, std::string label,
+                 std::vector<std::string>* log = nullptr) {
     MenuPanelRow r;
     r.kind = kind;
     r.item = item;
@@ -340,17 +347,23 @@ struct StandIn {
     menu::MenuRowSource source() {
         menu::MenuRowSource s;
         s.menu = [this](std::size_t m) -> std::vector<MenuPanelRow> {
-            if (m == 0) return {row(K::action, 0, "Settings", &log), row(K::heading, 1, "Tuning"),
-                                row(K::action, 2, "Equalizer", &log)};
-            if (m == 3) return {row(K::action, 0, "New Window", &log), row(K::submenu, 1, "From Panel")};
-            if (m == 4) return {row(K::submenu, 0, "Apply Workspace"), row(K::submenu, 1, "Save Workspace"),
-                                row(K::action, 2, "Import", &log), row(K::heading, 3, "Layouts"),
-                                row(K::submenu, 4, "Apply Layout")};
+            if (m == 0)
+                return {row(K::action, 0, "Settings", &log), row(K::heading, 1, "Tuning"),
+                        row(K::action, 2, "Equalizer", &log)};
+            if (m == 3)
+                return {row(K::action, 0, "New Window", &log), row(K::submenu, 1, "From Panel")};
+            if (m == 4)
+                return {row(K::submenu, 0, "Apply Workspace"), row(K::submenu, 1, "Save Workspace"),
+                        row(K::action, 2, "Import", &log), row(K::heading, 3, "Layouts"),
+                        row(K::submenu, 4, "Apply Layout")};
             return {};
         };
         s.popup = [this](std::size_t m, std::size_t item) -> std::vector<MenuPanelRow> {
-            if (m == 4 && item == 0) return {row(K::action, 0, "apply:Studio", &log), row(K::action, 1, "apply:Mini", &log)};
-            if (m == 3 && item == 1) return {row(K::submenu, 0, "Controls"), row(K::submenu, 1, "Widgets")};
+            if (m == 4 && item == 0)
+                return {row(K::action, 0, "apply:Studio", &log),
+                        row(K::action, 1, "apply:Mini", &log)};
+            if (m == 3 && item == 1)
+                return {row(K::submenu, 0, "Controls"), row(K::submenu, 1, "Widgets")};
             return {};
         };
         s.group = [this](std::size_t m, std::size_t, std::size_t g) -> std::vector<MenuPanelRow> {
@@ -364,9 +377,12 @@ struct StandIn {
 using menu::MenuNavState;
 constexpr auto none = std::nullopt;
 
-MenuNavState nav_state(bool open, std::optional<std::size_t> open_menu, std::optional<std::size_t> menu_cursor,
-                       std::optional<std::size_t> row_cursor = none, std::optional<std::size_t> open_item = none,
-                       std::optional<std::size_t> popup_cursor = none, std::optional<std::size_t> open_group = none,
+MenuNavState nav_state(bool open, std::optional<std::size_t> open_menu,
+                       std::optional<std::size_t> menu_cursor,
+                       std::optional<std::size_t> row_cursor = none,
+                       std::optional<std::size_t> open_item = none,
+                       std::optional<std::size_t> popup_cursor = none,
+                       std::optional<std::size_t> open_group = none,
                        std::optional<std::size_t> group_cursor = none) {
     MenuNavState s;
     s.open = open;
@@ -395,37 +411,117 @@ TEST(MenuPanelKeys, TransitionsOfTheKeyTable) {
         {"closed up is not ours", {}, "up", 0, false, nav_state(false, none, none)},
         {"closed letter is not ours", {}, "a", 0, false, nav_state(false, none, none)},
         {"up after opening wraps to 5", {"down"}, "up", 0, true, nav_state(true, none, 5)},
-        {"shift down moves like down", {"down"}, "down", menu::kModShift, true, nav_state(true, none, 1)},
+        {"shift down moves like down",
+         {"down"},
+         "down",
+         menu::kModShift,
+         true,
+         nav_state(true, none, 1)},
         {"ctrl down passes", {"down"}, "down", menu::kModCtrl, false, nav_state(true, none, 0)},
         {"alt enter passes", {"down"}, "enter", menu::kModAlt, false, nav_state(true, none, 0)},
-        {"super escape passes", {"down"}, "escape", menu::kModSuper, false, nav_state(true, none, 0)},
+        {"super escape passes",
+         {"down"},
+         "escape",
+         menu::kModSuper,
+         false,
+         nav_state(true, none, 0)},
         {"a letter is swallowed", {"down"}, "x", 0, true, nav_state(true, none, 0)},
-        {"enter opens the menu on its first row", {"down"}, "enter", 0, true, nav_state(true, 0, 0, 0)},
+        {"enter opens the menu on its first row",
+         {"down"},
+         "enter",
+         0,
+         true,
+         nav_state(true, 0, 0, 0)},
         {"down skips the heading", {"down", "enter"}, "down", 0, true, nav_state(true, 0, 0, 2)},
-        {"down on the last row wraps", {"down", "enter", "down"}, "down", 0, true, nav_state(true, 0, 0, 0)},
+        {"down on the last row wraps",
+         {"down", "enter", "down"},
+         "down",
+         0,
+         true,
+         nav_state(true, 0, 0, 0)},
         {"up on the first row wraps", {"down", "enter"}, "up", 0, true, nav_state(true, 0, 0, 2)},
-        {"left from rows keeps the menu", {"down", "enter"}, "left", 0, true, nav_state(true, 0, 0)},
-        {"escape from rows closes the menu only", {"down", "enter"}, "escape", 0, true, nav_state(true, none, 0)},
-        {"down on the list switches the open menu", {"down", "enter", "left"}, "down", 0, true, nav_state(true, 1, 1)},
+        {"left from rows keeps the menu",
+         {"down", "enter"},
+         "left",
+         0,
+         true,
+         nav_state(true, 0, 0)},
+        {"escape from rows closes the menu only",
+         {"down", "enter"},
+         "escape",
+         0,
+         true,
+         nav_state(true, none, 0)},
+        {"down on the list switches the open menu",
+         {"down", "enter", "left"},
+         "down",
+         0,
+         true,
+         nav_state(true, 1, 1)},
         {"left on the bare list closes", {"down"}, "left", 0, true, nav_state(false, none, none)},
-        {"escape on the bare list closes", {"down"}, "escape", 0, true, nav_state(false, none, none)},
-        {"right on an action runs it", {"down", "enter"}, "right", 0, true, nav_state(false, none, none), {"Settings"}},
-        {"right opens a package list on its first", {"down", "down", "down", "down", "down", "enter"}, "right", 0, true,
+        {"escape on the bare list closes",
+         {"down"},
+         "escape",
+         0,
+         true,
+         nav_state(false, none, none)},
+        {"right on an action runs it",
+         {"down", "enter"},
+         "right",
+         0,
+         true,
+         nav_state(false, none, none),
+         {"Settings"}},
+        {"right opens a package list on its first",
+         {"down", "down", "down", "down", "down", "enter"},
+         "right",
+         0,
+         true,
          nav_state(true, 4, 4, 0, 0, 0)},
-        {"right again applies that package", {"down", "down", "down", "down", "down", "enter", "right"}, "right", 0, true,
-         nav_state(false, none, none), {"apply:Studio"}},
-        {"up on a popup wraps to its last", {"down", "down", "down", "down", "down", "enter", "right"}, "up", 0, true,
+        {"right again applies that package",
+         {"down", "down", "down", "down", "down", "enter", "right"},
+         "right",
+         0,
+         true,
+         nav_state(false, none, none),
+         {"apply:Studio"}},
+        {"up on a popup wraps to its last",
+         {"down", "down", "down", "down", "down", "enter", "right"},
+         "up",
+         0,
+         true,
          nav_state(true, 4, 4, 0, 0, 1)},
-        {"left closes the popup", {"down", "down", "down", "down", "down", "enter", "right"}, "left", 0, true,
+        {"left closes the popup",
+         {"down", "down", "down", "down", "down", "enter", "right"},
+         "left",
+         0,
+         true,
          nav_state(true, 4, 4, 0)},
-        {"an empty popup opens without a cursor", {"down", "down", "down", "down", "down", "enter", "down", "down", "down"},
-         "right", 0, true, nav_state(true, 4, 4, 4, 4)},
-        {"a group opener opens its group", {"down", "down", "down", "down", "enter", "down", "right", "down"}, "enter",
-         0, true, nav_state(true, 3, 3, 1, 1, 1, 1, 0)},
-        {"escape closes the group", {"down", "down", "down", "down", "enter", "down", "right", "down", "enter"},
-         "escape", 0, true, nav_state(true, 3, 3, 1, 1, 1)},
-        {"a group row runs", {"down", "down", "down", "down", "enter", "down", "right", "down", "enter"}, "space", 0,
-         true, nav_state(false, none, none), {"window:queue widget"}},
+        {"an empty popup opens without a cursor",
+         {"down", "down", "down", "down", "down", "enter", "down", "down", "down"},
+         "right",
+         0,
+         true,
+         nav_state(true, 4, 4, 4, 4)},
+        {"a group opener opens its group",
+         {"down", "down", "down", "down", "enter", "down", "right", "down"},
+         "enter",
+         0,
+         true,
+         nav_state(true, 3, 3, 1, 1, 1, 1, 0)},
+        {"escape closes the group",
+         {"down", "down", "down", "down", "enter", "down", "right", "down", "enter"},
+         "escape",
+         0,
+         true,
+         nav_state(true, 3, 3, 1, 1, 1)},
+        {"a group row runs",
+         {"down", "down", "down", "down", "enter", "down", "right", "down", "enter"},
+         "space",
+         0,
+         true,
+         nav_state(false, none, none),
+         {"window:queue widget"}},
     };
     for (const auto& c : cases) {
         StandIn rows;
@@ -554,7 +650,10 @@ TEST(WindowControlsPieces, DrawnForTheWindowsFacts) {
         WindowFacts facts;
         std::vector<std::string> drawn;
     } cases[] = {
-        {{pin, mini, minimize, maximize, close}, false, full, {"pin-toggle", "mini-toggle", "minimize", "maximize", "close"}},
+        {{pin, mini, minimize, maximize, close},
+         false,
+         full,
+         {"pin-toggle", "mini-toggle", "minimize", "maximize", "close"}},
         {{pin, mini, close}, true, full, {"mini-toggle", "close"}},
         {{pin, mini, close}, true, on_mini, {"pin-toggle", "mini-toggle", "close"}},
         {{pin, mini, close}, false, no_mini, {"pin-toggle", "close"}},
@@ -589,10 +688,14 @@ TEST(WindowControlsStyle, SwitchingReordersOnlyTheDefaultOrder) {
         core::ChromeStyle to;
         std::vector<core::WindowControl> after;
     } cases[] = {
-        {{pin, minimize, maximize, close}, core::ChromeStyle::traffic, {pin, close, minimize, maximize}},
+        {{pin, minimize, maximize, close},
+         core::ChromeStyle::traffic,
+         {pin, close, minimize, maximize}},
         {{minimize, spacer, close}, core::ChromeStyle::traffic, {close, spacer, minimize}},
         {{close, minimize, maximize}, core::ChromeStyle::traffic, {close, minimize, maximize}},
-        {{maximize, minimize}, core::ChromeStyle::traffic, {maximize, minimize}},  // the user's own order
+        {{maximize, minimize},
+         core::ChromeStyle::traffic,
+         {maximize, minimize}},  // the user's own order
     };
     for (const auto& c : cases) {
         WindowControlsConfig config;
@@ -615,7 +718,12 @@ TEST(WindowControlsPanelTest, MenuTogglesAPieceBackWhereItStood) {
     EXPECT_EQ(panel.config().items, (std::vector<core::WindowControl>{minimize, close}));
     panel.toggle_piece(maximize);
     EXPECT_EQ(panel.config().items, (std::vector<core::WindowControl>{minimize, maximize, close}));
-    EXPECT_EQ(window_controls::mini_toggle_preset().items, (std::vector<core::WindowControl>{mini}));
+    EXPECT_EQ(window_controls::mini_toggle_preset().items,
+              (std::vector<core::WindowControl>{mini}));
+    // 12 px and 28 per piece other than a spacer.
+    EXPECT_EQ(panel.min_size().width, 12 + 3 * 28);
+    panel.toggle_piece(spacer);
+    EXPECT_EQ(panel.min_size().width, 12 + 3 * 28);
 }
 
 // ------------------------------------------------------------- queue widget
@@ -656,6 +764,13 @@ TEST(QueueWidgetTest, CardRemainderAndClick) {
     EXPECT_EQ(queue_widget::more_line(1), i18n::tr("queue-widget-more", {{"count", "1"}}));
     EXPECT_TRUE(queue_widget::more_line(0).empty());
 
+    auto entries = panel.popup_menu({}, panel_api::kNoWindow).entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].id, "queue-widget-clear-queue");
+    EXPECT_FALSE(entries[0].enabled);  // nothing upcoming
+    panel.refresh({99, 0, 3});
+    EXPECT_TRUE(panel.popup_menu({}, panel_api::kNoWindow).entries()[0].enabled);
+
     std::vector<bool> clicks;
     panel.set_clicker([&](const panel_api::PanelContext&, bool modal) { clicks.push_back(modal); });
     panel.click();
@@ -690,7 +805,8 @@ TEST(OpenQueueTest, DockedPanelFirstThenOnePopOutReused) {
     queue_widget::open_queue({}, false, window, o);
     open.clear();  // the pop-out was closed
     queue_widget::open_queue({}, true, window, o);
-    EXPECT_EQ(steps, (std::vector<std::string>{"front", "pop 500", "front", "activate 500", "pop 501"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"front", "pop 500", "front", "activate 500", "pop 501"}));
 }
 
 }  // namespace
@@ -702,10 +818,11 @@ namespace {
 using namespace controls;
 
 TEST(ButtonEditor, CardsForTheSpecCases) {
-    panel_kit::install_keymap_rows({{"toggle_mute", "toggle_mute", false, 0},
-                                    {"toggle_zoom", "toggle_zoom", true, 3}});
+    panel_kit::install_keymap_rows(
+        {{"toggle_mute", "toggle_mute", false, 0}, {"toggle_zoom", "toggle_zoom", true, 3}});
     ControlsConfig config;
-    config.buttons = {CustomButton{2, "toggle_mute", "player.repeat", {}}, CustomButton{9, "weird_id", "", {}}};
+    config.buttons = {CustomButton{2, "toggle_mute", "player.repeat", {}},
+                      CustomButton{9, "weird_id", "", {}}};
     config.buttons[0].cases = cases_for_state({}, "player.repeat");
     const auto id = add_custom_button(config);
     EXPECT_EQ(id, 10u);
@@ -763,8 +880,8 @@ TEST(ButtonEditor, CommandListByGroupWithoutBlockedRowsAndItsSearchKeys) {
     const auto& list = command_catalog();
     std::vector<std::string> values;
     for (const auto& o : list) values.push_back(o.value);
-    EXPECT_EQ(values, (std::vector<std::string>{"toggle_playback", "stop_playback", "rescan_library",
-                                                "open_settings"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"toggle_playback", "stop_playback",
+                                                "rescan_library", "open_settings"}));
     EXPECT_EQ(list[0].icon, "icons/play.svg");
     EXPECT_EQ(list[3].icon, "icons/app-window.svg");
     const std::string label = i18n::icu::lowercase(i18n::tr("keymap-toggle-playback"));
@@ -791,7 +908,6 @@ TEST_F(ControlsPanelTest, TooltipInputsFollowTheCasesAndWriteTheTip) {
 }  // namespace
 }  // namespace zyv::panels
 
-
 namespace zyv::panels {
 namespace {
 
@@ -803,19 +919,25 @@ std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
 }
 
 TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
-    auto queue = std::make_shared<queue_widget::QueueWidgetPanel>(*dock::find_panel_kind("queue widget"),
-                                                                  panel_api::PanelContext{},
-                                                                  queue_widget::QueueWidgetConfig{});
+    auto queue = std::make_shared<queue_widget::QueueWidgetPanel>(
+        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},
+        queue_widget::QueueWidgetConfig{});
     auto wc = std::make_shared<window_controls::WindowControlsPanel>(
         *dock::find_panel_kind("window controls"), panel_api::PanelContext{},
         window_controls::window_controls_default());
-    auto strip = std::make_shared<controls::ControlsPanel>(*dock::find_panel_kind("custom controls"),
-                                                           panel_api::PanelContext{},
-                                                           controls::ControlsConfig{});
+    auto strip = std::make_shared<controls::ControlsPanel>(
+        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{},
+        controls::ControlsConfig{});
     using V = std::vector<std::string>;
-    auto q = [&](const char* query) { return row_ids(queue_widget_page(*queue, panel_kit::settings_search(query))); };
-    auto w = [&](const char* query) { return row_ids(window_controls_page(*wc, panel_kit::settings_search(query))); };
-    auto c = [&](const char* query) { return row_ids(controls_layout_page(*strip, panel_kit::settings_search(query))); };
+    auto q = [&](const char* query) {
+        return row_ids(queue_widget_page(*queue, panel_kit::settings_search(query)));
+    };
+    auto w = [&](const char* query) {
+        return row_ids(window_controls_page(*wc, panel_kit::settings_search(query)));
+    };
+    auto c = [&](const char* query) {
+        return row_ids(controls_layout_page(*strip, panel_kit::settings_search(query)));
+    };
 
     EXPECT_EQ(q(""), (V{"queue-widget-open-on-click", "queue-widget-always-modal"}));
     EXPECT_EQ(q("modal"), (V{"queue-widget-always-modal"}));

@@ -26,12 +26,13 @@ protected:
         engine = std::make_unique<QQmlEngine>();
         install_panels(*engine);
         QString errors;
-        root = test::create_qml(*engine,
-                                "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
-                                    QByteArray::number(w) + "; height: " + QByteArray::number(h) +
-                                    "\n property alias panel: view.panel\n " + type +
-                                    " { id: view; anchors.fill: parent }\n}",
-                                &errors);
+        root = test::create_qml(
+            *engine,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
+                QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                "\n property alias panel: view.panel\n " + type +
+                " { id: view; anchors.fill: parent }\n}",
+            &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return nullptr;
         root->setProperty("panel", QVariant::fromValue<QObject*>(panel));
@@ -60,13 +61,17 @@ protected:
 
 TEST_F(ChromeQml, StripFollowsTheSnapshotAndRunsItsCommand) {
     using namespace controls;
-    panel_kit::install_keymap_rows({{"toggle_playback", "toggle_playback", false},
-                                    {"toggle_theme", "toggle_theme", false}});
+    panel_kit::install_keymap_rows(
+        {{"toggle_playback", "toggle_playback", false}, {"toggle_theme", "toggle_theme", false}});
     ControlsConfig config;
     config.buttons = {
-        {5, "toggle_playback", "player.playback",
+        {5,
+         "toggle_playback",
+         "player.playback",
          {{"playing", "icons/pause.svg", "text", ""}, {"paused", "icons/play.svg", "text", ""}}},
-        {18446744073709551615ull, "toggle_theme", "app.theme",
+        {18446744073709551615ull,
+         "toggle_theme",
+         "app.theme",
          {{"dark", "icons/moon.svg", "text", ""}, {"light", "icons/sun.svg", "accent", ""}}}};
     config.items = {std::uint64_t(5), WellPiece::spacer, std::uint64_t(18446744073709551615ull)};
     auto panel = std::make_shared<ControlsPanel>(*dock::find_panel_kind("custom controls"),
@@ -99,7 +104,8 @@ TEST_F(ChromeQml, StripFollowsTheSnapshotAndRunsItsCommand) {
 
 TEST_F(ChromeQml, NewStripShowsOnlyThePlaceholder) {
     auto panel = std::make_shared<controls::ControlsPanel>(
-        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{}, controls::ControlsConfig{});
+        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{},
+        controls::ControlsConfig{});
     int opened = 0;
     panel->set_settings_opener([&] { ++opened; });
     ASSERT_TRUE(show("ControlsPanel", panel.get(), 200, 40));
@@ -125,7 +131,8 @@ TEST_F(ChromeQml, WindowPiecesAndThePin) {
         facts.pinned = !facts.pinned;
     };
     auto config = window_controls::window_controls_default();
-    config.items.insert(config.items.begin(), {core::WindowControl::pin, core::WindowControl::mini});
+    config.items.insert(config.items.begin(),
+                        {core::WindowControl::pin, core::WindowControl::mini});
     config.align = core::Align::right;
     auto panel = std::make_shared<window_controls::WindowControlsPanel>(
         *dock::find_panel_kind("window controls"), panel_api::PanelContext{}, config, hooks);
@@ -152,7 +159,8 @@ TEST_F(ChromeQml, WindowPiecesAndThePin) {
 
 TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
-        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{}, queue_widget::QueueWidgetConfig{});
+        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},
+        queue_widget::QueueWidgetConfig{});
     ASSERT_TRUE(show("QueueWidgetPanel", panel.get(), 64, 24));
     auto* badge = test::find_named(window, "badge");
     ASSERT_NE(badge, nullptr);
@@ -184,9 +192,9 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
         }
         return rows;
     };
-    auto panel = std::make_shared<menu::MenuPanel>(*dock::find_panel_kind("menu"),
-                                                   panel_api::PanelContext{}, menu::MenuConfig{},
-                                                   std::make_shared<const menu::MenuRowSource>(source));
+    auto panel = std::make_shared<menu::MenuPanel>(
+        *dock::find_panel_kind("menu"), panel_api::PanelContext{}, menu::MenuConfig{},
+        std::make_shared<const menu::MenuRowSource>(source));
     ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400));
     auto* view = test::find_named(window, "menu-panel");
     ASSERT_NE(view, nullptr);

@@ -17,7 +17,10 @@ using Kind = PageRow::Kind;
 class Builder {
 public:
     Builder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
-        : out_{title_id, title_id.empty() ? std::string() : i18n::tr(title_id), std::move(icon), {}},
+        : out_{title_id,
+               title_id.empty() ? std::string() : i18n::tr(title_id),
+               std::move(icon),
+               {}},
           section_(title_id.empty() ? panel_kit::section(search, false)
                                     : panel_kit::titled_section(search, out_.title)) {}
 
@@ -25,8 +28,8 @@ public:
                  std::function<void(int)> set) {
         auto texts = panel_kit::row_texts(section_, id, keywords);
         if (!texts) return nullptr;
-        out_.rows.push_back({kind, std::move(id), texts->label, texts->description, value,
-                             std::move(set), {}});
+        out_.rows.push_back(
+            {kind, std::move(id), texts->label, texts->description, value, std::move(set), {}});
         return &out_.rows.back();
     }
     void into(std::vector<PageSection>& sections) {
@@ -58,8 +61,8 @@ std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel
                   if (auto p = weak.lock()) p->set_open_on_click(v != 0);
               });
     if (config.open_on_click)
-        click.add(Kind::toggle, "queue-widget-always-modal", {"modal", "window"}, config.always_modal,
-                  [weak](int v) {
+        click.add(Kind::toggle, "queue-widget-always-modal", {"modal", "window"},
+                  config.always_modal, [weak](int v) {
                       if (auto p = weak.lock()) p->set_always_modal(v != 0);
                   });
     click.into(out);

@@ -8,8 +8,9 @@
 namespace zyv::panels::controls {
 namespace {
 
-constexpr const char* kGroupIcons[] = {"icons/play.svg",   "icons/music.svg", "icons/app-window.svg",
-                                       "icons/search.svg", "icons/eye.svg",   "icons/pencil.svg"};
+constexpr const char* kGroupIcons[] = {"icons/play.svg",       "icons/music.svg",
+                                       "icons/app-window.svg", "icons/search.svg",
+                                       "icons/eye.svg",        "icons/pencil.svg"};
 
 std::string keymap_label_id(std::string_view id) {
     std::string out = "keymap-";

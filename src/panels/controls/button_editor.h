@@ -22,7 +22,7 @@ namespace zyv::panels::controls {
 struct CommandOption {
     std::string value;  // the keymap id
     std::string label;
-    std::string icon;   // its group's icon
+    std::string icon;  // its group's icon
     std::vector<std::string> search;
 };
 /// The commands offered, by group and then in keymap order, without the
@@ -54,7 +54,7 @@ struct ButtonCard {
     bool unfolded = false;
     std::string command_label;  // the command picker's shown value
     bool state_row = false;
-    std::string state_label;    // the state picker's shown option
+    std::string state_label;  // the state picker's shown option
     /// (element id, look, case label) per case.
     struct Preview {
         std::string object_name;

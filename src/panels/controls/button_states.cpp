@@ -302,7 +302,7 @@ static_assert(std::size(kStates) == 37);
 static_assert(std::size(kIcons) == 133);
 static_assert(std::size(kRoles) == 25);
 
-constexpr std::string_view kPositionBound[] = {"cue",           "cue_next",      "cue_prev",
+constexpr std::string_view kPositionBound[] = {"cue",           "cue_next",       "cue_prev",
                                                "bookmark",      "bookmark_named", "next_bookmark",
                                                "prev_bookmark", "ab_repeat"};
 

@@ -27,8 +27,8 @@ struct StateSnapshot {
     std::optional<Favourite> favourite;
     bool playing = false;
     bool engine_running = false;
-    std::uint8_t loop_mode = 0;     // 0 off, 1 the queue, 2 one track
-    bool similar_shuffle = false;   // the similar order is chosen and usable
+    std::uint8_t loop_mode = 0;    // 0 off, 1 the queue, 2 one track
+    bool similar_shuffle = false;  // the similar order is chosen and usable
     bool shuffle = false;
     bool muted = false;
     bool stop_after = false;
@@ -39,7 +39,7 @@ struct StateSnapshot {
     bool sleep_armed = false;
     bool eq = false;
     bool exclusive_output = false;
-    std::uint8_t replaygain = 0;    // 0 off, 1 track, 2 album
+    std::uint8_t replaygain = 0;  // 0 off, 1 track, 2 album
     bool light_theme = false;
     bool design_mode = false;
     bool resize_lock = false;
@@ -117,7 +117,8 @@ inline constexpr std::string_view kPlaceholderIcon = "icons/square-dashed.svg";
 /// as itself.
 std::string action_label(std::string_view action);
 ButtonLook placeholder_look();
-ButtonLook resolve_button_look(const CustomButton& button, std::optional<std::string_view> case_key);
+ButtonLook resolve_button_look(const CustomButton& button,
+                               std::optional<std::string_view> case_key);
 
 /// The commands that need a position in the track: a button running one is
 /// disabled while the playing item cannot be sought.

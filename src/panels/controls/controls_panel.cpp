@@ -14,10 +14,13 @@ namespace zyv::panels::controls {
 
 ControlsPanel::ControlsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                              ControlsConfig config, WindowHooks window)
-    : KindPanel(kind, [&] {
-          normalise_controls(config);
-          return std::move(config);
-      }(), context.tab_hosts),
+    : KindPanel(
+          kind,
+          [&] {
+              normalise_controls(config);
+              return std::move(config);
+          }(),
+          context.tab_hosts),
       context_(std::move(context)),
       window_(std::move(window)) {
     runner_ = [](std::string_view action, QQuickItem* item) {
@@ -123,13 +126,15 @@ void ControlsPanel::rebuild_strip(bool force) {
     list.reserve(qsizetype(strip_.size()));
     for (const auto& e : strip_) {
         QVariantMap m;
-        m.insert(QStringLiteral("kind"), e.kind == StripEntry::Kind::button   ? QStringLiteral("button")
-                                         : e.kind == StripEntry::Kind::spacer ? QStringLiteral("spacer")
-                                                                              : QStringLiteral("divider"));
+        m.insert(QStringLiteral("kind"),
+                 e.kind == StripEntry::Kind::button   ? QStringLiteral("button")
+                 : e.kind == StripEntry::Kind::spacer ? QStringLiteral("spacer")
+                                                      : QStringLiteral("divider"));
         m.insert(QStringLiteral("name"), QString::fromStdString(e.object_name));
         m.insert(QStringLiteral("id"), QString::number(e.id));
         m.insert(QStringLiteral("icon"), QString::fromStdString(e.look.icon));
-        m.insert(QStringLiteral("color"), QString::fromStdString(e.disabled ? "text_muted" : e.look.color));
+        m.insert(QStringLiteral("color"),
+                 QString::fromStdString(e.disabled ? "text_muted" : e.look.color));
         m.insert(QStringLiteral("tip"), QString::fromStdString(e.look.tooltip));
         m.insert(QStringLiteral("disabled"), e.disabled);
         list.push_back(m);

@@ -16,8 +16,8 @@
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
 #include "panels/common/favourite_cache.h"
-#include "panels/controls/button_editor.h"
 #include "panels/common/window_hooks.h"
+#include "panels/controls/button_editor.h"
 #include "panels/controls/controls_strip.h"
 
 namespace zyv::panels::controls {

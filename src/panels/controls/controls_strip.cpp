@@ -25,8 +25,10 @@ void normalise_button_ids(std::vector<CustomButton>& buttons) {
         if (next) {
             id = *next;
             // Counting stops at the top rather than wrapping to 0.
-            if (id == std::numeric_limits<std::uint64_t>::max()) next.reset();
-            else ++*next;
+            if (id == std::numeric_limits<std::uint64_t>::max())
+                next.reset();
+            else
+                ++*next;
         } else {
             while (held.count(lowest_free)) ++lowest_free;
             id = lowest_free;
@@ -97,8 +99,10 @@ std::vector<ButtonCase> cases_for_state(const std::vector<ButtonCase>& existing,
     for (const auto& sc : row->cases) {
         auto kept = std::find_if(existing.begin(), existing.end(),
                                  [&](const ButtonCase& c) { return c.when == sc.key; });
-        if (kept != existing.end()) out.push_back(*kept);
-        else out.push_back({std::string(sc.key), std::string(sc.icon), std::string(sc.color), ""});
+        if (kept != existing.end())
+            out.push_back(*kept);
+        else
+            out.push_back({std::string(sc.key), std::string(sc.icon), std::string(sc.color), ""});
     }
     return out;
 }
@@ -139,8 +143,8 @@ std::vector<StripEntry> resolve_strip(const ControlsConfig& config, const StateS
     for (const auto& item : config.items) {
         if (const auto* piece = std::get_if<WellPiece>(&item)) {
             StripEntry e;
-            e.kind = *piece == WellPiece::spacer ? StripEntry::Kind::spacer
-                                                 : StripEntry::Kind::divider;
+            e.kind =
+                *piece == WellPiece::spacer ? StripEntry::Kind::spacer : StripEntry::Kind::divider;
             out.push_back(std::move(e));
             continue;
         }

@@ -43,7 +43,6 @@ public:
               std::shared_ptr<const MenuRowSource> rows = {});
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
-    panel_api::PanelSize default_min_size() const override { return {24, 24}; }
 
     const MenuPanelNav& nav() const { return nav_; }
     MenuPanelNav& nav() { return nav_; }

@@ -145,11 +145,16 @@ bool MenuPanelNav::key(std::string_view name, std::uint8_t modifiers) {
         redraw();
         return true;
     }
-    if (name == "up") move(-1);
-    else if (name == "down") move(+1);
-    else if (name == "left") step_back();
-    else if (name == "right" || name == "enter" || name == "space") activate();
-    else if (name == "escape") escape();
+    if (name == "up")
+        move(-1);
+    else if (name == "down")
+        move(+1);
+    else if (name == "left")
+        step_back();
+    else if (name == "right" || name == "enter" || name == "space")
+        activate();
+    else if (name == "escape")
+        escape();
     return true;
 }
 

@@ -63,7 +63,7 @@ public:
     bool key(std::string_view name, std::uint8_t modifiers);
 
     // ---- what each level walks now
-    std::vector<MenuPanelRow> level1_rows() const;     // every drawn row
+    std::vector<MenuPanelRow> level1_rows() const;  // every drawn row
     std::vector<MenuPanelRow> level1_focusable() const;
     std::vector<MenuPanelRow> level2_rows() const;
     std::vector<MenuPanelRow> level3_rows() const;

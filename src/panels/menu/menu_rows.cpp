@@ -14,10 +14,9 @@ MenuRowSource table_menu_rows() {
         std::size_t position = 0;
         for (const auto& item : menus[menu].items) {
             MenuPanelRow row;
-            row.kind = item.kind == panel_kit::MenuItemKind::heading ? MenuPanelRow::Kind::heading
-                       : item.kind == panel_kit::MenuItemKind::action
-                           ? MenuPanelRow::Kind::action
-                           : MenuPanelRow::Kind::submenu;
+            row.kind = item.kind == panel_kit::MenuItemKind::heading  ? MenuPanelRow::Kind::heading
+                       : item.kind == panel_kit::MenuItemKind::action ? MenuPanelRow::Kind::action
+                                                                      : MenuPanelRow::Kind::submenu;
             row.label = i18n::tr(item.label);
             row.icon = std::string(item.icon);
             row.item = position;

@@ -49,7 +49,6 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
-    panel_api::PanelSize default_min_size() const override { return {24, 24}; }
 
     /// Replaces how the queue is opened (tests; the window it lives in).
     void set_clicker(Clicker clicker) { clicker_ = std::move(clicker); }

@@ -13,33 +13,33 @@ std::vector<DrawnPiece> drawn_pieces(const WindowControlsConfig& config, const W
     std::vector<W> used;
     for (W w : config.items) {
         switch (w) {
-        case W::spacer:
-            out.push_back({w, "spacer", "", "", ""});
-            break;
-        case W::minimize:
-        case W::maximize:
-        case W::close: {
-            if (std::find(used.begin(), used.end(), w) != used.end()) break;
-            used.push_back(w);
-            const std::string name(core::enum_text(w));
-            out.push_back({w, name, "", "", ""});
-            break;
-        }
-        case W::pin: {
-            if (!facts.workspace || !facts.pin_works()) break;
-            if (config.pin_mini_only && !facts.on_mini()) break;
-            const bool pinned = facts.pinned;
-            out.push_back({w, "pin-toggle", "icons/pin.svg", pinned ? "accent" : "text_muted",
-                           pinned ? "window-controls-pin-tip-off" : "window-controls-pin-tip-on"});
-            break;
-        }
-        case W::mini: {
-            if (!facts.workspace || !facts.mini_layout) break;
-            const bool on_mini = facts.on_mini();
-            out.push_back({w, "mini-toggle", on_mini ? "icons/maximize-2.svg" : "icons/minimize-2.svg",
-                           "text_muted", on_mini ? "mini-tip-back" : "mini-tip-shrink"});
-            break;
-        }
+            case W::spacer: out.push_back({w, "spacer", "", "", ""}); break;
+            case W::minimize:
+            case W::maximize:
+            case W::close: {
+                if (std::find(used.begin(), used.end(), w) != used.end()) break;
+                used.push_back(w);
+                const std::string name(core::enum_text(w));
+                out.push_back({w, name, "", "", ""});
+                break;
+            }
+            case W::pin: {
+                if (!facts.workspace || !facts.pin_works()) break;
+                if (config.pin_mini_only && !facts.on_mini()) break;
+                const bool pinned = facts.pinned;
+                out.push_back(
+                    {w, "pin-toggle", "icons/pin.svg", pinned ? "accent" : "text_muted",
+                     pinned ? "window-controls-pin-tip-off" : "window-controls-pin-tip-on"});
+                break;
+            }
+            case W::mini: {
+                if (!facts.workspace || !facts.mini_layout) break;
+                const bool on_mini = facts.on_mini();
+                out.push_back({w, "mini-toggle",
+                               on_mini ? "icons/maximize-2.svg" : "icons/minimize-2.svg",
+                               "text_muted", on_mini ? "mini-tip-back" : "mini-tip-shrink"});
+                break;
+            }
         }
     }
     return out;
@@ -53,6 +53,12 @@ WindowControlsPanel::WindowControlsPanel(const dock::PanelKind& kind,
       window_(std::move(window)) {
     if (window_.notifier)
         connect(window_.notifier.data(), SIGNAL(viewChanged()), this, SLOT(redraw()));
+}
+
+panel_api::PanelSize WindowControlsPanel::default_min_size() const {
+    std::vector<std::string> names;
+    for (W w : config().items) names.emplace_back(core::enum_text(w));
+    return {dock::window_controls_min_width(names), kind().default_min.height};
 }
 
 QUrl WindowControlsPanel::view_source() const {
@@ -70,15 +76,18 @@ QVariantList WindowControlsPanel::pieces() const {
         m.insert(QStringLiteral("name"), QString::fromStdString(p.object_name));
         m.insert(QStringLiteral("icon"), QString::fromStdString(p.icon));
         m.insert(QStringLiteral("color"), QString::fromStdString(p.color));
-        m.insert(QStringLiteral("tip"), p.tip_id.empty() ? QString() : QString::fromStdString(i18n::tr(p.tip_id)));
+        m.insert(QStringLiteral("tip"),
+                 p.tip_id.empty() ? QString() : QString::fromStdString(i18n::tr(p.tip_id)));
         out.push_back(m);
     }
     return out;
 }
 
 void WindowControlsPanel::press(const QString& object_name) {
-    if (object_name == QLatin1String("pin-toggle") && window_.toggle_pin) window_.toggle_pin();
-    else if (object_name == QLatin1String("mini-toggle") && window_.toggle_mini) window_.toggle_mini();
+    if (object_name == QLatin1String("pin-toggle") && window_.toggle_pin)
+        window_.toggle_pin();
+    else if (object_name == QLatin1String("mini-toggle") && window_.toggle_mini)
+        window_.toggle_mini();
     Q_EMIT drawn();
 }
 
@@ -125,11 +134,12 @@ panel_api::Menu WindowControlsPanel::popup_menu(panel_api::Menu menu, panel_api:
     }
     own.separator();
     const bool traffic = config().style == core::ChromeStyle::traffic;
-    own.action("window-controls-traffic-lights", i18n::tr("window-controls-traffic-lights"),
-               traffic ? "icons/check.svg" : "", [weak, traffic, self_of] {
-                   if (auto self = self_of(weak))
-                       self->set_style(traffic ? core::ChromeStyle::icons : core::ChromeStyle::traffic);
-               });
+    own.action(
+        "window-controls-traffic-lights", i18n::tr("window-controls-traffic-lights"),
+        traffic ? "icons/check.svg" : "", [weak, traffic, self_of] {
+            if (auto self = self_of(weak))
+                self->set_style(traffic ? core::ChromeStyle::icons : core::ChromeStyle::traffic);
+        });
     own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;

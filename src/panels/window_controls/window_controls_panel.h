@@ -42,7 +42,8 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
-    panel_api::PanelSize default_min_size() const override { return {24, 24}; }
+    /// 12 px plus 28 per piece other than a spacer, the kind's height.
+    panel_api::PanelSize default_min_size() const override;
 
     void toggle_piece(WindowControl piece);
     void set_style(core::ChromeStyle style);

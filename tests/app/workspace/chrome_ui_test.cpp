@@ -71,9 +71,10 @@ core::dock::PanelState tabs_of(core::dock::PanelState child) {
 
 core::Json controls_config() {
     ct::ControlsConfig c;
-    c.buttons = {{1, "toggle_playback", "player.playback", ct::cases_for_state({}, "player.playback")},
-                 {2, "cycle_loop", "player.repeat", ct::cases_for_state({}, "player.repeat")},
-                 {3, "toggle_theme", "app.theme", ct::cases_for_state({}, "app.theme")}};
+    c.buttons = {
+        {1, "toggle_playback", "player.playback", ct::cases_for_state({}, "player.playback")},
+        {2, "cycle_loop", "player.repeat", ct::cases_for_state({}, "player.repeat")},
+        {3, "toggle_theme", "app.theme", ct::cases_for_state({}, "app.theme")}};
     c.items = {std::uint64_t(1), std::uint64_t(2), ct::WellPiece::divider, std::uint64_t(3)};
     return *core::config_to_json(c);
 }
@@ -81,13 +82,16 @@ core::Json controls_config() {
 core::Json layout_dump() {
     core::dock::DockAreaState state;
     state.version = 1;
-    state.center = {"StackPanel",
-                    {tabs_of(panel_node("menu", core::Json::parse(R"({"align":"left"})"))),
-                     tabs_of(panel_node("custom controls", controls_config())),
-                     tabs_of(panel_node("queue widget", core::Json::object())),
-                     tabs_of(panel_node("mini toggle", core::Json::parse(
-                                                          R"({"items":["pin","minimize","maximize","close"],"align":"right"})")))},
-                    core::dock::StackInfo{{0.25f, 0.25f, 0.25f, 0.25f}, 1, std::nullopt}};
+    state.center = {
+        "StackPanel",
+        {tabs_of(panel_node("menu", core::Json::parse(R"({"align":"left"})"))),
+         tabs_of(panel_node("custom controls", controls_config())),
+         tabs_of(panel_node("queue widget", core::Json::object())),
+         tabs_of(panel_node(
+             "mini toggle",
+             core::Json::parse(
+                 R"({"items":["pin","minimize","maximize","close"],"align":"right"})")))},
+        core::dock::StackInfo{{0.25f, 0.25f, 0.25f, 0.25f}, 1, std::nullopt}};
     return *core::dock::dock_area_state_serialize(state);
 }
 
@@ -99,7 +103,8 @@ protected:
         keymap::init();
         core::update_settings([](core::Settings& s) {
             s.look = core::LookState{};
-            s.look.bundle.layouts = {core::NamedLayout{"Chrome", layout_dump(), core::LayoutSize{640, 360}}};
+            s.look.bundle.layouts = {
+                core::NamedLayout{"Chrome", layout_dump(), core::LayoutSize{640, 360}}};
             s.look.bundle.primary_layout = "Chrome";
             s.windows.placements.clear();
         });
