@@ -170,6 +170,20 @@ TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     bool seven = false;
     for (auto* t : badge->childItems()) seven |= t->property("text").toString() == "7";
     EXPECT_TRUE(seven);
+    auto* card = test::find_named(window, "queue-tooltip");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseMove(window, QPoint(1, 1));
+    test::wait_until([] { return false; }, 50);
+    EXPECT_FALSE(card->isVisible());
+    QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
+    EXPECT_TRUE(test::wait_until([&] { return card->isVisible(); }));
+    EXPECT_LE(card->width(), 280);
+    QTest::mouseMove(window, QPoint(1, 1));
+    panel->refresh({2, 3, 0});  // nothing upcoming: no card, no badge
+    QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
+    test::wait_until([] { return false; }, 50);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_FALSE(badge->isVisible());
     int clicks = 0;
     panel->set_clicker([&](const panel_api::PanelContext&, bool) { ++clicks; });
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "queue-widget")));
@@ -217,6 +231,14 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(third));
     EXPECT_EQ(log, (std::vector<std::string>{"Row 1.2"}));
     EXPECT_FALSE(panel->is_open());
+
+    // The mouse opens it at the pointer; a press beside it closes it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "menu-button")));
+    ASSERT_TRUE(panel->is_open());
+    EXPECT_NEAR(panel->anchor_x(), centre(test::find_named(window, "menu-button")).x(), 1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(580, 20));
+    EXPECT_FALSE(panel->is_open());
+    EXPECT_TRUE(log.size() == 1);
 }
 
 }  // namespace
