@@ -712,14 +712,32 @@ TEST(WindowControlsStyle, SwitchingReordersOnlyTheDefaultOrder) {
 }
 
 TEST(WindowControlsPanelTest, MenuTogglesAPieceBackWhereItStood) {
-    window_controls::WindowControlsPanel panel(*dock::find_panel_kind("window controls"), {},
-                                               window_controls::window_controls_default());
+    auto owner = std::make_shared<window_controls::WindowControlsPanel>(
+        *dock::find_panel_kind("window controls"), panel_api::PanelContext{},
+        window_controls::window_controls_default());
+    auto& panel = *owner;
     panel.toggle_piece(maximize);
     EXPECT_EQ(panel.config().items, (std::vector<core::WindowControl>{minimize, close}));
     panel.toggle_piece(maximize);
     EXPECT_EQ(panel.config().items, (std::vector<core::WindowControl>{minimize, maximize, close}));
     EXPECT_EQ(window_controls::mini_toggle_preset().items,
               (std::vector<core::WindowControl>{mini}));
+    // The popup menu: a check entry per piece but the spacer, then Traffic Lights.
+    auto menu = panel.popup_menu({}, panel_api::kNoWindow);
+    std::vector<std::string> ids;
+    for (const auto& e : menu.entries()) ids.push_back(e.id.empty() ? "-" : e.id);
+    ASSERT_GE(ids.size(), 7u);
+    EXPECT_EQ(
+        std::vector<std::string>(ids.begin(), ids.begin() + 7),
+        (std::vector<std::string>{"window-controls-pin", "window-controls-mini-toggle",
+                                  "window-controls-minimize", "window-controls-maximize",
+                                  "window-controls-close", "-", "window-controls-traffic-lights"}));
+    EXPECT_TRUE(menu.entries()[0].icon.empty());
+    EXPECT_EQ(menu.entries()[2].icon, "icons/check.svg");
+    menu.entries()[6].action();
+    EXPECT_EQ(panel.config().style, core::ChromeStyle::traffic);
+    EXPECT_EQ(panel.config().items, (std::vector<core::WindowControl>{close, minimize, maximize}));
+    panel.set_style(core::ChromeStyle::icons);
     // 12 px and 28 per piece other than a spacer.
     EXPECT_EQ(panel.min_size().width, 12 + 3 * 28);
     panel.toggle_piece(spacer);
