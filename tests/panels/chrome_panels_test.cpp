@@ -668,7 +668,7 @@ TEST(WindowControlsPieces, DrawnForTheWindowsFacts) {
         config.pin_mini_only = c.pin_mini_only;
         EXPECT_EQ(names_of(window_controls::drawn_pieces(config, c.facts)), c.drawn);
     }
-    WindowControlsConfig config;
+    auto config = window_controls::window_controls_default();
     config.items = {pin, mini};
     full.pinned = true;
     auto pieces = window_controls::drawn_pieces(config, full);
@@ -765,7 +765,9 @@ TEST(QueueWidgetTest, RedrawsOnlyWhenTheQueueOrTheAudibleEntryMoves) {
         panel.refresh(s.facts);
         if (s.redraw) ++redraws;
         EXPECT_EQ(panel.redraws(), redraws);
-        if (s.redraw) EXPECT_EQ(panel.upcoming(), s.facts.upcoming);
+        if (s.redraw) {
+            EXPECT_EQ(panel.upcoming(), s.facts.upcoming);
+        }
     }
     panel.refresh({3, 1, 1000});
     EXPECT_EQ(panel.badge(), "1000");
