@@ -36,7 +36,8 @@ void install_rows() {
     done = true;
     std::vector<panel_kit::KeymapRowInfo> rows;
     for (const KeymapRow& row : keymap_table())
-        rows.push_back({std::string(row.id), std::string(row.action), row.by_id_blocked()});
+        rows.push_back({std::string(row.id), std::string(row.action), row.by_id_blocked(),
+                        std::uint8_t(row.group)});
     panel_kit::install_keymap_rows(std::move(rows));
     // Tooltips ask by action name.
     panel_kit::set_key_binding_lookup([](std::string_view action, std::string_view) {

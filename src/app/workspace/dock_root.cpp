@@ -9,6 +9,8 @@
 #include "panels/library/library_kinds.h"
 #include "panels/transport/transport_kinds.h"
 #include "panels/composite/container_kinds.h"
+#include "panels/chrome_kinds.h"
+#include "app/workspace/chrome_hooks.h"
 
 namespace zyv::workspace {
 
@@ -57,6 +59,21 @@ dock::PanelFactory make_overlay(const KindFactoryInputs& in) {
 dock::PanelFactory make_slide(const KindFactoryInputs& in) {
     return panels::slide_panel_factory(in.workspace);
 }
+dock::PanelFactory make_controls(const KindFactoryInputs& in) {
+    return panels::controls_panel_factory(in.workspace);
+}
+dock::PanelFactory make_menu(const KindFactoryInputs& in) {
+    return panels::menu_panel_factory(in.workspace);
+}
+dock::PanelFactory make_window_controls(const KindFactoryInputs& in) {
+    return panels::window_controls_panel_factory(in.workspace, false);
+}
+dock::PanelFactory make_mini_toggle(const KindFactoryInputs& in) {
+    return panels::window_controls_panel_factory(in.workspace, true);
+}
+dock::PanelFactory make_queue_widget(const KindFactoryInputs& in) {
+    return panels::queue_widget_panel_factory(in.workspace);
+}
 
 struct KindRow {
     std::string_view name;
@@ -70,13 +87,13 @@ constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
-    {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
+    {"queue"},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
-    {"spacer"},        {"theme toggle"}, {"window controls"}, {"mini toggle"},  {"menu"},
+    {"spacer"},        {"theme toggle"}, {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},
 };
 // clang-format on
 
@@ -145,6 +162,7 @@ const std::vector<std::string_view>& registered_kind_names() {
 
 void register_panel_kinds(const panel_api::PanelContext& context, QPointer<QObject> workspace) {
     dock::ensure_panel_registry();
+    install_chrome_hooks();
     const KindFactoryInputs inputs{context, std::move(workspace)};
     for (const auto& row : kKinds)
         if (row.make) dock::register_panel(row.name, row.make(inputs));

@@ -38,6 +38,12 @@ const KeymapRowInfo* find_keymap_row(std::string_view id) {
     return nullptr;
 }
 
+std::vector<std::string> keymap_row_ids() {
+    std::vector<std::string> out;
+    for (const KeymapRowInfo& row : rows()) out.push_back(row.id);
+    return out;
+}
+
 void set_shortcut_texts(std::map<std::string, std::string> next) {
     std::map<std::string, std::string, std::less<>> sorted(next.begin(), next.end());
     std::unique_lock guard(texts().lock);

@@ -6,6 +6,7 @@
 // rebuild. dispatch_by_id runs on the UI thread; the readers of the keys
 // may run on any thread.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,11 +22,16 @@ struct KeymapRowInfo {
     std::string action;
     /// Only the focused element acts on it: dispatch_by_id refuses.
     bool by_id_blocked = false;
+    /// Its group: 0 playback, 1 library, 2 windows, 3 browsing, 4 view,
+    /// 5 editing.
+    std::uint8_t group = 0;
 };
 
 /// The rows, once at start-up (UI thread).
 void install_keymap_rows(std::vector<KeymapRowInfo> rows);
 const KeymapRowInfo* find_keymap_row(std::string_view id);
+/// The installed ids in table order.
+std::vector<std::string> keymap_row_ids();
 
 /// Replaces the keystroke text of each id's first key (ids without keys are
 /// absent).

@@ -5,6 +5,7 @@
 #include "panels/transport/transport_kinds.h"
 #include "panels/composite/container_kinds.h"
 #include "panels/library/library_kinds.h"
+#include "panels/chrome_kinds.h"
 
 namespace zyv::panels {
 
@@ -17,10 +18,11 @@ constexpr Placement P1 = Placement::row;
 constexpr Placement P2 = Placement::top;
 
 constexpr CatalogItem kApplication[] = {
-    {"panel-catalog-menu", "menu", "icons/menu.svg", nullptr, P1},
+    {"panel-catalog-menu", "menu", "icons/menu.svg", new_menu_panel, P1},
     {"panel-catalog-drag-anchor", "drag anchor", "icons/move.svg", nullptr, P1},
     {"panel-catalog-spacer", "spacer", "icons/square-dashed.svg", nullptr, P1},
-    {"panel-catalog-window-controls", "window controls", "icons/app-window.svg", nullptr, P1},
+    {"panel-catalog-window-controls", "window controls", "icons/app-window.svg",
+     new_window_controls_panel, P1},
 };
 
 constexpr CatalogItem kArrangement[] = {
@@ -36,7 +38,8 @@ constexpr CatalogItem kControls[] = {
     {"panel-title-playback", "playback", "icons/play.svg", new_transport_panel, P1},
     {"panel-catalog-seek", "seek", "icons/fast-forward.svg", new_seek_panel, P1},
     {"panel-title-volume", "volume", "icons/volume-2.svg", new_volume_panel, P1},
-    {"panel-catalog-custom-controls", "custom controls", "icons/square-dashed.svg", nullptr, P1},
+    {"panel-catalog-custom-controls", "custom controls", "icons/square-dashed.svg",
+     new_controls_panel, P1},
 };
 
 // The source browser is last, so the record shown without plugins is the
@@ -77,7 +80,8 @@ constexpr CatalogItem kVisualizers[] = {
 };
 
 constexpr CatalogItem kWidgets[] = {
-    {"panel-catalog-queue-widget", "queue widget", "icons/list-music.svg", nullptr, P1},
+    {"panel-catalog-queue-widget", "queue widget", "icons/list-music.svg", new_queue_widget_panel,
+     P1},
     {"panel-catalog-eq-widget", "eq widget", "icons/audio-lines.svg", nullptr, P1},
     {"panel-catalog-health-widget", "health widget", "icons/activity.svg", nullptr, P1},
     {"panel-catalog-stats-widget", "stats widget", "icons/chart-pie.svg", nullptr, P1},

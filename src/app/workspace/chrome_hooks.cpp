@@ -1,0 +1,103 @@
+#include "app/workspace/chrome_hooks.h"
+
+#include <QPointer>
+
+#include "app/startup/display_session.h"
+#include "app/workspace/menubar/menubar_rows.h"
+#include "app/workspace/window_state.h"
+#include "app/workspace/workspace.h"
+#include "panel_kit/actions/app_menu.h"
+#include "panels/chrome_kinds.h"
+
+namespace zyv::workspace {
+namespace {
+
+panels::menu::MenuPanelRow panel_row(const MenuRowView& view, QPointer<Workspace> ws) {
+    using K = panels::menu::MenuPanelRow::Kind;
+    panels::menu::MenuPanelRow row;
+    row.kind = view.kind == MenuRowView::Kind::action    ? K::action
+               : view.kind == MenuRowView::Kind::heading ? K::heading
+               : view.kind == MenuRowView::Kind::submenu ? K::submenu
+                                                         : K::caption;
+    row.label = view.label;
+    row.icon = view.icon;
+    row.hint = view.hint;
+    row.trail = view.trail;
+    row.checked = view.checked;
+    row.badge = view.badge;
+    row.enabled = view.enabled;
+    row.object_name = view.object_name;
+    row.item = view.item;
+    if (view.run)
+        row.run = [run = view.run, ws] {
+            if (ws) run(*ws);
+        };
+    return row;
+}
+
+std::vector<panels::menu::MenuPanelRow> panel_rows(const std::vector<MenuRowView>& views,
+                                                   const QPointer<Workspace>& ws) {
+    std::vector<panels::menu::MenuPanelRow> out;
+    out.reserve(views.size());
+    for (const auto& v : views) out.push_back(panel_row(v, ws));
+    return out;
+}
+
+}  // namespace
+
+void install_chrome_hooks() {
+    auto hooks = [](QObject* object) {
+        panels::WindowHooks h;
+        QPointer<Workspace> ws = qobject_cast<Workspace*>(object);
+        if (!ws) return h;
+        h.notifier = ws.data();
+        h.facts = [ws] {
+            panels::WindowFacts f;
+            if (!ws) return f;
+            f.workspace = true;
+            f.active_layout = ws->active_layout_name();
+            f.mini_layout = ws->mini_layout_name();
+            f.pinned = ws->pinned();
+            f.session_kind = startup::display_session_kind();
+            f.window = ws->window_id();
+            return f;
+        };
+        h.toggle_pin = [ws] {
+            if (ws) toggle_pinned(*ws);
+        };
+        h.toggle_mini = [ws] {
+            if (ws) toggle_mini_layout(*ws);
+        };
+        return h;
+    };
+    auto rows = [](QObject* object) -> std::shared_ptr<const panels::menu::MenuRowSource> {
+        QPointer<Workspace> ws = qobject_cast<Workspace*>(object);
+        if (!ws) return nullptr;
+        panels::menu::MenuRowSource s;
+        s.menu = [ws](std::size_t menu) {
+            auto rows = panel_rows(menu_rows(ws.data(), menu, current_menubar_env()), ws);
+            // The panel marks five toggles; the overlay shader's row stays
+            // unmarked here even while the shader runs.
+            const auto items = panel_kit::app_menu_table()[menu].items;
+            for (auto& row : rows)
+                if (row.item < items.size() &&
+                    items[row.item].kind == panel_kit::MenuItemKind::action &&
+                    items[row.item].action == panel_kit::MenuAction::toggle_post_shader)
+                    row.checked = false;
+            return rows;
+        };
+        s.popup = [ws](std::size_t menu, std::size_t item) {
+            return panel_rows(submenu_rows(ws.data(), menu, item, current_menubar_env()), ws);
+        };
+        s.group = [ws](std::size_t menu, std::size_t item, std::size_t row) {
+            return panel_rows(nested_rows(ws.data(), menu, item, row, current_menubar_env()), ws);
+        };
+        s.empty_caption = [](std::size_t menu, std::size_t item) {
+            return empty_submenu_caption(menu, item);
+        };
+        return std::make_shared<const panels::menu::MenuRowSource>(std::move(s));
+    };
+    panels::set_chrome_makers(hooks, rows);
+}
+
+}  // namespace zyv::workspace

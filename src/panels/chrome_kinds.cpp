@@ -1,0 +1,135 @@
+#include "panels/chrome_kinds.h"
+
+#include <variant>
+
+#include "dock/kinds/panel_kinds.h"
+#include "dock/tree/dock_area.h"
+#include "panel_api/panel/panel_config.h"
+#include "panels/controls/controls_panel.h"
+#include "panels/menu/menu_panel.h"
+#include "panels/queue_widget/queue_widget_panel.h"
+#include "panels/window_controls/window_controls_panel.h"
+
+namespace zyv::panels {
+namespace {
+
+struct Makers {
+    WindowHooksMaker hooks;
+    MenuRowsMaker rows;
+};
+Makers& makers() {
+    static Makers m;
+    return m;
+}
+
+WindowHooks hooks_of(QObject* workspace) {
+    if (!workspace || !makers().hooks) return {};
+    return makers().hooks(workspace);
+}
+
+std::shared_ptr<const menu::MenuRowSource> rows_of(QObject* workspace) {
+    if (!workspace || !makers().rows) return nullptr;
+    return makers().rows(workspace);
+}
+
+const dock::PanelKind& kind_named(std::string_view name) {
+    return *dock::find_panel_kind(name);
+}
+
+std::optional<core::Json> stored_config(const core::dock::PanelInfo& info) {
+    if (const auto* payload = std::get_if<core::dock::PanelPayload>(&info)) return payload->config;
+    return std::nullopt;
+}
+
+panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
+    if (auto a = area.lock()) return a->context();
+    return {};
+}
+
+}  // namespace
+
+void set_chrome_makers(WindowHooksMaker hooks, MenuRowsMaker rows) {
+    makers() = {std::move(hooks), std::move(rows)};
+}
+
+std::shared_ptr<panel_api::PanelView> new_controls_panel(const panel_api::PanelContext& context,
+                                                         QPointer<QObject> workspace,
+                                                         panel_api::WindowId) {
+    return std::make_shared<controls::ControlsPanel>(
+        kind_named("custom controls"), context, controls::ControlsConfig{}, hooks_of(workspace));
+}
+
+std::shared_ptr<panel_api::PanelView> new_menu_panel(const panel_api::PanelContext& context,
+                                                     QPointer<QObject> workspace,
+                                                     panel_api::WindowId) {
+    return std::make_shared<menu::MenuPanel>(kind_named("menu"), context, menu::MenuConfig{},
+                                             rows_of(workspace));
+}
+
+std::shared_ptr<panel_api::PanelView> new_window_controls_panel(
+    const panel_api::PanelContext& context, QPointer<QObject> workspace, panel_api::WindowId) {
+    return std::make_shared<window_controls::WindowControlsPanel>(
+        kind_named("window controls"), context, window_controls::window_controls_default(),
+        hooks_of(workspace));
+}
+
+std::shared_ptr<panel_api::PanelView> new_queue_widget_panel(const panel_api::PanelContext& context,
+                                                             QPointer<QObject> workspace,
+                                                             panel_api::WindowId window) {
+    const auto facts = hooks_of(workspace).read();
+    return std::make_shared<queue_widget::QueueWidgetPanel>(
+        kind_named("queue widget"), context, queue_widget::QueueWidgetConfig{},
+        facts.window != panel_api::kNoWindow ? facts.window : window);
+}
+
+dock::PanelFactory controls_panel_factory(QPointer<QObject> workspace) {
+    return [workspace](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+                       const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        auto config = panel_api::panel_config_or_default<controls::ControlsConfig>(
+            stored_config(info), controls::kControlsConfigType);
+        return std::make_shared<controls::ControlsPanel>(kind_named("custom controls"),
+                                                         context_of(area), std::move(config),
+                                                         hooks_of(workspace));
+    };
+}
+
+dock::PanelFactory menu_panel_factory(QPointer<QObject> workspace) {
+    return [workspace](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+                       const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        auto config = panel_api::panel_config_or_default<menu::MenuConfig>(stored_config(info),
+                                                                           menu::kMenuConfigType);
+        return std::make_shared<menu::MenuPanel>(kind_named("menu"), context_of(area),
+                                                 std::move(config), rows_of(workspace));
+    };
+}
+
+dock::PanelFactory window_controls_panel_factory(QPointer<QObject> workspace, bool mini_toggle) {
+    return [workspace, mini_toggle](const std::weak_ptr<dock::DockArea>& area,
+                                    const core::dock::PanelState&,
+                                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        namespace wc = window_controls;
+        auto fallback = mini_toggle ? wc::mini_toggle_preset() : wc::window_controls_default();
+        auto config = panel_api::panel_config_or_default<wc::WindowControlsDump>(
+            stored_config(info), wc::kWindowControlsConfigType,
+            [](wc::WindowControlsDump d) -> base::Result<wc::WindowControlsConfig> {
+                return wc::window_controls_from_dump(std::move(d));
+            },
+            std::move(fallback));
+        return std::make_shared<wc::WindowControlsPanel>(kind_named("window controls"),
+                                                         context_of(area), std::move(config),
+                                                         hooks_of(workspace));
+    };
+}
+
+dock::PanelFactory queue_widget_panel_factory(QPointer<QObject> workspace) {
+    return [workspace](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+                       const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        auto config = panel_api::panel_config_or_default<queue_widget::QueueWidgetConfig>(
+            stored_config(info), queue_widget::kQueueWidgetConfigType);
+        return std::make_shared<queue_widget::QueueWidgetPanel>(kind_named("queue widget"),
+                                                                context_of(area), std::move(config),
+                                                                hooks_of(workspace).read().window);
+    };
+}
+
+}  // namespace zyv::panels

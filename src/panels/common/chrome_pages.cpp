@@ -1,0 +1,116 @@
+#include "panels/common/chrome_pages.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "i18n/messages.h"
+#include "panels/controls/controls_panel.h"
+#include "panels/queue_widget/queue_widget_panel.h"
+#include "panels/window_controls/window_controls_panel.h"
+
+namespace zyv::panels {
+namespace {
+
+using Kind = PageRow::Kind;
+
+// Rows of one section while the search decides which pass.
+class Builder {
+public:
+    Builder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
+        : out_{title_id,
+               title_id.empty() ? std::string() : i18n::tr(title_id),
+               std::move(icon),
+               {}},
+          section_(title_id.empty() ? panel_kit::section(search, false)
+                                    : panel_kit::titled_section(search, out_.title)) {}
+
+    PageRow* add(Kind kind, std::string id, std::vector<std::string> keywords, int value,
+                 std::function<void(int)> set) {
+        auto texts = panel_kit::row_texts(section_, id, keywords);
+        if (!texts) return nullptr;
+        out_.rows.push_back(
+            {kind, std::move(id), texts->label, texts->description, value, std::move(set), {}});
+        return &out_.rows.back();
+    }
+    void into(std::vector<PageSection>& sections) {
+        if (!out_.rows.empty()) sections.push_back(std::move(out_));
+    }
+
+private:
+    PageSection out_;
+    panel_kit::Section section_;
+};
+
+const std::vector<std::string> kAlignWords = {"left", "center", "right", "justify"};
+
+template <class Panel>
+std::weak_ptr<Panel> weak_of(Panel& panel) {
+    return std::static_pointer_cast<Panel>(panel.shared_from_this());
+}
+
+}  // namespace
+
+std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel,
+                                           const panel_kit::SettingsSearch& search) {
+    std::vector<PageSection> out;
+    auto weak = weak_of(panel);
+    Builder click(search, "queue-widget-section-click", "icons/list-music.svg");
+    const auto& config = panel.config();
+    click.add(Kind::toggle, "queue-widget-open-on-click", {"click", "open", "jump", "window"},
+              config.open_on_click, [weak](int v) {
+                  if (auto p = weak.lock()) p->set_open_on_click(v != 0);
+              });
+    if (config.open_on_click)
+        click.add(Kind::toggle, "queue-widget-always-modal", {"modal", "window"},
+                  config.always_modal, [weak](int v) {
+                      if (auto p = weak.lock()) p->set_always_modal(v != 0);
+                  });
+    click.into(out);
+    return out;
+}
+
+std::vector<PageSection> window_controls_page(window_controls::WindowControlsPanel& panel,
+                                              const panel_kit::SettingsSearch& search) {
+    std::vector<PageSection> out;
+    auto weak = weak_of(panel);
+    const auto& config = panel.config();
+    Builder page(search, "", "");
+    page.add(Kind::choice, "window-controls-style", {"icons", "traffic", "lights", "macos"},
+             int(config.style), [weak](int v) {
+                 if (auto p = weak.lock()) p->set_style(core::ChromeStyle(v ? 1 : 0));
+             });
+    if (auto* row = page.add(Kind::chips, "window-controls-pieces",
+                             {"order", "reorder", "hide", "show", "mini"}, 0, {}))
+        row->editor = "window-controls-items";
+    const bool pin = std::find(config.items.begin(), config.items.end(),
+                               core::WindowControl::pin) != config.items.end();
+    if (pin)
+        page.add(Kind::toggle, "window-controls-pin-mini-only", {"pin", "mini", "wayland", "kwin"},
+                 config.pin_mini_only, [weak](int v) {
+                     if (auto p = weak.lock()) p->set_pin_mini_only(v != 0);
+                 });
+    page.add(Kind::align, "align-row", kAlignWords, int(config.align), [weak](int v) {
+        if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
+    });
+    page.into(out);
+    return out;
+}
+
+std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
+                                              const panel_kit::SettingsSearch& search) {
+    std::vector<PageSection> out;
+    auto weak = weak_of(panel);
+    Builder align(search, "", "");
+    align.add(Kind::align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
+        if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
+    });
+    align.into(out);
+    Builder layout(search, "", "");
+    if (auto* row = layout.add(Kind::chips, "button-editor-section-layout",
+                               {"order", "reorder", "hide", "show", "tray"}, 0, {}))
+        row->editor = "controls-items";
+    layout.into(out);
+    return out;
+}
+
+}  // namespace zyv::panels

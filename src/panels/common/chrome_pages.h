@@ -1,0 +1,54 @@
+#pragma once
+// The kind pages of the chrome panels in the panel settings window, as
+// rows: the queue widget's Click section, the window controls' page and the
+// custom controls' Layout page. Builders keep nothing: each call reads the
+// panel's live values, and the settings search leaves out rows that match
+// neither label, description nor keywords (a section left without rows is
+// not shown; a page left without sections is nothing). UI thread.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "panel_kit/rows/settings_search.h"
+
+namespace zyv::panels {
+
+namespace controls {
+class ControlsPanel;
+}
+namespace queue_widget {
+class QueueWidgetPanel;
+}
+namespace window_controls {
+class WindowControlsPanel;
+}
+
+struct PageRow {
+    enum class Kind : std::uint8_t { toggle, choice, align, chips };
+    Kind kind = Kind::toggle;
+    std::string id;  // message id, also the element's name
+    std::string label;
+    std::optional<std::string> description;
+    int value = 0;  // toggles 0 or 1; choices and alignment the index
+    std::function<void(int)> set;
+    /// The chip editor's element id.
+    std::string editor;
+};
+
+struct PageSection {
+    std::string title_id;
+    std::string title;
+    std::string icon;
+    std::vector<PageRow> rows;
+};
+
+std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel,
+                                           const panel_kit::SettingsSearch& search);
+std::vector<PageSection> window_controls_page(window_controls::WindowControlsPanel& panel,
+                                              const panel_kit::SettingsSearch& search);
+std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
+                                              const panel_kit::SettingsSearch& search);
+
+}  // namespace zyv::panels

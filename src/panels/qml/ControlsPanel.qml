@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The custom controls strip: the user's buttons 4 px apart, 8 px from the
+// ends, placed by the panel's alignment; spacers and dividers share the
+// free width. Each button is 6 px of padding around its 16 px icon.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "controls-panel"
+    color: Theme.bgRoot
+    clip: true
+
+    readonly property var entries: panel ? panel.entries : []
+    readonly property bool grows: {
+        for (const e of entries)
+            if (e.kind !== "button") return true
+        return false
+    }
+
+    RowLayout {
+        id: row
+        spacing: 4
+        anchors.verticalCenter: parent.verticalCenter
+        x: view.grows ? 8
+           : view.panel && view.panel.align === 1 ? (view.width - width) / 2
+           : view.panel && view.panel.align === 2 ? view.width - width - 8 : 8
+        width: view.grows ? view.width - 16 : Math.min(implicitWidth, view.width - 16)
+
+        Repeater {
+            model: view.entries
+            delegate: Item {
+                id: entry
+                required property var modelData
+                readonly property bool isButton: modelData.kind === "button"
+                objectName: modelData.kind === "button" ? modelData.name : modelData.kind
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: !isButton
+                Layout.preferredWidth: isButton ? 28 : 0
+                Layout.preferredHeight: isButton ? 28 : (modelData.kind === "divider" ? 1 : 0)
+
+                Rectangle {
+                    objectName: "background"
+                    anchors.fill: parent
+                    radius: entry.isButton ? 6 : 0
+                    color: entry.modelData.kind === "divider" ? Theme.border
+                           : entry.isButton && area.containsMouse && !entry.modelData.disabled
+                             ? Theme.bgControl : "transparent"
+                }
+                Icon {
+                    objectName: "icon"
+                    visible: entry.isButton
+                    anchors.centerIn: parent
+                    path: entry.modelData.icon || ""
+                    size: 16
+                    color: entry.isButton ? Theme.token(entry.modelData.color) : "transparent"
+                }
+                MouseArea {
+                    id: area
+                    visible: entry.isButton
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: entry.modelData.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+                    onClicked: view.panel.click(entry.modelData.name, entry)
+                }
+                Tooltip {
+                    text: entry.isButton ? entry.modelData.tip : ""
+                    tipId: ""
+                }
+            }
+        }
+    }
+}

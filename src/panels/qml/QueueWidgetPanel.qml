@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The queue widget: a list icon with a badge counting the upcoming entries;
+// hovering shows the next twelve in a card at most 280 px wide, a click
+// brings the queue into view.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "queue-widget-panel"
+    color: Theme.bgRoot
+    // The badge stands 6 px above the icon; a short panel must not cut it.
+    clip: false
+
+    readonly property int upcoming: panel ? panel.upcoming : 0
+
+    Item {
+        id: area
+        objectName: "queue-widget"
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+
+        Item {
+            id: holder
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            Icon {
+                objectName: "icon"
+                anchors.fill: parent
+                path: "icons/list-music.svg"
+                size: 16
+                color: view.upcoming > 0 ? Theme.text : Theme.textMuted
+            }
+            Rectangle {
+                objectName: "badge"
+                visible: view.upcoming > 0
+                x: 10
+                y: -6
+                height: 12
+                width: Math.max(height, count.implicitWidth + 8)
+                radius: height / 2
+                color: Theme.accent
+                Text {
+                    id: count
+                    anchors.centerIn: parent
+                    text: view.panel ? view.panel.badge : ""
+                    color: Theme.textOnAccent
+                    font.pixelSize: 9
+                    lineHeight: 12
+                    lineHeightMode: Text.FixedHeight
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: true
+            cursorShape: view.panel && view.panel.openOnClick ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: if (view.panel && view.panel.openOnClick) view.panel.click()
+            onContainsMouseChanged: if (containsMouse && view.upcoming > 0) card.model = view.panel.card()
+        }
+    }
+
+    // The hover card, drawn above the window's content while the pointer
+    // rests on the widget and entries are upcoming.
+    Rectangle {
+        id: card
+        objectName: "queue-tooltip"
+        property var model: ({rows: [], more: "", heading: ""})
+        parent: view.Window.window ? view.Window.window.contentItem : view
+        visible: mouse.containsMouse && view.upcoming > 0
+        z: 1000
+        width: Math.min(280, column.implicitWidth + 16)
+        height: column.implicitHeight + 16
+        x: Math.max(0, Math.min(view.mapToItem(parent, 0, 0).x, (parent ? parent.width : 0) - width))
+        y: view.mapToItem(parent, 0, view.height).y + 4
+        radius: 6
+        color: Theme.bgMenu
+        border.width: 1
+        border.color: Theme.border
+        Column {
+            id: column
+            x: 8
+            y: 8
+            width: 264
+            spacing: 4
+            Text {
+                text: card.model.heading || ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            Repeater {
+                model: card.model.rows || []
+                delegate: RowLayout {
+                    required property var modelData
+                    width: column.width
+                    spacing: 8
+                    Text {
+                        objectName: "tooltip-title"
+                        Layout.fillWidth: true
+                        text: modelData.title
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Text {
+                        visible: modelData.artist.length > 0
+                        Layout.maximumWidth: 110
+                        text: modelData.artist
+                        elide: Text.ElideRight
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+            Text {
+                objectName: "tooltip-more"
+                visible: (card.model.more || "").length > 0
+                text: card.model.more || ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The window's own buttons as a dock panel: the configured pieces, 4 px
+// apart in the icon style and 8 px among traffic lights, placed by the
+// panel's alignment; a spacer takes the free width.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "window-controls-panel"
+    color: Theme.bgRoot
+    clip: true
+
+    readonly property var pieces: panel ? panel.pieces : []
+    readonly property bool grows: pieces.some(p => p.name === "spacer")
+    readonly property string look: panel && panel.traffic ? "traffic" : "icons"
+
+    RowLayout {
+        id: row
+        spacing: view.look === "traffic" ? 8 : 4
+        anchors.verticalCenter: parent.verticalCenter
+        x: view.grows ? 0
+           : view.panel && view.panel.align === 1 ? (view.width - width) / 2
+           : view.panel && view.panel.align === 2 ? view.width - width : 0
+        width: view.grows ? view.width : Math.min(implicitWidth, view.width)
+
+        Repeater {
+            model: view.pieces
+            delegate: Loader {
+                id: piece
+                required property var modelData
+                readonly property string name: modelData.name
+                objectName: "piece-" + name
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: name === "spacer"
+                sourceComponent: name === "spacer" ? spacer
+                                 : name === "pin-toggle" || name === "mini-toggle" ? toggle
+                                 : view.look === "traffic" ? traffic : flat
+                Component {
+                    id: spacer
+                    Item { implicitWidth: 0; implicitHeight: 24 }
+                }
+                Component {
+                    id: flat
+                    WindowButton { kind: piece.name }
+                }
+                Component {
+                    id: traffic
+                    TrafficLight { kind: piece.name }
+                }
+                Component {
+                    id: toggle
+                    Item {
+                        objectName: piece.name
+                        implicitWidth: 24
+                        implicitHeight: 24
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: toggleArea.containsMouse ? Theme.bgControlHover : "transparent"
+                        }
+                        Icon {
+                            objectName: "icon"
+                            anchors.centerIn: parent
+                            path: piece.modelData.icon
+                            size: 14
+                            color: Theme.token(piece.modelData.color)
+                        }
+                        MouseArea {
+                            id: toggleArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: view.panel.press(piece.name)
+                        }
+                        Tooltip { text: piece.modelData.tip; tipId: "" }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#include "panels/queue_widget/open_queue.h"
+
+#include <QWindow>
+
+#include <map>
+
+#include "dock/panel_registry.h"
+#include "dock/tree/tab_panel.h"
+#include "panel_api/panel/tab_hosts.h"
+#include "panel_api/windows/panel_windows.h"
+#include "panel_api/windows/window_ids.h"
+
+namespace zyv::panels::queue_widget {
+namespace {
+
+// The queue pop-out each window opened, by the window's id.
+std::map<panel_api::WindowId, panel_api::WindowId>& popouts() {
+    static std::map<panel_api::WindowId, panel_api::WindowId> map;
+    return map;
+}
+
+bool front_docked_queue(const panel_api::PanelContext& context) {
+    if (!context.tab_hosts) return false;
+    for (const auto& host : context.tab_hosts->live()) {
+        auto tabs = std::dynamic_pointer_cast<dock::TabPanel>(host);
+        if (!tabs) continue;
+        for (const auto& panel : tabs->panels())
+            if (panel && panel->panel_name() == "queue") {
+                tabs->activate_panel(panel);
+                return true;
+            }
+    }
+    return false;
+}
+
+}  // namespace
+
+QueueOpeners default_queue_openers() {
+    QueueOpeners o;
+    o.front_docked = front_docked_queue;
+    o.alive = [](panel_api::WindowId id) { return panel_api::window_by_id(id) != nullptr; };
+    o.activate = [](panel_api::WindowId id) {
+        if (QWindow* w = panel_api::window_by_id(id)) w->requestActivate();
+    };
+    o.pop_out = [](const panel_api::PanelContext& context) {
+        core::dock::PanelState state;
+        state.panel_name = "queue";
+        auto panel = dock::build_registered_panel("queue", {}, state, state.info);
+        return panel_api::pop_out_panel(std::move(panel), context);
+    };
+    return o;
+}
+
+void open_queue(const panel_api::PanelContext& context, bool force_window,
+                panel_api::WindowId current, const QueueOpeners& openers) {
+    if (!force_window && openers.front_docked && openers.front_docked(context)) return;
+    auto& map = popouts();
+    if (auto it = map.find(current); it != map.end()) {
+        if (openers.alive && openers.alive(it->second)) {
+            if (openers.activate) openers.activate(it->second);
+            return;
+        }
+        map.erase(it);
+    }
+    if (!openers.pop_out) return;
+    const panel_api::WindowId opened = openers.pop_out(context);
+    if (opened != panel_api::kNoWindow) map[current] = opened;
+}
+
+void open_queue(const panel_api::PanelContext& context, bool force_window,
+                panel_api::WindowId current) {
+    open_queue(context, force_window, current, default_queue_openers());
+}
+
+}  // namespace zyv::panels::queue_widget

@@ -1,0 +1,34 @@
+#pragma once
+// Bringing the play queue into view for a panel that has none: a docked
+// queue panel comes to the front of its tab group, else the queue's pop-out
+// window of the current window is activated, else a new one opens. UI
+// thread.
+
+#include <functional>
+#include <memory>
+
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
+
+namespace zyv::panels::queue_widget {
+
+/// The steps, each replaceable for tests.
+struct QueueOpeners {
+    /// Brings a docked "queue" panel to the front; false when none is docked.
+    std::function<bool(const panel_api::PanelContext&)> front_docked;
+    /// Whether a window is still open, and activating it.
+    std::function<bool(panel_api::WindowId)> alive;
+    std::function<void(panel_api::WindowId)> activate;
+    /// Opens a new queue panel in a pop-out window; kNoWindow when refused.
+    std::function<panel_api::WindowId(const panel_api::PanelContext&)> pop_out;
+};
+/// The program's own steps.
+QueueOpeners default_queue_openers();
+
+/// `force_window` skips the docked panel (the widget's `always_modal`).
+void open_queue(const panel_api::PanelContext& context, bool force_window,
+                panel_api::WindowId current, const QueueOpeners& openers);
+void open_queue(const panel_api::PanelContext& context, bool force_window,
+                panel_api::WindowId current);
+
+}  // namespace zyv::panels::queue_widget

@@ -1,0 +1,224 @@
+// On a real window system: a workspace window restores a layout holding a
+// menu panel, custom controls (play/pause, repeat and theme buttons), a
+// queue widget and window controls over a player on a memory output. A
+// click on play/pause plays and turns its icon; the menu is walked by keys
+// to Apply Workspace's package list; the queue badge counts the entries
+// after the playing one; the saved layout restores to the same dump.
+// Screenshots with design mode on and off under ZYV_SHOT_DIR.
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/actions/action_handlers.h"
+#include "app/actions/app_actions.h"
+#include "app/app_scene.h"
+#include "app/keymap/keymap.h"
+#include "app/workspace/workspace.h"
+#include "dock/tree/dock_area.h"
+#include "dock/tree/dock_dump.h"
+#include "dock/tree/stack_panel.h"
+#include "dock/tree/tab_panel.h"
+#include "panels/controls/controls_strip.h"
+#include "panels/menu/menu_panel.h"
+#include "panels/queue_widget/queue_widget_panel.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::workspace {
+namespace {
+
+namespace ct = panels::controls;
+
+bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeout_ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QQuickItem* named(QObject* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name)
+        if (auto* item = qobject_cast<QQuickItem*>(root)) return item;
+    if (auto* window = qobject_cast<QQuickWindow*>(root)) return named(window->contentItem(), name);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (QQuickItem* child : item->childItems())
+            if (auto* found = named(child, name)) return found;
+    return nullptr;
+}
+
+QPoint centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+core::dock::PanelState panel_node(const char* kind, core::Json config) {
+    return {kind, {}, core::dock::PanelPayload{std::move(config)}};
+}
+
+core::dock::PanelState tabs_of(core::dock::PanelState child) {
+    return {"TabPanel", {std::move(child)}, core::dock::TabsInfo{0}};
+}
+
+core::Json controls_config() {
+    ct::ControlsConfig c;
+    c.buttons = {
+        {1, "toggle_playback", "player.playback", ct::cases_for_state({}, "player.playback")},
+        {2, "cycle_loop", "player.repeat", ct::cases_for_state({}, "player.repeat")},
+        {3, "toggle_theme", "app.theme", ct::cases_for_state({}, "app.theme")}};
+    c.items = {std::uint64_t(1), std::uint64_t(2), ct::WellPiece::divider, std::uint64_t(3)};
+    return *core::config_to_json(c);
+}
+
+core::Json layout_dump() {
+    core::dock::DockAreaState state;
+    state.version = 1;
+    state.center = {
+        "StackPanel",
+        {tabs_of(panel_node("menu", core::Json::parse(R"({"align":"left"})"))),
+         tabs_of(panel_node("custom controls", controls_config())),
+         tabs_of(panel_node("queue widget", core::Json::object())),
+         tabs_of(panel_node(
+             "mini toggle",
+             core::Json::parse(
+                 R"({"items":["pin","minimize","maximize","close"],"align":"right"})")))},
+        core::dock::StackInfo{{0.25f, 0.25f, 0.25f, 0.25f}, 1, std::nullopt}};
+    return *core::dock::dock_area_state_serialize(state);
+}
+
+class ChromeWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_actions::register_app_actions();
+        app_actions::register_app_action_handlers();
+        keymap::init();
+        core::update_settings([](core::Settings& s) {
+            s.look = core::LookState{};
+            s.look.bundle.layouts = {
+                core::NamedLayout{"Chrome", layout_dump(), core::LayoutSize{640, 360}}};
+            s.look.bundle.primary_layout = "Chrome";
+            s.windows.placements.clear();
+        });
+        services::PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = dir / "library.db";
+        player = std::make_unique<services::Player>(std::move(env));
+        panel_api::PanelContext context;
+        context.player = player.get();
+        ws = new Workspace(LayoutChoice::named("Chrome"), context, {});
+        window = create_workspace_window(engine, ws);
+        ASSERT_NE(window, nullptr);
+        window->resize(640, 360);
+        window->show();
+        ASSERT_TRUE(wait_for([&] { return window->isExposed(); }));
+    }
+    void TearDown() override {
+        delete window;
+        core::set_design_mode(true);
+    }
+    void shot(const char* name) {
+        QCoreApplication::processEvents();
+        const auto grab = window->grabWindow();
+        ASSERT_FALSE(grab.isNull());
+        if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/" + name);
+    }
+    template <class T>
+    std::shared_ptr<T> find_panel(std::string_view kind) {
+        std::shared_ptr<T> found;
+        std::function<void(const dock::PanelPtr&)> walk = [&](const dock::PanelPtr& view) {
+            if (auto stack = std::dynamic_pointer_cast<dock::StackPanel>(view)) {
+                for (const auto& child : stack->stack_panel_children()) walk(child);
+            } else if (auto group = std::dynamic_pointer_cast<dock::TabPanel>(view)) {
+                for (const auto& p : group->panels()) walk(p);
+            } else if (view && view->panel_name() == kind) {
+                found = std::dynamic_pointer_cast<T>(view);
+            }
+        };
+        walk(ws->handles().root_stack);
+        return found;
+    }
+
+    playback::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    std::unique_ptr<services::Player> player;
+    QQmlApplicationEngine engine;
+    Workspace* ws = nullptr;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
+    std::vector<services::ItemKey> items;
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+        items.push_back(services::testing::local(services::testing::make_tone(dir, name, 20)));
+    player->start_engine(items, 0, true, {}, false, 0);
+    ASSERT_TRUE(wait_for([&] { return player->now_playing().has_value(); }, 15000));
+
+    auto* play = named(window, "custom-button-1");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(named(window, "custom-button-2"), nullptr);
+    ASSERT_NE(named(window, "custom-button-3"), nullptr);
+    auto icon = [&] {
+        auto* p = named(window, "custom-button-1");
+        auto* i = p ? named(p, "icon") : nullptr;
+        return i ? i->property("path").toString() : QString();
+    };
+    EXPECT_EQ(icon(), "icons/play.svg");
+    core::set_design_mode(false);
+    shot("chrome_paused.png");
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(play));
+    ASSERT_TRUE(wait_for([&] { return player->is_playing(); }, 10000));
+    ASSERT_TRUE(wait_for([&] { return icon() == "icons/pause.svg"; }));
+
+    auto queue = find_panel<panels::queue_widget::QueueWidgetPanel>("queue widget");
+    ASSERT_TRUE(queue);
+    EXPECT_TRUE(wait_for([&] { return queue->upcoming() == 2; })) << queue->upcoming();
+
+    auto menu = find_panel<panels::menu::MenuPanel>("menu");
+    ASSERT_TRUE(menu);
+    auto* button = named(window, "menu-button");
+    ASSERT_NE(button, nullptr);
+    auto* view = named(window, "menu-panel");
+    ASSERT_NE(view, nullptr);
+    view->forceActiveFocus();
+    // The pointer away from where the dropdown opens: a hover would move
+    // the cursor too.
+    QTest::mouseMove(window, QPoint(500, 300));
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_TRUE(menu->is_open());
+    for (int i = 0; i < 4; ++i) QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(menu->menu_cursor(), 4);
+    QTest::keyClick(window, Qt::Key_Right);  // the Workspace menu, on Apply Workspace
+    EXPECT_EQ(menu->open_menu(), 4);
+    EXPECT_EQ(menu->row_cursor(), 0);
+    QTest::keyClick(window, Qt::Key_Right);  // its package list
+    EXPECT_EQ(menu->open_item(), 0);
+    EXPECT_FALSE(menu->popup_rows().isEmpty());
+    EXPECT_EQ(menu->popup_cursor(), 0);
+    shot("chrome_menu.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(menu->is_open());
+
+    core::set_design_mode(true);
+    shot("chrome_design.png");
+
+    const std::string saved = dock::dock_dump_text(*ws->dock_area());
+    ASSERT_TRUE(dock::restore_dock_center(*ws->dock_area(), saved));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dock::dock_dump_text(*ws->dock_area()), saved);
+    EXPECT_NE(saved.find("\"window controls\""), std::string::npos);
+    EXPECT_EQ(saved.find("\"mini toggle\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zyv::workspace

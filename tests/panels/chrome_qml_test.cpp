@@ -1,0 +1,245 @@
+// The chrome panels' views offscreen, found by objectName: the strip's
+// looks follow the snapshot and a press runs the button's command; the
+// window pieces and the pin toggle; the queue badge; the menu walked by keys
+// and a row pressed. Screenshots under ZYV_SHOT_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "dock/kinds/panel_kinds.h"
+#include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/controls/controls_panel.h"
+#include "panels/menu/menu_panel.h"
+#include "panels/panels.h"
+#include "panels/queue_widget/queue_widget_panel.h"
+#include "panels/window_controls/window_controls_panel.h"
+
+namespace zyv::panels {
+namespace {
+
+class ChromeQml : public ::testing::Test {
+protected:
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w, int h) {
+        engine = std::make_unique<QQmlEngine>();
+        install_panels(*engine);
+        QString errors;
+        root = test::create_qml(
+            *engine,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
+                QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                "\n property alias panel: view.panel\n " + type +
+                " { id: view; anchors.fill: parent }\n}",
+            &errors);
+        EXPECT_TRUE(root) << errors.toStdString();
+        if (!root) return nullptr;
+        root->setProperty("panel", QVariant::fromValue<QObject*>(panel));
+        window = qobject_cast<QQuickWindow*>(root.get());
+        window->show();
+        EXPECT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+        return window->contentItem();
+    }
+    QPoint centre(QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void shot(const char* name) {
+        const auto grab = window->grabWindow();
+        ASSERT_FALSE(grab.isNull());
+        if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/" + name);
+    }
+    QString icon_of(QQuickItem* item) {
+        auto* icon = test::find_named(item, "icon");
+        return icon ? icon->property("path").toString() : QString();
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(ChromeQml, StripFollowsTheSnapshotAndRunsItsCommand) {
+    using namespace controls;
+    panel_kit::install_keymap_rows(
+        {{"toggle_playback", "toggle_playback", false}, {"toggle_theme", "toggle_theme", false}});
+    ControlsConfig config;
+    config.buttons = {
+        {5,
+         "toggle_playback",
+         "player.playback",
+         {{"playing", "icons/pause.svg", "text", ""}, {"paused", "icons/play.svg", "text", ""}}},
+        {18446744073709551615ull,
+         "toggle_theme",
+         "app.theme",
+         {{"dark", "icons/moon.svg", "text", ""}, {"light", "icons/sun.svg", "accent", ""}}}};
+    config.items = {std::uint64_t(5), WellPiece::spacer, std::uint64_t(18446744073709551615ull)};
+    auto panel = std::make_shared<ControlsPanel>(*dock::find_panel_kind("custom controls"),
+                                                 panel_api::PanelContext{}, config);
+    StateSnapshot snapshot;
+    std::vector<std::string> ran;
+    panel->set_snapshot_source([&] { return snapshot; });
+    panel->set_action_runner([&](std::string_view a, QQuickItem* item) {
+        EXPECT_NE(item, nullptr);
+        ran.emplace_back(a);
+        snapshot.playing = true;
+        panel->refresh();
+        return true;
+    });
+    ASSERT_TRUE(show("ControlsPanel", panel.get(), 300, 40));
+    auto* play = test::find_named(window, "custom-button-5");
+    auto* theme = test::find_named(window, "custom-button-18446744073709551615");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(icon_of(play), "icons/play.svg");
+    EXPECT_EQ(icon_of(theme), "icons/moon.svg");
+    EXPECT_GT(theme->mapToScene({0, 0}).x(), 200);  // the spacer pushed it to the end
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(play));
+    EXPECT_EQ(ran, (std::vector<std::string>{"toggle_playback"}));
+    play = test::find_named(window, "custom-button-5");
+    ASSERT_TRUE(test::wait_until([&] { return icon_of(play) == "icons/pause.svg"; }));
+    shot("controls.png");
+}
+
+TEST_F(ChromeQml, NewStripShowsOnlyThePlaceholder) {
+    auto panel = std::make_shared<controls::ControlsPanel>(
+        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{},
+        controls::ControlsConfig{});
+    int opened = 0;
+    panel->set_settings_opener([&] { ++opened; });
+    ASSERT_TRUE(show("ControlsPanel", panel.get(), 200, 40));
+    auto* empty = test::find_named(window, "custom-button-empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(icon_of(empty), "icons/square-dashed.svg");
+    // Centred by default.
+    EXPECT_NEAR(empty->mapToScene({empty->width() / 2, 0}).x(), 100, 1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(empty));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ChromeQml, WindowPiecesAndThePin) {
+    WindowFacts facts;
+    facts.workspace = true;
+    facts.mini_layout = "Mini";
+    facts.active_layout = "Main";
+    int pins = 0;
+    WindowHooks hooks;
+    hooks.facts = [&] { return facts; };
+    hooks.toggle_pin = [&] {
+        ++pins;
+        facts.pinned = !facts.pinned;
+    };
+    auto config = window_controls::window_controls_default();
+    config.items.insert(config.items.begin(),
+                        {core::WindowControl::pin, core::WindowControl::mini});
+    config.align = core::Align::right;
+    auto panel = std::make_shared<window_controls::WindowControlsPanel>(
+        *dock::find_panel_kind("window controls"), panel_api::PanelContext{}, config, hooks);
+    ASSERT_TRUE(show("WindowControlsPanel", panel.get(), 300, 24));
+    for (const char* name : {"piece-pin-toggle", "piece-mini-toggle", "piece-minimize",
+                             "piece-maximize", "piece-close"})
+        EXPECT_NE(test::find_named(window, name), nullptr) << name;
+    auto* pin = test::find_named(window, "pin-toggle");
+    ASSERT_NE(pin, nullptr);
+    auto* close = test::find_named(window, "piece-close");
+    EXPECT_NEAR(close->mapToScene({close->width(), 0}).x(), 300, 1);
+    auto colour = [&] {
+        auto* p = test::find_named(window, "pin-toggle");
+        auto* drawn = p ? test::find_named(p, "icon") : nullptr;
+        return drawn ? drawn->property("color").value<QColor>() : QColor();
+    };
+    const QColor muted = colour();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(pin));
+    EXPECT_EQ(pins, 1);
+    EXPECT_EQ(panel->pieces()[0].toMap()["color"].toString(), "accent");
+    ASSERT_TRUE(test::wait_until([&] { return colour().isValid() && colour() != muted; }));
+    shot("window_controls.png");
+}
+
+TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
+    auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
+        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},
+        queue_widget::QueueWidgetConfig{});
+    ASSERT_TRUE(show("QueueWidgetPanel", panel.get(), 64, 24));
+    auto* badge = test::find_named(window, "badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+    panel->refresh({1, 3, 7});
+    ASSERT_TRUE(test::wait_until([&] { return badge->isVisible(); }));
+    bool seven = false;
+    for (auto* t : badge->childItems()) seven |= t->property("text").toString() == "7";
+    EXPECT_TRUE(seven);
+    auto* card = test::find_named(window, "queue-tooltip");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseMove(window, QPoint(1, 1));
+    test::wait_until([] { return false; }, 50);
+    EXPECT_FALSE(card->isVisible());
+    QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
+    EXPECT_TRUE(test::wait_until([&] { return card->isVisible(); }));
+    EXPECT_LE(card->width(), 280);
+    QTest::mouseMove(window, QPoint(1, 1));
+    panel->refresh({2, 3, 0});  // nothing upcoming: no card, no badge
+    QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
+    test::wait_until([] { return false; }, 50);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_FALSE(badge->isVisible());
+    int clicks = 0;
+    panel->set_clicker([&](const panel_api::PanelContext&, bool) { ++clicks; });
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "queue-widget")));
+    EXPECT_EQ(clicks, 1);
+    shot("queue_widget.png");
+}
+
+TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
+    std::vector<std::string> log;
+    menu::MenuRowSource source;
+    source.menu = [&](std::size_t m) {
+        std::vector<menu::MenuPanelRow> rows;
+        for (std::size_t i = 0; i < 3; ++i) {
+            menu::MenuPanelRow r;
+            r.label = "Row " + std::to_string(m) + "." + std::to_string(i);
+            r.object_name = "menu-entry-" + std::to_string(i);
+            r.item = i;
+            r.run = [&log, label = r.label] { log.push_back(label); };
+            rows.push_back(std::move(r));
+        }
+        return rows;
+    };
+    auto panel = std::make_shared<menu::MenuPanel>(
+        *dock::find_panel_kind("menu"), panel_api::PanelContext{}, menu::MenuConfig{},
+        std::make_shared<const menu::MenuRowSource>(source));
+    ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400));
+    auto* view = test::find_named(window, "menu-panel");
+    ASSERT_NE(view, nullptr);
+    view->forceActiveFocus();
+    auto* dropdown = test::find_named(window, "menu-dropdown");
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_FALSE(panel->is_open());
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_TRUE(panel->is_open());
+    EXPECT_TRUE(dropdown->isVisible());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(panel->open_menu(), 1);
+    EXPECT_EQ(panel->row_cursor(), 0);
+    shot("menu.png");
+    auto* level1 = test::find_named(window, "menu-level-1");
+    ASSERT_NE(level1, nullptr);
+    auto* third = test::find_named(level1, "menu-entry-2");
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(third));
+    EXPECT_EQ(log, (std::vector<std::string>{"Row 1.2"}));
+    EXPECT_FALSE(panel->is_open());
+
+    // The mouse opens it at the pointer; a press beside it closes it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "menu-button")));
+    ASSERT_TRUE(panel->is_open());
+    EXPECT_NEAR(panel->anchor_x(), centre(test::find_named(window, "menu-button")).x(), 1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(580, 20));
+    EXPECT_FALSE(panel->is_open());
+    EXPECT_TRUE(log.size() == 1);
+}
+
+}  // namespace
+}  // namespace zyv::panels
