@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/app_scene.h"
+#include "app/integrations/tray/tray.h"
 #include "app/startup/design_state.h"
 #include "app/startup/display_session.h"
 #include "app/startup/gpu_restart.h"
@@ -30,6 +31,7 @@
 #include "app/startup/launch_args.h"
 #include "app/startup/window_placement.h"
 #include "base/log.h"
+#include "services/player/player.h"
 #include "core/settings/paths.h"
 #include "panel_api/windows/launch_delivery.h"
 #include "panel_api/windows/window_ids.h"
@@ -94,11 +96,14 @@ void follow_closing(QQuickWindow* window) {
         for (const auto& w : main_windows())
             others = others || (w && w != window && w->isVisible());
         if (others) return;
-        if (core::quit_to_tray()) {
+        // Without a running tray nothing could bring a window back.
+        auto* services = workspace::current_workspace_services();
+        if (core::quit_to_tray() && integrations::tray::tray_running() && services) {
             // On its way out the workspace stores the window, so the next main
             // window opens where this one was.
             store_main_window_state(state);
             keep_main_window_state(KeptMainWindow{state});
+            integrations::tray::keep_tray_context(services->context(), state);
             g_kept_running = true;
             QGuiApplication::setQuitOnLastWindowClosed(false);
         } else if (g_kept_running) {
@@ -204,6 +209,12 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     else
         window->show();
     watch_gpu_loss(window);
+    // While a main window is open, the tray's Play/Pause follows the player.
+    if (services::Player* player = services.context().player.data())
+        QObject::connect(player, &services::Player::changed, window, [player] {
+            integrations::tray::push_tray_state(player->now_playing().has_value(),
+                                                player->is_playing());
+        });
     main_windows().emplace_back(window);
     if (g_kept_running) {
         g_kept_running = false;
@@ -223,6 +234,13 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
         QQmlApplicationEngine* e = &engine;
         workspace::set_main_window_opener([e](workspace::LayoutChoice next) {
             if (!open_main_window(*e, std::move(next), std::nullopt, std::nullopt)) {
+                std::fprintf(stderr, "failed to open the main window\n");
+                std::exit(1);
+            }
+        });
+        integrations::tray::set_tray_window_opener([e](std::optional<core::WindowState> state) {
+            if (state) keep_main_window_state(KeptMainWindow{*state});
+            if (!show_or_open_main_window(*e)) {
                 std::fprintf(stderr, "failed to open the main window\n");
                 std::exit(1);
             }

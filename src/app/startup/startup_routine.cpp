@@ -16,6 +16,7 @@
 #include "app/startup/builtin_shaders.h"
 #include "app/startup/desktop_integration.h"
 #include "app/startup/display_session.h"
+#include "app/integrations/tray/tray.h"
 #include "app/startup/later_services.h"
 #include "app/startup/live_push.h"
 #include "app/startup/main_window.h"
@@ -107,7 +108,7 @@ bool StartupRoutine::run() {
     record_os_appearance();
     push_live_settings(settings);
     later::select_acoustic_model(settings);
-    later::start_tray();
+    integrations::tray::sync_tray();
     later::push_provider_switches(settings);
     later::open_saved_sources(settings);
     refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
