@@ -1,0 +1,151 @@
+#pragma once
+// What the desktop peer tests share: a private session bus for the test
+// binary (set before anything connects, as the bus library reads the address
+// once), a player on a memory output drained at real speed, outside programs
+// run while the event loop keeps serving, and a watcher of bus traffic.
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "core/temp_home.h"
+#include "playback/audio_fixtures.h"
+#include "playback/output/memory_output.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::integrations::testing {
+
+using namespace std::chrono_literals;
+using services::testing::wait_until;
+
+/// One `dbus-daemon --session` for this binary, the session bus of everything
+/// in it from the first call on.
+inline const std::string& private_bus() {
+    static const std::string address = [] {
+        FILE* out = popen("exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>/dev/null", "r");
+        char line[512];
+        if (!out || !fgets(line, sizeof line, out)) std::abort();
+        std::string a = line;
+        a.pop_back();
+        if (!fgets(line, sizeof line, out)) std::abort();
+        static pid_t daemon = pid_t(std::atoi(line));
+        std::atexit([] { ::kill(daemon, SIGTERM); });
+        setenv("DBUS_SESSION_BUS_ADDRESS", a.c_str(), 1);
+        return a;
+    }();
+    return address;
+}
+
+/// Renders the engine's ring at the speed of a sound card, so positions
+/// move in real time.
+class RealTimePump final : public playback::OutputStream {
+public:
+    explicit RealTimePump(std::unique_ptr<playback::MemoryOutput> memory) : memory_(std::move(memory)) {
+        thread_ = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                memory_->pump(441);
+                memory_->take_rendered();
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+    ~RealTimePump() override {
+        thread_.request_stop();
+        thread_.join();
+    }
+
+private:
+    std::unique_ptr<playback::MemoryOutput> memory_;
+    std::jthread thread_;
+};
+
+inline services::OutputOpener real_time_output() {
+    return [](const playback::OutputRequest& request, std::shared_ptr<playback::EngineShared> shared)
+               -> base::Result<playback::AudioOutput> {
+        auto memory = std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
+        auto out = memory->take_output();
+        out.stream = std::make_unique<RealTimePump>(std::move(memory));
+        return out;
+    };
+}
+
+/// Titles of the tracks by file name, as the catalogue would give them.
+class NamedTracks final : public services::PlayerCatalog {
+public:
+    std::map<std::string, services::PlayerTrack> tracks;
+    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
+        const std::vector<services::TrackId>&) override {
+        return std::vector<services::ItemKey>{};
+    }
+    std::vector<services::TrackId> projection_tracks() override { return {}; }
+    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+        auto it = tracks.find(std::filesystem::path(item.path).filename().string());
+        if (it == tracks.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+/// Runs `program` with `args` to its end while the event loop keeps going;
+/// its standard output, trimmed.
+inline std::string run_peer(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!wait_until([&] { return process.state() == QProcess::NotRunning; }, 15000ms)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not end";
+    }
+    return process.readAllStandardOutput().trimmed().toStdString();
+}
+
+/// `dbus-monitor` recording every message sent by the given unique names.
+class BusMonitor {
+public:
+    explicit BusMonitor(const std::vector<std::string>& senders) {
+        QStringList args{QStringLiteral("--session")};
+        for (const auto& s : senders) args << QStringLiteral("sender='%1'").arg(QString::fromStdString(s));
+        process_.start(QStringLiteral("dbus-monitor"), args);
+        process_.waitForStarted();
+        // Give the monitor time to take its place before anything is sent.
+        wait_until([] { return false; }, 700ms);
+        process_.readAllStandardOutput();
+    }
+    ~BusMonitor() {
+        process_.terminate();
+        process_.waitForFinished(2000);
+    }
+    /// Everything recorded so far.
+    const std::string& read() {
+        seen_ += process_.readAllStandardOutput().toStdString();
+        return seen_;
+    }
+    /// Message headers recorded so far, optionally those naming `member`.
+    int count(const std::string& member = {}) {
+        std::istringstream lines(read());
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const bool header = line.starts_with("signal ") || line.starts_with("method call ") ||
+                                line.starts_with("method return ") || line.starts_with("error ");
+            if (header && (member.empty() || line.find("member=" + member) != std::string::npos)) ++n;
+        }
+        return n;
+    }
+
+private:
+    QProcess process_;
+    std::string seen_;
+};
+
+}  // namespace zyv::integrations::testing
