@@ -99,6 +99,13 @@ public:
 
 /// Runs `program` with `args` to its end while the event loop keeps going;
 /// its standard output, trimmed.
+/// "sender='name'" for each name.
+inline std::vector<std::string> from_senders(std::initializer_list<std::string> names) {
+    std::vector<std::string> out;
+    for (const auto& n : names) out.push_back("sender='" + n + "'");
+    return out;
+}
+
 inline std::string run_peer(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
@@ -110,12 +117,12 @@ inline std::string run_peer(const QString& program, const QStringList& args) {
     return process.readAllStandardOutput().trimmed().toStdString();
 }
 
-/// `dbus-monitor` recording every message sent by the given unique names.
+/// `dbus-monitor` recording every message that matches one of `rules`.
 class BusMonitor {
 public:
-    explicit BusMonitor(const std::vector<std::string>& senders) {
+    explicit BusMonitor(const std::vector<std::string>& rules) {
         QStringList args{QStringLiteral("--session")};
-        for (const auto& s : senders) args << QStringLiteral("sender='%1'").arg(QString::fromStdString(s));
+        for (const auto& r : rules) args << QString::fromStdString(r);
         process_.start(QStringLiteral("dbus-monitor"), args);
         process_.waitForStarted();
         // Give the monitor time to take its place before anything is sent.
@@ -141,6 +148,25 @@ public:
             if (header && (member.empty() || line.find("member=" + member) != std::string::npos)) ++n;
         }
         return n;
+    }
+
+    /// The launcher `Update`s recorded so far: (progress, visible) each.
+    std::vector<std::pair<double, bool>> launcher_updates() {
+        std::vector<std::pair<double, bool>> out;
+        std::istringstream lines(read());
+        std::string key;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("signal ") && line.find("member=Update") != std::string::npos)
+                out.emplace_back(-1.0, false);
+            if (out.empty()) continue;
+            if (line.find("string \"progress\"") != std::string::npos) key = "progress";
+            else if (line.find("string \"progress-visible\"") != std::string::npos) key = "visible";
+            else if (auto at = line.find("double "); at != std::string::npos && key == "progress")
+                out.back().first = std::stod(line.substr(at + 7));
+            else if (line.find("boolean ") != std::string::npos && key == "visible")
+                out.back().second = line.find("boolean true") != std::string::npos;
+        }
+        return out;
     }
 
 private:

@@ -163,7 +163,7 @@ TEST_F(MediaPeer, EachControlReachesThePlayer) {
     EXPECT_TRUE(player->is_playing());
 
     {
-        BusMonitor monitor({session->controls().unique_name()});
+        BusMonitor monitor(from_senders({session->controls().unique_name()}));
         playerctl({QStringLiteral("position"), QStringLiteral("8")});
         ASSERT_TRUE(wait_until([&] { return position() >= 8 && position() < 9.5; })) << position();
         // The jump is announced, since peers extrapolate the position.
