@@ -261,6 +261,7 @@ void SniService::shut_down(std::unique_ptr<SniService> service, bool wait) {
     if (!service) return;
     if (wait) {
         close_served(*service->served_);
+        service->served_.reset();
         return;
     }
     // Off the UI thread: the desktop may be slow to let the name go.
