@@ -79,7 +79,7 @@ void MediaSession::publish_now_playing() {
     const double position = np ? np->position : 0;
     // Peers read the position itself, so it follows every tick without a message.
     controls_->set_current_position(std::isfinite(position) && position > 0 ? position : 0);
-    if (auto send = status_.next(state, position, StatusGate::Clock::now()))
+    if (auto send = status_.next(state, position, StatusGate::coarse_now()))
         (void)controls_->set_playback(send->state, send->position, send->jumped);
 }
 

@@ -3,12 +3,21 @@
 #include <cmath>
 #include <filesystem>
 
+#include <time.h>
+
 namespace zyv::integrations::media_controls {
 
 bool same_identity(const std::optional<MediaIdentity>& a, const std::optional<MediaIdentity>& b) {
     if (!a || !b) return !a && !b;
-    return a->sub_track == b->sub_track && a->source == b->source &&
-           std::filesystem::path(a->path) == std::filesystem::path(b->path);
+    if (a->sub_track != b->sub_track || a->source != b->source) return false;
+    // Byte-equal paths are the common case on every notification.
+    return a->path == b->path || std::filesystem::path(a->path) == std::filesystem::path(b->path);
+}
+
+StatusGate::Clock::time_point StatusGate::coarse_now() noexcept {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return Clock::time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
 }
 
 std::optional<StatusToSend> StatusGate::next(MediaState state, double position,

@@ -33,6 +33,9 @@ struct StatusToSend {
 class StatusGate {
 public:
     using Clock = std::chrono::steady_clock;
+    /// The monotonic clock at a few milliseconds' resolution, which is ample
+    /// against the one-second jump and cheaper to read on every notification.
+    static Clock::time_point coarse_now() noexcept;
     /// The status to send for `state` at `position` seconds (a NaN counts as
     /// 0; negative becomes 0), or none when peers already have it. Records
     /// what it returns as sent at `now`.
