@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "app/integrations/private_bus.h"
 #include "core/temp_home.h"
 #include "playback/audio_fixtures.h"
 #include "playback/output/memory_output.h"
@@ -29,24 +30,6 @@ namespace zyv::integrations::testing {
 
 using namespace std::chrono_literals;
 using services::testing::wait_until;
-
-/// One `dbus-daemon --session` for this binary, the session bus of everything
-/// in it from the first call on.
-inline const std::string& private_bus() {
-    static const std::string address = [] {
-        FILE* out = popen("exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>/dev/null", "r");
-        char line[512];
-        if (!out || !fgets(line, sizeof line, out)) std::abort();
-        std::string a = line;
-        a.pop_back();
-        if (!fgets(line, sizeof line, out)) std::abort();
-        static pid_t daemon = pid_t(std::atoi(line));
-        std::atexit([] { ::kill(daemon, SIGTERM); });
-        setenv("DBUS_SESSION_BUS_ADDRESS", a.c_str(), 1);
-        return a;
-    }();
-    return address;
-}
 
 /// Renders the engine's ring at the speed of a sound card, so positions
 /// move in real time.

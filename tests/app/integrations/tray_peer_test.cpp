@@ -19,6 +19,7 @@
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "desktop_peers.h"
+#include "sni_watcher.h"
 #include "i18n/locales.h"
 
 namespace zyv::integrations::tray {
@@ -29,62 +30,6 @@ using services::testing::local;
 using services::testing::make_tone;
 
 const std::string& kBus = private_bus();
-constexpr auto kWatcher = "org.kde.StatusNotifierWatcher";
-
-QDBusConnection peer() {
-    static QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "tray-peer");
-    return bus;
-}
-
-/// The watcher stand-in: dbusmock owning the watcher's name, with the one
-/// method and property the item needs.
-class Watcher {
-public:
-    explicit Watcher(bool host) {
-        process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
-                        QString::fromLatin1(kWatcher), QStringLiteral("/StatusNotifierWatcher"),
-                        QString::fromLatin1(kWatcher)});
-        EXPECT_TRUE(wait_until([] { return peer().interface()->isServiceRegistered(kWatcher).value(); },
-                               10000ms));
-        mock().call(QStringLiteral("AddProperty"), QString::fromLatin1(kWatcher),
-                    QStringLiteral("IsStatusNotifierHostRegistered"),
-                    QVariant::fromValue(QDBusVariant(host)));
-        mock().call(QStringLiteral("AddMethod"), QString::fromLatin1(kWatcher),
-                    QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"), QString(), QString());
-    }
-    ~Watcher() {
-        process_.terminate();
-        process_.waitForFinished(3000);
-        wait_until([] { return !peer().interface()->isServiceRegistered(kWatcher).value(); }, 3000ms);
-    }
-    /// The names the item registered with, in order.
-    std::vector<std::string> registered() {
-        QDBusMessage reply = mock().call(QStringLiteral("GetMethodCalls"),
-                                         QStringLiteral("RegisterStatusNotifierItem"));
-        std::vector<std::string> out;
-        if (reply.arguments().isEmpty()) return out;
-        const QDBusArgument calls = reply.arguments().at(0).value<QDBusArgument>();
-        calls.beginArray();
-        while (!calls.atEnd()) {
-            calls.beginStructure();
-            qulonglong when = 0;
-            QVariantList args;
-            calls >> when >> args;
-            calls.endStructure();
-            out.push_back(args.value(0).toString().toStdString());
-        }
-        calls.endArray();
-        return out;
-    }
-
-private:
-    QDBusInterface mock() {
-        return QDBusInterface(QString::fromLatin1(kWatcher), QStringLiteral("/StatusNotifierWatcher"),
-                              QStringLiteral("org.freedesktop.DBus.Mock"), peer());
-    }
-    QProcess process_;
-};
 
 QVariant item_property(const char* name) {
     QDBusInterface props(QString::fromStdString(tray_service_name()), QStringLiteral("/StatusNotifierItem"),
