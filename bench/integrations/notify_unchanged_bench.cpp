@@ -30,7 +30,8 @@ namespace mc = zyv::integrations::media_controls;
 // Drains the engine's ring at the pace of a sound card.
 class Pump final : public zyv::playback::OutputStream {
 public:
-    explicit Pump(std::unique_ptr<zyv::playback::MemoryOutput> memory) : memory_(std::move(memory)) {
+    explicit Pump(std::unique_ptr<zyv::playback::MemoryOutput> memory)
+        : memory_(std::move(memory)) {
         thread_ = std::jthread([this](std::stop_token stop) {
             while (!stop.stop_requested()) {
                 memory_->pump(441);
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
         env.open_output = [](const zyv::playback::OutputRequest& request,
                              std::shared_ptr<zyv::playback::EngineShared> shared)
             -> zyv::base::Result<zyv::playback::AudioOutput> {
-            auto memory = std::make_unique<zyv::playback::MemoryOutput>(shared, request.rate.value_or(44100));
+            auto memory =
+                std::make_unique<zyv::playback::MemoryOutput>(shared, request.rate.value_or(44100));
             auto out = memory->take_output();
             out.stream = std::make_unique<Pump>(std::move(memory));
             return out;
@@ -125,11 +127,12 @@ int main(int argc, char** argv) {
                 zyv::integrations::tray::push_tray_state(player.now_playing().has_value(),
                                                          player.is_playing());
             });
-            std::printf("integrations/notify_unchanged: %.1f ns ratio %.4f vs player poll step\n", ours,
-                        ours / poll);
+            std::printf("integrations/notify_unchanged: %.1f ns ratio %.4f vs player poll step\n",
+                        ours, ours / poll);
         }
     }
     std::error_code ec;
-    if (std::strncmp(pattern, "/tmp/zyv-bench-integrations-", 28) == 0) std::filesystem::remove_all(dir, ec);
+    if (std::strncmp(pattern, "/tmp/zyv-bench-integrations-", 28) == 0)
+        std::filesystem::remove_all(dir, ec);
     return result;
 }

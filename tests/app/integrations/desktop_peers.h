@@ -35,7 +35,8 @@ using services::testing::wait_until;
 /// move in real time.
 class RealTimePump final : public playback::OutputStream {
 public:
-    explicit RealTimePump(std::unique_ptr<playback::MemoryOutput> memory) : memory_(std::move(memory)) {
+    explicit RealTimePump(std::unique_ptr<playback::MemoryOutput> memory)
+        : memory_(std::move(memory)) {
         thread_ = std::jthread([this](std::stop_token stop) {
             while (!stop.stop_requested()) {
                 memory_->pump(441);
@@ -55,13 +56,15 @@ private:
 };
 
 inline services::OutputOpener real_time_output() {
-    return [](const playback::OutputRequest& request, std::shared_ptr<playback::EngineShared> shared)
-               -> base::Result<playback::AudioOutput> {
-        auto memory = std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
-        auto out = memory->take_output();
-        out.stream = std::make_unique<RealTimePump>(std::move(memory));
-        return out;
-    };
+    return
+        [](const playback::OutputRequest& request,
+           std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
+            auto memory =
+                std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
+            auto out = memory->take_output();
+            out.stream = std::make_unique<RealTimePump>(std::move(memory));
+            return out;
+        };
 }
 
 /// Titles of the tracks by file name, as the catalogue would give them.
@@ -73,7 +76,8 @@ public:
         return std::vector<services::ItemKey>{};
     }
     std::vector<services::TrackId> projection_tracks() override { return {}; }
-    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+    std::optional<services::PlayerTrack> catalog_read_track(
+        const services::ItemKey& item) override {
         auto it = tracks.find(std::filesystem::path(item.path).filename().string());
         if (it == tracks.end()) return std::nullopt;
         return it->second;
@@ -128,7 +132,8 @@ public:
         for (std::string line; std::getline(lines, line);) {
             const bool header = line.starts_with("signal ") || line.starts_with("method call ") ||
                                 line.starts_with("method return ") || line.starts_with("error ");
-            if (header && (member.empty() || line.find("member=" + member) != std::string::npos)) ++n;
+            if (header && (member.empty() || line.find("member=" + member) != std::string::npos))
+                ++n;
         }
         return n;
     }
@@ -142,8 +147,10 @@ public:
             if (line.starts_with("signal ") && line.find("member=Update") != std::string::npos)
                 out.emplace_back(-1.0, false);
             if (out.empty()) continue;
-            if (line.find("string \"progress\"") != std::string::npos) key = "progress";
-            else if (line.find("string \"progress-visible\"") != std::string::npos) key = "visible";
+            if (line.find("string \"progress\"") != std::string::npos)
+                key = "progress";
+            else if (line.find("string \"progress-visible\"") != std::string::npos)
+                key = "visible";
             else if (auto at = line.find("double "); at != std::string::npos && key == "progress")
                 out.back().first = std::stod(line.substr(at + 7));
             else if (line.find("boolean ") != std::string::npos && key == "visible")

@@ -10,14 +10,16 @@ namespace zyv::integrations::taskbar {
 namespace {
 
 using namespace integrations::testing;
+using services::passes::pass_status_slots;
 using services::passes::PassKind;
 using services::passes::PassStatus;
-using services::passes::pass_status_slots;
 
 const std::string& kBus = private_bus();
 
 std::vector<std::string> launcher_rules() {
-    return {"type='signal',interface='com.canonical.Unity.LauncherEntry',path='/com/canonical/unity/launcherentry/zyv'"};
+    return {
+        "type='signal',interface='com.canonical.Unity.LauncherEntry',path='/com/canonical/unity/"
+        "launcherentry/zyv'"};
 }
 
 std::shared_ptr<PassStatus> run_pass(PassKind kind, std::uint64_t done, std::uint64_t total) {
@@ -43,7 +45,8 @@ TEST(LauncherPeer, ABarMovesInWholePercentsThenHidesOnceAndTheTickerStops) {
     BusMonitor monitor(launcher_rules());
     auto status = run_pass(PassKind::replaygain, 3, 7);
     ensure_ticking();
-    ASSERT_TRUE(wait_until([&] { return monitor.launcher_updates().size() == 1; }, 3000ms)) << monitor.read();
+    ASSERT_TRUE(wait_until([&] { return monitor.launcher_updates().size() == 1; }, 3000ms))
+        << monitor.read();
     EXPECT_EQ(monitor.launcher_updates()[0], (std::pair<double, bool>{0.42, true}));
     // The same whole percent from other counts sends nothing.
     status->total = 700;

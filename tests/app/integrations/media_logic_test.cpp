@@ -65,7 +65,8 @@ void run(const char* name, std::initializer_list<Step> steps) {
         if (out) {
             EXPECT_EQ(out->state, s.state) << name << " step " << i;
             EXPECT_EQ(out->jumped, s.jumped) << name << " step " << i;
-            EXPECT_DOUBLE_EQ(out->position, s.state == MediaState::Nothing ? 0 : std::max(0.0, s.position))
+            EXPECT_DOUBLE_EQ(out->position,
+                             s.state == MediaState::Nothing ? 0 : std::max(0.0, s.position))
                 << name << " step " << i;
         }
         ++i;
@@ -74,23 +75,29 @@ void run(const char* name, std::initializer_list<Step> steps) {
 
 TEST(MediaStatus, SendsOnlyOnStateChangesJumpsOfMoreThanASecondOrWhenForced) {
     using S = MediaState;
-    run("steady playback",
-        {{0ms, S::Playing, 0.0, true}, {16ms, S::Playing, 0.016, false}, {500ms, S::Playing, 0.516, false},
-         {5000ms, S::Playing, 5.516, false}});
-    run("a seek of three seconds",
-        {{0ms, S::Playing, 10.0, true}, {100ms, S::Playing, 13.1, true, true}, {100ms, S::Playing, 13.2, false}});
-    run("a drift of exactly one second",
-        {{0ms, S::Playing, 10.0, true}, {1000ms, S::Playing, 12.0, false}, {0ms, S::Playing, 13.001, true, true}});
-    run("paused positions do not advance",
-        {{0ms, S::Paused, 4.0, true}, {3000ms, S::Paused, 4.0, false}, {0ms, S::Paused, 5.5, true, true}});
-    run("pause then play",
-        {{0ms, S::Playing, 1.0, true}, {1000ms, S::Paused, 2.0, true}, {2000ms, S::Playing, 2.0, true},
-         {16ms, S::Playing, 2.016, false}});
+    run("steady playback", {{0ms, S::Playing, 0.0, true},
+                            {16ms, S::Playing, 0.016, false},
+                            {500ms, S::Playing, 0.516, false},
+                            {5000ms, S::Playing, 5.516, false}});
+    run("a seek of three seconds", {{0ms, S::Playing, 10.0, true},
+                                    {100ms, S::Playing, 13.1, true, true},
+                                    {100ms, S::Playing, 13.2, false}});
+    run("a drift of exactly one second", {{0ms, S::Playing, 10.0, true},
+                                          {1000ms, S::Playing, 12.0, false},
+                                          {0ms, S::Playing, 13.001, true, true}});
+    run("paused positions do not advance", {{0ms, S::Paused, 4.0, true},
+                                            {3000ms, S::Paused, 4.0, false},
+                                            {0ms, S::Paused, 5.5, true, true}});
+    run("pause then play", {{0ms, S::Playing, 1.0, true},
+                            {1000ms, S::Paused, 2.0, true},
+                            {2000ms, S::Playing, 2.0, true},
+                            {16ms, S::Playing, 2.016, false}});
     run("queue emptied",
         {{0ms, S::Playing, 1.0, true}, {16ms, S::Nothing, 0, true}, {16ms, S::Nothing, 0, false}});
     run("nothing at first sends nothing", {{0ms, S::Nothing, 0, false}});
     run("a bad position counts as 0",
-        {{0ms, S::Paused, std::numeric_limits<double>::quiet_NaN(), true}, {0ms, S::Paused, -3.0, false}});
+        {{0ms, S::Paused, std::numeric_limits<double>::quiet_NaN(), true},
+         {0ms, S::Paused, -3.0, false}});
 }
 
 TEST(MediaStatus, DirtySendsOnceEvenWhenNothingChanged) {
@@ -125,12 +132,13 @@ TEST(MediaTitle, RecordTitleElseTheLocalFileNameWithoutItsLastExtension) {
         {"", "subsonic", "/m/track.mp3", ""},
         {"Stream", "radio", "http://x/y.mp3", "Stream"},
     };
-    for (const auto& c : cases) EXPECT_EQ(media_title(c.title, c.source, c.path), c.shown) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(media_title(c.title, c.source, c.path), c.shown) << c.path;
 }
 
 TEST(NowPlayingArt, NamesTheFileByTheHashOfThePathAndItsType) {
     const std::pair<const char*, const char*> types[] = {
-        {"image/jpeg", "jpg"}, {"image/jpg", "jpg"}, {"image/png", "png"}, {"image/gif", "gif"},
+        {"image/jpeg", "jpg"}, {"image/jpg", "jpg"},   {"image/png", "png"},  {"image/gif", "gif"},
         {"image/bmp", "bmp"},  {"image/webp", "webp"}, {"image/tiff", "img"}, {"", "img"}};
     for (auto [mime, ext] : types) EXPECT_EQ(art_extension(mime), ext) << mime;
     // FNV-1a of the empty text is its offset basis; of "a" a known value.
@@ -150,7 +158,8 @@ TEST(NowPlayingArt, LeavesExactlyTheNewFileInTheFolder) {
     auto second = write_now_playing_art(folder, "/m/b flac#1.flac", png, "image/jpeg");
     ASSERT_TRUE(second);
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename());
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0], art_file_name("/m/b flac#1.flac", "image/jpeg"));
     // A file URL, percent-encoded where a path may not stand as it is.
@@ -162,7 +171,8 @@ TEST(NowPlayingArt, NoUrlWhenTheFolderCannotBeMade) {
     playback::testing::TempDir dir;
     { std::ofstream(dir.path / "file") << "x"; }
     const std::uint8_t bytes[] = {1, 2, 3};
-    EXPECT_FALSE(write_now_playing_art(dir.path / "file" / "nowplaying", "/m/a", bytes, "image/png"));
+    EXPECT_FALSE(
+        write_now_playing_art(dir.path / "file" / "nowplaying", "/m/a", bytes, "image/png"));
 }
 
 }  // namespace

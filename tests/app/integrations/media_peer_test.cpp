@@ -50,7 +50,8 @@ protected:
         panel_api::PanelContext context;
         context.player = player.get();
         session = std::make_unique<MediaSession>(
-            context, std::make_unique<MprisService>("zyv", "zyv.instance" + std::to_string(::getpid())),
+            context,
+            std::make_unique<MprisService>("zyv", "zyv.instance" + std::to_string(::getpid())),
             dir.path / "nowplaying");
         session->probe_session_bus();
         ASSERT_TRUE(wait_until([&] { return session->controls().attached(); }));
@@ -128,7 +129,8 @@ TEST_F(MediaPeer, RaiseAndQuitAreNotOffered) {
         {"org.mpris.MediaPlayer2.Player", "Rate", 1.0},
     };
     for (const auto& c : cases) {
-        QDBusReply<QDBusVariant> got = props.call(QStringLiteral("Get"), QString(c.interface), QString(c.property));
+        QDBusReply<QDBusVariant> got =
+            props.call(QStringLiteral("Get"), QString(c.interface), QString(c.property));
         ASSERT_TRUE(got.isValid()) << c.property << " " << got.error().message().toStdString();
         EXPECT_EQ(got.value().variant(), c.value) << c.property;
     }
@@ -136,8 +138,8 @@ TEST_F(MediaPeer, RaiseAndQuitAreNotOffered) {
     player->play_items({local(a)}, 0);
     ASSERT_TRUE(wait_until([&] { return playing_path(a); }));
     QDBusInterface root(QString::fromStdString(session->controls().bus_name()),
-                        QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("org.mpris.MediaPlayer2"),
-                        peer);
+                        QStringLiteral("/org/mpris/MediaPlayer2"),
+                        QStringLiteral("org.mpris.MediaPlayer2"), peer);
     EXPECT_TRUE(root.call(QStringLiteral("Raise")).errorName().isEmpty());
     EXPECT_TRUE(root.call(QStringLiteral("Quit")).errorName().isEmpty());
     services::testing::spin(300ms);
@@ -185,7 +187,8 @@ TEST_F(MediaPeer, EachControlReachesThePlayer) {
     playerctl({QStringLiteral("stop")});
     ASSERT_TRUE(wait_until([&] { return !player->now_playing(); }));
     EXPECT_TRUE(wait_until([&] { return playerctl({QStringLiteral("status")}) == "Stopped"; }));
-    EXPECT_EQ(playerctl({QStringLiteral("metadata"), QStringLiteral("--format"), QStringLiteral("{{xesam:title}}")}),
+    EXPECT_EQ(playerctl({QStringLiteral("metadata"), QStringLiteral("--format"),
+                         QStringLiteral("{{xesam:title}}")}),
               "");
 }
 

@@ -46,18 +46,21 @@ private:
 };
 
 TEST(NoSessionBus, EachIntegrationWarnsOnceAndStaysOff) {
-    ASSERT_TRUE(std::string(std::getenv("DBUS_SESSION_BUS_ADDRESS")).find("nonexistent") != std::string::npos);
+    ASSERT_TRUE(std::string(std::getenv("DBUS_SESSION_BUS_ADDRESS")).find("nonexistent") !=
+                std::string::npos);
     services::testing::app();
     Warnings warnings;
 
     services::Player player;
     panel_api::PanelContext context;
     context.player = &player;
-    media_controls::MediaSession session(
-        context, std::make_unique<media_controls::MprisService>("zyv", "zyv.instance" + std::to_string(::getpid())),
-        "/nonexistent/nowplaying");
+    media_controls::MediaSession session(context,
+                                         std::make_unique<media_controls::MprisService>(
+                                             "zyv", "zyv.instance" + std::to_string(::getpid())),
+                                         "/nonexistent/nowplaying");
     session.probe_session_bus();
-    const std::string media = "zyv::integrations::media_controls media controls: no session bus, no media keys: ";
+    const std::string media =
+        "zyv::integrations::media_controls media controls: no session bus, no media keys: ";
     ASSERT_TRUE(wait_until([&] { return warnings.starting(media) == 1; }, 5000ms));
     session.publish_now_playing();
     EXPECT_FALSE(session.controls().attached());
@@ -65,7 +68,9 @@ TEST(NoSessionBus, EachIntegrationWarnsOnceAndStaysOff) {
     core::set_quit_to_tray(true);
     tray::sync_tray();
     EXPECT_FALSE(tray::tray_running());
-    EXPECT_EQ(warnings.starting("zyv::integrations::tray tray: no status notifier host, staying window-bound: "), 1);
+    EXPECT_EQ(warnings.starting(
+                  "zyv::integrations::tray tray: no status notifier host, staying window-bound: "),
+              1);
     core::set_quit_to_tray(false);
 
     // The bar's ticker still starts and stops; its worker warns once.
@@ -73,7 +78,8 @@ TEST(NoSessionBus, EachIntegrationWarnsOnceAndStaysOff) {
     status->total = 4;
     services::passes::pass_status_slots().fill(services::passes::PassKind::replaygain, status);
     taskbar::ensure_ticking();
-    const std::string bar = "zyv::integrations::taskbar taskbar: no session bus, no launcher progress: ";
+    const std::string bar =
+        "zyv::integrations::taskbar taskbar: no session bus, no launcher progress: ";
     ASSERT_TRUE(wait_until([&] { return warnings.starting(bar) == 1; }, 3000ms));
     status->done = 2;
     services::testing::spin(1200ms);

@@ -16,7 +16,8 @@ namespace zyv::integrations::testing {
 /// in it from the first call on.
 inline const std::string& private_bus() {
     static const std::string address = [] {
-        FILE* out = popen("exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>/dev/null", "r");
+        FILE* out = popen(
+            "exec dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>/dev/null", "r");
         char line[512];
         if (!out || !fgets(line, sizeof line, out)) std::abort();
         std::string a = line;

@@ -37,7 +37,8 @@ inline bool settle(const std::function<bool()>& done, std::chrono::milliseconds 
 using namespace std::chrono_literals;
 
 inline QDBusConnection peer() {
-    static QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "tray-peer");
+    static QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, "tray-peer");
     return bus;
 }
 
@@ -47,16 +48,17 @@ class Watcher {
 public:
     explicit Watcher(bool host) {
         process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
-                        QString::fromLatin1(kWatcher), QStringLiteral("/StatusNotifierWatcher"),
-                        QString::fromLatin1(kWatcher)});
+                       {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                        QStringLiteral("--session"), QString::fromLatin1(kWatcher),
+                        QStringLiteral("/StatusNotifierWatcher"), QString::fromLatin1(kWatcher)});
         EXPECT_TRUE(settle([] { return peer().interface()->isServiceRegistered(kWatcher).value(); },
-                               10000ms));
+                           10000ms));
         mock().call(QStringLiteral("AddProperty"), QString::fromLatin1(kWatcher),
                     QStringLiteral("IsStatusNotifierHostRegistered"),
                     QVariant::fromValue(QDBusVariant(host)));
         mock().call(QStringLiteral("AddMethod"), QString::fromLatin1(kWatcher),
-                    QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"), QString(), QString());
+                    QStringLiteral("RegisterStatusNotifierItem"), QStringLiteral("s"), QString(),
+                    QString());
     }
     ~Watcher() {
         process_.terminate();
@@ -85,7 +87,8 @@ public:
 
 private:
     QDBusInterface mock() {
-        return QDBusInterface(QString::fromLatin1(kWatcher), QStringLiteral("/StatusNotifierWatcher"),
+        return QDBusInterface(QString::fromLatin1(kWatcher),
+                              QStringLiteral("/StatusNotifierWatcher"),
                               QStringLiteral("org.freedesktop.DBus.Mock"), peer());
     }
     QProcess process_;

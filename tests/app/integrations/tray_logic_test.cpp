@@ -78,7 +78,8 @@ TEST(TrayPicture, KeepsTheAspectRatioWithinTheBox) {
     struct Case {
         int w, h, ow, oh;
     };
-    const Case cases[] = {{200, 100, 64, 32}, {100, 300, 21, 64}, {10, 10, 64, 64}, {4000, 2, 64, 1}};
+    const Case cases[] = {
+        {200, 100, 64, 32}, {100, 300, 21, 64}, {10, 10, 64, 64}, {4000, 2, 64, 1}};
     for (const auto& c : cases) {
         QImage image(c.w, c.h, QImage::Format_RGBA8888);
         image.fill(Qt::white);
@@ -104,4 +105,3 @@ TEST(TrayPicture, TheBuiltInPictureIs64SquareWithAlphaFirst) {
 
 }  // namespace
 }  // namespace zyv::integrations::tray
-

@@ -19,8 +19,8 @@
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "desktop_peers.h"
-#include "sni_watcher.h"
 #include "i18n/locales.h"
+#include "sni_watcher.h"
 
 namespace zyv::integrations::tray {
 namespace {
@@ -32,10 +32,11 @@ using services::testing::make_tone;
 const std::string& kBus = private_bus();
 
 QVariant item_property(const char* name) {
-    QDBusInterface props(QString::fromStdString(tray_service_name()), QStringLiteral("/StatusNotifierItem"),
+    QDBusInterface props(QString::fromStdString(tray_service_name()),
+                         QStringLiteral("/StatusNotifierItem"),
                          QStringLiteral("org.freedesktop.DBus.Properties"), peer());
-    QDBusReply<QDBusVariant> got =
-        props.call(QStringLiteral("Get"), QStringLiteral("org.kde.StatusNotifierItem"), QString(name));
+    QDBusReply<QDBusVariant> got = props.call(
+        QStringLiteral("Get"), QStringLiteral("org.kde.StatusNotifierItem"), QString(name));
     EXPECT_TRUE(got.isValid()) << name << ": " << got.error().message().toStdString();
     return got.value().variant();
 }
@@ -55,7 +56,8 @@ std::vector<std::string> menu_entries() {
     reply.arguments().at(1).value<QDBusArgument>() >> root;
     std::vector<std::string> out;
     for (const auto& child : root.children) {
-        if (child.properties.value(QStringLiteral("type")).toString() == QStringLiteral("separator")) {
+        if (child.properties.value(QStringLiteral("type")).toString() ==
+            QStringLiteral("separator")) {
             out.push_back("-");
             continue;
         }
@@ -84,7 +86,8 @@ protected:
         services::testing::app();
         register_sni_types();
         i18n::select_locale(std::string("en-CA"));
-        set_tray_window_opener([this](std::optional<core::WindowState> state) { opened.push_back(state); });
+        set_tray_window_opener(
+            [this](std::optional<core::WindowState> state) { opened.push_back(state); });
     }
     void TearDown() override {
         core::set_quit_to_tray(false);
@@ -132,11 +135,16 @@ TEST_F(TrayPeer, StartsOneItemThatAnswersItsPropertiesAndMenu) {
         QVariant value;
     };
     const Case cases[] = {
-        {"Id", QStringLiteral("zyv")},       {"Title", QStringLiteral("zyv")},
-        {"Category", QStringLiteral("ApplicationStatus")}, {"Status", QStringLiteral("Active")},
-        {"WindowId", 0},                     {"IconName", QString()},
-        {"IconThemePath", QString()},        {"ItemIsMenu", false},
-        {"AttentionIconName", QString()},    {"OverlayIconName", QString()},
+        {"Id", QStringLiteral("zyv")},
+        {"Title", QStringLiteral("zyv")},
+        {"Category", QStringLiteral("ApplicationStatus")},
+        {"Status", QStringLiteral("Active")},
+        {"WindowId", 0},
+        {"IconName", QString()},
+        {"IconThemePath", QString()},
+        {"ItemIsMenu", false},
+        {"AttentionIconName", QString()},
+        {"OverlayIconName", QString()},
     };
     for (const auto& c : cases) EXPECT_EQ(item_property(c.name), c.value) << c.name;
     EXPECT_EQ(item_property("Menu").value<QDBusObjectPath>().path(), QStringLiteral("/MenuBar"));
@@ -148,14 +156,16 @@ TEST_F(TrayPeer, StartsOneItemThatAnswersItsPropertiesAndMenu) {
     EXPECT_EQ(pixmaps[0].height, 64);
     ASSERT_EQ(pixmaps[0].bytes.size(), 16384);
     const auto& argb = tray_picture().argb;
-    EXPECT_TRUE(std::equal(argb.begin(), argb.end(), reinterpret_cast<const std::uint8_t*>(pixmaps[0].bytes.data())));
+    EXPECT_TRUE(std::equal(argb.begin(), argb.end(),
+                           reinterpret_cast<const std::uint8_t*>(pixmaps[0].bytes.data())));
     QList<SniPixmap> none;
     item_property("AttentionIconPixmap").value<QDBusArgument>() >> none;
     EXPECT_TRUE(none.isEmpty());
 
     SniToolTip tip{QStringLiteral("x"), {SniPixmap{}}, QStringLiteral("x"), QStringLiteral("x")};
     item_property("ToolTip").value<QDBusArgument>() >> tip;
-    EXPECT_TRUE(tip.icon.isEmpty() && tip.pixmaps.isEmpty() && tip.title.isEmpty() && tip.description.isEmpty());
+    EXPECT_TRUE(tip.icon.isEmpty() && tip.pixmaps.isEmpty() && tip.title.isEmpty() &&
+                tip.description.isEmpty());
 
     EXPECT_EQ(menu_entries(), (std::vector<std::string>{"Open", "Play!", "-", "Quit"}));
 }
@@ -225,7 +235,8 @@ TEST_F(TrayPeer, OpenAndAPrimaryClickBringBackTheKeptWindowAndPlayPauseTogglesIt
     EXPECT_TRUE(tray_context_kept());
 
     // Middle clicks and scrolling do nothing; a primary click opens.
-    QDBusInterface item(QString::fromStdString(tray_service_name()), QStringLiteral("/StatusNotifierItem"),
+    QDBusInterface item(QString::fromStdString(tray_service_name()),
+                        QStringLiteral("/StatusNotifierItem"),
                         QStringLiteral("org.kde.StatusNotifierItem"), peer());
     item.call(QStringLiteral("SecondaryActivate"), 5, 5);
     item.call(QStringLiteral("Scroll"), 3, QStringLiteral("vertical"));
@@ -255,10 +266,10 @@ TEST_F(TrayPeer, SteadyPlaybackSendsNothingFromTheMediaControlsOrTheTray) {
     services::Player player(std::move(env));
     panel_api::PanelContext context;
     context.player = &player;
-    media_controls::MediaSession session(
-        context,
-        std::make_unique<media_controls::MprisService>("zyv", "zyv.instance" + std::to_string(::getpid())),
-        dir.path / "nowplaying");
+    media_controls::MediaSession session(context,
+                                         std::make_unique<media_controls::MprisService>(
+                                             "zyv", "zyv.instance" + std::to_string(::getpid())),
+                                         dir.path / "nowplaying");
     ASSERT_TRUE(session.attach_media_keys());
     Watcher watcher(true);
     core::set_quit_to_tray(true);

@@ -7,7 +7,16 @@
 
 namespace zyv::integrations::media_controls {
 
-enum class MediaCommandTag : std::uint8_t { Toggle, Play, Pause, Next, Previous, Stop, SeekBy, SeekTo };
+enum class MediaCommandTag : std::uint8_t {
+    Toggle,
+    Play,
+    Pause,
+    Next,
+    Previous,
+    Stop,
+    SeekBy,
+    SeekTo
+};
 
 /// A tag and its one payload: seconds, signed for `SeekBy` (negative is
 /// backward), from the start of the track for `SeekTo`; 0 otherwise.
@@ -20,8 +29,19 @@ struct MediaCommand {
 /// The requests the bus side hands over. `Step` carries only a direction;
 /// `Seek` an offset in microseconds; `SetPosition` a position in microseconds.
 enum class MediaEventKind : std::uint8_t {
-    Play, Pause, PlayPause, Next, Previous, Stop, Step, Seek, SetPosition,
-    Volume, OpenUri, Raise, Quit
+    Play,
+    Pause,
+    PlayPause,
+    Next,
+    Previous,
+    Stop,
+    Step,
+    Seek,
+    SetPosition,
+    Volume,
+    OpenUri,
+    Raise,
+    Quit
 };
 struct MediaEvent {
     MediaEventKind kind = MediaEventKind::Play;

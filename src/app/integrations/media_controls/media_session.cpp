@@ -61,8 +61,8 @@ void MediaSession::publish_now_playing() {
             length_.reset();
         } else {
             const auto record = player->now_playing_track();
-            title_ = media_title(record ? record->title : std::string(), np->item.source,
-                                 np->item.path);
+            title_ =
+                media_title(record ? record->title : std::string(), np->item.source, np->item.path);
             artist_ = record ? record->artist : std::string();
             album_ = record ? record->album : std::string();
             length_.reset();
@@ -74,8 +74,9 @@ void MediaSession::publish_now_playing() {
         if (np && !same) fetch_now_playing_art(*identity, np->item.source == "local");
     }
 
-    const MediaState state =
-        !np ? MediaState::Nothing : playing ? MediaState::Playing : MediaState::Paused;
+    const MediaState state = !np       ? MediaState::Nothing
+                             : playing ? MediaState::Playing
+                                       : MediaState::Paused;
     const double position = np ? np->position : 0;
     // Peers read the position itself, so it follows every tick without a message.
     controls_->set_current_position(std::isfinite(position) && position > 0 ? position : 0);
@@ -109,23 +110,23 @@ void MediaSession::fetch_now_playing_art(const MediaIdentity& identity, bool loc
     std::optional<services::ThumbDb> store;
     if (!local && services_.thumbs) store = services_.thumbs->thumb_db();
     QPointer<MediaSession> self(this);
-    QThreadPool::globalInstance()->start([self, identity, local, store = std::move(store),
-                                          folder = art_folder_] {
-        std::optional<std::string> url;
-        if (local) {
-            if (auto cover = library::cover_art_result(identity.path))
-                url = write_now_playing_art(folder, identity.path, cover->bytes, cover->mime);
-        } else if (store) {
-            if (auto jpeg = services::thumb_for_path(*store, identity.path))
-                url = write_now_playing_art(folder, identity.path, *jpeg, "image/jpeg");
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, identity, url = std::move(url)]() mutable {
-                if (self) self->set_art_url(identity, std::move(url));
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self, identity, local, store = std::move(store), folder = art_folder_] {
+            std::optional<std::string> url;
+            if (local) {
+                if (auto cover = library::cover_art_result(identity.path))
+                    url = write_now_playing_art(folder, identity.path, cover->bytes, cover->mime);
+            } else if (store) {
+                if (auto jpeg = services::thumb_for_path(*store, identity.path))
+                    url = write_now_playing_art(folder, identity.path, *jpeg, "image/jpeg");
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, identity, url = std::move(url)]() mutable {
+                    if (self) self->set_art_url(identity, std::move(url));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void MediaSession::set_art_url(const MediaIdentity& identity, std::optional<std::string> url) {
@@ -185,7 +186,8 @@ void MediaSession::probe_session_bus() {
 }
 
 MediaSession* start_media_session(const panel_api::PanelContext& services, QObject* parent) {
-    auto controls = std::make_unique<MprisService>("zyv", "zyv.instance" + std::to_string(::getpid()));
+    auto controls =
+        std::make_unique<MprisService>("zyv", "zyv.instance" + std::to_string(::getpid()));
     auto* session =
         new MediaSession(services, std::move(controls), core::data_dir() / "nowplaying", parent);
     session->probe_session_bus();

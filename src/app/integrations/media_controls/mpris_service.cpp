@@ -39,8 +39,7 @@ QVariantMap metadata_map(const MediaMetadata& m) {
     if (m.art_url) map.insert(QStringLiteral("mpris:artUrl"), QString::fromStdString(*m.art_url));
     if (m.title) map.insert(QStringLiteral("xesam:title"), QString::fromStdString(*m.title));
     if (m.artist)
-        map.insert(QStringLiteral("xesam:artist"),
-                   QStringList{QString::fromStdString(*m.artist)});
+        map.insert(QStringLiteral("xesam:artist"), QStringList{QString::fromStdString(*m.artist)});
     if (m.album) map.insert(QStringLiteral("xesam:album"), QString::fromStdString(*m.album));
     return map;
 }
@@ -137,8 +136,7 @@ MprisService::MprisService(std::string identity, std::string suffix)
     : shared_(std::make_shared<MprisServiceShared>()) {
     shared_->identity = QString::fromStdString(identity);
     shared_->bus_name = QStringLiteral("org.mpris.MediaPlayer2.") + QString::fromStdString(suffix);
-    shared_->connection_name =
-        QStringLiteral("zyv-mpris-%1").arg(g_connections.fetch_add(1) + 1);
+    shared_->connection_name = QStringLiteral("zyv-mpris-%1").arg(g_connections.fetch_add(1) + 1);
 }
 
 MprisService::~MprisService() {
@@ -153,7 +151,8 @@ MprisService::~MprisService() {
     bus.unregisterObject(kPath);
     QDBusConnection::disconnectFromBus(shared_->connection_name);
     QObject* object = served_->object;
-    QMetaObject::invokeMethod(object, [object] { delete object; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        object, [object] { delete object; }, Qt::BlockingQueuedConnection);
     served_->thread.quit();
     served_->thread.wait();
 }
@@ -193,8 +192,9 @@ bool MprisService::attached() const {
 
 namespace {
 void announce(const QString& connection, const QVariantMap& changed) {
-    auto signal = QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                             QStringLiteral("PropertiesChanged"));
+    auto signal =
+        QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     signal << QString::fromLatin1(kPlayerInterface) << changed << QStringList();
     QDBusConnection(connection).send(signal);
 }

@@ -17,7 +17,8 @@ bool same_identity(const std::optional<MediaIdentity>& a, const std::optional<Me
 StatusGate::Clock::time_point StatusGate::coarse_now() noexcept {
     timespec ts{};
     ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return Clock::time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
+    return Clock::time_point(std::chrono::seconds(ts.tv_sec) +
+                             std::chrono::nanoseconds(ts.tv_nsec));
 }
 
 std::optional<StatusToSend> StatusGate::next(MediaState state, double position,

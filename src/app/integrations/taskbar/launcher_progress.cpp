@@ -12,12 +12,14 @@
 #include <thread>
 #include <variant>
 
+#include "app/lastfm/import_state.h"
 #include "app/tasks/tasks_window_hooks.h"
 #include "base/channel.h"
 #include "base/log.h"
 #include "base/thread.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "services/catalogue/library.h"
+#include "services/passes/bake/bake_pass.h"
 #include "services/passes/convert/conversion.h"
 #include "services/passes/pass_status.h"
 #include "services/plugins/action_jobs.h"
@@ -84,10 +86,10 @@ void launcher_worker(base::Receiver<LauncherMessage> messages) {
             update(std::nullopt);
             // The signal leaves the connection before the quit goes on.
             if (bus)
-                bus->call(QDBusMessage::createMethodCall(
-                              QStringLiteral("org.freedesktop.DBus"),
-                              QStringLiteral("/org/freedesktop/DBus"),
-                              QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")),
+                bus->call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                         QStringLiteral("/org/freedesktop/DBus"),
+                                                         QStringLiteral("org.freedesktop.DBus"),
+                                                         QStringLiteral("GetId")),
                           QDBus::Block, 1000);
             hide->ack.send(true);
         }
@@ -102,6 +104,13 @@ void add_pass_entries(std::vector<ProgressEntry>& out) {
     for (PassKind kind : {PassKind::acoustic, PassKind::replaygain, PassKind::tempo,
                           PassKind::sortnames, PassKind::romanize})
         if (auto reading = slots.read(kind)) out.push_back({reading->done, reading->total});
+}
+
+// Both Last.fm imports (loved tracks, play counts) count as the import.
+void add_import_entries(std::vector<ProgressEntry>& out) {
+    const auto& imports = lastfm::import_state();
+    for (const auto& running : {imports.loved_running, imports.plays_running})
+        if (running) out.push_back({running->done.load(), running->total.load()});
 }
 
 }  // namespace
@@ -123,12 +132,17 @@ std::vector<ProgressEntry> aggregate_progress() {
         if (auto scan = open->second.library->catalog_scan_progress())
             out.push_back({scan->done, scan->total});
     add_pass_entries(out);
+    add_import_entries(out);
     if (auto convert = services::passes::running_conversion()) {
         const auto snap = services::passes::convert_status(*convert);
         out.push_back({snap.done, snap.total});
     }
+    // The pass that writes stored facts into the files.
+    if (auto bake = services::passes::running_bake())
+        out.push_back({bake->done.load(), bake->total.load()});
     for (const auto& job : services::plugins::action_jobs())
-        if (job) out.push_back({services::plugins::job_done(*job), services::plugins::job_total(*job)});
+        if (job)
+            out.push_back({services::plugins::job_done(*job), services::plugins::job_total(*job)});
     return out;
 }
 
@@ -190,7 +204,8 @@ void launcher_quit_hook() {
     auto& s = state();
     if (!s.worker) return;
     auto [ack_tx, ack_rx] = base::make_channel<bool>(1);
-    if (s.worker->send(HideAndAck{std::move(ack_tx)})) (void)ack_rx.recv_for(std::chrono::seconds(2));
+    if (s.worker->send(HideAndAck{std::move(ack_tx)}))
+        (void)ack_rx.recv_for(std::chrono::seconds(2));
     s.worker->close();
     s.worker.reset();
     if (s.worker_thread.joinable()) s.worker_thread.join();

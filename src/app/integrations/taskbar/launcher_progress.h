@@ -30,8 +30,9 @@ struct ProgressEntry {
 std::optional<std::uint8_t> launcher_percent(std::span<const ProgressEntry> entries);
 
 /// The running work, in the bar's order: the scan of the first open main
-/// window's catalogue, the library passes, the conversion, then every
-/// running plugin action job. UI thread.
+/// window's catalogue, the library passes, the Last.fm imports, the
+/// conversion, the writing of stored facts into files, then every running
+/// plugin action job. UI thread.
 std::vector<ProgressEntry> aggregate_progress();
 
 /// Starts the ticker unless it runs. UI thread.

@@ -169,7 +169,12 @@ void close_served(SniService::Served& s) {
         QObject* a = s.item_object;
         QObject* b = s.menu_object;
         QMetaObject::invokeMethod(
-            a, [a, b] { delete a; delete b; }, Qt::BlockingQueuedConnection);
+            a,
+            [a, b] {
+                delete a;
+                delete b;
+            },
+            Qt::BlockingQueuedConnection);
         s.thread->quit();
         s.thread->wait();
         delete s.thread;
@@ -198,9 +203,9 @@ base::Result<std::unique_ptr<SniService>> SniService::start(CommandSink commands
         QDBusConnection::disconnectFromBus(s->connection);
         return base::fail(std::move(error));
     }
-    auto host = QDBusMessage::createMethodCall(
-        kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
+    auto host = QDBusMessage::createMethodCall(kWatcher, kWatcherPath,
+                                               QStringLiteral("org.freedesktop.DBus.Properties"),
+                                               QStringLiteral("Get"));
     host << QString::fromLatin1(kWatcher) << QStringLiteral("IsStatusNotifierHostRegistered");
     QDBusReply<QDBusVariant> has_host = bus.call(host, QDBus::Block, kCallTimeoutMs);
     if (!has_host.isValid()) {
@@ -236,7 +241,8 @@ base::Result<std::unique_ptr<SniService>> SniService::start(CommandSink commands
     reg << s->service;
     const QDBusMessage answer = bus.call(reg, QDBus::Block, kCallTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
-        auto error = base::Error{("the watcher refused the item: " + answer.errorMessage()).toStdString()};
+        auto error =
+            base::Error{("the watcher refused the item: " + answer.errorMessage()).toStdString()};
         close_served(*s);
         return base::fail(std::move(error));
     }

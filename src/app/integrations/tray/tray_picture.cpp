@@ -49,8 +49,7 @@ const TrayPicture& tray_picture() {
     static const TrayPicture picture = [] {
         const auto* asset = design::embedded_asset("app/tray.png");
         QImage image;
-        if (asset)
-            image.loadFromData(asset->bytes.data(), int(asset->bytes.size()), "PNG");
+        if (asset) image.loadFromData(asset->bytes.data(), int(asset->bytes.size()), "PNG");
         if (image.isNull()) {
             std::fprintf(stderr, "zyv: the built-in tray icon does not decode\n");
             std::abort();
