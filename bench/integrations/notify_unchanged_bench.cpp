@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
                                      dir / "nowplaying");
             const double ours = median_ns(kRuns, [&] {
                 session.publish_now_playing();
-                zyv::integrations::tray::push_tray_state(player.now_playing().has_value(),
-                                                         player.is_playing());
+                zyv::integrations::tray::push_tray_state_of(player);
             });
             std::printf("integrations/notify_unchanged: %.1f ns ratio %.4f vs player poll step\n",
                         ours, ours / poll);

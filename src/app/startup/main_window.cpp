@@ -211,10 +211,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     watch_gpu_loss(window);
     // While a main window is open, the tray's Play/Pause follows the player.
     if (services::Player* player = services.context().player.data())
-        QObject::connect(player, &services::Player::changed, window, [player] {
-            integrations::tray::push_tray_state(player->now_playing().has_value(),
-                                                player->is_playing());
-        });
+        QObject::connect(player, &services::Player::changed, window,
+                         [player] { integrations::tray::push_tray_state_of(*player); });
     main_windows().emplace_back(window);
     if (g_kept_running) {
         g_kept_running = false;

@@ -47,10 +47,6 @@ TrayState& tray_state() {
     return state;
 }
 
-void push_from(const services::Player& player) {
-    push_tray_state(player.now_playing().has_value(), player.is_playing());
-}
-
 void close_channel() {
     auto& s = tray_state();
     if (s.channel) s.channel->store(false);
@@ -80,7 +76,7 @@ void handle_tray_command(TrayCommand command) {
                 player = s.saved->context.player.data();
             if (!player) return;
             player->toggle_pause();
-            push_from(*player);
+            push_tray_state_of(*player);
             return;
         }
         case TrayCommand::Quit: {
@@ -142,13 +138,18 @@ void push_tray_state(bool has_track, bool playing) {
     s.handle->update(has_track, playing);
 }
 
+void push_tray_state_of(const services::Player& player) {
+    if (!tray_running()) return;
+    push_tray_state(player.now_playing().has_value(), player.is_playing());
+}
+
 void keep_tray_context(panel_api::PanelContext context, core::WindowState window_state) {
     auto saved = std::make_unique<SavedWindow>();
     saved->context = std::move(context);
     saved->window = window_state;
     if (services::Player* player = saved->context.player.data())
         saved->subscription = QObject::connect(player, &services::Player::changed, player,
-                                               [player] { push_from(*player); });
+                                               [player] { push_tray_state_of(*player); });
     tray_state().saved = std::move(saved);
 }
 

@@ -9,6 +9,10 @@
 #include "core/settings/windows.h"
 #include "panel_api/panel/panel_context.h"
 
+namespace zyv::services {
+class Player;
+}
+
 namespace zyv::integrations::tray {
 
 /// Starts a tray when the flag is on and none runs, stops the running one
@@ -20,6 +24,9 @@ bool tray_running();
 /// Gives the running item the player's state; nothing when no tray runs or
 /// the pair is the one last given.
 void push_tray_state(bool has_track, bool playing);
+/// `push_tray_state` with the player's values, read only while a tray runs:
+/// what the observers of the player call on every notification.
+void push_tray_state_of(const services::Player& player);
 /// The closing last main window's services and state, kept while the
 /// program runs without a window; the tray follows their player meanwhile.
 void keep_tray_context(panel_api::PanelContext context, core::WindowState window_state);
