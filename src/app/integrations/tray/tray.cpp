@@ -117,6 +117,16 @@ void sync_tray() {
         s.handle = std::move(*started);
         s.channel = std::move(channel);
         s.last_has_track = kUnknown;
+        // Any other way out takes the icon off the bus while the bus is still there.
+        static bool hooked = false;
+        if (!hooked) {
+            hooked = true;
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                             QCoreApplication::instance(), [] {
+                                 close_channel();
+                                 SniService::shut_down(std::move(tray_state().handle), true);
+                             });
+        }
     } else if (!on && s.handle) {
         s.last_has_track = kUnknown;
         close_channel();
