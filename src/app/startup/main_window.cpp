@@ -31,7 +31,6 @@
 #include "app/startup/launch_args.h"
 #include "app/startup/window_placement.h"
 #include "base/log.h"
-#include "services/player/player.h"
 #include "core/settings/paths.h"
 #include "panel_api/windows/launch_delivery.h"
 #include "panel_api/windows/window_ids.h"
@@ -40,6 +39,7 @@
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
+#include "services/player/player.h"
 
 namespace zyv::startup {
 

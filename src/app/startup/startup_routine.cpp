@@ -12,11 +12,11 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/integrations/tray/tray.h"
 #include "app/startup/backdrop_quit.h"
 #include "app/startup/builtin_shaders.h"
 #include "app/startup/desktop_integration.h"
 #include "app/startup/display_session.h"
-#include "app/integrations/tray/tray.h"
 #include "app/startup/later_services.h"
 #include "app/startup/live_push.h"
 #include "app/startup/main_window.h"
