@@ -192,5 +192,32 @@ TEST_F(MediaPeer, EachControlReachesThePlayer) {
               "");
 }
 
+TEST_F(MediaPeer, EachChangeIsAnnouncedOnceAndNothingElse) {
+    player->play_items({local(a)}, 0);
+    ASSERT_TRUE(wait_until([&] { return playing_path(a); }));
+    // The art lookup's second metadata has come.
+    ASSERT_TRUE(wait_until([&] {
+        return playerctl({QStringLiteral("metadata"), QStringLiteral("mpris:artUrl")}).starts_with("file://");
+    }));
+    BusMonitor monitor(from_senders({session->controls().unique_name()}));
+    player->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return !player->is_playing(); }));
+    services::testing::spin(500ms);
+    EXPECT_EQ(monitor.count("PropertiesChanged"), 1) << monitor.read();
+    EXPECT_NE(monitor.read().find("\"Paused\""), std::string::npos);
+    player->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return player->is_playing(); }));
+    services::testing::spin(500ms);
+    EXPECT_EQ(monitor.count("PropertiesChanged"), 2) << monitor.read();
+    // Emptied: the metadata goes down to the track id, then one Stopped.
+    player->stop();
+    ASSERT_TRUE(wait_until([&] { return !player->now_playing(); }));
+    services::testing::spin(500ms);
+    EXPECT_EQ(monitor.count("PropertiesChanged"), 4) << monitor.read();
+    EXPECT_NE(monitor.read().find("\"Stopped\""), std::string::npos);
+    EXPECT_EQ(monitor.count("Seeked"), 0);
+    EXPECT_EQ(monitor.count(), 4) << monitor.read();
+}
+
 }  // namespace
 }  // namespace zyv::integrations::media_controls
