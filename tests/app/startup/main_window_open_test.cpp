@@ -218,6 +218,48 @@ TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
+// The tray's Open as the desktop sends it: a click on the menu's first entry.
+void click_tray_open() {
+    QDBusInterface menu(QString::fromStdString(integrations::tray::tray_service_name()),
+                        QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                        integrations::testing::peer());
+    menu.call(QStringLiteral("Event"), 1, QStringLiteral("clicked"),
+              QVariant::fromValue(QDBusVariant(QString())), 0u);
+}
+
+TEST(MainWindowOpen, TheTraysOpenRaisesTheOpenWindowOrBringsBackTheOneClosedToIt) {
+    integrations::testing::Watcher watcher(true);
+    core::set_quit_to_tray(true);
+    integrations::tray::sync_tray();
+    ASSERT_TRUE(integrations::tray::tray_running());
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    window->setGeometry(QRect(30, 20, 700, 500));
+    QCoreApplication::processEvents();
+    click_tray_open();
+    integrations::testing::settle([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_EQ(open_main_windows().size(), 1u) << "an open window is raised, not doubled";
+
+    window->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(open_main_windows().empty());
+    ASSERT_TRUE(integrations::tray::tray_context_kept());
+    click_tray_open();
+    ASSERT_TRUE(integrations::testing::settle([] { return open_main_windows().size() == 1; },
+                                              std::chrono::milliseconds(5000)));
+    EXPECT_EQ(open_main_windows()[0]->size(), QSize(700, 500));
+    EXPECT_FALSE(integrations::tray::tray_context_kept());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+
+    core::set_quit_to_tray(false);
+    integrations::tray::sync_tray();
+    close_all(engine);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
 TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     core::set_app_hooks(design_hooks());
     QQmlApplicationEngine engine;
