@@ -238,13 +238,14 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
         });
     }
     // The tray brings a window back through the engine of the latest one.
-    integrations::tray::set_tray_window_opener([e = &engine](std::optional<core::WindowState> state) {
-        if (state) keep_main_window_state(KeptMainWindow{*state});
-        if (!show_or_open_main_window(*e)) {
-            std::fprintf(stderr, "failed to open the main window\n");
-            std::exit(1);
-        }
-    });
+    integrations::tray::set_tray_window_opener(
+        [e = &engine](std::optional<core::WindowState> state) {
+            if (state) keep_main_window_state(KeptMainWindow{*state});
+            if (!show_or_open_main_window(*e)) {
+                std::fprintf(stderr, "failed to open the main window\n");
+                std::exit(1);
+            }
+        });
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;
 }
