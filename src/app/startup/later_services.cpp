@@ -35,7 +35,6 @@ void bind_keys() {
     keymap::init();
 }
 void set_program_folders(const std::vector<std::filesystem::path>&) {}
-void start_tray() {}
 void push_provider_switches(const core::Settings& settings) {
     net::apply_provider_switches(settings.accounts.providers);
 }

@@ -34,9 +34,8 @@ void bind_keys();
 // Plugin host: the folders searched for programs before PATH.
 void set_program_folders(const std::vector<std::filesystem::path>& folders);
 // Background services that need no window: the acoustic model in force and
-// the analysis passes (built), the tray, web providers and saved sources.
+// the analysis passes (built), web providers and saved sources.
 void select_acoustic_model(const core::Settings& settings);
-void start_tray();
 void push_provider_switches(const core::Settings& settings);
 void open_saved_sources(const core::Settings& settings);
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/app_scene.h"
+#include "app/integrations/tray/tray.h"
 #include "app/startup/design_state.h"
 #include "app/startup/display_session.h"
 #include "app/startup/gpu_restart.h"
@@ -38,6 +39,7 @@
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/windows/window_registry.h"
+#include "services/player/player.h"
 
 namespace zyv::startup {
 
@@ -94,11 +96,14 @@ void follow_closing(QQuickWindow* window) {
         for (const auto& w : main_windows())
             others = others || (w && w != window && w->isVisible());
         if (others) return;
-        if (core::quit_to_tray()) {
+        // Without a running tray nothing could bring a window back.
+        auto* services = workspace::current_workspace_services();
+        if (core::quit_to_tray() && integrations::tray::tray_running() && services) {
             // On its way out the workspace stores the window, so the next main
             // window opens where this one was.
             store_main_window_state(state);
             keep_main_window_state(KeptMainWindow{state});
+            integrations::tray::keep_tray_context(services->context(), state);
             g_kept_running = true;
             QGuiApplication::setQuitOnLastWindowClosed(false);
         } else if (g_kept_running) {
@@ -204,6 +209,10 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     else
         window->show();
     watch_gpu_loss(window);
+    // While a main window is open, the tray's Play/Pause follows the player.
+    if (services::Player* player = services.context().player.data())
+        QObject::connect(player, &services::Player::changed, window,
+                         [player] { integrations::tray::push_tray_state_of(*player); });
     main_windows().emplace_back(window);
     if (g_kept_running) {
         g_kept_running = false;
@@ -228,6 +237,15 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
             }
         });
     }
+    // The tray brings a window back through the engine of the latest one.
+    integrations::tray::set_tray_window_opener(
+        [e = &engine](std::optional<core::WindowState> state) {
+            if (state) keep_main_window_state(KeptMainWindow{*state});
+            if (!show_or_open_main_window(*e)) {
+                std::fprintf(stderr, "failed to open the main window\n");
+                std::exit(1);
+            }
+        });
     if (launch && !launch->files.empty()) later::hand_files_to_player(window, *launch);
     return window;
 }

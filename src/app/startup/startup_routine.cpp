@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/integrations/kwin/bridge.h"
+#include "app/integrations/tray/tray.h"
 #include "app/startup/backdrop_quit.h"
 #include "app/startup/builtin_shaders.h"
 #include "app/startup/desktop_integration.h"
@@ -110,7 +111,7 @@ bool StartupRoutine::run() {
     record_os_appearance();
     push_live_settings(settings);
     later::select_acoustic_model(settings);
-    later::start_tray();
+    integrations::tray::sync_tray();
     later::push_provider_switches(settings);
     later::open_saved_sources(settings);
     refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);

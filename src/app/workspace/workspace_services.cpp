@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include "app/integrations/media_controls/media_session.h"
+#include "app/integrations/taskbar/launcher_progress.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspaces/package_watch.h"
 #include "base/log.h"
@@ -228,6 +230,13 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
+
+    // The desktop's media controls and the launcher's progress bar.
+    panel_api::PanelContext for_media;
+    for_media.player = player;
+    for_media.thumbs = thumbs;
+    integrations::media_controls::start_media_session(for_media, owner);
+    integrations::taskbar::start_launcher_progress(catalogue);
 
     const control::AppServices handles{player, catalogue, thumbs};
     parts->socket =

@@ -13,6 +13,9 @@
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 
+#include "app/integrations/private_bus.h"
+#include "app/integrations/sni_watcher.h"
+#include "app/integrations/tray/tray.h"
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
@@ -25,6 +28,9 @@
 
 namespace zyv::startup {
 namespace {
+
+// The tray needs a session bus with a status notifier watcher.
+const std::string& kBus = integrations::testing::private_bus();
 
 // Themes fade; the colours are read once the transition has run out.
 void settle_theme() {
@@ -153,8 +159,29 @@ TEST(MainWindowOpen, ReopenBringsBackTheKeptStateOnce) {
     close_all(engine);
 }
 
-TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
+TEST(MainWindowOpen, WithoutARunningTrayTheLastWindowClosingQuits) {
     core::set_quit_to_tray(true);
+    ASSERT_FALSE(integrations::tray::tray_running());
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QQmlApplicationEngine engine;
+    QQuickWindow* only =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(only, nullptr);
+    QCoreApplication::processEvents();
+    only->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(take_kept_main_window()) << "nothing could bring the window back";
+    EXPECT_FALSE(integrations::tray::tray_context_kept());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    core::set_quit_to_tray(false);
+    close_all(engine);
+}
+
+TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
+    integrations::testing::Watcher watcher(true);
+    core::set_quit_to_tray(true);
+    integrations::tray::sync_tray();
+    ASSERT_TRUE(integrations::tray::tray_running());
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QQmlApplicationEngine engine;
     QQuickWindow* first =
@@ -174,6 +201,8 @@ TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
     EXPECT_EQ(kept->window.width, 640.0f);
     EXPECT_EQ(kept->window.height, 480.0f);
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed()) << "the program would quit instead";
+    // The tray holds the window's services meanwhile.
+    EXPECT_TRUE(integrations::tray::tray_context_kept());
     // The next main window opens where this one was.
     keep_main_window_state(*kept);
     QQuickWindow* back = show_or_open_main_window(engine);
@@ -184,6 +213,49 @@ TEST(MainWindowOpen, TheLastWindowClosedToTheTrayKeepsItsState) {
     // A new main window ends the stay in the tray.
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
     core::set_quit_to_tray(false);
+    integrations::tray::sync_tray();
+    close_all(engine);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+// The tray's Open as the desktop sends it: a click on the menu's first entry.
+void click_tray_open() {
+    QDBusInterface menu(QString::fromStdString(integrations::tray::tray_service_name()),
+                        QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                        integrations::testing::peer());
+    menu.call(QStringLiteral("Event"), 1, QStringLiteral("clicked"),
+              QVariant::fromValue(QDBusVariant(QString())), 0u);
+}
+
+TEST(MainWindowOpen, TheTraysOpenRaisesTheOpenWindowOrBringsBackTheOneClosedToIt) {
+    integrations::testing::Watcher watcher(true);
+    core::set_quit_to_tray(true);
+    integrations::tray::sync_tray();
+    ASSERT_TRUE(integrations::tray::tray_running());
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    window->setGeometry(QRect(30, 20, 700, 500));
+    QCoreApplication::processEvents();
+    click_tray_open();
+    integrations::testing::settle([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_EQ(open_main_windows().size(), 1u) << "an open window is raised, not doubled";
+
+    window->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(open_main_windows().empty());
+    ASSERT_TRUE(integrations::tray::tray_context_kept());
+    click_tray_open();
+    ASSERT_TRUE(integrations::testing::settle([] { return open_main_windows().size() == 1; },
+                                              std::chrono::milliseconds(5000)));
+    EXPECT_EQ(open_main_windows()[0]->size(), QSize(700, 500));
+    EXPECT_FALSE(integrations::tray::tray_context_kept());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+
+    core::set_quit_to_tray(false);
+    integrations::tray::sync_tray();
     close_all(engine);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,0 +1,191 @@
+#include "app/integrations/tray/tray.h"
+
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <atomic>
+#include <memory>
+
+#include "app/integrations/tray/sni_service.h"
+#include "base/log.h"
+#include "core/store/live_settings.h"
+#include "panel_api/windows/window_ids.h"
+#include "panel_api/windows/workspace_windows.h"
+#include "services/player/player.h"
+
+namespace zyv::integrations::tray {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::integrations::tray";
+constexpr std::uint8_t kUnknown = 2;
+
+/// The window's services kept while no main window is open; dropping it
+/// ends the tray's own following of the player.
+struct SavedWindow {
+    panel_api::PanelContext context;
+    core::WindowState window;
+    QMetaObject::Connection subscription;
+    SavedWindow() = default;
+    SavedWindow(const SavedWindow&) = delete;
+    SavedWindow& operator=(const SavedWindow&) = delete;
+    ~SavedWindow() { QObject::disconnect(subscription); }
+};
+
+struct TrayState {
+    std::unique_ptr<SavedWindow> saved;
+    std::unique_ptr<SniService> handle;
+    std::uint8_t last_has_track = kUnknown;
+    std::uint8_t last_playing = 0;
+    // Open while the command loop of the running item takes commands.
+    std::shared_ptr<std::atomic<bool>> channel;
+    std::function<void(std::optional<core::WindowState>)> opener;
+};
+
+TrayState& tray_state() {
+    static TrayState state;
+    return state;
+}
+
+void close_channel() {
+    auto& s = tray_state();
+    if (s.channel) s.channel->store(false);
+    s.channel.reset();
+}
+
+void handle_tray_command(TrayCommand command) {
+    auto& s = tray_state();
+    switch (command) {
+        case TrayCommand::Open: {
+            if (auto open = panel_api::find_open_window()) {
+                if (QWindow* window = panel_api::window_by_id(open->first)) {
+                    window->show();
+                    window->raise();
+                    window->requestActivate();
+                }
+                return;
+            }
+            reopen_main_window();
+            return;
+        }
+        case TrayCommand::TogglePlayback: {
+            services::Player* player = nullptr;
+            if (auto open = panel_api::find_open_window(); open && open->second.player)
+                player = open->second.player.data();
+            else if (s.saved && s.saved->context.player)
+                player = s.saved->context.player.data();
+            if (!player) return;
+            player->toggle_pause();
+            push_tray_state_of(*player);
+            return;
+        }
+        case TrayCommand::Quit: {
+            close_channel();
+            // The icon goes first, then the program.
+            SniService::shut_down(std::move(s.handle), true);
+            s.last_has_track = kUnknown;
+            QCoreApplication::quit();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void sync_tray() {
+    auto& s = tray_state();
+    const bool on = core::quit_to_tray();
+    if (on && !s.handle) {
+        auto channel = std::make_shared<std::atomic<bool>>(true);
+        // The UI thread's event queue carries the commands: unbounded, in
+        // order, and handled one at a time.
+        auto sink = [channel](TrayCommand command) {
+            if (!channel->load()) return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [channel, command] {
+                    if (channel->load()) handle_tray_command(command);
+                },
+                Qt::QueuedConnection);
+        };
+        auto started = SniService::start(std::move(sink));
+        if (!started) {
+            base::log_warn(kTarget, "tray: no status notifier host, staying window-bound: {}",
+                           started.error().message);
+            return;
+        }
+        s.handle = std::move(*started);
+        s.channel = std::move(channel);
+        s.last_has_track = kUnknown;
+        // Any other way out takes the icon off the bus while the bus is still there.
+        static bool hooked = false;
+        if (!hooked) {
+            hooked = true;
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                             QCoreApplication::instance(), [] {
+                                 close_channel();
+                                 SniService::shut_down(std::move(tray_state().handle), true);
+                             });
+        }
+    } else if (!on && s.handle) {
+        s.last_has_track = kUnknown;
+        close_channel();
+        SniService::shut_down(std::move(s.handle), false);
+    }
+}
+
+bool tray_running() {
+    return tray_state().handle != nullptr;
+}
+
+void push_tray_state(bool has_track, bool playing) {
+    auto& s = tray_state();
+    if (!s.handle) return;
+    if (s.last_has_track == std::uint8_t(has_track) && s.last_playing == std::uint8_t(playing))
+        return;
+    s.last_has_track = std::uint8_t(has_track);
+    s.last_playing = std::uint8_t(playing);
+    s.handle->update(has_track, playing);
+}
+
+void push_tray_state_of(const services::Player& player) {
+    if (!tray_running()) return;
+    push_tray_state(player.now_playing().has_value(), player.is_playing());
+}
+
+void keep_tray_context(panel_api::PanelContext context, core::WindowState window_state) {
+    auto saved = std::make_unique<SavedWindow>();
+    saved->context = std::move(context);
+    saved->window = window_state;
+    if (services::Player* player = saved->context.player.data())
+        saved->subscription = QObject::connect(player, &services::Player::changed, player,
+                                               [player] { push_tray_state_of(*player); });
+    tray_state().saved = std::move(saved);
+}
+
+bool tray_context_kept() {
+    return tray_state().saved != nullptr;
+}
+
+void reopen_main_window() {
+    auto& s = tray_state();
+    std::unique_ptr<SavedWindow> saved = std::move(s.saved);
+    std::optional<core::WindowState> window;
+    if (saved) window = saved->window;
+    saved.reset();
+    if (s.opener) s.opener(window);
+}
+
+void set_tray_window_opener(std::function<void(std::optional<core::WindowState>)> opener) {
+    tray_state().opener = std::move(opener);
+}
+
+std::string tray_service_name() {
+    return tray_state().handle ? tray_state().handle->service_name() : std::string();
+}
+
+std::string tray_unique_name() {
+    return tray_state().handle ? tray_state().handle->unique_name() : std::string();
+}
+
+}  // namespace zyv::integrations::tray

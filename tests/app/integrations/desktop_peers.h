@@ -1,0 +1,167 @@
+#pragma once
+// What the desktop peer tests share: a private session bus for the test
+// binary (set before anything connects, as the bus library reads the address
+// once), a player on a memory output drained at real speed, outside programs
+// run while the event loop keeps serving, and a watcher of bus traffic.
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/integrations/private_bus.h"
+#include "core/temp_home.h"
+#include "playback/audio_fixtures.h"
+#include "playback/output/memory_output.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::integrations::testing {
+
+using namespace std::chrono_literals;
+using services::testing::wait_until;
+
+/// Renders the engine's ring at the speed of a sound card, so positions
+/// move in real time.
+class RealTimePump final : public playback::OutputStream {
+public:
+    explicit RealTimePump(std::unique_ptr<playback::MemoryOutput> memory)
+        : memory_(std::move(memory)) {
+        thread_ = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                memory_->pump(441);
+                memory_->take_rendered();
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+    ~RealTimePump() override {
+        thread_.request_stop();
+        thread_.join();
+    }
+
+private:
+    std::unique_ptr<playback::MemoryOutput> memory_;
+    std::jthread thread_;
+};
+
+inline services::OutputOpener real_time_output() {
+    return
+        [](const playback::OutputRequest& request,
+           std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
+            auto memory =
+                std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
+            auto out = memory->take_output();
+            out.stream = std::make_unique<RealTimePump>(std::move(memory));
+            return out;
+        };
+}
+
+/// Titles of the tracks by file name, as the catalogue would give them.
+class NamedTracks final : public services::PlayerCatalog {
+public:
+    std::map<std::string, services::PlayerTrack> tracks;
+    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
+        const std::vector<services::TrackId>&) override {
+        return std::vector<services::ItemKey>{};
+    }
+    std::vector<services::TrackId> projection_tracks() override { return {}; }
+    std::optional<services::PlayerTrack> catalog_read_track(
+        const services::ItemKey& item) override {
+        auto it = tracks.find(std::filesystem::path(item.path).filename().string());
+        if (it == tracks.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+/// Runs `program` with `args` to its end while the event loop keeps going;
+/// its standard output, trimmed.
+/// "sender='name'" for each name.
+inline std::vector<std::string> from_senders(std::initializer_list<std::string> names) {
+    std::vector<std::string> out;
+    for (const auto& n : names) out.push_back("sender='" + n + "'");
+    return out;
+}
+
+inline std::string run_peer(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!wait_until([&] { return process.state() == QProcess::NotRunning; }, 15000ms)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not end";
+    }
+    return process.readAllStandardOutput().trimmed().toStdString();
+}
+
+/// `dbus-monitor` recording every message that matches one of `rules`.
+class BusMonitor {
+public:
+    explicit BusMonitor(const std::vector<std::string>& rules) {
+        QStringList args{QStringLiteral("--session")};
+        for (const auto& r : rules) args << QString::fromStdString(r);
+        process_.start(QStringLiteral("dbus-monitor"), args);
+        process_.waitForStarted();
+        // Give the monitor time to take its place before anything is sent.
+        wait_until([] { return false; }, 700ms);
+        process_.readAllStandardOutput();
+    }
+    ~BusMonitor() {
+        process_.terminate();
+        process_.waitForFinished(2000);
+    }
+    /// Everything recorded so far.
+    const std::string& read() {
+        seen_ += process_.readAllStandardOutput().toStdString();
+        return seen_;
+    }
+    /// Message headers recorded so far, optionally those naming `member`.
+    int count(const std::string& member = {}) {
+        std::istringstream lines(read());
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const bool header = line.starts_with("signal ") || line.starts_with("method call ") ||
+                                line.starts_with("method return ") || line.starts_with("error ");
+            if (header && (member.empty() || line.find("member=" + member) != std::string::npos))
+                ++n;
+        }
+        return n;
+    }
+
+    /// The launcher `Update`s recorded so far: (progress, visible) each.
+    std::vector<std::pair<double, bool>> launcher_updates() {
+        std::vector<std::pair<double, bool>> out;
+        std::istringstream lines(read());
+        std::string key;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("signal ") && line.find("member=Update") != std::string::npos)
+                out.emplace_back(-1.0, false);
+            if (out.empty()) continue;
+            if (line.find("string \"progress\"") != std::string::npos)
+                key = "progress";
+            else if (line.find("string \"progress-visible\"") != std::string::npos)
+                key = "visible";
+            else if (auto at = line.find("double "); at != std::string::npos && key == "progress")
+                out.back().first = std::stod(line.substr(at + 7));
+            else if (line.find("boolean ") != std::string::npos && key == "visible")
+                out.back().second = line.find("boolean true") != std::string::npos;
+        }
+        return out;
+    }
+
+private:
+    QProcess process_;
+    std::string seen_;
+};
+
+}  // namespace zyv::integrations::testing
