@@ -54,8 +54,9 @@ TEST(Assets, TableIsSortedAndHoldsTheIconsLogoAndDiscs) {
         EXPECT_NE(svg.find("currentColor"), std::string::npos) << a.path;
     }
     EXPECT_EQ(icons, 112u);
-    // Icons, logo and discs, then eight workspace packages with two previews each.
-    EXPECT_EQ(table.size(), 139u);
+    // Icons, logo, the tray picture and discs, then eight workspace packages
+    // with two previews each.
+    EXPECT_EQ(table.size(), 140u);
     for (const char* path :
          {"app/zyv-music.svg", "disc/cd.png", "disc/vinyl.png", "icons/heart-filled.svg",
           "icons/window-close.svg", "icons/activity.svg", "icons/waves.svg"})
