@@ -7,6 +7,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "panels/library/library_kinds.h"
+#include "panels/queue/queue_kinds.h"
 #include "panels/transport/transport_kinds.h"
 
 namespace zyv::workspace {
@@ -42,6 +43,12 @@ dock::PanelFactory make_volume(const KindFactoryInputs&) {
 dock::PanelFactory make_track_info(const KindFactoryInputs&) {
     return panels::track_info_panel_factory();
 }
+dock::PanelFactory make_queue(const KindFactoryInputs&) {
+    return panels::queue_panel_factory();
+}
+dock::PanelFactory make_bookmarks(const KindFactoryInputs&) {
+    return panels::bookmarks_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -54,8 +61,8 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
-    {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
-    {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
+    {"output"},        {"history"},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
+    {"queue", make_queue},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
