@@ -448,13 +448,14 @@ void QueuePanel::rebuild_rows() {
         kept.push_back(i);
     }
     std::vector<QueueListRow> rows;
-    std::vector<panel_api::GroupSummary> runs;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
     using K = QueueListRow::Kind;
     const Headers headers = config().headers;
     if (headers == Headers::off) {
         rows.reserve(kept.size());
         for (std::size_t i : kept) rows.push_back({K::entry, i});
     } else {
+        rows.reserve(kept.size() + kept.size() / 4);
         std::size_t k = 0;
         while (k < kept.size()) {
             const auto& first = entries_[kept[k]];
@@ -462,14 +463,7 @@ void QueuePanel::rebuild_rows() {
             while (end < kept.size() && entries_[kept[end]].album == first.album &&
                    entries_[kept[end]].album_artist == first.album_artist)
                 ++end;
-            std::vector<panel_api::GroupTrackFacts> facts;
-            for (std::size_t j = k; j < end; ++j) {
-                const auto& e = entries_[kept[j]];
-                facts.push_back({e.album, e.album_artist, e.artist, e.genre, e.codec,
-                                 e.track.value_or(0), e.sample_rate, e.duration_ms,
-                                 std::int16_t(e.year), e.bitrate, e.bits});
-            }
-            runs.push_back(panel_api::group_summary(facts));
+            runs.emplace_back(k, end);
             rows.push_back({K::heading, runs.size() - 1});
             if (headers == Headers::expanded) rows.push_back({K::heading_details, runs.size() - 1});
             for (std::size_t j = k; j < end; ++j) rows.push_back({K::entry, kept[j]});
@@ -477,8 +471,30 @@ void QueuePanel::rebuild_rows() {
         }
     }
     rows_ = std::move(rows);
+    kept_ = std::move(kept);
     runs_ = std::move(runs);
+    summaries_.assign(runs_.size(), std::nullopt);
     model_->reset_rows();
+}
+
+const panel_api::GroupSummary& QueuePanel::run_summary(std::size_t run) const {
+    auto& slot = summaries_[run];
+    if (!slot) {
+        std::vector<panel_api::GroupTrackFacts> facts;
+        for (std::size_t j = runs_[run].first; j < runs_[run].second; ++j) {
+            const auto& e = entries_[kept_[j]];
+            facts.push_back({e.album, e.album_artist, e.artist, e.genre, e.codec, e.track.value_or(0),
+                             e.sample_rate, e.duration_ms, std::int16_t(e.year), e.bitrate, e.bits});
+        }
+        slot = panel_api::group_summary(facts);
+    }
+    return *slot;
+}
+
+std::vector<panel_api::GroupSummary> QueuePanel::album_runs() const {
+    std::vector<panel_api::GroupSummary> out;
+    for (std::size_t r = 0; r < runs_.size(); ++r) out.push_back(run_summary(r));
+    return out;
 }
 
 // ---- options
@@ -918,7 +934,7 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
             return r.kind == K::entry ? cell_list(entry_cells(entries_[r.index])) : QVariantList();
         case R::HeadingRole: {
             if (r.kind == K::entry) return QString();
-            const auto& run = runs_[r.index];
+            const auto& run = run_summary(r.index);
             std::string text = run.artist;
             if (!run.album.empty()) text += (text.empty() ? "" : " \u2014 ") + run.album;
             if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
@@ -926,7 +942,7 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
         }
         case R::DetailsRole: {
             if (r.kind == K::entry) return QString();
-            const auto& run = runs_[r.index];
+            const auto& run = run_summary(r.index);
             std::string text = panel_api::head_tracks_text(run.count);
             text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
             if (!run.quality.empty()) text += " \u00b7 " + run.quality;

@@ -168,7 +168,9 @@ public:
     const std::vector<QueueRowEntry>& entries() const { return entries_; }
     const std::optional<QueueRowEntry>& now_playing_row() const { return now_playing_; }
     const std::vector<QueueListRow>& list_rows() const { return rows_; }
-    const std::vector<panel_api::GroupSummary>& album_runs() const { return runs_; }
+    /// Every run's summary (each is worked out when first asked for).
+    std::vector<panel_api::GroupSummary> album_runs() const;
+    const panel_api::GroupSummary& run_summary(std::size_t run) const;
     const std::set<std::uint64_t>& selected() const { return selected_; }
     std::optional<std::uint64_t> anchor() const { return anchor_; }
     std::optional<std::uint64_t> menu_entry() const { return menu_entry_; }
@@ -242,7 +244,11 @@ private:
     std::string query_text_;
     std::optional<zyv::library::FilterSet> query_filter_;
     std::vector<QueueListRow> rows_;
-    std::vector<panel_api::GroupSummary> runs_;
+    // Each run's entries, as a range of `kept_`; its summary is worked out
+    // when its heading is first drawn (thousands of runs cost a frame).
+    std::vector<std::size_t> kept_;
+    std::vector<std::pair<std::size_t, std::size_t>> runs_;
+    mutable std::vector<std::optional<panel_api::GroupSummary>> summaries_;
     std::set<std::uint64_t> selected_;
     std::optional<std::uint64_t> anchor_, menu_entry_;
     std::uint64_t generation_ = 0;
