@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -260,12 +261,11 @@ void QueuePanel::refresh() {
         }
     }
 
-    std::vector<TrackId> ids;
-    for (const auto& u : upcoming)
-        if (u.track) ids.push_back(*u.track);
-    if (playing_track) ids.push_back(*playing_track);
-    const auto plays = library ? library->catalog_play_counts_of(ids)
-                               : std::unordered_map<TrackId, std::uint32_t>{};
+    // The upcoming library entries read their counts from the same
+    // projection row as their other facts; only the playing track asks.
+    const auto plays = library && playing_track
+                           ? library->catalog_play_counts_of({*playing_track})
+                           : std::unordered_map<TrackId, std::uint32_t>{};
 
     // Files the catalogue does not know: their tags are read once, elsewhere.
     std::vector<std::string> unread;
@@ -330,10 +330,13 @@ void QueuePanel::refresh() {
     }
     entries_ = std::move(built);
 
-    std::set<std::uint64_t> present;
-    for (const auto& e : entries_) present.insert(e.entry_id);
-    std::erase_if(selected_, [&](std::uint64_t id) { return !present.count(id); });
-    if (anchor_ && !present.count(*anchor_)) anchor_.reset();
+    if (!selected_.empty() || anchor_) {
+        std::unordered_set<std::uint64_t> present;
+        present.reserve(entries_.size());
+        for (const auto& e : entries_) present.insert(e.entry_id);
+        std::erase_if(selected_, [&](std::uint64_t id) { return !present.count(id); });
+        if (anchor_ && !present.count(*anchor_)) anchor_.reset();
+    }
     menu_entry_.reset();
     ++rebuilds_;
     resolve_query();
