@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
 
 #include <fstream>
 
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/panels.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panels/bookmarks/bookmarks_panel.h"
 #include "panels/queue/queue_panel.h"
@@ -615,6 +621,102 @@ TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {
         auto now = player->now_playing();
         return now && now->item.path == at.path && now->position < 50;
     }));
+}
+
+// ---- the views on the offscreen platform
+
+class ListViews : public Bookmarks {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Bookmarks::SetUp();
+    }
+
+    std::unique_ptr<QObject> show(const char* view, QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 640; height: 360
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/)") +
+                              view + R"(.qml", {panel: win.thePanel})
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/ListViews.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+
+    void save(QQuickWindow* window, const char* name) {
+        const auto folder = std::filesystem::current_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(test::grab_window(window).save(QString::fromStdString((folder / name).string())));
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
+    QueueConfig c;
+    c.headers = core::Headers::compact;
+    c.columns = {"number", "name", "artist", "duration"};
+    auto p = playing_queue(c);
+    auto root = show("QueueView", p.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row1") != nullptr; }));
+    auto* playing = test::find_named(root.get(), "queue-playing");
+    ASSERT_NE(playing, nullptr);
+    EXPECT_TRUE(playing->isVisible());
+    EXPECT_NE(test::find_named(root.get(), "queue-heading0"), nullptr);
+    EXPECT_NE(test::find_named(root.get(), "queue-heading4"), nullptr);
+    auto* row = test::find_named(root.get(), "queue-row2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->height(), 30.0);
+    auto* list = test::find_named(root.get(), "queue-rows");
+    ASSERT_NE(list, nullptr);
+    EXPECT_DOUBLE_EQ(row->y(), 2 * 30.0) << "one pitch places every line";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      row->mapToScene(QPointF(100, row->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return p->selected().size() == 1; }));
+    EXPECT_EQ(*p->selected().begin(), id_of(*p, "Noon"));
+    EXPECT_FALSE(test::find_named(root.get(), "queue-message")->isVisible());
+    save(window, "queue-panel.png");
+
+    p->clear_listed_entries();
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
+    EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),
+              "Queue is empty");
+}
+
+TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    auto root = show("BookmarksView", &p);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "bookmark-row5") != nullptr; }));
+    EXPECT_FALSE(test::find_named(root.get(), "bookmarks-empty")->isVisible());
+    auto* line = test::find_named(root.get(), "bookmark-row3");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      line->mapToScene(QPointF(100, line->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return p.selected() == std::set<std::size_t>{3}; }));
+    save(window, "bookmarks-panel.png");
+
+    for (const auto& b : catalogue->catalog_bookmarks()) catalogue->catalog_delete_bookmark(b.bookmark.id);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
 }
 
 }  // namespace
