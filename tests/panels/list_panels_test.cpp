@@ -461,6 +461,31 @@ TEST_F(QueueOnPlayer, TheRowMenuCountsTheSelectionAndColumnsFollowTheMenu) {
     EXPECT_EQ(dumped["columns"], Json::parse(R"(["number","name","duration","rating"])"));
 }
 
+TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
+    core::update_settings([](core::Settings& s) {
+        s.windows.queue_view = Json::parse(R"({"headers":"expanded","columns":["name"]})");
+    });
+    auto view = QueuePanel::open_queue_panel(kind("queue"), context);
+    EXPECT_EQ(view->config().headers, core::Headers::expanded);
+    EXPECT_EQ(view->config().columns, std::vector<std::string>{"name"});
+    view->set_column("artist", true);
+    view->set_headers(core::Headers::off);
+    const auto stored = core::load_settings().windows.queue_view;
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->dump(),
+              R"({"headers":"off","columns":["name","artist"],"search":false,)"
+              R"("query_source":"global","query":""})");
+
+    // A docked queue panel leaves the settings alone.
+    QueuePanel docked(kind("queue"), context, {});
+    docked.set_column("album", true);
+    EXPECT_EQ(core::load_settings().windows.queue_view, stored);
+
+    core::update_settings([](core::Settings& s) { s.windows.queue_view = Json::parse(R"({"columns":7})"); });
+    EXPECT_EQ(QueuePanel::open_queue_panel(kind("queue"), context)->config(), queue::queue_config_default())
+        << "an entry that does not decode gives the default";
+}
+
 TEST(QueueCells, NonLocalEntriesShowTheirSourceIconAndNoLibraryCells) {
     EXPECT_EQ(queue::entry_source_of("radio"), queue::EntrySource::radio);
     EXPECT_EQ(queue::entry_source_of("subsonic:home"), queue::EntrySource::subsonic);
