@@ -721,6 +721,19 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     EXPECT_FALSE(test::find_named(root.get(), "queue-message")->isVisible());
     save(window, "queue-panel.png");
 
+    // Dragging Night onto the first entry line moves it behind the playing one.
+    auto* night = test::find_named(root.get(), "queue-row6");
+    auto* first = test::find_named(root.get(), "queue-row1");
+    ASSERT_TRUE(night && first);
+    const QPoint from = night->mapToScene(QPointF(100, 15)).toPoint();
+    const QPoint to = first->mapToScene(QPointF(100, 15)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(wait_for([&] { return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav"; }))
+        << [&] { std::string s; for (auto& f : upcoming_files()) s += f + " "; return s; }();
+
     p->clear_listed_entries();
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
     EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),

@@ -95,10 +95,36 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 font.bold: line.kind === 0
             }
+            // What a drag of this line carries: its entry, or the whole
+            // selection when the line is part of one.
+            Rectangle {
+                id: dragChip
+                objectName: "queue-drag-preview"
+                property var ids: []
+                visible: rowMouse.drag.active
+                z: 10
+                width: chipText.implicitWidth + 16; height: chipText.implicitHeight + 8
+                radius: 4
+                color: Theme.bgControl
+                Text { id: chipText; anchors.centerIn: parent; color: Theme.text; font.pixelSize: Theme.fontPx }
+            }
             MouseArea {
+                id: rowMouse
                 anchors.fill: parent
                 enabled: line.kind === 2
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: dragChip
+                drag.threshold: 6
+                // The line under the pointer at the release takes the drop:
+                // the dragged entries go before it.
+                onReleased: (mouse) => {
+                    if (drag.active) {
+                        const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                        const target = list.indexAt(at.x, at.y)
+                        view.panel.dropEntries(dragChip.ids, target >= 0 ? target : list.count)
+                    }
+                    dragChip.x = 0; dragChip.y = 0
+                }
                 onPressed: (mouse) => {
                     view.forceActiveFocus()
                     const shift = (mouse.modifiers & Qt.ShiftModifier) !== 0
@@ -111,20 +137,15 @@ Rectangle {
                         return
                     }
                     view.panel.pressRow(line.index, shift, ctrl, 1)
+                    dragChip.ids = view.panel.dragIds(line.index)
+                    chipText.text = view.panel.dragText(line.index)
+                    dragChip.x = mouse.x; dragChip.y = mouse.y
                 }
                 onDoubleClicked: view.panel.pressRow(line.index, false, false, 2)
                 onClicked: (mouse) => {
                     if (mouse.button !== Qt.LeftButton) return
                     view.panel.clickRow(line.index, (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                         (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
-                }
-            }
-            DropArea {
-                anchors.fill: parent
-                keys: ["zyv/queue-entries"]
-                onDropped: (drop) => {
-                    view.panel.dropEntries(drop.source.ids, line.index)
-                    drop.accept()
                 }
             }
         }
