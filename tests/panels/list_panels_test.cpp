@@ -461,6 +461,35 @@ TEST_F(QueueOnPlayer, TheRowMenuCountsTheSelectionAndColumnsFollowTheMenu) {
     EXPECT_EQ(dumped["columns"], Json::parse(R"(["number","name","duration","rating"])"));
 }
 
+TEST_F(QueueOnPlayer, NotificationsRebuildOnlyOnChangeAndRatingsLandInPlace) {
+    QueueConfig c;
+    c.query_source = core::QuerySource::selection;
+    auto p = playing_queue(c);
+    const auto rebuilds = p->rebuilds();
+    p->refresh();
+    p->refresh();
+    EXPECT_EQ(p->rebuilds(), rebuilds) << "same revisions and playing entry: nothing rebuilt";
+
+    // Under "selection", another panel's selection filters the list; what
+    // this panel selects does not.
+    selection.selection_set({*p->entries()[3].track, *p->entries()[4].track}, 0);
+    ASSERT_EQ(p->list_rows().size(), 2u);
+    EXPECT_EQ(p->entries()[p->list_rows()[0].index].title, "Dusk");
+    p->select_entry(0, {});
+    EXPECT_EQ(selection.ids().size(), 1u);
+    EXPECT_EQ(p->list_rows().size(), 2u);
+
+    const auto generation = p->generation();
+    catalogue->catalog_set_rating(*p->entries()[3].track, 80);
+    ASSERT_TRUE(wait_for([&] { return p->entries()[3].rating == 80; }));
+    EXPECT_EQ(p->rebuilds(), rebuilds);
+    EXPECT_EQ(p->generation(), generation) << "rows are not rebuilt for a rating";
+    Q_EMIT catalogue->library_event(services::LibraryEvent::PlayCountBumped);
+    EXPECT_EQ(p->rebuilds(), rebuilds);
+    Q_EMIT catalogue->library_event(services::LibraryEvent::PlaylistsChanged);
+    EXPECT_EQ(p->rebuilds(), rebuilds + 1) << "playlists changed: a full refresh";
+}
+
 TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
     core::update_settings([](core::Settings& s) {
         s.windows.queue_view = Json::parse(R"({"headers":"expanded","columns":["name"]})");
