@@ -76,7 +76,6 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
-    bool handles_right_click() const override { return true; }
 
     void reload();
     void now_playing_check();

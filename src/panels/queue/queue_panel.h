@@ -124,7 +124,8 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
-    bool handles_right_click() const override { return true; }
+    /// Files and tracks dragged over the panel are its own to take.
+    bool accepts_drag() const override { return true; }
 
     /// Built with the settings' "queue_view" entry (the default when it is
     /// absent or does not decode); option changes are written back there.
