@@ -490,6 +490,29 @@ TEST_F(QueueOnPlayer, NotificationsRebuildOnlyOnChangeAndRatingsLandInPlace) {
     EXPECT_EQ(p->rebuilds(), rebuilds + 1) << "playlists changed: a full refresh";
 }
 
+TEST_F(QueueOnPlayer, ARadioEntryOffersPlayAndRemoveOnlyAndShowsItsIcon) {
+    QueueConfig c;
+    c.columns = {"number", "name", "rating", "favourite"};
+    auto p = playing_queue(c);
+    player->enqueue_end({{"http://127.0.0.1:9/stream", "radio", 0}});
+    ASSERT_TRUE(wait_for([&] { return p->entries().size() == 6; }));
+    const auto& radio = p->entries()[0];
+    ASSERT_EQ(radio.source_kind, queue::EntrySource::radio);
+    std::vector<std::string> cells;
+    for (const auto& cell : p->entry_cells(radio)) cells.push_back(cell.id + "=" + cell.text);
+    EXPECT_EQ(cells, (std::vector<std::string>{"source-icon=icons/radio.svg",
+                                               "name=http://127.0.0.1:9/stream"}));
+    p->row_menu_pressed(0);
+    EXPECT_EQ(p->queue_row_menu(0).ids(), (std::vector<std::string>{"library-play", "queue-remove"}));
+    // Once the entry has left the queue, the menu has none of its items.
+    p->remove_entries({radio.entry_id});
+    p->row_menu_pressed(0);
+    const auto target = p->menu_entry();
+    ASSERT_TRUE(target);
+    p->remove_entries({*target});
+    EXPECT_TRUE(p->queue_row_menu(0).empty());
+}
+
 TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
     core::update_settings([](core::Settings& s) {
         s.windows.queue_view = Json::parse(R"({"headers":"expanded","columns":["name"]})");
