@@ -400,7 +400,8 @@ TEST_F(QueueOnPlayer, SearchNarrowsRunsAndTheMessageSaysWhyNothingIsListed) {
     EXPECT_EQ(shape, "hdee") << "a hidden middle track does not break its run";
     EXPECT_EQ(p->message(), "");
 
-    p->search_text_changed("nothing like this");
+    p->setSearchText("nothing like this");  // through the search box
+    EXPECT_EQ(p->config().query, "nothing like this");
     EXPECT_TRUE(p->list_rows().empty());
     EXPECT_EQ(p->message(), "No matches");
     p->toggle_search_box();  // hidden: the own text no longer applies
@@ -410,6 +411,10 @@ TEST_F(QueueOnPlayer, SearchNarrowsRunsAndTheMessageSaysWhyNothingIsListed) {
     p->set_query_source(core::QuerySource::global);
     query.set_text("dusk");
     ASSERT_TRUE(wait_for([&] { return p->list_rows().size() == 3; }));
+    EXPECT_EQ(p->search_box().text(), "dusk") << "the box shows the shared text";
+    p->setSearchText("night");
+    EXPECT_EQ(query.text(), "night") << "typing under global writes the shared query";
+    EXPECT_EQ(p->config().query, "nothing like this");
 
     // Clear Queue removes every entry, also those the search hides.
     auto menu = p->popup_menu({}, 0);

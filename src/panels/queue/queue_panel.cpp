@@ -117,9 +117,21 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 &QueuePanel::library_changed);
+    search_box_.set_placeholder(QString::fromStdString(i18n::tr("query-search")));
+    search_box_.set_initial_text(this->config().query_source == QuerySource::global && context_.query
+                                     ? context_.query->text()
+                                     : this->config().query);
+    connect(&search_box_, &panel_api::query::SearchBox::box_event, this, [this](int kind) {
+        using E = panel_api::query::SearchBoxEvent;
+        if (kind == int(E::Changed))
+            search_text_changed(search_box_.text());
+        else if (kind == int(E::FocusChanged))
+            tell_owner();
+    });
     if (context_.query)
         connect(context_.query.data(), &panel_api::query::SharedQuery::changed, this, [this] {
             if (this->config().query_source != QuerySource::global) return;
+            search_box_.set_initial_text(context_.query->text());
             resolve_query();
             rebuild_rows();
             redraw();
@@ -527,6 +539,10 @@ void QueuePanel::set_query_source(QuerySource value) {
     edit_config([&](QueueConfig& c) { c.query_source = value; });
     if (value == QuerySource::selection && context_.selection)
         selection_ids_ = context_.selection->ids();
+    // The box shows the text in force from now on.
+    search_box_.set_initial_text(value == QuerySource::global && context_.query
+                                     ? context_.query->text()
+                                     : config().query);
     resolve_query();
     rebuild_rows();
     redraw();

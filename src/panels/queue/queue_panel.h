@@ -26,6 +26,7 @@
 #include "library/tags/scanned_track.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panels/queue/queue_config.h"
 
@@ -157,6 +158,7 @@ public:
     void drop_paths(const std::vector<std::filesystem::path>& paths);
     /// The search box's text changed.
     void search_text_changed(const std::string& text);
+    panel_api::query::SearchBox& search_box() { return search_box_; }
 
     // ---- menus and edits
     panel_api::Menu queue_row_menu(panel_api::WindowId window);
@@ -207,7 +209,7 @@ public:
     Q_INVOKABLE QString dragText(int row);
     Q_INVOKABLE void dropEntries(const QVariantList& ids, int row);
     Q_INVOKABLE void dropUrls(const QList<QUrl>& urls);
-    Q_INVOKABLE void setSearchText(const QString& text) { search_text_changed(text.toStdString()); }
+    Q_INVOKABLE void setSearchText(const QString& text) { search_box_.edited(text, int(text.size())); }
 
 Q_SIGNALS:
     void drawn();
@@ -230,6 +232,7 @@ private:
     panel_api::PanelContext context_;
     QueuePanelDeps deps_;
     QueueRowsModel* model_ = nullptr;
+    panel_api::query::SearchBox search_box_;
     std::uint64_t origin_ = 0;
     bool save_to_settings_ = false;
 
