@@ -39,7 +39,8 @@ constexpr std::int64_t kEntries = 10000;
 // Drains the engine's ring as a sound card would.
 class Pump final : public zyv::playback::OutputStream {
 public:
-    explicit Pump(std::unique_ptr<zyv::playback::MemoryOutput> memory) : memory_(std::move(memory)) {
+    explicit Pump(std::unique_ptr<zyv::playback::MemoryOutput> memory)
+        : memory_(std::move(memory)) {
         thread_ = std::jthread([this](std::stop_token stop) {
             while (!stop.stop_requested()) {
                 memory_->pump(256);
@@ -132,13 +133,16 @@ int main(int argc, char** argv) {
         panel.library_changed(zyv::services::LibraryEvent::Changed);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    if (panel.entries().size() != std::size_t(kEntries) || panel.list_rows().size() <= panel.entries().size())
+    if (panel.entries().size() != std::size_t(kEntries) ||
+        panel.list_rows().size() <= panel.entries().size())
         fail("rows", "the rebuild lost entries or runs");
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("list_panels/queue-refresh: %.2f ms ratio %.4f vs target-16 (%lld entries, %zu rows)\n",
-                median, median / 16.0, static_cast<long long>(kEntries), panel.list_rows().size());
+    std::printf(
+        "list_panels/queue-refresh: %.2f ms ratio %.4f vs target-16 (%lld entries, %zu rows)\n",
+        median, median / 16.0, static_cast<long long>(kEntries), panel.list_rows().size());
     std::error_code ec;
-    if (dir.filename().string().starts_with("zyv-bench-queue-")) std::filesystem::remove_all(dir, ec);
+    if (dir.filename().string().starts_with("zyv-bench-queue-"))
+        std::filesystem::remove_all(dir, ec);
     return 0;
 }

@@ -15,12 +15,12 @@
 #include <fstream>
 
 #include "dock/kinds/panel_kinds.h"
+#include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
-#include "panels/panels.h"
-#include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
@@ -53,9 +53,8 @@ TEST(ListPanelRecords, EmptyObjectsReadAsTheDefaultsAndWriteTheOwnKeysInOrder) {
     EXPECT_EQ(q->query, "");
     auto qj = core::config_to_json(*q);
     ASSERT_TRUE(qj);
-    EXPECT_EQ(qj->dump(),
-              R"({"headers":"off","columns":["number","name","artist"],"search":false,)"
-              R"("query_source":"global","query":""})");
+    EXPECT_EQ(qj->dump(), R"({"headers":"off","columns":["number","name","artist"],"search":false,)"
+                          R"("query_source":"global","query":""})");
 
     auto b = core::config_from_json<bookmarks::BookmarksConfig>(Json::parse("{}"));
     ASSERT_TRUE(b) << b.error().message;
@@ -76,15 +75,17 @@ TEST(ListPanelRecords, KeysAreKeptAsReadAndRoundTripWithTheChrome) {
     EXPECT_EQ(q->columns, (std::vector<std::string>{"duration", "Cover", "lastplayed"}));
     auto out = core::config_to_json(*q);
     ASSERT_TRUE(out);
-    EXPECT_EQ(out->dump(),
-              R"({"title":"Up next","headers":"expanded","columns":["duration","Cover","lastplayed"],)"
-              R"("search":true,"query_source":"selection","query":"ann"})")
+    EXPECT_EQ(
+        out->dump(),
+        R"({"title":"Up next","headers":"expanded","columns":["duration","Cover","lastplayed"],)"
+        R"("search":true,"query_source":"selection","query":"ann"})")
         << "a key neither record knows is dropped";
     auto again = core::config_from_json<QueueConfig>(*out);
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, *q);
 
-    auto empty = core::config_from_json<bookmarks::BookmarksConfig>(Json::parse(R"({"columns":[]})"));
+    auto empty =
+        core::config_from_json<bookmarks::BookmarksConfig>(Json::parse(R"({"columns":[]})"));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->columns.empty()) << "an empty array is no columns, not the default";
     EXPECT_EQ(core::config_to_json(*empty)->dump(), R"({"columns":[]})");
@@ -109,7 +110,8 @@ TEST(ListPanelRecords, ValuesOfTheWrongFormFailTheRecord) {
         EXPECT_NE(r.error().message.find(c.says), std::string::npos)
             << c.json << " -> " << r.error().message;
     }
-    EXPECT_FALSE(core::config_from_json<bookmarks::BookmarksConfig>(Json::parse(R"({"columns":[1]})")));
+    EXPECT_FALSE(
+        core::config_from_json<bookmarks::BookmarksConfig>(Json::parse(R"({"columns":[1]})")));
 }
 
 TEST(ListPanelRecords, ThePresetsChangeOnlyTheirColumnsAndHeadings) {
@@ -131,15 +133,21 @@ protected:
         LibraryRig::SetUp();
         // The playing track is long enough never to end during a test.
         write(dir.path / "p.wav", 60);
-        add({.path = (dir.path / "p.wav").string(), .title = "Playing", .artist = "Pat",
-             .album_artist = "Pat", .album = "Solo"});
+        add({.path = (dir.path / "p.wav").string(),
+             .title = "Playing",
+             .artist = "Pat",
+             .album_artist = "Pat",
+             .album = "Solo"});
         const char* titles[] = {"Morning One", "Noon", "Morning Three", "Dusk", "Night"};
         for (int i = 0; i < 5; ++i) {
             const auto path = dir.path / ("t" + std::to_string(i + 1) + ".wav");
             write(path, 2);
             const bool first_album = i < 3;
-            add({.path = path.string(), .title = titles[i], .artist = first_album ? "Ann" : "Bob",
-                 .album_artist = first_album ? "Ann" : "Bob", .album = first_album ? "X" : "Y",
+            add({.path = path.string(),
+                 .title = titles[i],
+                 .artist = first_album ? "Ann" : "Bob",
+                 .album_artist = first_album ? "Ann" : "Bob",
+                 .album = first_album ? "X" : "Y",
                  .track_no = i + 1});
         }
         open_catalogue();
@@ -158,8 +166,8 @@ protected:
     }
 
     static void write(const std::filesystem::path& path, int seconds) {
-        playback::testing::write_wav16(path, playback::testing::test_signal(8000 * seconds, 0, 8000),
-                                       8000, 2);
+        playback::testing::write_wav16(
+            path, playback::testing::test_signal(8000 * seconds, 0, 8000), 8000, 2);
     }
 
     services::ItemKey item(const std::string& name) {
@@ -167,11 +175,13 @@ protected:
     }
 
     /// Plays p.wav with t1..t5 behind it and waits for the panel to list them.
-    std::unique_ptr<QueuePanel> playing_queue(QueueConfig config = {}, queue::QueuePanelDeps deps = {}) {
+    std::unique_ptr<QueuePanel> playing_queue(QueueConfig config = {},
+                                              queue::QueuePanelDeps deps = {}) {
         std::vector<services::ItemKey> items{item("p.wav")};
         for (int i = 1; i <= 5; ++i) items.push_back(item("t" + std::to_string(i) + ".wav"));
         player->play_items(items, 0);
-        auto p = std::make_unique<QueuePanel>(kind("queue"), context, std::move(config), std::move(deps));
+        auto p = std::make_unique<QueuePanel>(kind("queue"), context, std::move(config),
+                                              std::move(deps));
         EXPECT_TRUE(wait_for([&] { return p->now_playing_row() && p->entries().size() == 5; }));
         return p;
     }
@@ -206,9 +216,11 @@ protected:
 
 TEST_F(QueueOnPlayer, RemovingEntriesTwoAndFourOfFiveLeavesOneThreeFiveWithThreeSelected) {
     auto p = playing_queue();
-    QAbstractItemModelTester tester(p->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(p->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(p->now_playing_row()->title, "Playing");
-    EXPECT_EQ(titles(*p), (std::vector<std::string>{"Morning One", "Noon", "Morning Three", "Dusk", "Night"}));
+    EXPECT_EQ(titles(*p),
+              (std::vector<std::string>{"Morning One", "Noon", "Morning Three", "Dusk", "Night"}));
     p->select_entry(1, {});
     p->select_entry(3, {.ctrl = true});
     EXPECT_EQ(p->selected().size(), 2u);
@@ -227,7 +239,8 @@ TEST_F(QueueOnPlayer, RemovingEntriesTwoAndFourOfFiveLeavesOneThreeFiveWithThree
     ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 3; }));
     EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t1.wav", "t3.wav", "t5.wav"}));
     ASSERT_TRUE(wait_for([&] { return p->rebuilds() > 1 && p->entries().size() == 3; }));
-    EXPECT_EQ(p->selected(), std::set<std::uint64_t>{three}) << "the refresh keeps the selection by id";
+    EXPECT_EQ(p->selected(), std::set<std::uint64_t>{three})
+        << "the refresh keeps the selection by id";
 
     // Removing the last entry leaves nothing selected.
     p->select_entry(2, {});
@@ -305,7 +318,8 @@ TEST_F(QueueOnPlayer, TagsOfOutsideFilesAreReadOnceOffTheUiThreadWhileThePathSho
     int reads = 0;
     queue::QueuePanelDeps deps;
     deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
-    deps.read_tags = [&](const std::filesystem::path& path) -> std::optional<zyv::library::ScannedTrack> {
+    deps.read_tags =
+        [&](const std::filesystem::path& path) -> std::optional<zyv::library::ScannedTrack> {
         ++reads;
         if (path.filename() != "x.wav") return std::nullopt;
         zyv::library::ScannedTrack t;
@@ -326,7 +340,8 @@ TEST_F(QueueOnPlayer, TagsOfOutsideFilesAreReadOnceOffTheUiThreadWhileThePathSho
     ASSERT_TRUE(wait_for([&] { return p->pending_tag_reads() == 0; }));
     EXPECT_EQ(p->entries()[0].title, "Tagged");
     EXPECT_EQ(p->entries()[0].artist, "Tag Artist");
-    EXPECT_EQ(p->entries()[1].title, (dir.path / "y.wav").string()) << "a failed read shows the path";
+    EXPECT_EQ(p->entries()[1].title, (dir.path / "y.wav").string())
+        << "a failed read shows the path";
     p->library_changed(services::LibraryEvent::Changed);
     EXPECT_EQ(jobs.size(), 1u) << "a path is read at most once, a failure included";
     EXPECT_EQ(reads, 2);
@@ -336,7 +351,8 @@ TEST_F(QueueOnPlayer, SelectionRangesSkipHeadingsAndKeysActOnTheListedEntries) {
     QueueConfig c;
     c.headers = core::Headers::compact;
     auto p = playing_queue(c);
-    QAbstractItemModelTester tester(p->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(p->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     // X: One, Noon, Three; Y: Dusk, Night.
     std::string shape;
     for (const auto& r : p->list_rows()) shape += r.kind == K::heading ? 'h' : 'e';
@@ -381,9 +397,8 @@ TEST_F(QueueOnPlayer, SelectionRangesSkipHeadingsAndKeysActOnTheListedEntries) {
 
     // A double click plays the entry now and selects nothing more.
     p->row_pressed(3, {}, 2);
-    ASSERT_TRUE(wait_for([&] {
-        return p->now_playing_row() && p->now_playing_row()->title == "Morning Three";
-    }));
+    ASSERT_TRUE(wait_for(
+        [&] { return p->now_playing_row() && p->now_playing_row()->title == "Morning Three"; }));
     EXPECT_TRUE(p->selected().empty());
 }
 
@@ -455,7 +470,8 @@ TEST_F(QueueOnPlayer, TheRowMenuCountsTheSelectionAndColumnsFollowTheMenu) {
     p->set_column("duration", true);
     p->set_column("rating", true);
     p->set_column("artist", false);
-    EXPECT_EQ(p->config().columns, (std::vector<std::string>{"number", "name", "duration", "rating"}));
+    EXPECT_EQ(p->config().columns,
+              (std::vector<std::string>{"number", "name", "duration", "rating"}));
     EXPECT_EQ(cells(), (std::vector<std::string>{"number", "name", "duration", "rating"}));
     auto popup = p->popup_menu({}, 0);
     ASSERT_TRUE(popup.find("panel-menu-display"));
@@ -508,7 +524,8 @@ TEST_F(QueueOnPlayer, ARadioEntryOffersPlayAndRemoveOnlyAndShowsItsIcon) {
     EXPECT_EQ(cells, (std::vector<std::string>{"source-icon=icons/radio.svg",
                                                "name=http://127.0.0.1:9/stream"}));
     p->row_menu_pressed(0);
-    EXPECT_EQ(p->queue_row_menu(0).ids(), (std::vector<std::string>{"library-play", "queue-remove"}));
+    EXPECT_EQ(p->queue_row_menu(0).ids(),
+              (std::vector<std::string>{"library-play", "queue-remove"}));
     // Once the entry has left the queue, the menu has none of its items.
     p->remove_entries({radio.entry_id});
     p->row_menu_pressed(0);
@@ -529,17 +546,18 @@ TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
     view->set_headers(core::Headers::off);
     const auto stored = core::load_settings().windows.queue_view;
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->dump(),
-              R"({"headers":"off","columns":["name","artist"],"search":false,)"
-              R"("query_source":"global","query":""})");
+    EXPECT_EQ(stored->dump(), R"({"headers":"off","columns":["name","artist"],"search":false,)"
+                              R"("query_source":"global","query":""})");
 
     // A docked queue panel leaves the settings alone.
     QueuePanel docked(kind("queue"), context, {});
     docked.set_column("album", true);
     EXPECT_EQ(core::load_settings().windows.queue_view, stored);
 
-    core::update_settings([](core::Settings& s) { s.windows.queue_view = Json::parse(R"({"columns":7})"); });
-    EXPECT_EQ(QueuePanel::open_queue_panel(kind("queue"), context)->config(), queue::queue_config_default())
+    core::update_settings(
+        [](core::Settings& s) { s.windows.queue_view = Json::parse(R"({"columns":7})"); });
+    EXPECT_EQ(QueuePanel::open_queue_panel(kind("queue"), context)->config(),
+              queue::queue_config_default())
         << "an entry that does not decode gives the default";
 }
 
@@ -577,15 +595,18 @@ protected:
         };
         // Added out of order: the listing orders by album, then position, then id.
         ASSERT_TRUE(catalogue->catalog_add_bookmark(at("t4.wav"), 5000, "", std::nullopt).first);
-        ASSERT_TRUE(catalogue->catalog_add_bookmark(at("p.wav"), 45500, "  Chorus ", "#ff0000").first);
-        ASSERT_TRUE(catalogue->catalog_add_bookmark(at("p.wav"), 10000, "   ", "not a colour").first);
+        ASSERT_TRUE(
+            catalogue->catalog_add_bookmark(at("p.wav"), 45500, "  Chorus ", "#ff0000").first);
+        ASSERT_TRUE(
+            catalogue->catalog_add_bookmark(at("p.wav"), 10000, "   ", "not a colour").first);
         ASSERT_TRUE(catalogue->catalog_add_bookmark(at("p.wav"), 10000, "b", std::nullopt).first);
     }
 };
 
 TEST_F(Bookmarks, GroupsUnderTracksWithLabelsPositionsAndLeadBoxes) {
     bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
-    QAbstractItemModelTester tester(p.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(p.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(p.groups().size(), 2u);
     ASSERT_EQ(p.list_rows().size(), 6u);
     const auto& pat = p.groups()[0].album == "Solo" ? p.groups()[0] : p.groups()[1];
@@ -607,11 +628,14 @@ TEST_F(Bookmarks, GroupsUnderTracksWithLabelsPositionsAndLeadBoxes) {
         EXPECT_EQ(line.lead_width, 38);
         EXPECT_EQ(bookmarks::bookmark_line(pat.bookmarks[l.bookmark], false, 0).lead_width, 12);
     }
-    EXPECT_EQ(panel_api::bookmark_color(pat.bookmarks[0].color, QColor("#123456")), QColor("#123456"))
+    EXPECT_EQ(panel_api::bookmark_color(pat.bookmarks[0].color, QColor("#123456")),
+              QColor("#123456"))
         << "an unparsable colour shows the accent";
 
     p.toggle_column("cover");
-    EXPECT_EQ(p.model()->data(p.model()->index(1), bookmarks::BookmarksPanel::LeadWidthRole).toDouble(), 12);
+    EXPECT_EQ(
+        p.model()->data(p.model()->index(1), bookmarks::BookmarksPanel::LeadWidthRole).toDouble(),
+        12);
     std::vector<std::string> ids;
     for (const auto& c : p.track_cells(0)) ids.push_back(c.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"name", "artist", "album", "duration"}));
@@ -667,8 +691,12 @@ TEST_F(Bookmarks, SelectionPublishesTracksOnceAndDeleteRemovesOnlyBookmarkLines)
 TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {
     write(dir.path / "long.wav", 100);
     catalogue.reset();
-    add({.path = (dir.path / "long.wav").string(), .title = "Long", .artist = "Lee",
-         .album_artist = "Lee", .album = "A", .duration_ms = 100000});
+    add({.path = (dir.path / "long.wav").string(),
+         .title = "Long",
+         .artist = "Lee",
+         .album_artist = "Lee",
+         .album = "A",
+         .duration_ms = 100000});
     open_catalogue();
     context.library = catalogue.get();
     zyv::library::TrackLocation at{zyv::library::source_name("local"),
@@ -697,7 +725,8 @@ TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {
 
     // The track line plays from the start.
     std::size_t track_line = 0;
-    while (p.list_rows()[track_line].group != group || p.list_rows()[track_line].bookmark) ++track_line;
+    while (p.list_rows()[track_line].group != group || p.list_rows()[track_line].bookmark)
+        ++track_line;
     p.press(track_line, {}, 2);
     ASSERT_TRUE(wait_for([&] {
         auto now = player->now_playing();
@@ -745,7 +774,8 @@ protected:
     void save(QQuickWindow* window, const char* name) {
         const auto folder = std::filesystem::current_path() / "screenshots";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(test::grab_window(window).save(QString::fromStdString((folder / name).string())));
+        EXPECT_TRUE(
+            test::grab_window(window).save(QString::fromStdString((folder / name).string())));
     }
 
     std::unique_ptr<QQmlEngine> engine;
@@ -788,11 +818,18 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 10, 10);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
-    ASSERT_TRUE(wait_for([&] { return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav"; }))
-        << [&] { std::string s; for (auto& f : upcoming_files()) s += f + " "; return s; }();
+    ASSERT_TRUE(wait_for([&] {
+        return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav";
+    })) <<
+        [&] {
+            std::string s;
+            for (auto& f : upcoming_files()) s += f + " ";
+            return s;
+        }();
 
     p->clear_listed_entries();
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
+    ASSERT_TRUE(
+        wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
     EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),
               "Queue is empty");
 }
@@ -810,8 +847,10 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
     ASSERT_TRUE(wait_for([&] { return p.selected() == std::set<std::size_t>{3}; }));
     save(window, "bookmarks-panel.png");
 
-    for (const auto& b : catalogue->catalog_bookmarks()) catalogue->catalog_delete_bookmark(b.bookmark.id);
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
+    for (const auto& b : catalogue->catalog_bookmarks())
+        catalogue->catalog_delete_bookmark(b.bookmark.id);
+    ASSERT_TRUE(
+        wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ TEST(ListWindow, QueueAndBookmarksOverARealFolder) {
     ASSERT_TRUE(test::wait_until([&] { return named(root.get(), "queue-heading0") != nullptr; }));
     EXPECT_TRUE(named(root.get(), "queue-playing")->isVisible());
     std::size_t headings = 0;
-    for (const auto& r : queue_panel.list_rows()) headings += r.kind == queue::QueueListRow::Kind::heading;
+    for (const auto& r : queue_panel.list_rows())
+        headings += r.kind == queue::QueueListRow::Kind::heading;
     EXPECT_EQ(headings, 3u) << "the guest, the rest of Norrsken, Double";
     ASSERT_TRUE(test::wait_until([&] { return named(root.get(), "bookmark-row2") != nullptr; }));
     ASSERT_EQ(marks.groups().size(), 1u);

@@ -75,7 +75,8 @@ std::vector<BookmarkListRow> bookmark_rows(const std::vector<BookmarkGroup>& gro
 BookmarkLine bookmark_line(const GroupBookmark& bookmark, bool cover_column, std::int64_t now) {
     BookmarkLine line;
     line.lead_width = cover_column ? 38 : 12;
-    const auto position = std::uint32_t(std::clamp<std::int64_t>(bookmark.position_ms, 0, UINT32_MAX));
+    const auto position =
+        std::uint32_t(std::clamp<std::int64_t>(bookmark.position_ms, 0, UINT32_MAX));
     line.label = panel_api::bookmark_label(bookmark.name, position);
     if (!trimmed(bookmark.name).empty())
         line.position = i18n::format_clock(double(bookmark.position_ms) / 1000.0);
@@ -115,7 +116,8 @@ std::shared_ptr<panel_api::PanelView> BookmarksPanel::duplicate() const {
 void BookmarksPanel::reload() {
     ++reloads_;
     auto* library = context_.library.data();
-    groups_ = library ? group_bookmarks(library->catalog_bookmarks()) : std::vector<BookmarkGroup>{};
+    groups_ =
+        library ? group_bookmarks(library->catalog_bookmarks()) : std::vector<BookmarkGroup>{};
     favourites_ = library ? library->catalog_playlist_members() : std::set<TrackId>{};
     rows_ = bookmark_rows(groups_);
     selected_.clear();
@@ -184,7 +186,8 @@ void BookmarksPanel::press(std::size_t row, queue::Modifiers modifiers, int clic
     const auto& r = rows_[row];
     const auto& g = groups_[r.group];
     if (r.bookmark)
-        context_.player->play_item_from(g.item, double(g.bookmarks[*r.bookmark].position_ms) / 1000.0);
+        context_.player->play_item_from(g.item,
+                                        double(g.bookmarks[*r.bookmark].position_ms) / 1000.0);
     else
         context_.player->play_items({g.item}, 0);
 }
@@ -218,7 +221,8 @@ bool BookmarksPanel::key_down(const std::string& name, bool ctrl) {
     if (name == "delete" || name == "backspace") {
         std::vector<std::int64_t> ids;
         for (std::size_t r : selected_)
-            if (rows_[r].bookmark) ids.push_back(groups_[rows_[r].group].bookmarks[*rows_[r].bookmark].id);
+            if (rows_[r].bookmark)
+                ids.push_back(groups_[rows_[r].group].bookmarks[*rows_[r].bookmark].id);
         if (ids.empty() || !context_.library) return true;
         // Each removal announces itself; the last reload is the one that counts.
         for (auto id : ids) context_.library->catalog_delete_bookmark(id);
@@ -258,16 +262,19 @@ std::vector<panel_api::CellLook> BookmarksPanel::track_cells(std::size_t group) 
     }();
     for (const auto& id : catalogue) {
         if (!has_column(config().columns, id)) continue;
-        if (auto cell = panel_api::track_cell(id, cells, false, 30)) out.push_back(std::move(*cell));
+        if (auto cell = panel_api::track_cell(id, cells, false, 30))
+            out.push_back(std::move(*cell));
     }
     return out;
 }
 
 QHash<int, QByteArray> BookmarksPanel::role_names() const {
     using R = queue::QueueRowsModel::Role;
-    return {{R::SelectedRole, "selected"}, {R::CellsRole, "cells"},   {TrackLineRole, "trackLine"},
-            {PlayingRole, "playing"},      {LeadWidthRole, "leadWidth"}, {LabelRole, "label"},
-            {PositionRole, "position"},    {AgeRole, "age"},           {ColorRole, "markColor"}};
+    return {{R::SelectedRole, "selected"}, {R::CellsRole, "cells"},
+            {TrackLineRole, "trackLine"},  {PlayingRole, "playing"},
+            {LeadWidthRole, "leadWidth"},  {LabelRole, "label"},
+            {PositionRole, "position"},    {AgeRole, "age"},
+            {ColorRole, "markColor"}};
 }
 
 QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
@@ -277,19 +284,8 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
     if (role == TrackLineRole) return !r.bookmark.has_value();
     if (role == PlayingRole) return group_playing(r.group);
     if (role == R::CellsRole) {
-        QVariantList out;
-        if (r.bookmark) return out;
-        for (const auto& c : track_cells(r.group)) {
-            QVariantMap m;
-            m["id"] = qs(c.id);
-            m["kind"] = int(c.kind);
-            m["text"] = qs(c.text);
-            m["color"] = qs(c.color);
-            m["width"] = c.width;
-            m["scaled"] = c.scaled;
-            out.push_back(m);
-        }
-        return out;
+        if (r.bookmark) return QVariantList();
+        return queue::cell_variants(track_cells(r.group));
     }
     if (!r.bookmark) return {};
     const auto line = bookmark_line(groups_[r.group].bookmarks[*r.bookmark],
@@ -310,7 +306,9 @@ panel_api::Menu BookmarksPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     for (const auto& c : panel_api::default_track_columns())
         columns.push_back(panel_api::column_item(
             c.label, c.id, self.data(),
-            [self](const std::string& key) { return self && has_column(self->config().columns, key); },
+            [self](const std::string& key) {
+                return self && has_column(self->config().columns, key);
+            },
             [self](const std::string& key) {
                 if (self) self->toggle_column(key);
             }));
@@ -340,9 +338,10 @@ panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
         // One bookmark: play from it, then its own edits.
         const services::ItemKey item = g.item;
         const double at = double(g.bookmarks[*row.bookmark].position_ms) / 1000.0;
-        menu.action("bookmark-menu-play", i18n::tr("bookmark-menu-play"), "icons/play.svg", [player, item, at] {
-            if (player) player->play_item_from(item, at);
-        });
+        menu.action("bookmark-menu-play", i18n::tr("bookmark-menu-play"), "icons/play.svg",
+                    [player, item, at] {
+                        if (player) player->play_item_from(item, at);
+                    });
         menu.separator();
         zyv::library::TrackLocation location{zyv::library::source_name(g.item.source), g.item.path,
                                              g.item.sub_track};
@@ -352,8 +351,9 @@ panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
     if (!marks.empty()) {
         menu = panel_api::menu_bookmark_color(std::move(menu), context_, marks, window);
         QPointer<services::Library> library = context_.library;
-        menu.action("bookmark-menu-remove-many", i18n::tr("bookmark-menu-remove-many", {{"count", std::int64_t(marks.size())}}), "icons/trash-2.svg",
-                    [library, marks] {
+        menu.action("bookmark-menu-remove-many",
+                    i18n::tr("bookmark-menu-remove-many", {{"count", std::int64_t(marks.size())}}),
+                    "icons/trash-2.svg", [library, marks] {
                         if (!library) return;
                         for (auto id : marks) library->catalog_delete_bookmark(id);
                     });
@@ -366,8 +366,8 @@ panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
     panel_api::PlayAction play{this, [player, items] {
                                    if (player) player->play_items(items, 0);
                                }};
-    return panel_api::track_context_menu(std::move(menu), context_, tracks, i18n::tr("library-play"),
-                                         {}, window, play);
+    return panel_api::track_context_menu(std::move(menu), context_, tracks,
+                                         i18n::tr("library-play"), {}, window, play);
 }
 
 void BookmarksPanel::pressRow(int row, bool shift, bool ctrl, int clicks) {

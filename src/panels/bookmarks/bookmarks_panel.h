@@ -52,15 +52,16 @@ struct BookmarkListRow {
 
 /// Records in listing order into groups: a record joins the last group when
 /// its sub-track, source and path (as paths) equal the group's.
-std::vector<BookmarkGroup> group_bookmarks(const std::vector<zyv::library::BookmarkWithTrack>& records);
+std::vector<BookmarkGroup> group_bookmarks(
+    const std::vector<zyv::library::BookmarkWithTrack>& records);
 std::vector<BookmarkListRow> bookmark_rows(const std::vector<BookmarkGroup>& groups);
 
 /// What a bookmark line shows.
 struct BookmarkLine {
-    float lead_width = 12;     // 38 with the cover column
-    std::string label;         // the trimmed name, else the position
-    std::string position;      // only beside a name
-    std::string age;           // "format_ago" of now - created
+    float lead_width = 12;  // 38 with the cover column
+    std::string label;      // the trimmed name, else the position
+    std::string position;   // only beside a name
+    std::string age;        // "format_ago" of now - created
     std::optional<std::string> color;
 };
 BookmarkLine bookmark_line(const GroupBookmark& bookmark, bool cover_column, std::int64_t now);
@@ -102,7 +103,9 @@ public:
     bool empty() const { return rows_.empty(); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row, qreal x, qreal y);
-    Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) { return key_down(key.toStdString(), ctrl); }
+    Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {
+        return key_down(key.toStdString(), ctrl);
+    }
 
     enum Role {
         TrackLineRole = Qt::UserRole + 20,

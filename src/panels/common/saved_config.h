@@ -20,8 +20,8 @@ Config saved_panel_config(const core::dock::PanelInfo& info, std::string_view ty
     if (!payload) return fallback;
     auto read = core::config_from_json<Config>(payload->config);
     if (read) return std::move(*read);
-    base::log_warn("zyv::panels", "{} did not decode, the panel starts from its defaults: {}",
-                   type, read.error().message);
+    base::log_warn("zyv::panels", "{} did not decode, the panel starts from its defaults: {}", type,
+                   read.error().message);
     return fallback;
 }
 

@@ -11,10 +11,8 @@ std::vector<std::string> queue_default_columns() {
 const core::Fields<QueueConfig>& QueueConfig::fields() {
     using R = QueueConfig;
     static const core::Fields<R> f = {
-        core::field("headers", &R::headers),
-        core::field("columns", &R::columns),
-        core::field("search", &R::search),
-        core::field("query_source", &R::query_source),
+        core::field("headers", &R::headers), core::field("columns", &R::columns),
+        core::field("search", &R::search),   core::field("query_source", &R::query_source),
         core::field("query", &R::query),
     };
     return f;

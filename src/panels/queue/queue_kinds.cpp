@@ -25,8 +25,7 @@ dock::PanelFactory queue_panel_factory() {
 
 std::shared_ptr<panel_api::PanelView> new_bookmarks_panel(const panel_api::PanelContext& context,
                                                           QPointer<QObject>, panel_api::WindowId) {
-    return std::make_shared<bookmarks::BookmarksPanel>(*dock::find_panel_kind("bookmarks"),
-                                                       context,
+    return std::make_shared<bookmarks::BookmarksPanel>(*dock::find_panel_kind("bookmarks"), context,
                                                        bookmarks::bookmarks_config_default());
 }
 

@@ -38,7 +38,9 @@ std::string path_text(const std::string& path) {
     return QString::fromUtf8(path.data(), qsizetype(path.size())).toStdString();
 }
 
-QVariantList cell_list(const std::vector<panel_api::CellLook>& cells) {
+}  // namespace
+
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
     QVariantList out;
     for (const auto& c : cells) {
         QVariantMap m;
@@ -52,8 +54,6 @@ QVariantList cell_list(const std::vector<panel_api::CellLook>& cells) {
     }
     return out;
 }
-
-}  // namespace
 
 EntrySource entry_source_of(std::string_view source) {
     if (source == "radio") return EntrySource::radio;
@@ -82,8 +82,8 @@ QHash<int, QByteArray> QueueRowsModel::roleNames() const {
 
 QHash<int, QByteArray> QueuePanel::role_names() const {
     using R = QueueRowsModel::Role;
-    return {{R::KindRole, "kind"},   {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
-            {R::CellsRole, "cells"}, {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
+    return {{R::KindRole, "kind"},      {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
+            {R::CellsRole, "cells"},    {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
             {R::EntryIdRole, "entryId"}};
 }
 
@@ -118,7 +118,8 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
         connect(context_.library.data(), &services::Library::library_event, this,
                 &QueuePanel::library_changed);
     search_box_.set_placeholder(QString::fromStdString(i18n::tr("query-search")));
-    search_box_.set_initial_text(this->config().query_source == QuerySource::global && context_.query
+    search_box_.set_initial_text(this->config().query_source == QuerySource::global &&
+                                         context_.query
                                      ? context_.query->text()
                                      : this->config().query);
     connect(&search_box_, &panel_api::query::SearchBox::box_event, this, [this](int kind) {
@@ -169,8 +170,8 @@ std::shared_ptr<QueuePanel> QueuePanel::open_queue_panel(const dock::PanelKind& 
         if (auto read = core::config_from_json<QueueConfig>(*settings.windows.queue_view))
             config = std::move(*read);
     }
-    auto panel = std::make_shared<QueuePanel>(kind, std::move(context), std::move(config),
-                                              std::move(deps));
+    auto panel =
+        std::make_shared<QueuePanel>(kind, std::move(context), std::move(config), std::move(deps));
     panel->save_to_settings_ = true;
     return panel;
 }
@@ -275,9 +276,8 @@ void QueuePanel::refresh() {
 
     // The upcoming library entries read their counts from the same
     // projection row as their other facts; only the playing track asks.
-    const auto plays = library && playing_track
-                           ? library->catalog_play_counts_of({*playing_track})
-                           : std::unordered_map<TrackId, std::uint32_t>{};
+    const auto plays = library && playing_track ? library->catalog_play_counts_of({*playing_track})
+                                                : std::unordered_map<TrackId, std::uint32_t>{};
 
     // Files the catalogue does not know: their tags are read once, elsewhere.
     std::vector<std::string> unread;
@@ -420,8 +420,7 @@ void QueuePanel::library_changed(services::LibraryEvent event) {
             break;
         }
         case E::PlayCountBumped:
-        case E::BookmarksChanged:
-            break;
+        case E::BookmarksChanged: break;
     }
 }
 
@@ -456,7 +455,7 @@ void QueuePanel::rebuild_rows() {
         if (!terms.empty() || filtering) {
             const std::string path = path_text(e.path);
             zyv::library::EntryFields f{e.title, e.artist, e.album_artist, e.album, e.genre,
-                                        e.codec, e.source, path,        e.year,  e.track};
+                                        e.codec, e.source, path,           e.year,  e.track};
             if (!terms.empty() && !zyv::library::entry_matches_query(terms, f)) continue;
             if (filtering && !zyv::library::entry_matches_filter(*query_filter_, f, fold)) continue;
         }
@@ -498,8 +497,9 @@ const panel_api::GroupSummary& QueuePanel::run_summary(std::size_t run) const {
         std::vector<panel_api::GroupTrackFacts> facts;
         for (std::size_t j = runs_[run].first; j < runs_[run].second; ++j) {
             const auto& e = entries_[kept_[j]];
-            facts.push_back({e.album, e.album_artist, e.artist, e.genre, e.codec, e.track.value_or(0),
-                             e.sample_rate, e.duration_ms, std::int16_t(e.year), e.bitrate, e.bits});
+            facts.push_back({e.album, e.album_artist, e.artist, e.genre, e.codec,
+                             e.track.value_or(0), e.sample_rate, e.duration_ms,
+                             std::int16_t(e.year), e.bitrate, e.bits});
         }
         slot = panel_api::group_summary(facts);
     }
@@ -540,9 +540,8 @@ void QueuePanel::set_query_source(QuerySource value) {
     if (value == QuerySource::selection && context_.selection)
         selection_ids_ = context_.selection->ids();
     // The box shows the text in force from now on.
-    search_box_.set_initial_text(value == QuerySource::global && context_.query
-                                     ? context_.query->text()
-                                     : config().query);
+    search_box_.set_initial_text(
+        value == QuerySource::global && context_.query ? context_.query->text() : config().query);
     resolve_query();
     rebuild_rows();
     redraw();
@@ -577,471 +576,6 @@ void QueuePanel::tell_owner() {
 
 void QueuePanel::redraw() {
     Q_EMIT drawn();
-}
-
-// ---- selection
-
-std::optional<std::size_t> QueuePanel::entry_position(std::uint64_t id) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].entry_id == id) return i;
-    return std::nullopt;
-}
-
-std::optional<std::size_t> QueuePanel::row_of_entry(std::uint64_t id) const {
-    for (std::size_t r = 0; r < rows_.size(); ++r)
-        if (rows_[r].kind == QueueListRow::Kind::entry && entries_[rows_[r].index].entry_id == id)
-            return r;
-    return std::nullopt;
-}
-
-std::vector<std::uint64_t> QueuePanel::listed_selected_ids() const {
-    std::vector<std::uint64_t> out;
-    for (const auto& r : rows_)
-        if (r.kind == QueueListRow::Kind::entry && selected_.count(entries_[r.index].entry_id))
-            out.push_back(entries_[r.index].entry_id);
-    return out;
-}
-
-void QueuePanel::publish_selection() {
-    if (!context_.selection) return;
-    std::vector<TrackId> ids;
-    for (const auto& e : entries_)
-        if (e.track && selected_.count(e.entry_id)) ids.push_back(*e.track);
-    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
-}
-
-void QueuePanel::select_entry(std::size_t row, Modifiers modifiers) {
-    if (row >= rows_.size() || rows_[row].kind != QueueListRow::Kind::entry) return;
-    const std::uint64_t clicked = entries_[rows_[row].index].entry_id;
-    if (modifiers.shift) {
-        std::size_t from = row;
-        if (anchor_)
-            if (auto r = row_of_entry(*anchor_)) from = *r;
-        const std::size_t lo = std::min(from, row), hi = std::max(from, row);
-        std::set<std::uint64_t> range;
-        for (std::size_t r = lo; r <= hi; ++r)
-            if (rows_[r].kind == QueueListRow::Kind::entry)
-                range.insert(entries_[rows_[r].index].entry_id);
-        if (modifiers.ctrl)
-            selected_.insert(range.begin(), range.end());
-        else
-            selected_ = std::move(range);
-        if (!anchor_) anchor_ = clicked;
-    } else if (modifiers.ctrl) {
-        if (!selected_.erase(clicked)) selected_.insert(clicked);
-        anchor_ = clicked;
-    } else {
-        selected_ = {clicked};
-        anchor_ = clicked;
-    }
-    ++generation_;
-    publish_selection();
-    model_->redraw_rows();
-    redraw();
-}
-
-void QueuePanel::row_pressed(std::size_t row, Modifiers modifiers, int click_count) {
-    if (row >= rows_.size() || rows_[row].kind != QueueListRow::Kind::entry) return;
-    const std::uint64_t id = entries_[rows_[row].index].entry_id;
-    if (click_count >= 2) {
-        if (context_.player) context_.player->play_entry_now(id);
-        return;
-    }
-    // A press on a selected line keeps the selection, so it can be dragged.
-    if (!modifiers.shift && !modifiers.ctrl && selected_.count(id)) return;
-    select_entry(row, modifiers);
-}
-
-void QueuePanel::row_clicked(std::size_t row, Modifiers modifiers, int click_count,
-                             bool keyboard) {
-    if (row >= rows_.size() || rows_[row].kind != QueueListRow::Kind::entry) return;
-    const std::uint64_t id = entries_[rows_[row].index].entry_id;
-    if (selected_.size() < 2 || !selected_.count(id)) return;
-    if (!keyboard && (click_count != 1 || modifiers.shift || modifiers.ctrl)) return;
-    select_entry(row, {});
-}
-
-void QueuePanel::row_menu_pressed(std::size_t row) {
-    if (row >= rows_.size() || rows_[row].kind != QueueListRow::Kind::entry) return;
-    const std::uint64_t id = entries_[rows_[row].index].entry_id;
-    menu_entry_ = id;
-    if (!selected_.count(id)) select_entry(row, {});
-}
-
-bool QueuePanel::handle_key(const std::string& name, bool ctrl) {
-    if (name == "escape") {
-        if (selected_.empty()) return false;
-        selected_.clear();
-        anchor_.reset();
-        ++generation_;
-        if (context_.selection) context_.selection->selection_set({}, origin_);
-        model_->redraw_rows();
-        redraw();
-        return true;
-    }
-    if (name == "delete" || name == "backspace") {
-        remove_entries(listed_selected_ids());
-        return true;
-    }
-    if (name == "a" && ctrl) {
-        std::vector<std::uint64_t> all;
-        for (const auto& r : rows_)
-            if (r.kind == QueueListRow::Kind::entry) all.push_back(entries_[r.index].entry_id);
-        if (all.empty()) return true;
-        anchor_ = all.front();
-        selected_ = std::set<std::uint64_t>(all.begin(), all.end());
-        ++generation_;
-        publish_selection();
-        model_->redraw_rows();
-        redraw();
-        return true;
-    }
-    return false;
-}
-
-// ---- drags and drops
-
-std::pair<std::vector<std::uint64_t>, std::string> QueuePanel::drag_payload(std::size_t row) {
-    if (row >= rows_.size() || rows_[row].kind != QueueListRow::Kind::entry) return {};
-    const auto& e = entries_[rows_[row].index];
-    if (selected_.count(e.entry_id) && selected_.size() >= 2)
-        return {listed_selected_ids(), e.title};
-    return {{e.entry_id}, e.title};
-}
-
-std::string QueuePanel::drag_preview_text(const std::string& title, std::size_t further) {
-    if (further == 0) return title;
-    return title + " +" + std::to_string(further);
-}
-
-void QueuePanel::drop_tracks(std::vector<services::ItemKey> items) {
-    if (items.empty() || !context_.player) return;
-    context_.player->enqueue_end(std::move(items));
-}
-
-void QueuePanel::drop_paths(const std::vector<std::filesystem::path>& paths) {
-    std::vector<services::ItemKey> items;
-    for (const auto& p : paths)
-        for (auto& file : zyv::library::expand_launch_path(p))
-            items.push_back({file.string(), "local", 0});
-    drop_tracks(std::move(items));
-}
-
-void QueuePanel::search_text_changed(const std::string& text) {
-    if (config().query_source == QuerySource::global) {
-        if (context_.query) context_.query->set_text(text);
-    } else {
-        edit_config([&](QueueConfig& c) { c.query = text; });
-        resolve_query();
-        rebuild_rows();
-        redraw();
-    }
-    tell_owner();
-}
-
-// ---- edits
-
-void QueuePanel::remove_entries(const std::vector<std::uint64_t>& ids) {
-    if (ids.empty()) return;
-    if (context_.player) context_.player->remove_from_queue(ids);
-    const std::set<std::uint64_t> gone(ids.begin(), ids.end());
-    std::optional<std::size_t> first;
-    for (std::size_t i = 0; i < entries_.size() && !first; ++i)
-        if (gone.count(entries_[i].entry_id)) first = i;
-    std::erase_if(entries_, [&](const QueueRowEntry& e) { return gone.count(e.entry_id) > 0; });
-    std::uint32_t number = 1;
-    for (auto& e : entries_) e.number = number++;
-    selected_.clear();
-    anchor_.reset();
-    if (first && *first < entries_.size()) {
-        selected_ = {entries_[*first].entry_id};
-        anchor_ = entries_[*first].entry_id;
-    }
-    rebuild_rows();
-    publish_selection();
-    redraw();
-}
-
-void QueuePanel::remove_entry_or_selection(std::uint64_t id) {
-    if (selected_.count(id))
-        remove_entries(listed_selected_ids());
-    else
-        remove_entries({id});
-}
-
-void QueuePanel::clear_listed_entries() {
-    std::vector<std::uint64_t> all;
-    all.reserve(entries_.size());
-    for (const auto& e : entries_) all.push_back(e.entry_id);
-    remove_entries(all);
-}
-
-void QueuePanel::move_entries(const std::vector<std::uint64_t>& ids, std::size_t row) {
-    if (ids.empty()) return;
-    const std::set<std::uint64_t> moving(ids.begin(), ids.end());
-    std::optional<std::uint64_t> after;
-    for (std::size_t r = std::min(row, rows_.size()); r-- > 0;) {
-        if (rows_[r].kind != QueueListRow::Kind::entry) continue;
-        const std::uint64_t id = entries_[rows_[r].index].entry_id;
-        if (!moving.count(id)) {
-            after = id;
-            break;
-        }
-    }
-    if (!after && context_.player) after = context_.player->now_playing_entry_key();
-    if (context_.player) {
-        context_.player->move_in_queue(ids.front(), after);
-        for (std::size_t k = 1; k < ids.size(); ++k)
-            context_.player->move_in_queue(ids[k], ids[k - 1]);
-    }
-    selected_ = moving;
-    anchor_ = ids.front();
-    ++generation_;
-    model_->redraw_rows();
-    redraw();
-}
-
-// ---- menus
-
-panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
-    QPointer<QueuePanel> self(this);
-    panel_api::MenuEntry clear;
-    clear.id = "queue-clear";
-    clear.label = i18n::tr("queue-clear");
-    clear.icon = "icons/trash-2.svg";
-    clear.enabled = !entries_.empty();
-    clear.action = [self] {
-        if (self) self->clear_listed_entries();
-    };
-    menu.add(std::move(clear));
-
-    std::vector<panel_api::MenuEntry> columns;
-    for (const auto& c : panel_api::queue_track_columns())
-        columns.push_back(panel_api::column_item(
-            c.label, c.id, self.data(),
-            [self](const std::string& key) {
-                if (!self) return false;
-                const auto& cols = self->config().columns;
-                return std::find(cols.begin(), cols.end(), key) != cols.end();
-            },
-            [self](const std::string& key) {
-                if (!self) return;
-                const auto& cols = self->config().columns;
-                self->set_column(key, std::find(cols.begin(), cols.end(), key) == cols.end());
-            }));
-    panel_api::ChoiceBinding headings{
-        [self] { return self ? std::uint8_t(self->config().headers) : std::uint8_t(0); },
-        [self](std::uint8_t v) {
-            if (self) self->set_headers(Headers(v));
-        }};
-    panel_api::Menu display;
-    display.add(panel_api::option_submenu("library-columns", self.data(), std::move(columns)));
-    display.add(panel_api::option_submenu(
-        "panel-headings", self.data(),
-        panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
-
-    using panel_api::query::QuerySource;
-    panel_api::query::QueryOptionBinding binding;
-    binding.search_shown = [self] { return self && self->config().search; };
-    binding.set_search_shown = [self](bool on) {
-        if (self && self->config().search != on) self->toggle_search_box();
-    };
-    binding.source = [self] {
-        return self ? QuerySource(std::uint8_t(self->config().query_source)) : QuerySource::global;
-    };
-    binding.set_source = [self](QuerySource s) {
-        if (!self) return;
-        self->set_query_source(queue::QuerySource(std::uint8_t(s)));
-        self->save_config();
-    };
-    menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
-    return menu;
-}
-
-panel_api::Menu QueuePanel::queue_row_menu(panel_api::WindowId window) {
-    panel_api::Menu menu;
-    if (!menu_entry_ || !entry_position(*menu_entry_)) return menu;
-    const std::uint64_t target = *menu_entry_;
-    QPointer<QueuePanel> self(this);
-    QPointer<services::Player> player = context_.player;
-    menu.action("library-play", i18n::tr("library-play"), "icons/play.svg", [player, target] {
-        if (player) player->play_entry_now(target);
-    });
-    const std::int64_t count = std::max<std::int64_t>(1, std::int64_t(selected_.size()));
-    menu.action("queue-remove", i18n::tr("queue-remove", {{"count", count}}), "icons/close.svg",
-                [self, target] {
-                    if (self) self->remove_entry_or_selection(target);
-                });
-    std::vector<TrackId> tracks;
-    for (const auto& e : entries_)
-        if (e.track && selected_.count(e.entry_id)) tracks.push_back(*e.track);
-    if (!tracks.empty()) {
-        menu.separator();
-        panel_api::PlayAction play{this, [player, target] {
-                                       if (player) player->play_entry_now(target);
-                                   }};
-        menu = panel_api::track_context_menu(std::move(menu), context_, tracks,
-                                             i18n::tr("queue-play-now"), {}, window, play);
-    }
-    return menu;
-}
-
-// ---- drawing
-
-std::string QueuePanel::source_icon(EntrySource kind) {
-    switch (kind) {
-        case EntrySource::subsonic: return "icons/database.svg";
-        case EntrySource::radio: return "icons/radio.svg";
-        case EntrySource::plugin: return "icons/plug.svg";
-        default: return "";
-    }
-}
-
-std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e) const {
-    std::vector<panel_api::CellLook> out;
-    panel_api::TrackCells cells;
-    cells.title = e.title;
-    cells.artist = e.artist;
-    cells.album = e.album;
-    cells.genre = e.genre;
-    cells.track = e.track.value_or(0);
-    cells.number = e.number;
-    cells.duration_ms = e.duration_ms;
-    cells.plays = e.plays;
-    cells.year = std::int16_t(e.year);
-    cells.rating = e.rating;
-    cells.favourite = e.track && favourites_.count(*e.track);
-    static const auto catalogue = [] {
-        std::vector<std::string> ids;
-        for (const auto& c : panel_api::queue_track_columns()) ids.push_back(c.id);
-        return ids;
-    }();
-    const auto& columns = config().columns;
-    for (const auto& id : catalogue) {
-        if (std::find(columns.begin(), columns.end(), id) == columns.end()) continue;
-        if ((id == "rating" || id == "favourite") && !e.track) continue;
-        if (id == "number") {
-            const std::string icon = source_icon(e.source_kind);
-            if (!icon.empty()) {
-                panel_api::CellLook look;
-                look.kind = panel_api::CellLook::Kind::Number;
-                look.id = "source-icon";
-                look.text = icon;
-                look.width = 22;
-                out.push_back(std::move(look));
-                continue;
-            }
-        }
-        if (auto cell = panel_api::track_cell(id, cells, false, 30)) out.push_back(std::move(*cell));
-    }
-    return out;
-}
-
-QVariant QueuePanel::row_data(std::size_t row, int role) const {
-    const auto& r = rows_[row];
-    using R = QueueRowsModel::Role;
-    using K = QueueListRow::Kind;
-    switch (role) {
-        case R::KindRole: return int(r.kind);
-        case R::SelectedRole:
-            return r.kind == K::entry && selected_.count(entries_[r.index].entry_id) > 0;
-        case R::EntryIdRole:
-            return r.kind == K::entry ? QVariant(qulonglong(entries_[r.index].entry_id)) : QVariant();
-        case R::TitleRole: return r.kind == K::entry ? qs(entries_[r.index].title) : QString();
-        case R::CellsRole:
-            return r.kind == K::entry ? cell_list(entry_cells(entries_[r.index])) : QVariantList();
-        case R::HeadingRole: {
-            if (r.kind == K::entry) return QString();
-            const auto& run = run_summary(r.index);
-            std::string text = run.artist;
-            if (!run.album.empty()) text += (text.empty() ? "" : " \u2014 ") + run.album;
-            if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
-            return qs(text);
-        }
-        case R::DetailsRole: {
-            if (r.kind == K::entry) return QString();
-            const auto& run = run_summary(r.index);
-            std::string text = panel_api::head_tracks_text(run.count);
-            text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
-            if (!run.quality.empty()) text += " \u00b7 " + run.quality;
-            return qs(text);
-        }
-        default: return {};
-    }
-}
-
-QVariantList QueuePanel::playing_cells() const {
-    if (!now_playing_) return {};
-    auto cells = entry_cells(*now_playing_);
-    for (auto& c : cells) {
-        // The playing line marks itself with the play icon in the number cell.
-        if (c.id == "number" || c.id == "source-icon") {
-            c.id = "source-icon";
-            c.text = "icons/play.svg";
-            c.color = "accent";
-        }
-    }
-    return cell_list(cells);
-}
-
-QString QueuePanel::message() const {
-    if (!rows_.empty()) return {};
-    return qs(i18n::tr(entries_.empty() ? "queue-empty" : "picker-no-matches"));
-}
-
-QString QueuePanel::search_text() const {
-    if (config().query_source == QuerySource::global && context_.query)
-        return qs(context_.query->text());
-    return qs(config().query);
-}
-
-bool QueuePanel::cover_column() const {
-    const auto& cols = config().columns;
-    return std::find(cols.begin(), cols.end(), "cover") != cols.end();
-}
-
-// ---- QML
-
-void QueuePanel::pressRow(int row, bool shift, bool ctrl, int clicks) {
-    if (row >= 0) row_pressed(std::size_t(row), {shift, ctrl}, clicks);
-}
-
-void QueuePanel::clickRow(int row, bool shift, bool ctrl, int clicks) {
-    if (row >= 0) row_clicked(std::size_t(row), {shift, ctrl}, clicks, false);
-}
-
-QObject* QueuePanel::rowMenu(int row) {
-    if (row < 0) return nullptr;
-    row_menu_pressed(std::size_t(row));
-    return new panel_api::MenuModel(queue_row_menu(0), this);
-}
-
-QVariantList QueuePanel::dragIds(int row) {
-    QVariantList out;
-    if (row < 0) return out;
-    for (auto id : drag_payload(std::size_t(row)).first) out.push_back(qulonglong(id));
-    return out;
-}
-
-QString QueuePanel::dragText(int row) {
-    if (row < 0) return {};
-    auto [ids, title] = drag_payload(std::size_t(row));
-    if (ids.empty()) return {};
-    return qs(drag_preview_text(title, ids.size() - 1));
-}
-
-void QueuePanel::dropEntries(const QVariantList& ids, int row) {
-    std::vector<std::uint64_t> list;
-    for (const auto& v : ids) list.push_back(v.toULongLong());
-    move_entries(list, std::size_t(std::max(row, 0)));
-}
-
-void QueuePanel::dropUrls(const QList<QUrl>& urls) {
-    std::vector<std::filesystem::path> paths;
-    for (const auto& u : urls)
-        if (u.isLocalFile()) paths.emplace_back(u.toLocalFile().toStdString());
-    drop_paths(paths);
 }
 
 }  // namespace zyv::panels::queue

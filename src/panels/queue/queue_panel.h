@@ -38,6 +38,10 @@ enum class EntrySource : std::uint8_t { local, radio, subsonic, plugin, unknown 
 /// "radio", "subsonic:…", "plugin:…", "unknown", anything else local.
 EntrySource entry_source_of(std::string_view source);
 
+/// The cells of a line as the views read them (id, kind, text, colour,
+/// width, scaled).
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells);
+
 /// One queue entry as the panel shows it.
 struct QueueRowEntry {
     std::uint64_t entry_id = 0;
@@ -107,7 +111,8 @@ struct QueuePanelDeps {
     /// Runs a batch of tag reads; the global thread pool by default.
     std::function<void(std::function<void()>)> run_background;
     /// Reads one file's tags; none when it cannot.
-    std::function<std::optional<zyv::library::ScannedTrack>(const std::filesystem::path&)> read_tags;
+    std::function<std::optional<zyv::library::ScannedTrack>(const std::filesystem::path&)>
+        read_tags;
 };
 
 class QueuePanel : public dock::KindPanel<QueueConfig>, private QueueRowsModel::Source {
@@ -209,7 +214,9 @@ public:
     Q_INVOKABLE QString dragText(int row);
     Q_INVOKABLE void dropEntries(const QVariantList& ids, int row);
     Q_INVOKABLE void dropUrls(const QList<QUrl>& urls);
-    Q_INVOKABLE void setSearchText(const QString& text) { search_box_.edited(text, int(text.size())); }
+    Q_INVOKABLE void setSearchText(const QString& text) {
+        search_box_.edited(text, int(text.size()));
+    }
 
 Q_SIGNALS:
     void drawn();
@@ -227,7 +234,8 @@ private:
     QueueRowEntry entry_facts(const services::ItemKey& item, std::optional<TrackId> track,
                               const std::unordered_map<TrackId, std::uint32_t>& plays) const;
     void read_missing_tags(const std::vector<std::string>& paths);
-    void tags_arrived(std::vector<std::pair<std::string, std::optional<zyv::library::ScannedTrack>>>);
+    void tags_arrived(
+        std::vector<std::pair<std::string, std::optional<zyv::library::ScannedTrack>>>);
 
     panel_api::PanelContext context_;
     QueuePanelDeps deps_;
