@@ -7,6 +7,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "panels/library/library_kinds.h"
+#include "panels/queue/queue_kinds.h"
 #include "panels/transport/transport_kinds.h"
 #include "panels/composite/container_kinds.h"
 #include "panels/chrome_kinds.h"
@@ -44,6 +45,12 @@ dock::PanelFactory make_volume(const KindFactoryInputs&) {
 }
 dock::PanelFactory make_track_info(const KindFactoryInputs&) {
     return panels::track_info_panel_factory();
+}
+dock::PanelFactory make_queue(const KindFactoryInputs&) {
+    return panels::queue_panel_factory();
+}
+dock::PanelFactory make_bookmarks(const KindFactoryInputs&) {
+    return panels::bookmarks_panel_factory();
 }
 
 dock::PanelFactory make_drawer(const KindFactoryInputs& in) {
@@ -86,8 +93,8 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
-    {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
-    {"queue"},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
+    {"output"},        {"history"},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
+    {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},

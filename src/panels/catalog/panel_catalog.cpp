@@ -6,6 +6,7 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/library/library_kinds.h"
 #include "panels/chrome_kinds.h"
+#include "panels/queue/queue_kinds.h"
 
 namespace zyv::panels {
 
@@ -54,9 +55,9 @@ constexpr CatalogItem kCatalogue[] = {
     {"panel-catalog-genre-grid", "genre grid", "icons/tag.svg", nullptr, P0},
     {"panel-catalog-album-carousel", "art view", "icons/gallery-horizontal-end.svg", nullptr, P0},
     {"panel-catalog-playlists", "playlists", "icons/list-music.svg", nullptr, P0},
-    {"panel-catalog-queue", "queue", "icons/list-music.svg", nullptr, P0},
+    {"panel-catalog-queue", "queue", "icons/list-music.svg", new_queue_panel, P0},
     {"panel-catalog-history", "history", "icons/clock.svg", nullptr, P0},
-    {"panel-catalog-bookmarks", "bookmarks", "icons/bookmark.svg", nullptr, P0},
+    {"panel-catalog-bookmarks", "bookmarks", "icons/bookmark.svg", new_bookmarks_panel, P0},
     {"panel-catalog-stations", "stations", "icons/radio.svg", nullptr, P0},
     {"panel-catalog-source-browser", "source browser", "icons/plug.svg", nullptr, P0},
 };

@@ -106,6 +106,10 @@ public:
     /// At most `count` entries behind the current one, for the unknown-track resolver.
     std::vector<ResolverRow> upcoming_for_resolver(std::size_t count) const;
     std::optional<std::uint64_t> queue_revision() const;
+    /// The item and library track an entry of `upcoming` stands for, as
+    /// recorded when it was queued; none for an entry of another engine.
+    std::optional<std::pair<ItemKey, std::optional<TrackId>>> entry_item(
+        const playback::QueueItem& entry) const;
     std::optional<std::uint64_t> tags_revision() const;
     std::optional<std::uint64_t> now_playing_entry_key() const;
     std::optional<std::size_t> current_position(const std::vector<playback::QueueItem>& entries) const;

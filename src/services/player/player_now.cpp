@@ -15,6 +15,12 @@ std::optional<ItemKey> Player::item_of_entry(const playback::QueueItem& entry) c
     return std::nullopt;
 }
 
+std::optional<std::pair<ItemKey, std::optional<TrackId>>> Player::entry_item(
+    const playback::QueueItem& entry) const {
+    if (const ItemRow* row = item_row(entry.entry_index)) return std::pair{row->key, row->track_id};
+    return std::nullopt;
+}
+
 bool Player::entry_queued(const playback::QueueItem& item) const {
     // The engine keeps the mark of inserted entries; the start entries' marks
     // are kept here, by their keys (their positions at the start).

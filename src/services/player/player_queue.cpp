@@ -162,7 +162,9 @@ std::vector<playback::QueueItem> Player::upcoming() const {
     auto [entries, current] = link_->shared->queue_snapshot();
     auto pos = audible_entry_position(entries);
     if (!pos) return entries;
-    return std::vector<playback::QueueItem>(entries.begin() + std::ptrdiff_t(*pos + 1), entries.end());
+    // In place: the snapshot is already a copy, and queues run to thousands.
+    entries.erase(entries.begin(), entries.begin() + std::ptrdiff_t(*pos + 1));
+    return std::move(entries);
 }
 
 std::vector<Player::ResolverRow> Player::upcoming_for_resolver(std::size_t count) const {

@@ -1,0 +1,33 @@
+#pragma once
+// What a panel kind's registry factory starts from: the configuration saved
+// in a dock node, or the kind's default with a warning naming the record
+// when it does not decode; and the context of the node's dock area.
+
+#include <string_view>
+#include <variant>
+
+#include "base/log.h"
+#include "core/panel/chrome.h"
+#include "core/panel/dock_state.h"
+#include "dock/tree/dock_area.h"
+
+namespace zyv::panels {
+
+template <class Config>
+Config saved_panel_config(const core::dock::PanelInfo& info, std::string_view type,
+                          Config fallback) {
+    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
+    if (!payload) return fallback;
+    auto read = core::config_from_json<Config>(payload->config);
+    if (read) return std::move(*read);
+    base::log_warn("zyv::panels", "{} did not decode, the panel starts from its defaults: {}", type,
+                   read.error().message);
+    return fallback;
+}
+
+inline panel_api::PanelContext area_context(const std::weak_ptr<dock::DockArea>& area) {
+    if (auto a = area.lock()) return a->context();
+    return {};
+}
+
+}  // namespace zyv::panels

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The queue panel: the playing line, then the album headings and entry
+// lines (one pitch, so the list places them exactly), or a short message.
+Rectangle {
+    id: view
+    property var panel
+    readonly property real pitch: 30 * Theme.textScale
+
+    objectName: "queue-view"
+    color: Theme.bgRoot
+    focus: true
+
+    Keys.onPressed: (event) => {
+        const names = {[Qt.Key_Escape]: "escape", [Qt.Key_Delete]: "delete",
+                       [Qt.Key_Backspace]: "backspace", [Qt.Key_A]: "a"}
+        const ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        event.accepted = view.panel.keyDown(names[event.key] || "", ctrl)
+    }
+
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => {
+            if (drop.hasUrls) view.panel.dropUrls(drop.urls)
+            drop.accept()
+        }
+    }
+
+    TextField {
+        id: search
+        objectName: "queue-search"
+        visible: view.panel.searchShown
+        width: parent.width; height: visible ? 28 : 0
+        placeholderText: I18n.t("query-search")
+        text: view.panel.searchText
+        onTextEdited: view.panel.setSearchText(text)
+    }
+
+    Rectangle {
+        id: playing
+        objectName: "queue-playing"
+        anchors.top: search.bottom
+        visible: view.panel.hasPlaying
+        width: parent.width; height: visible ? view.pitch : 0
+        color: Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+        TrackCellRow {
+            anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
+            cells: view.panel.playingCells
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "queue-rows"
+        anchors.top: playing.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: view.panel.rows
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Rectangle {
+            id: line
+            required property int index
+            required property int kind
+            required property bool selected
+            required property var cells
+            required property string heading
+            required property string details
+            required property var entryId
+            objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
+            width: ListView.view.width
+            height: view.pitch
+            color: kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                 : hover.hovered && kind === 2 ? Theme.bgControlHover
+                 : kind === 2 && index % 2 === 1 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
+                 : "transparent"
+            HoverHandler { id: hover }
+            TrackCellRow {
+                visible: line.kind === 2
+                anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
+                cells: line.cells
+            }
+            Text {
+                visible: line.kind !== 2
+                anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: line.kind === 0 ? line.heading : line.details
+                color: line.kind === 0 ? Theme.textBright : Theme.textMuted
+                font.pixelSize: Theme.fontPx
+                font.bold: line.kind === 0
+            }
+            // What a drag of this line carries: its entry, or the whole
+            // selection when the line is part of one.
+            Rectangle {
+                id: dragChip
+                objectName: "queue-drag-preview"
+                property var ids: []
+                visible: rowMouse.drag.active
+                z: 10
+                width: chipText.implicitWidth + 16; height: chipText.implicitHeight + 8
+                radius: 4
+                color: Theme.bgControl
+                Text { id: chipText; anchors.centerIn: parent; color: Theme.text; font.pixelSize: Theme.fontPx }
+            }
+            MouseArea {
+                id: rowMouse
+                anchors.fill: parent
+                enabled: line.kind === 2
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: dragChip
+                drag.threshold: 6
+                // The line under the pointer at the release takes the drop:
+                // the dragged entries go before it.
+                onReleased: (mouse) => {
+                    if (drag.active) {
+                        const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                        const target = list.indexAt(at.x, at.y)
+                        view.panel.dropEntries(dragChip.ids, target >= 0 ? target : list.count)
+                    }
+                    dragChip.x = 0; dragChip.y = 0
+                }
+                onPressed: (mouse) => {
+                    view.forceActiveFocus()
+                    const shift = (mouse.modifiers & Qt.ShiftModifier) !== 0
+                    const ctrl = (mouse.modifiers & Qt.ControlModifier) !== 0
+                    if (mouse.button === Qt.RightButton) {
+                        menu.model = view.panel.rowMenu(line.index)
+                        const at = mapToItem(view, mouse.x, mouse.y)
+                        menu.x = at.x; menu.y = at.y
+                        menu.open()
+                        return
+                    }
+                    view.panel.pressRow(line.index, shift, ctrl, 1)
+                    dragChip.ids = view.panel.dragIds(line.index)
+                    chipText.text = view.panel.dragText(line.index)
+                    dragChip.x = mouse.x; dragChip.y = mouse.y
+                }
+                onDoubleClicked: view.panel.pressRow(line.index, false, false, 2)
+                onClicked: (mouse) => {
+                    if (mouse.button !== Qt.LeftButton) return
+                    view.panel.clickRow(line.index, (mouse.modifiers & Qt.ShiftModifier) !== 0,
+                                        (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "queue-message"
+        visible: text !== ""
+        anchors.top: playing.bottom; anchors.bottom: parent.bottom
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+        text: view.panel.message
+        color: Theme.textFaint
+        font.pixelSize: Theme.fontPx
+    }
+
+    PopupMenu { id: menu; objectName: "queue-menu" }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Building the queue and bookmarks panels: from the catalogue with their
+// default configurations, and from a saved dock node (a configuration that
+// does not decode is logged and replaced by the default). UI thread.
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "dock/panel_registry.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
+
+namespace zyv::panels {
+
+std::shared_ptr<panel_api::PanelView> new_queue_panel(const panel_api::PanelContext& context,
+                                                      QPointer<QObject> workspace,
+                                                      panel_api::WindowId window);
+dock::PanelFactory queue_panel_factory();
+std::shared_ptr<panel_api::PanelView> new_bookmarks_panel(const panel_api::PanelContext& context,
+                                                          QPointer<QObject> workspace,
+                                                          panel_api::WindowId window);
+dock::PanelFactory bookmarks_panel_factory();
+
+}  // namespace zyv::panels

@@ -1,0 +1,270 @@
+#pragma once
+// The queue panel (kind "queue"): the entry playing now on a line of its own
+// and every upcoming entry below it, narrowed by the panel's query and broken
+// into album runs. The player owns the queue; every edit is a request to it
+// and the rows follow its next notification (a removal also drops the
+// entries here at once). Tags of files the catalogue does not know are read
+// off the UI thread, once per path; the path shows until they arrive. Rows,
+// selection, drags and the menu target name entries by their id. UI thread.
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dock/kinds/kind_panel.h"
+#include "library/projection/filter_set.h"
+#include "library/tags/scanned_track.h"
+#include "panel_api/group_head/album_heads.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
+#include "panel_api/track_ui/track_columns.h"
+#include "panels/queue/queue_config.h"
+
+namespace zyv::panels::queue {
+
+using services::TrackId;
+
+enum class EntrySource : std::uint8_t { local, radio, subsonic, plugin, unknown };
+/// "radio", "subsonic:…", "plugin:…", "unknown", anything else local.
+EntrySource entry_source_of(std::string_view source);
+
+/// The cells of a line as the views read them (id, kind, text, colour,
+/// width, scaled).
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells);
+
+/// One queue entry as the panel shows it.
+struct QueueRowEntry {
+    std::uint64_t entry_id = 0;
+    std::uint32_t number = 0;  // 1-based among the upcoming entries
+    std::optional<TrackId> track;
+    EntrySource source_kind = EntrySource::local;
+    std::string title, artist, album, album_artist, genre, codec;
+    std::string path, source;
+    std::uint16_t sub = 0;
+    std::uint32_t duration_ms = 0;
+    std::uint16_t year = 0;
+    std::uint32_t plays = 0;
+    std::uint8_t rating = 0;
+    std::uint32_t sample_rate = 0;
+    std::uint16_t bitrate = 0;
+    std::uint8_t bits = 0;
+};
+
+struct QueueListRow {
+    enum class Kind : std::uint8_t { heading = 0, heading_details = 1, entry = 2 };
+    Kind kind = Kind::entry;
+    std::size_t index = 0;  // album run, or entry of `entries`
+};
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+};
+
+/// The rows of a list panel, each item built when the view asks for it from
+/// the panel's own state (the queue's, the bookmarks').
+class QueueRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        SelectedRole,
+        TitleRole,
+        CellsRole,
+        HeadingRole,
+        DetailsRole,
+        EntryIdRole,
+    };
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual std::size_t row_count() const = 0;
+        virtual QVariant row_data(std::size_t row, int role) const = 0;
+        virtual QHash<int, QByteArray> role_names() const = 0;
+    };
+    explicit QueueRowsModel(const Source& source, QObject* parent = nullptr)
+        : QAbstractListModel(parent), source_(source) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    /// The rows were rebuilt.
+    void reset_rows();
+    /// Only the drawn facts changed (selection, ratings, plays).
+    void redraw_rows();
+
+private:
+    const Source& source_;
+    std::size_t shown_ = 0;
+};
+
+struct QueuePanelDeps {
+    /// Runs a batch of tag reads; the global thread pool by default.
+    std::function<void(std::function<void()>)> run_background;
+    /// Reads one file's tags; none when it cannot.
+    std::function<std::optional<zyv::library::ScannedTrack>(const std::filesystem::path&)>
+        read_tags;
+};
+
+class QueuePanel : public dock::KindPanel<QueueConfig>, private QueueRowsModel::Source {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rows_model CONSTANT)
+    Q_PROPERTY(bool hasPlaying READ has_playing NOTIFY drawn)
+    Q_PROPERTY(QVariantList playingCells READ playing_cells NOTIFY drawn)
+    Q_PROPERTY(QString message READ message NOTIFY drawn)
+    Q_PROPERTY(bool searchShown READ search_shown NOTIFY drawn)
+    Q_PROPERTY(QString searchText READ search_text NOTIFY drawn)
+    Q_PROPERTY(bool coverColumn READ cover_column NOTIFY drawn)
+public:
+    QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext context, QueueConfig config,
+               QueuePanelDeps deps = {});
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    /// Files and tracks dragged over the panel are its own to take.
+    bool accepts_drag() const override { return true; }
+
+    /// Built with the settings' "queue_view" entry (the default when it is
+    /// absent or does not decode); option changes are written back there.
+    static std::shared_ptr<QueuePanel> open_queue_panel(const dock::PanelKind& kind,
+                                                        panel_api::PanelContext context,
+                                                        QueuePanelDeps deps = {});
+
+    // ---- model (refresh, query, rows, options)
+    void refresh();
+    void resolve_query();
+    void rebuild_rows();
+    void set_headers(Headers value);
+    void toggle_search_box();
+    void set_query_source(QuerySource value);
+    void set_column(const std::string& key, bool on);
+    void save_config();
+    void library_changed(services::LibraryEvent event);
+
+    // ---- interaction
+    void select_entry(std::size_t row, Modifiers modifiers);
+    void row_pressed(std::size_t row, Modifiers modifiers, int click_count);
+    void row_clicked(std::size_t row, Modifiers modifiers, int click_count, bool keyboard);
+    void row_menu_pressed(std::size_t row);
+    /// Whether the key was used.
+    bool handle_key(const std::string& name, bool ctrl);
+    /// The ids a drag starting on `row` carries, and its title.
+    std::pair<std::vector<std::uint64_t>, std::string> drag_payload(std::size_t row);
+    void drop_tracks(std::vector<services::ItemKey> items);
+    void drop_paths(const std::vector<std::filesystem::path>& paths);
+    /// The search box's text changed.
+    void search_text_changed(const std::string& text);
+    panel_api::query::SearchBox& search_box() { return search_box_; }
+
+    // ---- menus and edits
+    panel_api::Menu queue_row_menu(panel_api::WindowId window);
+    void remove_entries(const std::vector<std::uint64_t>& ids);
+    void remove_entry_or_selection(std::uint64_t id);
+    void clear_listed_entries();
+    void move_entries(const std::vector<std::uint64_t>& ids, std::size_t row);
+
+    // ---- state
+    const std::vector<QueueRowEntry>& entries() const { return entries_; }
+    const std::optional<QueueRowEntry>& now_playing_row() const { return now_playing_; }
+    const std::vector<QueueListRow>& list_rows() const { return rows_; }
+    /// Every run's summary (each is worked out when first asked for).
+    std::vector<panel_api::GroupSummary> album_runs() const;
+    const panel_api::GroupSummary& run_summary(std::size_t run) const;
+    const std::set<std::uint64_t>& selected() const { return selected_; }
+    std::optional<std::uint64_t> anchor() const { return anchor_; }
+    std::optional<std::uint64_t> menu_entry() const { return menu_entry_; }
+    std::uint64_t generation() const { return generation_; }
+    const std::string& query_text() const { return query_text_; }
+    /// Rows were rebuilt from the player this many times.
+    std::uint64_t rebuilds() const { return rebuilds_; }
+    /// Tag reads handed to the background and not yet applied.
+    std::size_t pending_tag_reads() const { return tag_pending_.size(); }
+    /// The cells of an entry line, in catalogue order.
+    std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry) const;
+    /// The number column's icon of radio, Subsonic and plugin entries.
+    static std::string source_icon(EntrySource kind);
+    /// "Song" or "Song +2".
+    static std::string drag_preview_text(const std::string& title, std::size_t further);
+    QueueRowsModel* model() { return model_; }
+
+    // ---- QML
+    QObject* rows_model() { return model_; }
+    bool has_playing() const { return now_playing_.has_value(); }
+    QVariantList playing_cells() const;
+    QString message() const;
+    bool search_shown() const { return config().search; }
+    QString search_text() const;
+    bool cover_column() const;
+    Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
+    Q_INVOKABLE void clickRow(int row, bool shift, bool ctrl, int clicks);
+    Q_INVOKABLE QObject* rowMenu(int row);
+    Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {
+        return handle_key(key.toStdString(), ctrl);
+    }
+    Q_INVOKABLE QVariantList dragIds(int row);
+    Q_INVOKABLE QString dragText(int row);
+    Q_INVOKABLE void dropEntries(const QVariantList& ids, int row);
+    Q_INVOKABLE void dropUrls(const QList<QUrl>& urls);
+    Q_INVOKABLE void setSearchText(const QString& text) {
+        search_box_.edited(text, int(text.size()));
+    }
+
+Q_SIGNALS:
+    void drawn();
+
+private:
+    std::size_t row_count() const override { return rows_.size(); }
+    QVariant row_data(std::size_t row, int role) const override;
+    QHash<int, QByteArray> role_names() const override;
+    void redraw();
+    void publish_selection();
+    void tell_owner();
+    std::vector<std::uint64_t> listed_selected_ids() const;
+    std::optional<std::size_t> entry_position(std::uint64_t id) const;
+    std::optional<std::size_t> row_of_entry(std::uint64_t id) const;
+    QueueRowEntry entry_facts(const services::ItemKey& item, std::optional<TrackId> track,
+                              const std::unordered_map<TrackId, std::uint32_t>& plays) const;
+    void read_missing_tags(const std::vector<std::string>& paths);
+    void tags_arrived(
+        std::vector<std::pair<std::string, std::optional<zyv::library::ScannedTrack>>>);
+
+    panel_api::PanelContext context_;
+    QueuePanelDeps deps_;
+    QueueRowsModel* model_ = nullptr;
+    panel_api::query::SearchBox search_box_;
+    std::uint64_t origin_ = 0;
+    bool save_to_settings_ = false;
+
+    std::optional<std::uint64_t> last_queue_revision_, last_tags_revision_;
+    std::optional<services::ItemKey> last_playing_;
+    bool refreshed_ = false;
+    std::optional<QueueRowEntry> now_playing_;
+    std::vector<QueueRowEntry> entries_;
+    std::set<TrackId> favourites_;
+    std::map<std::string, std::optional<zyv::library::ScannedTrack>> tag_cache_;
+    std::set<std::string> tag_pending_;
+    std::vector<TrackId> selection_ids_;
+    std::string query_text_;
+    std::optional<zyv::library::FilterSet> query_filter_;
+    std::vector<QueueListRow> rows_;
+    // Each run's entries, as a range of `kept_`; its summary is worked out
+    // when its heading is first drawn (thousands of runs cost a frame).
+    std::vector<std::size_t> kept_;
+    std::vector<std::pair<std::size_t, std::size_t>> runs_;
+    mutable std::vector<std::optional<panel_api::GroupSummary>> summaries_;
+    std::set<std::uint64_t> selected_;
+    std::optional<std::uint64_t> anchor_, menu_entry_;
+    std::uint64_t generation_ = 0;
+    std::uint64_t rebuilds_ = 0;
+};
+
+}  // namespace zyv::panels::queue

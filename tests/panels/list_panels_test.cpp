@@ -1,0 +1,857 @@
+// The queue and bookmarks panels without QML: their records read and written
+// with the exact texts; the queue driven through a real player on memory
+// outputs (removals, moves, drops, Play Next and Add to Queue order, album
+// runs, search, selection, menus, tags read off the UI thread); bookmarks
+// grouped under their tracks, selected, removed and played from their
+// positions. Both models run under the model tester.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <fstream>
+
+#include "dock/kinds/panel_kinds.h"
+#include "panel_api/bookmark_ui/bookmark_marks.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/panels.h"
+#include "panels/queue/queue_panel.h"
+#include "playback/audio_fixtures.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels {
+namespace {
+
+using core::Json;
+using panel_api::testing::wait_for;
+using queue::QueueConfig;
+using queue::QueuePanel;
+using K = queue::QueueListRow::Kind;
+using services::TrackId;
+
+const dock::PanelKind& kind(const char* name) {
+    return *dock::find_panel_kind(name);
+}
+
+// ---- records
+
+TEST(ListPanelRecords, EmptyObjectsReadAsTheDefaultsAndWriteTheOwnKeysInOrder) {
+    auto q = core::config_from_json<QueueConfig>(Json::parse("{}"));
+    ASSERT_TRUE(q) << q.error().message;
+    EXPECT_EQ(q->headers, core::Headers::off);
+    EXPECT_EQ(q->columns, (std::vector<std::string>{"number", "name", "artist"}));
+    EXPECT_FALSE(q->search);
+    EXPECT_EQ(q->query_source, core::QuerySource::global);
+    EXPECT_EQ(q->query, "");
+    auto qj = core::config_to_json(*q);
+    ASSERT_TRUE(qj);
+    EXPECT_EQ(qj->dump(), R"({"headers":"off","columns":["number","name","artist"],"search":false,)"
+                          R"("query_source":"global","query":""})");
+
+    auto b = core::config_from_json<bookmarks::BookmarksConfig>(Json::parse("{}"));
+    ASSERT_TRUE(b) << b.error().message;
+    EXPECT_EQ(b->columns,
+              (std::vector<std::string>{"cover", "name", "artist", "album", "duration"}));
+    auto bj = core::config_to_json(*b);
+    ASSERT_TRUE(bj);
+    EXPECT_EQ(bj->dump(), R"({"columns":["cover","name","artist","album","duration"]})");
+}
+
+TEST(ListPanelRecords, KeysAreKeptAsReadAndRoundTripWithTheChrome) {
+    const char* text =
+        R"({"title":"Up next","headers":"expanded","columns":["duration","Cover","lastplayed"],)"
+        R"("search":true,"query_source":"selection","query":"ann","group_by":"artist"})";
+    auto q = core::config_from_json<QueueConfig>(Json::parse(text));
+    ASSERT_TRUE(q) << q.error().message;
+    EXPECT_EQ(q->chrome.title, std::optional<std::string>("Up next"));
+    EXPECT_EQ(q->columns, (std::vector<std::string>{"duration", "Cover", "lastplayed"}));
+    auto out = core::config_to_json(*q);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(
+        out->dump(),
+        R"({"title":"Up next","headers":"expanded","columns":["duration","Cover","lastplayed"],)"
+        R"("search":true,"query_source":"selection","query":"ann"})")
+        << "a key neither record knows is dropped";
+    auto again = core::config_from_json<QueueConfig>(*out);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *q);
+
+    auto empty =
+        core::config_from_json<bookmarks::BookmarksConfig>(Json::parse(R"({"columns":[]})"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->columns.empty()) << "an empty array is no columns, not the default";
+    EXPECT_EQ(core::config_to_json(*empty)->dump(), R"({"columns":[]})");
+}
+
+TEST(ListPanelRecords, ValuesOfTheWrongFormFailTheRecord) {
+    const struct {
+        const char* json;
+        const char* says;
+    } cases[] = {
+        {R"({"columns":"name"})", "expected"},
+        {R"({"columns":["name",3]})", "expected"},
+        {R"({"search":null})", "expected"},
+        {R"({"headers":"sometimes"})", "`off`, `compact`, `expanded`"},
+        {R"({"query_source":"mine"})", "`local`, `global`, `selection`"},
+        {R"({"query":5})", "expected"},
+        {"[]", "struct QueueConfig"},
+    };
+    for (const auto& c : cases) {
+        auto r = core::config_from_json<QueueConfig>(Json::parse(c.json));
+        ASSERT_FALSE(r) << c.json;
+        EXPECT_NE(r.error().message.find(c.says), std::string::npos)
+            << c.json << " -> " << r.error().message;
+    }
+    EXPECT_FALSE(
+        core::config_from_json<bookmarks::BookmarksConfig>(Json::parse(R"({"columns":[1]})")));
+}
+
+TEST(ListPanelRecords, ThePresetsChangeOnlyTheirColumnsAndHeadings) {
+    const auto presets = queue::queue_presets();
+    ASSERT_EQ(presets.size(), 2u);
+    EXPECT_STREQ(presets[0].label_id, "queue-preset-albums");
+    EXPECT_EQ(presets[0].config.columns, (std::vector<std::string>{"number", "name", "duration"}));
+    EXPECT_EQ(presets[0].config.headers, core::Headers::expanded);
+    EXPECT_STREQ(presets[1].label_id, "queue-preset-detailed");
+    EXPECT_EQ(presets[1].config.headers, core::Headers::off);
+    EXPECT_EQ(presets[1].config.columns.size(), 7u);
+}
+
+// ---- the queue on a real player
+
+class QueueOnPlayer : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        // The playing track is long enough never to end during a test.
+        write(dir.path / "p.wav", 60);
+        add({.path = (dir.path / "p.wav").string(),
+             .title = "Playing",
+             .artist = "Pat",
+             .album_artist = "Pat",
+             .album = "Solo"});
+        const char* titles[] = {"Morning One", "Noon", "Morning Three", "Dusk", "Night"};
+        for (int i = 0; i < 5; ++i) {
+            const auto path = dir.path / ("t" + std::to_string(i + 1) + ".wav");
+            write(path, 2);
+            const bool first_album = i < 3;
+            add({.path = path.string(),
+                 .title = titles[i],
+                 .artist = first_album ? "Ann" : "Bob",
+                 .album_artist = first_album ? "Ann" : "Bob",
+                 .album = first_album ? "X" : "Y",
+                 .track_no = i + 1});
+        }
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+        services::PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = db_path();
+        player = std::make_unique<services::Player>(std::move(env));
+        context.player = player.get();
+    }
+    void TearDown() override {
+        player.reset();
+        LibraryRig::TearDown();
+    }
+
+    static void write(const std::filesystem::path& path, int seconds) {
+        playback::testing::write_wav16(
+            path, playback::testing::test_signal(8000 * seconds, 0, 8000), 8000, 2);
+    }
+
+    services::ItemKey item(const std::string& name) {
+        return {(dir.path / name).string(), "local", 0};
+    }
+
+    /// Plays p.wav with t1..t5 behind it and waits for the panel to list them.
+    std::unique_ptr<QueuePanel> playing_queue(QueueConfig config = {},
+                                              queue::QueuePanelDeps deps = {}) {
+        std::vector<services::ItemKey> items{item("p.wav")};
+        for (int i = 1; i <= 5; ++i) items.push_back(item("t" + std::to_string(i) + ".wav"));
+        player->play_items(items, 0);
+        auto p = std::make_unique<QueuePanel>(kind("queue"), context, std::move(config),
+                                              std::move(deps));
+        EXPECT_TRUE(wait_for([&] { return p->now_playing_row() && p->entries().size() == 5; }));
+        return p;
+    }
+
+    static std::vector<std::string> titles(const QueuePanel& p) {
+        std::vector<std::string> out;
+        for (const auto& e : p.entries()) out.push_back(e.title);
+        return out;
+    }
+    /// The player's own upcoming entries, by file name.
+    std::vector<std::string> upcoming_files() {
+        std::vector<std::string> out;
+        for (const auto& q : player->upcoming())
+            if (auto known = player->entry_item(q))
+                out.push_back(std::filesystem::path(known->first.path).filename().string());
+        return out;
+    }
+    std::uint64_t id_of(const QueuePanel& p, const std::string& title) {
+        for (const auto& e : p.entries())
+            if (e.title == title) return e.entry_id;
+        ADD_FAILURE() << "no entry " << title;
+        return 0;
+    }
+
+    services::testing::MemoryDevices devices;
+    playback::testing::TempDir dir;
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::unique_ptr<services::Player> player;
+};
+
+TEST_F(QueueOnPlayer, RemovingEntriesTwoAndFourOfFiveLeavesOneThreeFiveWithThreeSelected) {
+    auto p = playing_queue();
+    QAbstractItemModelTester tester(p->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(p->now_playing_row()->title, "Playing");
+    EXPECT_EQ(titles(*p),
+              (std::vector<std::string>{"Morning One", "Noon", "Morning Three", "Dusk", "Night"}));
+    p->select_entry(1, {});
+    p->select_entry(3, {.ctrl = true});
+    EXPECT_EQ(p->selected().size(), 2u);
+    EXPECT_TRUE(p->handle_key("delete", false));
+    // The panel's own list drops them at once and renumbers.
+    EXPECT_EQ(titles(*p), (std::vector<std::string>{"Morning One", "Morning Three", "Night"}));
+    std::vector<std::uint32_t> numbers;
+    for (const auto& e : p->entries()) numbers.push_back(e.number);
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{1, 2, 3}));
+    const auto three = id_of(*p, "Morning Three");
+    EXPECT_EQ(p->selected(), std::set<std::uint64_t>{three});
+    EXPECT_EQ(p->anchor(), three);
+    ASSERT_EQ(selection.ids().size(), 1u);
+    EXPECT_EQ(selection.ids()[0], *p->entries()[1].track);
+    // The player carried the removal out.
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 3; }));
+    EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t1.wav", "t3.wav", "t5.wav"}));
+    ASSERT_TRUE(wait_for([&] { return p->rebuilds() > 1 && p->entries().size() == 3; }));
+    EXPECT_EQ(p->selected(), std::set<std::uint64_t>{three})
+        << "the refresh keeps the selection by id";
+
+    // Removing the last entry leaves nothing selected.
+    p->select_entry(2, {});
+    p->remove_entries({id_of(*p, "Night")});
+    EXPECT_TRUE(p->selected().empty());
+    EXPECT_FALSE(p->anchor());
+}
+
+TEST_F(QueueOnPlayer, MovingABlockPlacesItInTheGivenOrderAfterTheLineAbove) {
+    auto p = playing_queue();
+    const auto dusk = id_of(*p, "Dusk"), night = id_of(*p, "Night"), one = id_of(*p, "Morning One");
+    const struct {
+        std::vector<std::uint64_t> ids;
+        std::size_t row;
+        std::vector<std::string> files;
+    } cases[] = {
+        // Onto the first line: right after the playing entry.
+        {{dusk, night}, 0, {"t4.wav", "t5.wav", "t1.wav", "t2.wav", "t3.wav"}},
+        // Onto a moved line: after the nearest line above that is not moved
+        // (now Dusk, Night, One, Noon, Three; row 3 is Noon, above it One).
+        {{night, one}, 2, {"t4.wav", "t5.wav", "t1.wav", "t2.wav", "t3.wav"}},
+        {{one, dusk}, 5, {"t5.wav", "t2.wav", "t3.wav", "t1.wav", "t4.wav"}},
+    };
+    for (const auto& c : cases) {
+        const auto before = p->rebuilds();
+        p->move_entries(c.ids, c.row);
+        EXPECT_EQ(p->selected(), std::set<std::uint64_t>(c.ids.begin(), c.ids.end()));
+        EXPECT_EQ(p->anchor(), c.ids.front());
+        ASSERT_TRUE(wait_for([&] { return upcoming_files() == c.files && p->rebuilds() > before; }))
+            << "row " << c.row;
+        ASSERT_TRUE(wait_for([&] {
+            std::vector<std::string> files;
+            for (const auto& e : p->entries())
+                files.push_back(std::filesystem::path(e.path).filename().string());
+            return files == c.files;
+        }));
+        EXPECT_EQ(p->selected(), std::set<std::uint64_t>(c.ids.begin(), c.ids.end()))
+            << "the moved entries stay selected across the refresh";
+    }
+}
+
+TEST_F(QueueOnPlayer, DropsGoBehindTheQueuedEntriesAndPlayNextAheadOfThem) {
+    auto p = playing_queue();
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) write(dir.path / name, 2);
+    std::filesystem::create_directory(dir.path / "drop");
+    write(dir.path / "drop" / "d2.wav", 2);
+    write(dir.path / "drop" / "d1.wav", 2);
+    std::ofstream(dir.path / "drop" / "notes.txt") << "not audio";
+    std::filesystem::create_directory(dir.path / "silent");
+    std::ofstream(dir.path / "silent" / "readme.txt") << "nothing to play";
+
+    p->drop_tracks({item("a.wav")});
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 6; }));
+    p->drop_tracks({item("b.wav")});
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 7; }));
+    player->enqueue_next({item("c.wav")});
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 8; }));
+    p->drop_paths({dir.path / "drop"});
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 10; }));
+    EXPECT_EQ(upcoming_files(),
+              (std::vector<std::string>{"c.wav", "a.wav", "b.wav", "d1.wav", "d2.wav", "t1.wav",
+                                        "t2.wav", "t3.wav", "t4.wav", "t5.wav"}));
+    ASSERT_TRUE(wait_for([&] { return p->entries().size() == 10; }));
+    EXPECT_EQ(p->entries()[1].path, (dir.path / "a.wav").string());
+    EXPECT_FALSE(p->entries()[1].track) << "a file outside the library";
+
+    const auto revision = player->queue_revision();
+    p->drop_paths({dir.path / "silent"});
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(player->queue_revision(), revision) << "a folder without audio adds nothing";
+}
+
+TEST_F(QueueOnPlayer, TagsOfOutsideFilesAreReadOnceOffTheUiThreadWhileThePathShows) {
+    std::vector<std::function<void()>> jobs;
+    int reads = 0;
+    queue::QueuePanelDeps deps;
+    deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    deps.read_tags =
+        [&](const std::filesystem::path& path) -> std::optional<zyv::library::ScannedTrack> {
+        ++reads;
+        if (path.filename() != "x.wav") return std::nullopt;
+        zyv::library::ScannedTrack t;
+        t.title = "Tagged";
+        t.artist = "Tag Artist";
+        return t;
+    };
+    auto p = playing_queue({}, std::move(deps));
+    write(dir.path / "x.wav", 2);
+    write(dir.path / "y.wav", 2);
+    player->enqueue_end({item("x.wav"), item("y.wav")});
+    ASSERT_TRUE(wait_for([&] { return p->entries().size() == 7; }));
+    EXPECT_EQ(p->entries()[0].title, (dir.path / "x.wav").string()) << "the path shows meanwhile";
+    EXPECT_EQ(p->pending_tag_reads(), 2u);
+    ASSERT_EQ(jobs.size(), 1u) << "one batch for the refresh";
+    EXPECT_EQ(reads, 0);
+    jobs[0]();
+    ASSERT_TRUE(wait_for([&] { return p->pending_tag_reads() == 0; }));
+    EXPECT_EQ(p->entries()[0].title, "Tagged");
+    EXPECT_EQ(p->entries()[0].artist, "Tag Artist");
+    EXPECT_EQ(p->entries()[1].title, (dir.path / "y.wav").string())
+        << "a failed read shows the path";
+    p->library_changed(services::LibraryEvent::Changed);
+    EXPECT_EQ(jobs.size(), 1u) << "a path is read at most once, a failure included";
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(QueueOnPlayer, SelectionRangesSkipHeadingsAndKeysActOnTheListedEntries) {
+    QueueConfig c;
+    c.headers = core::Headers::compact;
+    auto p = playing_queue(c);
+    QAbstractItemModelTester tester(p->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // X: One, Noon, Three; Y: Dusk, Night.
+    std::string shape;
+    for (const auto& r : p->list_rows()) shape += r.kind == K::heading ? 'h' : 'e';
+    ASSERT_EQ(shape, "heeehee");
+    ASSERT_EQ(p->album_runs().size(), 2u);
+    EXPECT_EQ(p->album_runs()[0].count, 3u);
+
+    p->select_entry(0, {});  // a heading: nothing
+    EXPECT_TRUE(p->selected().empty());
+    p->select_entry(5, {.shift = true});  // no anchor: the clicked line alone
+    EXPECT_EQ(p->selected(), std::set<std::uint64_t>{id_of(*p, "Dusk")});
+    EXPECT_EQ(p->anchor(), id_of(*p, "Dusk"));
+    p->select_entry(2, {.shift = true});  // across the Y heading
+    EXPECT_EQ(p->selected(), (std::set<std::uint64_t>{id_of(*p, "Noon"), id_of(*p, "Morning Three"),
+                                                      id_of(*p, "Dusk")}));
+    EXPECT_EQ(p->anchor(), id_of(*p, "Dusk")) << "an existing anchor stays";
+    ASSERT_EQ(selection.ids().size(), 3u);
+
+    p->select_entry(6, {});
+    p->select_entry(6, {.ctrl = true});
+    EXPECT_TRUE(p->selected().empty());
+    EXPECT_EQ(p->anchor(), id_of(*p, "Night")) << "toggled off, still the anchor";
+
+    // Pressing inside a multi-line selection keeps it for a drag; the click
+    // that completes it narrows it.
+    EXPECT_TRUE(p->handle_key("a", true));
+    EXPECT_EQ(p->selected().size(), 5u);
+    p->row_pressed(2, {}, 1);
+    EXPECT_EQ(p->selected().size(), 5u);
+    const auto drag = p->drag_payload(2);
+    EXPECT_EQ(drag.first.size(), 5u);
+    EXPECT_EQ(QueuePanel::drag_preview_text(drag.second, drag.first.size() - 1), "Noon +4");
+    p->row_clicked(2, {}, 1, false);
+    EXPECT_EQ(p->selected(), std::set<std::uint64_t>{id_of(*p, "Noon")});
+    EXPECT_EQ(p->drag_payload(2).first.size(), 1u);
+
+    EXPECT_TRUE(p->handle_key("escape", false));
+    EXPECT_TRUE(p->selected().empty());
+    EXPECT_TRUE(selection.ids().empty());
+    EXPECT_EQ(selection.origin(), p->panel_id());
+    EXPECT_FALSE(p->handle_key("escape", false)) << "nothing left to clear";
+
+    // A double click plays the entry now and selects nothing more.
+    p->row_pressed(3, {}, 2);
+    ASSERT_TRUE(wait_for(
+        [&] { return p->now_playing_row() && p->now_playing_row()->title == "Morning Three"; }));
+    EXPECT_TRUE(p->selected().empty());
+}
+
+TEST_F(QueueOnPlayer, SearchNarrowsRunsAndTheMessageSaysWhyNothingIsListed) {
+    QueueConfig c;
+    c.headers = core::Headers::expanded;
+    c.query_source = core::QuerySource::local;
+    c.search = true;
+    c.query = "morning";
+    auto p = playing_queue(c);
+    std::string shape;
+    for (const auto& r : p->list_rows())
+        shape += r.kind == K::heading ? 'h' : r.kind == K::heading_details ? 'd' : 'e';
+    EXPECT_EQ(shape, "hdee") << "a hidden middle track does not break its run";
+    EXPECT_EQ(p->message(), "");
+
+    p->setSearchText("nothing like this");  // through the search box
+    EXPECT_EQ(p->config().query, "nothing like this");
+    EXPECT_TRUE(p->list_rows().empty());
+    EXPECT_EQ(p->message(), "No matches");
+    p->toggle_search_box();  // hidden: the own text no longer applies
+    EXPECT_EQ(p->list_rows().size(), 2u + 2u + 5u);
+
+    // The shared query applies under "global".
+    p->set_query_source(core::QuerySource::global);
+    query.set_text("dusk");
+    ASSERT_TRUE(wait_for([&] { return p->list_rows().size() == 3; }));
+    EXPECT_EQ(p->search_box().text(), "dusk") << "the box shows the shared text";
+    p->setSearchText("night");
+    EXPECT_EQ(query.text(), "night") << "typing under global writes the shared query";
+    EXPECT_EQ(p->config().query, "nothing like this");
+
+    // Clear Queue removes every entry, also those the search hides.
+    auto menu = p->popup_menu({}, 0);
+    const auto* clear = menu.find("queue-clear");
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->enabled);
+    ASSERT_TRUE(panel_api::activate(*clear));
+    EXPECT_TRUE(p->entries().empty());
+    EXPECT_EQ(p->message(), "Queue is empty");
+    ASSERT_TRUE(wait_for([&] { return player->upcoming().empty(); }));
+    EXPECT_TRUE(p->now_playing_row()) << "the playing entry stays";
+    EXPECT_FALSE(p->popup_menu({}, 0).find("queue-clear")->enabled);
+}
+
+TEST_F(QueueOnPlayer, TheRowMenuCountsTheSelectionAndColumnsFollowTheMenu) {
+    auto p = playing_queue();
+    p->select_entry(0, {});
+    p->select_entry(2, {.shift = true});
+    p->row_menu_pressed(1);  // inside the selection: it stays
+    auto menu = p->queue_row_menu(0);
+    ASSERT_GE(menu.size(), 2u);
+    EXPECT_EQ(menu.ids()[0], "library-play");
+    EXPECT_EQ(menu.ids()[1], "queue-remove");
+    EXPECT_EQ(menu.entries()[1].label, "Remove 3 from Queue");
+    EXPECT_TRUE(menu.find("library-play")) << "the shared track entries follow";
+    p->row_menu_pressed(4);  // outside: narrows to that line
+    EXPECT_EQ(p->queue_row_menu(0).entries()[1].label, "Remove from Queue");
+    ASSERT_TRUE(panel_api::activate(p->queue_row_menu(0).entries()[1]));
+    EXPECT_EQ(p->entries().size(), 4u);
+
+    // The cells follow the catalogue's order, not the stored one.
+    auto cells = [&] {
+        std::vector<std::string> ids;
+        for (const auto& c : p->entry_cells(p->entries()[0])) ids.push_back(c.id);
+        return ids;
+    };
+    EXPECT_EQ(cells(), (std::vector<std::string>{"number", "name", "artist"}));
+    p->set_column("duration", true);
+    p->set_column("rating", true);
+    p->set_column("artist", false);
+    EXPECT_EQ(p->config().columns,
+              (std::vector<std::string>{"number", "name", "duration", "rating"}));
+    EXPECT_EQ(cells(), (std::vector<std::string>{"number", "name", "duration", "rating"}));
+    auto popup = p->popup_menu({}, 0);
+    ASSERT_TRUE(popup.find("panel-menu-display"));
+    ASSERT_TRUE(popup.find("headers-expanded"));
+    ASSERT_TRUE(panel_api::activate(*popup.find("headers-expanded")));
+    EXPECT_EQ(p->config().headers, core::Headers::expanded);
+    const auto dumped = p->dump();
+    EXPECT_EQ(dumped["columns"], Json::parse(R"(["number","name","duration","rating"])"));
+}
+
+TEST_F(QueueOnPlayer, NotificationsRebuildOnlyOnChangeAndRatingsLandInPlace) {
+    QueueConfig c;
+    c.query_source = core::QuerySource::selection;
+    auto p = playing_queue(c);
+    const auto rebuilds = p->rebuilds();
+    p->refresh();
+    p->refresh();
+    EXPECT_EQ(p->rebuilds(), rebuilds) << "same revisions and playing entry: nothing rebuilt";
+
+    // Under "selection", another panel's selection filters the list; what
+    // this panel selects does not.
+    selection.selection_set({*p->entries()[3].track, *p->entries()[4].track}, 0);
+    ASSERT_EQ(p->list_rows().size(), 2u);
+    EXPECT_EQ(p->entries()[p->list_rows()[0].index].title, "Dusk");
+    p->select_entry(0, {});
+    EXPECT_EQ(selection.ids().size(), 1u);
+    EXPECT_EQ(p->list_rows().size(), 2u);
+
+    const auto generation = p->generation();
+    catalogue->catalog_set_rating(*p->entries()[3].track, 80);
+    ASSERT_TRUE(wait_for([&] { return p->entries()[3].rating == 80; }));
+    EXPECT_EQ(p->rebuilds(), rebuilds);
+    EXPECT_EQ(p->generation(), generation) << "rows are not rebuilt for a rating";
+    Q_EMIT catalogue->library_event(services::LibraryEvent::PlayCountBumped);
+    EXPECT_EQ(p->rebuilds(), rebuilds);
+    Q_EMIT catalogue->library_event(services::LibraryEvent::PlaylistsChanged);
+    EXPECT_EQ(p->rebuilds(), rebuilds + 1) << "playlists changed: a full refresh";
+}
+
+TEST_F(QueueOnPlayer, ARadioEntryOffersPlayAndRemoveOnlyAndShowsItsIcon) {
+    QueueConfig c;
+    c.columns = {"number", "name", "rating", "favourite"};
+    auto p = playing_queue(c);
+    player->enqueue_end({{"http://127.0.0.1:9/stream", "radio", 0}});
+    ASSERT_TRUE(wait_for([&] { return p->entries().size() == 6; }));
+    const auto& radio = p->entries()[0];
+    ASSERT_EQ(radio.source_kind, queue::EntrySource::radio);
+    std::vector<std::string> cells;
+    for (const auto& cell : p->entry_cells(radio)) cells.push_back(cell.id + "=" + cell.text);
+    EXPECT_EQ(cells, (std::vector<std::string>{"source-icon=icons/radio.svg",
+                                               "name=http://127.0.0.1:9/stream"}));
+    p->row_menu_pressed(0);
+    EXPECT_EQ(p->queue_row_menu(0).ids(),
+              (std::vector<std::string>{"library-play", "queue-remove"}));
+    // Once the entry has left the queue, the menu has none of its items.
+    p->remove_entries({radio.entry_id});
+    p->row_menu_pressed(0);
+    const auto target = p->menu_entry();
+    ASSERT_TRUE(target);
+    p->remove_entries({*target});
+    EXPECT_TRUE(p->queue_row_menu(0).empty());
+}
+
+TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
+    core::update_settings([](core::Settings& s) {
+        s.windows.queue_view = Json::parse(R"({"headers":"expanded","columns":["name"]})");
+    });
+    auto view = QueuePanel::open_queue_panel(kind("queue"), context);
+    EXPECT_EQ(view->config().headers, core::Headers::expanded);
+    EXPECT_EQ(view->config().columns, std::vector<std::string>{"name"});
+    view->set_column("artist", true);
+    view->set_headers(core::Headers::off);
+    const auto stored = core::load_settings().windows.queue_view;
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->dump(), R"({"headers":"off","columns":["name","artist"],"search":false,)"
+                              R"("query_source":"global","query":""})");
+
+    // A docked queue panel leaves the settings alone.
+    QueuePanel docked(kind("queue"), context, {});
+    docked.set_column("album", true);
+    EXPECT_EQ(core::load_settings().windows.queue_view, stored);
+
+    core::update_settings(
+        [](core::Settings& s) { s.windows.queue_view = Json::parse(R"({"columns":7})"); });
+    EXPECT_EQ(QueuePanel::open_queue_panel(kind("queue"), context)->config(),
+              queue::queue_config_default())
+        << "an entry that does not decode gives the default";
+}
+
+TEST(QueueCells, NonLocalEntriesShowTheirSourceIconAndNoLibraryCells) {
+    EXPECT_EQ(queue::entry_source_of("radio"), queue::EntrySource::radio);
+    EXPECT_EQ(queue::entry_source_of("subsonic:home"), queue::EntrySource::subsonic);
+    EXPECT_EQ(queue::entry_source_of("plugin:x"), queue::EntrySource::plugin);
+    EXPECT_EQ(queue::entry_source_of("unknown"), queue::EntrySource::unknown);
+    EXPECT_EQ(queue::entry_source_of("local"), queue::EntrySource::local);
+    panel_api::testing::gui_app();
+    QueueConfig c;
+    c.columns = {"rating", "favourite", "number", "name"};
+    QueuePanel p(kind("queue"), {}, c);
+    queue::QueueRowEntry radio;
+    radio.source_kind = queue::EntrySource::radio;
+    radio.title = "Station";
+    auto cells = p.entry_cells(radio);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].id, "source-icon");
+    EXPECT_EQ(cells[0].text, "icons/radio.svg");
+    EXPECT_EQ(cells[1].id, "name");
+    EXPECT_EQ(p.message(), "Queue is empty") << "no engine: an empty queue";
+    EXPECT_TRUE(p.queue_row_menu(0).empty()) << "no menu target";
+}
+
+// ---- bookmarks
+
+class Bookmarks : public QueueOnPlayer {
+protected:
+    void SetUp() override {
+        QueueOnPlayer::SetUp();
+        auto at = [&](const char* name) {
+            return zyv::library::TrackLocation{zyv::library::source_name("local"),
+                                               (dir.path / name).string(), 0};
+        };
+        // Added out of order: the listing orders by album, then position, then id.
+        ASSERT_TRUE(catalogue->catalog_add_bookmark(at("t4.wav"), 5000, "", std::nullopt).first);
+        ASSERT_TRUE(
+            catalogue->catalog_add_bookmark(at("p.wav"), 45500, "  Chorus ", "#ff0000").first);
+        ASSERT_TRUE(
+            catalogue->catalog_add_bookmark(at("p.wav"), 10000, "   ", "not a colour").first);
+        ASSERT_TRUE(catalogue->catalog_add_bookmark(at("p.wav"), 10000, "b", std::nullopt).first);
+    }
+};
+
+TEST_F(Bookmarks, GroupsUnderTracksWithLabelsPositionsAndLeadBoxes) {
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    QAbstractItemModelTester tester(p.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(p.groups().size(), 2u);
+    ASSERT_EQ(p.list_rows().size(), 6u);
+    const auto& pat = p.groups()[0].album == "Solo" ? p.groups()[0] : p.groups()[1];
+    ASSERT_EQ(pat.bookmarks.size(), 3u);
+    EXPECT_EQ(pat.bookmarks[0].position_ms, 10000);
+    EXPECT_EQ(pat.bookmarks[1].position_ms, 10000);
+    EXPECT_LT(pat.bookmarks[0].id, pat.bookmarks[1].id) << "same position: by id";
+    EXPECT_EQ(pat.bookmarks[2].position_ms, 45500);
+
+    const struct {
+        std::size_t bookmark;
+        const char* label;
+        const char* position;
+    } lines[] = {{0, "0:10", ""}, {1, "b", "0:10"}, {2, "Chorus", "0:45"}};
+    for (const auto& l : lines) {
+        const auto line = bookmarks::bookmark_line(pat.bookmarks[l.bookmark], true, 0);
+        EXPECT_EQ(line.label, l.label);
+        EXPECT_EQ(line.position, l.position);
+        EXPECT_EQ(line.lead_width, 38);
+        EXPECT_EQ(bookmarks::bookmark_line(pat.bookmarks[l.bookmark], false, 0).lead_width, 12);
+    }
+    EXPECT_EQ(panel_api::bookmark_color(pat.bookmarks[0].color, QColor("#123456")),
+              QColor("#123456"))
+        << "an unparsable colour shows the accent";
+
+    p.toggle_column("cover");
+    EXPECT_EQ(
+        p.model()->data(p.model()->index(1), bookmarks::BookmarksPanel::LeadWidthRole).toDouble(),
+        12);
+    std::vector<std::string> ids;
+    for (const auto& c : p.track_cells(0)) ids.push_back(c.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"name", "artist", "album", "duration"}));
+}
+
+TEST_F(Bookmarks, SelectionPublishesTracksOnceAndDeleteRemovesOnlyBookmarkLines) {
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    const auto reloads = p.reloads();
+    // Rows: Dusk (Bob) and its bookmark, then Playing (Pat) and its three.
+    ASSERT_EQ(p.groups()[0].title, "Dusk");
+    p.select(2, {});
+    p.select(5, {.shift = true});
+    EXPECT_EQ(p.selected(), (std::set<std::size_t>{2, 3, 4, 5}));
+    EXPECT_EQ(selection.ids(), std::vector<TrackId>{p.groups()[1].track})
+        << "a track line and its bookmark lines give the track once";
+    p.select(1, {.shift = true});
+    EXPECT_EQ(p.selected(), (std::set<std::size_t>{1, 2})) << "the anchor stays at 2";
+    EXPECT_EQ(p.anchor(), 2u);
+    EXPECT_EQ(selection.ids(), (std::vector<TrackId>{p.groups()[0].track, p.groups()[1].track}));
+
+    p.select(0, {});
+    const auto published = selection.ids();
+    p.select(0, {.ctrl = true});
+    EXPECT_TRUE(p.selected().empty());
+    EXPECT_EQ(selection.ids(), published) << "an empty selection is not published";
+
+    // Right-clicking inside a selection keeps it; outside it selects the row.
+    p.select(1, {});
+    p.select(2, {.ctrl = true});
+    p.right_press(2, QPointF(5, 6));
+    EXPECT_EQ(p.selected().size(), 2u);
+    EXPECT_EQ(p.menu_position(), QPointF(5, 6));
+    p.right_press(4, QPointF(1, 1));
+    EXPECT_EQ(p.selected(), std::set<std::size_t>{4});
+
+    // A play being counted does not reload; a bookmarks change does.
+    Q_EMIT catalogue->library_event(services::LibraryEvent::PlayCountBumped);
+    EXPECT_EQ(p.reloads(), reloads);
+    EXPECT_EQ(p.selected().size(), 1u);
+
+    p.select(0, {});  // a track line only
+    EXPECT_TRUE(p.key_down("delete", false));
+    EXPECT_EQ(catalogue->catalog_bookmarks().size(), 4u);
+    p.select(2, {});
+    p.select(4, {.shift = true});  // the track line and two of its bookmarks
+    EXPECT_TRUE(p.key_down("delete", false));
+    EXPECT_EQ(catalogue->catalog_bookmarks().size(), 2u);
+    ASSERT_TRUE(wait_for([&] { return p.list_rows().size() == 4; }));
+    EXPECT_GT(p.reloads(), reloads);
+    EXPECT_TRUE(p.selected().empty()) << "a reload clears the selection";
+}
+
+TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {
+    write(dir.path / "long.wav", 100);
+    catalogue.reset();
+    add({.path = (dir.path / "long.wav").string(),
+         .title = "Long",
+         .artist = "Lee",
+         .album_artist = "Lee",
+         .album = "A",
+         .duration_ms = 100000});
+    open_catalogue();
+    context.library = catalogue.get();
+    zyv::library::TrackLocation at{zyv::library::source_name("local"),
+                                   (dir.path / "long.wav").string(), 0};
+    ASSERT_TRUE(catalogue->catalog_add_bookmark(at, 95500, "late", std::nullopt).first);
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    std::optional<std::size_t> row;
+    for (std::size_t r = 0; r < p.list_rows().size(); ++r) {
+        const auto& l = p.list_rows()[r];
+        if (l.bookmark && p.groups()[l.group].bookmarks[*l.bookmark].position_ms == 95500) row = r;
+    }
+    ASSERT_TRUE(row);
+    const std::size_t group = p.list_rows()[*row].group;
+    EXPECT_FALSE(p.group_playing(group));
+    p.press(*row, {}, 2);
+    ASSERT_TRUE(wait_for([&] {
+        auto np = player->now_playing();
+        return np && np->item.path == at.path && np->position > 0;
+    }));
+    const auto np = player->now_playing();
+    EXPECT_GE(np->position, 95.5 - 0.05);
+    EXPECT_LT(np->position, 99.0);
+    ASSERT_TRUE(wait_for([&] { return p.group_playing(group); })) << "the highlight follows";
+    player->stop();
+    ASSERT_TRUE(wait_for([&] { return !p.group_playing(group); }));
+
+    // The track line plays from the start.
+    std::size_t track_line = 0;
+    while (p.list_rows()[track_line].group != group || p.list_rows()[track_line].bookmark)
+        ++track_line;
+    p.press(track_line, {}, 2);
+    ASSERT_TRUE(wait_for([&] {
+        auto now = player->now_playing();
+        return now && now->item.path == at.path && now->position < 50;
+    }));
+}
+
+// ---- the views on the offscreen platform
+
+class ListViews : public Bookmarks {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Bookmarks::SetUp();
+    }
+
+    std::unique_ptr<QObject> show(const char* view, QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 640; height: 360
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/)") +
+                              view + R"(.qml", {panel: win.thePanel})
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/ListViews.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+
+    void save(QQuickWindow* window, const char* name) {
+        const auto folder = std::filesystem::current_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(
+            test::grab_window(window).save(QString::fromStdString((folder / name).string())));
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
+    QueueConfig c;
+    c.headers = core::Headers::compact;
+    c.columns = {"number", "name", "artist", "duration"};
+    auto p = playing_queue(c);
+    auto root = show("QueueView", p.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row1") != nullptr; }));
+    auto* playing = test::find_named(root.get(), "queue-playing");
+    ASSERT_NE(playing, nullptr);
+    EXPECT_TRUE(playing->isVisible());
+    EXPECT_NE(test::find_named(root.get(), "queue-heading0"), nullptr);
+    EXPECT_NE(test::find_named(root.get(), "queue-heading4"), nullptr);
+    auto* row = test::find_named(root.get(), "queue-row2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->height(), 30.0);
+    auto* list = test::find_named(root.get(), "queue-rows");
+    ASSERT_NE(list, nullptr);
+    EXPECT_DOUBLE_EQ(row->y(), 2 * 30.0) << "one pitch places every line";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      row->mapToScene(QPointF(100, row->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return p->selected().size() == 1; }));
+    EXPECT_EQ(*p->selected().begin(), id_of(*p, "Noon"));
+    EXPECT_FALSE(test::find_named(root.get(), "queue-message")->isVisible());
+    save(window, "queue-panel.png");
+
+    // Dragging Night onto the first entry line moves it behind the playing one.
+    auto* night = test::find_named(root.get(), "queue-row6");
+    auto* first = test::find_named(root.get(), "queue-row1");
+    ASSERT_TRUE(night && first);
+    const QPoint from = night->mapToScene(QPointF(100, 15)).toPoint();
+    const QPoint to = first->mapToScene(QPointF(100, 15)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(wait_for([&] {
+        return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav";
+    })) <<
+        [&] {
+            std::string s;
+            for (auto& f : upcoming_files()) s += f + " ";
+            return s;
+        }();
+
+    p->clear_listed_entries();
+    ASSERT_TRUE(
+        wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
+    EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),
+              "Queue is empty");
+}
+
+TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    auto root = show("BookmarksView", &p);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "bookmark-row5") != nullptr; }));
+    EXPECT_FALSE(test::find_named(root.get(), "bookmarks-empty")->isVisible());
+    auto* line = test::find_named(root.get(), "bookmark-row3");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      line->mapToScene(QPointF(100, line->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return p.selected() == std::set<std::size_t>{3}; }));
+    save(window, "bookmarks-panel.png");
+
+    for (const auto& b : catalogue->catalog_bookmarks())
+        catalogue->catalog_delete_bookmark(b.bookmark.id);
+    ASSERT_TRUE(
+        wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace zyv::panels
