@@ -42,6 +42,12 @@ dock::PanelFactory make_volume(const KindFactoryInputs&) {
 dock::PanelFactory make_track_info(const KindFactoryInputs&) {
     return panels::track_info_panel_factory();
 }
+dock::PanelFactory make_playlists(const KindFactoryInputs&) {
+    return panels::playlists_panel_factory();
+}
+dock::PanelFactory make_history(const KindFactoryInputs&) {
+    return panels::history_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -54,9 +60,9 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
-    {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
+    {"output"},        {"history", make_history},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget"}, {"custom controls"}, {"eq widget"},    {"stats widget"},
-    {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer"},
+    {"health widget"}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer"},
     {"group"},         {"overlay"},      {"depth"},           {"slide"},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},

@@ -1,0 +1,392 @@
+#include "panels/history/history_panel.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "library/projection/search.h"
+#include "library/store/track_queries.h"
+#include "panel_api/query/shared_query.h"
+
+namespace zyv::panels::history {
+
+namespace lib = zyv::library;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool passes(const lib::HistoryRow& r, const lib::ListenSearch& s) {
+    const lib::EntryFields f{.title = r.title,
+                             .artist = r.artist,
+                             .album_artist = r.album_artist,
+                             .album = r.album,
+                             .genre = r.genre,
+                             .codec = r.codec,
+                             .source = r.source,
+                             .path = r.path,
+                             .year = r.year,
+                             .track_id = r.track_id > 0 ? std::optional<TrackId>(r.track_id)
+                                                        : std::nullopt};
+    return lib::entry_matches_query(s.terms, f) &&
+           lib::entry_matches_filter(s.filter, f, s.fold_case);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- model
+
+HistoryRowsModel::HistoryRowsModel(HistoryPanel& panel) : QAbstractListModel(&panel), panel_(panel) {}
+
+int HistoryRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(panel_.entries().size());
+}
+
+QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto& e = panel_.entries()[std::size_t(index.row())];
+    switch (role) {
+        case TitleRole: return qs(e.title);
+        case ArtistRole: return qs(e.artist);
+        case PlaysRole: return qlonglong(e.plays);
+        case PlayedAtRole: return qlonglong(e.last_played_at);
+        case SelectedRole: return panel_.selected().contains(std::size_t(index.row()));
+        case PlayingRole: return panel_.playing_track() == TrackId(e.track_id);
+        case UnknownRole: return e.source == "unknown";
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
+    return {{TitleRole, "title"},       {ArtistRole, "artist"},     {PlaysRole, "plays"},
+            {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"}, {PlayingRole, "playing"},
+            {UnknownRole, "unknown"}};
+}
+
+void HistoryRowsModel::rebuilt() {
+    beginResetModel();
+    endResetModel();
+}
+
+void HistoryRowsModel::appended(int first, int count, const std::function<void()>& add) {
+    beginInsertRows({}, first, first + count - 1);
+    add();
+    endInsertRows();
+}
+
+void HistoryRowsModel::restyled() {
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {SelectedRole, PlayingRole});
+}
+
+// ------------------------------------------------------------- panel
+
+HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                           HistoryConfig config)
+    : KindPanel(kind, std::move(config), context.tab_hosts), context_(std::move(context)) {
+    origin_ = panel_id();
+    model_ = new HistoryRowsModel(*this);
+    if (context_.library)
+        connect(context_.library, &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    using E = services::LibraryEvent;
+                    if (e == E::Changed || e == E::PlayCountsReloaded || e == E::PlaylistsChanged)
+                        reload();
+                    else if (e == E::RatingChanged)
+                        ratings_refresh();
+                });
+    if (context_.history)
+        connect(context_.history, &services::History::listen_recorded, this, [this] { reload(); });
+    if (context_.player)
+        connect(context_.player, &services::Player::changed, this,
+                [this] { now_playing_refresh(); });
+    if (context_.query)
+        connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
+            if (this->config().query_source == QuerySource::global) reload();
+        });
+    reload();
+    now_playing_refresh();
+}
+
+QUrl HistoryPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/HistoryPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> HistoryPanel::duplicate() const {
+    return std::make_shared<HistoryPanel>(kind(), context_, config());
+}
+
+lib::ListenSearch HistoryPanel::search() const {
+    const HistoryConfig& c = config();
+    lib::ListenSearch s;
+    std::string text;
+    if (c.query_source == QuerySource::global && context_.query) {
+        text = context_.query->text();
+        if (context_.query->filter()) s.filter = *context_.query->filter();
+    } else if (c.search) {
+        text = c.query;
+    }
+    if (c.query_source == QuerySource::selection && context_.selection) {
+        const auto& ids = context_.selection->ids();
+        s.filter.ids = std::unordered_set<TrackId>(ids.begin(), ids.end());
+    }
+    s.terms = lib::tokenize_query(text);
+    s.fold_case = core::fold_case();
+    return s;
+}
+
+void HistoryPanel::reload() {
+    ++reloads_;
+    entries_.clear();
+    cursor_ = {};
+    more_ = false;
+    const auto s = search();
+    auto* store = context_.library ? context_.library->store() : nullptr;
+    switch (config().view) {
+        case HistoryView::recent:
+            if (store) {
+                if (auto page = lib::recent_listens(*store, cursor_, kHistoryPage, s)) {
+                    entries_ = std::move(page->entries);
+                    cursor_ = page->cursor;
+                    more_ = page->more;
+                }
+            }
+            break;
+        case HistoryView::most:
+            if (store)
+                if (auto top = lib::top_tracks(*store, std::int64_t(kHistoryPage)))
+                    entries_ = std::move(*top);
+            break;
+        case HistoryView::never:
+            if (context_.library)
+                entries_ = context_.library->catalog_never_played(
+                    std::uint8_t(config().never_sort), config().never_desc,
+                    std::int64_t(kHistoryPage));
+            break;
+    }
+    if (config().view != HistoryView::recent)
+        std::erase_if(entries_, [&](const lib::HistoryRow& r) { return !passes(r, s); });
+    selected_.clear();
+    anchor_.reset();
+    status_.reset();
+    model_->rebuilt();
+    redraw();
+}
+
+void HistoryPanel::load_more() {
+    if (config().view != HistoryView::recent || !more_ || !context_.library) return;
+    auto* store = context_.library->store();
+    if (!store) return;
+    auto page = lib::recent_listens(*store, cursor_, kHistoryPage, search());
+    if (!page) return;
+    const int first = int(entries_.size());
+    more_ = page->more;
+    cursor_ = page->cursor;
+    if (page->entries.empty()) return;
+    model_->appended(first, int(page->entries.size()), [&] {
+        for (auto& e : page->entries) entries_.push_back(std::move(e));
+    });
+    redraw();
+}
+
+void HistoryPanel::ratings_refresh() {
+    if (!context_.library || entries_.empty()) return;
+    std::vector<TrackId> ids;
+    for (const auto& e : entries_) ids.push_back(TrackId(e.track_id));
+    const auto ratings = context_.library->catalog_ratings_of(ids);
+    for (auto& e : entries_)
+        if (auto it = ratings.find(TrackId(e.track_id)); it != ratings.end()) e.rating = it->second;
+    model_->restyled();
+    redraw();
+}
+
+void HistoryPanel::now_playing_refresh() {
+    if (!context_.player) return;
+    std::optional<services::ItemKey> now;
+    if (auto np = context_.player->now_playing()) now = np->item;
+    if (playing_known_ && now == playing_key_) return;
+    playing_known_ = true;
+    playing_key_ = now;
+    std::optional<TrackId> track;
+    if (now && context_.library)
+        track = context_.library->lookup_entry_facts(
+            lib::TrackLocation{lib::source_name(now->source), now->path, now->sub_track});
+    if (track == playing_track_) return;
+    playing_track_ = track;
+    model_->restyled();
+    redraw();
+}
+
+void HistoryPanel::set_view(HistoryView view) {
+    if (config().view == view) return;
+    edit_config([&](HistoryConfig& c) { c.view = view; });
+    reload();
+}
+
+void HistoryPanel::set_headers(Headers headers) {
+    if (config().headers == headers) return;
+    edit_config([&](HistoryConfig& c) { c.headers = headers; });
+    reload();
+}
+
+void HistoryPanel::set_never_sort(NeverSort sort) {
+    edit_config([&](HistoryConfig& c) { c.never_sort = sort; });
+    reload();
+}
+
+void HistoryPanel::set_never_desc(bool on) {
+    edit_config([&](HistoryConfig& c) { c.never_desc = on; });
+    reload();
+}
+
+void HistoryPanel::set_search_text(const std::string& text) {
+    if (config().query_source == QuerySource::global) {
+        if (context_.query) context_.query->set_text(text);
+        return;
+    }
+    edit_config([&](HistoryConfig& c) { c.query = text; });
+    reload();
+}
+
+void HistoryPanel::toggle_stripes() {
+    edit_config([&](HistoryConfig& c) { c.stripes = !c.stripes; });
+    redraw();
+}
+
+void HistoryPanel::select_row(std::size_t row, bool shift, bool ctrl) {
+    if (row >= entries_.size()) return;
+    if (shift && anchor_) {
+        std::set<std::size_t> range;
+        for (std::size_t r = std::min(*anchor_, row); r <= std::max(*anchor_, row); ++r)
+            range.insert(r);
+        if (ctrl)
+            selected_.insert(range.begin(), range.end());
+        else
+            selected_ = std::move(range);
+    } else if (ctrl) {
+        if (!selected_.erase(row)) selected_.insert(row);
+        anchor_ = row;
+    } else {
+        selected_ = {row};
+        anchor_ = row;
+    }
+    publish_selection();
+    model_->restyled();
+    redraw();
+}
+
+void HistoryPanel::publish_selection() {
+    if (!context_.selection) return;
+    std::vector<TrackId> ids;
+    for (std::size_t r : selected_)
+        if (entries_[r].track_id > 0 && entries_[r].source != "unknown")
+            ids.push_back(TrackId(entries_[r].track_id));
+    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
+}
+
+void HistoryPanel::play_entry(std::size_t row) {
+    if (row >= entries_.size() || !context_.library || !context_.player) return;
+    if (entries_[row].source == "unknown") {
+        // Finding a play the library lost needs a plugin source.
+        status_ = "history-no-plugins";
+        redraw();
+        return;
+    }
+    const std::size_t n = entries_.size();
+    const std::size_t start = std::min(n > 1000 ? n - 1000 : 0, row > 500 ? row - 500 : 0);
+    const std::size_t end = std::min(n, start + 1000);
+    std::vector<TrackId> before, after;
+    for (std::size_t i = start; i < end; ++i)
+        (i < row ? before : after).push_back(TrackId(entries_[i].track_id));
+    if (after.empty()) return;
+    const TrackId played = after.front();
+    after.erase(after.begin());
+    auto item = context_.library->catalog_track_locations({played});
+    if (!item || item->empty()) return;
+    auto ahead = context_.library->catalog_track_locations(before);
+    auto behind = context_.library->catalog_track_locations(after);
+    std::vector<services::ItemKey> items;
+    const auto push = [&](const lib::TrackLocation& l) {
+        items.push_back({l.path, l.source ? *l.source : std::string("local"), l.sub});
+    };
+    if (ahead)
+        for (const auto& l : *ahead) push(l);
+    const std::size_t at = items.size();
+    push(item->front());
+    if (behind)
+        for (const auto& l : *behind) push(l);
+    context_.player->play_items(std::move(items), at);
+}
+
+void HistoryPanel::pressRow(int row, int clicks, bool shift, bool ctrl) {
+    if (row < 0) return;
+    if (clicks >= 2)
+        play_entry(std::size_t(row));
+    else
+        select_row(std::size_t(row), shift, ctrl);
+}
+
+void HistoryPanel::redraw() { Q_EMIT drawn(); }
+
+QString HistoryPanel::qml_status() const { return status_ ? qs(i18n::tr(*status_)) : QString(); }
+
+QString HistoryPanel::qml_empty_text() const {
+    const auto s = search();
+    if (!s.terms.empty() || !lib::filter_is_empty(s.filter)) return qs(i18n::tr("picker-no-matches"));
+    return qs(i18n::tr(config().view == HistoryView::never ? "history-empty-never"
+                                                           : "history-empty-recent"));
+}
+
+panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    QPointer<HistoryPanel> self(this);
+    panel_api::Menu views;
+    for (auto [id, value] : {std::pair{"history-view-recent", HistoryView::recent},
+                             std::pair{"history-view-most", HistoryView::most},
+                             std::pair{"history-view-never", HistoryView::never}}) {
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.action = [self, value] {
+            if (self) self->set_view(value);
+        };
+        e.checked = [self, value] { return self && self->config().view == value; };
+        views.add(std::move(e));
+    }
+    panel_api::Menu display;
+    display.submenu("panel-page-view", i18n::tr("panel-page-view"), "", std::move(views));
+    if (config().view == HistoryView::never) {
+        panel_api::Menu sorts;
+        const std::pair<const char*, NeverSort> table[] = {
+            {"history-sort-browse", NeverSort::browse}, {"info-item-title", NeverSort::title},
+            {"head-piece-artist", NeverSort::artist},   {"head-piece-album", NeverSort::album},
+            {"head-piece-year", NeverSort::year},       {"info-item-duration", NeverSort::duration},
+            {"info-item-rating", NeverSort::rating},    {"history-sort-date-added", NeverSort::added}};
+        for (auto [id, value] : table) {
+            panel_api::MenuEntry e;
+            e.id = std::string("history-sort:") + std::string(core::enum_text(value));
+            e.label = i18n::tr(id);
+            e.action = [self, value] {
+                if (self) self->set_never_sort(value);
+            };
+            e.checked = [self, value] { return self && self->config().never_sort == value; };
+            sorts.add(std::move(e));
+        }
+        sorts.separator();
+        panel_api::MenuEntry desc;
+        desc.id = "history-descending";
+        desc.label = i18n::tr("history-descending");
+        desc.action = [self] {
+            if (self) self->set_never_desc(!self->config().never_desc);
+        };
+        desc.checked = [self] { return self && self->config().never_desc; };
+        sorts.add(std::move(desc));
+        display.submenu("history-sort-menu", i18n::tr("history-sort-menu"), "", std::move(sorts));
+    }
+    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    return menu;
+}
+
+}  // namespace zyv::panels::history

@@ -1,0 +1,138 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The playlists list: one ListView over the panel's lines. Headings open and
+// close their playlist; track lines select, and play on a double click. The
+// panel decides everything; the view only lays out and forwards.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "playlists-panel"
+    color: Theme.bgPanel
+    clip: true
+
+    Rectangle {
+        id: searchBar
+        objectName: "playlists-search"
+        visible: !!view.panel && view.panel.searchShown
+        width: parent.width
+        height: visible ? 30 * Theme.textScale : 0
+        color: Theme.bgToolbar
+        TextInput {
+            objectName: "playlists-search-input"
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            verticalAlignment: TextInput.AlignVCenter
+            color: Theme.text
+            font.pixelSize: Theme.fontPx
+            text: view.panel ? view.panel.searchText : ""
+            onTextEdited: if (view.panel) view.panel.typeSearch(text)
+        }
+    }
+
+    Text {
+        objectName: "playlists-empty"
+        visible: !!view.panel && view.panel.empty
+        anchors.centerIn: parent
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontPx
+        text: I18n.t("playlists-empty")
+    }
+
+    ListView {
+        id: list
+        objectName: "playlists-list"
+        anchors.top: searchBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        model: view.panel ? view.panel.lines : null
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: if (view.panel) view.panel.scrolled(contentY)
+
+        delegate: Rectangle {
+            id: line
+            required property int index
+            required property string kind
+            required property string text
+            required property string detail
+            required property bool open
+            required property bool selected
+            required property bool playing
+            readonly property bool heading: kind === "heading"
+            objectName: heading ? "playlist-heading-" + index : "playlist-line-" + index
+            width: ListView.view.width
+            height: (heading ? view.panel.headHeight : view.panel.rowHeight) * Theme.textScale
+            color: selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                 : playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+                 : heading ? Theme.bgElevated
+                 : view.panel.stripes && index % 2 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g,
+                                                             Theme.bgElevated.b, 128 / 255)
+                 : "transparent"
+            Row {
+                anchors.fill: parent
+                anchors.leftMargin: line.heading ? 8 : 24
+                anchors.rightMargin: 8
+                spacing: 8
+                Icon {
+                    visible: line.heading
+                    anchors.verticalCenter: parent.verticalCenter
+                    path: line.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
+                    size: Theme.fontPx
+                    color: Theme.textMuted
+                }
+                Text {
+                    objectName: "title"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.6
+                    elide: Text.ElideRight
+                    text: line.text
+                    color: line.playing ? Theme.accent : Theme.text
+                    font.pixelSize: Theme.fontPx
+                    font.bold: line.heading
+                }
+                Text {
+                    objectName: "detail"
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    text: line.detail
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontPx * 0.9
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onPressed: (mouse) => {
+                    if (line.heading) view.panel.toggleLine(line.index)
+                    else view.panel.pressLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
+                                              mouse.modifiers & Qt.ControlModifier)
+                }
+                onDoubleClicked: (mouse) => { if (!line.heading) view.panel.pressLine(line.index, 2, false, false) }
+                onReleased: (mouse) => {
+                    if (!line.heading) view.panel.releaseLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
+                                                             mouse.modifiers & Qt.ControlModifier)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "playlists-status"
+        visible: !!view.panel && view.panel.status !== ""
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 8
+        radius: 6
+        color: Theme.bgControl
+        width: statusText.implicitWidth + 16
+        height: statusText.implicitHeight + 8
+        Text {
+            id: statusText
+            anchors.centerIn: parent
+            text: view.panel ? view.panel.status : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontPx * 0.9
+        }
+    }
+}

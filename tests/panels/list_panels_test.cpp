@@ -1,0 +1,409 @@
+// The playlists and history panels on a catalogue over a temporary library,
+// without QML: loading and the entries kept between search keystrokes,
+// reversal and album runs, selection, refusals and drop targets, import and
+// export with their failures, and a history made of real plays through a
+// player on its memory output. Every model runs under the model tester.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+#include <fstream>
+
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panels/history/history_panel.h"
+#include "panels/playlists/playlists_panel.h"
+#include "services/player/history.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+#include "services/player/scrobbler_rig.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels {
+namespace {
+
+namespace fs = std::filesystem;
+using panel_api::testing::wait_for;
+using playlists::LineKind;
+using playlists::PlaylistsConfig;
+using playlists::PlaylistsPanel;
+using zyv::library::testing_support::TrackSeed;
+
+const dock::PanelKind& kind(const char* name) { return *dock::find_panel_kind(name); }
+
+// The catalogue as the player reads it, as the program wires it.
+class CatalogueForPlayer final : public services::PlayerCatalog {
+public:
+    explicit CatalogueForPlayer(services::Library& lib) : lib_(lib) {}
+    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
+        const std::vector<services::TrackId>& ids) override {
+        auto found = lib_.resolve_queue_items(ids);
+        if (!found) return base::fail(found.error());
+        std::vector<services::ItemKey> out;
+        for (const auto& at : *found)
+            out.push_back({at.path, at.source ? *at.source : std::string("local"), at.sub});
+        return out;
+    }
+    std::vector<services::TrackId> projection_tracks() override { return {}; }
+    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+        auto found = lib_.catalog_read_track(
+            {zyv::library::source_name(item.source), item.path, item.sub_track});
+        if (!found) return std::nullopt;
+        return services::PlayerTrack{found->first, found->second.title, found->second.artist,
+                                     found->second.album, found->second.genre};
+    }
+
+private:
+    services::Library& lib_;
+};
+
+class ListPanels : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        std::filesystem::remove(core::session_path());
+        core::update_settings(
+            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        music_ = db_path().parent_path() / "music";
+        fs::create_directories(music_);
+        const struct {
+            const char* file;
+            const char* title;
+            const char* artist;
+            const char* album;
+            int hz;
+        } tracks[] = {
+            {"a1.wav", "Morning", "Ann", "Blue", 440}, {"a2.wav", "River", "Ann", "Blue", 494},
+            {"b1.wav", "Noon", "Bob", "Green", 523},   {"c1.wav", "Evening", "Cid", "Red", 587},
+            {"a3.wav", "Dusk", "Ann", "Blue", 659},
+        };
+        for (const auto& t : tracks) {
+            const std::string path =
+                services::testing::make_tone(tone_dir_, t.file, 1.2, t.hz);
+            ids_.push_back(add({.path = path,
+                                .title = t.title,
+                                .artist = t.artist,
+                                .album_artist = t.artist,
+                                .album = t.album,
+                                .duration_ms = 1200}));
+        }
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+
+    // Makes a static playlist of the tracks at these indices, in this order.
+    std::int64_t playlist(const std::string& name, std::vector<std::size_t> at) {
+        auto [ok, id] = catalogue->catalog_create_playlist(name);
+        EXPECT_TRUE(ok);
+        std::vector<services::TrackId> tracks;
+        for (auto i : at) tracks.push_back(ids_[i]);
+        catalogue->catalog_add_to_playlist(id, tracks);
+        return id;
+    }
+
+    std::unique_ptr<PlaylistsPanel> panel(PlaylistsConfig config = {}) {
+        auto p = std::make_unique<PlaylistsPanel>(
+            kind("playlists"), context, std::move(config),
+            playlists::PlaylistsPanelDeps{[](std::function<void()> job) { job(); }});
+        testers_.push_back(std::make_unique<QAbstractItemModelTester>(
+            p->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        return p;
+    }
+
+    // Each line as a letter (h heading, r run, d detail) or the track title.
+    static std::vector<std::string> shape(const PlaylistsPanel& p) {
+        std::vector<std::string> out;
+        for (std::size_t r = 0; r < p.lines().size(); ++r) {
+            switch (p.lines()[r].kind) {
+                case LineKind::heading: out.push_back("h:" + p.playlists()[p.lines()[r].playlist].summary.name); break;
+                case LineKind::run_heading: out.push_back("r"); break;
+                case LineKind::run_detail: out.push_back("d"); break;
+                case LineKind::track: out.push_back(p.entry_at(r)->title); break;
+            }
+        }
+        return out;
+    }
+    static std::size_t row_of(const PlaylistsPanel& p, const std::string& title) {
+        for (std::size_t r = 0; r < p.lines().size(); ++r)
+            if (auto* e = p.entry_at(r); e && e->title == title) return r;
+        ADD_FAILURE() << title << " is not listed";
+        return 0;
+    }
+
+    services::testing::TempDir tone_dir_;
+    fs::path music_;
+    std::vector<services::TrackId> ids_;
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(ListPanels, HeadingsOpenAsConfiguredAndASearchOpensEveryPlaylist) {
+    const auto road = playlist("Road", {0, 2, 3});
+    playlist("Calm", {1, 4});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    // The favourites first, then the most recently changed playlist.
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
+    EXPECT_EQ(p->playlists()[1].count, 2);
+    query.set_text("ann");
+    EXPECT_EQ(shape(*p), (Strings{"h:Calm", "River", "Dusk", "h:Road", "Morning"}));
+    EXPECT_EQ(p->config().expanded, std::vector<std::int64_t>{road}) << "narrowing opens nothing";
+    query.set_text("nobody");
+    EXPECT_TRUE(p->lines().empty());
+    query.set_text("");
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
+}
+
+TEST_F(ListPanels, SearchKeystrokesKeepEachPlaylistsEntriesUntilTheyChange) {
+    playlist("Road", {0, 2, 3});
+    const auto calm = playlist("Calm", {1, 4});
+    auto p = panel();
+    EXPECT_EQ(p->entry_loads(), 0u) << "closed playlists are only counted";
+    for (const char* text : {"a", "an", "ann", "an", ""}) query.set_text(text);
+    EXPECT_EQ(p->entry_loads(), 3u) << "each playlist (favourites too) read once for the whole search";
+    EXPECT_GE(p->reloads(), 6u);
+    // A play counted changes nothing listed; a playlist change reads again.
+    Q_EMIT catalogue->library_event(services::LibraryEvent::PlayCountBumped);
+    query.set_text("dusk");
+    EXPECT_EQ(p->entry_loads(), 3u);
+    catalogue->catalog_add_to_playlist(calm, {ids_[0]});
+    EXPECT_EQ(p->entry_loads(), 6u);
+    query.set_text("morning");
+    EXPECT_EQ(shape(*p), (Strings{"h:Calm", "Morning", "h:Road", "Morning"}));
+}
+
+TEST_F(ListPanels, AReversedPlaylistListsLastToFirstAndKeepsPositionsAndRuns) {
+    const auto mix = playlist("Mix", {0, 1, 2, 4, 3});
+    PlaylistsConfig c;
+    c.expanded = {mix};
+    c.headers = core::Headers::compact;
+    auto p = panel(c);
+    EXPECT_EQ(shape(*p),
+              (Strings{"h:Favourites", "h:Mix", "r", "Morning", "River", "r", "Noon", "r", "Dusk", "r", "Evening"}));
+    p->toggle_reversed(mix);
+    EXPECT_EQ(shape(*p),
+              (Strings{"h:Favourites", "h:Mix", "r", "Evening", "r", "Dusk", "r", "Noon", "r", "River", "Morning"}));
+    EXPECT_EQ(p->position_at(row_of(*p, "Evening")), 5u);
+    EXPECT_EQ(p->position_at(row_of(*p, "Morning")), 1u);
+    ASSERT_EQ(p->runs().size(), 4u);
+    EXPECT_EQ(p->runs()[3].count, 2u);
+    p->set_headers(core::Headers::expanded);
+    EXPECT_EQ(shape(*p).size(), 15u) << "a detail line under each of the four run headings";
+    p->toggle_reversed(mix);
+    EXPECT_TRUE(p->config().reversed.empty()) << "toggled twice, the id is gone";
+}
+
+TEST_F(ListPanels, SelectionByClickShiftAndCtrlIsPublished) {
+    const auto road = playlist("Road", {0, 1, 2, 3, 4});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    using M = PlaylistsPanel::Modifiers;
+    const auto titles = [&] {
+        Strings out;
+        for (std::size_t r = 0; r < p->lines().size(); ++r)
+            if (auto* e = p->entry_at(r); e && p->selected().contains(e->entry_id))
+                out.push_back(e->title);
+        return out;
+    };
+    p->select_row(row_of(*p, "River"), M{.shift = true});  // no anchor: the line alone
+    EXPECT_EQ(titles(), Strings{"River"});
+    p->select_row(row_of(*p, "Evening"), M{.shift = true});
+    EXPECT_EQ(titles(), (Strings{"River", "Noon", "Evening"}));
+    EXPECT_EQ(selection.ids(), (std::vector<services::TrackId>{ids_[1], ids_[2], ids_[3]}));
+    p->press_row(row_of(*p, "Noon"), 1, {});  // pressing inside keeps the three for a drag
+    EXPECT_EQ(titles().size(), 3u);
+    p->release_row(row_of(*p, "Noon"), 1, {});
+    EXPECT_EQ(titles(), Strings{"Noon"});
+    p->select_row(row_of(*p, "Dusk"), M{.ctrl = true});
+    p->select_row(row_of(*p, "Noon"), M{.ctrl = true});  // deselects and still anchors
+    EXPECT_EQ(titles(), Strings{"Dusk"});
+    EXPECT_EQ(p->anchor(), p->entry_at(row_of(*p, "Noon"))->entry_id);
+    p->select_row(0, {});  // a heading selects nothing
+    EXPECT_EQ(titles(), Strings{"Dusk"});
+    const auto generation = p->selection_generation();
+    p->key_press("escape", false);
+    p->key_press("escape", false);
+    EXPECT_EQ(p->selection_generation(), generation + 1) << "a second escape has nothing to clear";
+    EXPECT_TRUE(selection.ids().empty());
+    p->key_press("a", true);
+    EXPECT_EQ(titles().size(), 5u);
+}
+
+TEST_F(ListPanels, RemovingAndDroppingRefuseSmartEntriesButEditStaticOnes) {
+    const auto road = playlist("Road", {0, 1, 2});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    const std::int64_t river = p->entry_at(row_of(*p, "River"))->entry_id;
+    const std::int64_t smart = playlists::smart_entry_key(99, ids_[3]);
+    p->remove_entries({river, smart});
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"})) << "the static entry went";
+    p->remove_entries({smart});
+    EXPECT_EQ(p->status(), "playlists-refuse-edit-query");
+    // Dropping Noon above Morning moves it there; onto the heading, to the end.
+    const std::int64_t noon = p->entry_at(row_of(*p, "Noon"))->entry_id;
+    p->drop_entries(row_of(*p, "Morning"), {noon});
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Noon", "Morning"}));
+    p->drop_entries(1, {noon});  // the Road heading
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"}));
+    p->drop_entries(row_of(*p, "Morning"), {smart});
+    EXPECT_EQ(p->status(), "playlists-refuse-drag-out");
+    p->drop_tracks(row_of(*p, "Noon"), {ids_[4]});
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon"}));
+}
+
+TEST(PlaylistLines, SmartKeysAreNegativeOddAndStable) {
+    std::set<std::int64_t> seen;
+    for (std::int64_t playlist : {1, 2, 7}) {
+        for (zyv::library::TrackId track : {1, 2, 3, 1000}) {
+            const auto key = playlists::smart_entry_key(playlist, track);
+            EXPECT_LT(key, 0);
+            EXPECT_EQ(key % 2, -1);
+            EXPECT_EQ(key, playlists::smart_entry_key(playlist, track));
+            seen.insert(key);
+        }
+    }
+    EXPECT_EQ(seen.size(), 12u);
+}
+
+TEST(PlaylistLines, DropsOnAReversedPlaylistGoAfterTheLineAbove) {
+    using playlists::DropTarget;
+    using playlists::LoadedPlaylist;
+    auto entries = [](std::vector<std::int64_t> keys) {
+        auto v = std::make_shared<std::vector<zyv::library::PlaylistEntry>>();
+        for (auto k : keys) v->push_back({.entry_id = k});
+        return std::shared_ptr<const std::vector<zyv::library::PlaylistEntry>>(v);
+    };
+    std::vector<LoadedPlaylist> pls(2);
+    pls[0].summary.id = 10;
+    pls[0].entries = entries({1, 2, 3});
+    pls[1].summary.id = 20;
+    pls[1].entries = entries({4, 5});
+    const auto lines = playlists::build_lines(pls, {}, {10, 20}, {20}, core::Headers::off).lines;
+    // 0 h10, 1 e1, 2 e2, 3 e3, 4 h20, 5 e5, 6 e4
+    struct Case {
+        std::size_t row;
+        std::vector<std::int64_t> passed;
+        std::optional<DropTarget> want;
+    } cases[] = {
+        {0, {}, DropTarget{10, std::nullopt}},
+        {2, {}, DropTarget{10, 2}},
+        {4, {}, DropTarget{20, std::nullopt}},
+        {5, {}, DropTarget{20, std::nullopt}},  // the top of a reversed list: its end
+        {6, {}, DropTarget{20, 5}},             // above e4: after e5
+        {6, {5}, DropTarget{20, std::nullopt}},  // the moving line is passed over
+        {7, {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(playlists::drop_target(pls, lines, c.row, c.passed), c.want) << c.row;
+}
+
+TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
+    const auto road = playlist("Road", {0, 2});
+    const auto empty = playlist("Empty", {});
+    auto p = panel();
+    const fs::path out = music_ / "Road.txt";
+    p->export_playlist_to(road, out, playlists::ExportFormat::pls);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(text.starts_with("[playlist]\n")) << "a .txt name takes the menu's format";
+    EXPECT_EQ(zyv::library::read_playlist(text).size(), 2u);
+    p->export_playlist_to(empty, music_ / "Empty.m3u8", playlists::ExportFormat::m3u);
+    EXPECT_FALSE(fs::exists(music_ / "Empty.m3u8")) << "nothing to export writes nothing";
+    EXPECT_FALSE(p->last_error());
+
+    p->export_playlist_to(road, music_ / "no-such-folder" / "Road.m3u8",
+                          playlists::ExportFormat::m3u);
+    ASSERT_TRUE(wait_for([&] { return p->last_error().has_value(); }));
+    EXPECT_NE(p->last_error()->find("Road.m3u8"), std::string::npos) << *p->last_error();
+
+    // Imported by its file name, in file order, paths outside the library left out.
+    const fs::path list = music_ / "Trip Home.m3u";
+    std::ofstream(list) << "#EXTM3U\n../" << fs::path(tone_dir_ / "c1.wav").lexically_relative(music_.parent_path()).string()
+                        << "\n/nowhere/x.flac\nfile://" << (tone_dir_ / "a2.wav").string() << "\n";
+    const auto before = catalogue->catalog_playlists().size();
+    p->import_playlist_from(list);
+    ASSERT_TRUE(wait_for([&] { return catalogue->catalog_playlists().size() == before + 1; }));
+    const auto made = catalogue->catalog_playlists();
+    const auto trip = std::find_if(made.begin(), made.end(),
+                                   [](const auto& s) { return s.name == "Trip Home"; });
+    ASSERT_NE(trip, made.end());
+    EXPECT_EQ(catalogue->catalog_playlist_track_ids(trip->id),
+              (std::vector<services::TrackId>{ids_[1]}));
+
+    const fs::path latin1 = music_ / "old.m3u";
+    std::ofstream(latin1) << "/m/caf\xe9.mp3\n";
+    p->import_playlist_from(latin1);
+    ASSERT_TRUE(wait_for([&] { return p->last_error()->find("old.m3u") != std::string::npos; }));
+    EXPECT_NE(p->last_error()->find("UTF-8"), std::string::npos) << *p->last_error();
+    p->import_playlist_from(music_ / "missing.pls");
+    ASSERT_TRUE(wait_for([&] { return p->last_error()->find("missing.pls") != std::string::npos; }));
+    EXPECT_EQ(catalogue->catalog_playlists().size(), before + 1) << "failures make no playlist";
+}
+
+TEST_F(ListPanels, PlayingAReversedPlaylistFromALineAndTheHistoryOfThosePlays) {
+    const auto road = playlist("Road", {0, 2, 3});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    c.reversed = {road};
+    auto p = panel(c);
+    CatalogueForPlayer reads(*catalogue);
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    const auto reads_handle = std::shared_ptr<services::PlayerCatalog>(&reads, [](auto*) {});
+    env.catalog = reads_handle;
+    services::Player player(std::move(env));
+    context.player = &player;
+    services::History history(db_path());
+    context.history = &history;
+    auto scrobbler = services::testing::scrobbler_for(player, reads_handle);
+    QObject::connect(scrobbler.get(), &services::Scrobbler::listen_counted, &history,
+                     &services::History::record_play);
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    QAbstractItemModelTester tester(h.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(h.entries().empty());
+    EXPECT_EQ(h.qml_empty_text().toStdString(), i18n::tr("history-empty-recent"));
+
+    // Reversed: Evening, Noon, Morning; a double click on Noon plays from it.
+    PlaylistsPanel q(kind("playlists"), context, c);
+    q.press_row(row_of(q, "Noon"), 2, {});
+    ASSERT_TRUE(wait_for([&] { return h.entries().size() == 2; }, std::chrono::seconds(20)));
+    EXPECT_EQ(h.entries()[0].title, "Morning") << "newest first";
+    EXPECT_EQ(h.entries()[1].title, "Noon");
+    EXPECT_FALSE(h.more());
+
+    // Playing the older line again from the history adds a third listen.
+    h.play_entry(1);
+    ASSERT_TRUE(wait_for([&] { return h.entries().size() >= 3; }, std::chrono::seconds(20)));
+    EXPECT_EQ(h.entries()[0].title, "Noon");
+    h.set_view(history::HistoryView::most);
+    ASSERT_FALSE(h.entries().empty());
+    EXPECT_EQ(h.entries()[0].title, "Noon");
+    EXPECT_EQ(h.entries()[0].plays, 2);
+    h.set_view(history::HistoryView::never);
+    Strings never;
+    for (const auto& e : h.entries()) never.push_back(e.title);
+    EXPECT_EQ(never.size(), 3u) << "River, Evening and Dusk were never heard";
+    EXPECT_EQ(std::count(never.begin(), never.end(), "Noon"), 0);
+    h.set_search_text("dusk");
+    ASSERT_EQ(h.entries().size(), 1u);
+    EXPECT_EQ(h.entries()[0].title, "Dusk");
+}
+
+}  // namespace
+}  // namespace zyv::panels
