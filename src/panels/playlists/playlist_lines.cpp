@@ -16,8 +16,8 @@ std::string le_bytes(std::int64_t v) {
     return out;
 }
 
-bool passes(const zyv::library::PlaylistEntry& e, const SearchInputs& search) {
-    const zyv::library::EntryFields fields{.title = e.title,
+zyv::library::EntryFields fields_of(const zyv::library::PlaylistEntry& e) {
+    return {.title = e.title,
                                       .artist = e.artist,
                                       .album_artist = e.album_artist,
                                       .album = e.album,
@@ -27,8 +27,14 @@ bool passes(const zyv::library::PlaylistEntry& e, const SearchInputs& search) {
                                       .path = e.path,
                                       .year = e.year,
                                       .track_id = e.track_id};
-    return zyv::library::entry_matches_query(search.terms, fields) &&
-           zyv::library::entry_matches_filter(search.filter, fields, search.fold_case);
+}
+
+bool passes(const zyv::library::PlaylistEntry& e, const zyv::library::FoldedEntry* folded,
+            const SearchInputs& search) {
+    const auto fields = fields_of(e);
+    const bool terms = folded ? zyv::library::entry_matches_query(search.terms, fields, *folded)
+                              : zyv::library::entry_matches_query(search.terms, fields);
+    return terms && zyv::library::entry_matches_filter(search.filter, fields, search.fold_case);
 }
 
 panel_api::GroupTrackFacts run_facts(const zyv::library::PlaylistEntry& e) {
@@ -39,6 +45,14 @@ panel_api::GroupTrackFacts run_facts(const zyv::library::PlaylistEntry& e) {
 }
 
 }  // namespace
+
+std::shared_ptr<const std::vector<zyv::library::FoldedEntry>> fold_entries(
+    const std::vector<zyv::library::PlaylistEntry>& entries) {
+    auto out = std::make_shared<std::vector<zyv::library::FoldedEntry>>();
+    out->reserve(entries.size());
+    for (const auto& e : entries) out->push_back(zyv::library::fold_entry(fields_of(e)));
+    return out;
+}
 
 std::int64_t smart_entry_key(std::int64_t playlist, TrackId track) {
     const std::uint64_t h = base::fnv1a64(le_bytes(playlist) + le_bytes(track));
@@ -58,8 +72,11 @@ BuiltLines build_lines(const std::vector<LoadedPlaylist>& playlists, const Searc
         matched.clear();
         if (open && pl.entries) {
             const auto& entries = *pl.entries;
+            const auto* folded =
+                pl.folded && pl.folded->size() == entries.size() ? pl.folded->data() : nullptr;
             for (std::uint32_t i = 0; i < entries.size(); ++i)
-                if (!narrowed || passes(entries[i], search)) matched.push_back(i);
+                if (!narrowed || passes(entries[i], folded ? folded + i : nullptr, search))
+                    matched.push_back(i);
             if (rev) std::reverse(matched.begin(), matched.end());
         }
         if (narrowed && matched.empty()) continue;

@@ -18,6 +18,7 @@
 #include "library/playlists/list_rows.h"
 #include "library/projection/filter_set.h"
 #include "library/projection/query_terms.h"
+#include "library/projection/search.h"
 #include "panel_api/group_head/album_heads.h"
 
 namespace zyv::panels::playlists {
@@ -36,7 +37,14 @@ struct LoadedPlaylist {
     /// Loaded only while the playlist is open (or the list narrowed); the
     /// entry keys are set (smart ones derived). Shared with the panel's cache.
     std::shared_ptr<const std::vector<zyv::library::PlaylistEntry>> entries;
+    /// The entries' folded texts, one each, so a keystroke folds nothing.
+    /// Absent: folded at test time.
+    std::shared_ptr<const std::vector<zyv::library::FoldedEntry>> folded;
 };
+
+/// The folded texts of each entry, in order.
+std::shared_ptr<const std::vector<zyv::library::FoldedEntry>> fold_entries(
+    const std::vector<zyv::library::PlaylistEntry>& entries);
 
 enum class LineKind : std::uint8_t { heading, run_heading, run_detail, track };
 

@@ -186,8 +186,7 @@ core::Json PlaylistsPanel::dump() const {
 
 // ---- loading
 
-std::shared_ptr<const std::vector<lib::PlaylistEntry>> PlaylistsPanel::entries_of(
-    const lib::PlaylistSummary& s) {
+const LoadedPlaylist& PlaylistsPanel::entries_of(const lib::PlaylistSummary& s) {
     if (auto it = entry_cache_.find(s.id); it != entry_cache_.end()) return it->second;
     auto& cat = *context_.library;
     std::vector<lib::PlaylistEntry> entries;
@@ -217,9 +216,10 @@ std::shared_ptr<const std::vector<lib::PlaylistEntry>> PlaylistsPanel::entries_o
         }
     }
     ++entry_loads_;
-    auto shared = std::make_shared<const std::vector<lib::PlaylistEntry>>(std::move(entries));
-    entry_cache_[s.id] = shared;
-    return shared;
+    LoadedPlaylist& cached = entry_cache_[s.id];
+    cached.folded = fold_entries(entries);
+    cached.entries = std::make_shared<const std::vector<lib::PlaylistEntry>>(std::move(entries));
+    return cached;
 }
 
 void PlaylistsPanel::reload() {
@@ -246,7 +246,11 @@ void PlaylistsPanel::reload() {
         for (auto& s : context_.library->catalog_playlists()) {
             LoadedPlaylist pl;
             const bool open = narrowed || expanded_set_.contains(s.id);
-            if (open) pl.entries = entries_of(s);
+            if (open) {
+                const LoadedPlaylist& cached = entries_of(s);
+                pl.entries = cached.entries;
+                pl.folded = cached.folded;
+            }
             if (!s.smart) {
                 pl.count = s.count;
             } else if (pl.entries) {
@@ -315,7 +319,7 @@ void PlaylistsPanel::ratings_refresh() {
         for (auto& e : *copy)
             if (auto it = ratings.find(e.track_id); it != ratings.end()) e.rating = it->second;
         pl.entries = copy;
-        entry_cache_[pl.summary.id] = copy;
+        entry_cache_[pl.summary.id].entries = copy;  // ratings are not searched: folds stay
     }
     model_->restyled();
     redraw();

@@ -174,8 +174,8 @@ private:
     void redraw();
     void publish_selection();
     std::vector<TrackId> ordered_ids(std::int64_t playlist) const;
-    std::shared_ptr<const std::vector<zyv::library::PlaylistEntry>> entries_of(
-        const zyv::library::PlaylistSummary& summary);
+    /// The playlist's entries and their folded texts, from the cache or read.
+    const LoadedPlaylist& entries_of(const zyv::library::PlaylistSummary& summary);
     std::optional<std::size_t> first_line_of(TrackId track) const;
     const LoadedPlaylist* loaded(std::int64_t playlist) const;
     std::int64_t key_at(std::size_t row) const;
@@ -193,8 +193,7 @@ private:
     std::unordered_set<std::int64_t> expanded_set_;
     std::vector<LoadedPlaylist> loaded_;
     BuiltLines built_;
-    std::unordered_map<std::int64_t, std::shared_ptr<const std::vector<zyv::library::PlaylistEntry>>>
-        entry_cache_;
+    std::unordered_map<std::int64_t, LoadedPlaylist> entry_cache_;
     std::unordered_map<TrackId, std::uint32_t> plays_;
     std::set<TrackId> favourites_;
     std::vector<TrackId> selection_snapshot_;
