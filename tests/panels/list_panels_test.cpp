@@ -16,6 +16,8 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/history/history_panel.h"
+#include "panels/history/history_settings.h"
+#include "panels/playlists/playlists_presets.h"
 #include "panels/playlists/playlists_panel.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
@@ -403,6 +405,85 @@ TEST_F(ListPanels, PlayingAReversedPlaylistFromALineAndTheHistoryOfThosePlays) {
     h.set_search_text("dusk");
     ASSERT_EQ(h.entries().size(), 1u);
     EXPECT_EQ(h.entries()[0].title, "Dusk");
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, TheSelectionSourceNarrowsByOtherPanelsSelectionsOnly) {
+    const auto road = playlist("Road", {0, 1, 2, 3});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    selection.selection_set({ids_[2]}, 4242);  // another panel's choice, before the switch
+    p->set_query_source(core::QuerySource::selection);
+    EXPECT_EQ(shape(*p), (Strings{"h:Road", "Noon"}));
+    selection.selection_set({ids_[0], ids_[3]}, 4242);
+    EXPECT_EQ(shape(*p), (Strings{"h:Road", "Morning", "Evening"}));
+    p->select_row(row_of(*p, "Evening"), {});  // its own publication narrows nothing
+    EXPECT_EQ(shape(*p), (Strings{"h:Road", "Morning", "Evening"}));
+    p->set_query_source(core::QuerySource::local);
+    EXPECT_EQ(shape(*p).size(), 6u) << "the favourites heading and Road's four tracks";
+}
+
+TEST_F(ListPanels, HistorySettingsRowsFollowTheViewAndTheSearch) {
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    const auto ids = [&](const char* query) {
+        Strings out;
+        if (auto s = history::history_settings_section(h, panel_kit::settings_search(query)))
+            for (const auto& r : s->rows) out.push_back(r.id);
+        return out;
+    };
+    EXPECT_EQ(ids(""), (Strings{"history-view-row", "library-columns", "panel-headings",
+                                "library-stripes"}));
+    h.set_view(history::HistoryView::most);
+    EXPECT_EQ(ids(""), (Strings{"history-view-row", "library-columns", "library-stripes"}));
+    // The view's own chips switch it; the next build shows the sort rows.
+    auto section = history::history_settings_section(h, panel_kit::settings_search(""));
+    ASSERT_TRUE(section);
+    section->rows.front().set(2);
+    EXPECT_EQ(h.config().view, history::HistoryView::never);
+    EXPECT_EQ(ids(""), (Strings{"history-view-row", "history-sort-menu", "history-descending",
+                                "library-columns", "library-stripes"}));
+    EXPECT_EQ(ids("zebra"), Strings{"library-stripes"});
+    EXPECT_FALSE(history::history_settings_section(h, panel_kit::settings_search("qqqzzz")));
+    const auto stripes = history::history_settings_section(h, panel_kit::settings_search("zebra"));
+    stripes->rows.front().set(0);
+    EXPECT_FALSE(h.config().stripes);
+}
+
+TEST(ListPresets, BuiltInPresetsChangeOnlyTheirOptions) {
+    const auto h = history::history_presets();
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[0].name_id, "history-preset-timeline");
+    EXPECT_EQ(h[0].config.headers, core::Headers::expanded);
+    EXPECT_FALSE(h[0].config.stripes);
+    EXPECT_EQ(h[2].config.view, history::HistoryView::never);
+    EXPECT_EQ(h[2].config.never_sort, history::NeverSort::added);
+    EXPECT_TRUE(h[2].config.never_desc);
+    EXPECT_EQ(h[2].config.columns.size(), 7u);
+    EXPECT_EQ(h[1].config.query_source, core::QuerySource::global) << "defaults elsewhere";
+
+    const auto p = playlists::playlists_presets();
+    ASSERT_EQ(p.size(), 4u);
+    Strings names;
+    for (const auto& preset : p) {
+        names.push_back(preset.name_id);
+        auto json = core::config_to_json(preset.config);
+        ASSERT_TRUE(json);
+        auto back = playlists::playlists_config_from_json(*json);
+        ASSERT_TRUE(back) << preset.name_id;
+        EXPECT_EQ(back->columns, preset.config.columns);
+    }
+    EXPECT_EQ(names, (Strings{"playlists-preset-albums", "playlists-preset-classic",
+                              "playlists-preset-covers", "playlists-preset-minimal"}));
+    EXPECT_EQ(p[0].config.art_rounding, 6.f);
+    EXPECT_EQ(p[0].config.header_gap_above, 8.f);
+    EXPECT_TRUE(p[1].config.compact_plays && !p[1].config.row_borders && p[1].config.stripes);
+    EXPECT_TRUE(!p[3].config.stripes && !p[3].config.row_borders);
 }
 
 }  // namespace

@@ -642,6 +642,15 @@ void PlaylistsPanel::set_search_text(const std::string& text) {
     edited();
 }
 
+void PlaylistsPanel::set_query_source(QuerySource source) {
+    if (config().query_source == source) return;
+    edit_config([&](PlaylistsConfig& c) { c.query_source = source; });
+    if (source == QuerySource::selection && context_.selection)
+        selection_snapshot_ = context_.selection->ids();
+    reload();
+    edited();
+}
+
 void PlaylistsPanel::set_follow_playing(bool on) {
     edit_config([&](PlaylistsConfig& c) { c.follow_playing = on; });
     followed_row_ = on && playing_track_ ? first_line_of(*playing_track_) : std::nullopt;

@@ -130,6 +130,9 @@ public:
     void set_headers(Headers headers);
     void set_search(bool on);
     void set_search_text(const std::string& text);
+    /// "selection" takes the library selection as it stands; every change of
+    /// source reloads.
+    void set_query_source(QuerySource source);
     void set_follow_playing(bool on);
     /// The list's vertical offset in pixels, as the view scrolls.
     void set_scroll_y(double y) { scroll_y_ = y; }
