@@ -488,3 +488,51 @@ TEST(ListPresets, BuiltInPresetsChangeOnlyTheirOptions) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+Strings menu_ids(const panel_api::Menu& menu) {
+    Strings out;
+    for (const auto& e : menu.entries())
+        out.push_back(e.kind == panel_api::MenuEntry::Kind::Separator ? "-" : e.id);
+    return out;
+}
+
+TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
+    const auto road = playlist("Road", {0, 1, 2});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    const Strings panel_entries = {"playlists-new", "playlists-new-smart", "playlists-import", "-",
+                                   "panel-menu-display"};
+    EXPECT_EQ(menu_ids(p->popup_menu({}, panel_api::kNoWindow)), panel_entries);
+    p->right_press_row(0);  // the favourites heading can be neither renamed nor deleted
+    Strings favourites = {"library-play", "panel-play-next", "panel-add-to-queue", "-"};
+    favourites.insert(favourites.end(), panel_entries.begin(), panel_entries.end());
+    EXPECT_EQ(menu_ids(p->popup_menu({}, panel_api::kNoWindow)), favourites);
+    p->right_press_row(1);
+    auto heading = p->popup_menu({}, panel_api::kNoWindow);
+    EXPECT_EQ(menu_ids(heading)[3], "playlists-rename");
+    EXPECT_EQ(menu_ids(heading)[4], "playlists-delete");
+
+    // Right-pressing a line of a two-line selection removes both.
+    p->select_row(row_of(*p, "Morning"), {});
+    p->select_row(row_of(*p, "River"), {.ctrl = true});
+    p->right_press_row(row_of(*p, "River"));
+    auto line = p->popup_menu({}, panel_api::kNoWindow);
+    const auto remove = std::find_if(line.entries().begin(), line.entries().end(),
+                                     [](const auto& e) { return e.id == "playlists-remove"; });
+    ASSERT_NE(remove, line.entries().end());
+    EXPECT_EQ(remove->label, i18n::tr("playlists-remove", {{"count", std::int64_t(2)}}));
+    remove->action();
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Noon"}));
+    // The heading's delete goes at once.
+    p->right_press_row(1);
+    heading = p->popup_menu({}, panel_api::kNoWindow);
+    heading.entries()[4].action();
+    EXPECT_EQ(shape(*p), Strings{"h:Favourites"});
+}
+
+}  // namespace
+}  // namespace zyv::panels

@@ -737,15 +737,114 @@ void PlaylistsPanel::import_playlist_from(const std::filesystem::path& path) {
 
 // ---- menu
 
+void PlaylistsPanel::import_playlist() {
+    if (!deps_.pick_import) {
+        base::log_warn(kTarget, "the playlist file dialog was called before the app installed it");
+        return;
+    }
+    QPointer<PlaylistsPanel> self(this);
+    deps_.pick_import([self](std::optional<std::filesystem::path> path) {
+        if (self && path) self->import_playlist_from(*path);
+    });
+}
+
+void PlaylistsPanel::heading_entries(panel_api::Menu& menu, std::size_t row) {
+    QPointer<PlaylistsPanel> self(this);
+    const LoadedPlaylist& pl = loaded_[built_.lines[row].playlist];
+    const std::int64_t id = pl.summary.id;
+    menu.action("library-play", i18n::tr("library-play"), "icons/play.svg", [self, id] {
+        if (self) self->play_playlist(id, std::nullopt);
+    });
+    menu.action("panel-play-next", i18n::tr("panel-play-next"), "icons/skip-forward.svg",
+                [self, id] {
+                    if (self) self->queue_playlist(id, true);
+                });
+    menu.action("panel-add-to-queue", i18n::tr("panel-add-to-queue"), "icons/list-music.svg",
+                [self, id] {
+                    if (self) self->queue_playlist(id, false);
+                });
+    if (pl.summary.smart)
+        menu.action("playlists-edit-query", i18n::tr("playlists-edit-query"), "icons/funnel.svg",
+                    [self, id] {
+                        if (self) panel_api::open_smart_playlist_editor(self->context_, id);
+                    });
+    if (!pl.summary.favourite) {
+        const std::string name = pl.summary.name;
+        menu.action("playlists-rename", i18n::tr("playlists-rename"), "icons/pencil.svg",
+                    [self, id, name] {
+                        if (self) panel_api::open_playlist_rename_prompt(self->context_, id, name);
+                    });
+        menu.action("playlists-delete", i18n::tr("playlists-delete"), "icons/trash-2.svg",
+                    [self, id] {
+                        if (self) self->delete_playlist(id);
+                    });
+    }
+    menu.separator();
+}
+
+void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
+    QPointer<PlaylistsPanel> self(this);
+    const lib::PlaylistEntry& e = *entry_at(row);
+    std::vector<std::int64_t> keys;
+    std::vector<TrackId> tracks;
+    if (selected_.contains(e.entry_id)) {
+        for (std::size_t r = 0; r < built_.lines.size(); ++r)
+            if (auto* s = entry_at(r); s && selected_.contains(s->entry_id)) {
+                keys.push_back(s->entry_id);
+                tracks.push_back(s->track_id);
+            }
+    } else {
+        keys = {e.entry_id};
+        tracks = {e.track_id};
+    }
+    if (e.source != "unknown") {
+        const std::int64_t playlist = playlist_id_at(row);
+        const TrackId start = e.track_id;
+        menu.action("library-play", i18n::tr("library-play"), "icons/play.svg",
+                    [self, playlist, start] {
+                        if (self) self->play_playlist(playlist, start);
+                    });
+        for (bool next : {true, false})
+            menu.action(next ? "panel-play-next" : "panel-add-to-queue",
+                        i18n::tr(next ? "panel-play-next" : "panel-add-to-queue"),
+                        next ? "icons/skip-forward.svg" : "icons/list-music.svg",
+                        [self, tracks, next] {
+                            if (self) panel_api::queue_tracks(self->context_, tracks, next);
+                        });
+    } else {
+        // Playing a line the library lost takes a plugin source.
+        panel_api::MenuEntry none;
+        none.id = "history-no-plugins";
+        none.label = i18n::tr("history-no-plugins");
+        none.enabled = false;
+        menu.add(std::move(none));
+    }
+    menu.action("playlists-remove",
+                i18n::tr("playlists-remove", {{"count", std::int64_t(keys.size())}}),
+                "icons/close.svg", [self, keys] {
+                    if (self) self->remove_entries(keys);
+                });
+    menu.separator();
+}
+
 panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     QPointer<PlaylistsPanel> self(this);
-    menu.action("playlists-new", i18n::tr("playlists-new"), "icons/list-music.svg", [self] {
+    if (menu_row_ && *menu_row_ < built_.lines.size()) {
+        const LineKind k = built_.lines[*menu_row_].kind;
+        if (k == LineKind::heading) heading_entries(menu, *menu_row_);
+        if (k == LineKind::track) track_entries(menu, *menu_row_);
+    }
+    menu.action("playlists-new", i18n::tr("playlists-new"), "icons/plus.svg", [self] {
         if (self) panel_api::open_new_playlist_prompt(self->context_, {});
     });
-    menu.action("playlists-new-smart", i18n::tr("playlists-new-smart"), "icons/sparkles.svg",
+    menu.action("playlists-new-smart", i18n::tr("playlists-new-smart"), "icons/funnel.svg",
                 [self] {
                     if (self) panel_api::open_smart_playlist_editor(self->context_, std::nullopt);
                 });
+    menu.action("playlists-import", i18n::tr("playlists-import"), "icons/download.svg", [self] {
+        if (self) self->import_playlist();
+    });
+    menu.separator();
     panel_api::Menu headings;
     for (auto [id, value] : {std::pair{"headers-off", Headers::off},
                              std::pair{"headers-compact", Headers::compact},
@@ -759,7 +858,9 @@ panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
         e.checked = [self, value] { return self && self->config().headers == value; };
         headings.add(std::move(e));
     }
-    menu.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
+    panel_api::Menu display;
+    display.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
+    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
     return menu;
 }
 

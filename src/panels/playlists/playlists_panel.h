@@ -58,6 +58,10 @@ private:
 struct PlaylistsPanelDeps {
     /// Runs file reads and writes off the UI thread; tests run them inline.
     std::function<void(std::function<void()>)> run_background;
+    /// The platform's open dialog for one playlist file; answers with the
+    /// path, or none when cancelled. Until the application installs it, an
+    /// import only logs that it has no dialog.
+    std::function<void(std::function<void(std::optional<std::filesystem::path>)>)> pick_import;
 };
 
 class PlaylistsPanel : public dock::KindPanel<PlaylistsConfig> {
@@ -75,6 +79,9 @@ public:
                    PlaylistsConfig config, PlaylistsPanelDeps deps = {});
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    /// The line entries of the last right-pressed line (a heading's play,
+    /// queue, edit, rename and delete; a track line's play, queue and
+    /// remove), then the panel's own entries.
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     core::Json dump() const override;
 
@@ -146,6 +153,8 @@ public:
     /// names. A file that cannot be read is logged and shown; one without
     /// entries makes nothing.
     void import_playlist_from(const std::filesystem::path& path);
+    /// Asks for the file to import (the "import-playlist" button and menu entry).
+    void import_playlist();
     /// The toast a failed import or export shows (tests read it).
     const std::optional<std::string>& last_error() const { return last_error_; }
 
@@ -185,6 +194,8 @@ private:
     void report_failure(const std::string& what, const std::filesystem::path& path,
                         const std::string& reason);
     void edited();
+    void heading_entries(panel_api::Menu& menu, std::size_t row);
+    void track_entries(panel_api::Menu& menu, std::size_t row);
 
     panel_api::PanelContext context_;
     PlaylistsPanelDeps deps_;
