@@ -536,3 +536,54 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, ExportAsksWhereWithTheSuggestedNameAndACancelWritesNothing) {
+    const auto road = playlist("Road Trip", {0, 1});
+    const auto empty = playlist("Nothing", {});
+    std::optional<std::filesystem::path> asked_folder;
+    std::string asked_name;
+    std::optional<std::filesystem::path> answer;
+    int asked = 0;
+    playlists::PlaylistsPanelDeps deps;
+    deps.run_background = [](std::function<void()> job) { job(); };
+    deps.pick_export = [&](std::optional<std::filesystem::path> folder, std::string name,
+                           std::function<void(std::optional<std::filesystem::path>)> done) {
+        ++asked;
+        asked_folder = std::move(folder);
+        asked_name = std::move(name);
+        done(answer);
+    };
+    deps.pick_import = [&](std::function<void(std::optional<std::filesystem::path>)> done) {
+        done(answer);
+    };
+    PlaylistsPanel p(kind("playlists"), context, {}, deps);
+    p.export_playlist(empty, "Nothing", playlists::ExportFormat::m3u);
+    EXPECT_EQ(asked, 0) << "no dialog without exportable tracks";
+    p.export_playlist(road, "Road Trip", playlists::ExportFormat::pls);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked_name, "Road Trip.pls");
+    EXPECT_EQ(asked_folder, playlists::export_folder());
+    EXPECT_TRUE(fs::is_empty(music_)) << "cancelled";
+    answer = music_ / "Trip.XSPF";  // the name's extension wins over the menu's choice
+    p.export_playlist(road, "Road Trip", playlists::ExportFormat::m3u);
+    std::ifstream in(*answer);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(text.starts_with("<?xml")) << text;
+    // The same file imported back makes a playlist of the same tracks.
+    p.import_playlist();
+    ASSERT_TRUE(wait_for([&] {
+        for (const auto& s : catalogue->catalog_playlists())
+            if (s.name == "Trip") return true;
+        return false;
+    }));
+    for (const auto& s : catalogue->catalog_playlists())
+        if (s.name == "Trip")
+            EXPECT_EQ(catalogue->catalog_playlist_track_ids(s.id),
+                      (std::vector<services::TrackId>{ids_[0], ids_[1]}));
+}
+
+}  // namespace
+}  // namespace zyv::panels

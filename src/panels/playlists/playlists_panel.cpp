@@ -4,8 +4,12 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "base/log.h"
@@ -286,7 +290,13 @@ void PlaylistsPanel::reload() {
     menu_row_.reset();
     status_.reset();
     model_->rebuilt();
-    if (restore_row_ && !built_.lines.empty()) restore_row_.reset();  // the view scrolls once
+    if (restore_row_ && !built_.lines.empty()) {
+        // Applied by the first reload that lists something, once.
+        restore_pending_ = std::min(*restore_row_, built_.lines.size() - 1);
+        restore_row_.reset();
+    } else {
+        restore_pending_.reset();
+    }
     if (c.follow_playing && playing_track_) followed_row_ = first_line_of(*playing_track_);
     redraw();
 }
@@ -736,6 +746,46 @@ void PlaylistsPanel::import_playlist_from(const std::filesystem::path& path) {
 }
 
 // ---- menu
+
+std::optional<std::filesystem::path> export_folder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home);
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return std::filesystem::path(pw->pw_dir);
+    return std::nullopt;
+}
+
+void PlaylistsPanel::export_playlist(std::int64_t playlist, const std::string& name,
+                                     ExportFormat format) {
+    if (!context_.library) return;
+    auto& cat = *context_.library;
+    services::CatalogRows rows{cat.projection().get(), &cat.row_of(), cat.store(), cat.order()};
+    QPointer<services::Library> lib_ptr(&cat);
+    const bool any = !services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
+                          return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p)
+                                         : std::vector<TrackId>{};
+                      }).empty();
+    if (!any) return;
+    if (!deps_.pick_export) {
+        base::log_warn(kTarget, "the playlist save dialog was called before the app installed it");
+        return;
+    }
+    QPointer<PlaylistsPanel> self(this);
+    deps_.pick_export(export_folder(), suggested_export_name(name, format),
+                      [self, playlist, format](std::optional<std::filesystem::path> path) {
+                          if (self && path) self->export_playlist_to(playlist, *path, format);
+                      });
+}
+
+void PlaylistsPanel::exportLine(int row, int format) {
+    if (row < 0 || std::size_t(row) >= built_.lines.size() || format < 0 || format > 2) return;
+    const auto& pl = loaded_[built_.lines[std::size_t(row)].playlist];
+    export_playlist(pl.summary.id, pl.summary.name, ExportFormat(format));
+}
+
+int PlaylistsPanel::scroll_target() const {
+    if (restore_pending_) return int(*restore_pending_);
+    return followed_row_ ? int(*followed_row_) : -1;
+}
 
 void PlaylistsPanel::import_playlist() {
     if (!deps_.pick_import) {

@@ -62,7 +62,15 @@ struct PlaylistsPanelDeps {
     /// path, or none when cancelled. Until the application installs it, an
     /// import only logs that it has no dialog.
     std::function<void(std::function<void(std::optional<std::filesystem::path>)>)> pick_import;
+    /// The platform's save dialog, given a suggested folder (none when no home
+    /// is known) and file name; the same answer and the same wait.
+    std::function<void(std::optional<std::filesystem::path> folder, std::string name,
+                       std::function<void(std::optional<std::filesystem::path>)>)>
+        pick_export;
 };
+
+/// The folder an export dialog opens in: $HOME, else the account's home.
+std::optional<std::filesystem::path> export_folder();
 
 class PlaylistsPanel : public dock::KindPanel<PlaylistsConfig> {
     Q_OBJECT
@@ -155,6 +163,9 @@ public:
     void import_playlist_from(const std::filesystem::path& path);
     /// Asks for the file to import (the "import-playlist" button and menu entry).
     void import_playlist();
+    /// The export menu's format entries: asks where to save "<name>.<ext>",
+    /// then writes there. Without exportable tracks no dialog opens.
+    void export_playlist(std::int64_t playlist, const std::string& name, ExportFormat format);
     /// The toast a failed import or export shows (tests read it).
     const std::optional<std::string>& last_error() const { return last_error_; }
 
@@ -177,6 +188,13 @@ public:
     Q_INVOKABLE void toggleLine(int row);
     Q_INVOKABLE void typeSearch(const QString& text) { set_search_text(text.toStdString()); }
     Q_INVOKABLE void scrolled(qreal y) { set_scroll_y(y); }
+    Q_INVOKABLE void importPlaylist() { import_playlist(); }
+    /// A format entry of a heading's export menu (0 M3U, 1 PLS, 2 XSPF).
+    Q_INVOKABLE void exportLine(int row, int format);
+    /// The line the view scrolls to once shown (the saved position, then the
+    /// followed playing line); -1 for none.
+    Q_PROPERTY(int scrollTarget READ scroll_target NOTIFY drawn)
+    int scroll_target() const;
 
 Q_SIGNALS:
     void drawn();
@@ -223,6 +241,7 @@ private:
     std::optional<TrackId> playing_track_;
     std::optional<std::size_t> followed_row_;
     std::optional<std::size_t> restore_row_;
+    std::optional<std::size_t> restore_pending_;  // the line the view goes to now
     double scroll_y_ = 0;
 
     std::uint64_t reloads_ = 0;

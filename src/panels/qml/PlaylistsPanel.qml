@@ -31,6 +31,28 @@ Rectangle {
         }
     }
 
+    Rectangle {
+        objectName: "import-playlist"
+        z: 2
+        anchors.top: searchBar.bottom
+        anchors.right: parent.right
+        anchors.margins: 4
+        width: 24; height: 24; radius: 6
+        color: importArea.containsMouse ? Theme.bgControlHover : "transparent"
+        Icon {
+            anchors.centerIn: parent
+            path: "icons/download.svg"
+            size: 16
+            color: Theme.textMuted
+        }
+        MouseArea {
+            id: importArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: if (view.panel) view.panel.importPlaylist()
+        }
+    }
+
     Text {
         objectName: "playlists-empty"
         visible: !!view.panel && view.panel.empty
@@ -50,6 +72,9 @@ Rectangle {
         model: view.panel ? view.panel.lines : null
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (view.panel) view.panel.scrolled(contentY)
+        // The saved position once, then the followed playing line.
+        readonly property int target: view.panel ? view.panel.scrollTarget : -1
+        onTargetChanged: if (target >= 0) positionViewAtIndex(target, ListView.Contain)
 
         delegate: Rectangle {
             id: line
