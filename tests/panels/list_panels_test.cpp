@@ -587,3 +587,38 @@ TEST_F(ListPanels, ExportAsksWhereWithTheSuggestedNameAndACancelWritesNothing) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, CatalogueEventsReloadRefreshRatingsInPlaceOrAreIgnored) {
+    const auto road = playlist("Road", {0, 1});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    h.set_view(history::HistoryView::never);
+    const auto playlists_reloads = p->reloads();
+    const auto history_reloads = h.reloads();
+    using E = services::LibraryEvent;
+    for (E ignored : {E::PlayCountBumped, E::BookmarksChanged}) Q_EMIT catalogue->library_event(ignored);
+    EXPECT_EQ(p->reloads(), playlists_reloads);
+    EXPECT_EQ(h.reloads(), history_reloads);
+
+    catalogue->catalog_set_rating(ids_[1], 8);
+    ASSERT_TRUE(wait_for([&] { return p->entry_at(row_of(*p, "River"))->rating == 8; }));
+    EXPECT_EQ(p->reloads(), playlists_reloads) << "a rating is written into the lines in place";
+    const auto river = std::find_if(h.entries().begin(), h.entries().end(),
+                                    [](const auto& e) { return e.title == "River"; });
+    ASSERT_NE(river, h.entries().end());
+    EXPECT_EQ(river->rating, 8);
+    EXPECT_EQ(h.reloads(), history_reloads);
+
+    for (E reloading : {E::Changed, E::PlayCountsReloaded, E::PlaylistsChanged})
+        Q_EMIT catalogue->library_event(reloading);
+    EXPECT_EQ(p->reloads(), playlists_reloads + 3);
+    EXPECT_EQ(h.reloads(), history_reloads + 3);
+}
+
+}  // namespace
+}  // namespace zyv::panels
