@@ -18,6 +18,7 @@
 #include "panels/history/history_panel.h"
 #include "panels/history/history_settings.h"
 #include "panels/playlists/playlists_presets.h"
+#include "panels/playlists/playlists_settings.h"
 #include "panels/playlists/playlists_panel.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
@@ -618,6 +619,48 @@ TEST_F(ListPanels, CatalogueEventsReloadRefreshRatingsInPlaceOrAreIgnored) {
         Q_EMIT catalogue->library_event(reloading);
     EXPECT_EQ(p->reloads(), playlists_reloads + 3);
     EXPECT_EQ(h.reloads(), history_reloads + 3);
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, PlaylistsSettingsRowsSetTheOptionsTheSnapshotCarries) {
+    PlaylistsConfig c;
+    c.headers = core::Headers::compact;
+    auto p = panel(c);
+    const auto ids = [&](playlists::PlaylistsPanel& panel) {
+        Strings out;
+        if (auto s = playlists::playlists_settings_section(panel, panel_kit::settings_search("")))
+            for (const auto& r : s->rows) out.push_back(r.id);
+        return out;
+    };
+    EXPECT_EQ(ids(*p), (Strings{"library-line-height", "library-text-size",
+                                "library-flush-background", "library-gap-above",
+                                "library-gap-below", "library-header-row"}));
+    p->set_headers(core::Headers::expanded);
+    EXPECT_EQ(ids(*p).back(), "playlists-meta-line");
+    auto section = playlists::playlists_settings_section(*p, panel_kit::settings_search(""));
+    ASSERT_TRUE(section);
+    section->rows[0].set(60);     // heading height
+    section->rows[1].set(100);    // text size: the panel clamps past the slider's end too
+    section->rows[2].set(1);      // flush background
+    section->rows[6].set_lines({{core::HeadPiece::genre, core::HeadPiece::genre}});
+    auto art = playlists::playlists_art_section(*p, panel_kit::settings_search("cover"));
+    ASSERT_TRUE(art);
+    for (auto& r : art->rows)
+        if (r.id == "library-art-position") r.set(1);
+    auto back = playlists::playlists_config_from_json(p->dump());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->head_height, 60.f);
+    EXPECT_EQ(back->head_text, 100.f);
+    EXPECT_EQ(back->row_height, 24.f) << "a snapshot always carries both heights";
+    EXPECT_TRUE(back->header_flush);
+    EXPECT_EQ(back->header_meta_line, std::vector<core::HeadPiece>{core::HeadPiece::genre});
+    EXPECT_EQ(back->art_side, core::ArtSide::right);
+    EXPECT_FALSE(playlists::playlists_art_section(*p, panel_kit::settings_search("qqqzzz")));
 }
 
 }  // namespace

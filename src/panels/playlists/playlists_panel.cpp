@@ -661,6 +661,45 @@ void PlaylistsPanel::set_query_source(QuerySource source) {
     edited();
 }
 
+void PlaylistsPanel::set_size(Size size, float value) {
+    if (!std::isfinite(value)) return;  // a value the layout cannot save is ignored
+    switch (size) {
+        case Size::head_height: looks_.head_height = std::clamp(value, 18.f, 234.f); break;
+        case Size::head_text: looks_.head_text = std::clamp(value, 8.f, 104.f); break;
+        case Size::gap_above: looks_.header_gap_above = std::clamp(value, 0.f, 96.f); break;
+        case Size::gap_below: looks_.header_gap_below = std::clamp(value, 0.f, 96.f); break;
+        case Size::art_rounding: looks_.art_rounding = value; break;
+        case Size::art_margin: looks_.art_margin = std::clamp(value, 0.f, 64.f); break;
+    }
+    edited();
+    redraw();
+}
+
+void PlaylistsPanel::set_header_flush(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.header_flush = on; });
+    redraw();
+}
+
+void PlaylistsPanel::set_header_art(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.header_art = on; });
+    redraw();
+}
+
+void PlaylistsPanel::set_art_side(ArtSide side) {
+    edit_config([&](PlaylistsConfig& c) { c.art_side = side; });
+    redraw();
+}
+
+void PlaylistsPanel::set_pieces(Pieces which, std::vector<HeadPiece> pieces) {
+    edit_config([&](PlaylistsConfig& c) {
+        auto& target = which == Pieces::compact     ? c.header_compact
+                       : which == Pieces::name_line ? c.header_name_line
+                                                    : c.header_meta_line;
+        target = taken_pieces(pieces, {});
+    });
+    redraw();
+}
+
 void PlaylistsPanel::set_follow_playing(bool on) {
     edit_config([&](PlaylistsConfig& c) { c.follow_playing = on; });
     followed_row_ = on && playing_track_ ? first_line_of(*playing_track_) : std::nullopt;

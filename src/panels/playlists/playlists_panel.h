@@ -149,6 +149,15 @@ public:
     /// source reloads.
     void set_query_source(QuerySource source);
     void set_follow_playing(bool on);
+    /// The settings handlers: one option each, then a redraw. Sizes go to the
+    /// effective values (the next configuration snapshot carries them).
+    enum class Size : std::uint8_t { head_height, head_text, gap_above, gap_below, art_rounding, art_margin };
+    void set_size(Size size, float value);
+    void set_header_flush(bool on);
+    void set_header_art(bool on);
+    void set_art_side(ArtSide side);
+    enum class Pieces : std::uint8_t { compact, name_line, meta_line };
+    void set_pieces(Pieces which, std::vector<HeadPiece> pieces);
     /// The list's vertical offset in pixels, as the view scrolls.
     void set_scroll_y(double y) { scroll_y_ = y; }
 
