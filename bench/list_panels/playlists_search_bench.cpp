@@ -17,7 +17,7 @@ int main() {
     using Clock = std::chrono::steady_clock;
     constexpr int kPlaylists = 50;
     constexpr int kEntries = 100'000;
-    const char* words[] = {"river", "morning", "blue", "echo", "stone", "glass", "night",
+    const char* words[] = {"river", "morning", "blue",  "echo",   "stone",  "glass", "night",
                            "ember", "harbour", "quiet", "signal", "winter", "orbit"};
     constexpr std::size_t kWords = sizeof words / sizeof *words;
     std::vector<pl::LoadedPlaylist> playlists(kPlaylists);
@@ -63,8 +63,9 @@ int main() {
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("list_panels/playlists-search: %.2f ms ratio %.4f vs target-16 (%d playlists, "
-                "%d entries, %zu lines for the whole word)\n",
-                median, median / 16.0, kPlaylists, kEntries, lines);
+    std::printf(
+        "list_panels/playlists-search: %.2f ms ratio %.4f vs target-16 (%d playlists, "
+        "%d entries, %zu lines for the whole word)\n",
+        median, median / 16.0, kPlaylists, kEntries, lines);
     return 0;
 }

@@ -41,13 +41,12 @@ TEST(PlaylistsConfigCodec, EmptyObjectIsTheDefaultAndWritesEveryKeyButTheHeights
     auto out = core::config_to_json(*c);
     ASSERT_TRUE(out);
     const std::vector<std::string> order = {
-        "expanded",         "reversed",         "headers",          "columns",
-        "search",           "query_source",     "query",            "row_height",
-        "head_height",      "row_spacing",      "head_text",        "art_rounding",
-        "art_side",         "art_margin",       "header_gap_above", "header_gap_below",
-        "header_art",       "header_flush",     "header_compact",   "header_name_line",
-        "header_meta_line", "compact_plays",    "stripes",          "row_borders",
-        "follow_playing",   "resume_playing",   "smooth_follow",    "scroll_row"};
+        "expanded",         "reversed",      "headers",      "columns",        "search",
+        "query_source",     "query",         "row_height",   "head_height",    "row_spacing",
+        "head_text",        "art_rounding",  "art_side",     "art_margin",     "header_gap_above",
+        "header_gap_below", "header_art",    "header_flush", "header_compact", "header_name_line",
+        "header_meta_line", "compact_plays", "stripes",      "row_borders",    "follow_playing",
+        "resume_playing",   "smooth_follow", "scroll_row"};
     std::vector<std::string> without_heights = order;
     std::erase(without_heights, "row_height");
     std::erase(without_heights, "head_height");
@@ -144,8 +143,9 @@ TEST(HistoryConfigCodec, EmptyObjectRoundTripsWithTheExactText) {
     EXPECT_EQ(c->columns, panel_api::visible_column_ids(panel_api::history_track_columns()));
     auto out = core::config_to_json(*c);
     ASSERT_TRUE(out);
-    const std::vector<std::string> own = {"view",    "headers", "never_sort",   "never_desc", "columns",
-                                          "stripes", "search",  "query_source", "query"};
+    const std::vector<std::string> own = {"view",       "headers",      "never_sort",
+                                          "never_desc", "columns",      "stripes",
+                                          "search",     "query_source", "query"};
     EXPECT_EQ(own_keys(*out, own), own);
     Json only_own = Json::object();
     for (const auto& k : own) only_own[k] = (*out)[k];

@@ -17,9 +17,9 @@
 #include "panel_api/query/shared_query.h"
 #include "panels/history/history_panel.h"
 #include "panels/history/history_settings.h"
+#include "panels/playlists/playlists_panel.h"
 #include "panels/playlists/playlists_presets.h"
 #include "panels/playlists/playlists_settings.h"
-#include "panels/playlists/playlists_panel.h"
 #include "services/player/history.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -36,7 +36,9 @@ using playlists::PlaylistsConfig;
 using playlists::PlaylistsPanel;
 using zyv::library::testing_support::TrackSeed;
 
-const dock::PanelKind& kind(const char* name) { return *dock::find_panel_kind(name); }
+const dock::PanelKind& kind(const char* name) {
+    return *dock::find_panel_kind(name);
+}
 
 // The catalogue as the player reads it, as the program wires it.
 class CatalogueForPlayer final : public services::PlayerCatalog {
@@ -52,7 +54,8 @@ public:
         return out;
     }
     std::vector<services::TrackId> projection_tracks() override { return {}; }
-    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey& item) override {
+    std::optional<services::PlayerTrack> catalog_read_track(
+        const services::ItemKey& item) override {
         auto found = lib_.catalog_read_track(
             {zyv::library::source_name(item.source), item.path, item.sub_track});
         if (!found) return std::nullopt;
@@ -85,8 +88,7 @@ protected:
             {"a3.wav", "Dusk", "Ann", "Blue", 659},
         };
         for (const auto& t : tracks) {
-            const std::string path =
-                services::testing::make_tone(tone_dir_, t.file, 1.2, t.hz);
+            const std::string path = services::testing::make_tone(tone_dir_, t.file, 1.2, t.hz);
             ids_.push_back(add({.path = path,
                                 .title = t.title,
                                 .artist = t.artist,
@@ -124,7 +126,9 @@ protected:
         std::vector<std::string> out;
         for (std::size_t r = 0; r < p.lines().size(); ++r) {
             switch (p.lines()[r].kind) {
-                case LineKind::heading: out.push_back("h:" + p.playlists()[p.lines()[r].playlist].summary.name); break;
+                case LineKind::heading:
+                    out.push_back("h:" + p.playlists()[p.lines()[r].playlist].summary.name);
+                    break;
                 case LineKind::run_heading: out.push_back("r"); break;
                 case LineKind::run_detail: out.push_back("d"); break;
                 case LineKind::track: out.push_back(p.entry_at(r)->title); break;
@@ -157,7 +161,8 @@ TEST_F(ListPanels, HeadingsOpenAsConfiguredAndASearchOpensEveryPlaylist) {
     c.expanded = {road};
     auto p = panel(c);
     // The favourites first, then the most recently changed playlist.
-    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
+    EXPECT_EQ(shape(*p),
+              (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
     EXPECT_EQ(p->playlists()[1].count, 2);
     query.set_text("ann");
     EXPECT_EQ(shape(*p), (Strings{"h:Calm", "River", "Dusk", "h:Road", "Morning"}));
@@ -165,7 +170,8 @@ TEST_F(ListPanels, HeadingsOpenAsConfiguredAndASearchOpensEveryPlaylist) {
     query.set_text("nobody");
     EXPECT_TRUE(p->lines().empty());
     query.set_text("");
-    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
+    EXPECT_EQ(shape(*p),
+              (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
 }
 
 TEST_F(ListPanels, SearchKeystrokesKeepEachPlaylistsEntriesUntilTheyChange) {
@@ -174,7 +180,8 @@ TEST_F(ListPanels, SearchKeystrokesKeepEachPlaylistsEntriesUntilTheyChange) {
     auto p = panel();
     EXPECT_EQ(p->entry_loads(), 0u) << "closed playlists are only counted";
     for (const char* text : {"a", "an", "ann", "an", ""}) query.set_text(text);
-    EXPECT_EQ(p->entry_loads(), 3u) << "each playlist (favourites too) read once for the whole search";
+    EXPECT_EQ(p->entry_loads(), 3u)
+        << "each playlist (favourites too) read once for the whole search";
     EXPECT_GE(p->reloads(), 6u);
     // A play counted changes nothing listed; a playlist change reads again.
     Q_EMIT catalogue->library_event(services::LibraryEvent::PlayCountBumped);
@@ -192,11 +199,11 @@ TEST_F(ListPanels, AReversedPlaylistListsLastToFirstAndKeepsPositionsAndRuns) {
     c.expanded = {mix};
     c.headers = core::Headers::compact;
     auto p = panel(c);
-    EXPECT_EQ(shape(*p),
-              (Strings{"h:Favourites", "h:Mix", "r", "Morning", "River", "r", "Noon", "r", "Dusk", "r", "Evening"}));
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Mix", "r", "Morning", "River", "r", "Noon",
+                                  "r", "Dusk", "r", "Evening"}));
     p->toggle_reversed(mix);
-    EXPECT_EQ(shape(*p),
-              (Strings{"h:Favourites", "h:Mix", "r", "Evening", "r", "Dusk", "r", "Noon", "r", "River", "Morning"}));
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Mix", "r", "Evening", "r", "Dusk", "r", "Noon",
+                                  "r", "River", "Morning"}));
     EXPECT_EQ(p->position_at(row_of(*p, "Evening")), 5u);
     EXPECT_EQ(p->position_at(row_of(*p, "Morning")), 1u);
     ASSERT_EQ(p->runs().size(), 4u);
@@ -252,7 +259,8 @@ TEST_F(ListPanels, RemovingAndDroppingRefuseSmartEntriesButEditStaticOnes) {
     const std::int64_t river = p->entry_at(row_of(*p, "River"))->entry_id;
     const std::int64_t smart = playlists::smart_entry_key(99, ids_[3]);
     p->remove_entries({river, smart});
-    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"})) << "the static entry went";
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"}))
+        << "the static entry went";
     p->remove_entries({smart});
     EXPECT_EQ(p->status(), "playlists-refuse-edit-query");
     // Dropping Noon above Morning moves it there; onto the heading, to the end.
@@ -304,8 +312,8 @@ TEST(PlaylistLines, DropsOnAReversedPlaylistGoAfterTheLineAbove) {
         {0, {}, DropTarget{10, std::nullopt}},
         {2, {}, DropTarget{10, 2}},
         {4, {}, DropTarget{20, std::nullopt}},
-        {5, {}, DropTarget{20, std::nullopt}},  // the top of a reversed list: its end
-        {6, {}, DropTarget{20, 5}},             // above e4: after e5
+        {5, {}, DropTarget{20, std::nullopt}},   // the top of a reversed list: its end
+        {6, {}, DropTarget{20, 5}},              // above e4: after e5
         {6, {5}, DropTarget{20, std::nullopt}},  // the moving line is passed over
         {7, {}, std::nullopt},
     };
@@ -334,14 +342,16 @@ TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
 
     // Imported by its file name, in file order, paths outside the library left out.
     const fs::path list = music_ / "Trip Home.m3u";
-    std::ofstream(list) << "#EXTM3U\n../" << fs::path(tone_dir_ / "c1.wav").lexically_relative(music_.parent_path()).string()
-                        << "\n/nowhere/x.flac\nfile://" << (tone_dir_ / "a2.wav").string() << "\n";
+    std::ofstream(list)
+        << "#EXTM3U\n../"
+        << fs::path(tone_dir_ / "c1.wav").lexically_relative(music_.parent_path()).string()
+        << "\n/nowhere/x.flac\nfile://" << (tone_dir_ / "a2.wav").string() << "\n";
     const auto before = catalogue->catalog_playlists().size();
     p->import_playlist_from(list);
     ASSERT_TRUE(wait_for([&] { return catalogue->catalog_playlists().size() == before + 1; }));
     const auto made = catalogue->catalog_playlists();
-    const auto trip = std::find_if(made.begin(), made.end(),
-                                   [](const auto& s) { return s.name == "Trip Home"; });
+    const auto trip =
+        std::find_if(made.begin(), made.end(), [](const auto& s) { return s.name == "Trip Home"; });
     ASSERT_NE(trip, made.end());
     EXPECT_EQ(catalogue->catalog_playlist_track_ids(trip->id),
               (std::vector<services::TrackId>{ids_[1]}));
@@ -352,7 +362,8 @@ TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
     ASSERT_TRUE(wait_for([&] { return p->last_error()->find("old.m3u") != std::string::npos; }));
     EXPECT_NE(p->last_error()->find("UTF-8"), std::string::npos) << *p->last_error();
     p->import_playlist_from(music_ / "missing.pls");
-    ASSERT_TRUE(wait_for([&] { return p->last_error()->find("missing.pls") != std::string::npos; }));
+    ASSERT_TRUE(
+        wait_for([&] { return p->last_error()->find("missing.pls") != std::string::npos; }));
     EXPECT_EQ(catalogue->catalog_playlists().size(), before + 1) << "failures make no playlist";
 }
 
@@ -602,7 +613,8 @@ TEST_F(ListPanels, CatalogueEventsReloadRefreshRatingsInPlaceOrAreIgnored) {
     const auto playlists_reloads = p->reloads();
     const auto history_reloads = h.reloads();
     using E = services::LibraryEvent;
-    for (E ignored : {E::PlayCountBumped, E::BookmarksChanged}) Q_EMIT catalogue->library_event(ignored);
+    for (E ignored : {E::PlayCountBumped, E::BookmarksChanged})
+        Q_EMIT catalogue->library_event(ignored);
     EXPECT_EQ(p->reloads(), playlists_reloads);
     EXPECT_EQ(h.reloads(), history_reloads);
 
@@ -637,16 +649,16 @@ TEST_F(ListPanels, PlaylistsSettingsRowsSetTheOptionsTheSnapshotCarries) {
             for (const auto& r : s->rows) out.push_back(r.id);
         return out;
     };
-    EXPECT_EQ(ids(*p), (Strings{"library-line-height", "library-text-size",
-                                "library-flush-background", "library-gap-above",
-                                "library-gap-below", "library-header-row"}));
+    EXPECT_EQ(ids(*p),
+              (Strings{"library-line-height", "library-text-size", "library-flush-background",
+                       "library-gap-above", "library-gap-below", "library-header-row"}));
     p->set_headers(core::Headers::expanded);
     EXPECT_EQ(ids(*p).back(), "playlists-meta-line");
     auto section = playlists::playlists_settings_section(*p, panel_kit::settings_search(""));
     ASSERT_TRUE(section);
-    section->rows[0].set(60);     // heading height
-    section->rows[1].set(100);    // text size: the panel clamps past the slider's end too
-    section->rows[2].set(1);      // flush background
+    section->rows[0].set(60);   // heading height
+    section->rows[1].set(100);  // text size: the panel clamps past the slider's end too
+    section->rows[2].set(1);    // flush background
     section->rows[6].set_lines({{core::HeadPiece::genre, core::HeadPiece::genre}});
     auto art = playlists::playlists_art_section(*p, panel_kit::settings_search("cover"));
     ASSERT_TRUE(art);

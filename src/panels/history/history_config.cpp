@@ -19,7 +19,9 @@ const core::Fields<HistoryConfig>& HistoryConfig::fields() {
     return f;
 }
 
-HistoryConfig history_config_default() { return {}; }
+HistoryConfig history_config_default() {
+    return {};
+}
 
 base::Result<HistoryConfig> history_config_from_json(const core::Json& value) {
     return core::config_from_json<HistoryConfig>(value);

@@ -26,8 +26,8 @@ struct HistoryConfig {
     Headers headers = Headers::off;
     NeverSort never_sort = NeverSort::browse;
     bool never_desc = false;
-    std::vector<std::string> columns{"name", "artist", "plays", "lastplayed", "rating",
-                                     "favourite"};
+    std::vector<std::string> columns{"name",       "artist", "plays",
+                                     "lastplayed", "rating", "favourite"};
     bool stripes = true;
     bool search = false;
     QuerySource query_source = QuerySource::global;

@@ -16,20 +16,22 @@ namespace lib = zyv::library;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 bool passes(const lib::HistoryRow& r, const lib::ListenSearch& s) {
-    const lib::EntryFields f{.title = r.title,
-                             .artist = r.artist,
-                             .album_artist = r.album_artist,
-                             .album = r.album,
-                             .genre = r.genre,
-                             .codec = r.codec,
-                             .source = r.source,
-                             .path = r.path,
-                             .year = r.year,
-                             .track_id = r.track_id > 0 ? std::optional<TrackId>(r.track_id)
-                                                        : std::nullopt};
+    const lib::EntryFields f{
+        .title = r.title,
+        .artist = r.artist,
+        .album_artist = r.album_artist,
+        .album = r.album,
+        .genre = r.genre,
+        .codec = r.codec,
+        .source = r.source,
+        .path = r.path,
+        .year = r.year,
+        .track_id = r.track_id > 0 ? std::optional<TrackId>(r.track_id) : std::nullopt};
     return lib::entry_matches_query(s.terms, f) &&
            lib::entry_matches_filter(s.filter, f, s.fold_case);
 }
@@ -38,7 +40,8 @@ bool passes(const lib::HistoryRow& r, const lib::ListenSearch& s) {
 
 // ------------------------------------------------------------- model
 
-HistoryRowsModel::HistoryRowsModel(HistoryPanel& panel) : QAbstractListModel(&panel), panel_(panel) {}
+HistoryRowsModel::HistoryRowsModel(HistoryPanel& panel)
+    : QAbstractListModel(&panel), panel_(panel) {}
 
 int HistoryRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(panel_.entries().size());
@@ -162,9 +165,9 @@ void HistoryPanel::reload() {
             break;
         case HistoryView::never:
             if (context_.library)
-                entries_ = context_.library->catalog_never_played(
-                    std::uint8_t(config().never_sort), config().never_desc,
-                    std::int64_t(kHistoryPage));
+                entries_ = context_.library->catalog_never_played(std::uint8_t(config().never_sort),
+                                                                  config().never_desc,
+                                                                  std::int64_t(kHistoryPage));
             break;
     }
     if (config().view != HistoryView::recent)
@@ -329,13 +332,18 @@ void HistoryPanel::pressRow(int row, int clicks, bool shift, bool ctrl) {
         select_row(std::size_t(row), shift, ctrl);
 }
 
-void HistoryPanel::redraw() { Q_EMIT drawn(); }
+void HistoryPanel::redraw() {
+    Q_EMIT drawn();
+}
 
-QString HistoryPanel::qml_status() const { return status_ ? qs(i18n::tr(*status_)) : QString(); }
+QString HistoryPanel::qml_status() const {
+    return status_ ? qs(i18n::tr(*status_)) : QString();
+}
 
 QString HistoryPanel::qml_empty_text() const {
     const auto s = search();
-    if (!s.terms.empty() || !lib::filter_is_empty(s.filter)) return qs(i18n::tr("picker-no-matches"));
+    if (!s.terms.empty() || !lib::filter_is_empty(s.filter))
+        return qs(i18n::tr("picker-no-matches"));
     return qs(i18n::tr(config().view == HistoryView::never ? "history-empty-never"
                                                            : "history-empty-recent"));
 }
@@ -360,10 +368,14 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
     if (config().view == HistoryView::never) {
         panel_api::Menu sorts;
         const std::pair<const char*, NeverSort> table[] = {
-            {"history-sort-browse", NeverSort::browse}, {"info-item-title", NeverSort::title},
-            {"head-piece-artist", NeverSort::artist},   {"head-piece-album", NeverSort::album},
-            {"head-piece-year", NeverSort::year},       {"info-item-duration", NeverSort::duration},
-            {"info-item-rating", NeverSort::rating},    {"history-sort-date-added", NeverSort::added}};
+            {"history-sort-browse", NeverSort::browse},
+            {"info-item-title", NeverSort::title},
+            {"head-piece-artist", NeverSort::artist},
+            {"head-piece-album", NeverSort::album},
+            {"head-piece-year", NeverSort::year},
+            {"info-item-duration", NeverSort::duration},
+            {"info-item-rating", NeverSort::rating},
+            {"history-sort-date-added", NeverSort::added}};
         for (auto [id, value] : table) {
             panel_api::MenuEntry e;
             e.id = std::string("history-sort:") + std::string(core::enum_text(value));

@@ -17,7 +17,17 @@ std::vector<std::string> words(std::initializer_list<const char*> list) {
     return {list.begin(), list.end()};
 }
 
-SettingChoice choice(const char* id, int value) { return {id, i18n::tr(id), value}; }
+SettingChoice choice(const char* id, int value) {
+    return {id, i18n::tr(id), value};
+}
+
+SettingRow make_row(Kind kind, const char* id, float value) {
+    SettingRow row;
+    row.kind = kind;
+    row.id = id;
+    row.value = value;
+    return row;
+}
 
 }  // namespace
 
@@ -29,14 +39,15 @@ std::optional<library::SettingSection> history_settings_section(
     panel_kit::Section section = panel_kit::section(search, false);
     const auto add = [&](SettingRow row, const std::vector<std::string>& keywords) {
         const auto texts = panel_kit::row_texts(section, row.id, keywords);
-        if (!texts || !panel_kit::section_admit(section, keywords, texts->label, texts->description))
+        if (!texts ||
+            !panel_kit::section_admit(section, keywords, texts->label, texts->description))
             return;
         row.label = texts->label;
         row.description = texts->description;
         out.rows.push_back(std::move(row));
     };
 
-    SettingRow view{.kind = Kind::Choice, .id = "history-view-row", .value = float(c.view)};
+    SettingRow view = make_row(Kind::Choice, "history-view-row", float(c.view));
     view.choices = {choice("history-view-recent-short", 0), choice("history-view-most", 1),
                     choice("history-view-never", 2)};
     view.set = [self](float v) {
@@ -45,16 +56,16 @@ std::optional<library::SettingSection> history_settings_section(
     add(std::move(view), words({"recent", "most played", "never played", "listens"}));
 
     if (c.view == HistoryView::never) {
-        SettingRow sort{.kind = Kind::Choice, .id = "history-sort-menu", .value = float(c.never_sort)};
-        const char* ids[] = {"history-sort-browse", "info-item-title",    "head-piece-artist",
-                             "head-piece-album",    "head-piece-year",    "info-item-duration",
+        SettingRow sort = make_row(Kind::Choice, "history-sort-menu", float(c.never_sort));
+        const char* ids[] = {"history-sort-browse", "info-item-title",        "head-piece-artist",
+                             "head-piece-album",    "head-piece-year",        "info-item-duration",
                              "info-item-rating",    "history-sort-date-added"};
         for (int i = 0; i < 8; ++i) sort.choices.push_back(choice(ids[i], i));
         sort.set = [self](float v) {
             if (self) self->set_never_sort(NeverSort(int(v)));
         };
         add(std::move(sort), words({"order", "date added", "browse"}));
-        SettingRow desc{.kind = Kind::Toggle, .id = "history-descending", .value = c.never_desc ? 1.f : 0.f};
+        SettingRow desc = make_row(Kind::Toggle, "history-descending", c.never_desc ? 1.f : 0.f);
         desc.set = [self](float v) {
             if (self) self->set_never_desc(v != 0);
         };
@@ -62,11 +73,11 @@ std::optional<library::SettingSection> history_settings_section(
     }
 
     // The columns block: its toggles follow the history catalogue.
-    SettingRow columns{.kind = Kind::Columns, .id = "library-columns"};
+    SettingRow columns = make_row(Kind::Columns, "library-columns", 0);
     add(std::move(columns), words({"columns", "fields"}));
 
     if (c.view == HistoryView::recent) {
-        SettingRow heads{.kind = Kind::Choice, .id = "panel-headings", .value = float(c.headers)};
+        SettingRow heads = make_row(Kind::Choice, "panel-headings", float(c.headers));
         heads.choices = {choice("headers-off", 0), choice("headers-compact", 1),
                          choice("headers-expanded", 2)};
         heads.set = [self](float v) {
@@ -82,7 +93,7 @@ std::optional<library::SettingSection> history_settings_section(
         }
     }
 
-    SettingRow stripes{.kind = Kind::Toggle, .id = "library-stripes", .value = c.stripes ? 1.f : 0.f};
+    SettingRow stripes = make_row(Kind::Toggle, "library-stripes", c.stripes ? 1.f : 0.f);
     stripes.set = [self](float) {
         if (self) self->toggle_stripes();
     };

@@ -15,7 +15,8 @@ const char* export_extension(ExportFormat format) {
     return "m3u8";
 }
 
-zyv::library::PlaylistFormat export_format_for(const std::filesystem::path& path, ExportFormat chosen) {
+zyv::library::PlaylistFormat export_format_for(const std::filesystem::path& path,
+                                               ExportFormat chosen) {
     if (auto by_name = zyv::library::playlist_format_for_path(path)) return *by_name;
     switch (chosen) {
         case ExportFormat::pls: return zyv::library::PlaylistFormat::Pls;
@@ -36,7 +37,8 @@ base::Result<ImportPlan> read_import(const std::filesystem::path& path,
     if (!core::is_valid_utf8(*text)) return base::fail("the file is not valid UTF-8 text");
     ImportPlan plan;
     plan.entries = zyv::library::read_playlist(*text);
-    plan.name = path.has_filename() ? zyv::library::lossy_utf8(path.stem().native()) : fallback_name;
+    plan.name =
+        path.has_filename() ? zyv::library::lossy_utf8(path.stem().native()) : fallback_name;
     if (plan.name.empty()) plan.name = fallback_name;
     plan.base = path.parent_path();
     return plan;

@@ -18,14 +18,15 @@ namespace zyv::panels::playlists {
 enum class ExportFormat : std::uint8_t { m3u = 0, pls = 1, xspf = 2 };
 const char* export_extension(ExportFormat format);
 /// The format a saved path asks for by its extension, else `chosen`.
-zyv::library::PlaylistFormat export_format_for(const std::filesystem::path& path, ExportFormat chosen);
+zyv::library::PlaylistFormat export_format_for(const std::filesystem::path& path,
+                                               ExportFormat chosen);
 /// "<name>.<extension>".
 std::string suggested_export_name(std::string_view playlist_name, ExportFormat format);
 
 /// What an import hands the catalogue.
 struct ImportPlan {
-    std::string name;             // the file name without its extension
-    std::filesystem::path base;   // its folder; relative entries resolve there
+    std::string name;            // the file name without its extension
+    std::filesystem::path base;  // its folder; relative entries resolve there
     std::vector<std::string> entries;
 };
 

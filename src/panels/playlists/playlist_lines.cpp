@@ -18,15 +18,15 @@ std::string le_bytes(std::int64_t v) {
 
 zyv::library::EntryFields fields_of(const zyv::library::PlaylistEntry& e) {
     return {.title = e.title,
-                                      .artist = e.artist,
-                                      .album_artist = e.album_artist,
-                                      .album = e.album,
-                                      .genre = e.genre,
-                                      .codec = e.codec,
-                                      .source = e.source,
-                                      .path = e.path,
-                                      .year = e.year,
-                                      .track_id = e.track_id};
+            .artist = e.artist,
+            .album_artist = e.album_artist,
+            .album = e.album,
+            .genre = e.genre,
+            .codec = e.codec,
+            .source = e.source,
+            .path = e.path,
+            .year = e.year,
+            .track_id = e.track_id};
 }
 
 bool passes(const zyv::library::PlaylistEntry& e, const zyv::library::FoldedEntry* folded,

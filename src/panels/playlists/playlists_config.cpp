@@ -43,7 +43,9 @@ const core::Fields<PlaylistsConfig>& PlaylistsConfig::fields() {
     return f;
 }
 
-PlaylistsConfig playlists_config_default() { return {}; }
+PlaylistsConfig playlists_config_default() {
+    return {};
+}
 
 base::Result<PlaylistsConfig> playlists_config_from_json(const core::Json& value) {
     return core::config_from_json<PlaylistsConfig>(value);
@@ -99,8 +101,7 @@ const std::vector<HeadPiece>& default_name_pieces() {
 }
 const std::vector<HeadPiece>& default_meta_pieces() {
     using P = HeadPiece;
-    static const std::vector<P> v = {P::album, P::spacer, P::genre,
-                                     P::quality, P::tracks, P::time};
+    static const std::vector<P> v = {P::album, P::spacer, P::genre, P::quality, P::tracks, P::time};
     return v;
 }
 

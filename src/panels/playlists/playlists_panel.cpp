@@ -33,7 +33,9 @@ constexpr std::string_view kTarget = "zyv::panels::playlists";
 // its argument carries the file and the reason.
 constexpr const char* kFileFailedMessage = "autoeq-read-failed";
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 std::unordered_set<std::int64_t> id_set(const std::vector<std::int64_t>& ids) {
     return {ids.begin(), ids.end()};
@@ -178,8 +180,8 @@ core::Json PlaylistsPanel::dump() const {
     if (scroll_y_ > 0 && pitch > 0) {
         const double rows = std::floor(scroll_y_ / pitch);
         constexpr double kMax = double(std::numeric_limits<std::uint64_t>::max());
-        out.scroll_row = rows >= kMax ? std::numeric_limits<std::uint64_t>::max()
-                                      : std::uint64_t(rows);
+        out.scroll_row =
+            rows >= kMax ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t(rows);
     }
     auto json = core::config_to_json(out);
     if (json) return *json;
@@ -239,8 +241,8 @@ void PlaylistsPanel::reload() {
     if (c.query_source == QuerySource::global && context_.query && context_.query->filter())
         search.filter = *context_.query->filter();
     else if (c.query_source == QuerySource::selection)
-        search.filter.ids = std::unordered_set<TrackId>(selection_snapshot_.begin(),
-                                                        selection_snapshot_.end());
+        search.filter.ids =
+            std::unordered_set<TrackId>(selection_snapshot_.begin(), selection_snapshot_.end());
     search.fold_case = core::fold_case();
     const bool narrowed = search.narrowed();
 
@@ -271,7 +273,8 @@ void PlaylistsPanel::reload() {
 
     std::vector<TrackId> ids;
     for (const auto& l : built_.lines)
-        if (l.kind == LineKind::track) ids.push_back((*loaded_[l.playlist].entries)[l.entry].track_id);
+        if (l.kind == LineKind::track)
+            ids.push_back((*loaded_[l.playlist].entries)[l.entry].track_id);
     plays_.clear();
     if (context_.library && !ids.empty()) {
         for (auto& [id, n] : context_.library->catalog_play_counts_of(ids)) plays_[id] = n;
@@ -713,7 +716,9 @@ void PlaylistsPanel::edited() {
     Q_EMIT changed();
 }
 
-void PlaylistsPanel::redraw() { Q_EMIT drawn(); }
+void PlaylistsPanel::redraw() {
+    Q_EMIT drawn();
+}
 
 QString PlaylistsPanel::qml_status() const {
     return status_ ? qs(i18n::tr(*status_)) : QString();
@@ -745,9 +750,10 @@ void PlaylistsPanel::export_playlist_to(std::int64_t playlist, const std::filesy
     auto& cat = *context_.library;
     services::CatalogRows rows{cat.projection().get(), &cat.row_of(), cat.store(), cat.order()};
     QPointer<services::Library> lib_ptr(&cat);
-    auto records = services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
-        return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p) : std::vector<TrackId>{};
-    });
+    auto records =
+        services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
+            return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p) : std::vector<TrackId>{};
+        });
     if (records.empty()) return;  // nothing exportable: no file
     QPointer<PlaylistsPanel> self(this);
     deps_.run_background([self, path, chosen, records = std::move(records)] {
@@ -799,10 +805,10 @@ void PlaylistsPanel::export_playlist(std::int64_t playlist, const std::string& n
     auto& cat = *context_.library;
     services::CatalogRows rows{cat.projection().get(), &cat.row_of(), cat.store(), cat.order()};
     QPointer<services::Library> lib_ptr(&cat);
-    const bool any = !services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
-                          return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p)
-                                         : std::vector<TrackId>{};
-                      }).empty();
+    const bool any =
+        !services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
+             return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p) : std::vector<TrackId>{};
+         }).empty();
     if (!any) return;
     if (!deps_.pick_export) {
         base::log_warn(kTarget, "the playlist save dialog was called before the app installed it");
@@ -926,18 +932,17 @@ panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     menu.action("playlists-new", i18n::tr("playlists-new"), "icons/plus.svg", [self] {
         if (self) panel_api::open_new_playlist_prompt(self->context_, {});
     });
-    menu.action("playlists-new-smart", i18n::tr("playlists-new-smart"), "icons/funnel.svg",
-                [self] {
-                    if (self) panel_api::open_smart_playlist_editor(self->context_, std::nullopt);
-                });
+    menu.action("playlists-new-smart", i18n::tr("playlists-new-smart"), "icons/funnel.svg", [self] {
+        if (self) panel_api::open_smart_playlist_editor(self->context_, std::nullopt);
+    });
     menu.action("playlists-import", i18n::tr("playlists-import"), "icons/download.svg", [self] {
         if (self) self->import_playlist();
     });
     menu.separator();
     panel_api::Menu headings;
-    for (auto [id, value] : {std::pair{"headers-off", Headers::off},
-                             std::pair{"headers-compact", Headers::compact},
-                             std::pair{"headers-expanded", Headers::expanded}}) {
+    for (auto [id, value] :
+         {std::pair{"headers-off", Headers::off}, std::pair{"headers-compact", Headers::compact},
+          std::pair{"headers-expanded", Headers::expanded}}) {
         panel_api::MenuEntry e;
         e.id = id;
         e.label = i18n::tr(id);

@@ -151,7 +151,14 @@ public:
     void set_follow_playing(bool on);
     /// The settings handlers: one option each, then a redraw. Sizes go to the
     /// effective values (the next configuration snapshot carries them).
-    enum class Size : std::uint8_t { head_height, head_text, gap_above, gap_below, art_rounding, art_margin };
+    enum class Size : std::uint8_t {
+        head_height,
+        head_text,
+        gap_above,
+        gap_below,
+        art_rounding,
+        art_margin
+    };
     void set_size(Size size, float value);
     void set_header_flush(bool on);
     void set_header_art(bool on);

@@ -26,7 +26,8 @@ struct Rows {
         row.kind = kind;
         row.id = id;
         row.label = texts->label;
-        row.description = description_id ? std::optional(i18n::tr(description_id)) : texts->description;
+        row.description =
+            description_id ? std::optional(i18n::tr(description_id)) : texts->description;
         out.rows.push_back(std::move(row));
         return &out.rows.back();
     }
@@ -87,7 +88,8 @@ std::optional<library::SettingSection> playlists_settings_section(
         if (!row) return;
         row->lines = {pieces};
         row->set_lines = [self, which](std::vector<std::vector<HeadPiece>> edited) {
-            if (self) self->set_pieces(which, edited.empty() ? std::vector<HeadPiece>{} : edited.front());
+            if (self)
+                self->set_pieces(which, edited.empty() ? std::vector<HeadPiece>{} : edited.front());
         };
     };
     using P = PlaylistsPanel::Pieces;
@@ -119,8 +121,10 @@ std::optional<library::SettingSection> playlists_art_section(
            looks.art_rounding, [self](float v) {
                if (self) self->set_size(PlaylistsPanel::Size::art_rounding, v);
            });
-    if (SettingRow* side = rows.add(Kind::Choice, "library-art-position", {"side", "left", "right", "cover"})) {
-        side->choices = {{"side-left", i18n::tr("side-left"), 0}, {"side-right", i18n::tr("side-right"), 1}};
+    if (SettingRow* side =
+            rows.add(Kind::Choice, "library-art-position", {"side", "left", "right", "cover"})) {
+        side->choices = {{"side-left", i18n::tr("side-left"), 0},
+                         {"side-right", i18n::tr("side-right"), 1}};
         side->value = float(c.art_side);
         side->set = [self](float v) {
             if (self) self->set_art_side(ArtSide(int(v)));
