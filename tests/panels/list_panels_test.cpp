@@ -13,6 +13,7 @@
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "library/listens/history_writes.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/history/history_panel.h"
@@ -591,10 +592,12 @@ TEST_F(ListPanels, ExportAsksWhereWithTheSuggestedNameAndACancelWritesNothing) {
             if (s.name == "Trip") return true;
         return false;
     }));
-    for (const auto& s : catalogue->catalog_playlists())
-        if (s.name == "Trip")
+    for (const auto& s : catalogue->catalog_playlists()) {
+        if (s.name == "Trip") {
             EXPECT_EQ(catalogue->catalog_playlist_track_ids(s.id),
                       (std::vector<services::TrackId>{ids_[0], ids_[1]}));
+        }
+    }
 }
 
 }  // namespace
@@ -673,6 +676,44 @@ TEST_F(ListPanels, PlaylistsSettingsRowsSetTheOptionsTheSnapshotCarries) {
     EXPECT_EQ(back->header_meta_line, std::vector<core::HeadPiece>{core::HeadPiece::genre});
     EXPECT_EQ(back->art_side, core::ArtSide::right);
     EXPECT_FALSE(playlists::playlists_art_section(*p, panel_kit::settings_search("qqqzzz")));
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, RecentPlaysCutIntoAlbumRunsWithoutAReload) {
+    auto* store = catalogue->store();
+    ASSERT_NE(store, nullptr);
+    // Oldest first: Blue, Blue, Green, Blue; newest first that is Blue | Green | Blue Blue.
+    for (std::size_t i : {0u, 1u, 2u, 4u})
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"", "", "", "", "", std::int64_t(ids_[i]), 1700000000 + std::int64_t(i)}));
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    QAbstractItemModelTester tester(h.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto kinds = [&] {
+        std::string out;
+        for (const auto& l : h.lines())
+            out += l.kind == history::HistoryLine::Kind::heading  ? 'h'
+                   : l.kind == history::HistoryLine::Kind::detail ? 'd'
+                                                                  : 'e';
+        return out;
+    };
+    EXPECT_EQ(kinds(), "eeee");
+    const auto reloads = h.reloads();
+    h.set_headers(core::Headers::expanded);
+    EXPECT_EQ(kinds(), "hdehdehdee");
+    EXPECT_EQ(h.reloads(), reloads);
+    ASSERT_EQ(h.runs().size(), 3u);
+    EXPECT_EQ(h.runs()[2].count, 2u);
+    EXPECT_EQ(h.runs()[1].album, "Green");
+    h.set_headers(core::Headers::compact);
+    EXPECT_EQ(kinds(), "hehehee");
+    h.set_view(history::HistoryView::most);
+    EXPECT_EQ(kinds(), "eeee") << "runs belong to the recent list";
 }
 
 }  // namespace

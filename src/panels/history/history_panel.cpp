@@ -44,19 +44,38 @@ HistoryRowsModel::HistoryRowsModel(HistoryPanel& panel)
     : QAbstractListModel(&panel), panel_(panel) {}
 
 int HistoryRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(panel_.entries().size());
+    return parent.isValid() ? 0 : int(panel_.lines().size());
 }
 
 QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const auto& e = panel_.entries()[std::size_t(index.row())];
+    const HistoryLine& line = panel_.lines()[std::size_t(index.row())];
+    using K = HistoryLine::Kind;
+    if (line.kind != K::entry) {
+        const auto& run = panel_.runs()[line.run];
+        switch (role) {
+            case KindRole:
+                return line.kind == K::heading ? QStringLiteral("heading")
+                                               : QStringLiteral("detail");
+            case TitleRole: return qs(run.album);
+            case ArtistRole: return qs(run.artist);
+            case PlaysRole: return qlonglong(run.count);
+            case PlayedAtRole: return qlonglong(0);
+            case SelectedRole:
+            case PlayingRole:
+            case UnknownRole: return false;
+            default: return {};
+        }
+    }
+    const auto& e = panel_.entries()[line.entry];
     switch (role) {
+        case KindRole: return QStringLiteral("entry");
         case TitleRole: return qs(e.title);
         case ArtistRole: return qs(e.artist);
         case PlaysRole: return qlonglong(e.plays);
         case PlayedAtRole: return qlonglong(e.last_played_at);
-        case SelectedRole: return panel_.selected().contains(std::size_t(index.row()));
+        case SelectedRole: return panel_.selected().contains(line.entry);
         case PlayingRole: return panel_.playing_track() == TrackId(e.track_id);
         case UnknownRole: return e.source == "unknown";
         default: return {};
@@ -64,9 +83,9 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
-    return {{TitleRole, "title"},       {ArtistRole, "artist"},     {PlaysRole, "plays"},
-            {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"}, {PlayingRole, "playing"},
-            {UnknownRole, "unknown"}};
+    return {{KindRole, "kind"},       {TitleRole, "title"},       {ArtistRole, "artist"},
+            {PlaysRole, "plays"},     {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"},
+            {PlayingRole, "playing"}, {UnknownRole, "unknown"}};
 }
 
 void HistoryRowsModel::rebuilt() {
@@ -108,7 +127,7 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
                 [this] { now_playing_refresh(); });
     if (context_.query)
         connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
-            if (this->config().query_source == QuerySource::global) reload();
+            if (this->config().query_source == QuerySource::global) search_changed();
         });
     reload();
     now_playing_refresh();
@@ -143,6 +162,8 @@ lib::ListenSearch HistoryPanel::search() const {
 
 void HistoryPanel::reload() {
     ++reloads_;
+    // The recent list reads at least as many listens as it held.
+    const std::size_t limit = std::max(entries_.size(), kHistoryPage);
     entries_.clear();
     cursor_ = {};
     more_ = false;
@@ -151,7 +172,7 @@ void HistoryPanel::reload() {
     switch (config().view) {
         case HistoryView::recent:
             if (store) {
-                if (auto page = lib::recent_listens(*store, cursor_, kHistoryPage, s)) {
+                if (auto page = lib::recent_listens(*store, cursor_, limit, s)) {
                     entries_ = std::move(page->entries);
                     cursor_ = page->cursor;
                     more_ = page->more;
@@ -175,8 +196,42 @@ void HistoryPanel::reload() {
     selected_.clear();
     anchor_.reset();
     status_.reset();
+    rebuild_rows();
     model_->rebuilt();
     redraw();
+}
+
+void HistoryPanel::rebuild_rows() {
+    lines_.clear();
+    runs_.clear();
+    const bool cut = config().view == HistoryView::recent && config().headers != Headers::off;
+    for (std::uint32_t i = 0; i < entries_.size();) {
+        if (!cut) {
+            lines_.push_back({HistoryLine::Kind::entry, i, 0});
+            ++i;
+            continue;
+        }
+        const auto& first = entries_[i];
+        std::uint32_t end = i + 1;
+        while (end < entries_.size() && entries_[end].album == first.album &&
+               entries_[end].album_artist == first.album_artist)
+            ++end;
+        std::vector<panel_api::GroupTrackFacts> facts;
+        for (std::uint32_t j = i; j < end; ++j) {
+            const auto& e = entries_[j];
+            facts.push_back({e.album, e.album_artist, e.artist, e.genre, e.codec,
+                             TrackId(e.track_id), e.sample_rate, e.duration_ms,
+                             std::int16_t(e.year), e.bitrate, e.bit_depth});
+        }
+        const auto run = std::uint32_t(runs_.size());
+        runs_.push_back(panel_api::group_summary(facts));
+        lines_.push_back({HistoryLine::Kind::heading, 0, run});
+        if (config().headers == Headers::expanded)
+            lines_.push_back({HistoryLine::Kind::detail, 0, run});
+        for (std::uint32_t j = i; j < end; ++j)
+            lines_.push_back({HistoryLine::Kind::entry, j, run});
+        i = end;
+    }
 }
 
 void HistoryPanel::load_more() {
@@ -185,13 +240,17 @@ void HistoryPanel::load_more() {
     if (!store) return;
     auto page = lib::recent_listens(*store, cursor_, kHistoryPage, search());
     if (!page) return;
-    const int first = int(entries_.size());
+    if (page->entries.empty()) {
+        more_ = page->more;
+        cursor_ = page->cursor;
+        return;
+    }
     more_ = page->more;
     cursor_ = page->cursor;
-    if (page->entries.empty()) return;
-    model_->appended(first, int(page->entries.size()), [&] {
-        for (auto& e : page->entries) entries_.push_back(std::move(e));
-    });
+    for (auto& e : page->entries) entries_.push_back(std::move(e));
+    // A run may go on across the page boundary, so the lines are cut again.
+    rebuild_rows();
+    model_->rebuilt();
     redraw();
 }
 
@@ -226,13 +285,16 @@ void HistoryPanel::now_playing_refresh() {
 void HistoryPanel::set_view(HistoryView view) {
     if (config().view == view) return;
     edit_config([&](HistoryConfig& c) { c.view = view; });
+    entries_.clear();
     reload();
 }
 
 void HistoryPanel::set_headers(Headers headers) {
     if (config().headers == headers) return;
     edit_config([&](HistoryConfig& c) { c.headers = headers; });
-    reload();
+    rebuild_rows();  // the entries stay
+    model_->rebuilt();
+    redraw();
 }
 
 void HistoryPanel::set_never_sort(NeverSort sort) {
@@ -251,6 +313,11 @@ void HistoryPanel::set_search_text(const std::string& text) {
         return;
     }
     edit_config([&](HistoryConfig& c) { c.query = text; });
+    search_changed();
+}
+
+void HistoryPanel::search_changed() {
+    entries_.clear();  // a new search starts from one page again
     reload();
 }
 
@@ -325,11 +392,13 @@ void HistoryPanel::play_entry(std::size_t row) {
 }
 
 void HistoryPanel::pressRow(int row, int clicks, bool shift, bool ctrl) {
-    if (row < 0) return;
+    if (row < 0 || std::size_t(row) >= lines_.size()) return;
+    const HistoryLine& line = lines_[std::size_t(row)];
+    if (line.kind != HistoryLine::Kind::entry) return;
     if (clicks >= 2)
-        play_entry(std::size_t(row));
+        play_entry(line.entry);
     else
-        select_row(std::size_t(row), shift, ctrl);
+        select_row(line.entry, shift, ctrl);
 }
 
 void HistoryPanel::redraw() {

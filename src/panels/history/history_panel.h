@@ -13,6 +13,7 @@
 
 #include "dock/kinds/kind_panel.h"
 #include "library/listens/history_lists.h"
+#include "panel_api/group_head/album_heads.h"
 #include "panel_api/panel/panel_context.h"
 #include "panels/history/history_config.h"
 
@@ -24,11 +25,19 @@ inline constexpr std::size_t kHistoryPage = 500;
 
 class HistoryPanel;
 
+/// One line of the list: an album-run heading, its detail line, or an entry.
+struct HistoryLine {
+    enum class Kind : std::uint8_t { heading, detail, entry } kind = Kind::entry;
+    std::uint32_t entry = 0;  // entry lines
+    std::uint32_t run = 0;    // run lines, and the run an entry line belongs to
+};
+
 class HistoryRowsModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {
-        TitleRole = Qt::UserRole + 1,
+        KindRole = Qt::UserRole + 1,  // "heading", "detail", "entry"
+        TitleRole,
         ArtistRole,
         PlaysRole,
         PlayedAtRole,
@@ -64,6 +73,8 @@ public:
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
 
     const std::vector<zyv::library::HistoryRow>& entries() const { return entries_; }
+    const std::vector<HistoryLine>& lines() const { return lines_; }
+    const std::vector<panel_api::GroupSummary>& runs() const { return runs_; }
     bool more() const { return more_; }
     const std::set<std::size_t>& selected() const { return selected_; }
     std::optional<TrackId> playing_track() const { return playing_track_; }
@@ -83,10 +94,11 @@ public:
     void set_search_text(const std::string& text);
     void toggle_stripes();
 
-    void select_row(std::size_t row, bool shift, bool ctrl);
+    /// Selection and play name entries by index; the view's lines map to them.
+    void select_row(std::size_t entry, bool shift, bool ctrl);
     /// Plays the entry with the listed tracks around it: at most 1,000, the
     /// played one 500 from the start unless an edge of the list is nearer.
-    void play_entry(std::size_t row);
+    void play_entry(std::size_t entry);
 
     QObject* rows_model() { return model_; }
     HistoryRowsModel* model() const { return model_; }
@@ -104,11 +116,16 @@ private:
     zyv::library::ListenSearch search() const;
     void redraw();
     void publish_selection();
+    /// The lines from the entries: album runs in the recent view with headings on.
+    void rebuild_rows();
+    void search_changed();
 
     panel_api::PanelContext context_;
     HistoryRowsModel* model_ = nullptr;
     std::uint64_t origin_ = 0;
     std::vector<zyv::library::HistoryRow> entries_;
+    std::vector<HistoryLine> lines_;
+    std::vector<panel_api::GroupSummary> runs_;
     zyv::library::ListenCursor cursor_;
     bool more_ = false;
     std::set<std::size_t> selected_;

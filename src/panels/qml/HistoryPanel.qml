@@ -32,15 +32,18 @@ Rectangle {
         delegate: Rectangle {
             id: line
             required property int index
+            required property string kind
             required property string title
             required property string artist
             required property var plays
             required property bool selected
             required property bool playing
-            objectName: "history-line-" + index
+            readonly property bool run: kind !== "entry"
+            objectName: (run ? "history-run-" : "history-line-") + index
             width: ListView.view.width
             height: 30 * Theme.textScale
-            color: selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+            color: run ? Theme.bgElevated
+                 : selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
                  : view.panel.stripes && index % 2 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g,
                                                              Theme.bgElevated.b, 128 / 255)
@@ -58,6 +61,7 @@ Rectangle {
                     text: line.title
                     color: line.playing ? Theme.accent : Theme.text
                     font.pixelSize: Theme.fontPx
+                    font.bold: line.run
                 }
                 Text {
                     objectName: "artist"
