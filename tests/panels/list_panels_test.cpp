@@ -16,6 +16,7 @@
 #include "library/listens/history_writes.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panels/history/history_panel.h"
 #include "panels/history/history_settings.h"
 #include "panels/playlists/playlists_panel.h"
@@ -714,6 +715,47 @@ TEST_F(ListPanels, RecentPlaysCutIntoAlbumRunsWithoutAReload) {
     EXPECT_EQ(kinds(), "hehehee");
     h.set_view(history::HistoryView::most);
     EXPECT_EQ(kinds(), "eeee") << "runs belong to the recent list";
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, TheHistoryMenuFollowsTheView) {
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    const auto display = [&] {
+        const auto menu = h.popup_menu({}, panel_api::kNoWindow);
+        EXPECT_EQ(menu_ids(menu).front(), "panel-menu-display") << "nothing plays: no jump";
+        Strings out;
+        for (const auto& e : menu.entries().front().submenu) out.push_back(e.id);
+        return out;
+    };
+    EXPECT_EQ(display(), (Strings{"panel-page-view", "library-columns", "panel-headings"}));
+    h.set_view(history::HistoryView::most);
+    EXPECT_EQ(display(), (Strings{"panel-page-view", "library-columns"}));
+    h.set_view(history::HistoryView::never);
+    EXPECT_EQ(display(), (Strings{"panel-page-view", "library-columns", "history-sort-menu"}));
+    auto menu = h.popup_menu({}, panel_api::kNoWindow);
+    auto& columns = menu.entries().front().submenu[1].submenu;
+    ASSERT_EQ(columns.size(), panel_api::history_track_columns().size());
+    columns[0].action();  // cover, off in a new panel, goes on at the end
+    EXPECT_EQ(h.config().columns.back(), "cover");
+    EXPECT_TRUE(columns[0].checked());
+    auto& sorts = menu.entries().front().submenu[2].submenu;
+    ASSERT_EQ(sorts.size(), 10u) << "eight orders, a separator, Descending";
+    EXPECT_TRUE(sorts[0].checked()) << "browse order in a new panel";
+    sorts[7].action();  // date added
+    EXPECT_EQ(h.config().never_sort, history::NeverSort::added);
+    EXPECT_TRUE(sorts[7].checked());
+    EXPECT_FALSE(sorts[0].checked());
+    sorts[9].action();
+    EXPECT_TRUE(h.config().never_desc);
+    auto twin = std::dynamic_pointer_cast<history::HistoryPanel>(h.duplicate());
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->config().never_sort, history::NeverSort::added);
+    EXPECT_TRUE(twin->config().never_desc);
 }
 
 }  // namespace

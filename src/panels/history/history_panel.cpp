@@ -9,6 +9,7 @@
 #include "library/projection/search.h"
 #include "library/store/track_queries.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 
 namespace zyv::panels::history {
 
@@ -391,6 +392,20 @@ void HistoryPanel::play_entry(std::size_t row) {
     context_.player->play_items(std::move(items), at);
 }
 
+std::optional<std::size_t> HistoryPanel::playing_line() const {
+    if (!playing_track_) return std::nullopt;
+    for (std::size_t r = 0; r < lines_.size(); ++r)
+        if (lines_[r].kind == HistoryLine::Kind::entry &&
+            TrackId(entries_[lines_[r].entry].track_id) == *playing_track_)
+            return r;
+    return std::nullopt;
+}
+
+void HistoryPanel::jump_to_playing() {
+    scroll_target_ = playing_line();
+    redraw();
+}
+
 void HistoryPanel::pressRow(int row, int clicks, bool shift, bool ctrl) {
     if (row < 0 || std::size_t(row) >= lines_.size()) return;
     const HistoryLine& line = lines_[std::size_t(row)];
@@ -419,6 +434,11 @@ QString HistoryPanel::qml_empty_text() const {
 
 panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     QPointer<HistoryPanel> self(this);
+    if (playing_line())
+        menu.action("panel-jump-to-playing", i18n::tr("panel-jump-to-playing"), "icons/disc-3.svg",
+                    [self] {
+                        if (self) self->jump_to_playing();
+                    });
     panel_api::Menu views;
     for (auto [id, value] : {std::pair{"history-view-recent", HistoryView::recent},
                              std::pair{"history-view-most", HistoryView::most},
@@ -434,6 +454,43 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
     }
     panel_api::Menu display;
     display.submenu("panel-page-view", i18n::tr("panel-page-view"), "", std::move(views));
+    panel_api::Menu columns;
+    for (const auto& column : panel_api::history_track_columns()) {
+        panel_api::MenuEntry e;
+        e.id = "column:" + column.id;
+        e.label = column.label;
+        const std::string id = column.id;
+        e.action = [self, id] {
+            if (!self) return;
+            const auto& cols = self->config().columns;
+            const bool on = std::find(cols.begin(), cols.end(), id) == cols.end();
+            self->edit_config([&](HistoryConfig& c) { panel_api::set_column(c.columns, id, on); });
+            self->redraw();
+        };
+        e.checked = [self, id] {
+            if (!self) return false;
+            const auto& cols = self->config().columns;
+            return std::find(cols.begin(), cols.end(), id) != cols.end();
+        };
+        columns.add(std::move(e));
+    }
+    display.submenu("library-columns", i18n::tr("library-columns"), "", std::move(columns));
+    if (config().view == HistoryView::recent) {
+        panel_api::Menu headings;
+        for (auto [id, value] : {std::pair{"headers-off", Headers::off},
+                                 std::pair{"headers-compact", Headers::compact},
+                                 std::pair{"headers-expanded", Headers::expanded}}) {
+            panel_api::MenuEntry e;
+            e.id = id;
+            e.label = i18n::tr(id);
+            e.action = [self, value] {
+                if (self) self->set_headers(value);
+            };
+            e.checked = [self, value] { return self && self->config().headers == value; };
+            headings.add(std::move(e));
+        }
+        display.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
+    }
     if (config().view == HistoryView::never) {
         panel_api::Menu sorts;
         const std::pair<const char*, NeverSort> table[] = {

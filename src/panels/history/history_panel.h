@@ -65,6 +65,7 @@ class HistoryPanel : public dock::KindPanel<HistoryConfig> {
     Q_PROPERTY(QString emptyText READ qml_empty_text NOTIFY drawn)
     Q_PROPERTY(int view READ qml_view NOTIFY drawn)
     Q_PROPERTY(bool stripes READ stripes NOTIFY drawn)
+    Q_PROPERTY(int scrollTarget READ scroll_target NOTIFY drawn)
 public:
     HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                  HistoryConfig config);
@@ -96,6 +97,11 @@ public:
 
     /// Selection and play name entries by index; the view's lines map to them.
     void select_row(std::size_t entry, bool shift, bool ctrl);
+    /// The first line of the playing track, when listed.
+    std::optional<std::size_t> playing_line() const;
+    /// Brings the playing track's first line into view.
+    void jump_to_playing();
+    int scroll_target() const { return scroll_target_ ? int(*scroll_target_) : -1; }
     /// Plays the entry with the listed tracks around it: at most 1,000, the
     /// played one 500 from the start unless an edge of the list is nearer.
     void play_entry(std::size_t entry);
@@ -135,6 +141,7 @@ private:
     bool playing_known_ = false;
     std::optional<TrackId> playing_track_;
     std::uint64_t reloads_ = 0;
+    std::optional<std::size_t> scroll_target_;
 };
 
 }  // namespace zyv::panels::history

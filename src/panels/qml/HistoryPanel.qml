@@ -28,6 +28,8 @@ Rectangle {
         model: view.panel ? view.panel.rows : null
         boundsBehavior: Flickable.StopAtBounds
         onAtYEndChanged: if (atYEnd && count > 0 && view.panel) view.panel.reachedEnd()
+        readonly property int target: view.panel ? view.panel.scrollTarget : -1
+        onTargetChanged: if (target >= 0) positionViewAtIndex(target, ListView.Center)
 
         delegate: Rectangle {
             id: line
