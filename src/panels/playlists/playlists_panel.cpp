@@ -447,6 +447,12 @@ void PlaylistsPanel::press_row(std::size_t row, int clicks, Modifiers mods) {
     const auto* e = entry_at(row);
     if (!e) return;
     if (clicks >= 2) {
+        if (e->source == "unknown") {
+            // A line the library lost plays only through a plugin's search.
+            status_ = "history-no-plugins";
+            redraw();
+            return;
+        }
         play_playlist(playlist_id_at(row), e->track_id);
         return;
     }
