@@ -760,3 +760,48 @@ TEST_F(ListPanels, TheHistoryMenuFollowsTheView) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, ASmartPlaylistCountsItsMatchesAndRefusesEdits) {
+    const auto road = playlist("Road", {2});
+    zyv::library::SmartDef def;
+    def.query = "ann";
+    auto [ok, smart] = catalogue->catalog_create_smart_playlist("Ann Only", def);
+    ASSERT_TRUE(ok);
+    auto p = panel();
+    const auto heading = [&](const std::string& name) -> const playlists::LoadedPlaylist* {
+        for (const auto& pl : p->playlists())
+            if (pl.summary.name == name) return &pl;
+        return nullptr;
+    };
+    ASSERT_TRUE(heading("Ann Only"));
+    EXPECT_TRUE(heading("Ann Only")->summary.smart);
+    EXPECT_EQ(heading("Ann Only")->count, 3) << "closed, it is only counted";
+    EXPECT_EQ(p->entry_loads(), 0u);
+    p->toggle_expanded(smart);
+    std::vector<std::int64_t> keys;
+    for (std::size_t r = 0; r < p->lines().size(); ++r)
+        if (auto* e = p->entry_at(r); e && p->playlist_id_at(r) == smart) {
+            EXPECT_EQ(e->entry_id, playlists::smart_entry_key(smart, e->track_id));
+            keys.push_back(e->entry_id);
+        }
+    ASSERT_EQ(keys.size(), 3u);
+    p->remove_entries({keys[0]});
+    EXPECT_EQ(p->status(), "playlists-refuse-edit-query");
+    std::size_t smart_heading = 0;
+    for (std::size_t r = 0; r < p->lines().size(); ++r)
+        if (p->lines()[r].kind == LineKind::heading && p->playlist_id_at(r) == smart)
+            smart_heading = r;
+    p->drop_tracks(smart_heading, {ids_[2]});
+    EXPECT_EQ(p->status(), "playlists-refuse-smart-source");
+    EXPECT_EQ(heading("Ann Only")->count, 3);
+    p->toggle_expanded(road);
+    p->drop_entries(row_of(*p, "Noon"), {keys[1]});
+    EXPECT_EQ(p->status(), "playlists-refuse-drag-out");
+    EXPECT_EQ(catalogue->catalog_playlist_track_ids(road), std::vector<services::TrackId>{ids_[2]});
+}
+
+}  // namespace
+}  // namespace zyv::panels
