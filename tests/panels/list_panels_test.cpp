@@ -805,3 +805,36 @@ TEST_F(ListPanels, ASmartPlaylistCountsItsMatchesAndRefusesEdits) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST_F(ListPanels, TheRecentListPagesAndAReloadKeepsWhatWasRead) {
+    auto* store = catalogue->store();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->exec("BEGIN"));
+    for (std::int64_t i = 0; i < 1200; ++i)
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"", "", "", "", "", std::int64_t(ids_[std::size_t(i % 5)]), 1000 + i}));
+    ASSERT_TRUE(store->exec("COMMIT"));
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    QAbstractItemModelTester tester(h.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(h.entries().size(), 500u);
+    EXPECT_TRUE(h.more());
+    h.load_more();
+    EXPECT_EQ(h.entries().size(), 1000u);
+    EXPECT_EQ(h.entries()[500].last_played_at, 1000 + 1199 - 500) << "no listen lost or repeated";
+    Q_EMIT catalogue->library_event(services::LibraryEvent::Changed);
+    EXPECT_EQ(h.entries().size(), 1000u) << "a reload reads as many as were shown";
+    h.load_more();
+    EXPECT_EQ(h.entries().size(), 1200u);
+    EXPECT_FALSE(h.more());
+    EXPECT_EQ(h.entries().back().last_played_at, 1000);
+    h.set_search_text("dusk");  // the shared query: a fifth of the plays, from one page again
+    EXPECT_EQ(h.entries().size(), 240u);
+    EXPECT_FALSE(h.more());
+}
+
+}  // namespace
+}  // namespace zyv::panels
