@@ -106,9 +106,18 @@ TEST_F(ListViews, AHeadingOpensItsPlaylistAndATrackLineSelects) {
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-line-4"); }));
     auto* line = test::find_named(root.get(), "playlist-line-3");
     ASSERT_NE(line, nullptr);
-    auto* title = test::find_named(line, "title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->property("text").toString(), "Morning");
+    // The shown columns in catalogue order: number, name, artist, rating, favourite.
+    for (const char* cell :
+         {"cell-number", "cell-name", "cell-artist", "cell-rating", "cell-favourite"})
+        EXPECT_NE(test::find_named(line, cell), nullptr) << cell;
+    EXPECT_EQ(test::find_named(line, "cell-album"), nullptr);
+    auto* name = test::find_named(line, "cell-name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(name->width(), 100) << "the flexible cells share the free width";
+    bool named = false;
+    for (auto* child : name->childItems())
+        if (child->property("text").toString() == "Morning") named = child->isVisible();
+    EXPECT_TRUE(named);
     click(window, line);
     ASSERT_TRUE(wait_for([&] { return panel.selected().size() == 1; }));
     EXPECT_EQ(selection.ids(), std::vector<services::TrackId>{ids[0]});

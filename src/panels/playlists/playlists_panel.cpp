@@ -83,6 +83,22 @@ QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
         case PlayingRole: return e && panel_.playing_track() == e->track_id;
         case PlaylistIdRole: return qlonglong(pl.summary.id);
         case PositionRole: return e ? int(panel_.position_at(row)) : 0;
+        case CellsRole: {
+            QVariantList out;
+            for (const auto& c : panel_.cells_at(row)) {
+                QVariantMap m;
+                m["id"] = qs(c.id);
+                m["kind"] = int(c.kind);
+                m["text"] = qs(c.text);
+                m["width"] = c.width;
+                m["scaled"] = c.scaled;
+                m["color"] = qs(c.color);
+                m["rating"] = e ? int(e->rating) : 0;
+                m["on"] = e && panel_.favourites().contains(e->track_id);
+                out.push_back(m);
+            }
+            return out;
+        }
         default: return {};
     }
 }
@@ -91,7 +107,7 @@ QHash<int, QByteArray> PlaylistLinesModel::roleNames() const {
     return {{KindRole, "kind"},         {TextRole, "text"},       {DetailRole, "detail"},
             {OpenRole, "open"},         {SmartRole, "smart"},     {ReversedRole, "reversed"},
             {SelectedRole, "selected"}, {PlayingRole, "playing"}, {PlaylistIdRole, "playlistId"},
-            {PositionRole, "position"}};
+            {PositionRole, "position"}, {CellsRole, "cells"}};
 }
 
 void PlaylistLinesModel::rebuilt() {
@@ -102,7 +118,7 @@ void PlaylistLinesModel::rebuilt() {
 void PlaylistLinesModel::restyled() {
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1),
-                           {SelectedRole, PlayingRole, DetailRole});
+                           {SelectedRole, PlayingRole, DetailRole, CellsRole});
 }
 
 // ------------------------------------------------------------- panel
@@ -269,6 +285,7 @@ void PlaylistsPanel::reload() {
         }
     }
     loaded_ = std::move(loaded);
+    drawn_columns_ = panel_api::drawn_column_ids(panel_api::playlists_track_columns(), c.columns);
     built_ = build_lines(loaded_, search, expanded_set_, id_set(c.reversed), c.headers);
 
     std::vector<TrackId> ids;
@@ -380,6 +397,29 @@ std::uint32_t PlaylistsPanel::plays_at(std::size_t row) const {
 
 std::uint32_t PlaylistsPanel::position_at(std::size_t row) const {
     return entry_at(row) ? built_.lines[row].entry + 1 : 0;
+}
+
+std::vector<panel_api::CellLook> PlaylistsPanel::cells_at(std::size_t row) const {
+    const auto* e = entry_at(row);
+    if (!e) return {};
+    panel_api::TrackCells cells;
+    cells.title = e->title;
+    cells.artist = e->artist;
+    cells.album = e->album;
+    cells.genre = e->genre;
+    cells.track = e->track_id;
+    cells.number = position_at(row);
+    cells.duration_ms = e->duration_ms;
+    cells.plays = plays_at(row);
+    cells.year = std::int16_t(e->year);
+    cells.favourite = favourites_.contains(e->track_id);
+    cells.current = playing_track_ == e->track_id;
+    cells.rating = e->rating;
+    std::vector<panel_api::CellLook> out;
+    for (const auto& id : drawn_columns_)
+        if (auto c = panel_api::track_cell(id, cells, config().compact_plays, looks_.row_height))
+            out.push_back(std::move(*c));
+    return out;
 }
 
 std::int64_t PlaylistsPanel::key_at(std::size_t row) const {

@@ -18,6 +18,7 @@
 
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panels/playlists/playlist_exchange.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
@@ -41,6 +42,7 @@ public:
         PlayingRole,
         PlaylistIdRole,
         PositionRole,
+        CellsRole,  // a track line's column cells in catalogue order
     };
     explicit PlaylistLinesModel(PlaylistsPanel& panel);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -115,6 +117,8 @@ public:
     std::uint32_t plays_at(std::size_t row) const;
     /// The 1-based place of a track line's entry in its playlist's own order.
     std::uint32_t position_at(std::size_t row) const;
+    /// The cells a track line draws, one per shown column in catalogue order.
+    std::vector<panel_api::CellLook> cells_at(std::size_t row) const;
 
     // ---- loading
     void reload();
@@ -235,6 +239,7 @@ private:
     PlaylistsPanelDeps deps_;
     PlaylistLinesModel* model_ = nullptr;
     PlaylistsLooks looks_;
+    std::vector<std::string> drawn_columns_;  // from the catalogue, at each reload
     bool stripes_ = true;
     std::uint64_t origin_ = 0;
 

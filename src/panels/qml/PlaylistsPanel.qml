@@ -95,13 +95,24 @@ Rectangle {
                  : view.panel.stripes && index % 2 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g,
                                                              Theme.bgElevated.b, 128 / 255)
                  : "transparent"
+            required property var cells
+            function cellColor(name) {
+                switch (name) {
+                case "accent": return Theme.accent
+                case "text_secondary": return Theme.textSecondary
+                case "text_muted": return Theme.textMuted
+                case "text_faint": return Theme.textFaint
+                }
+                return Theme.text
+            }
+            // A heading: the chevron, the name and the count.
             Row {
+                visible: line.heading
                 anchors.fill: parent
-                anchors.leftMargin: line.heading ? 8 : 24
+                anchors.leftMargin: 8
                 anchors.rightMargin: 8
                 spacing: 8
                 Icon {
-                    visible: line.heading
                     anchors.verticalCenter: parent.verticalCenter
                     path: line.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
                     size: Theme.fontPx
@@ -113,17 +124,86 @@ Rectangle {
                     width: parent.width * 0.6
                     elide: Text.ElideRight
                     text: line.text
-                    color: line.playing ? Theme.accent : Theme.text
+                    color: Theme.text
                     font.pixelSize: Theme.fontPx
-                    font.bold: line.heading
+                    font.bold: true
                 }
                 Text {
-                    objectName: "detail"
+                    objectName: "count"
                     anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
                     text: line.detail
                     color: Theme.textSecondary
                     font.pixelSize: Theme.fontPx * 0.9
+                }
+            }
+            // A run heading: album and artist.
+            Text {
+                visible: line.kind === "run" || line.kind === "detail"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 16
+                text: line.kind === "run" ? line.text + "  ·  " + line.detail : ""
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontPx * 0.9
+                font.bold: true
+            }
+            // A track line: its cells, flexible ones sharing the free width.
+            Row {
+                id: cellRow
+                visible: line.kind === "track"
+                anchors.fill: parent
+                anchors.leftMargin: 24
+                anchors.rightMargin: 8
+                spacing: 8
+                readonly property var list: line.cells || []
+                readonly property real fixedWidth: {
+                    let w = 0
+                    for (const c of list)
+                        if (c.kind !== 0) w += (c.kind === 5 ? 72 : c.kind === 6 ? 20 : c.width * (c.scaled ? Theme.textScale : 1)) + 8
+                    return w
+                }
+                readonly property int flexible: list.filter(c => c.kind === 0).length
+                Repeater {
+                    model: cellRow.list
+                    delegate: Item {
+                        required property var modelData
+                        objectName: "cell-" + modelData.id
+                        height: cellRow.height
+                        width: modelData.kind === 0
+                               ? Math.max(0, (cellRow.width - cellRow.fixedWidth) / Math.max(1, cellRow.flexible) - 8)
+                               : modelData.kind === 5 ? 72 : modelData.kind === 6 ? 20
+                               : modelData.width * (modelData.scaled ? Theme.textScale : 1)
+                        Text {
+                            visible: modelData.kind <= 3
+                            anchors.fill: parent
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: modelData.kind === 0 ? Text.AlignLeft : Text.AlignRight
+                            elide: Text.ElideRight
+                            text: modelData.text
+                            color: line.cellColor(modelData.color)
+                            font.pixelSize: Theme.fontPx * (modelData.id === "name" ? 1 : 0.9)
+                        }
+                        Row {
+                            visible: modelData.kind === 5
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 1
+                            Repeater {
+                                model: 5
+                                delegate: Icon {
+                                    required property int index
+                                    path: modelData.rating >= (index + 1) * 2 ? "icons/star-filled.svg" : "icons/star.svg"
+                                    size: 13
+                                    color: modelData.rating >= (index + 1) * 2 ? Theme.accent : Theme.textFaint
+                                }
+                            }
+                        }
+                        Icon {
+                            visible: modelData.kind === 6
+                            anchors.centerIn: parent
+                            path: modelData.on ? "icons/heart-filled.svg" : "icons/heart.svg"
+                            size: 14
+                            color: modelData.on ? Theme.accent : Theme.textFaint
+                        }
+                    }
                 }
             }
             MouseArea {
