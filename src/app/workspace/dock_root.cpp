@@ -81,6 +81,12 @@ dock::PanelFactory make_mini_toggle(const KindFactoryInputs& in) {
 dock::PanelFactory make_queue_widget(const KindFactoryInputs& in) {
     return panels::queue_widget_panel_factory(in.workspace);
 }
+dock::PanelFactory make_playlists(const KindFactoryInputs&) {
+    return panels::playlists_panel_factory();
+}
+dock::PanelFactory make_history(const KindFactoryInputs&) {
+    return panels::history_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -93,9 +99,9 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
-    {"output"},        {"history"},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
+    {"output"},        {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
-    {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
+    {"health widget"}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "library/genre/genre_aliases.h"
+#include "library/projection/search.h"
 #include "library/genre/genre_split.h"
 #include "library/sqlite/error.h"
 #include "library/store/query_helpers.h"
@@ -156,6 +157,56 @@ base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, s
                             "WHERE l.played_at >= ?1 AND l.played_at < ?2 "
                             "ORDER BY l.played_at DESC, l.id DESC LIMIT ?3",
                         from, to, limit);
+}
+
+base::Result<ListenPage> recent_listens(sqlite::Connection& conn, ListenCursor cursor,
+                                        std::size_t limit, const ListenSearch& search) {
+    ListenPage page;
+    page.cursor = cursor;
+    if (limit == 0) {
+        page.more = true;
+        return page;
+    }
+    auto st = conn.cached(std::string("SELECT l.track_id, 1, l.played_at, ") + kColumns +
+                          ", l.id FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
+                          "WHERE (l.played_at, l.id) < (?1, ?2) "
+                          "ORDER BY l.played_at DESC, l.id DESC");
+    if (!st) return base::fail(st.error());
+    ZYV_TRY((*st)->bind_all(cursor.played_at, cursor.listen_id));
+    const bool any_search = !search.terms.empty() || !filter_is_empty(search.filter);
+    for (;;) {
+        auto more = (*st)->step();
+        if (!more) return base::fail(more.error());
+        if (!*more) break;
+        auto row = read_row(**st);
+        if (!row) return base::fail(row.error());
+        auto id = (*st)->integer(18);
+        if (!id) return base::fail(id.error());
+        if (any_search) {
+            const EntryFields fields{.title = row->title,
+                                     .artist = row->artist,
+                                     .album_artist = row->album_artist,
+                                     .album = row->album,
+                                     .genre = row->genre,
+                                     .codec = row->codec,
+                                     .source = row->source,
+                                     .path = row->path,
+                                     .year = row->year,
+                                     .track_id = row->track_id > 0
+                                                     ? std::optional<TrackId>(row->track_id)
+                                                     : std::nullopt};
+            if (!entry_matches_query(search.terms, fields) ||
+                !entry_matches_filter(search.filter, fields, search.fold_case))
+                continue;
+        }
+        page.cursor = {row->last_played_at, *id};
+        page.entries.push_back(std::move(*row));
+        if (page.entries.size() >= limit) {
+            page.more = true;
+            break;
+        }
+    }
+    return page;
 }
 
 base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn,

@@ -4,12 +4,15 @@
 // by artist, album or genre name. Read-only.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/result.h"
 #include "library/listens/top_lists.h"
+#include "library/projection/filter_set.h"
+#include "library/projection/query_terms.h"
 #include "library/sqlite/connection.h"
 
 namespace zyv::library {
@@ -48,6 +51,35 @@ enum class NeverPlayedSort : std::uint8_t {
 /// Plays in [from, to), newest first (same second: newest row first).
 base::Result<std::vector<HistoryRow>> recent_listens(sqlite::Connection& conn, std::int64_t from,
                                                      std::int64_t to, std::int64_t limit);
+/// Where a page of recent listens stops: the (played_at, listen id) of the
+/// last listen taken. The first page starts above every listen.
+struct ListenCursor {
+    std::int64_t played_at = std::numeric_limits<std::int64_t>::max();
+    std::int64_t listen_id = std::numeric_limits<std::int64_t>::max();
+    friend bool operator==(const ListenCursor&, const ListenCursor&) = default;
+};
+
+/// One page of the history panel's recent list.
+struct ListenPage {
+    std::vector<HistoryRow> entries;
+    bool more = false;    // the limit was reached: a later page may hold more
+    ListenCursor cursor;  // of the last listen taken; the given one when none was
+};
+
+/// The search a page is read under: terms against each listen's facts, then
+/// the filter (with `fold_case`). No terms and an empty filter take every listen.
+struct ListenSearch {
+    std::vector<QueryTerm> terms;
+    FilterSet filter;
+    bool fold_case = true;
+};
+
+/// Listens older than `cursor`, newest first, that pass `search`, at most
+/// `limit`. Rows are read one by one and the search applied while reading,
+/// so a narrow search over a long history reads on until the page is full.
+/// A failing statement or row gives the error and no entries.
+base::Result<ListenPage> recent_listens(sqlite::Connection& conn, ListenCursor cursor,
+                                        std::size_t limit, const ListenSearch& search);
 /// Tracks played at least twice in [from, to), most plays first.
 base::Result<std::vector<HistoryRow>> top_tracks_between(sqlite::Connection& conn,
                                                          std::int64_t from, std::int64_t to,

@@ -71,6 +71,16 @@ struct EntryFields {
 /// comment, rating, plays or added make an entry fail.
 bool entry_matches_query(const std::vector<QueryTerm>& terms, const EntryFields& entry);
 
+/// The folded texts plain terms search, made once for an entry that is
+/// tested again and again (a playlist kept between search keystrokes).
+struct FoldedEntry {
+    std::string title, artist, album_artist, album, genre;
+};
+FoldedEntry fold_entry(const EntryFields& entry);
+/// The same answer as above, plain terms read from `folded`.
+bool entry_matches_query(const std::vector<QueryTerm>& terms, const EntryFields& entry,
+                         const FoldedEntry& folded);
+
 /// The lowest live local row whose folded artist and title equal each pair's
 /// (trimmed, folded) texts; none for pairs with an empty side or no match.
 std::vector<std::optional<RowIndex>> match_local_tracks(

@@ -31,33 +31,6 @@ void each_line(std::string_view text, Fn&& fn) {
     }
 }
 
-std::vector<std::string> read_m3u(std::string_view text) {
-    std::vector<std::string> out;
-    each_line(text, [&](std::string_view line) {
-        line = trim_unicode(line);
-        if (!line.empty() && line.front() != '#') out.emplace_back(line);
-    });
-    return out;
-}
-
-std::vector<std::string> read_pls(std::string_view text) {
-    std::vector<std::pair<std::uint32_t, std::string>> kept;
-    each_line(text, [&](std::string_view line) {
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos) return;
-        const std::string_view key = trim_unicode(line.substr(0, eq));
-        const std::string_view value = trim_unicode(line.substr(eq + 1));
-        if (key.size() < 4 || value.empty()) return;
-        if (auto n = pls_key_number(key, "file")) kept.emplace_back(*n, std::string(value));
-    });
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    out.reserve(kept.size());
-    for (auto& k : kept) out.push_back(std::move(k.second));
-    return out;
-}
-
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -108,6 +81,41 @@ std::optional<std::string> local_file_url(std::string_view location) {
         path += percent_decode(fragment);
     }
     return path;
+}
+
+// The location as the rest of the program names it: a local `file` URL as
+// its path (other programs write those in every format), anything else as
+// written.
+std::string local_location(std::string_view location) {
+    if (auto local = local_file_url(location)) return std::move(*local);
+    return std::string(location);
+}
+
+std::vector<std::string> read_m3u(std::string_view text) {
+    std::vector<std::string> out;
+    each_line(text, [&](std::string_view line) {
+        line = trim_unicode(line);
+        if (!line.empty() && line.front() != '#') out.push_back(local_location(line));
+    });
+    return out;
+}
+
+std::vector<std::string> read_pls(std::string_view text) {
+    std::vector<std::pair<std::uint32_t, std::string>> kept;
+    each_line(text, [&](std::string_view line) {
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) return;
+        const std::string_view key = trim_unicode(line.substr(0, eq));
+        const std::string_view value = trim_unicode(line.substr(eq + 1));
+        if (key.size() < 4 || value.empty()) return;
+        if (auto n = pls_key_number(key, "file")) kept.emplace_back(*n, local_location(value));
+    });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    out.reserve(kept.size());
+    for (auto& k : kept) out.push_back(std::move(k.second));
+    return out;
 }
 
 std::string display_title(const PlaylistFileEntry& e) {
@@ -166,6 +174,31 @@ std::string xspf_location(std::string_view location) {
     std::string url = file_url(path);
     if (sub) url += "#" + std::to_string(*sub);
     return url;
+}
+
+bool has_line_break(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// M3U and PLS are line formats: a line break inside a path or title would
+// split the entry and corrupt every line after it. Such a path is written as
+// a file URL, which the reader decodes back; a title's breaks become spaces.
+// A relative path with a break has no URL form and is left out.
+std::vector<PlaylistFileEntry> line_safe_entries(std::span<const PlaylistFileEntry> entries) {
+    std::vector<PlaylistFileEntry> out;
+    out.reserve(entries.size());
+    for (const auto& e : entries) {
+        PlaylistFileEntry safe = e;
+        if (has_line_break(safe.path)) {
+            if (safe.path.empty() || safe.path.front() != '/') continue;
+            safe.path = xspf_location(safe.path);
+        }
+        for (std::string* text : {&safe.title, &safe.artist})
+            std::replace_if(
+                text->begin(), text->end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        out.push_back(std::move(safe));
+    }
+    return out;
 }
 
 std::string write_pls(std::span<const PlaylistFileEntry> entries) {
@@ -247,8 +280,7 @@ std::vector<std::string> read_playlist(std::string_view bytes) {
         case PlaylistFormat::Pls: return read_pls(text);
         case PlaylistFormat::Xspf: {
             std::vector<std::string> out = xspf_track_locations(text);
-            for (auto& loc : out)
-                if (auto local = local_file_url(loc)) loc = std::move(*local);
+            for (auto& loc : out) loc = local_location(loc);
             return out;
         }
         case PlaylistFormat::M3u: break;
@@ -257,12 +289,9 @@ std::vector<std::string> read_playlist(std::string_view bytes) {
 }
 
 std::string write_playlist(PlaylistFormat format, std::span<const PlaylistFileEntry> entries) {
-    switch (format) {
-        case PlaylistFormat::Pls: return write_pls(entries);
-        case PlaylistFormat::Xspf: return write_xspf(entries);
-        case PlaylistFormat::M3u: break;
-    }
-    return write_m3u(entries);
+    if (format == PlaylistFormat::Xspf) return write_xspf(entries);
+    const std::vector<PlaylistFileEntry> lines = line_safe_entries(entries);
+    return format == PlaylistFormat::Pls ? write_pls(lines) : write_m3u(lines);
 }
 
 }  // namespace zyv::library

@@ -25,12 +25,15 @@ bool is_playlist_path(const std::filesystem::path& path);
 PlaylistFormat detect_playlist_format(std::string_view bytes);
 
 /// The locations in playlist order, by content. Never fails: unreadable
-/// content gives an empty list. XSPF `file` URLs become local paths (with
-/// "#" and their fragment when they carry one); other locations stay as written.
+/// content gives an empty list. Local `file` URLs (no host or localhost,
+/// percent-decoded) become paths in every format, with "#" and their fragment
+/// when they carry one; other locations stay as written.
 std::vector<std::string> read_playlist(std::string_view bytes);
 
 /// The file text (UTF-8). An entry's duration is in whole seconds, 0 or less
-/// unknown.
+/// unknown. In M3U and PLS an absolute path holding a line break is written
+/// as a file URL (a relative one is left out) and line breaks in titles and
+/// artists become spaces, so every entry keeps to its lines.
 std::string write_playlist(PlaylistFormat format, std::span<const PlaylistFileEntry> entries);
 
 /// The sub-track number that ends a location ("#1" … "#65535", an optional

@@ -4,6 +4,7 @@
 
 #include "i18n/messages.h"
 #include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/choices/icon_catalogue.h"
 
 namespace zyv::panels::controls {
 namespace {
@@ -133,142 +134,6 @@ constexpr ButtonStateRow kStates[] = {
     {"app.milkdrop_lock", "button-state-milkdrop-lock", "toggle_milkdrop_lock", kCases36, read_milkdrop_lock},
 };
 
-constexpr std::string_view kIcons[] = {
-    "icons/play.svg",
-    "icons/pause.svg",
-    "icons/skip-back.svg",
-    "icons/skip-forward.svg",
-    "icons/step-back.svg",
-    "icons/step-forward.svg",
-    "icons/rewind.svg",
-    "icons/fast-forward.svg",
-    "icons/rotate-ccw.svg",
-    "icons/rotate-cw.svg",
-    "icons/repeat.svg",
-    "icons/repeat-1.svg",
-    "icons/flag.svg",
-    "icons/iteration-ccw.svg",
-    "icons/square.svg",
-    "icons/shuffle.svg",
-    "icons/list-ordered.svg",
-    "icons/flip-horizontal.svg",
-    "icons/flip-vertical.svg",
-    "icons/infinity.svg",
-    "icons/blend.svg",
-    "icons/dice-5.svg",
-    "icons/volume-1.svg",
-    "icons/volume-2.svg",
-    "icons/volume-x.svg",
-    "icons/headphones.svg",
-    "icons/a-large-small.svg",
-    "icons/align-left.svg",
-    "icons/align-center.svg",
-    "icons/align-right.svg",
-    "icons/rows-2.svg",
-    "icons/rows-3.svg",
-    "icons/refresh-cw.svg",
-    "icons/power.svg",
-    "icons/disc-3.svg",
-    "icons/locate-fixed.svg",
-    "icons/music.svg",
-    "icons/mic.svg",
-    "icons/list-music.svg",
-    "icons/search.svg",
-    "icons/globe.svg",
-    "icons/funnel.svg",
-    "icons/folder.svg",
-    "icons/folder-plus.svg",
-    "icons/file-text.svg",
-    "icons/download.svg",
-    "icons/upload.svg",
-    "icons/cloud-upload.svg",
-    "icons/cloud-off.svg",
-    "icons/trash-2.svg",
-    "icons/pencil.svg",
-    "icons/bookmark.svg",
-    "icons/star.svg",
-    "icons/star-filled.svg",
-    "icons/heart.svg",
-    "icons/heart-filled.svg",
-    "icons/heart-half.svg",
-    "icons/sliders-horizontal.svg",
-    "icons/radio.svg",
-    "icons/radio-tower.svg",
-    "icons/cast.svg",
-    "icons/circle-dot.svg",
-    "icons/database.svg",
-    "icons/clock.svg",
-    "icons/list-checks.svg",
-    "icons/list-x.svg",
-    "icons/bed.svg",
-    "icons/calendar.svg",
-    "icons/tag.svg",
-    "icons/image.svg",
-    "icons/wand-sparkles.svg",
-    "icons/sparkles.svg",
-    "icons/link.svg",
-    "icons/palette.svg",
-    "icons/contrast.svg",
-    "icons/layout-dashboard.svg",
-    "icons/eye.svg",
-    "icons/eye-off.svg",
-    "icons/settings-2.svg",
-    "icons/copy.svg",
-    "icons/chart-pie.svg",
-    "icons/info.svg",
-    "icons/triangle-alert.svg",
-    "icons/bug.svg",
-    "icons/messages-square.svg",
-    "icons/gamepad-2.svg",
-    "icons/hash.svg",
-    "icons/layout-grid.svg",
-    "icons/gallery-horizontal-end.svg",
-    "icons/move-horizontal.svg",
-    "icons/audio-lines.svg",
-    "icons/audio-waveform.svg",
-    "icons/gauge.svg",
-    "icons/activity.svg",
-    "icons/waves.svg",
-    "icons/minimize-2.svg",
-    "icons/maximize-2.svg",
-    "icons/minimize.svg",
-    "icons/square-dashed.svg",
-    "icons/flask-conical.svg",
-    "icons/square-terminal.svg",
-    "icons/keyboard.svg",
-    "icons/sun.svg",
-    "icons/moon.svg",
-    "icons/app-window.svg",
-    "icons/user-round.svg",
-    "icons/layers-2.svg",
-    "icons/plug.svg",
-    "icons/lock.svg",
-    "icons/lock-open.svg",
-    "icons/pin.svg",
-    "icons/pin-off.svg",
-    "icons/chevron-up.svg",
-    "icons/chevron-down.svg",
-    "icons/chevron-left.svg",
-    "icons/chevron-right.svg",
-    "icons/arrow-up.svg",
-    "icons/arrow-down.svg",
-    "icons/arrow-left.svg",
-    "icons/arrow-right.svg",
-    "icons/plus.svg",
-    "icons/minus.svg",
-    "icons/close.svg",
-    "icons/check.svg",
-    "icons/move.svg",
-    "icons/move-vertical.svg",
-    "icons/panel-top.svg",
-    "icons/panel-bottom.svg",
-    "icons/panel-left.svg",
-    "icons/panel-right.svg",
-    "icons/columns-2.svg",
-    "icons/menu.svg",
-    "icons/external-link.svg",
-};
-
 constexpr ColorRole kRoles[] = {
     {"accent", "Accent"},
     {"accent_hover", "Accent hover"},
@@ -299,7 +164,6 @@ constexpr ColorRole kRoles[] = {
 // clang-format on
 
 static_assert(std::size(kStates) == 37);
-static_assert(std::size(kIcons) == 133);
 static_assert(std::size(kRoles) == 25);
 
 constexpr std::string_view kPositionBound[] = {"cue",           "cue_next",       "cue_prev",
@@ -325,12 +189,14 @@ std::string state_case_label_id(const ButtonStateRow& row, std::string_view case
     return id;
 }
 
+// The buttons offer the kit's icon catalogue, one list for every picker.
 std::span<const std::string_view> button_icon_set() {
-    return kIcons;
+    return panel_kit::builtin_icon_paths();
 }
 
 bool is_button_icon(std::string_view icon) {
-    return std::find(std::begin(kIcons), std::end(kIcons), icon) != std::end(kIcons);
+    const auto icons = button_icon_set();
+    return std::find(icons.begin(), icons.end(), icon) != icons.end();
 }
 
 std::span<const ColorRole> color_roles() {

@@ -6,7 +6,9 @@
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
 #include "panels/filter/filter_panel.h"
+#include "panels/history/history_panel.h"
 #include "panels/library/library_panel.h"
+#include "panels/playlists/playlists_panel.h"
 #include "panels/search/search_panel.h"
 
 namespace zyv::panels {
@@ -82,6 +84,38 @@ dock::PanelFactory search_panel_factory() {
         return std::make_shared<search::SearchPanel>(
             kind_named("search"), context_of(area),
             saved_config(info, "zyv_panels::search::SearchConfig", search::SearchConfig{}));
+    };
+}
+
+std::shared_ptr<panel_api::PanelView> new_playlists_panel(const panel_api::PanelContext& context,
+                                                          QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<playlists::PlaylistsPanel>(kind_named("playlists"), context,
+                                                       playlists::playlists_config_default());
+}
+
+dock::PanelFactory playlists_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        return std::make_shared<playlists::PlaylistsPanel>(
+            kind_named("playlists"), context_of(area),
+            saved_config(info, "zyv_panels::playlists::PlaylistsConfig",
+                         playlists::playlists_config_default()));
+    };
+}
+
+std::shared_ptr<panel_api::PanelView> new_history_panel(const panel_api::PanelContext& context,
+                                                        QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<history::HistoryPanel>(kind_named("history"), context,
+                                                   history::history_config_default());
+}
+
+dock::PanelFactory history_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+        return std::make_shared<history::HistoryPanel>(
+            kind_named("history"), context_of(area),
+            saved_config(info, "zyv_panels::history::HistoryConfig",
+                         history::history_config_default()));
     };
 }
 

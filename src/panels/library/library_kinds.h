@@ -30,4 +30,14 @@ dock::PanelFactory library_panel_factory();
 dock::PanelFactory filter_panel_factory();
 dock::PanelFactory search_panel_factory();
 
+/// The playlists and history panels, built the same way.
+std::shared_ptr<panel_api::PanelView> new_playlists_panel(const panel_api::PanelContext& context,
+                                                          QPointer<QObject> workspace,
+                                                          panel_api::WindowId window);
+dock::PanelFactory playlists_panel_factory();
+std::shared_ptr<panel_api::PanelView> new_history_panel(const panel_api::PanelContext& context,
+                                                        QPointer<QObject> workspace,
+                                                        panel_api::WindowId window);
+dock::PanelFactory history_panel_factory();
+
 }  // namespace zyv::panels

@@ -351,6 +351,74 @@ TEST_F(Listens, RecentListensShowCopiesOfGoneTracks) {
     EXPECT_EQ(recent_listens(conn(), 6, 100, 1)->size(), 1u);
 }
 
+// Pages of recent listens, read until a page says no more may exist; each
+// entry as "played_at:title".
+std::vector<std::string> all_pages(sqlite::Connection& conn, std::size_t limit,
+                                   const ListenSearch& search, std::size_t* pages = nullptr) {
+    std::vector<std::string> out;
+    ListenCursor cursor;
+    for (std::size_t n = 1;; ++n) {
+        auto page = recent_listens(conn, cursor, limit, search);
+        EXPECT_TRUE(page) << page.error().message;
+        if (!page) break;
+        EXPECT_LE(page->entries.size(), limit);
+        for (const auto& e : page->entries)
+            out.push_back(std::to_string(e.last_played_at) + ":" + e.title);
+        cursor = page->cursor;
+        if (pages) *pages = n;
+        if (!page->more) break;
+    }
+    return out;
+}
+
+TEST_F(Listens, RecentListensPageByCursorWithTheSearchAppliedWhileReading) {
+    const auto keep = add({.path = "/m/k.flac", .title = "Keep", .artist = "Kept Band"});
+    const auto other = add({.path = "/m/o.flac", .title = "Other", .artist = "Someone"});
+    // Three plays in one second: the cursor's listen id must split them
+    // without losing or repeating one.
+    for (std::int64_t at : {10, 20, 20, 20, 30, 40, 50}) listen(at % 20 ? keep : other, at);
+    listen(keep, 20);
+    listen(4242, 25, "'Gone Song', 'Kept Band', '', ''", "/gone.flac", "local");
+    ListenSearch none;
+    ListenSearch band;
+    band.terms = tokenize_query("kept");
+    ListenSearch only_other;
+    only_other.filter.ids = std::unordered_set<TrackId>{static_cast<TrackId>(other)};
+    struct Case {
+        const char* name;
+        const ListenSearch& search;
+        std::size_t limit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"everything, two a page",
+         none,
+         2,
+         {"50:Keep", "40:Other", "30:Keep", "25:Gone Song", "20:Keep", "20:Other", "20:Other",
+          "20:Other", "10:Keep"}},
+        {"a search over a gone track too", band, 2, {"50:Keep", "30:Keep", "25:Gone Song",
+                                                     "20:Keep", "10:Keep"}},
+        {"admitted ids", only_other, 3, {"40:Other", "20:Other", "20:Other", "20:Other"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(all_pages(conn(), c.limit, c.search), c.expected) << c.name;
+
+    // A full last page still says more may exist; the next one is empty.
+    std::size_t pages = 0;
+    EXPECT_EQ(all_pages(conn(), 4, only_other, &pages).size(), 4u);
+    EXPECT_EQ(pages, 2u);
+    auto empty = recent_listens(conn(), ListenCursor{10, 0}, 5, none);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->entries.empty());
+    EXPECT_FALSE(empty->more);
+    EXPECT_EQ(empty->cursor, (ListenCursor{10, 0}));
+}
+
+TEST_F(Listens, ARecentPageThatCannotBeReadFails) {
+    const auto id = add({.path = "/m/a.flac", .year = 70'000});
+    listen(id, 1);
+    auto page = recent_listens(conn(), ListenCursor{}, 10, ListenSearch{});
+    EXPECT_FALSE(page);
+}
+
 TEST_F(Listens, TopTracksGroupStationPlaysBySong) {
     const auto station = add(
         {.source = "radio", .path = "http://s", .title = "Station", .extra = "remote_live = 1"});

@@ -143,9 +143,15 @@ TEST(Search, EntriesMatchOnTheirOwnFields) {
         {"floyd wall", true}, {"folder:rock", true}, {"-album", true}, {"-artist", false},
         {"year:79", true},    {"rating:1", false},   {"comment:x", false},
         {"-comment:x", false}, {"plays:>0", false},  {"codec:flac", true},
+        {"ROCK pink", true}, {"floyd disco", false}, {"wal artist:pink", true},
     };
-    for (const auto& c : cases)
+    // Folded once ahead, the entry answers every query exactly as folded per test.
+    const FoldedEntry folded = fold_entry(entry);
+    for (const auto& c : cases) {
         EXPECT_EQ(entry_matches_query(tokenize_query(c.query), entry), c.expected) << c.query;
+        EXPECT_EQ(entry_matches_query(tokenize_query(c.query), entry, folded), c.expected)
+            << c.query;
+    }
 }
 
 TEST(Search, MatchLocalTracksTakesLowestRow) {

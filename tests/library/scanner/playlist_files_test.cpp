@@ -88,6 +88,79 @@ TEST(PlaylistFiles, WritesEachFormat) {
               (Strings{"/music/x y.flac#3", "rel.flac#4"}));
 }
 
+TEST(PlaylistFiles, LocalFileUrlsBecomePathsInEveryFormat) {
+    // Other programs write file URLs into M3U and PLS too; a URL kept as
+    // written would be taken for a relative path and match nothing.
+    const Strings expected = {"/m/A B.flac", "/m/é & #1.ogg", "/m/x.flac#2",
+                              "file://host/m/y.flac", "http://s.example/a.mp3"};
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"m3u",
+         "#EXTM3U\nfile:///m/A%20B.flac\nFILE://localhost/m/%C3%A9%20&%20%231.ogg\n"
+         "file:///m/x.flac#2\nfile://host/m/y.flac\nhttp://s.example/a.mp3\n"},
+        {"pls",
+         "[playlist]\nFile5=http://s.example/a.mp3\nFile1=file:///m/A%20B.flac\n"
+         "File2=file://localhost/m/%C3%A9%20&%20%231.ogg\nFile3=file:///m/x.flac#2\n"
+         "File4=file://host/m/y.flac\n"},
+        {"xspf",
+         "<playlist xmlns=\"http://xspf.org/ns/0/\"><trackList>"
+         "<track><location>file:///m/A%20B.flac</location></track>"
+         "<track><location>file://localhost/m/%C3%A9%20&amp;%20%231.ogg</location></track>"
+         "<track><location>file:///m/x.flac#2</location></track>"
+         "<track><location>file://host/m/y.flac</location></track>"
+         "<track><location>http://s.example/a.mp3</location></track>"
+         "</trackList></playlist>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_playlist(c.text), expected) << c.name;
+}
+
+TEST(PlaylistFiles, LineBreaksStayInsideTheirEntry) {
+    const std::vector<PlaylistFileEntry> entries = {
+        {"/m/two\nlines.flac", "Title\r\nmore", "Art\nist", 5},
+        {"rel\nbroken.flac", "gone", "", 1},
+        {"/m/plain.flac", "Plain", "", 7},
+    };
+    EXPECT_EQ(write_playlist(PlaylistFormat::M3u, entries),
+              "#EXTM3U\n#EXTINF:5,Art ist - Title  more\nfile:///m/two%0Alines.flac\n"
+              "#EXTINF:7,Plain\n/m/plain.flac\n");
+    EXPECT_EQ(write_playlist(PlaylistFormat::Pls, entries),
+              "[playlist]\nFile1=file:///m/two%0Alines.flac\nTitle1=Art ist - Title  more\n"
+              "Length1=5\nFile2=/m/plain.flac\nTitle2=Plain\nLength2=7\nNumberOfEntries=2\n"
+              "Version=2\n");
+    for (auto format : {PlaylistFormat::M3u, PlaylistFormat::Pls, PlaylistFormat::Xspf}) {
+        const Strings back = read_playlist(write_playlist(format, entries));
+        EXPECT_EQ(back.front(), "/m/two\nlines.flac");
+        EXPECT_EQ(back.back(), "/m/plain.flac");
+    }
+}
+
+TEST(PlaylistFiles, HandMadeFilesOfEachFormat) {
+    const fs::path dir = fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/playlists";
+    const auto read_file = [&](const char* name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* file;
+        Strings locations;
+    } cases[] = {
+        {"windows.m3u",
+         {"album/01 First.flac", "..\\other\\02.mp3", "/srv/music/Café & Bar/03 #1.ogg",
+          "sub/04.opus"}},
+        {"shuffled.pls", {"first.mp3", "/srv/music/second%20kept.ogg", "/srv/music/third.flac"}},
+        {"doctype.xspf", {}},
+        {"station.xspf",
+         {"http://radio.example.org:8000/stream?x=1&y=2", "/srv/music/Très.flac"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = read_file(c.file);
+        ASSERT_FALSE(text.empty()) << c.file;
+        EXPECT_EQ(read_playlist(text), c.locations) << c.file;
+    }
+}
+
 TEST(PlaylistFiles, SubTrackSuffix) {
     EXPECT_EQ(split_sub_track_suffix("a.flac#+2"),
               (std::pair<std::string_view, std::uint16_t>{"a.flac", 2}));

@@ -57,4 +57,25 @@ bool entry_matches_query(const std::vector<QueryTerm>& terms, const EntryFields&
     return true;
 }
 
+FoldedEntry fold_entry(const EntryFields& e) {
+    return {fold_text(e.title), fold_text(e.artist), fold_text(e.album_artist), fold_text(e.album),
+            fold_text(e.genre)};
+}
+
+bool entry_matches_query(const std::vector<QueryTerm>& terms, const EntryFields& e,
+                         const FoldedEntry& f) {
+    for (const auto& t : terms) {
+        if (t.field) {
+            // One fielded term alone answers exactly as it does among the others.
+            if (!entry_matches_query(std::vector<QueryTerm>{t}, e)) return false;
+            continue;
+        }
+        const bool hit = contains(f.title, t.text) || contains(f.artist, t.text) ||
+                         contains(f.album_artist, t.text) || contains(f.album, t.text) ||
+                         contains(f.genre, t.text);
+        if (hit == (t.mode == TermMode::Exclude)) return false;
+    }
+    return true;
+}
+
 }  // namespace zyv::library

@@ -1,0 +1,108 @@
+#include "panels/playlists/playlists_config.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zyv::panels::playlists {
+
+using core::field;
+using core::Omit;
+
+const core::Fields<PlaylistsConfig>& PlaylistsConfig::fields() {
+    using R = PlaylistsConfig;
+    static const core::Fields<R> f = {
+        field("expanded", &R::expanded),
+        field("reversed", &R::reversed),
+        field("headers", &R::headers),
+        field("columns", &R::columns),
+        field("search", &R::search),
+        field("query_source", &R::query_source),
+        field("query", &R::query),
+        field("row_height", &R::row_height, {.omit = Omit::WhenEmpty}),
+        field("head_height", &R::head_height, {.omit = Omit::WhenEmpty}),
+        field("row_spacing", &R::row_spacing),
+        field("head_text", &R::head_text),
+        field("art_rounding", &R::art_rounding),
+        field("art_side", &R::art_side),
+        field("art_margin", &R::art_margin),
+        field("header_gap_above", &R::header_gap_above),
+        field("header_gap_below", &R::header_gap_below),
+        field("header_art", &R::header_art),
+        field("header_flush", &R::header_flush),
+        field("header_compact", &R::header_compact),
+        field("header_name_line", &R::header_name_line),
+        field("header_meta_line", &R::header_meta_line),
+        field("compact_plays", &R::compact_plays),
+        field("stripes", &R::stripes),
+        field("row_borders", &R::row_borders),
+        field("follow_playing", &R::follow_playing),
+        field("resume_playing", &R::resume_playing),
+        field("smooth_follow", &R::smooth_follow),
+        field("scroll_row", &R::scroll_row),
+    };
+    return f;
+}
+
+PlaylistsConfig playlists_config_default() {
+    return {};
+}
+
+base::Result<PlaylistsConfig> playlists_config_from_json(const core::Json& value) {
+    return core::config_from_json<PlaylistsConfig>(value);
+}
+
+namespace {
+
+float finite_or(float value, float fallback, float lo, float hi) {
+    return std::clamp(std::isfinite(value) ? value : fallback, lo, hi);
+}
+
+}  // namespace
+
+PlaylistsLooks playlists_looks(const PlaylistsConfig& c) {
+    PlaylistsLooks r;
+    r.row_height = c.row_height && std::isfinite(*c.row_height)
+                       ? std::clamp(*c.row_height, 18.f, 138.f)
+                       : 24.f;
+    r.head_height = c.head_height && std::isfinite(*c.head_height)
+                        ? std::clamp(*c.head_height, 18.f, 234.f)
+                        : std::clamp(r.row_height, 18.f, 234.f);
+    r.row_spacing = finite_or(c.row_spacing, 0, 0, 128);
+    r.head_text = finite_or(c.head_text, 16, 8, 104);
+    // Used as stored, but a value JSON cannot hold must not reach the saved layout.
+    r.art_rounding = std::isfinite(c.art_rounding) ? c.art_rounding : 0.f;
+    r.art_margin = finite_or(c.art_margin, 0, 0, 64);
+    r.header_gap_above = finite_or(c.header_gap_above, 0, 0, 96);
+    r.header_gap_below = finite_or(c.header_gap_below, 0, 0, 96);
+    return r;
+}
+
+std::vector<HeadPiece> taken_pieces(const std::vector<HeadPiece>& stored,
+                                    const std::vector<HeadPiece>& fallback) {
+    if (stored.empty()) return fallback;
+    std::vector<HeadPiece> out;
+    for (HeadPiece p : stored) {
+        const bool repeats = p == HeadPiece::spacer || p == HeadPiece::divider;
+        if (!repeats && std::find(out.begin(), out.end(), p) != out.end()) continue;
+        out.push_back(p);
+    }
+    return out;
+}
+
+const std::vector<HeadPiece>& default_compact_pieces() {
+    using P = HeadPiece;
+    static const std::vector<P> v = {P::artist, P::album, P::spacer, P::year};
+    return v;
+}
+const std::vector<HeadPiece>& default_name_pieces() {
+    using P = HeadPiece;
+    static const std::vector<P> v = {P::artist, P::spacer, P::year};
+    return v;
+}
+const std::vector<HeadPiece>& default_meta_pieces() {
+    using P = HeadPiece;
+    static const std::vector<P> v = {P::album, P::spacer, P::genre, P::quality, P::tracks, P::time};
+    return v;
+}
+
+}  // namespace zyv::panels::playlists

@@ -1,0 +1,85 @@
+#pragma once
+// The saved configuration of the playlists panel (kind "playlists"): which
+// playlists are open or reversed, the track columns, the search, and the
+// row, heading and follow looks, stored flat beside the chrome keys. Values
+// are kept as saved; `playlists_looks` applies the clamps the panel draws with.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "core/json/codec.h"
+#include "core/panel/chrome.h"
+#include "core/panel/panel_enums.h"
+
+namespace zyv::panels::playlists {
+
+using core::ArtSide;
+using core::Headers;
+using core::HeadPiece;
+using core::QuerySource;
+
+struct PlaylistsConfig {
+    core::PanelChrome chrome;
+    std::vector<std::int64_t> expanded;
+    std::vector<std::int64_t> reversed;
+    Headers headers = Headers::off;
+    std::vector<std::string> columns{"number", "name", "artist", "rating", "favourite"};
+    bool search = false;
+    QuerySource query_source = QuerySource::global;
+    std::string query;
+    std::optional<float> row_height;
+    std::optional<float> head_height;
+    float row_spacing = 0;
+    float head_text = 16;
+    float art_rounding = 0;
+    ArtSide art_side = ArtSide::left;
+    float art_margin = 0;
+    float header_gap_above = 0;
+    float header_gap_below = 0;
+    bool header_art = true;
+    bool header_flush = false;
+    std::vector<HeadPiece> header_compact;
+    std::vector<HeadPiece> header_name_line;
+    std::vector<HeadPiece> header_meta_line;
+    bool compact_plays = false;
+    bool stripes = true;
+    bool row_borders = true;
+    bool follow_playing = false;
+    bool resume_playing = false;
+    bool smooth_follow = false;
+    std::uint64_t scroll_row = 0;
+    ZYV_RECORD(PlaylistsConfig)
+};
+
+PlaylistsConfig playlists_config_default();
+base::Result<PlaylistsConfig> playlists_config_from_json(const core::Json& value);
+
+/// The sizes the panel draws with: a size that is not finite takes its
+/// default, then each is clamped (the heading height defaults to the row's).
+struct PlaylistsLooks {
+    float row_height = 24;
+    float head_height = 24;
+    float row_spacing = 0;
+    float head_text = 16;
+    float art_rounding = 0;
+    float art_margin = 0;
+    float header_gap_above = 0;
+    float header_gap_below = 0;
+    bool operator==(const PlaylistsLooks&) const = default;
+};
+PlaylistsLooks playlists_looks(const PlaylistsConfig& config);
+
+/// A stored piece list as the panel takes it: order kept, spacers and
+/// dividers repeat, every other piece counts at its first place only; an
+/// empty list gives `fallback`.
+std::vector<HeadPiece> taken_pieces(const std::vector<HeadPiece>& stored,
+                                    const std::vector<HeadPiece>& fallback);
+/// The built-in rows an empty list stands for.
+const std::vector<HeadPiece>& default_compact_pieces();
+const std::vector<HeadPiece>& default_name_pieces();
+const std::vector<HeadPiece>& default_meta_pieces();
+
+}  // namespace zyv::panels::playlists

@@ -1,0 +1,1007 @@
+#include "panels/playlists/playlists_panel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "base/log.h"
+#include "core/store/live_settings.h"
+#include "design/state/design_state.h"
+#include "i18n/messages.h"
+#include "panel_api/menu/track_entries.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_api/toast/toast.h"
+#include "services/player/playlist_rows.h"
+
+namespace zyv::panels::playlists {
+
+namespace lib = zyv::library;
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::panels::playlists";
+// An existing message that fits a file that could not be read or written;
+// its argument carries the file and the reason.
+constexpr const char* kFileFailedMessage = "autoeq-read-failed";
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::unordered_set<std::int64_t> id_set(const std::vector<std::int64_t>& ids) {
+    return {ids.begin(), ids.end()};
+}
+
+}  // namespace
+
+// ------------------------------------------------------------- model
+
+PlaylistLinesModel::PlaylistLinesModel(PlaylistsPanel& panel)
+    : QAbstractListModel(&panel), panel_(panel) {}
+
+int PlaylistLinesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(panel_.lines().size());
+}
+
+QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto row = std::size_t(index.row());
+    const PlaylistLine& line = panel_.lines()[row];
+    const LoadedPlaylist& pl = panel_.playlists()[line.playlist];
+    const lib::PlaylistEntry* e = panel_.entry_at(row);
+    switch (role) {
+        case KindRole:
+            switch (line.kind) {
+                case LineKind::heading: return QStringLiteral("heading");
+                case LineKind::run_heading: return QStringLiteral("run");
+                case LineKind::run_detail: return QStringLiteral("detail");
+                case LineKind::track: return QStringLiteral("track");
+            }
+            return {};
+        case TextRole:
+            if (e) return qs(e->title);
+            if (line.kind == LineKind::heading) return qs(pl.summary.name);
+            return qs(panel_.runs()[line.run].album);
+        case DetailRole:
+            if (e) return qs(e->artist);
+            if (line.kind == LineKind::heading) return QString::number(pl.count);
+            return qs(panel_.runs()[line.run].artist);
+        case OpenRole: return line.open;
+        case SmartRole: return pl.summary.smart;
+        case ReversedRole: return line.reversed;
+        case SelectedRole: return e && panel_.selected().contains(e->entry_id);
+        case PlayingRole: return e && panel_.playing_track() == e->track_id;
+        case PlaylistIdRole: return qlonglong(pl.summary.id);
+        case PositionRole: return e ? int(panel_.position_at(row)) : 0;
+        case CellsRole: {
+            QVariantList out;
+            for (const auto& c : panel_.cells_at(row)) {
+                QVariantMap m;
+                m["id"] = qs(c.id);
+                m["kind"] = int(c.kind);
+                m["text"] = qs(c.text);
+                m["width"] = c.width;
+                m["scaled"] = c.scaled;
+                m["color"] = qs(c.color);
+                m["rating"] = e ? int(e->rating) : 0;
+                m["on"] = e && panel_.favourites().contains(e->track_id);
+                out.push_back(m);
+            }
+            return out;
+        }
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> PlaylistLinesModel::roleNames() const {
+    return {{KindRole, "kind"},         {TextRole, "text"},       {DetailRole, "detail"},
+            {OpenRole, "open"},         {SmartRole, "smart"},     {ReversedRole, "reversed"},
+            {SelectedRole, "selected"}, {PlayingRole, "playing"}, {PlaylistIdRole, "playlistId"},
+            {PositionRole, "position"}, {CellsRole, "cells"}};
+}
+
+void PlaylistLinesModel::rebuilt() {
+    beginResetModel();
+    endResetModel();
+}
+
+void PlaylistLinesModel::restyled() {
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1),
+                           {SelectedRole, PlayingRole, DetailRole, CellsRole});
+}
+
+// ------------------------------------------------------------- panel
+
+PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                               PlaylistsConfig config, PlaylistsPanelDeps deps)
+    : KindPanel(kind, std::move(config), context.tab_hosts),
+      context_(std::move(context)),
+      deps_(std::move(deps)) {
+    if (!deps_.run_background)
+        deps_.run_background = [](std::function<void()> job) {
+            QThreadPool::globalInstance()->start(std::move(job));
+        };
+    origin_ = panel_id();
+    model_ = new PlaylistLinesModel(*this);
+    const PlaylistsConfig& c = this->config();
+    expanded_set_ = id_set(c.expanded);
+    looks_ = playlists_looks(c);
+    stripes_ = c.stripes;
+    if (c.scroll_row != 0) restore_row_ = std::size_t(c.scroll_row);
+    if (context_.library)
+        connect(context_.library, &services::Library::library_event, this,
+                [this](services::LibraryEvent e) { library_event(e); });
+    if (context_.player)
+        connect(context_.player, &services::Player::changed, this,
+                [this] { now_playing_refresh(); });
+    if (context_.query)
+        connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
+            if (this->config().query_source == QuerySource::global) reload();
+        });
+    if (context_.selection) {
+        selection_snapshot_ = context_.selection->ids();
+        connect(context_.selection, &services::Selection::changed, this, [this] {
+            if (this->config().query_source != QuerySource::selection) return;
+            if (context_.selection->origin() == origin_) return;  // our own publication
+            selection_snapshot_ = context_.selection->ids();
+            reload();
+        });
+    }
+    reload();
+    now_playing_refresh();
+}
+
+QUrl PlaylistsPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/PlaylistsPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> PlaylistsPanel::duplicate() const {
+    auto snapshot = playlists_config_from_json(dump());
+    return std::make_shared<PlaylistsPanel>(kind(), context_, snapshot ? *snapshot : config(),
+                                            deps_);
+}
+
+core::Json PlaylistsPanel::dump() const {
+    PlaylistsConfig out = config();
+    out.row_height = looks_.row_height;
+    out.head_height = looks_.head_height;
+    out.row_spacing = looks_.row_spacing;
+    out.head_text = looks_.head_text;
+    out.art_rounding = looks_.art_rounding;
+    out.art_margin = looks_.art_margin;
+    out.header_gap_above = looks_.header_gap_above;
+    out.header_gap_below = looks_.header_gap_below;
+    out.stripes = stripes_;
+    out.header_compact = taken_pieces(out.header_compact, {});
+    out.header_name_line = taken_pieces(out.header_name_line, {});
+    out.header_meta_line = taken_pieces(out.header_meta_line, {});
+    // The first visible line by the track pitch alone, whatever headings lie above.
+    double theme_scale = 1;
+    if (const auto& fs = config().chrome.theme.font_scale; fs && std::isfinite(*fs))
+        theme_scale = std::clamp(double(*fs), 0.75, 1.5);
+    const double pitch = (double(looks_.row_height) + looks_.row_spacing) * theme_scale *
+                         double(design::text_scale());
+    out.scroll_row = 0;
+    if (scroll_y_ > 0 && pitch > 0) {
+        const double rows = std::floor(scroll_y_ / pitch);
+        constexpr double kMax = double(std::numeric_limits<std::uint64_t>::max());
+        out.scroll_row =
+            rows >= kMax ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t(rows);
+    }
+    auto json = core::config_to_json(out);
+    if (json) return *json;
+    base::log_warn(kTarget, "the playlists panel did not write its configuration: {}",
+                   json.error().message);
+    return core::Json::object();
+}
+
+// ---- loading
+
+const LoadedPlaylist& PlaylistsPanel::entries_of(const lib::PlaylistSummary& s) {
+    if (auto it = entry_cache_.find(s.id); it != entry_cache_.end()) return it->second;
+    auto& cat = *context_.library;
+    std::vector<lib::PlaylistEntry> entries;
+    if (!s.smart) {
+        entries = cat.catalog_playlist_entries(s.id);
+    } else if (auto def = cat.catalog_playlist_definition(s.id)) {
+        services::CatalogRows rows{cat.projection().get(), &cat.row_of(), cat.store(), cat.order()};
+        for (auto& r : services::catalog_view_rows(rows, *def)) {
+            lib::PlaylistEntry e;
+            e.entry_id = smart_entry_key(s.id, r.id);
+            e.track_id = r.id;
+            e.title = r.row.title;
+            e.artist = r.row.artist;
+            e.album = r.row.album;
+            e.album_artist = r.row.album_artist;
+            e.year = r.row.year;
+            e.genre = r.row.genre;
+            e.duration_ms = r.row.duration_ms;
+            e.codec = r.row.codec;
+            e.bitrate = r.row.bitrate;
+            e.sample_rate = r.row.sample_rate;
+            e.bit_depth = r.row.bit_depth;
+            e.rating = r.row.rating;
+            e.path = std::move(r.path);
+            e.source = r.row.source;
+            entries.push_back(std::move(e));
+        }
+    }
+    ++entry_loads_;
+    LoadedPlaylist& cached = entry_cache_[s.id];
+    cached.folded = fold_entries(entries);
+    cached.entries = std::make_shared<const std::vector<lib::PlaylistEntry>>(std::move(entries));
+    return cached;
+}
+
+void PlaylistsPanel::reload() {
+    ++reloads_;
+    const PlaylistsConfig& c = config();
+    SearchInputs search;
+    std::string text;
+    if (c.query_source == QuerySource::global && context_.query)
+        text = context_.query->text();
+    else if (c.query_source != QuerySource::global && c.search)
+        text = c.query;
+    search.terms = lib::tokenize_query(text);
+    if (c.query_source == QuerySource::global && context_.query && context_.query->filter())
+        search.filter = *context_.query->filter();
+    else if (c.query_source == QuerySource::selection)
+        search.filter.ids =
+            std::unordered_set<TrackId>(selection_snapshot_.begin(), selection_snapshot_.end());
+    search.fold_case = core::fold_case();
+    const bool narrowed = search.narrowed();
+
+    std::vector<LoadedPlaylist> loaded;
+    if (context_.library) {
+        favourites_ = context_.library->catalog_playlist_members();
+        for (auto& s : context_.library->catalog_playlists()) {
+            LoadedPlaylist pl;
+            const bool open = narrowed || expanded_set_.contains(s.id);
+            if (open) {
+                const LoadedPlaylist& cached = entries_of(s);
+                pl.entries = cached.entries;
+                pl.folded = cached.folded;
+            }
+            if (!s.smart) {
+                pl.count = s.count;
+            } else if (pl.entries) {
+                pl.count = std::int64_t(pl.entries->size());
+            } else if (auto def = context_.library->catalog_playlist_definition(s.id)) {
+                pl.count = std::int64_t(context_.library->catalog_view_track_ids(*def).size());
+            }
+            pl.summary = std::move(s);
+            loaded.push_back(std::move(pl));
+        }
+    }
+    loaded_ = std::move(loaded);
+    drawn_columns_ = panel_api::drawn_column_ids(panel_api::playlists_track_columns(), c.columns);
+    built_ = build_lines(loaded_, search, expanded_set_, id_set(c.reversed), c.headers);
+
+    std::vector<TrackId> ids;
+    for (const auto& l : built_.lines)
+        if (l.kind == LineKind::track)
+            ids.push_back((*loaded_[l.playlist].entries)[l.entry].track_id);
+    plays_.clear();
+    if (context_.library && !ids.empty()) {
+        for (auto& [id, n] : context_.library->catalog_play_counts_of(ids)) plays_[id] = n;
+    }
+
+    std::set<std::int64_t> kept;
+    for (std::size_t r = 0; r < built_.lines.size(); ++r)
+        if (auto* e = entry_at(r); e && selected_.contains(e->entry_id)) kept.insert(e->entry_id);
+    selected_ = std::move(kept);
+    if (anchor_ && !selected_.contains(*anchor_)) {
+        bool listed = false;
+        for (std::size_t r = 0; r < built_.lines.size() && !listed; ++r)
+            if (auto* e = entry_at(r)) listed = e->entry_id == *anchor_;
+        if (!listed) anchor_.reset();
+    }
+    menu_row_.reset();
+    status_.reset();
+    model_->rebuilt();
+    if (restore_row_ && !built_.lines.empty()) {
+        // Applied by the first reload that lists something, once.
+        restore_pending_ = std::min(*restore_row_, built_.lines.size() - 1);
+        restore_row_.reset();
+    } else {
+        restore_pending_.reset();
+    }
+    if (c.follow_playing && playing_track_) followed_row_ = first_line_of(*playing_track_);
+    redraw();
+}
+
+void PlaylistsPanel::library_event(services::LibraryEvent event) {
+    using E = services::LibraryEvent;
+    switch (event) {
+        case E::Changed:
+        case E::PlaylistsChanged:
+            entry_cache_.clear();
+            reload();
+            break;
+        case E::PlayCountsReloaded: reload(); break;
+        case E::RatingChanged: ratings_refresh(); break;
+        default: break;  // one play counted, bookmarks
+    }
+}
+
+void PlaylistsPanel::ratings_refresh() {
+    if (!context_.library) return;
+    std::vector<TrackId> ids;
+    for (std::size_t r = 0; r < built_.lines.size(); ++r)
+        if (auto* e = entry_at(r)) ids.push_back(e->track_id);
+    if (ids.empty()) return;
+    const auto ratings = context_.library->catalog_ratings_of(ids);
+    // The cached entries are shared with nothing but this panel: rewrite them.
+    for (auto& pl : loaded_) {
+        if (!pl.entries) continue;
+        auto copy = std::make_shared<std::vector<lib::PlaylistEntry>>(*pl.entries);
+        for (auto& e : *copy)
+            if (auto it = ratings.find(e.track_id); it != ratings.end()) e.rating = it->second;
+        pl.entries = copy;
+        entry_cache_[pl.summary.id].entries = copy;  // ratings are not searched: folds stay
+    }
+    model_->restyled();
+    redraw();
+}
+
+void PlaylistsPanel::now_playing_refresh() {
+    if (!context_.player) return;
+    std::optional<services::ItemKey> now;
+    if (auto np = context_.player->now_playing()) now = np->item;
+    if (playing_known_ && now == playing_key_) return;
+    playing_known_ = true;
+    playing_key_ = now;
+    std::optional<TrackId> track;
+    if (now && context_.library)
+        track = context_.library->lookup_entry_facts(
+            lib::TrackLocation{lib::source_name(now->source), now->path, now->sub_track});
+    if (track == playing_track_) return;
+    playing_track_ = track;
+    if (config().follow_playing)
+        followed_row_ = playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+    model_->restyled();
+    redraw();
+}
+
+// ---- reading lines
+
+const lib::PlaylistEntry* PlaylistsPanel::entry_at(std::size_t row) const {
+    if (row >= built_.lines.size()) return nullptr;
+    const PlaylistLine& l = built_.lines[row];
+    if (l.kind != LineKind::track) return nullptr;
+    return &(*loaded_[l.playlist].entries)[l.entry];
+}
+
+std::int64_t PlaylistsPanel::playlist_id_at(std::size_t row) const {
+    if (row >= built_.lines.size()) return 0;
+    return loaded_[built_.lines[row].playlist].summary.id;
+}
+
+std::uint32_t PlaylistsPanel::plays_at(std::size_t row) const {
+    const auto* e = entry_at(row);
+    if (!e) return 0;
+    auto it = plays_.find(e->track_id);
+    return it == plays_.end() ? 0 : it->second;
+}
+
+std::uint32_t PlaylistsPanel::position_at(std::size_t row) const {
+    return entry_at(row) ? built_.lines[row].entry + 1 : 0;
+}
+
+std::vector<panel_api::CellLook> PlaylistsPanel::cells_at(std::size_t row) const {
+    const auto* e = entry_at(row);
+    if (!e) return {};
+    panel_api::TrackCells cells;
+    cells.title = e->title;
+    cells.artist = e->artist;
+    cells.album = e->album;
+    cells.genre = e->genre;
+    cells.track = e->track_id;
+    cells.number = position_at(row);
+    cells.duration_ms = e->duration_ms;
+    cells.plays = plays_at(row);
+    cells.year = std::int16_t(e->year);
+    cells.favourite = favourites_.contains(e->track_id);
+    cells.current = playing_track_ == e->track_id;
+    cells.rating = e->rating;
+    std::vector<panel_api::CellLook> out;
+    for (const auto& id : drawn_columns_)
+        if (auto c = panel_api::track_cell(id, cells, config().compact_plays, looks_.row_height))
+            out.push_back(std::move(*c));
+    return out;
+}
+
+std::int64_t PlaylistsPanel::key_at(std::size_t row) const {
+    const auto* e = entry_at(row);
+    return e ? e->entry_id : 0;
+}
+
+std::optional<std::size_t> PlaylistsPanel::first_line_of(TrackId track) const {
+    for (std::size_t r = 0; r < built_.lines.size(); ++r)
+        if (auto* e = entry_at(r); e && e->track_id == track) return r;
+    return std::nullopt;
+}
+
+const LoadedPlaylist* PlaylistsPanel::loaded(std::int64_t playlist) const {
+    for (const auto& pl : loaded_)
+        if (pl.summary.id == playlist) return &pl;
+    return nullptr;
+}
+
+// ---- selection
+
+void PlaylistsPanel::select_row(std::size_t row, Modifiers mods) {
+    const auto* e = entry_at(row);
+    if (!e) return;
+    const std::int64_t key = e->entry_id;
+    if (mods.shift) {
+        std::size_t start = row;
+        if (anchor_) {
+            for (std::size_t r = 0; r < built_.lines.size(); ++r)
+                if (key_at(r) == *anchor_ && entry_at(r)) {
+                    start = r;
+                    break;
+                }
+        }
+        std::set<std::int64_t> range;
+        for (std::size_t r = std::min(start, row); r <= std::max(start, row); ++r)
+            if (entry_at(r)) range.insert(key_at(r));
+        if (mods.ctrl)
+            selected_.insert(range.begin(), range.end());
+        else
+            selected_ = std::move(range);
+        if (!anchor_) anchor_ = key;
+    } else if (mods.ctrl) {
+        if (!selected_.erase(key)) selected_.insert(key);
+        anchor_ = key;
+    } else {
+        selected_ = {key};
+        anchor_ = key;
+    }
+    ++selection_generation_;
+    publish_selection();
+    model_->restyled();
+    redraw();
+}
+
+void PlaylistsPanel::publish_selection() {
+    if (!context_.selection) return;
+    std::vector<TrackId> ids;
+    for (std::size_t r = 0; r < built_.lines.size(); ++r)
+        if (auto* e = entry_at(r); e && selected_.contains(e->entry_id)) ids.push_back(e->track_id);
+    if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
+}
+
+void PlaylistsPanel::press_row(std::size_t row, int clicks, Modifiers mods) {
+    const auto* e = entry_at(row);
+    if (!e) return;
+    if (clicks >= 2) {
+        if (e->source == "unknown") {
+            // A line the library lost plays only through a plugin's search.
+            status_ = "history-no-plugins";
+            redraw();
+            return;
+        }
+        play_playlist(playlist_id_at(row), e->track_id);
+        return;
+    }
+    if (!mods.shift && !mods.ctrl && !selected_.empty() && selected_.contains(e->entry_id))
+        return;  // a drag may take the whole selection
+    select_row(row, mods);
+}
+
+void PlaylistsPanel::release_row(std::size_t row, int clicks, Modifiers mods) {
+    const auto* e = entry_at(row);
+    if (!e || clicks != 1 || mods.shift || mods.ctrl) return;
+    if (selected_.contains(e->entry_id) && selected_.size() > 1) select_row(row, {});
+}
+
+void PlaylistsPanel::right_press_row(std::size_t row) {
+    if (row >= built_.lines.size()) return;
+    menu_row_ = row;
+    if (auto* e = entry_at(row); e && !selected_.contains(e->entry_id)) select_row(row, {});
+    redraw();
+}
+
+void PlaylistsPanel::key_press(std::string_view key, bool ctrl) {
+    if (key == "a" && ctrl) {
+        std::set<std::int64_t> all;
+        std::optional<std::int64_t> first;
+        for (std::size_t r = 0; r < built_.lines.size(); ++r)
+            if (auto* e = entry_at(r)) {
+                all.insert(e->entry_id);
+                if (!first) first = e->entry_id;
+            }
+        if (!first) return;
+        selected_ = std::move(all);
+        anchor_ = first;
+        ++selection_generation_;
+        publish_selection();
+    } else if (key == "escape") {
+        if (selected_.empty()) return;
+        selected_.clear();
+        anchor_.reset();
+        ++selection_generation_;
+        if (context_.selection) context_.selection->selection_set({}, origin_);
+    } else if (key == "delete" || key == "backspace") {
+        std::vector<std::int64_t> keys;
+        for (std::size_t r = 0; r < built_.lines.size(); ++r)
+            if (auto* e = entry_at(r); e && selected_.contains(e->entry_id))
+                keys.push_back(e->entry_id);
+        if (!keys.empty()) remove_entries(keys);
+        return;
+    } else {
+        return;
+    }
+    model_->restyled();
+    redraw();
+}
+
+// ---- actions
+
+std::vector<TrackId> PlaylistsPanel::ordered_ids(std::int64_t playlist) const {
+    if (!context_.library) return {};
+    auto ids = context_.library->catalog_playlist_track_ids(playlist);
+    const auto& rev = config().reversed;
+    if (std::find(rev.begin(), rev.end(), playlist) != rev.end())
+        std::reverse(ids.begin(), ids.end());
+    return ids;
+}
+
+void PlaylistsPanel::play_playlist(std::int64_t playlist, std::optional<TrackId> start) {
+    if (!context_.library || !context_.player) return;
+    const auto ids = ordered_ids(playlist);
+    auto located = context_.library->catalog_track_locations(ids);
+    if (!located || located->empty()) return;
+    // Ids without a location drop out, so the start is counted among the
+    // ones before it that resolve.
+    std::size_t start_index = 0;
+    if (start) {
+        auto at = std::find(ids.begin(), ids.end(), *start);
+        if (at != ids.end()) {
+            const std::vector<TrackId> before(ids.begin(), at);
+            auto ahead = context_.library->catalog_track_locations(before);
+            start_index = ahead ? std::min(ahead->size(), located->size() - 1) : 0;
+        }
+    }
+    std::vector<services::ItemKey> items;
+    for (const auto& l : *located)
+        items.push_back({l.path, l.source ? *l.source : std::string("local"), l.sub});
+    context_.player->play_items(std::move(items), start_index);
+}
+
+void PlaylistsPanel::queue_playlist(std::int64_t playlist, bool next) {
+    const auto ids = ordered_ids(playlist);
+    if (!ids.empty()) panel_api::queue_tracks(context_, ids, next);
+}
+
+void PlaylistsPanel::delete_playlist(std::int64_t playlist) {
+    if (context_.library) context_.library->catalog_delete_playlist(playlist);
+}
+
+void PlaylistsPanel::remove_entries(const std::vector<std::int64_t>& keys) {
+    std::vector<std::int64_t> members;
+    bool smart = false;
+    for (auto k : keys) (k > 0 ? members.push_back(k) : void(smart = true));
+    if (smart) {
+        status_ = "playlists-refuse-edit-query";
+        redraw();
+    }
+    if (!members.empty() && context_.library)
+        context_.library->catalog_remove_playlist_entries(members);
+}
+
+void PlaylistsPanel::drop_entries(std::size_t row, const std::vector<std::int64_t>& keys) {
+    if (auto* e = entry_at(row);
+        e && std::find(keys.begin(), keys.end(), e->entry_id) != keys.end())
+        return;
+    auto target = drop_target(loaded_, built_.lines, row, keys);
+    if (!target) return;
+    const LoadedPlaylist* pl = loaded(target->playlist);
+    if (pl && pl->summary.smart) {
+        status_ = "playlists-refuse-smart-source";
+        redraw();
+        return;
+    }
+    if (std::any_of(keys.begin(), keys.end(), [](std::int64_t k) { return k < 0; })) {
+        status_ = "playlists-refuse-drag-out";
+        redraw();
+        return;
+    }
+    std::vector<std::int64_t> moving = keys;
+    const auto& rev = config().reversed;
+    if (std::find(rev.begin(), rev.end(), target->playlist) != rev.end())
+        std::reverse(moving.begin(), moving.end());
+    if (context_.library)
+        context_.library->catalog_move_playlist_entries(target->playlist, moving, target->anchor);
+}
+
+void PlaylistsPanel::drop_tracks(std::size_t row, std::vector<TrackId> ids) {
+    auto target = drop_target(loaded_, built_.lines, row, {});
+    if (!target) return;
+    const LoadedPlaylist* pl = loaded(target->playlist);
+    if (pl && pl->summary.smart) {
+        status_ = "playlists-refuse-smart-source";
+        redraw();
+        return;
+    }
+    if (ids.empty() || !context_.library) return;
+    const auto& rev = config().reversed;
+    if (std::find(rev.begin(), rev.end(), target->playlist) != rev.end())
+        std::reverse(ids.begin(), ids.end());
+    context_.library->catalog_insert_into_playlist(target->playlist, ids, target->anchor);
+}
+
+void PlaylistsPanel::toggle_reversed(std::int64_t playlist) {
+    edit_config([&](PlaylistsConfig& c) {
+        auto& r = c.reversed;
+        if (std::find(r.begin(), r.end(), playlist) != r.end())
+            std::erase(r, playlist);
+        else
+            r.push_back(playlist);
+    });
+    edited();
+    reload();
+}
+
+void PlaylistsPanel::toggle_expanded(std::int64_t playlist) {
+    if (!expanded_set_.erase(playlist)) expanded_set_.insert(playlist);
+    edit_config([&](PlaylistsConfig& c) {
+        // Kept in the order the playlists were opened, as far as the set allows.
+        std::vector<std::int64_t> out;
+        for (auto id : c.expanded)
+            if (expanded_set_.contains(id) && std::find(out.begin(), out.end(), id) == out.end())
+                out.push_back(id);
+        if (expanded_set_.contains(playlist) &&
+            std::find(out.begin(), out.end(), playlist) == out.end())
+            out.push_back(playlist);
+        c.expanded = std::move(out);
+    });
+    edited();
+    reload();
+}
+
+void PlaylistsPanel::toggleLine(int row) {
+    if (row < 0 || std::size_t(row) >= built_.lines.size()) return;
+    if (built_.lines[std::size_t(row)].kind == LineKind::heading)
+        toggle_expanded(playlist_id_at(std::size_t(row)));
+}
+
+void PlaylistsPanel::set_headers(Headers headers) {
+    if (config().headers == headers) return;
+    edit_config([&](PlaylistsConfig& c) { c.headers = headers; });
+    edited();
+    reload();
+}
+
+void PlaylistsPanel::set_search(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.search = on; });
+    edited();
+    reload();
+}
+
+void PlaylistsPanel::set_search_text(const std::string& text) {
+    if (config().query_source == QuerySource::global) {
+        if (context_.query) context_.query->set_text(text);  // reloads through its signal
+    } else {
+        edit_config([&](PlaylistsConfig& c) { c.query = text; });
+        reload();
+    }
+    edited();
+}
+
+void PlaylistsPanel::set_query_source(QuerySource source) {
+    if (config().query_source == source) return;
+    edit_config([&](PlaylistsConfig& c) { c.query_source = source; });
+    if (source == QuerySource::selection && context_.selection)
+        selection_snapshot_ = context_.selection->ids();
+    reload();
+    edited();
+}
+
+void PlaylistsPanel::set_size(Size size, float value) {
+    if (!std::isfinite(value)) return;  // a value the layout cannot save is ignored
+    switch (size) {
+        case Size::head_height: looks_.head_height = std::clamp(value, 18.f, 234.f); break;
+        case Size::head_text: looks_.head_text = std::clamp(value, 8.f, 104.f); break;
+        case Size::gap_above: looks_.header_gap_above = std::clamp(value, 0.f, 96.f); break;
+        case Size::gap_below: looks_.header_gap_below = std::clamp(value, 0.f, 96.f); break;
+        case Size::art_rounding: looks_.art_rounding = value; break;
+        case Size::art_margin: looks_.art_margin = std::clamp(value, 0.f, 64.f); break;
+    }
+    edited();
+    redraw();
+}
+
+void PlaylistsPanel::set_header_flush(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.header_flush = on; });
+    redraw();
+}
+
+void PlaylistsPanel::set_header_art(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.header_art = on; });
+    redraw();
+}
+
+void PlaylistsPanel::set_art_side(ArtSide side) {
+    edit_config([&](PlaylistsConfig& c) { c.art_side = side; });
+    redraw();
+}
+
+void PlaylistsPanel::set_pieces(Pieces which, std::vector<HeadPiece> pieces) {
+    edit_config([&](PlaylistsConfig& c) {
+        auto& target = which == Pieces::compact     ? c.header_compact
+                       : which == Pieces::name_line ? c.header_name_line
+                                                    : c.header_meta_line;
+        target = taken_pieces(pieces, {});
+    });
+    redraw();
+}
+
+void PlaylistsPanel::set_follow_playing(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.follow_playing = on; });
+    followed_row_ = on && playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+    edited();
+    redraw();
+}
+
+void PlaylistsPanel::edited() {
+    // The open settings window, when there is one, reads the panel again on
+    // its next draw; the owner stores the layout.
+    Q_EMIT changed();
+}
+
+void PlaylistsPanel::redraw() {
+    Q_EMIT drawn();
+}
+
+QString PlaylistsPanel::qml_status() const {
+    return status_ ? qs(i18n::tr(*status_)) : QString();
+}
+
+QString PlaylistsPanel::qml_search_text() const {
+    if (config().query_source == QuerySource::global && context_.query)
+        return qs(context_.query->text());
+    return qs(config().query);
+}
+
+// ---- files
+
+void PlaylistsPanel::report_failure(const std::string& what, const std::filesystem::path& path,
+                                    const std::string& reason) {
+    base::log_warn(kTarget, "{} {} failed: {}", what, path.string(), reason);
+    const std::string text =
+        i18n::tr(kFileFailedMessage, {{"reason", path.filename().string() + ": " + reason}});
+    last_error_ = text;
+    panel_api::Toast t;
+    t.kind = panel_api::ToastKind::Error;
+    t.message = text;
+    panel_api::show_toast_anywhere(std::move(t));
+}
+
+void PlaylistsPanel::export_playlist_to(std::int64_t playlist, const std::filesystem::path& path,
+                                        ExportFormat chosen) {
+    if (!context_.library) return;
+    auto& cat = *context_.library;
+    services::CatalogRows rows{cat.projection().get(), &cat.row_of(), cat.store(), cat.order()};
+    QPointer<services::Library> lib_ptr(&cat);
+    auto records =
+        services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
+            return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p) : std::vector<TrackId>{};
+        });
+    if (records.empty()) return;  // nothing exportable: no file
+    QPointer<PlaylistsPanel> self(this);
+    deps_.run_background([self, path, chosen, records = std::move(records)] {
+        auto written = write_export(path, chosen, records);
+        if (written) return;
+        const std::string reason = written.error().message;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, path, reason] {
+                if (self) self->report_failure("export to", path, reason);
+            },
+            Qt::AutoConnection);
+    });
+}
+
+void PlaylistsPanel::import_playlist_from(const std::filesystem::path& path) {
+    QPointer<PlaylistsPanel> self(this);
+    const std::string fallback = i18n::tr("playlists-imported-fallback");
+    deps_.run_background([self, path, fallback] {
+        auto plan = read_import(path, fallback);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, path, plan = std::move(plan)] {
+                if (!self) return;
+                if (!plan) {
+                    self->report_failure("import of", path, plan.error().message);
+                    return;
+                }
+                if (plan->entries.empty() || !self->context_.library) return;
+                self->context_.library->catalog_import_playlist(plan->name, plan->base,
+                                                                plan->entries);
+            },
+            Qt::AutoConnection);
+    });
+}
+
+// ---- menu
+
+std::optional<std::filesystem::path> export_folder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home);
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return std::filesystem::path(pw->pw_dir);
+    return std::nullopt;
+}
+
+void PlaylistsPanel::export_playlist(std::int64_t playlist, const std::string& name,
+                                     ExportFormat format) {
+    if (!context_.library) return;
+    auto& cat = *context_.library;
+    services::CatalogRows rows{cat.projection().get(), &cat.row_of(), cat.store(), cat.order()};
+    QPointer<services::Library> lib_ptr(&cat);
+    const bool any =
+        !services::catalog_playlist_export_rows(rows, playlist, [lib_ptr](std::int64_t p) {
+             return lib_ptr ? lib_ptr->catalog_playlist_track_ids(p) : std::vector<TrackId>{};
+         }).empty();
+    if (!any) return;
+    if (!deps_.pick_export) {
+        base::log_warn(kTarget, "the playlist save dialog was called before the app installed it");
+        return;
+    }
+    QPointer<PlaylistsPanel> self(this);
+    deps_.pick_export(export_folder(), suggested_export_name(name, format),
+                      [self, playlist, format](std::optional<std::filesystem::path> path) {
+                          if (self && path) self->export_playlist_to(playlist, *path, format);
+                      });
+}
+
+void PlaylistsPanel::exportLine(int row, int format) {
+    if (row < 0 || std::size_t(row) >= built_.lines.size() || format < 0 || format > 2) return;
+    const auto& pl = loaded_[built_.lines[std::size_t(row)].playlist];
+    export_playlist(pl.summary.id, pl.summary.name, ExportFormat(format));
+}
+
+int PlaylistsPanel::scroll_target() const {
+    if (restore_pending_) return int(*restore_pending_);
+    return followed_row_ ? int(*followed_row_) : -1;
+}
+
+void PlaylistsPanel::import_playlist() {
+    if (!deps_.pick_import) {
+        base::log_warn(kTarget, "the playlist file dialog was called before the app installed it");
+        return;
+    }
+    QPointer<PlaylistsPanel> self(this);
+    deps_.pick_import([self](std::optional<std::filesystem::path> path) {
+        if (self && path) self->import_playlist_from(*path);
+    });
+}
+
+void PlaylistsPanel::heading_entries(panel_api::Menu& menu, std::size_t row) {
+    QPointer<PlaylistsPanel> self(this);
+    const LoadedPlaylist& pl = loaded_[built_.lines[row].playlist];
+    const std::int64_t id = pl.summary.id;
+    menu.action("library-play", i18n::tr("library-play"), "icons/play.svg", [self, id] {
+        if (self) self->play_playlist(id, std::nullopt);
+    });
+    menu.action("panel-play-next", i18n::tr("panel-play-next"), "icons/skip-forward.svg",
+                [self, id] {
+                    if (self) self->queue_playlist(id, true);
+                });
+    menu.action("panel-add-to-queue", i18n::tr("panel-add-to-queue"), "icons/list-music.svg",
+                [self, id] {
+                    if (self) self->queue_playlist(id, false);
+                });
+    if (pl.summary.smart)
+        menu.action("playlists-edit-query", i18n::tr("playlists-edit-query"), "icons/funnel.svg",
+                    [self, id] {
+                        if (self) panel_api::open_smart_playlist_editor(self->context_, id);
+                    });
+    if (!pl.summary.favourite) {
+        const std::string name = pl.summary.name;
+        menu.action("playlists-rename", i18n::tr("playlists-rename"), "icons/pencil.svg",
+                    [self, id, name] {
+                        if (self) panel_api::open_playlist_rename_prompt(self->context_, id, name);
+                    });
+        menu.action("playlists-delete", i18n::tr("playlists-delete"), "icons/trash-2.svg",
+                    [self, id] {
+                        if (self) self->delete_playlist(id);
+                    });
+    }
+    menu.separator();
+}
+
+void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
+    QPointer<PlaylistsPanel> self(this);
+    const lib::PlaylistEntry& e = *entry_at(row);
+    std::vector<std::int64_t> keys;
+    std::vector<TrackId> tracks;
+    if (selected_.contains(e.entry_id)) {
+        for (std::size_t r = 0; r < built_.lines.size(); ++r)
+            if (auto* s = entry_at(r); s && selected_.contains(s->entry_id)) {
+                keys.push_back(s->entry_id);
+                tracks.push_back(s->track_id);
+            }
+    } else {
+        keys = {e.entry_id};
+        tracks = {e.track_id};
+    }
+    if (e.source != "unknown") {
+        const std::int64_t playlist = playlist_id_at(row);
+        const TrackId start = e.track_id;
+        menu.action("library-play", i18n::tr("library-play"), "icons/play.svg",
+                    [self, playlist, start] {
+                        if (self) self->play_playlist(playlist, start);
+                    });
+        for (bool next : {true, false})
+            menu.action(next ? "panel-play-next" : "panel-add-to-queue",
+                        i18n::tr(next ? "panel-play-next" : "panel-add-to-queue"),
+                        next ? "icons/skip-forward.svg" : "icons/list-music.svg",
+                        [self, tracks, next] {
+                            if (self) panel_api::queue_tracks(self->context_, tracks, next);
+                        });
+    } else {
+        // Playing a line the library lost takes a plugin source.
+        panel_api::MenuEntry none;
+        none.id = "history-no-plugins";
+        none.label = i18n::tr("history-no-plugins");
+        none.enabled = false;
+        menu.add(std::move(none));
+    }
+    menu.action("playlists-remove",
+                i18n::tr("playlists-remove", {{"count", std::int64_t(keys.size())}}),
+                "icons/close.svg", [self, keys] {
+                    if (self) self->remove_entries(keys);
+                });
+    menu.separator();
+}
+
+panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    QPointer<PlaylistsPanel> self(this);
+    if (menu_row_ && *menu_row_ < built_.lines.size()) {
+        const LineKind k = built_.lines[*menu_row_].kind;
+        if (k == LineKind::heading) heading_entries(menu, *menu_row_);
+        if (k == LineKind::track) track_entries(menu, *menu_row_);
+    }
+    menu.action("playlists-new", i18n::tr("playlists-new"), "icons/plus.svg", [self] {
+        if (self) panel_api::open_new_playlist_prompt(self->context_, {});
+    });
+    menu.action("playlists-new-smart", i18n::tr("playlists-new-smart"), "icons/funnel.svg", [self] {
+        if (self) panel_api::open_smart_playlist_editor(self->context_, std::nullopt);
+    });
+    menu.action("playlists-import", i18n::tr("playlists-import"), "icons/download.svg", [self] {
+        if (self) self->import_playlist();
+    });
+    menu.separator();
+    panel_api::Menu headings;
+    for (auto [id, value] :
+         {std::pair{"headers-off", Headers::off}, std::pair{"headers-compact", Headers::compact},
+          std::pair{"headers-expanded", Headers::expanded}}) {
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.action = [self, value] {
+            if (self) self->set_headers(value);
+        };
+        e.checked = [self, value] { return self && self->config().headers == value; };
+        headings.add(std::move(e));
+    }
+    panel_api::Menu display;
+    display.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
+    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+    return menu;
+}
+
+}  // namespace zyv::panels::playlists

@@ -1,0 +1,273 @@
+#pragma once
+// The playlists panel (kind "playlists"): every static and smart playlist
+// as a heading, open ones with their tracks. A search (own text, the shared
+// query or the library selection) opens and narrows every playlist. Each
+// playlist's entries are kept between reloads, so a search keystroke filters
+// what is loaded instead of reading every playlist again; a catalogue change
+// of the library (0) or of the playlists (4) drops them. UI thread.
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "dock/kinds/kind_panel.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/track_ui/track_columns.h"
+#include "panels/playlists/playlist_exchange.h"
+#include "panels/playlists/playlist_lines.h"
+#include "panels/playlists/playlists_config.h"
+
+namespace zyv::panels::playlists {
+
+class PlaylistsPanel;
+
+/// The lines as a list model for the view's ListView (one pitch per kind).
+class PlaylistLinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,  // "heading", "run", "detail", "track"
+        TextRole,                     // playlist name, run album or track title
+        DetailRole,                   // count, run artist or track artist
+        OpenRole,
+        SmartRole,
+        ReversedRole,
+        SelectedRole,
+        PlayingRole,
+        PlaylistIdRole,
+        PositionRole,
+        CellsRole,  // a track line's column cells in catalogue order
+    };
+    explicit PlaylistLinesModel(PlaylistsPanel& panel);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    /// The lines were rebuilt; a reset, since a reload replaces them whole.
+    void rebuilt();
+    /// Selection, playing line or ratings changed in place.
+    void restyled();
+
+private:
+    PlaylistsPanel& panel_;
+};
+
+struct PlaylistsPanelDeps {
+    /// Runs file reads and writes off the UI thread; tests run them inline.
+    std::function<void(std::function<void()>)> run_background;
+    /// The platform's open dialog for one playlist file; answers with the
+    /// path, or none when cancelled. Until the application installs it, an
+    /// import only logs that it has no dialog.
+    std::function<void(std::function<void(std::optional<std::filesystem::path>)>)> pick_import;
+    /// The platform's save dialog, given a suggested folder (none when no home
+    /// is known) and file name; the same answer and the same wait.
+    std::function<void(std::optional<std::filesystem::path> folder, std::string name,
+                       std::function<void(std::optional<std::filesystem::path>)>)>
+        pick_export;
+};
+
+/// The folder an export dialog opens in: $HOME, else the account's home.
+std::optional<std::filesystem::path> export_folder();
+
+class PlaylistsPanel : public dock::KindPanel<PlaylistsConfig> {
+    Q_OBJECT
+    Q_PROPERTY(QObject* lines READ lines_model CONSTANT)
+    Q_PROPERTY(QString status READ qml_status NOTIFY drawn)
+    Q_PROPERTY(bool empty READ qml_empty NOTIFY drawn)
+    Q_PROPERTY(bool searchShown READ search_shown NOTIFY drawn)
+    Q_PROPERTY(QString searchText READ qml_search_text NOTIFY drawn)
+    Q_PROPERTY(qreal rowHeight READ row_height NOTIFY drawn)
+    Q_PROPERTY(qreal headHeight READ head_height NOTIFY drawn)
+    Q_PROPERTY(bool stripes READ stripes NOTIFY drawn)
+public:
+    PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                   PlaylistsConfig config, PlaylistsPanelDeps deps = {});
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    /// The line entries of the last right-pressed line (a heading's play,
+    /// queue, edit, rename and delete; a track line's play, queue and
+    /// remove), then the panel's own entries.
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    core::Json dump() const override;
+
+    // ---- state read by the model, the view and tests
+    const std::vector<LoadedPlaylist>& playlists() const { return loaded_; }
+    const std::vector<PlaylistLine>& lines() const { return built_.lines; }
+    const std::vector<panel_api::GroupSummary>& runs() const { return built_.runs; }
+    const std::set<std::int64_t>& selected() const { return selected_; }
+    std::optional<std::int64_t> anchor() const { return anchor_; }
+    std::uint64_t selection_generation() const { return selection_generation_; }
+    const std::optional<std::string>& status() const { return status_; }
+    std::optional<TrackId> playing_track() const { return playing_track_; }
+    std::optional<std::size_t> followed_row() const { return followed_row_; }
+    const PlaylistsLooks& looks() const { return looks_; }
+    std::uint64_t reloads() const { return reloads_; }
+    /// Playlists whose entries were read from the catalogue, over the panel's life.
+    std::uint64_t entry_loads() const { return entry_loads_; }
+    const std::set<TrackId>& favourites() const { return favourites_; }
+
+    /// The entry of a track line; null for any other line or an index past the list.
+    const zyv::library::PlaylistEntry* entry_at(std::size_t row) const;
+    std::int64_t playlist_id_at(std::size_t row) const;
+    std::uint32_t plays_at(std::size_t row) const;
+    /// The 1-based place of a track line's entry in its playlist's own order.
+    std::uint32_t position_at(std::size_t row) const;
+    /// The cells a track line draws, one per shown column in catalogue order.
+    std::vector<panel_api::CellLook> cells_at(std::size_t row) const;
+
+    // ---- loading
+    void reload();
+    void ratings_refresh();
+    void now_playing_refresh();
+
+    // ---- selection and keys
+    struct Modifiers {
+        bool shift = false;
+        bool ctrl = false;
+    };
+    void select_row(std::size_t row, Modifiers mods);
+    void press_row(std::size_t row, int clicks, Modifiers mods);
+    void release_row(std::size_t row, int clicks, Modifiers mods);
+    void right_press_row(std::size_t row);
+    /// "a" (with ctrl), "escape", "delete", "backspace"; others do nothing.
+    void key_press(std::string_view key, bool ctrl);
+
+    // ---- actions
+    void play_playlist(std::int64_t playlist, std::optional<TrackId> start);
+    void queue_playlist(std::int64_t playlist, bool next);
+    void delete_playlist(std::int64_t playlist);
+    void remove_entries(const std::vector<std::int64_t>& keys);
+    void drop_entries(std::size_t row, const std::vector<std::int64_t>& keys);
+    void drop_tracks(std::size_t row, std::vector<TrackId> ids);
+    void toggle_reversed(std::int64_t playlist);
+    void toggle_expanded(std::int64_t playlist);
+    void set_headers(Headers headers);
+    void set_search(bool on);
+    void set_search_text(const std::string& text);
+    /// "selection" takes the library selection as it stands; every change of
+    /// source reloads.
+    void set_query_source(QuerySource source);
+    void set_follow_playing(bool on);
+    /// The settings handlers: one option each, then a redraw. Sizes go to the
+    /// effective values (the next configuration snapshot carries them).
+    enum class Size : std::uint8_t {
+        head_height,
+        head_text,
+        gap_above,
+        gap_below,
+        art_rounding,
+        art_margin
+    };
+    void set_size(Size size, float value);
+    void set_header_flush(bool on);
+    void set_header_art(bool on);
+    void set_art_side(ArtSide side);
+    enum class Pieces : std::uint8_t { compact, name_line, meta_line };
+    void set_pieces(Pieces which, std::vector<HeadPiece> pieces);
+    /// The list's vertical offset in pixels, as the view scrolls.
+    void set_scroll_y(double y) { scroll_y_ = y; }
+
+    // ---- files
+    /// Writes the playlist to `path` (format by its extension, else `chosen`).
+    /// Nothing to export writes nothing. A failure is logged and shown.
+    void export_playlist_to(std::int64_t playlist, const std::filesystem::path& path,
+                            ExportFormat chosen);
+    /// Reads `path` and makes a static playlist of the library tracks it
+    /// names. A file that cannot be read is logged and shown; one without
+    /// entries makes nothing.
+    void import_playlist_from(const std::filesystem::path& path);
+    /// Asks for the file to import (the "import-playlist" button and menu entry).
+    void import_playlist();
+    /// The export menu's format entries: asks where to save "<name>.<ext>",
+    /// then writes there. Without exportable tracks no dialog opens.
+    void export_playlist(std::int64_t playlist, const std::string& name, ExportFormat format);
+    /// The toast a failed import or export shows (tests read it).
+    const std::optional<std::string>& last_error() const { return last_error_; }
+
+    QObject* lines_model() { return model_; }
+    PlaylistLinesModel* model() const { return model_; }
+    QString qml_status() const;
+    bool qml_empty() const { return built_.lines.empty(); }
+    bool search_shown() const { return config().search; }
+    QString qml_search_text() const;
+    qreal row_height() const { return looks_.row_height; }
+    qreal head_height() const { return looks_.head_height; }
+    bool stripes() const { return stripes_; }
+
+    Q_INVOKABLE void pressLine(int row, int clicks, bool shift, bool ctrl) {
+        if (row >= 0) press_row(std::size_t(row), clicks, {shift, ctrl});
+    }
+    Q_INVOKABLE void releaseLine(int row, int clicks, bool shift, bool ctrl) {
+        if (row >= 0) release_row(std::size_t(row), clicks, {shift, ctrl});
+    }
+    Q_INVOKABLE void toggleLine(int row);
+    Q_INVOKABLE void typeSearch(const QString& text) { set_search_text(text.toStdString()); }
+    Q_INVOKABLE void scrolled(qreal y) { set_scroll_y(y); }
+    Q_INVOKABLE void importPlaylist() { import_playlist(); }
+    /// A format entry of a heading's export menu (0 M3U, 1 PLS, 2 XSPF).
+    Q_INVOKABLE void exportLine(int row, int format);
+    /// The line the view scrolls to once shown (the saved position, then the
+    /// followed playing line); -1 for none.
+    Q_PROPERTY(int scrollTarget READ scroll_target NOTIFY drawn)
+    int scroll_target() const;
+
+Q_SIGNALS:
+    void drawn();
+
+private:
+    void library_event(services::LibraryEvent event);
+    void redraw();
+    void publish_selection();
+    std::vector<TrackId> ordered_ids(std::int64_t playlist) const;
+    /// The playlist's entries and their folded texts, from the cache or read.
+    const LoadedPlaylist& entries_of(const zyv::library::PlaylistSummary& summary);
+    std::optional<std::size_t> first_line_of(TrackId track) const;
+    const LoadedPlaylist* loaded(std::int64_t playlist) const;
+    std::int64_t key_at(std::size_t row) const;
+    void report_failure(const std::string& what, const std::filesystem::path& path,
+                        const std::string& reason);
+    void edited();
+    void heading_entries(panel_api::Menu& menu, std::size_t row);
+    void track_entries(panel_api::Menu& menu, std::size_t row);
+
+    panel_api::PanelContext context_;
+    PlaylistsPanelDeps deps_;
+    PlaylistLinesModel* model_ = nullptr;
+    PlaylistsLooks looks_;
+    std::vector<std::string> drawn_columns_;  // from the catalogue, at each reload
+    bool stripes_ = true;
+    std::uint64_t origin_ = 0;
+
+    std::unordered_set<std::int64_t> expanded_set_;
+    std::vector<LoadedPlaylist> loaded_;
+    BuiltLines built_;
+    std::unordered_map<std::int64_t, LoadedPlaylist> entry_cache_;
+    std::unordered_map<TrackId, std::uint32_t> plays_;
+    std::set<TrackId> favourites_;
+    std::vector<TrackId> selection_snapshot_;
+
+    std::set<std::int64_t> selected_;
+    std::optional<std::int64_t> anchor_;
+    std::uint64_t selection_generation_ = 0;
+    std::optional<std::size_t> menu_row_;
+    std::optional<std::string> status_;
+
+    std::optional<services::ItemKey> playing_key_;
+    bool playing_known_ = false;
+    std::optional<TrackId> playing_track_;
+    std::optional<std::size_t> followed_row_;
+    std::optional<std::size_t> restore_row_;
+    std::optional<std::size_t> restore_pending_;  // the line the view goes to now
+    double scroll_y_ = 0;
+
+    std::uint64_t reloads_ = 0;
+    std::uint64_t entry_loads_ = 0;
+    std::optional<std::string> last_error_;
+};
+
+}  // namespace zyv::panels::playlists
