@@ -28,56 +28,15 @@
 #include "dock/tree/dock_dump.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
-#include "panels/controls/controls_strip.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "services/player/player_rig.h"
+#include "window_test_support.h"
 
 namespace zyv::workspace {
 namespace {
 
-namespace ct = panels::controls;
-
-bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeout_ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-QQuickItem* named(QObject* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name)
-        if (auto* item = qobject_cast<QQuickItem*>(root)) return item;
-    if (auto* window = qobject_cast<QQuickWindow*>(root)) return named(window->contentItem(), name);
-    if (auto* item = qobject_cast<QQuickItem*>(root))
-        for (QQuickItem* child : item->childItems())
-            if (auto* found = named(child, name)) return found;
-    return nullptr;
-}
-
-QPoint centre(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-core::dock::PanelState panel_node(const char* kind, core::Json config) {
-    return {kind, {}, core::dock::PanelPayload{std::move(config)}};
-}
-
-core::dock::PanelState tabs_of(core::dock::PanelState child) {
-    return {"TabPanel", {std::move(child)}, core::dock::TabsInfo{0}};
-}
-
-core::Json controls_config() {
-    ct::ControlsConfig c;
-    c.buttons = {
-        {1, "toggle_playback", "player.playback", ct::cases_for_state({}, "player.playback")},
-        {2, "cycle_loop", "player.repeat", ct::cases_for_state({}, "player.repeat")},
-        {3, "toggle_theme", "app.theme", ct::cases_for_state({}, "app.theme")}};
-    c.items = {std::uint64_t(1), std::uint64_t(2), ct::WellPiece::divider, std::uint64_t(3)};
-    return *core::config_to_json(c);
-}
+using namespace testing;
 
 core::Json layout_dump() {
     core::dock::DockAreaState state;
@@ -119,7 +78,7 @@ protected:
         ASSERT_NE(window, nullptr);
         window->resize(640, 360);
         window->show();
-        ASSERT_TRUE(wait_for([&] { return window->isExposed(); }));
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
     }
     void TearDown() override {
         delete window;
@@ -160,33 +119,33 @@ TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
     for (const char* name : {"a.wav", "b.wav", "c.wav"})
         items.push_back(services::testing::local(services::testing::make_tone(dir, name, 20)));
     player->start_engine(items, 0, true, {}, false, 0);
-    ASSERT_TRUE(wait_for([&] { return player->now_playing().has_value(); }, 15000));
+    ASSERT_TRUE(test::wait_until([&] { return player->now_playing().has_value(); }, 15000));
 
-    auto* play = named(window, "custom-button-1");
+    auto* play = test::find_named(window, "custom-button-1");
     ASSERT_NE(play, nullptr);
-    ASSERT_NE(named(window, "custom-button-2"), nullptr);
-    ASSERT_NE(named(window, "custom-button-3"), nullptr);
+    ASSERT_NE(test::find_named(window, "custom-button-2"), nullptr);
+    ASSERT_NE(test::find_named(window, "custom-button-3"), nullptr);
     auto icon = [&] {
-        auto* p = named(window, "custom-button-1");
-        auto* i = p ? named(p, "icon") : nullptr;
+        auto* p = test::find_named(window, "custom-button-1");
+        auto* i = p ? test::find_named(p, "icon") : nullptr;
         return i ? i->property("path").toString() : QString();
     };
     EXPECT_EQ(icon(), "icons/play.svg");
     core::set_design_mode(false);
     shot("chrome_paused.png");
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(play));
-    ASSERT_TRUE(wait_for([&] { return player->is_playing(); }, 10000));
-    ASSERT_TRUE(wait_for([&] { return icon() == "icons/pause.svg"; }));
+    ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 10000));
+    ASSERT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; }));
 
     auto queue = find_panel<panels::queue_widget::QueueWidgetPanel>("queue widget");
     ASSERT_TRUE(queue);
-    EXPECT_TRUE(wait_for([&] { return queue->upcoming() == 2; })) << queue->upcoming();
+    EXPECT_TRUE(test::wait_until([&] { return queue->upcoming() == 2; })) << queue->upcoming();
 
     auto menu = find_panel<panels::menu::MenuPanel>("menu");
     ASSERT_TRUE(menu);
-    auto* button = named(window, "menu-button");
+    auto* button = test::find_named(window, "menu-button");
     ASSERT_NE(button, nullptr);
-    auto* view = named(window, "menu-panel");
+    auto* view = test::find_named(window, "menu-panel");
     ASSERT_NE(view, nullptr);
     view->forceActiveFocus();
     // The pointer away from where the dropdown opens: a hover would move
