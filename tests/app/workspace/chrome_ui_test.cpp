@@ -4,7 +4,8 @@
 // click on play/pause plays and turns its icon; the menu is walked by keys
 // to Apply Workspace's package list; the queue badge counts the entries
 // after the playing one; the saved layout restores to the same dump.
-// Screenshots with design mode on and off under ZYV_SHOT_DIR.
+// Screenshots with design mode on and off under ZYV_SHOT_DIR, else the
+// build folder's screenshots/.
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
 #include "core/store/live_settings.h"
@@ -86,9 +87,7 @@ protected:
     }
     void shot(const char* name) {
         QCoreApplication::processEvents();
-        const auto grab = window->grabWindow();
-        ASSERT_FALSE(grab.isNull());
-        if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/" + name);
+        EXPECT_TRUE(save_shot(window, name)) << name;
     }
     template <class T>
     std::shared_ptr<T> find_panel(std::string_view kind) {
@@ -132,7 +131,7 @@ TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
     };
     EXPECT_EQ(icon(), "icons/play.svg");
     core::set_design_mode(false);
-    shot("chrome_paused.png");
+    shot("chrome_paused");
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(play));
     ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 10000));
     ASSERT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; }));
@@ -162,14 +161,14 @@ TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
     EXPECT_EQ(menu->open_item(), 0);
     EXPECT_FALSE(menu->popup_rows().isEmpty());
     EXPECT_EQ(menu->popup_cursor(), 0);
-    shot("chrome_menu.png");
+    shot("chrome_menu");
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(menu->is_open());
 
     core::set_design_mode(true);
-    shot("chrome_design.png");
+    shot("chrome_design");
 
     const std::string saved = dock::dock_dump_text(*ws->dock_area());
     ASSERT_TRUE(dock::restore_dock_center(*ws->dock_area(), saved));

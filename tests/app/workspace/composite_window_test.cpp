@@ -243,6 +243,13 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     QTest::qWait(200);
     EXPECT_EQ(dock::dock_dump_text(*ws->dock_area()), saved);
     EXPECT_EQ(live_dump(window).dump(2), dumped.dump(2));
+    // The restored panels are drawn with what they carry: the second slide
+    // shown, and play/pause still following the playing player.
+    auto* restored = controller<panels::slide::SlidePanel>(window, "slide-panel");
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->active(), 1u);
+    EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; })) << icon().toStdString();
+    shot("composite-restored");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cstdlib>
 #include <vector>
 
 #include "app/workspace/workspace.h"
@@ -72,12 +73,15 @@ inline core::Json live_dump(QQuickWindow* window) {
     return *core::dock::dock_area_state_serialize(dock::dock_area_dump(*ws->dock_area()));
 }
 
-/// Saves what the window draws as screenshots/<name>.png in the build
-/// folder; whether something was drawn and saved.
+/// Saves what the window draws as <name>.png in ZYV_SHOT_DIR when it is
+/// set, else in the build folder's screenshots/; whether something was
+/// drawn and saved.
 inline bool save_shot(QQuickWindow* window, const QString& name) {
     const QImage grab = window->grabWindow();
     if (grab.isNull()) return false;
-    const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+    const char* chosen = std::getenv("ZYV_SHOT_DIR");
+    const QString dir = chosen && *chosen ? QString::fromLocal8Bit(chosen)
+                                          : QStringLiteral(ZYV_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
     return grab.save(dir + "/" + name + ".png");
 }
