@@ -250,6 +250,34 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     EXPECT_EQ(restored->active(), 1u);
     EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; })) << icon().toStdString();
     shot("composite-restored");
+
+    // The other two buttons act and turn their looks too: repeat cycles the
+    // player's loop mode, theme swaps the palette.
+    // A look is the icon and its colour: repeat "all" keeps the icon of "off".
+    auto look_of = [&](const char* name) {
+        auto* b = test::find_named(window, name);
+        auto* i = b ? test::find_named(b, "icon") : nullptr;
+        return i ? i->property("path").toString() + " " + i->property("color").toString() : QString();
+    };
+    const std::uint8_t loop = player.loop_mode();
+    const QString pause_look = look_of("custom-button-1");
+    const QString pin_look = look_of("pin-toggle");
+    ASSERT_FALSE(pin_look.isEmpty());
+    for (const char* name : {"custom-button-2", "custom-button-3"}) {
+        const QString was = look_of(name);
+        ASSERT_FALSE(was.isEmpty()) << name;
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, name)));
+        EXPECT_TRUE(test::wait_until([&] { return look_of(name) != was; })) << name << " " << was.toStdString();
+    }
+    EXPECT_NE(player.loop_mode(), loop);
+    // Once the palette has turned, every icon's colour follows it, also of
+    // buttons whose look did not change.
+    QTest::qWait(800);
+    EXPECT_EQ(look_of("custom-button-1").section(' ', 0, 0).toStdString(),
+              pause_look.section(' ', 0, 0).toStdString());
+    EXPECT_NE(look_of("custom-button-1").toStdString(), pause_look.toStdString());
+    EXPECT_NE(look_of("pin-toggle").toStdString(), pin_look.toStdString());
+    shot("composite-theme");
 }
 
 }  // namespace
