@@ -246,8 +246,11 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
 TEST_F(ChromeQml, IconColoursFollowAPaletteChange) {
     // A button whose look stays the same still takes the new palette's ink.
     controls::ControlsConfig strip;
-    strip.buttons = {{7, "toggle_playback", "player.playback",
-                      {{"playing", "icons/pause.svg", "text", ""}, {"paused", "icons/play.svg", "text", ""}}}};
+    strip.buttons = {
+        {7,
+         "toggle_playback",
+         "player.playback",
+         {{"playing", "icons/pause.svg", "text", ""}, {"paused", "icons/play.svg", "text", ""}}}};
     strip.items = {std::uint64_t(7)};
     auto controls = std::make_shared<controls::ControlsPanel>(
         *dock::find_panel_kind("custom controls"), panel_api::PanelContext{}, strip);

@@ -172,9 +172,8 @@ TEST_F(WorkspaceTest, TabGroupMenuAddsTheChosenPresetAsItsActiveTab) {
 
 TEST_F(WorkspaceTest, AContainerFromTheCatalogueOffersPresetsOnceInATabGroup) {
     store_presets({{"Mine", state_of(leaf("from menu"))}}, {});
-    core::update_settings([](core::Settings& s) {
-        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("a")})}));
-    });
+    core::update_settings(
+        [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("a")})})); });
     auto ws = make();
     QQuickWindow window;
     ws->attach(&window);

@@ -41,20 +41,23 @@ using core::Json;
 using namespace testing;
 
 core::Json composite_layout() {
-    const auto slide = panel_node("slide", {{"active", 0}},
-                                  {panel_node("track info"), panel_node("seek"), panel_node("volume")});
-    const auto drawer = panel_node("drawer", {{"reveal", 0.5}, {"dim", 0.3}},
-                                   {panel_node("custom controls", controls_config()),
-                                    panel_node("queue widget")});
-    const auto group = panel_node("group", {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}},
-                                  {slide, drawer});
+    const auto slide =
+        panel_node("slide", {{"active", 0}},
+                   {panel_node("track info"), panel_node("seek"), panel_node("volume")});
+    const auto drawer =
+        panel_node("drawer", {{"reveal", 0.5}, {"dim", 0.3}},
+                   {panel_node("custom controls", controls_config()), panel_node("queue widget")});
+    const auto group =
+        panel_node("group", {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}},
+                   {slide, drawer});
     const auto overlay =
         panel_node("overlay", {{"dim", 0.5}}, {panel_node("track info"), panel_node("seek")});
     const core::dock::PanelState top{
         "StackPanel",
         {tabs_of(panel_node("menu", Json::parse(R"({"align":"left"})"))),
-         tabs_of(panel_node("window controls",
-                            Json::parse(R"({"items":["pin","minimize","maximize","close"],"align":"right"})")))},
+         tabs_of(panel_node(
+             "window controls",
+             Json::parse(R"({"items":["pin","minimize","maximize","close"],"align":"right"})")))},
         core::dock::StackInfo{{960, 320}, 0, std::nullopt}};
     const core::dock::PanelState body{"StackPanel",
                                       {tabs_of(group), tabs_of(overlay)},
@@ -139,11 +142,13 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     ASSERT_TRUE(overlay);
     ASSERT_TRUE(menu);
     // The folded drawer has not drawn its queue widget yet: reach it as a child.
-    auto queue = std::dynamic_pointer_cast<panels::queue_widget::QueueWidgetPanel>(drawer->child_at(1));
+    auto queue =
+        std::dynamic_pointer_cast<panels::queue_widget::QueueWidgetPanel>(drawer->child_at(1));
     ASSERT_TRUE(queue);
     EXPECT_EQ(slide->count(), 3);
     ASSERT_NE(test::find_named(window, "window-controls-panel"), nullptr);
-    for (const char* piece : {"piece-pin-toggle", "piece-minimize", "piece-maximize", "piece-close"})
+    for (const char* piece :
+         {"piece-pin-toggle", "piece-minimize", "piece-maximize", "piece-close"})
         EXPECT_NE(test::find_named(window, piece), nullptr) << piece;
     for (const char* button : {"custom-button-1", "custom-button-2", "custom-button-3"})
         EXPECT_NE(test::find_named(window, button), nullptr) << button;
@@ -176,9 +181,11 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
         return i ? i->property("path").toString() : QString();
     };
     EXPECT_EQ(icon(), "icons/play.svg");
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "custom-button-1")));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      centre(test::find_named(window, "custom-button-1")));
     ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 10000));
-    EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; })) << icon().toStdString();
+    EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; }))
+        << icon().toStdString();
     // The drawer's queue widget counts the entries after the playing one.
     EXPECT_TRUE(test::wait_until([&] { return queue->upcoming() == 2; })) << queue->upcoming();
 
@@ -194,7 +201,8 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     EXPECT_FALSE(drawer->is_open());
 
     // Tab inside the overlay reveals its second panel.
-    QTest::mouseClick(window, Qt::LeftButton, {}, at(test::find_named(window, "overlay-panel"), 0.5, 0.3));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      at(test::find_named(window, "overlay-panel"), 0.5, 0.3));
     QTest::qWait(80);
     QTest::keyClick(window, Qt::Key_Tab);
     QTest::qWait(500);
@@ -248,7 +256,8 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     auto* restored = controller<panels::slide::SlidePanel>(window, "slide-panel");
     ASSERT_TRUE(restored);
     EXPECT_EQ(restored->active(), 1u);
-    EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; })) << icon().toStdString();
+    EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; }))
+        << icon().toStdString();
     shot("composite-restored");
 
     // The other two buttons act and turn their looks too: repeat cycles the
@@ -257,7 +266,8 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     auto look_of = [&](const char* name) {
         auto* b = test::find_named(window, name);
         auto* i = b ? test::find_named(b, "icon") : nullptr;
-        return i ? i->property("path").toString() + " " + i->property("color").toString() : QString();
+        return i ? i->property("path").toString() + " " + i->property("color").toString()
+                 : QString();
     };
     const std::uint8_t loop = player.loop_mode();
     const QString pause_look = look_of("custom-button-1");
@@ -267,7 +277,8 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
         const QString was = look_of(name);
         ASSERT_FALSE(was.isEmpty()) << name;
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, name)));
-        EXPECT_TRUE(test::wait_until([&] { return look_of(name) != was; })) << name << " " << was.toStdString();
+        EXPECT_TRUE(test::wait_until([&] { return look_of(name) != was; }))
+            << name << " " << was.toStdString();
     }
     EXPECT_NE(player.loop_mode(), loop);
     // Once the palette has turned, every icon's colour follows it, also of

@@ -41,13 +41,15 @@ void settle(int ms = 80) {
 
 Json saved_dump() {
     const PanelState slide =
-        panel_node("slide", {{"active", 0}}, {panel_node("track info"), panel_node("seek"), panel_node("volume")});
-    const PanelState drawer =
-        panel_node("drawer", {{"reveal", 0.5}, {"dim", 0.3}}, {panel_node("playback"), panel_node("volume")});
+        panel_node("slide", {{"active", 0}},
+                   {panel_node("track info"), panel_node("seek"), panel_node("volume")});
+    const PanelState drawer = panel_node("drawer", {{"reveal", 0.5}, {"dim", 0.3}},
+                                         {panel_node("playback"), panel_node("volume")});
     const PanelState group =
         panel_node("group", {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}},
-             {slide, drawer});
-    const PanelState overlay = panel_node("overlay", {{"dim", 0.5}}, {panel_node("track info"), panel_node("seek")});
+                   {slide, drawer});
+    const PanelState overlay =
+        panel_node("overlay", {{"dim", 0.5}}, {panel_node("track info"), panel_node("seek")});
     core::dock::DockAreaState state;
     state.version = 1;
     state.center = PanelState{"StackPanel",
