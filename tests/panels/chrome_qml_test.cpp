@@ -1,13 +1,15 @@
 // The chrome panels' views offscreen, found by objectName: the strip's
 // looks follow the snapshot and a press runs the button's command; the
 // window pieces and the pin toggle; the queue badge; the menu walked by keys
-// and a row pressed. Screenshots under ZYV_SHOT_DIR when it is set.
+// and a row pressed; icon colours follow a palette change. Screenshots
+// under ZYV_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/kit_test_support.h"
@@ -239,6 +241,51 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(580, 20));
     EXPECT_FALSE(panel->is_open());
     EXPECT_TRUE(log.size() == 1);
+}
+
+TEST_F(ChromeQml, IconColoursFollowAPaletteChange) {
+    // A button whose look stays the same still takes the new palette's ink.
+    controls::ControlsConfig strip;
+    strip.buttons = {
+        {7,
+         "toggle_playback",
+         "player.playback",
+         {{"playing", "icons/pause.svg", "text", ""}, {"paused", "icons/play.svg", "text", ""}}}};
+    strip.items = {std::uint64_t(7)};
+    auto controls = std::make_shared<controls::ControlsPanel>(
+        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{}, strip);
+    controls->set_snapshot_source([] { return controls::StateSnapshot{}; });
+    window_controls::WindowControlsConfig pieces;
+    pieces.items = {core::WindowControl::pin};
+    WindowHooks hooks;
+    hooks.facts = [] {
+        WindowFacts facts;
+        facts.workspace = true;
+        return facts;
+    };
+    auto chrome = std::make_shared<window_controls::WindowControlsPanel>(
+        *dock::find_panel_kind("window controls"), panel_api::PanelContext{}, pieces, hooks);
+    struct Case {
+        const char* view;
+        panel_api::PanelView* panel;
+        const char* item;
+    };
+    const bool was_light = design::palette_is_light();
+    for (const Case& c : {Case{"ControlsPanel", controls.get(), "custom-button-7"},
+                          Case{"WindowControlsPanel", chrome.get(), "pin-toggle"}}) {
+        ASSERT_TRUE(show(c.view, c.panel, 300, 40)) << c.view;
+        auto colour = [&] {
+            auto* item = test::find_named(window, c.item);
+            auto* icon = item ? test::find_named(item, "icon") : nullptr;
+            return icon ? icon->property("color").value<QColor>() : QColor();
+        };
+        const QColor before = colour();
+        ASSERT_TRUE(before.isValid()) << c.view;
+        design::set_theme_light(!design::palette_is_light(), design::Clock::now());
+        EXPECT_TRUE(test::wait_until([&] { return colour() != before; }, 3000)) << c.view;
+        design::set_theme_light(was_light, design::Clock::now());
+        test::wait_until([&] { return colour() == before; }, 3000);
+    }
 }
 
 }  // namespace

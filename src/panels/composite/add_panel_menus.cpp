@@ -144,7 +144,11 @@ panel_api::Menu catalogue_group_submenu(const CatalogGroup& group, bool inside_c
 panel_api::Menu add_panel_menu(bool inside_container, const CatalogHost& host, PanelSink sink,
                                std::weak_ptr<dock::DockArea> area) {
     panel_api::Menu menu;
-    const auto presets = preset_menu_list(core::load_settings());
+    // Presets and plugin panels are built for a dock area: without one they
+    // would come out without the window's services, so they are left out.
+    const bool area_known = !area.expired();
+    const auto presets =
+        area_known ? preset_menu_list(core::load_settings()) : std::vector<PresetMenuEntry>{};
     if (!presets.empty())
         menu.submenu("menu-panels-presets", i18n::tr("menu-panels-presets"), std::string(kCopyIcon),
                      presets_submenu({}, presets, inside_container, sink, area));
@@ -152,7 +156,8 @@ panel_api::Menu add_panel_menu(bool inside_container, const CatalogHost& host, P
     for (const CatalogGroup* group : catalog_menu_groups(core::experimental(), plugins))
         menu.submenu(std::string(group->label), i18n::tr(group->label), std::string(group->icon),
                      catalogue_group_submenu(*group, inside_container, host, sink));
-    const auto groups = plugins ? plugin_catalog_groups() : std::vector<PluginCatalogGroup>{};
+    const auto groups =
+        plugins && area_known ? plugin_catalog_groups() : std::vector<PluginCatalogGroup>{};
     auto listed = plugin_panels_submenu({}, groups, inside_container, sink, area);
     if (!listed.empty())
         menu.submenu("panel-catalog-group-plugins", i18n::tr("panel-catalog-group-plugins"),

@@ -71,7 +71,8 @@ panel_api::Menu catalogue_group_submenu(const CatalogGroup& group, bool inside_c
                                         const CatalogHost& host, const PanelSink& sink);
 
 /// The whole add-panel menu: Presets (when there are any), the catalogue
-/// groups the live flags show, Plugins (when any plugin declares a panel).
+/// groups the live flags show, Plugins (when any plugin declares a panel);
+/// Presets and Plugins only while `area` lives.
 panel_api::Menu add_panel_menu(bool inside_container, const CatalogHost& host, PanelSink sink,
                                std::weak_ptr<dock::DockArea> area);
 

@@ -13,6 +13,7 @@
 
 #include "core/panel/dock_state.h"
 #include "dock/kinds/kind_panel.h"
+#include "dock/tree/dock_container.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/windows/window_id.h"
 #include "panels/composite/child_items.h"
@@ -111,6 +112,12 @@ public:
         if (!menu.empty()) menus_->show(std::move(menu), {x, y});
     }
     void on_added_to(std::weak_ptr<panel_api::TabHost> host) override {
+        // Built from the catalogue, a container knows no dock area; the tab
+        // group it lands in does, and its add menus need it for presets and
+        // plugin panels.
+        if (env_.area.expired())
+            if (auto group = std::dynamic_pointer_cast<dock::DockContainer>(host.lock()))
+                env_.area = group->dock_area();
         dock::KindPanel<Config>::on_added_to(std::move(host));
         attached_ = false;
     }

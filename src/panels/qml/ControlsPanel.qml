@@ -19,6 +19,13 @@ Rectangle {
         return false
     }
 
+    // A colour token by name. Theme.token is a call, which a binding does not
+    // follow; reading Theme.text ties the binding to every palette change.
+    function ink(name) {
+        void Theme.text
+        return Theme.token(name)
+    }
+
     RowLayout {
         id: row
         spacing: 4
@@ -54,7 +61,7 @@ Rectangle {
                     anchors.centerIn: parent
                     path: entry.modelData.icon || ""
                     size: 16
-                    color: entry.isButton ? Theme.token(entry.modelData.color) : "transparent"
+                    color: entry.isButton ? view.ink(entry.modelData.color) : "transparent"
                 }
                 MouseArea {
                     id: area

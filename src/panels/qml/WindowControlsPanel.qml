@@ -16,6 +16,13 @@ Rectangle {
     readonly property bool grows: pieces.some(p => p.name === "spacer")
     readonly property string look: panel && panel.traffic ? "traffic" : "icons"
 
+    // A colour token by name. Theme.token is a call, which a binding does not
+    // follow; reading Theme.text ties the binding to every palette change.
+    function ink(name) {
+        void Theme.text
+        return Theme.token(name)
+    }
+
     RowLayout {
         id: row
         spacing: view.look === "traffic" ? 8 : 4
@@ -65,7 +72,7 @@ Rectangle {
                             anchors.centerIn: parent
                             path: piece.modelData.icon
                             size: 14
-                            color: Theme.token(piece.modelData.color)
+                            color: view.ink(piece.modelData.color)
                         }
                         MouseArea {
                             id: toggleArea

@@ -8,6 +8,8 @@
 #include "app/panel_presets/add_panel_menu.h"
 #include "panel_api/panel_api_support.h"
 #include "panels/composite/add_panel_menus.h"
+#include "panels/composite/container_kinds.h"
+#include "panels/composite/container_menus.h"
 
 namespace zyv::workspace {
 namespace {
@@ -166,6 +168,38 @@ TEST_F(WorkspaceTest, TabGroupMenuAddsTheChosenPresetAsItsActiveTab) {
     ASSERT_TRUE(panel_api::activate(*preset));
     zyv::test::settle();
     EXPECT_EQ(tree_shape(*ws), "H([a,b,from menu*] [c])");
+}
+
+TEST_F(WorkspaceTest, AContainerFromTheCatalogueOffersPresetsOnceInATabGroup) {
+    store_presets({{"Mine", state_of(leaf("from menu"))}}, {});
+    core::update_settings(
+        [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("a")})})); });
+    auto ws = make();
+    QQuickWindow window;
+    ws->attach(&window);
+    const auto made = panels::new_group_panel(ws->context(), ws.get(), ws->window_id());
+    auto* group = dynamic_cast<panels::composite::Container*>(made.get());
+    ASSERT_TRUE(group);
+    auto add_menu = [&] {
+        return panels::composite::composite_add_menu({}, group->env(), {made, std::size_t(0)});
+    };
+    // Loose it knows no dock area: the catalogue groups only.
+    ASSERT_FALSE(add_menu().empty());
+    EXPECT_EQ(add_menu().find("menu-panels-presets"), nullptr);
+
+    // In a tab group it learns the group's area: the presets come first and
+    // a chosen one lands in the slot.
+    ws->handles().main_tabs->add_panel(made);
+    zyv::test::settle();
+    const auto menu = add_menu();
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.ids().front(), "menu-panels-presets");
+    const auto* preset = menu.find("preset:global:Mine");
+    ASSERT_TRUE(preset);
+    ASSERT_TRUE(panel_api::activate(*preset));
+    zyv::test::settle();
+    ASSERT_TRUE(group->child_at(0));
+    EXPECT_EQ(group->child_at(0)->panel_title(), "from menu");
 }
 
 }  // namespace

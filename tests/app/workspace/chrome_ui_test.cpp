@@ -4,7 +4,8 @@
 // click on play/pause plays and turns its icon; the menu is walked by keys
 // to Apply Workspace's package list; the queue badge counts the entries
 // after the playing one; the saved layout restores to the same dump.
-// Screenshots with design mode on and off under ZYV_SHOT_DIR.
+// Screenshots with design mode on and off under ZYV_SHOT_DIR, else the
+// build folder's screenshots/.
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
 #include "core/store/live_settings.h"
@@ -28,56 +29,15 @@
 #include "dock/tree/dock_dump.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
-#include "panels/controls/controls_strip.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "services/player/player_rig.h"
+#include "window_test_support.h"
 
 namespace zyv::workspace {
 namespace {
 
-namespace ct = panels::controls;
-
-bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeout_ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-QQuickItem* named(QObject* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name)
-        if (auto* item = qobject_cast<QQuickItem*>(root)) return item;
-    if (auto* window = qobject_cast<QQuickWindow*>(root)) return named(window->contentItem(), name);
-    if (auto* item = qobject_cast<QQuickItem*>(root))
-        for (QQuickItem* child : item->childItems())
-            if (auto* found = named(child, name)) return found;
-    return nullptr;
-}
-
-QPoint centre(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-core::dock::PanelState panel_node(const char* kind, core::Json config) {
-    return {kind, {}, core::dock::PanelPayload{std::move(config)}};
-}
-
-core::dock::PanelState tabs_of(core::dock::PanelState child) {
-    return {"TabPanel", {std::move(child)}, core::dock::TabsInfo{0}};
-}
-
-core::Json controls_config() {
-    ct::ControlsConfig c;
-    c.buttons = {
-        {1, "toggle_playback", "player.playback", ct::cases_for_state({}, "player.playback")},
-        {2, "cycle_loop", "player.repeat", ct::cases_for_state({}, "player.repeat")},
-        {3, "toggle_theme", "app.theme", ct::cases_for_state({}, "app.theme")}};
-    c.items = {std::uint64_t(1), std::uint64_t(2), ct::WellPiece::divider, std::uint64_t(3)};
-    return *core::config_to_json(c);
-}
+using namespace testing;
 
 core::Json layout_dump() {
     core::dock::DockAreaState state;
@@ -119,7 +79,7 @@ protected:
         ASSERT_NE(window, nullptr);
         window->resize(640, 360);
         window->show();
-        ASSERT_TRUE(wait_for([&] { return window->isExposed(); }));
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
     }
     void TearDown() override {
         delete window;
@@ -127,9 +87,7 @@ protected:
     }
     void shot(const char* name) {
         QCoreApplication::processEvents();
-        const auto grab = window->grabWindow();
-        ASSERT_FALSE(grab.isNull());
-        if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/" + name);
+        EXPECT_TRUE(save_shot(window, name)) << name;
     }
     template <class T>
     std::shared_ptr<T> find_panel(std::string_view kind) {
@@ -160,33 +118,33 @@ TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
     for (const char* name : {"a.wav", "b.wav", "c.wav"})
         items.push_back(services::testing::local(services::testing::make_tone(dir, name, 20)));
     player->start_engine(items, 0, true, {}, false, 0);
-    ASSERT_TRUE(wait_for([&] { return player->now_playing().has_value(); }, 15000));
+    ASSERT_TRUE(test::wait_until([&] { return player->now_playing().has_value(); }, 15000));
 
-    auto* play = named(window, "custom-button-1");
+    auto* play = test::find_named(window, "custom-button-1");
     ASSERT_NE(play, nullptr);
-    ASSERT_NE(named(window, "custom-button-2"), nullptr);
-    ASSERT_NE(named(window, "custom-button-3"), nullptr);
+    ASSERT_NE(test::find_named(window, "custom-button-2"), nullptr);
+    ASSERT_NE(test::find_named(window, "custom-button-3"), nullptr);
     auto icon = [&] {
-        auto* p = named(window, "custom-button-1");
-        auto* i = p ? named(p, "icon") : nullptr;
+        auto* p = test::find_named(window, "custom-button-1");
+        auto* i = p ? test::find_named(p, "icon") : nullptr;
         return i ? i->property("path").toString() : QString();
     };
     EXPECT_EQ(icon(), "icons/play.svg");
     core::set_design_mode(false);
-    shot("chrome_paused.png");
+    shot("chrome_paused");
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(play));
-    ASSERT_TRUE(wait_for([&] { return player->is_playing(); }, 10000));
-    ASSERT_TRUE(wait_for([&] { return icon() == "icons/pause.svg"; }));
+    ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 10000));
+    ASSERT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; }));
 
     auto queue = find_panel<panels::queue_widget::QueueWidgetPanel>("queue widget");
     ASSERT_TRUE(queue);
-    EXPECT_TRUE(wait_for([&] { return queue->upcoming() == 2; })) << queue->upcoming();
+    EXPECT_TRUE(test::wait_until([&] { return queue->upcoming() == 2; })) << queue->upcoming();
 
     auto menu = find_panel<panels::menu::MenuPanel>("menu");
     ASSERT_TRUE(menu);
-    auto* button = named(window, "menu-button");
+    auto* button = test::find_named(window, "menu-button");
     ASSERT_NE(button, nullptr);
-    auto* view = named(window, "menu-panel");
+    auto* view = test::find_named(window, "menu-panel");
     ASSERT_NE(view, nullptr);
     view->forceActiveFocus();
     // The pointer away from where the dropdown opens: a hover would move
@@ -203,14 +161,14 @@ TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
     EXPECT_EQ(menu->open_item(), 0);
     EXPECT_FALSE(menu->popup_rows().isEmpty());
     EXPECT_EQ(menu->popup_cursor(), 0);
-    shot("chrome_menu.png");
+    shot("chrome_menu");
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(menu->is_open());
 
     core::set_design_mode(true);
-    shot("chrome_design.png");
+    shot("chrome_design");
 
     const std::string saved = dock::dock_dump_text(*ws->dock_area());
     ASSERT_TRUE(dock::restore_dock_center(*ws->dock_area(), saved));

@@ -2,7 +2,7 @@
 // slide (three panels) and a drawer, beside an overlay, restores; the dot
 // strip and the divider are dragged, the drawer handle rested on and left,
 // Tab pressed in the overlay; the live dump restores to the same dump; and
-// pictures with design mode off and on go to the build folder.
+// pictures with design mode off and on go to the build folder's screenshots/.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -26,59 +26,40 @@
 #include "panels/group/group_panel.h"
 #include "panels/overlay/overlay_panel.h"
 #include "panels/slide/slide_panel.h"
+#include "window_test_support.h"
 
 namespace zyv {
 namespace {
 
 using core::Json;
 using core::dock::PanelState;
+using namespace workspace::testing;
 
 void settle(int ms = 80) {
     QTest::qWait(ms);
 }
 
-PanelState node(const char* kind, Json config = Json::object(), std::vector<PanelState> kids = {}) {
-    return PanelState{kind, std::move(kids), core::dock::PanelPayload{std::move(config)}};
-}
-
-PanelState tab_group(std::vector<PanelState> children) {
-    return PanelState{"TabPanel", std::move(children), core::dock::TabsInfo{0}};
-}
-
 Json saved_dump() {
     const PanelState slide =
-        node("slide", {{"active", 0}}, {node("track info"), node("seek"), node("volume")});
-    const PanelState drawer =
-        node("drawer", {{"reveal", 0.5}, {"dim", 0.3}}, {node("playback"), node("volume")});
+        panel_node("slide", {{"active", 0}},
+                   {panel_node("track info"), panel_node("seek"), panel_node("volume")});
+    const PanelState drawer = panel_node("drawer", {{"reveal", 0.5}, {"dim", 0.3}},
+                                         {panel_node("playback"), panel_node("volume")});
     const PanelState group =
-        node("group", {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}},
-             {slide, drawer});
-    const PanelState overlay = node("overlay", {{"dim", 0.5}}, {node("track info"), node("seek")});
+        panel_node("group", {{"stacked", false}, {"ratio", 0.5}, {"dividers", Json::array()}},
+                   {slide, drawer});
+    const PanelState overlay =
+        panel_node("overlay", {{"dim", 0.5}}, {panel_node("track info"), panel_node("seek")});
     core::dock::DockAreaState state;
     state.version = 1;
     state.center = PanelState{"StackPanel",
-                              {tab_group({group}), tab_group({overlay})},
+                              {tabs_of(group), tabs_of(overlay)},
                               core::dock::StackInfo{{800, 480}, 0, std::nullopt}};
     return *core::dock::dock_area_state_serialize(state);
 }
 
-Json live_dump(QQuickWindow* w) {
-    auto* ws = workspace::workspace_of(w);
-    return *core::dock::dock_area_state_serialize(dock::dock_area_dump(*ws->dock_area()));
-}
-
-template <class T>
-T* controller(QQuickWindow* w, const char* view) {
-    auto* item = test::find_named<QQuickItem>(w, view);
-    return item ? dynamic_cast<T*>(item->property("panel").value<QObject*>()) : nullptr;
-}
-
-QPoint at(QQuickItem* item, qreal fx, qreal fy) {
-    return item->mapToScene({item->width() * fx, item->height() * fy}).toPoint();
-}
-
 void save(QQuickWindow* w, const char* name) {
-    w->grabWindow().save(QString(ZYV_BINARY_DIR) + "/containers-" + name + ".png");
+    EXPECT_TRUE(save_shot(w, QString("containers-") + name)) << name;
 }
 
 TEST(ContainersWindow, RestoresDragsAndSavesTheSameDump) {
