@@ -23,6 +23,7 @@ Rectangle {
         objectName: "eq-widget"
         anchors.fill: parent
         Row {
+            id: content
             anchors.centerIn: parent
             spacing: 4
             Item {
@@ -117,10 +118,15 @@ Rectangle {
         }
     }
 
+    // Drawn in the window's top layer below the widget, kept 8 px inside
+    // the window.
     HoverCardView {
         id: card
-        z: 10
-        x: Math.max(0, (view.width - width) / 2)
-        y: Math.min(view.height - 4, view.height / 2 + 12)
+        parent: view.Window.window ? view.Window.window.contentItem : view
+        z: 1000
+        readonly property point at: card.card ? content.mapToItem(parent, content.width / 2, content.height + 6)
+                                              : Qt.point(0, 0)
+        x: Math.max(8, Math.min(at.x - width / 2, parent.width - width - 8))
+        y: at.y + height + 8 > parent.height ? Math.max(8, at.y - content.height - height - 12) : at.y
     }
 }

@@ -75,10 +75,17 @@ Rectangle {
         }
     }
 
+    onDetailChanged: card.card = null
+
+    // Drawn in the window's top layer, under the chip and kept 8 px inside
+    // the window, so the panel's clipping does not cut it.
     HoverCardView {
         id: card
-        z: 10
-        x: Math.max(0, Math.min(chip.x, view.width - width))
-        y: chip.y + chip.height + 4
+        parent: view.Window.window ? view.Window.window.contentItem : view
+        z: 1000
+        readonly property point at: card.card ? chip.mapToItem(parent, 0, chip.height + 4)
+                                              : Qt.point(0, 0)
+        x: Math.max(8, Math.min(at.x, parent.width - width - 8))
+        y: at.y + height + 8 > parent.height ? Math.max(8, at.y - chip.height - height - 8) : at.y
     }
 }
