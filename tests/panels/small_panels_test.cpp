@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dock/kinds/panel_kinds.h"
+#include "panels/common/small_pages.h"
 #include "panels/eq_widget/eq_widget_panel.h"
 #include "panels/output/output_panel.h"
 #include "panels/utility/utility_panels.h"
@@ -440,6 +441,57 @@ TEST(UtilityPanels, DuplicatesKeepTheRecordAndTitlesComeFromTheKind) {
     utility::SpacerPanel spacer(*dock::find_panel_kind("spacer"), {}, core::SpacerConfig{});
     EXPECT_EQ(spacer.panel_title(), "Spacer");
     EXPECT_EQ(spacer.panel_name(), "spacer");
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+std::vector<std::string> page_ids(const std::vector<PageSection>& page) {
+    std::vector<std::string> ids;
+    for (const auto& s : page) {
+        ids.push_back("[" + s.title_id + "]");
+        for (const auto& r : s.rows) ids.push_back(r.id);
+    }
+    return ids;
+}
+
+TEST(SmallPanelPages, RowsInOrderSearchWordsAndSettersReachThePanel) {
+    auto out = std::make_shared<output::OutputPanel>(*dock::find_panel_kind("output"),
+                                                     panel_api::PanelContext{},
+                                                     output::OutputConfig{});
+    using V = std::vector<std::string>;
+    EXPECT_EQ(page_ids(output_page(*out, {})),
+              (V{"[]", "output-detail-label", "output-device-name", "output-file-rate"}));
+    EXPECT_EQ(page_ids(output_page(*out, panel_kit::settings_search("resample"))),
+              (V{"[]", "output-file-rate"}));
+    EXPECT_EQ(page_ids(output_page(*out, panel_kit::settings_search("expanded"))),
+              (V{"[]", "output-detail-label"}));
+    EXPECT_TRUE(output_page(*out, panel_kit::settings_search("zzz")).empty());
+    auto rows = output_page(*out, {}).front().rows;
+    EXPECT_EQ(rows[0].label, "Detail");
+    rows[0].set(2);
+    rows[1].set(0);
+    EXPECT_EQ(out->config().detail, core::OutputDetail::expanded);
+    EXPECT_FALSE(out->config().device);
+    EXPECT_EQ(output_page(*out, {}).front().rows[0].value, 2);
+
+    FakeEq fake;
+    auto eq = eq_panel(fake);
+    EXPECT_EQ(page_ids(eq_widget_page(*eq, {})),
+              (V{"[eq-widget-section]", "eq-click-section", "eq-readout-section", "eq-band-badge"}));
+    EXPECT_EQ(eq_widget_page(*eq, {}).front().title, "Widget");
+    EXPECT_EQ(page_ids(eq_widget_page(*eq, panel_kit::settings_search("sparkline"))),
+              (V{"[eq-widget-section]", "eq-readout-section"}));
+    // The section's title admits every row it has.
+    EXPECT_EQ(page_ids(eq_widget_page(*eq, panel_kit::settings_search("widget"))).size(), 4u);
+    eq_widget_page(*eq, {}).front().rows[1].set(1);  // curve
+    EXPECT_EQ(eq->config().readout, core::EqReadout::curve);
+    EXPECT_EQ(page_ids(eq_widget_page(*eq, {})),
+              (V{"[eq-widget-section]", "eq-click-section", "eq-readout-section"}));
+    EXPECT_TRUE(eq_widget_page(*eq, panel_kit::settings_search("badge")).empty());
 }
 
 }  // namespace
