@@ -37,12 +37,12 @@ panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
 // The factory of a kind whose panel is built from (kind, context, config).
 template <class Panel, class Config, class Read>
 dock::PanelFactory factory_of(std::string_view name, std::string_view type, Read read) {
-    return [name, type, read](const std::weak_ptr<dock::DockArea>& area,
-                              const core::dock::PanelState&,
-                              const core::dock::PanelInfo& info) -> dock::PanelPtr {
-        return std::make_shared<Panel>(kind_named(name), context_of(area),
-                                       saved_config<Config>(info, type, read));
-    };
+    return
+        [name, type, read](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+                           const core::dock::PanelInfo& info) -> dock::PanelPtr {
+            return std::make_shared<Panel>(kind_named(name), context_of(area),
+                                           saved_config<Config>(info, type, read));
+        };
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ protected:
     }
     void queue_paused_track() {
         const auto path = (dir / "01 Tone.flac").string();
-        ASSERT_TRUE(zyv::playback::testing::run_tool(
-            {"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", path, "synth", "20", "sine", "330"}));
+        ASSERT_TRUE(zyv::playback::testing::run_tool({"sox", "-n", "-r", "8000", "-c", "1", "-b",
+                                                      "16", path, "synth", "20", "sine", "330"}));
         player->start_engine(std::vector<services::ItemKey>{services::testing::local(path)}, 0,
                              true, {}, false, 0);
     }
@@ -90,8 +90,8 @@ TEST_F(SmallPanelsQml, OutputDrawsOnlyWhenTheOutputChanges) {
     EXPECT_EQ(panel->redraws(), 0u);
 
     queue_paused_track();
-    ASSERT_TRUE(test::wait_until([&] { return panel->report().tone != output::Tone::neutral; },
-                                 15000));
+    ASSERT_TRUE(
+        test::wait_until([&] { return panel->report().tone != output::Tone::neutral; }, 15000));
     // The file's own rate joins once the entry is audible; then it holds.
     ASSERT_TRUE(test::wait_until(
         [&] {
@@ -148,9 +148,8 @@ TEST_F(SmallPanelsQml, EqWidgetBadgeHaloCurveAndClick) {
     source.state = [&] { return state; };
     source.response_db = [](float hz) { return hz < 200 ? 4.0f : hz > 10000 ? -2.0f : 0.0f; };
     source.open_window = [&] { ++opened; };
-    auto panel = std::make_shared<eq_widget::EqWidgetPanel>(*dock::find_panel_kind("eq widget"),
-                                                            context, eq_widget::EqWidgetConfig{},
-                                                            source);
+    auto panel = std::make_shared<eq_widget::EqWidgetPanel>(
+        *dock::find_panel_kind("eq widget"), context, eq_widget::EqWidgetConfig{}, source);
     ASSERT_TRUE(show("EqWidgetPanel", panel.get(), 240, 220));
     auto* badge = test::find_named(window, "eq-badge");
     auto* halo = test::find_named(window, "eq-spatial-halo");

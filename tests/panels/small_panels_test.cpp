@@ -79,8 +79,7 @@ TEST(SmallPanelRecords, WrongFormsFailTheRecord) {
     for (const char* json : {R"({"detail": "Badge"})", R"({"device": "yes"})",
                              R"({"source_rate": 1})", R"({"detail": null})"})
         EXPECT_FALSE(output::output_config_from_json(Json::parse(json))) << json;
-    for (const char* json :
-         {R"({"click": "open it"})", R"({"readout": 2})", R"({"badge": null})"})
+    for (const char* json : {R"({"click": "open it"})", R"({"readout": 2})", R"({"badge": null})"})
         EXPECT_FALSE(eq_widget::eq_widget_config_from_json(Json::parse(json))) << json;
     EXPECT_FALSE(utility::drag_anchor_config_from_json(Json::parse(R"({"align": "middle"})")));
     EXPECT_FALSE(utility::theme_toggle_config_from_json(Json::parse("[]")));
@@ -124,23 +123,70 @@ TEST(OutputReport, TonesHeadlinesAndReasonLines) {
         std::vector<std::string> reasons;
         std::string badge;
     } cases[] = {
-        {"idle", std::nullopt, std::nullopt, on, Tone::neutral, "Nothing playing",
-         {"Start a track to see the format the device accepted"}, "Nothing playing"},
-        {"lost", std::nullopt, "Device lost", on, Tone::error, "No output",
-         {"Device lost", "Pick another device, or turn exclusive off"}, "No output"},
-        {"resampled", resampled, std::nullopt, quiet, Tone::warning,
-         "Shared, 48,000 Hz, 2 ch, S24_3LE", {"44,100 Hz file resampled"}, "Shared 48.0 kHz S24_3LE"},
-        {"native quiet", native, std::nullopt, quiet, Tone::ok,
-         "Shared, 48,000 Hz, 2 ch, S24_3LE", {}, "Shared 48.0 kHz S24_3LE"},
-        {"native", native, std::nullopt, on, Tone::ok, "Shared on USB DAC, 48,000 Hz, 2 ch, S24_3LE",
-         {"48,000 Hz file, no resampling"}, "Shared 48.0 kHz S24_3LE"},
-        {"gain", gained, std::nullopt, quiet, Tone::ok, "Shared, 48,000 Hz, 2 ch, S24_3LE",
-         {"ReplayGain -6.0 dB"}, "Shared 48.0 kHz S24_3LE"},
-        {"both", fell, std::nullopt, on, Tone::error, "Shared on USB DAC, 48,000 Hz, 2 ch, S24_3LE",
+        {"idle",
+         std::nullopt,
+         std::nullopt,
+         on,
+         Tone::neutral,
+         "Nothing playing",
+         {"Start a track to see the format the device accepted"},
+         "Nothing playing"},
+        {"lost",
+         std::nullopt,
+         "Device lost",
+         on,
+         Tone::error,
+         "No output",
+         {"Device lost", "Pick another device, or turn exclusive off"},
+         "No output"},
+        {"resampled",
+         resampled,
+         std::nullopt,
+         quiet,
+         Tone::warning,
+         "Shared, 48,000 Hz, 2 ch, S24_3LE",
+         {"44,100 Hz file resampled"},
+         "Shared 48.0 kHz S24_3LE"},
+        {"native quiet",
+         native,
+         std::nullopt,
+         quiet,
+         Tone::ok,
+         "Shared, 48,000 Hz, 2 ch, S24_3LE",
+         {},
+         "Shared 48.0 kHz S24_3LE"},
+        {"native",
+         native,
+         std::nullopt,
+         on,
+         Tone::ok,
+         "Shared on USB DAC, 48,000 Hz, 2 ch, S24_3LE",
+         {"48,000 Hz file, no resampling"},
+         "Shared 48.0 kHz S24_3LE"},
+        {"gain",
+         gained,
+         std::nullopt,
+         quiet,
+         Tone::ok,
+         "Shared, 48,000 Hz, 2 ch, S24_3LE",
+         {"ReplayGain -6.0 dB"},
+         "Shared 48.0 kHz S24_3LE"},
+        {"both",
+         fell,
+         std::nullopt,
+         on,
+         Tone::error,
+         "Shared on USB DAC, 48,000 Hz, 2 ch, S24_3LE",
          {"Exclusive fell back to shared: device busy", "44,100 Hz file resampled"},
          "Shared 48.0 kHz S24_3LE"},
-        {"exclusive", exclusive, std::nullopt, quiet, Tone::ok,
-         "Exclusive, 48,000 Hz, 2 ch, S24_3LE", {}, "Exclusive 48.0 kHz S24_3LE"},
+        {"exclusive",
+         exclusive,
+         std::nullopt,
+         quiet,
+         Tone::ok,
+         "Exclusive, 48,000 Hz, 2 ch, S24_3LE",
+         {},
+         "Exclusive 48.0 kHz S24_3LE"},
     };
     for (const auto& c : cases) {
         const auto r = output::output_report(c.s, c.notice, c.config);
@@ -157,9 +203,8 @@ TEST(OutputReport, TonesHeadlinesAndReasonLines) {
 }
 
 TEST(OutputPanel, MenuSetsDetailAndFlipsTheSwitchesIntoTheDump) {
-    auto panel = std::make_shared<output::OutputPanel>(*dock::find_panel_kind("output"),
-                                                       panel_api::PanelContext{},
-                                                       output::OutputConfig{});
+    auto panel = std::make_shared<output::OutputPanel>(
+        *dock::find_panel_kind("output"), panel_api::PanelContext{}, output::OutputConfig{});
     EXPECT_EQ(panel->report().headline, "Nothing playing");
     panel_api::Menu standard;
     standard.action("panel-rename", "Rename", "", [] {});
@@ -304,8 +349,7 @@ struct FakeEq {
 
 std::shared_ptr<eq_widget::EqWidgetPanel> eq_panel(FakeEq& fake, eq_widget::EqWidgetConfig c = {}) {
     return std::make_shared<eq_widget::EqWidgetPanel>(*dock::find_panel_kind("eq widget"),
-                                                      panel_api::PanelContext{}, c,
-                                                      fake.source());
+                                                      panel_api::PanelContext{}, c, fake.source());
 }
 
 TEST(EqWidgetPanel, ClickActsByTheSettingAndTheChangeNoticeRedraws) {
@@ -459,9 +503,8 @@ std::vector<std::string> page_ids(const std::vector<PageSection>& page) {
 }
 
 TEST(SmallPanelPages, RowsInOrderSearchWordsAndSettersReachThePanel) {
-    auto out = std::make_shared<output::OutputPanel>(*dock::find_panel_kind("output"),
-                                                     panel_api::PanelContext{},
-                                                     output::OutputConfig{});
+    auto out = std::make_shared<output::OutputPanel>(
+        *dock::find_panel_kind("output"), panel_api::PanelContext{}, output::OutputConfig{});
     using V = std::vector<std::string>;
     EXPECT_EQ(page_ids(output_page(*out, {})),
               (V{"[]", "output-detail-label", "output-device-name", "output-file-rate"}));
@@ -480,8 +523,8 @@ TEST(SmallPanelPages, RowsInOrderSearchWordsAndSettersReachThePanel) {
 
     FakeEq fake;
     auto eq = eq_panel(fake);
-    EXPECT_EQ(page_ids(eq_widget_page(*eq, {})),
-              (V{"[eq-widget-section]", "eq-click-section", "eq-readout-section", "eq-band-badge"}));
+    EXPECT_EQ(page_ids(eq_widget_page(*eq, {})), (V{"[eq-widget-section]", "eq-click-section",
+                                                    "eq-readout-section", "eq-band-badge"}));
     EXPECT_EQ(eq_widget_page(*eq, {}).front().title, "Widget");
     EXPECT_EQ(page_ids(eq_widget_page(*eq, panel_kit::settings_search("sparkline"))),
               (V{"[eq-widget-section]", "eq-readout-section"}));

@@ -83,8 +83,8 @@ Sparkline sparkline(const std::vector<float>& samples, double left, double top, 
 std::string spatial_label(std::uint8_t kind, const std::optional<std::string>& name) {
     // Product names, shown as they are in every language.
     static constexpr const char* kBuiltIn[] = {
-        "Dolby Atmos",       "Sennheiser GSX", "DTS Headphone:X", "Creative CMSS-3D",
-        "Sound BlasterX",    "Razer Surround", "Windows Sonic",   "Dolby Headphone",
+        "Dolby Atmos",    "Sennheiser GSX", "DTS Headphone:X", "Creative CMSS-3D",
+        "Sound BlasterX", "Razer Surround", "Windows Sonic",   "Dolby Headphone",
     };
     if (kind >= 1 && kind <= 8) return kBuiltIn[kind - 1];
     if (name) return *name;

@@ -46,7 +46,8 @@ void EqWidgetPanel::refresh() {
     if (show_curve()) {
         samples.reserve(kResponseSamples);
         for (float hz : response_frequencies())
-            samples.push_back(state_.enabled && source_.response_db ? source_.response_db(hz) : 0.0f);
+            samples.push_back(state_.enabled && source_.response_db ? source_.response_db(hz)
+                                                                    : 0.0f);
     }
     curve_ = sparkline(samples, 0, 0, kCurveWidth, kCurveHeight);
     ++redraws_;
@@ -126,7 +127,8 @@ panel_api::Menu EqWidgetPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
     };
     panel_api::Menu own;
     own.action("eq-open", i18n::tr("eq-open"), "icons/audio-lines.svg", [weak, self_of] {
-        if (auto self = self_of(weak); self && self->source_.open_window) self->source_.open_window();
+        if (auto self = self_of(weak); self && self->source_.open_window)
+            self->source_.open_window();
     });
     panel_api::MenuEntry flatten;
     flatten.id = "eq-flatten";
