@@ -10,6 +10,7 @@
 #include "panels/common/small_pages.h"
 #include "panels/eq_widget/eq_widget_panel.h"
 #include "panels/output/output_panel.h"
+#include "panels/small_kinds.h"
 #include "panels/utility/utility_panels.h"
 #include "services/player/eq_control.h"
 
@@ -535,6 +536,44 @@ TEST(SmallPanelPages, RowsInOrderSearchWordsAndSettersReachThePanel) {
     EXPECT_EQ(page_ids(eq_widget_page(*eq, {})),
               (V{"[eq-widget-section]", "eq-click-section", "eq-readout-section"}));
     EXPECT_TRUE(eq_widget_page(*eq, panel_kit::settings_search("badge")).empty());
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+TEST(SmallPanelFactories, SavedRecordsBuildTheirKindAndABrokenOneFallsBackToDefaults) {
+    const struct {
+        dock::PanelFactory factory;
+        const char* name;
+        const char* saved;
+        const char* broken;
+        const char* dumped_default;
+    } cases[] = {
+        {output_panel_factory(), "output",
+         R"({"detail":"compact","device":false,"source_rate":true})", R"({"device": 3})",
+         R"({"detail":"badge","device":true,"source_rate":true})"},
+        {eq_widget_panel_factory(), "eq widget",
+         R"({"click":"toggle","readout":"icon","badge":true})", R"({"readout": "wave"})",
+         R"({"click":"open","readout":"both","badge":true})"},
+        {drag_anchor_panel_factory(), "drag anchor", R"({"align":"center"})", R"({"align": 1})",
+         R"({"align":"left"})"},
+        {theme_toggle_panel_factory(), "theme toggle", R"({"align":"right"})", R"({"align": []})",
+         R"({"align":"left"})"},
+        {spacer_panel_factory(), "spacer", R"({"locked":true})", R"({"locked": "no"})", "{}"},
+    };
+    for (const auto& c : cases) {
+        core::dock::PanelState state;
+        auto saved = c.factory({}, state, core::dock::PanelPayload{Json::parse(c.saved)});
+        ASSERT_TRUE(saved) << c.name;
+        EXPECT_EQ(saved->panel_name(), c.name);
+        EXPECT_EQ(saved->dump(), Json::parse(c.saved)) << c.name;
+        auto broken = c.factory({}, state, core::dock::PanelPayload{Json::parse(c.broken)});
+        ASSERT_TRUE(broken) << c.name;
+        EXPECT_EQ(broken->dump().dump(), c.dumped_default) << c.name;
+    }
 }
 
 }  // namespace
