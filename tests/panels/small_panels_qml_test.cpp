@@ -136,6 +136,17 @@ TEST_F(SmallPanelsQml, OutputDrawsOnlyWhenTheOutputChanges) {
     ASSERT_TRUE(callout && callout->isVisible());
     EXPECT_FALSE(headline->isVisible());
     shot("output_expanded");
+
+    // A lost device that cannot be opened again: the notice, in red.
+    devices.fail = true;
+    ASSERT_TRUE(player->simulate_device_lost());
+    ASSERT_TRUE(test::wait_until([&] { return panel->headline() == "No output"; }, 15000))
+        << panel->headline().toStdString();
+    EXPECT_EQ(panel->report().tone, output::Tone::error);
+    ASSERT_EQ(panel->reasons().size(), 2);
+    EXPECT_EQ(panel->reasons()[0].toStdString(), player->notice().value_or("<none>"));
+    EXPECT_EQ(panel->reasons()[1], "Pick another device, or turn exclusive off");
+    shot("output_lost");
 }
 
 TEST_F(SmallPanelsQml, EqWidgetBadgeHaloCurveAndClick) {
