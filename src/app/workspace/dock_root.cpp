@@ -11,6 +11,7 @@
 #include "panels/transport/transport_kinds.h"
 #include "panels/composite/container_kinds.h"
 #include "panels/chrome_kinds.h"
+#include "panels/small_kinds.h"
 #include "app/workspace/chrome_hooks.h"
 
 namespace zyv::workspace {
@@ -51,6 +52,22 @@ dock::PanelFactory make_queue(const KindFactoryInputs&) {
 }
 dock::PanelFactory make_bookmarks(const KindFactoryInputs&) {
     return panels::bookmarks_panel_factory();
+}
+
+dock::PanelFactory make_output(const KindFactoryInputs&) {
+    return panels::output_panel_factory();
+}
+dock::PanelFactory make_eq_widget(const KindFactoryInputs&) {
+    return panels::eq_widget_panel_factory();
+}
+dock::PanelFactory make_spacer(const KindFactoryInputs&) {
+    return panels::spacer_panel_factory();
+}
+dock::PanelFactory make_drag_anchor(const KindFactoryInputs&) {
+    return panels::drag_anchor_panel_factory();
+}
+dock::PanelFactory make_theme_toggle(const KindFactoryInputs&) {
+    return panels::theme_toggle_panel_factory();
 }
 
 dock::PanelFactory make_drawer(const KindFactoryInputs& in) {
@@ -99,14 +116,19 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
-    {"output"},        {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
-    {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
+    {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
+    {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},     {"stats widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
-    {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
-    {"spacer"},        {"theme toggle"}, {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},
+    {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},
+    {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},
+    {"output", make_output},
+    {"eq widget", make_eq_widget},
+    {"drag anchor", make_drag_anchor},
+    {"spacer", make_spacer},
+    {"theme toggle", make_theme_toggle},
 };
 // clang-format on
 

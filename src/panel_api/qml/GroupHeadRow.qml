@@ -45,7 +45,7 @@ Item {
                     maximumLineCount: 1
                     textFormat: Text.StyledText
                     text: piece.text ? styled(piece.modelData.runs) : ""
-                    color: Theme.token(piece.modelData.color || "text")
+                    color: (Theme.text, Theme.token(piece.modelData.color || "text"))  // Theme.text: redone on palette changes
                     font.pixelSize: Theme.fontPx * head.rem * (piece.modelData.size || 1)
                     function esc(t) {
                         return t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -65,7 +65,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 1
-                    color: Theme.token(piece.modelData.color || "border")
+                    color: (Theme.text, Theme.token(piece.modelData.color || "border"))
                 }
                 Rectangle {
                     visible: piece.kind === "art"

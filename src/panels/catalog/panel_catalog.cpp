@@ -7,6 +7,7 @@
 #include "panels/library/library_kinds.h"
 #include "panels/chrome_kinds.h"
 #include "panels/queue/queue_kinds.h"
+#include "panels/small_kinds.h"
 
 namespace zyv::panels {
 
@@ -20,8 +21,8 @@ constexpr Placement P2 = Placement::top;
 
 constexpr CatalogItem kApplication[] = {
     {"panel-catalog-menu", "menu", "icons/menu.svg", new_menu_panel, P1},
-    {"panel-catalog-drag-anchor", "drag anchor", "icons/move.svg", nullptr, P1},
-    {"panel-catalog-spacer", "spacer", "icons/square-dashed.svg", nullptr, P1},
+    {"panel-catalog-drag-anchor", "drag anchor", "icons/move.svg", new_drag_anchor_panel, P1},
+    {"panel-catalog-spacer", "spacer", "icons/square-dashed.svg", new_spacer_panel, P1},
     {"panel-catalog-window-controls", "window controls", "icons/app-window.svg",
      new_window_controls_panel, P1},
 };
@@ -67,7 +68,7 @@ constexpr CatalogItem kDetails[] = {
     {"panel-catalog-metadata", "metadata", "icons/file-text.svg", nullptr, P0},
     {"panel-title-lyrics", "lyrics", "icons/mic.svg", nullptr, P0},
     {"panel-catalog-biography", "biography", "icons/user-round.svg", nullptr, P0},
-    {"panel-title-output", "output", "icons/volume-2.svg", nullptr, P0},
+    {"panel-title-output", "output", "icons/volume-2.svg", new_output_panel, P0},
 };
 
 constexpr CatalogItem kVisualizers[] = {
@@ -83,7 +84,7 @@ constexpr CatalogItem kVisualizers[] = {
 constexpr CatalogItem kWidgets[] = {
     {"panel-catalog-queue-widget", "queue widget", "icons/list-music.svg", new_queue_widget_panel,
      P1},
-    {"panel-catalog-eq-widget", "eq widget", "icons/audio-lines.svg", nullptr, P1},
+    {"panel-catalog-eq-widget", "eq widget", "icons/audio-lines.svg", new_eq_widget_panel, P1},
     {"panel-catalog-health-widget", "health widget", "icons/activity.svg", nullptr, P1},
     {"panel-catalog-stats-widget", "stats widget", "icons/chart-pie.svg", nullptr, P1},
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "i18n/messages.h"
+#include "panels/common/page_builder.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
@@ -13,47 +14,16 @@ namespace {
 
 using Kind = PageRow::Kind;
 
-// Rows of one section while the search decides which pass.
-class Builder {
-public:
-    Builder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
-        : out_{title_id,
-               title_id.empty() ? std::string() : i18n::tr(title_id),
-               std::move(icon),
-               {}},
-          section_(title_id.empty() ? panel_kit::section(search, false)
-                                    : panel_kit::titled_section(search, out_.title)) {}
-
-    PageRow* add(Kind kind, std::string id, std::vector<std::string> keywords, int value,
-                 std::function<void(int)> set) {
-        auto texts = panel_kit::row_texts(section_, id, keywords);
-        if (!texts) return nullptr;
-        out_.rows.push_back(
-            {kind, std::move(id), texts->label, texts->description, value, std::move(set), {}});
-        return &out_.rows.back();
-    }
-    void into(std::vector<PageSection>& sections) {
-        if (!out_.rows.empty()) sections.push_back(std::move(out_));
-    }
-
-private:
-    PageSection out_;
-    panel_kit::Section section_;
-};
+using Builder = PageBuilder;
 
 const std::vector<std::string> kAlignWords = {"left", "center", "right", "justify"};
-
-template <class Panel>
-std::weak_ptr<Panel> weak_of(Panel& panel) {
-    return std::static_pointer_cast<Panel>(panel.shared_from_this());
-}
 
 }  // namespace
 
 std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel,
                                            const panel_kit::SettingsSearch& search) {
     std::vector<PageSection> out;
-    auto weak = weak_of(panel);
+    auto weak = weak_panel(panel);
     Builder click(search, "queue-widget-section-click", "icons/list-music.svg");
     const auto& config = panel.config();
     click.add(Kind::toggle, "queue-widget-open-on-click", {"click", "open", "jump", "window"},
@@ -72,7 +42,7 @@ std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel
 std::vector<PageSection> window_controls_page(window_controls::WindowControlsPanel& panel,
                                               const panel_kit::SettingsSearch& search) {
     std::vector<PageSection> out;
-    auto weak = weak_of(panel);
+    auto weak = weak_panel(panel);
     const auto& config = panel.config();
     Builder page(search, "", "");
     page.add(Kind::choice, "window-controls-style", {"icons", "traffic", "lights", "macos"},
@@ -99,7 +69,7 @@ std::vector<PageSection> window_controls_page(window_controls::WindowControlsPan
 std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
                                               const panel_kit::SettingsSearch& search) {
     std::vector<PageSection> out;
-    auto weak = weak_of(panel);
+    auto weak = weak_panel(panel);
     Builder align(search, "", "");
     align.add(Kind::align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
         if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));

@@ -1,0 +1,132 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The equaliser widget: the icon with its band badge and spatial halo, and
+// the response sparkline, in one centred row that takes the click.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "eq-widget-panel"
+    color: Theme.bgRoot
+    clip: true
+    readonly property bool on: panel ? panel.eqEnabled : false
+
+    function roleColor(role) {
+        if (role === "accent") return Theme.accent
+        if (role === "text") return Theme.text
+        return Theme.textMuted
+    }
+
+    Item {
+        id: row
+        objectName: "eq-widget"
+        anchors.fill: parent
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 4
+            Item {
+                id: iconBlock
+                objectName: "eq-icon-block"
+                visible: !!view.panel && view.panel.showIcon
+                width: 16
+                height: 16
+                Rectangle {
+                    objectName: "eq-spatial-halo"
+                    visible: !!view.panel && view.panel.spatial
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    radius: 6
+                    color: Kit.withAlpha(Theme.accent, 38 / 255)
+                }
+                Icon {
+                    objectName: "eq-icon"
+                    anchors.fill: parent
+                    path: "icons/audio-lines.svg"
+                    size: 16
+                    color: view.roleColor(view.panel ? view.panel.iconRole : "")
+                }
+                Rectangle {
+                    id: badge
+                    objectName: "eq-badge"
+                    visible: !!view.panel && view.panel.badgeCount > 0
+                    x: 10
+                    y: -6
+                    width: badgeText.implicitWidth + 8
+                    height: 12
+                    radius: 9999
+                    color: view.on ? Theme.accent : Kit.withAlpha(Theme.textMuted, 0.6)
+                    Text {
+                        id: badgeText
+                        objectName: "eq-badge-text"
+                        anchors.centerIn: parent
+                        text: view.panel ? String(view.panel.badgeCount) : ""
+                        color: Theme.readableTextOn(badge.color)
+                        font.pixelSize: 9
+                        lineHeight: 12
+                        lineHeightMode: Text.FixedHeight
+                    }
+                }
+            }
+            Canvas {
+                id: curve
+                objectName: "eq-curve"
+                visible: !!view.panel && view.panel.showCurve
+                width: 44
+                height: 16
+                anchors.verticalCenter: parent.verticalCenter
+                property var area: view.panel ? view.panel.curveArea : []
+                property var bands: view.panel ? view.panel.curveBands : []
+                property real midY: view.panel ? view.panel.curveMidY : 8
+                onAreaChanged: requestPaint()
+                onBandsChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    if (bands.length === 0) return
+                    ctx.fillStyle = Kit.withAlpha(Theme.textMuted, 68 / 255)
+                    ctx.fillRect(0, Math.floor(midY), width, 1)
+                    ctx.fillStyle = Kit.withAlpha(Theme.accent, view.on ? 0.2 : 20 / 255)
+                    ctx.beginPath()
+                    for (let i = 0; i < area.length; ++i) {
+                        if (i === 0) ctx.moveTo(area[i].x, area[i].y)
+                        else ctx.lineTo(area[i].x, area[i].y)
+                    }
+                    ctx.closePath()
+                    ctx.fill()
+                    ctx.fillStyle = view.on ? Theme.accent : Kit.withAlpha(Theme.accent, 0.4)
+                    for (let b = 0; b < bands.length; ++b) {
+                        const q = bands[b]
+                        ctx.beginPath()
+                        ctx.moveTo(q[0].x, q[0].y)
+                        for (let k = 1; k < 4; ++k) ctx.lineTo(q[k].x, q[k].y)
+                        ctx.closePath()
+                        ctx.fill()
+                    }
+                }
+            }
+        }
+        HoverHandler {
+            cursorShape: view.panel && view.panel.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onHoveredChanged: card.card = hovered && view.panel ? view.panel.hoverCard() : null
+        }
+        TapHandler {
+            acceptedButtons: Qt.LeftButton
+            enabled: !!view.panel && view.panel.clickable
+            onPressedChanged: if (pressed) view.panel.press()
+        }
+    }
+
+    // Drawn in the window's top layer below the widget, kept 8 px inside
+    // the window.
+    HoverCardView {
+        id: card
+        parent: view.Window.window ? view.Window.window.contentItem : view
+        z: 1000
+        readonly property point at: card.card ? content.mapToItem(parent, content.width / 2, content.height + 6)
+                                              : Qt.point(0, 0)
+        x: Math.max(8, Math.min(at.x - width / 2, parent.width - width - 8))
+        y: at.y + height + 8 > parent.height ? Math.max(8, at.y - content.height - height - 12) : at.y
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Zyv.Kit
+
+// The theme toggle: one small button showing the theme a press switches
+// to; it follows the palette, so a change made elsewhere shows at once.
+Rectangle {
+    id: view
+    property var panel
+    objectName: "theme-toggle-panel"
+    color: Theme.bgRoot
+    readonly property bool dark: !Theme.light
+    Item {
+        id: button
+        objectName: "theme-toggle"
+        width: 24
+        height: 24
+        anchors.verticalCenter: parent.verticalCenter
+        x: view.panel && view.panel.align === 1 ? (view.width - width) / 2
+           : view.panel && view.panel.align === 2 ? view.width - width - 12 : 12
+        Rectangle {
+            objectName: "theme-toggle-hover"
+            anchors.fill: parent
+            radius: 6
+            color: area.containsMouse ? Theme.bgControlHover : "transparent"
+        }
+        Icon {
+            objectName: "theme-toggle-icon"
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            path: view.panel ? view.panel.iconFor(view.dark) : ""
+            size: 14
+            color: Theme.textMuted
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton
+            cursorShape: Qt.PointingHandCursor
+            onPressed: view.panel.press(view.dark)
+        }
+        Tooltip {
+            text: view.panel ? view.panel.tipFor(view.dark) : ""
+            tipId: "theme-toggle"
+        }
+    }
+}
