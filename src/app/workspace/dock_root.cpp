@@ -11,6 +11,8 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/chrome_kinds.h"
 #include "app/workspace/chrome_hooks.h"
+#include "panels/status/status_kinds.h"
+#include "panels/stats_widget/stats_widget_kinds.h"
 
 namespace zyv::workspace {
 
@@ -44,6 +46,12 @@ dock::PanelFactory make_volume(const KindFactoryInputs&) {
 }
 dock::PanelFactory make_track_info(const KindFactoryInputs&) {
     return panels::track_info_panel_factory();
+}
+dock::PanelFactory make_status(const KindFactoryInputs&) {
+    return panels::status_panel_factory();
+}
+dock::PanelFactory make_stats_widget(const KindFactoryInputs&) {
+    return panels::stats_widget_panel_factory();
 }
 
 dock::PanelFactory make_drawer(const KindFactoryInputs& in) {
@@ -85,14 +93,16 @@ struct KindRow {
 // clang-format off
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
-    {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
+    {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
-    {"queue"},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
+    {"queue"},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},     {"drag anchor"},
+    {"status", make_status},
+    {"stats widget", make_stats_widget},
     {"spacer"},        {"theme toggle"}, {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},
 };
 // clang-format on

@@ -37,9 +37,4 @@ base::Result<std::vector<std::int64_t>> listen_histogram(sqlite::Connection& con
                                                          std::int64_t last, std::int64_t end);
 base::Result<std::unordered_map<std::int64_t, std::int64_t>> last_played(sqlite::Connection& conn);
 
-/// For each lower bound, how many listens have `played_at` at or above it,
-/// counted in one walk of the played_at index. At most 16 bounds.
-base::Result<std::vector<std::int64_t>> listens_at_or_after(sqlite::Connection& conn,
-                                                            const std::vector<std::int64_t>& bounds);
-
 }  // namespace zyv::library

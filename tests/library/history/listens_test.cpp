@@ -9,6 +9,7 @@
 #include "library/listens/history_lists.h"
 #include "library/listens/history_writes.h"
 #include "library/listens/listen_stats.h"
+#include "library/listens/listen_windows.h"
 #include "library/listens/relink.h"
 #include "library/listens/top_lists.h"
 #include "library/support/library_fixture.h"
