@@ -39,6 +39,8 @@ Item {
         x: 0
         y: root.parent ? root.parent.height + 4 : 0
         padding: 0
+        // Kept inside the window, as the panels' own popups are.
+        margins: 8
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: slot.card = null
         background: Item {
