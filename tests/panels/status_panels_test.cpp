@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "dock/kinds/panel_kinds.h"
+#include "panel_kit/rows/settings_search.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/fixture.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panels/stats_widget/listen_counts.h"
 #include "panels/stats_widget/stats_widget_panel.h"
+#include "panels/status/status_pages.h"
 #include "panels/status/status_panel.h"
 #include "panels/status/status_totals.h"
 #include "services/selection/selection.h"
@@ -449,6 +451,67 @@ TEST_F(StatusPanels, WidgetWithoutADatabaseCountsZero) {
     EXPECT_TRUE(q->has_change());
     EXPECT_EQ(q->change_icon_path(), "icons/minus.svg");
     EXPECT_EQ(q->change_label(), "");
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+TEST(StatusPages, RowsFoundBySearchAndBoundToTheirOptions) {
+    using V = std::vector<std::string>;
+    panel_api::PanelContext none;
+    auto bar = std::make_shared<status::StatusPanel>(kind("status"), none, status_default());
+    auto widget = std::make_shared<StatsWidgetPanel>(kind("stats widget"), none,
+                                                     stats_widget_default());
+    auto s = [&](const char* q) { return row_ids(status_page(*bar, panel_kit::settings_search(q))); };
+    auto w = [&](const char* q) {
+        return row_ids(stats_widget_page(*widget, panel_kit::settings_search(q)));
+    };
+    const struct {
+        const char* query;
+        V status;
+        V stats;
+    } cases[] = {
+        {"", {"align-row", "status-readouts"},
+         {"stats-count-menu", "stats-show-number", "stats-show-change", "stats-open-on-click"}},
+        {"reorder", {"status-readouts"}, {}},
+        {"justify", {"align-row"}, {}},
+        {"month", {}, {"stats-count-menu"}},
+        {"trend", {}, {"stats-show-change"}},
+        {"window", {}, {"stats-count-menu", "stats-show-change", "stats-open-on-click"}},
+        {"bare icon", {}, {"stats-show-number"}},  // found by its description
+        {"zzz", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(s(c.query), c.status) << c.query;
+        EXPECT_EQ(w(c.query), c.stats) << c.query;
+    }
+    auto page = stats_widget_page(*widget, {});
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].title, "Readout");
+    EXPECT_EQ(page[1].title, "Click");
+    EXPECT_EQ(page[0].rows[0].value, 1) << "week";
+    page[0].rows[0].set(4);
+    page[0].rows[2].set(1);
+    page[1].rows[0].set(0);
+    EXPECT_EQ(widget->config().range, ListenRange::all);
+    EXPECT_TRUE(widget->config().show_change);
+    EXPECT_FALSE(widget->config().open_on_click);
+    page[0].rows[0].set(99);
+    EXPECT_EQ(widget->config().range, ListenRange::all) << "out of range clamps";
+    auto spage = status_page(*bar, {});
+    EXPECT_EQ(spage[0].rows[1].editor, "status-items");
+    spage[0].rows[0].set(2);
+    EXPECT_EQ(bar->config().align, core::Align::right);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "i18n/messages.h"
+#include "panels/common/page_builder.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
@@ -12,41 +13,7 @@ namespace zyv::panels {
 namespace {
 
 using Kind = PageRow::Kind;
-
-// Rows of one section while the search decides which pass.
-class Builder {
-public:
-    Builder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
-        : out_{title_id,
-               title_id.empty() ? std::string() : i18n::tr(title_id),
-               std::move(icon),
-               {}},
-          section_(title_id.empty() ? panel_kit::section(search, false)
-                                    : panel_kit::titled_section(search, out_.title)) {}
-
-    PageRow* add(Kind kind, std::string id, std::vector<std::string> keywords, int value,
-                 std::function<void(int)> set) {
-        auto texts = panel_kit::row_texts(section_, id, keywords);
-        if (!texts) return nullptr;
-        out_.rows.push_back(
-            {kind, std::move(id), texts->label, texts->description, value, std::move(set), {}});
-        return &out_.rows.back();
-    }
-    void into(std::vector<PageSection>& sections) {
-        if (!out_.rows.empty()) sections.push_back(std::move(out_));
-    }
-
-private:
-    PageSection out_;
-    panel_kit::Section section_;
-};
-
-const std::vector<std::string> kAlignWords = {"left", "center", "right", "justify"};
-
-template <class Panel>
-std::weak_ptr<Panel> weak_of(Panel& panel) {
-    return std::static_pointer_cast<Panel>(panel.shared_from_this());
-}
+using Builder = PageBuilder;
 
 }  // namespace
 

@@ -1,0 +1,52 @@
+#pragma once
+// The rows of one section of a kind page while the settings search decides
+// which of them pass; shared by the kind pages. UI thread.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "i18n/messages.h"
+#include "panel_kit/rows/settings_search.h"
+#include "panels/common/chrome_pages.h"
+
+namespace zyv::panels {
+
+class PageBuilder {
+public:
+    PageBuilder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon)
+        : out_{title_id,
+               title_id.empty() ? std::string() : i18n::tr(title_id),
+               std::move(icon),
+               {}},
+          section_(title_id.empty() ? panel_kit::section(search, false)
+                                    : panel_kit::titled_section(search, out_.title)) {}
+
+    /// The row when the search keeps it, else null.
+    PageRow* add(PageRow::Kind kind, std::string id, std::vector<std::string> keywords, int value,
+                 std::function<void(int)> set) {
+        auto texts = panel_kit::row_texts(section_, id, keywords);
+        if (!texts) return nullptr;
+        out_.rows.push_back(
+            {kind, std::move(id), texts->label, texts->description, value, std::move(set), {}});
+        return &out_.rows.back();
+    }
+    /// Appends the section when any row passed.
+    void into(std::vector<PageSection>& sections) {
+        if (!out_.rows.empty()) sections.push_back(std::move(out_));
+    }
+
+private:
+    PageSection out_;
+    panel_kit::Section section_;
+};
+
+inline const std::vector<std::string> kAlignWords = {"left", "center", "right", "justify"};
+
+template <class Panel>
+std::weak_ptr<Panel> weak_of(Panel& panel) {
+    return std::static_pointer_cast<Panel>(panel.shared_from_this());
+}
+
+}  // namespace zyv::panels
