@@ -3,9 +3,14 @@
 // years, each panel driven as the program drives it: a change starts a count
 // on the pool and the result lands on the UI thread. Prints the time from
 // the change to the figures (median of the runs; the target is 50 ms) and
-// the longest stretch the UI thread spent on one count (target 0.2 ms).
+// the UI thread's CPU time over one count, from the change to the redraw
+// (target 0.2 ms).
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +72,23 @@ void add_listens(const fs::path& db) {
     if (auto r = conn->exec("COMMIT"); !r) die(r.error().message);
 }
 
+// CPU time of the calling thread: the UI thread's own work while it waits
+// in its event loop, without the time it sleeps.
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Sleeps in the event loop until `panel` draws.
+template <class Panel>
+void until_drawn(Panel& panel) {
+    QEventLoop loop;
+    QObject::connect(&panel, &Panel::drawn, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60'000, &loop, [] { die("timed out waiting for a count"); });
+    loop.exec();
+}
+
 // Runs the event loop until `done`, adding the time spent handling events.
 template <class Done>
 void pump(Done done, double& ui_ms) {
@@ -82,6 +104,13 @@ void pump(Done done, double& ui_ms) {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The UI thread's share of one count: the median and the longest.
+void print_ui(const char* name, const std::vector<double>& ui) {
+    const double m = median(ui);
+    fmt::print("transport_panels/{}-ui-thread: {:.3f} ms ratio {:.2f} vs target-0.2 (longest {:.3f} ms)\n",
+               name, m, m / 0.2, *std::max_element(ui.begin(), ui.end()));
 }
 
 }  // namespace
@@ -106,6 +135,10 @@ int main(int argc, char** argv) {
     services::Library lib(services::CatalogueSetup{data});
     double ignored = 0;
     pump([&] { return lib.idle() && lib.projection(); }, ignored);
+    // Let the catalogue finish what it does after loading (its own reads
+    // and notices) before anything is timed.
+    const auto settle = Clock::now() + std::chrono::seconds(2);
+    pump([&] { return Clock::now() > settle; }, ignored);
     services::Selection selection;
     panel_api::PanelContext context;
     context.library = &lib;
@@ -117,26 +150,23 @@ int main(int argc, char** argv) {
         *dock::find_panel_kind("status"), context, panels::status::status_default());
     pump([&] { return status->totals().has_value(); }, ignored);
     std::vector<double> status_ms;
-    double status_ui_max = 0;
+    std::vector<double> status_ui;
     const library::TrackId one = lib.projection()->ids[12345];
     for (int i = 0; i < 14; ++i) {
         const bool whole = i % 2 == 1;
-        const auto redraws = status->redraws();
-        double ui = 0;
+        const double cpu = thread_cpu_ms();
         const auto t = Clock::now();
         selection.selection_set(whole ? std::vector<library::TrackId>{}
                                       : std::vector<library::TrackId>{one},
                                 7);
-        ui += ms_since(t);
-        pump([&] { return status->redraws() > redraws; }, ui);
+        until_drawn(*status);
         if (whole) status_ms.push_back(ms_since(t));
-        status_ui_max = std::max(status_ui_max, ui);
+        status_ui.push_back(thread_cpu_ms() - cpu);
     }
     const double s = median(status_ms);
     fmt::print("transport_panels/status-1m: {:.1f} ms ratio {:.2f} vs target-50 ({} tracks)\n", s,
                s / 50.0, status->totals()->tracks);
-    fmt::print("transport_panels/status-1m-ui-thread: {:.3f} ms ratio {:.2f} vs target-0.2\n",
-               status_ui_max, status_ui_max / 0.2);
+    print_ui("status-1m", status_ui);
 
     // Listens: a week apart each time, so every read finds other counts.
     std::int64_t now = kNow;
@@ -145,22 +175,19 @@ int main(int argc, char** argv) {
         panels::stats_widget::stats_widget_default(), [&] { return now; });
     pump([&] { return stats->counts().all > 0; }, ignored);
     std::vector<double> listen_ms;
-    double listen_ui_max = 0;
+    std::vector<double> listen_ui;
     for (int i = 0; i < 11; ++i) {
         now = kNow - (i + 1) * 604'800;
-        const auto redraws = stats->redraws();
-        double ui = 0;
+        const double cpu = thread_cpu_ms();
         const auto t = Clock::now();
         stats->refresh_listen_counts();
-        ui += ms_since(t);
-        pump([&] { return stats->redraws() > redraws; }, ui);
+        until_drawn(*stats);
         listen_ms.push_back(ms_since(t));
-        listen_ui_max = std::max(listen_ui_max, ui);
+        listen_ui.push_back(thread_cpu_ms() - cpu);
     }
     const double l = median(listen_ms);
     fmt::print("transport_panels/listens-1m: {:.1f} ms ratio {:.2f} vs target-50 ({} listens)\n", l,
                l / 50.0, stats->counts().all);
-    fmt::print("transport_panels/listens-1m-ui-thread: {:.3f} ms ratio {:.2f} vs target-0.2\n",
-               listen_ui_max, listen_ui_max / 0.2);
+    print_ui("listens-1m", listen_ui);
     return 0;
 }

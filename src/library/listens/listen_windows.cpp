@@ -11,29 +11,28 @@ base::Result<std::vector<std::int64_t>> listens_at_or_after(
     sqlite::Connection& conn, const std::vector<std::int64_t>& bounds) {
     if (bounds.empty()) return std::vector<std::int64_t>{};
     if (bounds.size() > 16) return base::fail(base::Error{"at most 16 listen bounds"});
-    // Each listen falls in the band of the highest bound it reaches; one
-    // grouped pass gives the band sizes, summed from the top into the counts.
+    // The bounds cut the played_at index into bands; each band is counted
+    // over its own stretch of the index, so every listen is visited once.
     std::vector<std::int64_t> sorted(bounds);
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    std::string band = "CASE";
-    for (std::size_t i = sorted.size(); i-- > 0;)
-        band += " WHEN played_at >= ?" + std::to_string(i + 1) + " THEN " + std::to_string(i);
-    band += " END";
-    auto st = conn.prepare("SELECT " + band + " AS band, COUNT(*) FROM listens WHERE played_at >= ?1"
-                           " GROUP BY band");
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i) sql += ", ";
+        sql += "(SELECT COUNT(*) FROM listens WHERE played_at >= ?" + std::to_string(i + 1);
+        if (i + 1 < sorted.size()) sql += " AND played_at < ?" + std::to_string(i + 2);
+        sql += ")";
+    }
+    auto st = conn.prepare(sql);
     if (!st) return base::fail(st.error());
     for (std::size_t i = 0; i < sorted.size(); ++i) ZYV_TRY(st->bind(int(i + 1), sorted[i]));
+    auto row = st->step();
+    if (!row) return base::fail(row.error());
     std::vector<std::int64_t> in_band(sorted.size(), 0);
-    for (;;) {
-        auto row = st->step();
-        if (!row) return base::fail(row.error());
-        if (!*row) break;
-        auto b = st->integer(0);
-        if (!b) return base::fail(b.error());
-        auto n = st->integer(1);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        auto n = st->integer(int(i));
         if (!n) return base::fail(n.error());
-        if (*b >= 0 && std::size_t(*b) < in_band.size()) in_band[std::size_t(*b)] = *n;
+        in_band[i] = *n;
     }
     std::vector<std::int64_t> at_or_above(sorted.size(), 0);
     std::int64_t running = 0;

@@ -3,7 +3,6 @@
 #include <QUrl>
 #include <QVariantList>
 
-#include <map>
 #include <set>
 #include <utility>
 
@@ -30,12 +29,13 @@ std::string_view pooled(const zyv::library::StringPool& pool, PoolId id) {
     return id < pool.names.size() ? std::string_view(pool.names[id]) : std::string_view();
 }
 
+// Called with one counted track or with counted tracks of one album.
 std::optional<std::string> caption_of(const zyv::library::Projection& p, RowIndex first,
-                                      std::uint64_t tracks, const std::set<AlbumKey>& albums) {
+                                      std::uint64_t tracks) {
     const zyv::library::RowView row = zyv::library::track_row(p, first);
     if (tracks == 1) return std::string(row.title);
-    if (albums.size() != 1 || row.album.empty()) return std::nullopt;
-    const AlbumKey key = *albums.begin();
+    if (row.album.empty()) return std::nullopt;
+    const AlbumKey key = album_key(p, first);
     std::uint64_t on_album = 0;
     for (RowIndex r = 0; r < p.ids.size(); ++r)
         if (!zyv::library::flag_at(p.removed, r) && album_key(p, r) == key) ++on_album;
@@ -51,39 +51,73 @@ std::string tr_count(const char* id, std::uint64_t n) {
 
 }  // namespace
 
+namespace {
+
+// Pool ids seen, as flags indexed by id: a million rows share a few
+// thousand names, so flags beat a tree of ids by far.
+class SeenIds {
+public:
+    explicit SeenIds(std::size_t size) : flags_(size, 0) {}
+    void insert(PoolId id) {
+        if (id >= flags_.size()) flags_.resize(std::size_t(id) + 1, 0);
+        if (!flags_[id]) {
+            flags_[id] = 1;
+            ids_.push_back(id);
+        }
+    }
+    const std::vector<PoolId>& ids() const { return ids_; }
+
+private:
+    std::vector<std::uint8_t> flags_;
+    std::vector<PoolId> ids_;
+};
+
+std::uint64_t packed(AlbumKey k) {
+    return (std::uint64_t(k.first) << 32) | k.second;
+}
+
+}  // namespace
+
 StatusTotals count_totals(const zyv::library::Projection& p,
                           const std::unordered_set<zyv::library::TrackId>& selected) {
     StatusTotals t;
     t.selection = !selected.empty();
-    std::set<AlbumKey> albums;
-    std::set<PoolId> artists, genre_ids;
+    std::unordered_set<std::uint64_t> albums;
+    SeenIds artists(p.album_artist_pool.names.size()), genre_ids(p.genre_pool.names.size());
     std::optional<RowIndex> first;
+    std::optional<std::uint64_t> last_album;
     const RowIndex rows = RowIndex(p.ids.size());
+    const bool with_plays = p.plays.size() >= rows;
     for (RowIndex r = 0; r < rows; ++r) {
         if (zyv::library::flag_at(p.removed, r)) continue;
         if (t.selection && !selected.contains(p.ids[r])) continue;
-        const std::uint32_t plays = r < p.plays.size() ? p.plays.load(r) : 0;
-        t.plays += plays;
+        t.plays += with_plays ? p.plays.load(r) : 0;
         if (!zyv::library::flag_at(p.in_library, r)) {
             ++t.others;
             continue;
         }
         ++t.tracks;
         t.time_ms += p.duration_ms[r];
-        albums.insert(album_key(p, r));
+        // Tracks of an album mostly sit together: skip the set for repeats.
+        const std::uint64_t key = packed(album_key(p, r));
+        if (key != last_album) {
+            albums.insert(key);
+            last_album = key;
+        }
         artists.insert(p.album_artist[r]);
         genre_ids.insert(p.genre[r]);
         if (!first) first = r;
     }
     t.albums = albums.size();
-    t.artists = artists.size();
-    std::set<std::string, std::less<>> genres;
-    for (PoolId id : genre_ids) {
+    t.artists = artists.ids().size();
+    std::set<std::string_view, std::less<>> genres;
+    for (PoolId id : genre_ids.ids()) {
         auto split = zyv::library::split_genres(pooled(p.genre_pool, id));
-        while (auto name = zyv::library::next_genre(split)) genres.emplace(*name);
+        while (auto name = zyv::library::next_genre(split)) genres.insert(*name);
     }
     t.genres = genres.size();
-    if (t.selection && first && t.others == 0) t.caption = caption_of(p, *first, t.tracks, albums);
+    if (t.selection && first && t.others == 0 && (t.tracks == 1 || albums.size() == 1))
+        t.caption = caption_of(p, *first, t.tracks);
     return t;
 }
 
