@@ -189,6 +189,35 @@ TEST(StatusTotals, CardRowsInOrderWithGroupedNumbersAndTheScopeTitle) {
     EXPECT_EQ(totals_card_content(t)["title"].toString(), "Selection");
 }
 
+TEST(StatusTotals, HelpersForOtherPartsCountOnDemand) {
+    const zyv::library::Projection p = status_fixture();
+    services::Selection selection;
+    QObject owner;
+    EXPECT_EQ(selection_count(p, selection), std::nullopt);
+    const struct {
+        std::vector<zyv::library::TrackId> ids;
+        std::optional<SelectionCount> count;
+    } cases[] = {
+        {{6}, SelectionCount{1, false}},
+        {{6, 1, 2}, SelectionCount{3, true}},
+        {{7, 99}, std::nullopt},  // a removed row and an unknown id count no row
+    };
+    for (const auto& c : cases) {
+        selection.selection_set(c.ids, 1);
+        EXPECT_EQ(selection_count(p, selection), c.count) << c.ids.size();
+    }
+    selection.selection_set({1, 2}, 1);
+    auto* card = qobject_cast<panel_api::HoverCard*>(new_selection_card(&owner, &p, selection));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->content()["title"].toString(), "Selection");
+    EXPECT_EQ(card->content()["rows"].toList()[0].toMap()["value"].toString(), "2");
+    auto* library_card = qobject_cast<panel_api::HoverCard*>(new_library_card(&owner, &p));
+    ASSERT_TRUE(library_card);
+    EXPECT_EQ(library_card->content()["title"].toString(), "Library");
+    EXPECT_EQ(library_card->content()["rows"].toList()[0].toMap()["value"].toString(), "6");
+    EXPECT_EQ(new_library_card(&owner, nullptr), nullptr);
+}
+
 // ---- listen counts ----
 
 TEST(ListenCounts, CurrentAndPreviousWindowsFromTheNineBounds) {
