@@ -109,8 +109,9 @@ double median(std::vector<double> v) {
 // The UI thread's share of one count: the median and the longest.
 void print_ui(const char* name, const std::vector<double>& ui) {
     const double m = median(ui);
-    fmt::print("transport_panels/{}-ui-thread: {:.3f} ms ratio {:.2f} vs target-0.2 (longest {:.3f} ms)\n",
-               name, m, m / 0.2, *std::max_element(ui.begin(), ui.end()));
+    fmt::print(
+        "transport_panels/{}-ui-thread: {:.3f} ms ratio {:.2f} vs target-0.2 (longest {:.3f} ms)\n",
+        name, m, m / 0.2, *std::max_element(ui.begin(), ui.end()));
 }
 
 }  // namespace
@@ -156,9 +157,8 @@ int main(int argc, char** argv) {
         const bool whole = i % 2 == 1;
         const double cpu = thread_cpu_ms();
         const auto t = Clock::now();
-        selection.selection_set(whole ? std::vector<library::TrackId>{}
-                                      : std::vector<library::TrackId>{one},
-                                7);
+        selection.selection_set(
+            whole ? std::vector<library::TrackId>{} : std::vector<library::TrackId>{one}, 7);
         until_drawn(*status);
         if (whole) status_ms.push_back(ms_since(t));
         status_ui.push_back(thread_cpu_ms() - cpu);

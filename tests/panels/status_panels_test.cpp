@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "dock/kinds/panel_kinds.h"
-#include "panel_kit/rows/settings_search.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/fixture.h"
-#include "panel_api/library_rig.h"
 #include "panel_api/helpers/view_objects.h"
+#include "panel_api/library_rig.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/stats_widget/listen_counts.h"
 #include "panels/stats_widget/stats_widget_panel.h"
 #include "panels/status/status_pages.h"
@@ -47,9 +47,11 @@ TEST(StatusConfigCodec, ReadsCleanedListsAndWritesItsTwoKeys) {
     } cases[] = {
         {"{}", {S::count, S::time}, core::Align::left},
         {R"({"items": ["count", "count", "spacer", "time", "spacer"]})",
-         {S::count, S::spacer, S::time, S::spacer}, core::Align::left},
+         {S::count, S::spacer, S::time, S::spacer},
+         core::Align::left},
         {R"({"items": ["plays", "albums", "plays", "artists"], "align": "right"})",
-         {S::plays, S::albums, S::artists}, core::Align::right},
+         {S::plays, S::albums, S::artists},
+         core::Align::right},
         {R"({"items": [], "align": "center"})", {}, core::Align::center},
     };
     for (const auto& c : cases) {
@@ -71,21 +73,58 @@ TEST(StatusConfigCodec, ReadsCleanedListsAndWritesItsTwoKeys) {
 // the library and one removed row.
 zyv::library::Projection status_fixture() {
     std::vector<Track> tracks = {
-        {.id = 1, .title = "One", .artist = "Ann", .album = "Blue", .album_artist = "Ann",
-         .genre = "Rock;Pop", .duration_ms = 60'000},
-        {.id = 2, .title = "Two", .artist = "Ann", .album = "Blue", .album_artist = "Ann",
-         .genre = "Pop", .duration_ms = 120'000},
-        {.id = 3, .title = "Three", .artist = "Ann", .album = "Blue", .album_artist = "Ann",
-         .genre = "Pop", .duration_ms = 30'000},
-        {.id = 4, .title = "Four", .artist = "Ann", .album = "Red", .album_artist = "Ann",
-         .genre = "Rock/Pop", .duration_ms = 3'600'000},
-        {.id = 5, .title = "Five", .artist = "Bob", .album = "Green", .album_artist = "",
-         .genre = "Jazz", .duration_ms = 1'000},
-        {.id = 6, .title = "Stream", .artist = "Radio", .album = "", .source = "plugin",
+        {.id = 1,
+         .title = "One",
+         .artist = "Ann",
+         .album = "Blue",
+         .album_artist = "Ann",
+         .genre = "Rock;Pop",
+         .duration_ms = 60'000},
+        {.id = 2,
+         .title = "Two",
+         .artist = "Ann",
+         .album = "Blue",
+         .album_artist = "Ann",
+         .genre = "Pop",
+         .duration_ms = 120'000},
+        {.id = 3,
+         .title = "Three",
+         .artist = "Ann",
+         .album = "Blue",
+         .album_artist = "Ann",
+         .genre = "Pop",
+         .duration_ms = 30'000},
+        {.id = 4,
+         .title = "Four",
+         .artist = "Ann",
+         .album = "Red",
+         .album_artist = "Ann",
+         .genre = "Rock/Pop",
+         .duration_ms = 3'600'000},
+        {.id = 5,
+         .title = "Five",
+         .artist = "Bob",
+         .album = "Green",
+         .album_artist = "",
+         .genre = "Jazz",
+         .duration_ms = 1'000},
+        {.id = 6,
+         .title = "Stream",
+         .artist = "Radio",
+         .album = "",
+         .source = "plugin",
          .duration_ms = 500},
-        {.id = 7, .title = "Gone", .artist = "Ann", .album = "Blue", .album_artist = "Ann",
+        {.id = 7,
+         .title = "Gone",
+         .artist = "Ann",
+         .album = "Blue",
+         .album_artist = "Ann",
          .duration_ms = 9'000},
-        {.id = 8, .title = "", .artist = "", .album = "Lonely", .album_artist = "",
+        {.id = 8,
+         .title = "",
+         .artist = "",
+         .album = "Lonely",
+         .album_artist = "",
          .duration_ms = 2'000},
     };
     zyv::library::Projection p = zyv::library::testing::make_projection(tracks);
@@ -111,7 +150,9 @@ TEST(StatusTotals, CountsTheLibraryOrTheSelection) {
         const char* count;
     } cases[] = {
         // Removed row 7 is skipped; stream 6 adds only to plays.
-        {{}, {std::nullopt, 6, 3'813'000, 1 + 2 + 3 + 4 + 5 + 6 + 8, 4, 2, 4, 1, false}, "6 tracks"},
+        {{},
+         {std::nullopt, 6, 3'813'000, 1 + 2 + 3 + 4 + 5 + 6 + 8, 4, 2, 4, 1, false},
+         "6 tracks"},
         {{6}, {std::nullopt, 0, 0, 6, 0, 0, 0, 1, true}, "1 selected"},
         {{2}, {"Two", 1, 120'000, 2, 1, 1, 1, 0, true}, "Two"},
         {{1, 2, 3}, {"Ann - Blue", 3, 210'000, 6, 1, 1, 2, 0, true}, "Ann - Blue"},
@@ -164,7 +205,8 @@ TEST(StatusTotals, GenreNamesSplitOnSemicolonsAndOnCompoundsWhenAsked) {
     for (const auto& c : cases) {
         std::vector<Track> tracks;
         for (std::size_t i = 0; i < c.genres.size(); ++i)
-            tracks.push_back({.id = zyv::library::TrackId(i + 1), .album = "x" + std::to_string(i),
+            tracks.push_back({.id = zyv::library::TrackId(i + 1),
+                              .album = "x" + std::to_string(i),
                               .genre = c.genres[i]});
         zyv::library::Projection p = zyv::library::testing::make_projection(tracks);
         p.in_library.assign(p.ids.size(), 1);
@@ -206,6 +248,12 @@ TEST(StatusTotals, HelpersForOtherPartsCountOnDemand) {
         selection.selection_set(c.ids, 1);
         EXPECT_EQ(selection_count(p, selection), c.count) << c.ids.size();
     }
+    selection.selection_set({}, 1);
+    auto* empty = qobject_cast<panel_api::HoverCard*>(new_selection_card(&owner, &p, selection));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->content()["title"].toString(), "Selection");
+    EXPECT_EQ(empty->content()["rows"].toList()[0].toMap()["value"].toString(), "0")
+        << "nothing selected is not the whole library";
     selection.selection_set({1, 2}, 1);
     auto* card = qobject_cast<panel_api::HoverCard*>(new_selection_card(&owner, &p, selection));
     ASSERT_TRUE(card);
@@ -262,8 +310,11 @@ TEST(ListenCounts, ChangeChipAndCardTexts) {
     EXPECT_EQ(listen_change(c, config), std::nullopt);
     EXPECT_EQ(shown_count(c, ListenRange::all), 9'000u);
 
-    for (auto [v, text] : {std::pair<std::int64_t, const char*>{0, "0"}, {12, "+12"},
-                           {-3, "-3"}, {1'234'567, "+1,234,567"}, {-4'000, "-4,000"}}) {
+    for (auto [v, text] : {std::pair<std::int64_t, const char*>{0, "0"},
+                           {12, "+12"},
+                           {-3, "-3"},
+                           {1'234'567, "+1,234,567"},
+                           {-4'000, "-4,000"}}) {
         EXPECT_EQ(change_text(v), text);
     }
 
@@ -307,9 +358,9 @@ class StatusPanels : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
         LibraryRig::SetUp();
-        for (auto [title, album, ms] : {std::tuple{"Morning", "Blue", 61'000},
-                                        std::tuple{"River", "Blue", 62'000},
-                                        std::tuple{"Noon", "Green", 63'000}}) {
+        for (auto [title, album, ms] :
+             {std::tuple{"Morning", "Blue", 61'000}, std::tuple{"River", "Blue", 62'000},
+              std::tuple{"Noon", "Green", 63'000}}) {
             ids.push_back(add({.path = std::string("/m/") + title + ".flac",
                                .title = title,
                                .artist = "Ann",
@@ -424,10 +475,9 @@ TEST_F(StatusPanels, WidgetCountsListensAndRedrawsOnlyOnChange) {
     // Range and readouts change without a read.
     const auto g = p->generation();
     auto menu = p->popup_menu({}, {});
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"stats-open", "-", "stats-readout-section",
-                                                    "stats-count-menu", "stats-show-number",
-                                                    "stats-show-change", "stats-click-opens",
-                                                    "-"}));
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{
+                              "stats-open", "-", "stats-readout-section", "stats-count-menu",
+                              "stats-show-number", "stats-show-change", "stats-click-opens", "-"}));
     panel_api::activate(*menu.find("stats-range-today"));
     panel_api::activate(*menu.find("stats-show-change"));
     EXPECT_EQ(p->config().range, ListenRange::day);
@@ -450,8 +500,10 @@ TEST_F(StatusPanels, WidgetSizesFollowItsReadouts) {
         ListenRange range;
         float width;
     } cases[] = {
-        {false, false, ListenRange::week, 40}, {true, false, ListenRange::day, 64},
-        {false, true, ListenRange::year, 70},  {true, true, ListenRange::all, 94},
+        {false, false, ListenRange::week, 40},
+        {true, false, ListenRange::day, 64},
+        {false, true, ListenRange::year, 70},
+        {true, true, ListenRange::all, 94},
     };
     for (const auto& c : cases) {
         StatsWidgetConfig config;
@@ -499,9 +551,11 @@ TEST(StatusPages, RowsFoundBySearchAndBoundToTheirOptions) {
     using V = std::vector<std::string>;
     panel_api::PanelContext none;
     auto bar = std::make_shared<status::StatusPanel>(kind("status"), none, status_default());
-    auto widget = std::make_shared<StatsWidgetPanel>(kind("stats widget"), none,
-                                                     stats_widget_default());
-    auto s = [&](const char* q) { return row_ids(status_page(*bar, panel_kit::settings_search(q))); };
+    auto widget =
+        std::make_shared<StatsWidgetPanel>(kind("stats widget"), none, stats_widget_default());
+    auto s = [&](const char* q) {
+        return row_ids(status_page(*bar, panel_kit::settings_search(q)));
+    };
     auto w = [&](const char* q) {
         return row_ids(stats_widget_page(*widget, panel_kit::settings_search(q)));
     };
@@ -510,7 +564,8 @@ TEST(StatusPages, RowsFoundBySearchAndBoundToTheirOptions) {
         V status;
         V stats;
     } cases[] = {
-        {"", {"align-row", "status-readouts"},
+        {"",
+         {"align-row", "status-readouts"},
          {"stats-count-menu", "stats-show-number", "stats-show-change", "stats-open-on-click"}},
         {"reorder", {"status-readouts"}, {}},
         {"justify", {"align-row"}, {}},

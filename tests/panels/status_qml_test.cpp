@@ -41,8 +41,8 @@ protected:
             panel_api::install_app_callbacks(std::move(table));
         }
         std::vector<std::int64_t> ids;
-        for (auto [title, album] : {std::pair{"Morning", "Blue"}, std::pair{"River", "Blue"},
-                                    std::pair{"Noon", "Green"}})
+        for (auto [title, album] :
+             {std::pair{"Morning", "Blue"}, std::pair{"River", "Blue"}, std::pair{"Noon", "Green"}})
             ids.push_back(add({.path = std::string("/m/") + title + ".flac",
                                .title = title,
                                .artist = "Ann",
@@ -66,7 +66,8 @@ protected:
             import QtQuick
             Window {
                 id: win
-                width: )") + QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                width: )") + QByteArray::number(w) +
+                              "; height: " + QByteArray::number(h) +
                               R"(
                 property var thePanel
                 Loader {
@@ -108,10 +109,10 @@ protected:
 
 TEST_F(StatusViews, BarShowsItsReadoutsAndTheTotalsCardOnTheCount) {
     status::StatusConfig config;
-    config.items = {status::StatusItem::count, status::StatusItem::spacer,
-                    status::StatusItem::time, status::StatusItem::plays};
-    auto panel = std::make_shared<status::StatusPanel>(*dock::find_panel_kind("status"), context,
-                                                       config);
+    config.items = {status::StatusItem::count, status::StatusItem::spacer, status::StatusItem::time,
+                    status::StatusItem::plays};
+    auto panel =
+        std::make_shared<status::StatusPanel>(*dock::find_panel_kind("status"), context, config);
     ASSERT_TRUE(wait_for([&] { return panel->shown(); }));
     auto root = show("StatusPanel", panel.get(), 420, 360);
     ASSERT_TRUE(root);
@@ -139,8 +140,8 @@ TEST_F(StatusViews, BarShowsItsReadoutsAndTheTotalsCardOnTheCount) {
     selection.selection_set({catalogue->projection()->ids[0]}, 3);
     ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "status-count") != "3 tracks"; }));
     EXPECT_EQ(text_of(root.get(), "status-count"),
-              QString::fromStdString(std::string(
-                  zyv::library::track_row(*catalogue->projection(), 0).title)));
+              QString::fromStdString(
+                  std::string(zyv::library::track_row(*catalogue->projection(), 0).title)));
 }
 
 TEST_F(StatusViews, EmptyBarWithoutFiguresAndNoCard) {
@@ -185,8 +186,8 @@ TEST_F(StatusViews, WidgetShowsCountChipCardAndOpensStatsOnlyWhenAsked) {
     EXPECT_EQ(text_of(today, "label"), "Today");
     EXPECT_EQ(text_of(today, "change"), "+1");
     EXPECT_EQ(text_of(today, "count"), "2");
-    EXPECT_FALSE(test::find_named(test::find_named(root.get(), "stats-row-4"), "change")
-                     ->isVisible());
+    EXPECT_FALSE(
+        test::find_named(test::find_named(root.get(), "stats-row-4"), "change")->isVisible());
     shoot(window, "stats_widget.png");
 
     panel->set_open_on_click(false);

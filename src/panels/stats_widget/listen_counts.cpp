@@ -37,8 +37,8 @@ ListenCounts counts_from(const std::array<std::int64_t, 9>& n) {
 
 ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now) {
     const auto bounds = listen_bounds(now);
-    auto counts =
-        zyv::library::listens_at_or_after(conn, std::vector<std::int64_t>(bounds.begin(), bounds.end()));
+    auto counts = zyv::library::listens_at_or_after(
+        conn, std::vector<std::int64_t>(bounds.begin(), bounds.end()));
     if (!counts || counts->size() != bounds.size()) return {};
     std::array<std::int64_t, 9> n{};
     std::copy(counts->begin(), counts->end(), n.begin());
@@ -95,8 +95,8 @@ QVariantMap stats_card_content(const ListenCounts& c, const StatsWidgetConfig& c
     for (const RangeRow& r : range_table()) {
         QVariantMap row{
             {"label", QString::fromStdString(i18n::tr(r.label_id))},
-            {"count", QString::fromStdString(
-                          i18n::format_integer(std::int64_t(shown_count(c, r.range))))},
+            {"count",
+             QString::fromStdString(i18n::format_integer(std::int64_t(shown_count(c, r.range))))},
             {"current", r.range == config.range},
         };
         if (config.show_change && r.range != ListenRange::all)

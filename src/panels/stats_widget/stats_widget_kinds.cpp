@@ -8,8 +8,10 @@
 namespace zyv::panels {
 
 std::shared_ptr<panel_api::PanelView> new_stats_widget_panel(const panel_api::PanelContext& context,
-                                                     QPointer<QObject>, panel_api::WindowId) {
-    return std::make_shared<stats_widget::StatsWidgetPanel>(*dock::find_panel_kind("stats widget"), context, stats_widget::stats_widget_default());
+                                                             QPointer<QObject>,
+                                                             panel_api::WindowId) {
+    return std::make_shared<stats_widget::StatsWidgetPanel>(
+        *dock::find_panel_kind("stats widget"), context, stats_widget::stats_widget_default());
 }
 
 dock::PanelFactory stats_widget_panel_factory() {
@@ -19,7 +21,9 @@ dock::PanelFactory stats_widget_panel_factory() {
         if (auto a = area.lock()) context = a->context();
         return std::make_shared<stats_widget::StatsWidgetPanel>(
             *dock::find_panel_kind("stats widget"), std::move(context),
-            saved_config(info, "zyv_panels::stats_widget::StatsWidgetConfig", stats_widget::stats_widget_config_from_json, stats_widget::stats_widget_default()));
+            saved_config(info, "zyv_panels::stats_widget::StatsWidgetConfig",
+                         stats_widget::stats_widget_config_from_json,
+                         stats_widget::stats_widget_default()));
     };
 }
 

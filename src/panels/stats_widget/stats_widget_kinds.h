@@ -14,8 +14,8 @@
 namespace zyv::panels {
 
 std::shared_ptr<panel_api::PanelView> new_stats_widget_panel(const panel_api::PanelContext& context,
-                                                     QPointer<QObject> workspace,
-                                                     panel_api::WindowId window);
+                                                             QPointer<QObject> workspace,
+                                                             panel_api::WindowId window);
 dock::PanelFactory stats_widget_panel_factory();
 
 }  // namespace zyv::panels

@@ -8,8 +8,9 @@
 namespace zyv::panels {
 
 std::shared_ptr<panel_api::PanelView> new_status_panel(const panel_api::PanelContext& context,
-                                                     QPointer<QObject>, panel_api::WindowId) {
-    return std::make_shared<status::StatusPanel>(*dock::find_panel_kind("status"), context, status::status_default());
+                                                       QPointer<QObject>, panel_api::WindowId) {
+    return std::make_shared<status::StatusPanel>(*dock::find_panel_kind("status"), context,
+                                                 status::status_default());
 }
 
 dock::PanelFactory status_panel_factory() {
@@ -19,7 +20,8 @@ dock::PanelFactory status_panel_factory() {
         if (auto a = area.lock()) context = a->context();
         return std::make_shared<status::StatusPanel>(
             *dock::find_panel_kind("status"), std::move(context),
-            saved_config(info, "zyv_panels::status::StatusConfig", status::status_config_from_json, status::status_default()));
+            saved_config(info, "zyv_panels::status::StatusConfig", status::status_config_from_json,
+                         status::status_default()));
     };
 }
 

@@ -69,18 +69,18 @@ void StatusPanel::recount() {
     // does not blank the bar for the length of a count.
     QPointer<StatusPanel> self(this);
     auto* app = QCoreApplication::instance();
-    QThreadPool::globalInstance()->start([self, app, generation, p = std::move(p),
-                                          ids = std::move(ids)]() mutable {
-        const std::unordered_set<zyv::library::TrackId> selected(ids.begin(), ids.end());
-        StatusTotals t = count_totals(*p, selected);
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, generation, t = std::move(t)]() mutable {
-                if (self) self->apply(generation, std::move(t));
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self, app, generation, p = std::move(p), ids = std::move(ids)]() mutable {
+            const std::unordered_set<zyv::library::TrackId> selected(ids.begin(), ids.end());
+            StatusTotals t = count_totals(*p, selected);
+            if (!app) return;
+            QMetaObject::invokeMethod(
+                app,
+                [self, generation, t = std::move(t)]() mutable {
+                    if (self) self->apply(generation, std::move(t));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void StatusPanel::apply(std::uint64_t generation, StatusTotals totals) {
@@ -164,8 +164,8 @@ void StatusPanel::set_items(std::vector<StatusItem> items) {
 
 panel_api::Menu StatusPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     static const std::pair<const char*, S> entries[] = {
-        {"status-item-count", S::count},     {"status-item-time", S::time},
-        {"status-item-albums", S::albums},   {"status-item-artists", S::artists},
+        {"status-item-count", S::count},   {"status-item-time", S::time},
+        {"status-item-albums", S::albums}, {"status-item-artists", S::artists},
         {"status-item-plays", S::plays},
     };
     panel_api::Menu own;

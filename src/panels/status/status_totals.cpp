@@ -164,9 +164,14 @@ QObject* new_selection_card(QObject* owner, const zyv::library::Projection* p,
                             const services::Selection& selection) {
     if (!p) return nullptr;
     register_totals_card();
-    std::unordered_set<zyv::library::TrackId> ids(selection.ids().begin(), selection.ids().end());
-    StatusTotals t = count_totals(*p, ids);
-    // The card is titled by what it counts, even before anything is selected.
+    // An empty selection counts nothing (not the whole library), and the card
+    // is still titled by what it counts.
+    StatusTotals t;
+    if (!selection.ids().empty()) {
+        std::unordered_set<zyv::library::TrackId> ids(selection.ids().begin(),
+                                                      selection.ids().end());
+        t = count_totals(*p, ids);
+    }
     t.selection = true;
     return panel_api::new_hover_card(owner, QString::fromLatin1(kTotalsCardType),
                                      totals_card_content(t));
