@@ -15,6 +15,7 @@
 #include "panels/status/status_pages.h"
 #include "panels/status/status_panel.h"
 #include "panels/status/status_totals.h"
+#include "services/player/history.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels {
@@ -464,7 +465,17 @@ TEST_F(StatusPanels, WidgetCountsListensAndRedrawsOnlyOnChange) {
     (void)wait_for([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(p->redraws(), redraws) << "the same nine counts draw nothing";
 
+    // A listen the history recorded starts a read, whatever it carries.
+    services::History history(db_path());
+    context.history = &history;
+    auto heard = stats_panel();
+    ASSERT_TRUE(wait_for([&] { return heard->counts().all == 4; }));
     listen(kNow - 5);
+    const auto heard_generation = heard->generation();
+    Q_EMIT history.listen_recorded(ids[1], false);
+    EXPECT_EQ(heard->generation(), heard_generation + 1);
+    ASSERT_TRUE(wait_for([&] { return heard->counts().all == 5; }));
+
     now = kNow + 86'400;  // a day on: only the future listen is in "today"
     p->refresh_listen_counts();
     ASSERT_TRUE(wait_for([&] { return p->counts().all == 5; }));
