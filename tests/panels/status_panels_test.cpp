@@ -190,6 +190,25 @@ TEST(StatusTotals, WholeAlbumCaptionFallsBackToTheArtistThenTheAlbumAlone) {
     EXPECT_EQ(count_totals(p, {3, 4}).caption, "Bare");
 }
 
+// One album title under two album artists is two albums; repeats count once.
+TEST(StatusTotals, AlbumsAreKeyedByAlbumArtistAndTitle) {
+    std::vector<Track> tracks = {
+        {.id = 1, .album = "Hits", .album_artist = "Ann"},
+        {.id = 2, .album = "Hits", .album_artist = "Bob"},
+        {.id = 3, .album = "Hits", .album_artist = "Ann"},
+        {.id = 4, .album = "Hits", .album_artist = "Bob"},
+        {.id = 5, .album = "Other", .album_artist = "Bob"},
+    };
+    zyv::library::Projection p = zyv::library::testing::make_projection(tracks);
+    p.in_library.assign(p.ids.size(), 1);
+    p.removed.assign(p.ids.size(), 0);
+    const StatusTotals all = count_totals(p, {});
+    EXPECT_EQ(all.albums, 3u);
+    EXPECT_EQ(all.artists, 2u);
+    EXPECT_EQ(count_totals(p, {2, 4}).albums, 1u);
+    EXPECT_EQ(count_totals(p, {1, 2}).albums, 2u);
+}
+
 TEST(StatusTotals, GenreNamesSplitOnSemicolonsAndOnCompoundsWhenAsked) {
     const struct {
         std::vector<std::string> genres;

@@ -76,16 +76,41 @@ std::uint64_t packed(AlbumKey k) {
     return (std::uint64_t(k.first) << 32) | k.second;
 }
 
+// Distinct (album artist, album) keys. Most album ids belong to one album
+// artist, so the first artist of each album id sits in a flat table and
+// only the other pairs go to a hash set.
+class AlbumKeys {
+public:
+    explicit AlbumKeys(std::size_t albums) : first_artist_(albums, kNone) {}
+    void insert(AlbumKey k) {
+        if (k.second >= first_artist_.size())
+            first_artist_.resize(std::size_t(k.second) + 1, kNone);
+        std::uint64_t& slot = first_artist_[k.second];
+        if (slot == kNone) {
+            slot = k.first;
+            ++count_;
+        } else if (slot != k.first && others_.insert(packed(k)).second) {
+            ++count_;
+        }
+    }
+    std::uint64_t size() const { return count_; }
+
+private:
+    static constexpr std::uint64_t kNone = ~std::uint64_t(0);
+    std::vector<std::uint64_t> first_artist_;
+    std::unordered_set<std::uint64_t> others_;
+    std::uint64_t count_ = 0;
+};
+
 }  // namespace
 
 StatusTotals count_totals(const zyv::library::Projection& p,
                           const std::unordered_set<zyv::library::TrackId>& selected) {
     StatusTotals t;
     t.selection = !selected.empty();
-    std::unordered_set<std::uint64_t> albums;
+    AlbumKeys albums(p.album_pool.names.size());
     SeenIds artists(p.album_artist_pool.names.size()), genre_ids(p.genre_pool.names.size());
     std::optional<RowIndex> first;
-    std::optional<std::uint64_t> last_album;
     const RowIndex rows = RowIndex(p.ids.size());
     const bool with_plays = p.plays.size() >= rows;
     for (RowIndex r = 0; r < rows; ++r) {
@@ -98,12 +123,7 @@ StatusTotals count_totals(const zyv::library::Projection& p,
         }
         ++t.tracks;
         t.time_ms += p.duration_ms[r];
-        // Tracks of an album mostly sit together: skip the set for repeats.
-        const std::uint64_t key = packed(album_key(p, r));
-        if (key != last_album) {
-            albums.insert(key);
-            last_album = key;
-        }
+        albums.insert(album_key(p, r));
         artists.insert(p.album_artist[r]);
         genre_ids.insert(p.genre[r]);
         if (!first) first = r;
