@@ -13,6 +13,8 @@
 #include "panels/chrome_kinds.h"
 #include "panels/small_kinds.h"
 #include "app/workspace/chrome_hooks.h"
+#include "panels/status/status_kinds.h"
+#include "panels/stats_widget/stats_widget_kinds.h"
 
 namespace zyv::workspace {
 
@@ -69,6 +71,12 @@ dock::PanelFactory make_drag_anchor(const KindFactoryInputs&) {
 dock::PanelFactory make_theme_toggle(const KindFactoryInputs&) {
     return panels::theme_toggle_panel_factory();
 }
+dock::PanelFactory make_status(const KindFactoryInputs&) {
+    return panels::status_panel_factory();
+}
+dock::PanelFactory make_stats_widget(const KindFactoryInputs&) {
+    return panels::stats_widget_panel_factory();
+}
 
 dock::PanelFactory make_drawer(const KindFactoryInputs& in) {
     return panels::drawer_panel_factory(in.workspace);
@@ -115,9 +123,9 @@ struct KindRow {
 // clang-format off
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
-    {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
+    {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
-    {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},     {"stats widget"},
+    {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget"}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
@@ -129,6 +137,8 @@ constexpr KindRow kKinds[] = {
     {"drag anchor", make_drag_anchor},
     {"spacer", make_spacer},
     {"theme toggle", make_theme_toggle},
+    {"status", make_status},
+    {"stats widget", make_stats_widget},
 };
 // clang-format on
 

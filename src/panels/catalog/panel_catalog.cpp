@@ -8,6 +8,8 @@
 #include "panels/chrome_kinds.h"
 #include "panels/queue/queue_kinds.h"
 #include "panels/small_kinds.h"
+#include "panels/status/status_kinds.h"
+#include "panels/stats_widget/stats_widget_kinds.h"
 
 namespace zyv::panels {
 
@@ -36,7 +38,7 @@ constexpr CatalogItem kArrangement[] = {
 
 constexpr CatalogItem kControls[] = {
     {"panel-catalog-track-info", "track info", "icons/info.svg", new_track_info_panel, P1},
-    {"panel-catalog-status", "status", "icons/hash.svg", nullptr, P1},
+    {"panel-catalog-status", "status", "icons/hash.svg", new_status_panel, P1},
     {"panel-title-playback", "playback", "icons/play.svg", new_transport_panel, P1},
     {"panel-catalog-seek", "seek", "icons/fast-forward.svg", new_seek_panel, P1},
     {"panel-title-volume", "volume", "icons/volume-2.svg", new_volume_panel, P1},
@@ -86,7 +88,8 @@ constexpr CatalogItem kWidgets[] = {
      P1},
     {"panel-catalog-eq-widget", "eq widget", "icons/audio-lines.svg", new_eq_widget_panel, P1},
     {"panel-catalog-health-widget", "health widget", "icons/activity.svg", nullptr, P1},
-    {"panel-catalog-stats-widget", "stats widget", "icons/chart-pie.svg", nullptr, P1},
+    {"panel-catalog-stats-widget", "stats widget", "icons/chart-pie.svg", new_stats_widget_panel,
+     P1},
 };
 
 constexpr CatalogItem kExperimental[] = {

@@ -16,8 +16,6 @@ using Kind = PageRow::Kind;
 
 using Builder = PageBuilder;
 
-const std::vector<std::string> kAlignWords = {"left", "center", "right", "justify"};
-
 }  // namespace
 
 std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel,

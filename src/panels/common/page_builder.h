@@ -3,11 +3,13 @@
 // which rows pass: each admitted row gets its texts from its message, and a
 // section left without rows is not added. UI thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "i18n/messages.h"
+#include "panel_kit/rows/settings_search.h"
 #include "panels/common/chrome_pages.h"
 
 namespace zyv::panels {
@@ -40,6 +42,9 @@ private:
     PageSection out_;
     panel_kit::Section section_;
 };
+
+/// The words the alignment rows are found by.
+inline const std::vector<std::string> kAlignWords = {"left", "center", "right", "justify"};
 
 /// A weak handle of a panel the page's setters reach back to.
 template <class Panel>

@@ -1,7 +1,8 @@
 #pragma once
 // What a panel kind's registry factory starts from: the configuration saved
-// in a dock node, or the kind's default with a warning naming the record
-// when it does not decode; and the context of the node's dock area.
+// in a dock node, read by the kind's reader, or the kind's default with a
+// warning naming the record when it does not decode; and the context of the
+// node's dock area. UI thread.
 
 #include <string_view>
 #include <variant>
@@ -13,16 +14,25 @@
 
 namespace zyv::panels {
 
+template <class Config, class Read>
+Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Read read,
+                    Config fallback) {
+    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
+    if (!payload) return fallback;
+    auto config = read(payload->config);
+    if (config) return std::move(*config);
+    base::log_warn("zyv::panels", "{} did not decode, the panel starts from its defaults: {}", type,
+                   config.error().message);
+    return fallback;
+}
+
+/// The same over the core codec's reader of the record.
 template <class Config>
 Config saved_panel_config(const core::dock::PanelInfo& info, std::string_view type,
                           Config fallback) {
-    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-    if (!payload) return fallback;
-    auto read = core::config_from_json<Config>(payload->config);
-    if (read) return std::move(*read);
-    base::log_warn("zyv::panels", "{} did not decode, the panel starts from its defaults: {}", type,
-                   read.error().message);
-    return fallback;
+    return saved_config(
+        info, type, [](const auto& json) { return core::config_from_json<Config>(json); },
+        std::move(fallback));
 }
 
 inline panel_api::PanelContext area_context(const std::weak_ptr<dock::DockArea>& area) {

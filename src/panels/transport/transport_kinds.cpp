@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
+#include "panels/common/saved_config.h"
 #include "panels/transport/playback/transport_panel.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/track_info/track_info_panel.h"
@@ -13,24 +13,8 @@
 namespace zyv::panels {
 namespace {
 
-constexpr std::string_view kTarget = "zyv::panels";
-
 const dock::PanelKind& kind_named(std::string_view name) {
     return *dock::find_panel_kind(name);
-}
-
-// The saved configuration of a node read by `read`, or `fallback` with a
-// warning naming the record when it does not decode.
-template <class Config, class Read>
-Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Read read,
-                    Config fallback) {
-    const auto* payload = std::get_if<core::dock::PanelPayload>(&info);
-    if (!payload) return fallback;
-    auto config = read(payload->config);
-    if (config) return std::move(*config);
-    base::log_warn(kTarget, "{} did not decode, the panel starts from its defaults: {}", type,
-                   config.error().message);
-    return fallback;
 }
 
 panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {

@@ -9,6 +9,7 @@
 #include "library/listens/history_lists.h"
 #include "library/listens/history_writes.h"
 #include "library/listens/listen_stats.h"
+#include "library/listens/listen_windows.h"
 #include "library/listens/relink.h"
 #include "library/listens/top_lists.h"
 #include "library/support/library_fixture.h"
@@ -528,6 +529,27 @@ TEST_F(Listens, TopNamesFoldToTheMostPlayedSpelling) {
     EXPECT_EQ((*genres)[0], (NameCount{"Rock", "", 5, ""}));
     EXPECT_EQ((*genres)[1].name, "Pop");
     EXPECT_EQ((*genres)[1].plays, 4);
+}
+
+// One grouped pass must agree with a count per bound, whatever the order of
+// the bounds, repeats among them, listens on a bound or far in the future.
+TEST_F(Listens, CountsAtOrAfterEachBoundInOnePass) {
+    for (std::int64_t at : std::vector<std::int64_t>{-5, 0, 10, 99, 100, 101, 500, 1000, 9'000'000'000})
+        listen(1, at);
+    const std::vector<std::int64_t> bounds = {100, 0, 101, 100, 5'000, -10, 9'000'000'000};
+    auto counts = listens_at_or_after(conn(), bounds);
+    ASSERT_TRUE(counts) << counts.error().message;
+    ASSERT_EQ(counts->size(), bounds.size());
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        EXPECT_EQ((*counts)[i], *listens_between(conn(), bounds[i], INT64_MAX))
+            << "bound " << bounds[i];
+    EXPECT_EQ(*counts, (std::vector<std::int64_t>{5, 8, 4, 5, 1, 9, 1}));
+    EXPECT_TRUE(listens_at_or_after(conn(), {})->empty());
+    EXPECT_FALSE(listens_at_or_after(conn(), std::vector<std::int64_t>(17, 0)));
+}
+
+TEST_F(Listens, CountsAtOrAfterOnAnEmptyHistoryAreZero) {
+    EXPECT_EQ(*listens_at_or_after(conn(), {0, 50, -1}), (std::vector<std::int64_t>{0, 0, 0}));
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The nine listen counts the statistics widget keeps, how they are read in
+// one pass over the listening record, and what the widget and its card show
+// of them. Reading touches only its arguments and may run on a worker thread.
+
+#include <QVariantMap>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "panels/stats_widget/stats_config.h"
+
+namespace zyv::library::sqlite {
+class Connection;
+}
+
+namespace zyv::panels::stats_widget {
+
+struct ListenCounts {
+    /// Per range day..year: listens in the window ending now, and in the
+    /// window of the same length just before it.
+    std::array<std::uint64_t, 4> current{}, previous{};
+    std::uint64_t all = 0;
+    friend bool operator==(const ListenCounts&, const ListenCounts&) = default;
+};
+
+/// The nine lower bounds counted, for `now` in seconds since the epoch.
+std::array<std::int64_t, 9> listen_bounds(std::int64_t now);
+/// The counts from the nine at-or-after counts of `listen_bounds`; a
+/// previous window that would be negative is 0.
+ListenCounts counts_from(const std::array<std::int64_t, 9>& at_or_after);
+/// The counts over `conn` at `now`; all 0 when the record cannot be read.
+ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now);
+/// The same over the library database at `db`, opened for this read.
+ListenCounts read_listen_counts(const std::filesystem::path& db, std::int64_t now);
+/// Whole seconds since the epoch; 0 for a clock set before it.
+std::int64_t now_seconds();
+
+/// The shown number of `range`.
+std::uint64_t shown_count(const ListenCounts& c, ListenRange range);
+/// Current minus previous of `range`; none for all time or with the change off.
+std::optional<std::int64_t> listen_change(const ListenCounts& c, const StatsWidgetConfig& config);
+/// The card's change text: "0", "+n" or "-n" with the locale's grouping.
+std::string change_text(std::int64_t change);
+/// The chip's icon for the sign of a change.
+const char* change_icon(std::int64_t change);
+
+/// The card's values: a `title` and one row per range in index order
+/// (`label`, `count`, `change` when shown, `current` on the configured one).
+QVariantMap stats_card_content(const ListenCounts& c, const StatsWidgetConfig& config);
+
+inline constexpr const char* kStatsCardType = "StatsTooltip";
+
+}  // namespace zyv::panels::stats_widget

@@ -1,0 +1,58 @@
+#include "panels/status/status_pages.h"
+
+#include <algorithm>
+
+#include "panels/common/page_builder.h"
+#include "panels/stats_widget/stats_widget_panel.h"
+#include "panels/status/status_panel.h"
+
+namespace zyv::panels {
+
+using Kind = PageRow::Kind;
+
+std::vector<PageSection> status_page(status::StatusPanel& panel,
+                                     const panel_kit::SettingsSearch& search) {
+    std::vector<PageSection> out;
+    auto weak = weak_panel(panel);
+    PageBuilder page(search, "", "");
+    page.add(Kind::align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
+        if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
+    });
+    if (auto* row =
+            page.add(Kind::chips, "status-readouts", {"order", "reorder", "hide", "show"}, 0, {}))
+        row->editor = "status-items";
+    page.into(out);
+    return out;
+}
+
+std::vector<PageSection> stats_widget_page(stats_widget::StatsWidgetPanel& panel,
+                                           const panel_kit::SettingsSearch& search) {
+    using stats_widget::ListenRange;
+    std::vector<PageSection> out;
+    auto weak = weak_panel(panel);
+    const auto& config = panel.config();
+    PageBuilder readout(search, "stats-readout-section", "icons/chart-pie.svg");
+    readout.add(Kind::choice, "stats-count-menu",
+                {"range", "window", "day", "week", "month", "year", "all"}, int(config.range),
+                [weak](int v) {
+                    if (auto p = weak.lock()) p->set_range(ListenRange(std::clamp(v, 0, 4)));
+                });
+    readout.add(Kind::toggle, "stats-show-number", {"count", "number"}, config.show_count,
+                [weak](int v) {
+                    if (auto p = weak.lock()) p->set_show_count(v != 0);
+                });
+    readout.add(Kind::toggle, "stats-show-change", {"change", "trend", "compare", "up"},
+                config.show_change, [weak](int v) {
+                    if (auto p = weak.lock()) p->set_show_change(v != 0);
+                });
+    readout.into(out);
+    PageBuilder click(search, "stats-click-section", "icons/app-window.svg");
+    click.add(Kind::toggle, "stats-open-on-click", {"click", "open", "window"},
+              config.open_on_click, [weak](int v) {
+                  if (auto p = weak.lock()) p->set_open_on_click(v != 0);
+              });
+    click.into(out);
+    return out;
+}
+
+}  // namespace zyv::panels
