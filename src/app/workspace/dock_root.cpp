@@ -11,6 +11,7 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/chrome_kinds.h"
 #include "app/workspace/chrome_hooks.h"
+#include "panels/health_widget/health_widget_kind.h"
 
 namespace zyv::workspace {
 
@@ -74,6 +75,9 @@ dock::PanelFactory make_mini_toggle(const KindFactoryInputs& in) {
 dock::PanelFactory make_queue_widget(const KindFactoryInputs& in) {
     return panels::queue_widget_panel_factory(in.workspace);
 }
+dock::PanelFactory make_health_widget(const KindFactoryInputs&) {
+    return panels::health_widget_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -88,7 +92,7 @@ constexpr KindRow kKinds[] = {
     {"status"},        {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"output"},        {"history"},      {"bookmarks"},       {"stations"},     {"source browser"},
     {"queue"},         {"queue widget", make_queue_widget}, {"custom controls", make_controls}, {"eq widget"},    {"stats widget"},
-    {"health widget"}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
+    {"health widget", make_health_widget}, {"rating"},       {"favourite"},       {"playlists"},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},

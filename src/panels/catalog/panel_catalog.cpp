@@ -6,6 +6,7 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/library/library_kinds.h"
 #include "panels/chrome_kinds.h"
+#include "panels/health_widget/health_widget_kind.h"
 
 namespace zyv::panels {
 
@@ -83,7 +84,8 @@ constexpr CatalogItem kWidgets[] = {
     {"panel-catalog-queue-widget", "queue widget", "icons/list-music.svg", new_queue_widget_panel,
      P1},
     {"panel-catalog-eq-widget", "eq widget", "icons/audio-lines.svg", nullptr, P1},
-    {"panel-catalog-health-widget", "health widget", "icons/activity.svg", nullptr, P1},
+    {"panel-catalog-health-widget", "health widget", "icons/activity.svg", new_health_widget_panel,
+     P1},
     {"panel-catalog-stats-widget", "stats widget", "icons/chart-pie.svg", nullptr, P1},
 };
 
