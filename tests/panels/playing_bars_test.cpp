@@ -134,11 +134,14 @@ TEST(PlayingBars, ElementIsATranslucentSquareAtTheTopLeft) {
     install_panels(engine);
     QString errors;
     auto root = test::create_qml(engine,
-                                 "import QtQuick\nimport Zyv.Panels\nItem { width: 100; height: 100\n"
-                                 " PlayingBars { size: 40 } }",
+                                 "import QtQuick\nimport Zyv.Panels\nWindow { width: 100; height: 100\n"
+                                 " color: \"#808080\"\n PlayingBars { size: 40 } }",
                                  &errors);
     ASSERT_TRUE(root) << errors.toStdString();
-    auto* bars = test::find_named(root.get(), "playing-bars");
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* bars = test::find_named(window->contentItem(), "playing-bars");
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->x(), 0);
     EXPECT_EQ(bars->y(), 0);
@@ -150,6 +153,17 @@ TEST(PlayingBars, ElementIsATranslucentSquareAtTheTopLeft) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->width(), 40);
     EXPECT_FALSE(canvas->property("animating").toBool());
+    // Risen bars sink once painted without a moving feed, then rest.
+    auto state = std::make_shared<PlayingBarsState>();
+    state->shown = {0.4f, 1.0f, 0.7f};
+    static_cast<PlayingBarsCanvas*>(canvas)->set_state(state);
+    const auto grab = window->grabWindow();
+    ASSERT_FALSE(grab.isNull());
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/playing_bars.png");
+    EXPECT_LT(state->shown[1], 1.0f);
+    ASSERT_TRUE(test::wait_until([&] { return !canvas->property("animating").toBool() &&
+                                              state->shown[1] <= 0.002f; }, 3000))
+        << "the canvas asks for frames until the bars rest";
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // The unknown-play finder: choosing the source, the status texts, playing
 // the found track in its list with parts that fail left out, moving the row
-// (a failed move only logged), the generation check and the overlay's place.
+// (a failed move only logged), the generation check and the popover's place,
+// also offscreen.
 #include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <map>
 #include <mutex>
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/panels.h"
 #include "panels/unknown_play/unknown_play.h"
 
 namespace zyv::panels::unknown_play {
@@ -179,6 +187,34 @@ TEST(UnknownPlay, OverlayKeptInsideTheWindow) {
     };
     for (const auto& c : cases) EXPECT_EQ(overlay_position(c.anchor, size, window), c.expected);
     EXPECT_EQ(overlay_position({50, 50}, QSizeF(500, 10), window).x(), 8) << "wider than the window";
+}
+
+TEST(UnknownPlay, PopoverStaysInsideTheWindowAndTakesThePointer) {
+    QQmlEngine engine;
+    install_panels(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.Panels\nWindow { width: 300; height: 200\n"
+                                 " property int below: 0\n"
+                                 " MouseArea { anchors.fill: parent; onPressed: below++ }\n"
+                                 " UnknownPlayOverlay { shown: true; anchorPoint: Qt.point(280, 10)\n"
+                                 "  Rectangle { width: 100; height: 40; color: \"red\" } } }",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* popover = test::find_named(window->contentItem(), "unknown-play-popover");
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return popover->width() == 100; }));
+    EXPECT_EQ(popover->x(), 300 - 8 - 100);
+    EXPECT_EQ(popover->y(), 10);
+    auto* blocker = test::find_named(window->contentItem(), "unknown-play-blocker");
+    ASSERT_NE(blocker, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(250, 30));
+    EXPECT_EQ(root->property("below").toInt(), 0) << "the popover takes the press";
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 150));
+    EXPECT_EQ(root->property("below").toInt(), 1) << "outside it the pointer reaches below";
 }
 
 }  // namespace
