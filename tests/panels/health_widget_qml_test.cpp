@@ -62,6 +62,7 @@ TEST_F(HealthQml, PercentCardAndClick) {
     int opened = 0;
     panel->set_opener([&](const panel_api::PanelContext&) { ++opened; });
     ASSERT_TRUE(show(panel.get(), 200, 200));
+    QTest::mouseMove(window, QPoint(150, 150));  // the pointer starts away from the widget
     auto* percent = test::find_named(window, "percent");
     auto* icon = test::find_named(window, "icon");
     ASSERT_TRUE(percent && icon);
