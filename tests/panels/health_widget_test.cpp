@@ -10,6 +10,7 @@
 #include "library/projection/fixture.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/common/chrome_pages.h"
+#include "panels/health_widget/health_widget_kind.h"
 #include "panels/health_widget/health_widget_panel.h"
 
 namespace zyv::panels::health_widget {
@@ -263,6 +264,26 @@ TEST(HealthWidgetPanel, MenuTogglesOptionsAndOpensTheWindow) {
 
     auto copy = std::static_pointer_cast<HealthWidgetPanel>(panel->duplicate());
     EXPECT_EQ(copy->config(), panel->config());
+}
+
+TEST(HealthWidgetKind, BuiltFromASavedNodeOrItsDefaults) {
+    auto factory = health_widget_panel_factory();
+    auto build = [&](Json config) {
+        core::dock::PanelState state{"health widget", {}, core::dock::PanelPayload{config}};
+        auto view = factory({}, state, state.info);
+        return std::dynamic_pointer_cast<HealthWidgetPanel>(view);
+    };
+    auto saved = build(Json::parse(R"({"title": "Tags", "checks": [true, false], "open_on_click": false})"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->panel_title(), "Tags");
+    EXPECT_FALSE(saved->config().checks.artist);
+    EXPECT_FALSE(saved->open_on_click());
+    EXPECT_EQ(saved->dump(), *core::config_to_json(saved->config())) << "dumped as it was read";
+
+    auto broken = build(Json::parse(R"({"checks": 3})"));
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->config(), HealthWidgetConfig{}) << "a record that does not decode";
+    EXPECT_EQ(broken->panel_title(), i18n::tr("health-widget-title"));
 }
 
 std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
