@@ -5,13 +5,16 @@
 
 #include <QTest>
 
+#include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/projection/fixture.h"
+#include "library/support/temp_dir.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/common/chrome_pages.h"
 #include "panels/health_widget/health_widget_kind.h"
 #include "panels/health_widget/health_widget_panel.h"
+#include "services/catalogue/library.h"
 
 namespace zyv::panels::health_widget {
 namespace {
@@ -218,6 +221,26 @@ TEST(HealthWidgetPanel, DroppingThePanelCancelsItsPendingPass) {
     panel.reset();
     QTest::qWait(350);
     EXPECT_EQ(reads, 1);
+}
+
+TEST(HealthWidgetPanel, FollowsTheCataloguesLibraryChanges) {
+    (void)core::testing::temp_home();
+    library::testing_support::TempDir data;
+    services::Library catalogue(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(test::wait_until([&] { return catalogue.idle(); }, 20000));
+    panel_api::PanelContext context;
+    context.library = &catalogue;
+    auto panel = std::make_shared<HealthWidgetPanel>(*dock::find_panel_kind("health widget"),
+                                                     context, HealthWidgetConfig{});
+    ASSERT_TRUE(test::wait_until([&] { return panel->passes() >= 1; }));
+    EXPECT_EQ(panel->report().total, 0u) << "an empty library";
+    const auto generation = panel->generation();
+    Q_EMIT catalogue.library_event(services::LibraryEvent::BookmarksChanged);
+    EXPECT_EQ(panel->generation(), generation) << "only a library change counts";
+    Q_EMIT catalogue.library_event(services::LibraryEvent::Changed);
+    EXPECT_EQ(panel->generation(), generation + 1);
+    const auto passes = panel->passes();
+    ASSERT_TRUE(test::wait_until([&] { return panel->passes() > passes; }));
 }
 
 TEST(HealthWidgetPanel, MenuTogglesOptionsAndOpensTheWindow) {
