@@ -27,12 +27,13 @@ protected:
         engine = std::make_unique<QQmlEngine>();
         install_panels(*engine);
         QString errors;
-        root = test::create_qml(*engine,
-                                "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
-                                    QByteArray::number(w) + "; height: " + QByteArray::number(h) +
-                                    "\n property alias panel: view.panel\n HealthWidgetPanel {"
-                                    " id: view; width: 90; height: 28 }\n}",
-                                &errors);
+        root = test::create_qml(
+            *engine,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
+                QByteArray::number(w) + "; height: " + QByteArray::number(h) +
+                "\n property alias panel: view.panel\n HealthWidgetPanel {"
+                " id: view; width: 90; height: 28 }\n}",
+            &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return false;
         root->setProperty("panel", QVariant::fromValue<QObject*>(panel));
@@ -71,7 +72,8 @@ TEST_F(HealthQml, PercentCardAndClick) {
     EXPECT_EQ(percent->property("color").value<QColor>(), muted) << "an empty library is muted";
     EXPECT_EQ(icon->property("color").value<QColor>(), muted);
 
-    Track complete{.id = 1, .title = "t", .artist = "a", .album = "b", .year = 2000, .genre = "Rock"};
+    Track complete{
+        .id = 1, .title = "t", .artist = "a", .album = "b", .year = 2000, .genre = "Rock"};
     Track no_year = complete;
     no_year.id = 2;
     no_year.year = 0;
@@ -98,12 +100,16 @@ TEST_F(HealthQml, PercentCardAndClick) {
     QTest::mouseMove(window, QPoint(150, 150));
     ASSERT_TRUE(test::wait_until([&] { return !card->isVisible(); }));
 
-    QTest::mousePress(window, Qt::LeftButton, {}, centre(test::find_named(window, "health-widget")));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(test::find_named(window, "health-widget")));
+    QTest::mousePress(window, Qt::LeftButton, {},
+                      centre(test::find_named(window, "health-widget")));
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        centre(test::find_named(window, "health-widget")));
     EXPECT_EQ(opened, 1);
     panel->set_open_on_click(false);
-    QTest::mousePress(window, Qt::LeftButton, {}, centre(test::find_named(window, "health-widget")));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, centre(test::find_named(window, "health-widget")));
+    QTest::mousePress(window, Qt::LeftButton, {},
+                      centre(test::find_named(window, "health-widget")));
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        centre(test::find_named(window, "health-widget")));
     EXPECT_EQ(opened, 1) << "a click does nothing while the option is off";
 
     panel->set_show_percent(false);

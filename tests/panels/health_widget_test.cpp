@@ -34,9 +34,9 @@ Track track(library::TrackId id, bool title, bool genre, bool year) {
 
 // Four tracks: complete; no title; no genre and no year; no year.
 std::shared_ptr<const library::Projection> four_tracks() {
-    return std::make_shared<library::Projection>(make_projection(
-        {track(1, true, true, true), track(2, false, true, true), track(3, true, false, false),
-         track(4, true, true, false)}));
+    return std::make_shared<library::Projection>(
+        make_projection({track(1, true, true, true), track(2, false, true, true),
+                         track(3, true, false, false), track(4, true, true, false)}));
 }
 
 std::shared_ptr<HealthWidgetPanel> make_panel(HealthWidgetPanel::ProjectionSource source,
@@ -117,9 +117,9 @@ TEST(HealthWidgetCoverage, CountedTagsDecideThePercentage) {
         int percent;
     };
     const Case cases[] = {
-        {{}, 25},                                    // only track 1 has all five
-        {{false, false, false, false, true}, 50},    // a year, however many miss a title
-        {{false, false, false, true, true}, 50},     // track 3 misses two, counts once
+        {{}, 25},                                  // only track 1 has all five
+        {{false, false, false, false, true}, 50},  // a year, however many miss a title
+        {{false, false, false, true, true}, 50},   // track 3 misses two, counts once
         {{true, false, false, false, false}, 75},
         {{false, false, false, false, false}, 100},  // nothing counted: all complete
     };
@@ -254,10 +254,10 @@ TEST(HealthWidgetPanel, MenuTogglesOptionsAndOpensTheWindow) {
     std::vector<std::string> ids;
     for (const auto& e : menu.entries()) ids.push_back(e.id);
     ASSERT_GE(ids.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 6),
-              (std::vector<std::string>{"health-open", "", "health-readout-section",
-                                        "health-checks-menu", "health-show-percent",
-                                        "health-click-opens"}));
+    EXPECT_EQ(
+        std::vector<std::string>(ids.begin(), ids.begin() + 6),
+        (std::vector<std::string>{"health-open", "", "health-readout-section", "health-checks-menu",
+                                  "health-show-percent", "health-click-opens"}));
     const auto& tags = menu.entries()[3].submenu;
     ASSERT_EQ(tags.size(), 5u);
     EXPECT_EQ(tags[3].label, i18n::tr("health-tile-genre"));
@@ -296,7 +296,8 @@ TEST(HealthWidgetKind, BuiltFromASavedNodeOrItsDefaults) {
         auto view = factory({}, state, state.info);
         return std::dynamic_pointer_cast<HealthWidgetPanel>(view);
     };
-    auto saved = build(Json::parse(R"({"title": "Tags", "checks": [true, false], "open_on_click": false})"));
+    auto saved =
+        build(Json::parse(R"({"title": "Tags", "checks": [true, false], "open_on_click": false})"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->panel_title(), "Tags");
     EXPECT_FALSE(saved->config().checks.artist);

@@ -39,13 +39,16 @@ TEST(PlayingBars, BandTargetsFromTheLoudestBinOfEachBand) {
         {"2 kHz is the high band", spectrum_with(42, 1.0f), 48000, {0, 0, 1}},
         {"above 8 kHz counts nowhere", spectrum_with(171, 1.0f), 48000, {0, 0, 0}},
         {"-66 dB is the floor", spectrum_with(10, 0.0005f), 48000, {0, 0, 0}},
-        {"-39 dB is half way", spectrum_with(10, std::pow(10.0f, -39.0f / 20.0f)), 48000,
+        {"-39 dB is half way",
+         spectrum_with(10, std::pow(10.0f, -39.0f / 20.0f)),
+         48000,
          {0, 0.5f, 0}},
         {"rate 0 puts every band past the last bin", std::vector<float>(512, 1.0f), 0, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         const auto t = band_targets(c.magnitudes, c.rate);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(t[i], c.targets[i], 1e-4) << c.what << " " << i;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(t[i], c.targets[i], 1e-4) << c.what << " " << i;
     }
 }
 
@@ -71,7 +74,8 @@ TEST(PlayingBars, UpdateFollowsTheFeedAndItsClock) {
     feed.set_sample_rate(48000);
     std::vector<float> tone(2 * 1024);
     for (std::size_t f = 0; f < 1024; ++f)
-        tone[2 * f] = tone[2 * f + 1] = float(std::sin(2 * std::numbers::pi * 100.0 * double(f) / 48000.0));
+        tone[2 * f] = tone[2 * f + 1] =
+            float(std::sin(2 * std::numbers::pi * 100.0 * double(f) / 48000.0));
     feed.push(tone);
 
     PlayingBarsState state;
@@ -133,10 +137,11 @@ TEST(PlayingBars, ElementIsATranslucentSquareAtTheTopLeft) {
     QQmlEngine engine;
     install_panels(engine);
     QString errors;
-    auto root = test::create_qml(engine,
-                                 "import QtQuick\nimport Zyv.Panels\nWindow { width: 100; height: 100\n"
-                                 " color: \"#808080\"\n PlayingBars { size: 40 } }",
-                                 &errors);
+    auto root =
+        test::create_qml(engine,
+                         "import QtQuick\nimport Zyv.Panels\nWindow { width: 100; height: 100\n"
+                         " color: \"#808080\"\n PlayingBars { size: 40 } }",
+                         &errors);
     ASSERT_TRUE(root) << errors.toStdString();
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     window->show();
@@ -159,10 +164,11 @@ TEST(PlayingBars, ElementIsATranslucentSquareAtTheTopLeft) {
     static_cast<PlayingBarsCanvas*>(canvas)->set_state(state);
     const auto grab = window->grabWindow();
     ASSERT_FALSE(grab.isNull());
-    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) grab.save(QString(keep) + "/playing_bars.png");
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
+        grab.save(QString(keep) + "/playing_bars.png");
     EXPECT_LT(state->shown[1], 1.0f);
-    ASSERT_TRUE(test::wait_until([&] { return !canvas->property("animating").toBool() &&
-                                              state->shown[1] <= 0.002f; }, 3000))
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !canvas->property("animating").toBool() && state->shown[1] <= 0.002f; }, 3000))
         << "the canvas asks for frames until the bars rest";
 }
 

@@ -96,7 +96,7 @@ TEST(UnknownPlay, FoundTrackPlaysInItsListAndTheRowMoves) {
     auto env = fake.env();
     EXPECT_EQ(find_unknown_play(env, Found{found}, list, kA, "Song"), std::nullopt);
     EXPECT_EQ(paths(fake.played), (std::vector<std::string>{"/m/1.flac", "/m/2.flac", "song-7",
-                                                             "/m/3.flac", "/m/4.flac"}))
+                                                            "/m/3.flac", "/m/4.flac"}))
         << "rows without a library track are left out";
     EXPECT_EQ(fake.start, 2u);
     EXPECT_EQ(fake.played[0].source, "local");
@@ -112,7 +112,8 @@ TEST(UnknownPlay, FoundTrackPlaysInItsListAndTheRowMoves) {
     std::mutex m;
     base::set_log_sink([&](const base::LogRecord& r) {
         std::lock_guard lock(m);
-        if (r.level == base::LogLevel::Warn) warnings.push_back(std::string(r.target) + ": " + std::string(r.text));
+        if (r.level == base::LogLevel::Warn)
+            warnings.push_back(std::string(r.target) + ": " + std::string(r.text));
     });
     list.after = std::vector<library::TrackId>{9};
     auto env2 = failing.env();
@@ -136,7 +137,8 @@ TEST(UnknownPlay, MissAndFailureTexts) {
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->find("Alpha"), std::string::npos);
     EXPECT_NE(failed->find("timed out"), std::string::npos);
-    EXPECT_EQ(*failed, i18n::tr("history-find-failed", {{"source", "Alpha"}, {"reason", "timed out"}}));
+    EXPECT_EQ(*failed,
+              i18n::tr("history-find-failed", {{"source", "Alpha"}, {"reason", "timed out"}}));
     EXPECT_TRUE(fake.played.empty());
     EXPECT_TRUE(fake.moves.empty()) << "nothing moves without a match";
     EXPECT_EQ(unknown_play_finding_text("Alpha", "Song"), "Searching Alpha for Song...");
@@ -155,7 +157,8 @@ TEST(UnknownPlay, OnlyTheLatestSearchWritesTheStatus) {
     auto env = fake.env();
     const RowList list{{std::nullopt}, 0, {}, {}, 5};
     EXPECT_FALSE(finder.complete(started[0], env, NotFound{}, list, kA, "One"));
-    EXPECT_EQ(finder.status, unknown_play_finding_text("Alpha", "Two")) << "the first changes nothing";
+    EXPECT_EQ(finder.status, unknown_play_finding_text("Alpha", "Two"))
+        << "the first changes nothing";
     EXPECT_TRUE(finder.complete(started[1], env, Found{{"x", "plugin:a", 0}}, list, kA, "Two"));
     EXPECT_EQ(finder.status, std::nullopt) << "a found track leaves no text";
     EXPECT_EQ(paths(fake.played), (std::vector<std::string>{"x"}));
@@ -186,20 +189,22 @@ TEST(UnknownPlay, OverlayKeptInsideTheWindow) {
         {{-50, 100}, {8, 100}},
     };
     for (const auto& c : cases) EXPECT_EQ(overlay_position(c.anchor, size, window), c.expected);
-    EXPECT_EQ(overlay_position({50, 50}, QSizeF(500, 10), window).x(), 8) << "wider than the window";
+    EXPECT_EQ(overlay_position({50, 50}, QSizeF(500, 10), window).x(), 8)
+        << "wider than the window";
 }
 
 TEST(UnknownPlay, PopoverStaysInsideTheWindowAndTakesThePointer) {
     QQmlEngine engine;
     install_panels(engine);
     QString errors;
-    auto root = test::create_qml(engine,
-                                 "import QtQuick\nimport Zyv.Panels\nWindow { width: 300; height: 200\n"
-                                 " property int below: 0\n"
-                                 " MouseArea { anchors.fill: parent; onPressed: below++ }\n"
-                                 " UnknownPlayOverlay { shown: true; anchorPoint: Qt.point(280, 10)\n"
-                                 "  Rectangle { width: 100; height: 40; color: \"red\" } } }",
-                                 &errors);
+    auto root =
+        test::create_qml(engine,
+                         "import QtQuick\nimport Zyv.Panels\nWindow { width: 300; height: 200\n"
+                         " property int below: 0\n"
+                         " MouseArea { anchors.fill: parent; onPressed: below++ }\n"
+                         " UnknownPlayOverlay { shown: true; anchorPoint: Qt.point(280, 10)\n"
+                         "  Rectangle { width: 100; height: 40; color: \"red\" } } }",
+                         &errors);
     ASSERT_TRUE(root) << errors.toStdString();
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     window->show();

@@ -5,8 +5,8 @@ namespace zyv::panels::health_widget {
 const core::Fields<CountedChecks>& CountedChecks::fields() {
     using R = CountedChecks;
     static const core::Fields<R> f = {
-        core::field("title", &R::title),   core::field("artist", &R::artist),
-        core::field("album", &R::album),   core::field("genre", &R::genre),
+        core::field("title", &R::title), core::field("artist", &R::artist),
+        core::field("album", &R::album), core::field("genre", &R::genre),
         core::field("year", &R::year),
     };
     return f;

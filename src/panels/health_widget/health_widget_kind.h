@@ -15,7 +15,8 @@
 namespace zyv::panels {
 
 std::shared_ptr<panel_api::PanelView> new_health_widget_panel(
-    const panel_api::PanelContext& context, QPointer<QObject> workspace, panel_api::WindowId window);
+    const panel_api::PanelContext& context, QPointer<QObject> workspace,
+    panel_api::WindowId window);
 dock::PanelFactory health_widget_panel_factory();
 
 }  // namespace zyv::panels

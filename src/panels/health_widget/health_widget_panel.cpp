@@ -104,19 +104,19 @@ void HealthWidgetPanel::run_pass(std::uint64_t generation,
         return;
     }
     QPointer<HealthWidgetPanel> self(this);
-    QThreadPool::globalInstance()->start([self, generation, cancelled,
-                                          projection = std::move(projection)] {
-        if (cancelled->load()) return;
-        auto result = library::library_health_report(*projection, 0);
-        auto* app = QCoreApplication::instance();
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, generation, result = std::move(result)]() mutable {
-                if (self) self->finish_pass(generation, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self, generation, cancelled, projection = std::move(projection)] {
+            if (cancelled->load()) return;
+            auto result = library::library_health_report(*projection, 0);
+            auto* app = QCoreApplication::instance();
+            if (!app) return;
+            QMetaObject::invokeMethod(
+                app,
+                [self, generation, result = std::move(result)]() mutable {
+                    if (self) self->finish_pass(generation, std::move(result));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void HealthWidgetPanel::finish_pass(std::uint64_t generation, library::HealthReport result) {
@@ -134,7 +134,8 @@ void HealthWidgetPanel::redraw() {
 }
 
 QString HealthWidgetPanel::percent_text() const {
-    return QString::fromStdString(i18n::format_percent(double(coverage_percent(config(), report_))));
+    return QString::fromStdString(
+        i18n::format_percent(double(coverage_percent(config(), report_))));
 }
 
 void HealthWidgetPanel::toggle_check(std::size_t index) {
@@ -158,8 +159,7 @@ QVariantMap HealthWidgetPanel::card_content() const {
         rows.push_back(QVariantMap{{QStringLiteral("label"), QString::fromStdString(r.label)},
                                    {QStringLiteral("missing"), QString::fromStdString(r.missing)},
                                    {QStringLiteral("counted"), r.counted}});
-    return {{QStringLiteral("heading"),
-             QString::fromStdString(i18n::tr("health-tooltip-missing"))},
+    return {{QStringLiteral("heading"), QString::fromStdString(i18n::tr("health-tooltip-missing"))},
             {QStringLiteral("rows"), rows}};
 }
 
@@ -191,7 +191,8 @@ panel_api::Menu HealthWidgetPanel::popup_menu(panel_api::Menu menu, panel_api::W
     section.enabled = false;
     own.add(std::move(section));
 
-    auto check = [&](std::string id, std::string label, std::function<bool(const HealthWidgetPanel&)> on,
+    auto check = [&](std::string id, std::string label,
+                     std::function<bool(const HealthWidgetPanel&)> on,
                      std::function<void(HealthWidgetPanel&)> flip) {
         panel_api::MenuEntry e;
         e.id = std::move(id);

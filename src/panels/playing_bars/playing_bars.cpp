@@ -37,7 +37,8 @@ std::array<float, 3> band_targets(std::span<const float> magnitudes, std::uint32
     std::array<float, 3> out{};
     for (std::size_t band = 0; band < 3; ++band) {
         const std::size_t start = bin_of(kEdges[band], r, bins);
-        const std::size_t end = std::min(std::max(bin_of(kEdges[band + 1], r, bins), start + 1), bins);
+        const std::size_t end =
+            std::min(std::max(bin_of(kEdges[band + 1], r, bins), start + 1), bins);
         double db = -114.0;  // an empty band
         if (start < end) {
             const float peak = *std::max_element(magnitudes.begin() + std::ptrdiff_t(start),
@@ -135,7 +136,9 @@ void PlayingBarsCanvas::paint(QPainter* painter) {
         painter->drawRoundedRect(QRectF(r.x, r.y, r.width, r.height), r.radius, r.radius);
     if (was != state_->animating) Q_EMIT animatingChanged();
     // Another frame while the bars move; at rest they wait for the next paint.
-    if (state_->animating) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    if (state_->animating)
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
 }
 
 }  // namespace zyv::panels::playing_bars

@@ -4,9 +4,9 @@
 // paint moves a tiny state towards the band levels of the analysis feed; the
 // bars rest at their idle height once the feed stops moving. UI thread.
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <chrono>

@@ -100,10 +100,9 @@ std::optional<std::string> find_unknown_play(const FinderEnv& env, const SearchR
                         {{"source", source.label}, {"reason", failed->reason}});
 
     const auto& found = std::get<Found>(result).track;
-    const auto before =
-        resolved(env, list.before ? *list.before : tracks_of(list, 0, list.index));
-    const auto after = resolved(
-        env, list.after ? *list.after : tracks_of(list, list.index + 1, list.rows.size()));
+    const auto before = resolved(env, list.before ? *list.before : tracks_of(list, 0, list.index));
+    const auto after =
+        resolved(env, list.after ? *list.after : tracks_of(list, list.index + 1, list.rows.size()));
     std::vector<services::ItemKey> items = before;
     items.push_back(found);
     items.insert(items.end(), after.begin(), after.end());

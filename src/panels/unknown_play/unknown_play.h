@@ -112,8 +112,7 @@ struct UnknownPlayFinder {
     /// on, the status says "Searching…" and `search(source, generation)` runs;
     /// with none chosen the source picker opens at `anchor` (or a hint shows
     /// without one); with no source a notice shows. True when a search began.
-    bool start(const SourceChoice& choice, const std::string& title,
-               std::optional<QPointF> anchor,
+    bool start(const SourceChoice& choice, const std::string& title, std::optional<QPointF> anchor,
                const std::function<void(const UnknownSource&, std::uint64_t)>& search);
     /// A search's completion: dropped unless `generation` is the latest.
     /// True when the status changed.

@@ -1,10 +1,10 @@
 #pragma once
 // The finder's placement rule for QML (UnknownPlay singleton).
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 namespace zyv::panels::unknown_play {
 
