@@ -1,10 +1,11 @@
 #pragma once
 // The kind pages of the chrome panels in the panel settings window, as
-// rows: the queue widget's Click section, the health widget's three sections, the window controls' page and the
-// custom controls' Layout page. Builders keep nothing: each call reads the
-// panel's live values, and the settings search leaves out rows that match
-// neither label, description nor keywords (a section left without rows is
-// not shown; a page left without sections is nothing). UI thread.
+// rows: the queue widget's Click section, the health widget's three
+// sections, the window controls' page and the custom controls' Layout page.
+// Builders keep nothing: each call reads the panel's live values, and the
+// settings search leaves out rows that match neither label, description nor
+// keywords (a section left without rows is not shown; a page left without
+// sections is nothing). UI thread.
 
 #include <functional>
 #include <optional>
