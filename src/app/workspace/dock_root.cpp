@@ -15,6 +15,7 @@
 #include "app/workspace/chrome_hooks.h"
 #include "panels/status/status_kinds.h"
 #include "panels/stats_widget/stats_widget_kinds.h"
+#include "panels/health_widget/health_widget_kind.h"
 
 namespace zyv::workspace {
 
@@ -112,6 +113,9 @@ dock::PanelFactory make_playlists(const KindFactoryInputs&) {
 dock::PanelFactory make_history(const KindFactoryInputs&) {
     return panels::history_panel_factory();
 }
+dock::PanelFactory make_health_widget(const KindFactoryInputs&) {
+    return panels::health_widget_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -126,7 +130,7 @@ constexpr KindRow kKinds[] = {
     {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
-    {"health widget"}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer", make_drawer},
+    {"health widget", make_health_widget}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},

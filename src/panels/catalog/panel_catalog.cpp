@@ -10,6 +10,7 @@
 #include "panels/small_kinds.h"
 #include "panels/status/status_kinds.h"
 #include "panels/stats_widget/stats_widget_kinds.h"
+#include "panels/health_widget/health_widget_kind.h"
 
 namespace zyv::panels {
 
@@ -87,7 +88,8 @@ constexpr CatalogItem kWidgets[] = {
     {"panel-catalog-queue-widget", "queue widget", "icons/list-music.svg", new_queue_widget_panel,
      P1},
     {"panel-catalog-eq-widget", "eq widget", "icons/audio-lines.svg", new_eq_widget_panel, P1},
-    {"panel-catalog-health-widget", "health widget", "icons/activity.svg", nullptr, P1},
+    {"panel-catalog-health-widget", "health widget", "icons/activity.svg", new_health_widget_panel,
+     P1},
     {"panel-catalog-stats-widget", "stats widget", "icons/chart-pie.svg", new_stats_widget_panel,
      P1},
 };

@@ -6,6 +6,7 @@
 #include "i18n/messages.h"
 #include "panels/common/page_builder.h"
 #include "panels/controls/controls_panel.h"
+#include "panels/health_widget/health_widget_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
 
@@ -78,6 +79,35 @@ std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
                                {"order", "reorder", "hide", "show", "tray"}, 0, {}))
         row->editor = "controls-items";
     layout.into(out);
+    return out;
+}
+
+std::vector<PageSection> health_widget_page(health_widget::HealthWidgetPanel& panel,
+                                            const panel_kit::SettingsSearch& search) {
+    std::vector<PageSection> out;
+    auto weak = weak_panel(panel);
+    const auto& config = panel.config();
+    Builder checks(search, "health-checks-menu", "icons/list-checks.svg");
+    const auto on = health_widget::check_switches(config.checks);
+    for (std::size_t i = 0; i < on.size(); ++i)
+        checks.add(Kind::toggle, health_widget::tag_label_id(i), {}, on[i], [weak, i](int v) {
+            auto p = weak.lock();
+            if (p && health_widget::check_switches(p->config().checks)[i] != (v != 0))
+                p->toggle_check(i);
+        });
+    checks.into(out);
+    Builder readout(search, "health-readout-section", "icons/gauge.svg");
+    readout.add(Kind::toggle, "health-show-percent", {"coverage", "percentage"},
+                config.show_percent, [weak](int v) {
+                    if (auto p = weak.lock()) p->set_show_percent(v != 0);
+                });
+    readout.into(out);
+    Builder click(search, "health-click-section", "icons/app-window.svg");
+    click.add(Kind::toggle, "health-open-on-click", {"click", "open", "window"},
+              config.open_on_click, [weak](int v) {
+                  if (auto p = weak.lock()) p->set_open_on_click(v != 0);
+              });
+    click.into(out);
     return out;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The kind pages of the chrome panels in the panel settings window, as
-// rows: the queue widget's Click section, the window controls' page and the
-// custom controls' Layout page. Builders keep nothing: each call reads the
-// panel's live values, and the settings search leaves out rows that match
-// neither label, description nor keywords (a section left without rows is
-// not shown; a page left without sections is nothing). UI thread.
+// rows: the queue widget's Click section, the health widget's three
+// sections, the window controls' page and the custom controls' Layout page.
+// Builders keep nothing: each call reads the panel's live values, and the
+// settings search leaves out rows that match neither label, description nor
+// keywords (a section left without rows is not shown; a page left without
+// sections is nothing). UI thread.
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ namespace zyv::panels {
 
 namespace controls {
 class ControlsPanel;
+}
+namespace health_widget {
+class HealthWidgetPanel;
 }
 namespace queue_widget {
 class QueueWidgetPanel;
@@ -50,5 +54,8 @@ std::vector<PageSection> window_controls_page(window_controls::WindowControlsPan
                                               const panel_kit::SettingsSearch& search);
 std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
                                               const panel_kit::SettingsSearch& search);
+/// The health widget's Counted Tags, Readout and Click sections.
+std::vector<PageSection> health_widget_page(health_widget::HealthWidgetPanel& panel,
+                                            const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels

@@ -2,6 +2,8 @@
 // The audio the visualizers read: the newest samples that reached the device,
 // interleaved stereo, with a write counter and the entry audible now. The
 // player writes it on the UI thread; visualizers read it from any thread.
+// Spectra are cached per write counter, so readers of one frame share one
+// transform.
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,10 @@ public:
     std::optional<std::uint64_t> audible_entry() const;
     /// The kept samples, oldest first.
     std::vector<float> samples() const;
+    /// The fft_size / 2 magnitudes of the newest `fft_size` frames (both
+    /// channels averaged); the same result while the feed has not moved.
+    /// `fft_size` is a power of two from 512 to 16384.
+    std::shared_ptr<const std::vector<float>> spectrum(std::size_t fft_size) const;
 
 private:
     mutable std::mutex mutex_;
@@ -33,6 +39,10 @@ private:
     std::uint64_t generation_ = 0;
     std::uint32_t rate_ = 48000;
     std::optional<std::uint64_t> audible_;
+
+    struct SpectrumCache;
+    mutable std::mutex spectrum_mutex_;
+    mutable std::shared_ptr<SpectrumCache> spectrum_;
 };
 
 std::shared_ptr<AnalysisFeed> analysis_feed_new();

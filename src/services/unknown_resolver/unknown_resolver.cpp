@@ -7,13 +7,9 @@
 #include "services/unknown/unknown_plays.h"
 
 namespace zyv::services {
-namespace {
-
 ItemKey item_of(const library::TrackLocation& at) {
     return ItemKey{at.path, at.source ? *at.source : std::string("local"), at.sub};
 }
-
-}  // namespace
 
 bool plugins_settled() {
     const auto hooks = plugin_hooks();

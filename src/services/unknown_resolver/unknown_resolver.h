@@ -58,6 +58,9 @@ void install_unknown_resolver(QPointer<Library> catalogue, QPointer<Player> play
 /// The first load of the plugin service finished, or none was started.
 bool plugins_settled();
 
+/// The player's key of a catalogue location (no source: "local").
+ItemKey item_of(const library::TrackLocation& at);
+
 /// What the history panels hand to the play action: two row lists of the
 /// listened tracks, and per list the track found through a plugin for a row
 /// position, which then stands in for the row's track.
