@@ -1,6 +1,7 @@
 // One player notification during steady playback as the media controls,
-// Discord presence and the tray see it: each finds nothing to send. The reference is the player's 16 ms poll step on
-// the same playing engine, which is what brings the notification.
+// Discord presence and the tray see it: each finds nothing to send. The
+// reference is the player's 16 ms poll step on the same playing engine,
+// which is what brings the notification.
 
 #include <QCoreApplication>
 
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
             presence.sync();
             zyv::integrations::tray::push_tray_state_of(player);
             if (!presence.last_sent()) {
-                std::fprintf(stderr, "integrations bench: no presence card for the playing track\n");
+                std::fprintf(stderr,
+                             "integrations bench: no presence card for the playing track\n");
                 result = 1;
             }
             const double ours = median_ns(kRuns, [&] {

@@ -129,11 +129,10 @@ DiscordPresence::DiscordPresence(Player* player, Library* catalogue, QObject* pa
     // Player ticks come every 16 ms; the catalogue is read again only after
     // it changed.
     if (catalogue)
-        catalogue_watch_ =
-            connect(catalogue, &Library::changed, this, [this] {
-                reader_.forget();
-                seen_change_.reset();
-            });
+        catalogue_watch_ = connect(catalogue, &Library::changed, this, [this] {
+            reader_.forget();
+            seen_change_.reset();
+        });
     base::log_info(kTarget, "Discord Rich Presence initialized");
     take_settings();
 }
@@ -216,7 +215,8 @@ void DiscordPresence::sync() {
                 elapsed = std::chrono::duration<double>(now - *sent_at_).count();
             headroom = dp::kPositionJump - std::abs(card->position - (sent_position_ + elapsed));
         }
-        if (headroom > Player::kSteadySlack + kClockMargin) seen_change_ = player_->change_revision();
+        if (headroom > Player::kSteadySlack + kClockMargin)
+            seen_change_ = player_->change_revision();
     }
     switch (action) {
         case dp::SyncAction::nothing: return;

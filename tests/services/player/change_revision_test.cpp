@@ -33,7 +33,8 @@ struct Watcher {
         ++notifications;
         const auto np = player.now_playing();
         Seen now;
-        if (np) now = Seen{np->item.path, player.is_playing(), player.tags_revision(), np->duration};
+        if (np)
+            now = Seen{np->item.path, player.is_playing(), player.tags_revision(), np->duration};
         const double position = np ? np->position : 0;
         const auto at = Clock::now();
         const std::uint64_t revision = player.change_revision();
