@@ -1,7 +1,7 @@
-// One player notification during steady playback as the media controls and
-// the tray see it: the publish that finds nothing to send and the tray's
-// check of its two flags. The reference is the player's 16 ms poll step on
-// the same playing engine, which is what brings the notification.
+// One player notification during steady playback as the media controls,
+// Discord presence and the tray see it: each finds nothing to send. The
+// reference is the player's 16 ms poll step on the same playing engine,
+// which is what brings the notification.
 
 #include <QCoreApplication>
 
@@ -19,6 +19,7 @@
 #include "app/integrations/media_controls/media_session.h"
 #include "app/integrations/tray/tray.h"
 #include "playback/output/memory_output.h"
+#include "services/discord_presence/discord_presence.h"
 #include "services/player/player.h"
 
 namespace {
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/zyv-bench-integrations-XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     const std::filesystem::path dir = pattern;
+    // Discord is looked for only in our own folder, where none answers.
+    setenv("XDG_RUNTIME_DIR", pattern, 1);
+    setenv("TMPDIR", pattern, 1);
     write_wav(dir / "quiet.wav", 30);
 
     int result = 0;
@@ -122,8 +126,29 @@ int main(int argc, char** argv) {
             mc::MediaSession session(context,
                                      std::make_unique<mc::MprisService>("zyv", "zyv.bench"),
                                      dir / "nowplaying");
+            zyv::services::discord_presence::PresenceEnv presence_env;
+            presence_env.settings = [] {
+                zyv::core::DiscordSettings s;
+                s.enabled = true;
+                return s;
+            };
+            presence_env.find_cover = [](const zyv::net::TrackQuery&)
+                -> zyv::base::Result<std::vector<zyv::net::CoverCandidate>> {
+                return std::vector<zyv::net::CoverCandidate>{};
+            };
+            zyv::services::DiscordPresence presence(&player, nullptr, nullptr, presence_env);
+            // The first notification sends what plays; the figure is of those after it.
+            session.publish_now_playing();
+            presence.sync();
+            zyv::integrations::tray::push_tray_state_of(player);
+            if (!presence.last_sent()) {
+                std::fprintf(stderr,
+                             "integrations bench: no presence card for the playing track\n");
+                result = 1;
+            }
             const double ours = median_ns(kRuns, [&] {
                 session.publish_now_playing();
+                presence.sync();
                 zyv::integrations::tray::push_tray_state_of(player);
             });
             std::printf("integrations/notify_unchanged: %.1f ns ratio %.4f vs player poll step\n",

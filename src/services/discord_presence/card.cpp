@@ -146,7 +146,7 @@ SyncAction sync_action(const std::optional<Presence>& held, const std::optional<
     double elapsed = 0;
     if (sent_at && now > *sent_at) elapsed = std::chrono::duration<double>(now - *sent_at).count();
     const double expected = sent_position + elapsed;
-    return std::abs(fresh->position - expected) > 3.0 ? SyncAction::send : SyncAction::nothing;
+    return std::abs(fresh->position - expected) > kPositionJump ? SyncAction::send : SyncAction::nothing;
 }
 
 }  // namespace zyv::services::discord_presence

@@ -49,6 +49,10 @@ core::Json activity_json(const Presence& card, std::int64_t now_ms, const std::s
 std::optional<net::CoverCandidate> best_cover(const net::TrackQuery& query,
                                               const std::vector<net::CoverCandidate>& candidates);
 
+/// How far a playing card's position may be from where it should be, seconds,
+/// before the card goes out again.
+inline constexpr double kPositionJump = 3.0;
+
 enum class SyncAction { nothing, send, clear };
 /// What `fresh` asks of Discord given the card `held`, sent at `sent_at`
 /// from `sent_position`.

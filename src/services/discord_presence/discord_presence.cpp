@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv_services::discord_presence";
 constexpr std::size_t kChannelSize = 16;
+// What the player's clock and ours may differ by in a steady comparison.
+constexpr double kClockMargin = 0.05;
 constexpr auto kConnectGap = std::chrono::seconds(5);
 
 i18n::ParsedPattern parse_line(const std::string& text, std::string_view fallback) {
@@ -127,8 +129,10 @@ DiscordPresence::DiscordPresence(Player* player, Library* catalogue, QObject* pa
     // Player ticks come every 16 ms; the catalogue is read again only after
     // it changed.
     if (catalogue)
-        catalogue_watch_ =
-            connect(catalogue, &Library::changed, this, [this] { reader_.forget(); });
+        catalogue_watch_ = connect(catalogue, &Library::changed, this, [this] {
+            reader_.forget();
+            seen_change_.reset();
+        });
     base::log_info(kTarget, "Discord Rich Presence initialized");
     take_settings();
 }
@@ -159,6 +163,7 @@ void DiscordPresence::reload() {
         last_sent_.reset();
         sent_at_.reset();
     }
+    seen_change_.reset();
     sync();
 }
 
@@ -171,6 +176,9 @@ void DiscordPresence::sync() {
         if (sender_) (void)sender_->try_send(dp::Clear{});
         return;
     }
+    // Nothing on the card changed and the position cannot have strayed three
+    // seconds from where the last card put it.
+    if (player_ && seen_change_ == player_->change_revision()) return;
     std::optional<dp::Presence> card;
     const auto np = player_ ? player_->now_playing() : std::nullopt;
     std::optional<PresenceTrack> fields;
@@ -196,7 +204,21 @@ void DiscordPresence::sync() {
     }
     fields_ = std::move(fields);
     const auto now = env_.clock();
-    switch (dp::sync_action(last_sent_, card, sent_position_, sent_at_, now)) {
+    const auto action = dp::sync_action(last_sent_, card, sent_position_, sent_at_, now);
+    seen_change_.reset();
+    if (player_) {
+        // How far a playing card's position is from counting as a jump.
+        double headroom = dp::kPositionJump;
+        if (card && card->playing && action == dp::SyncAction::nothing) {
+            double elapsed = 0;
+            if (sent_at_ && now > *sent_at_)
+                elapsed = std::chrono::duration<double>(now - *sent_at_).count();
+            headroom = dp::kPositionJump - std::abs(card->position - (sent_position_ + elapsed));
+        }
+        if (headroom > Player::kSteadySlack + kClockMargin)
+            seen_change_ = player_->change_revision();
+    }
+    switch (action) {
         case dp::SyncAction::nothing: return;
         case dp::SyncAction::clear:
             last_sent_.reset();

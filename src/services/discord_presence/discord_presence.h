@@ -73,6 +73,8 @@ private:
     TrackFieldReader reader_;
     std::optional<discord_presence::WallClock::time_point> sent_at_;
     double sent_position_ = 0;
+    // The player's change revision at the last full sync; none forces one.
+    std::optional<std::uint64_t> seen_change_;
     QPointer<Player> player_;
     QPointer<Library> catalogue_;
     std::optional<base::Sender<discord_presence::PresenceMessage>> sender_;

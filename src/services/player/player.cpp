@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+
+#include <time.h>
 
 #include "base/log.h"
 #include "core/settings/paths.h"
@@ -402,7 +405,7 @@ bool Player::tick() {
     const bool playing = link_->shared->playing.load();
     const std::uint64_t revision = link_->shared->engine_queue_revision();
     if (playing) {
-        notify();
+        notify_steady(playing, revision);
         tick_state_ = TickState{true, true, revision, std::nullopt};
         return true;
     }
@@ -412,6 +415,65 @@ bool Player::tick() {
     if (changed) notify();
     tick_state_ = TickState{false, true, revision, paused};
     return true;
+}
+
+namespace {
+// A few milliseconds' resolution is ample against the steady slack, and it is
+// cheaper to read on every tick.
+std::chrono::steady_clock::time_point coarse_clock() noexcept {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(ts.tv_sec) +
+                                                 std::chrono::nanoseconds(ts.tv_nsec));
+}
+}  // namespace
+
+Player::Observed Player::observe(bool playing, std::uint64_t queue_revision,
+                                 const std::optional<std::pair<std::uint64_t, double>>& audible) const {
+    Observed seen;
+    seen.playing = playing;
+    seen.queue = queue_revision;
+    if (!link_) return seen;
+    seen.tags = link_->shared->engine_tags_revision();
+    if (audible) {
+        seen.index = audible->first;
+        // The facts of an entry arrive once, maybe after it became audible.
+        seen.facts = (observed_.index == seen.index && observed_.facts) ||
+                     link_->shared->entry_facts(audible->first).has_value();
+    }
+    return seen;
+}
+
+void Player::move_revision(const Observed& seen, double position,
+                           std::chrono::steady_clock::time_point now) {
+    ++change_revision_;
+    observed_ = seen;
+    anchor_position_ = position;
+    anchor_at_ = now;
+}
+
+void Player::notify() {
+    const auto a = audible();
+    const bool playing = link_ && link_->shared->playing.load();
+    const double position = a && std::isfinite(a->second) ? a->second : 0;
+    move_revision(observe(playing, link_ ? link_->shared->engine_queue_revision() : 0, a), position,
+                  coarse_clock());
+    notified_position_ = position;
+    Q_EMIT changed();
+}
+
+void Player::notify_steady(bool playing, std::uint64_t queue_revision) {
+    const auto a = audible();
+    const double position = a && std::isfinite(a->second) ? a->second : 0;
+    const auto seen = observe(playing, queue_revision, a);
+    const auto now = coarse_clock();
+    const double expected =
+        anchor_position_ +
+        (observed_.playing ? std::chrono::duration<double>(now - anchor_at_).count() : 0.0);
+    if (seen != observed_ || std::abs(position - expected) > kSteadySlack)
+        move_revision(seen, position, now);
+    notified_position_ = position;
+    Q_EMIT changed();
 }
 
 bool Player::reopen_output_after_loss() {

@@ -199,6 +199,18 @@ public:
     std::vector<playback::TitleMark> live_title_history() const;
     std::optional<double> live_title_elapsed() const;
     std::uint8_t now_playing_state() const;
+    /// Moves whenever something observers read may have changed: the audible
+    /// entry, playing or paused, tags, the queue, the entry's facts, a seek or
+    /// any other jump of the position, and every change made through the
+    /// player. Steady advance during playback leaves it alone, so an observer
+    /// that saw this value may skip the snapshot.
+    std::uint64_t change_revision() const { return change_revision_; }
+    /// How far the position may stray from steady advance (from where it was
+    /// when the revision last moved) before the revision moves, seconds.
+    static constexpr double kSteadySlack = 0.25;
+    /// The audible position the last notification was sent at, seconds; 0
+    /// when nothing plays.
+    double notified_position() const { return notified_position_; }
     std::pair<std::uint8_t, std::uint8_t> span_progress_level() const;
     std::optional<float> station_buffer_size() const;
     void stream_refused_notice();
@@ -264,7 +276,22 @@ private:
         double a = 0;
     };
 
-    void notify() { Q_EMIT changed(); }
+    /// What the steady tick compares to move the change revision.
+    struct Observed {
+        std::optional<std::uint64_t> index;
+        std::uint64_t tags = 0;
+        std::uint64_t queue = 0;
+        bool playing = false;
+        bool facts = false;
+        bool operator==(const Observed&) const = default;
+    };
+    void notify();
+    /// The playing tick's notification: the revision moves only when what
+    /// observers read changed or the position left its steady advance.
+    void notify_steady(bool playing, std::uint64_t queue_revision);
+    Observed observe(bool playing, std::uint64_t queue_revision,
+                     const std::optional<std::pair<std::uint64_t, double>>& audible) const;
+    void move_revision(const Observed& seen, double position, std::chrono::steady_clock::time_point now);
     void stop_engine();
     playback::OutputRequest output_request() const;
     std::optional<TickState::Paused> paused_timeline() const;
@@ -326,6 +353,12 @@ private:
     std::uint64_t save_counter_ = 0;
     std::vector<std::uint32_t> tried_rates_;
     std::optional<std::uint32_t> rate_follow_;
+
+    std::uint64_t change_revision_ = 0;
+    Observed observed_;
+    double notified_position_ = 0;
+    double anchor_position_ = 0;
+    std::chrono::steady_clock::time_point anchor_at_{};
 };
 
 }  // namespace zyv::services

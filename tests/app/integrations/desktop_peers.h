@@ -31,41 +31,7 @@ namespace zyv::integrations::testing {
 using namespace std::chrono_literals;
 using services::testing::wait_until;
 
-/// Renders the engine's ring at the speed of a sound card, so positions
-/// move in real time.
-class RealTimePump final : public playback::OutputStream {
-public:
-    explicit RealTimePump(std::unique_ptr<playback::MemoryOutput> memory)
-        : memory_(std::move(memory)) {
-        thread_ = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                memory_->pump(441);
-                memory_->take_rendered();
-                std::this_thread::sleep_for(10ms);
-            }
-        });
-    }
-    ~RealTimePump() override {
-        thread_.request_stop();
-        thread_.join();
-    }
-
-private:
-    std::unique_ptr<playback::MemoryOutput> memory_;
-    std::jthread thread_;
-};
-
-inline services::OutputOpener real_time_output() {
-    return
-        [](const playback::OutputRequest& request,
-           std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
-            auto memory =
-                std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
-            auto out = memory->take_output();
-            out.stream = std::make_unique<RealTimePump>(std::move(memory));
-            return out;
-        };
-}
+using services::testing::real_time_output;
 
 /// Titles of the tracks by file name, as the catalogue would give them.
 class NamedTracks final : public services::PlayerCatalog {

@@ -1,10 +1,14 @@
 // The launcher's progress bar as a desktop sees it: the `Update` signals on
-// a private bus, recorded by dbus-monitor while passes run and end.
+// a private bus, recorded by dbus-monitor while passes run and end, a real
+// ReplayGain pass among them.
 
 #include "app/integrations/taskbar/launcher_progress.h"
+#include "core/store/settings_store.h"
 #include "desktop_peers.h"
+#include "library/store/measured_values.h"
 #include "services/catalogue/library.h"
 #include "services/passes/pass_status.h"
+#include "services/passes/replaygain_pass.h"
 
 namespace zyv::integrations::taskbar {
 namespace {
@@ -87,6 +91,61 @@ TEST(LauncherPeer, APassStartingRestartsTheTickerAndQuitHidesTheBar) {
     ASSERT_EQ(monitor.launcher_updates().size(), 2u);
     EXPECT_EQ(monitor.launcher_updates()[1], (std::pair<double, bool>{0.0, false}));
     pass_status_slots().empty(PassKind::tempo);
+}
+
+TEST(LauncherPeer, ARealReplayGainPassMovesTheBarThenHidesIt) {
+    services::testing::app();
+    services::testing::TempDir music, data;
+    // Enough short files on one worker that the pass outlasts a tick.
+    constexpr int kFiles = 60;
+    for (int i = 0; i < kFiles; ++i)
+        services::testing::make_tone(music, "t" + std::to_string(i) + ".flac", 2.0, 300 + 7 * i);
+    (void)core::testing::temp_home();
+    core::update_settings([&](core::Settings& s) {
+        s.library_roots = {music.path};
+        // Watched and never scanned: the catalogue scans as it opens.
+        s.watch_library = true;
+        s.session.last_scan = 0;
+        s.library_exclude.clear();
+        s.replaygain_workers = 1;
+    });
+    services::Library library(services::CatalogueSetup{data.path / "db"});
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return library.idle() && library.projection() &&
+                   library.projection()->row_count() == std::size_t(kFiles);
+        },
+        60000ms));
+    start_launcher_progress(nullptr);
+    // The worker must end before the process does, also after a failure.
+    struct QuitAtEnd {
+        ~QuitAtEnd() { launcher_quit_hook(); }
+    } quit_at_end;
+    BusMonitor monitor(launcher_rules());
+    services::passes::start_replaygain_job(&library);
+    ASSERT_TRUE(pass_status_slots().running(PassKind::replaygain));
+    ASSERT_TRUE(
+        wait_until([] { return !pass_status_slots().running(PassKind::replaygain); }, 60000ms));
+    ASSERT_TRUE(wait_until([] { return !launcher_ticking(); }, 3000ms));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const auto u = monitor.launcher_updates();
+            return !u.empty() && !u.back().second;
+        },
+        3000ms))
+        << monitor.read();
+    const auto updates = monitor.launcher_updates();
+    ASSERT_GE(updates.size(), 2u) << monitor.read();
+    // Shown while the pass ran, never going back, then one hide at its end.
+    for (std::size_t i = 0; i + 1 < updates.size(); ++i) {
+        EXPECT_TRUE(updates[i].second) << i;
+        EXPECT_LT(updates[i].first, 1.0 + 1e-9) << i;
+        if (i > 0) {
+            EXPECT_GT(updates[i].first, updates[i - 1].first) << i;
+        }
+    }
+    EXPECT_EQ(updates.back(), (std::pair<double, bool>{0.0, false}));
+    EXPECT_EQ(library::measured_gains(*library.store())->size(), std::size_t(kFiles));
 }
 
 }  // namespace

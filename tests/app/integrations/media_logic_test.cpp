@@ -45,13 +45,15 @@ TEST(MediaCommands, EachRequestBecomesItsCommandOrNothing) {
 }
 
 // A run of publishes: each step moves the clock, then asks with a state and
-// position; `sent` says whether a status goes out and with which jump flag.
+// position; `sent` says whether a status goes out and with which jump flag,
+// `headroom` how far the position then is from counting as a jump.
 struct Step {
     std::chrono::milliseconds after;
     MediaState state;
     double position;
     bool sent;
     bool jumped = false;
+    std::optional<double> headroom = std::nullopt;
 };
 
 void run(const char* name, std::initializer_list<Step> steps) {
@@ -62,6 +64,9 @@ void run(const char* name, std::initializer_list<Step> steps) {
         now += s.after;
         const auto out = gate.next(s.state, s.position, now);
         EXPECT_EQ(out.has_value(), s.sent) << name << " step " << i;
+        if (s.headroom) {
+            EXPECT_NEAR(gate.headroom(), *s.headroom, 1e-9) << name << " step " << i;
+        }
         if (out) {
             EXPECT_EQ(out->state, s.state) << name << " step " << i;
             EXPECT_EQ(out->jumped, s.jumped) << name << " step " << i;
@@ -95,6 +100,14 @@ TEST(MediaStatus, SendsOnlyOnStateChangesJumpsOfMoreThanASecondOrWhenForced) {
     run("queue emptied",
         {{0ms, S::Playing, 1.0, true}, {16ms, S::Nothing, 0, true}, {16ms, S::Nothing, 0, false}});
     run("nothing at first sends nothing", {{0ms, S::Nothing, 0, false}});
+    run("headroom shrinks with drift either way and is whole after a send",
+        {{0ms, S::Playing, 10.0, true, false, 1.0},
+         {1000ms, S::Playing, 11.4, false, false, 0.6},
+         {1000ms, S::Playing, 11.7, false, false, 0.7},
+         {0ms, S::Playing, 13.5, true, true, 1.0},
+         {0ms, S::Paused, 13.5, true, false, 1.0},
+         {2000ms, S::Paused, 13.8, false, false, 0.7},
+         {0ms, S::Nothing, 0, true, false, 1.0}});
     run("a bad position counts as 0",
         {{0ms, S::Paused, std::numeric_limits<double>::quiet_NaN(), true},
          {0ms, S::Paused, -3.0, false}});

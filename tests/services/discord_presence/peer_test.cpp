@@ -307,6 +307,23 @@ TEST_F(PresenceWithPlayer, ThePlayingTrackBecomesTheActivity) {
     EXPECT_TRUE(eventually([&] { return discord.frames().back()["op"] == 2; }));
 }
 
+TEST_F(PresenceWithPlayer, ASeekSendsTheCardAgainWithItsNewStart) {
+    FakeDiscord discord(dir);
+    settings.enabled = true;
+    auto p = presence();
+    player->play_items({local(tone)}, 0);
+    ASSERT_TRUE(eventually([&] { return discord.activities().size() == 1; }));
+    spin(1000ms);
+    ASSERT_EQ(discord.activities().size(), 1u);
+    player->seek_to(20.0);
+    ASSERT_TRUE(eventually([&] { return discord.activities().size() == 2; }));
+    // The new start lies the seek's 20 s before now, where the first lay at now.
+    const std::int64_t start = discord.activities()[1]["args"]["activity"]["timestamps"]["start"];
+    EXPECT_NEAR(double(start), double(dp::epoch_ms(dp::WallClock::now())) - 20000.0, 1500.0);
+    spin(1000ms);
+    EXPECT_EQ(discord.activities().size(), 2u);
+}
+
 TEST_F(PresenceWithPlayer, ACatalogueTrackShowsItsTagsAndFormat) {
     const auto folder = tones.path / "music";
     std::filesystem::create_directories(folder);

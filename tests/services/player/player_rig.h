@@ -1,6 +1,7 @@
 #pragma once
 // A player on memory outputs that a thread of their own drains at a few times
-// real speed, audio files made with sox, and waiting on the UI event loop.
+// real speed or in real time, audio files made with sox, and waiting on the
+// UI event loop.
 
 #include <QCoreApplication>
 
@@ -52,6 +53,49 @@ private:
     std::unique_ptr<playback::MemoryOutput> memory_;
     std::jthread thread_;
 };
+
+/// Renders the engine's ring at the pace of a sound card, by the clock rather
+/// than by sleeps (which overshoot), so positions move in real time.
+class RealTimeStream final : public playback::OutputStream {
+public:
+    RealTimeStream(std::unique_ptr<playback::MemoryOutput> memory, std::uint32_t rate)
+        : memory_(std::move(memory)) {
+        thread_ = std::jthread([this, rate](std::stop_token stop) {
+            const auto start = std::chrono::steady_clock::now();
+            std::uint64_t pumped = 0;
+            while (!stop.stop_requested()) {
+                const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+                const auto due = std::uint64_t(elapsed.count() * rate);
+                if (due > pumped) {
+                    memory_->pump(std::size_t(due - pumped));
+                    memory_->take_rendered();
+                    pumped = due;
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+        });
+    }
+    ~RealTimeStream() override {
+        thread_.request_stop();
+        thread_.join();
+    }
+
+private:
+    std::unique_ptr<playback::MemoryOutput> memory_;
+    std::jthread thread_;
+};
+
+/// Opens memory outputs drained in real time.
+inline OutputOpener real_time_output() {
+    return [](const playback::OutputRequest& request,
+              std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
+        const std::uint32_t rate = request.rate.value_or(44100);
+        auto memory = std::make_unique<playback::MemoryOutput>(shared, rate);
+        auto out = memory->take_output();
+        out.stream = std::make_unique<RealTimeStream>(std::move(memory), rate);
+        return out;
+    };
+}
 
 /// Opens memory outputs at `rate` (changeable) and counts the opens.
 struct MemoryDevices {

@@ -21,6 +21,8 @@ namespace zyv::integrations::media_controls {
 
 namespace {
 constexpr std::string_view kTarget = "zyv::integrations::media_controls";
+// What the player's clock and ours may differ by in a steady comparison.
+constexpr double kClockMargin = 0.05;
 }
 
 MediaSession::MediaSession(panel_api::PanelContext services, std::unique_ptr<MprisService> controls,
@@ -44,6 +46,13 @@ MediaMetadata MediaSession::stored_metadata() const {
 
 void MediaSession::publish_now_playing() {
     services::Player* player = services_.player.data();
+    // Nothing the metadata or status show changed and the position cannot
+    // have strayed a second from where the last status put it.
+    if (player && seen_change_ == player->change_revision()) {
+        const double position = player->notified_position();
+        controls_->set_current_position(std::isfinite(position) && position > 0 ? position : 0);
+        return;
+    }
     const auto np = player ? player->now_playing() : std::nullopt;
     const bool playing = player && player->is_playing();
     const auto revision = player ? player->tags_revision() : std::nullopt;
@@ -82,6 +91,9 @@ void MediaSession::publish_now_playing() {
     controls_->set_current_position(std::isfinite(position) && position > 0 ? position : 0);
     if (auto send = status_.next(state, position, StatusGate::coarse_now()))
         (void)controls_->set_playback(send->state, send->position, send->jumped);
+    seen_change_.reset();
+    if (player && status_.headroom() > services::Player::kSteadySlack + kClockMargin)
+        seen_change_ = player->change_revision();
 }
 
 void MediaSession::dispatch_media_command(const MediaCommand& command) {
@@ -152,6 +164,7 @@ bool MediaSession::attach_media_keys() {
     if (!ok) return false;
     published_identity_.reset();
     published_revision_.reset();
+    seen_change_.reset();
     status_.set_dirty();
     publish_now_playing();
     return true;

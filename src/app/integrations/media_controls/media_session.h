@@ -51,6 +51,8 @@ private:
     std::filesystem::path art_folder_;
     std::optional<MediaIdentity> published_identity_;
     std::optional<std::uint64_t> published_revision_;
+    // The player's change revision at the last full publish; none forces one.
+    std::optional<std::uint64_t> seen_change_;
     std::optional<std::string> title_, artist_, album_, art_url_;
     std::optional<double> length_;
     StatusGate status_;

@@ -24,6 +24,7 @@ StatusGate::Clock::time_point StatusGate::coarse_now() noexcept {
 std::optional<StatusToSend> StatusGate::next(MediaState state, double position,
                                              Clock::time_point now) {
     if (state == MediaState::Nothing) {
+        headroom_ = 1.0;
         if (!dirty_ && last_state_ == MediaState::Nothing) return std::nullopt;
         dirty_ = false;
         last_state_ = state;
@@ -33,14 +34,17 @@ std::optional<StatusToSend> StatusGate::next(MediaState state, double position,
     }
     if (!std::isfinite(position) || position < 0) position = 0;
     bool jumped = false;
+    headroom_ = 1.0;
     if (last_position_ && last_instant_) {
         double expected = *last_position_;
         if (last_state_ == MediaState::Playing)
             expected += std::chrono::duration<double>(now - *last_instant_).count();
         jumped = std::abs(position - expected) > 1.0;
+        headroom_ = 1.0 - std::abs(position - expected);
     }
     if (!dirty_ && state == last_state_ && !jumped) return std::nullopt;
     dirty_ = false;
+    headroom_ = 1.0;
     last_state_ = state;
     last_position_ = position;
     last_instant_ = now;

@@ -42,9 +42,13 @@ public:
     std::optional<StatusToSend> next(MediaState state, double position, Clock::time_point now);
     void set_dirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }
+    /// How far the position given to the last `next` was from counting as
+    /// a jump, seconds; the whole second right after a status was sent.
+    double headroom() const { return headroom_; }
 
 private:
     bool dirty_ = false;
+    double headroom_ = 1.0;
     MediaState last_state_ = MediaState::Nothing;
     std::optional<double> last_position_;
     std::optional<Clock::time_point> last_instant_;

@@ -37,6 +37,9 @@ struct TrayState {
     std::unique_ptr<SniService> handle;
     std::uint8_t last_has_track = kUnknown;
     std::uint8_t last_playing = 0;
+    // The player and its change revision the last pair was read from.
+    const services::Player* seen_player = nullptr;
+    std::uint64_t seen_change = 0;
     // Open while the command loop of the running item takes commands.
     std::shared_ptr<std::atomic<bool>> channel;
     std::function<void(std::optional<core::WindowState>)> opener;
@@ -145,12 +148,20 @@ void push_tray_state(bool has_track, bool playing) {
         return;
     s.last_has_track = std::uint8_t(has_track);
     s.last_playing = std::uint8_t(playing);
+    s.seen_player = nullptr;
     s.handle->update(has_track, playing);
 }
 
 void push_tray_state_of(const services::Player& player) {
-    if (!tray_running()) return;
+    auto& s = tray_state();
+    if (!s.handle) return;
+    // The pair comes from this player as it was at this revision.
+    const std::uint64_t revision = player.change_revision();
+    if (s.last_has_track != kUnknown && s.seen_player == &player && s.seen_change == revision)
+        return;
     push_tray_state(player.now_playing().has_value(), player.is_playing());
+    s.seen_player = &player;
+    s.seen_change = revision;
 }
 
 void keep_tray_context(panel_api::PanelContext context, core::WindowState window_state) {
