@@ -20,7 +20,7 @@ inline std::string oracle_script() {
     return std::string(ZYV_SOURCE_DIR) + "/tests/acoustic/panns_oracle.py";
 }
 
-/// Synthetic CNN10 weights under the Part's names, one file per option set,
+/// Synthetic CNN10 weights under the model's tensor names, one file per option set,
 /// made on first use in `dir`.
 inline std::filesystem::path oracle_weights(const playback::testing::TempDir& dir,
                                             const std::string& name,
