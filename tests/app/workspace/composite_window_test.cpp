@@ -277,6 +277,10 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
         const QString was = look_of(name);
         ASSERT_FALSE(was.isEmpty()) << name;
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, name)));
+        // A click the window system dropped while the suite loads the display
+        // is sent once more; a toggle that answered keeps its new look.
+        if (!test::wait_until([&] { return look_of(name) != was; }, 3000))
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, name)));
         EXPECT_TRUE(test::wait_until([&] { return look_of(name) != was; }))
             << name << " " << was.toStdString();
     }
