@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code ec;
-    if (std::strncmp(pattern, "/tmp/zyv-bench-integrations-", 28) == 0)
+    if (dir.string().starts_with("/tmp/zyv-bench-integrations-"))
         std::filesystem::remove_all(dir, ec);
     return result;
 }

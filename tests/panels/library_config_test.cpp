@@ -231,7 +231,7 @@ TEST(ColumnCatalog, HeaderColumnsFromLayouts) {
     ASSERT_EQ(cols.size(), 2u);
     EXPECT_EQ(cols[0].label, "Art");
     EXPECT_FALSE(cols[0].mark);
-    // The spec's own label is not read: the panel puts it in the map.
+    // The column's stored label is not read: the panel puts it in the map.
     EXPECT_EQ(cols[1].label, "Title");
     EXPECT_EQ(cols[1].mark, SortMark::descending);
 

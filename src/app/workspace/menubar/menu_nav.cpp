@@ -157,15 +157,22 @@ void MenuNav::menu_move(int delta) {
         menu_highlight_.reset();
 }
 
-void MenuNav::menu_left() {
+bool MenuNav::close_submenu() {
     if (nested_submenu_) {
         nested_submenu_.reset();
         nested_highlight_.reset();
-    } else if (submenu_) {
-        submenu_.reset();
-        submenu_highlight_.reset();
-        nested_highlight_.reset();
-    } else if (root_list_open_) {
+        return true;
+    }
+    if (!submenu_) return false;
+    submenu_.reset();
+    submenu_highlight_.reset();
+    nested_highlight_.reset();
+    return true;
+}
+
+void MenuNav::menu_left() {
+    if (close_submenu()) return;
+    if (root_list_open_) {
         open_menu_.reset();
         menu_highlight_.reset();
     } else {
@@ -248,14 +255,8 @@ std::optional<ChosenRow> MenuNav::menu_activate() {
 }
 
 void MenuNav::menu_escape() {
-    if (nested_submenu_) {
-        nested_submenu_.reset();
-        nested_highlight_.reset();
-    } else if (submenu_) {
-        submenu_.reset();
-        submenu_highlight_.reset();
-        nested_highlight_.reset();
-    } else if (open_menu_ && root_list_open_) {
+    if (close_submenu()) return;
+    if (open_menu_ && root_list_open_) {
         open_menu_.reset();
         menu_highlight_.reset();
     } else if (open_menu_) {

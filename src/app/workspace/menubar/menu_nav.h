@@ -137,6 +137,8 @@ public:
     bool measured(std::optional<double> bar_x, double bar_width, double marker_x);
 
 private:
+    /// Closes the innermost open submenu level; whether there was one.
+    bool close_submenu();
     std::vector<NavRow> entry_rows(std::size_t menu) const;
     void highlight_first_or_last(std::optional<std::size_t>& highlight, std::size_t count,
                                  int delta) const;
