@@ -53,13 +53,9 @@ void open_convert_dialog(std::vector<library::TrackId> sorted_ids,
     request.size = convert_window_size(core::load_settings().windows.convert_dialog);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/ConvertDialog.qml"));
-    request.properties = {{"dialog", QVariant::fromValue(static_cast<QObject*>(controller))}};
-    QQuickWindow* window = panel_api::open_child_window(request);
-    if (!window) {
-        delete controller;
-        return;
-    }
-    controller->setParent(window);
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("dialog"), controller);
+    if (!window) return;
     QObject::connect(controller, &ConvertDialogController::closeRequested, window,
                      [window] { window->close(); });
     controller->set_started([window] { window->close(); });

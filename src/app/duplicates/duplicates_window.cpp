@@ -24,13 +24,9 @@ QQuickWindow* open_duplicates_window(const panel_api::PanelContext& context) {
     request.size = QSizeF(760, 600);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/DuplicatesView.qml"));
-    request.properties = {{"finder", QVariant::fromValue(static_cast<QObject*>(controller))}};
-    QQuickWindow* window = panel_api::open_child_window(request);
-    if (!window) {
-        delete controller;
-        return nullptr;
-    }
-    controller->setParent(window);
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("finder"), controller);
+    if (!window) return nullptr;
     open = window;
     return window;
 }

@@ -26,13 +26,9 @@ QQuickWindow* open_genre_tagger(const panel_api::PanelContext& context) {
     request.size = QSizeF(720, 640);
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/GenreTagger.qml"));
-    request.properties = {{"tagger", QVariant::fromValue(static_cast<QObject*>(controller))}};
-    QQuickWindow* window = panel_api::open_child_window(request);
-    if (!window) {
-        delete controller;
-        return nullptr;
-    }
-    controller->setParent(window);
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("tagger"), controller);
+    if (!window) return nullptr;
     open = window;
     return window;
 }

@@ -41,13 +41,9 @@ QQuickWindow* open_window(const char* title_id, QSizeF size, const char* qml, co
     request.size = size;
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QString("qrc:/qt/qml/Zyv/App/qml/") + qml);
-    request.properties = {{property, QVariant::fromValue(static_cast<QObject*>(controller))}};
-    QQuickWindow* window = panel_api::open_child_window(request);
-    if (!window) {
-        delete controller;
-        return nullptr;
-    }
-    controller->setParent(window);
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QString::fromUtf8(property), controller);
+    if (!window) return nullptr;
     QObject::connect(controller, &Controller::closeRequested, window, [window] {
         window->close();
         window->deleteLater();

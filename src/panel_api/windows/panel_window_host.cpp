@@ -155,4 +155,16 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     return window;
 }
 
+QQuickWindow* open_child_window(ChildWindowRequest request, const QString& name,
+                                QObject* controller) {
+    request.properties.insert(name, QVariant::fromValue(controller));
+    QQuickWindow* window = open_child_window(request);
+    if (!window) {
+        delete controller;
+        return nullptr;
+    }
+    controller->setParent(window);
+    return window;
+}
+
 }  // namespace zyv::panel_api

@@ -66,5 +66,9 @@ struct ChildWindowRequest {
 /// windows go bare. Null (and the error logged as "failed to open child
 /// window: …") when it could not be made.
 QQuickWindow* open_child_window(const ChildWindowRequest& request);
+/// The same for a window whose QML reads `controller` (set as the property
+/// `name`): the window owns it once open; when none opens it is deleted.
+QQuickWindow* open_child_window(ChildWindowRequest request, const QString& name,
+                                QObject* controller);
 
 }  // namespace zyv::panel_api
