@@ -321,9 +321,11 @@ TEST_F(ViewMenus, QuickPlayLabelsFollowTheSelectionAndTheRow) {
 
 TEST_F(ViewMenus, RemoveFromQueueTakesOutOnlyThatEntry) {
     services::testing::TempDir tones;
-    const auto a = services::testing::make_tone(tones, "a.wav", 3.0);
-    const auto b = services::testing::make_tone(tones, "b.wav", 3.0);
-    const auto c = services::testing::make_tone(tones, "c.wav", 3.0);
+    // Long enough that the playing entry cannot end while a loaded machine
+    // runs the test, which would take it out of the queue too.
+    const auto a = services::testing::make_tone(tones, "a.wav", 30.0);
+    const auto b = services::testing::make_tone(tones, "b.wav", 30.0);
+    const auto c = services::testing::make_tone(tones, "c.wav", 30.0);
     auto& p = player();
     p.play_items(
         {services::testing::local(a), services::testing::local(b), services::testing::local(c)}, 0);
