@@ -78,6 +78,15 @@ protected:
         socket = start_ipc_server(home().path() / "data" / "zyv", std::move(state),
                                   QCoreApplication::instance());
     }
+    // The socket and the catalogue are Qt objects with threads of their own:
+    // they go while the application object still exists, once no pass runs.
+    static void TearDownTestSuite() {
+        (void)services::testing::wait_until([] { return idle() && library && library->idle(); },
+                                            60s);
+        socket.reset();
+        delete library;
+        library = nullptr;
+    }
     static void set_mode(core::ReplayGainSave save) {
         core::update_settings([save](core::Settings& s) {
             s.replay_gain.save = save;

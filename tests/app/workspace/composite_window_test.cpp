@@ -192,13 +192,18 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     // Resting on the handle opens the drawer; leaving it folds it again.
     auto* handle = test::find_named(window, "drawer-handle");
     ASSERT_TRUE(handle && handle->isVisible());
-    QTest::mouseMove(window, centre(handle));
-    QTest::qWait(500);
-    EXPECT_TRUE(drawer->is_open());
+    // On a loaded machine a hover can land before the scene takes pointer
+    // moves: a rest that changed nothing within 3 s is made once more.
+    auto rest_until = [&](QPoint at, auto done) {
+        QTest::mouseMove(window, at);
+        if (test::wait_until(done, 3000)) return true;
+        QTest::mouseMove(window, at + QPoint(1, 1));
+        return test::wait_until(done, 3000);
+    };
+    EXPECT_TRUE(rest_until(centre(handle), [&] { return drawer->is_open(); }));
     shot("composite-drawer-open");
-    QTest::mouseMove(window, at(test::find_named(window, "drawer-panel"), 0.5, 0.05));
-    QTest::qWait(500);
-    EXPECT_FALSE(drawer->is_open());
+    EXPECT_TRUE(rest_until(at(test::find_named(window, "drawer-panel"), 0.5, 0.05),
+                           [&] { return !drawer->is_open(); }));
 
     // Tab inside the overlay reveals its second panel.
     QTest::mouseClick(window, Qt::LeftButton, {},
