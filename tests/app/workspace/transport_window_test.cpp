@@ -2,9 +2,10 @@
 // ten-minute track made with sox (number 3, "Title" by "Artist" on "Album")
 // scanned into the catalogue and queued paused on a memory output drained in
 // real time. Play is clicked (the clock runs, the pause icon shows), the seek
-// strip at three quarters (7:30), the volume wheeled up three lines from 0.5,
-// Pause clicked (the clock stands); the track info names the track. The
-// screenshots go to the build folder's screenshots/.
+// strip at three quarters (7:30) with a red bookmark at its middle, the
+// volume wheeled up three lines from 0.5, Pause clicked (the clock stands);
+// the track info names the track. The screenshots go to the build folder's
+// screenshots/.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -99,6 +100,11 @@ protected:
                 return catalogue->idle() && p && library::visible_row_count(*p) == 1;
             },
             60000));
+        // A red bookmark at 5:00.
+        ASSERT_TRUE(catalogue
+                        ->catalog_add_bookmark({library::source_name("local"), track, 0}, 300000,
+                                               "Bridge", "#ff0000")
+                        .first);
         // Queued and paused before the window opens.
         auto& player = *bundle->context().player;
         player.start_engine({services::testing::local(track)}, 0, true, {}, false, 0);
@@ -187,11 +193,23 @@ TEST_F(TransportWindow, PlaySeekWheelAndPauseByPointer) {
     const QRegularExpression near_450("^07:(29|30|31)$");
     EXPECT_TRUE(test::wait_until([&] { return near_450.match(elapsed()).hasMatch(); }))
         << elapsed().toStdString();
-    // The playhead, the last quad drawn, stands at three quarters.
-    ASSERT_TRUE(test::wait_until([&] {
-        return strip->vertices().size() >= 6 &&
-               std::abs(strip->vertices().back().x - strip->width() * 0.75) < 3;
-    })) << (strip->vertices().empty() ? -1.0f : strip->vertices().back().x);
+    // The playhead, the quad in the highlight colour, stands at three quarters.
+    const QColor highlight = strip->property("highlight").value<QColor>();
+    auto playhead_x = [&] {
+        float lo = 1e9f, hi = -1e9f;
+        const float a = 217.0f / 255 * float(highlight.alphaF());
+        for (const auto& v : strip->vertices())
+            if (std::abs(v.a - a * 255) <= 1 && std::abs(v.r - highlight.redF() * a * 255) <= 1 &&
+                std::abs(v.g - highlight.greenF() * a * 255) <= 1 &&
+                std::abs(v.b - highlight.blueF() * a * 255) <= 1) {
+                lo = std::min(lo, v.x);
+                hi = std::max(hi, v.x);
+            }
+        return hi < lo ? -1.0f : (lo + hi) / 2;
+    };
+    ASSERT_TRUE(test::wait_until(
+        [&] { return std::abs(playhead_x() - float(strip->width()) * 0.75f) < 3; }))
+        << playhead_x() << " of " << strip->width();
     shot("transport-window-seeked");
     // Hovering a quarter along shows 2:30 at the pointer, inside the panel.
     QTest::mouseMove(window, at(strip, 0.25, 0.5));
@@ -205,6 +223,11 @@ TEST_F(TransportWindow, PlaySeekWheelAndPauseByPointer) {
     EXPECT_TRUE(box.contains(label)) << "the panel clips what lies outside it";
     EXPECT_LT(label.bottom(), at(strip, 0.25, 0.5).y()) << "above the pointer";
     shot("transport-window-hover");
+
+    // The bookmark's chevron is drawn at the middle in its own red.
+    EXPECT_TRUE(std::any_of(strip->vertices().begin(), strip->vertices().end(), [&](const auto& v) {
+        return v.r > 200 && v.g < 30 && v.b < 30 && std::abs(v.x - strip->width() * 0.5) < 5;
+    }));
 
     // Three wheel lines up from 0.5 is 0.55.
     player.set_volume(0.5f);
