@@ -38,13 +38,14 @@ namespace {
 using core::Json;
 using namespace testing;
 
-// Track info, transport, seek strip and volume, top to bottom.
+// Track info, transport, seek strip and volume, top to bottom; the strip in
+// a tall slot, where the line, the playhead and the marks keep together.
 core::Json transport_layout() {
     const core::dock::PanelState column{
         "StackPanel",
         {tabs_of(panel_node("track info")), tabs_of(panel_node("playback")),
          tabs_of(panel_node("seek")), tabs_of(panel_node("volume"))},
-        core::dock::StackInfo{{72, 56, 56, 56}, 1, std::nullopt}};
+        core::dock::StackInfo{{72, 56, 200, 56}, 1, std::nullopt}};
     core::dock::DockAreaState state;
     state.version = 1;
     state.center = column;
@@ -81,7 +82,7 @@ protected:
         core::update_settings([&](core::Settings& s) {
             s.look = core::LookState{};
             s.look.bundle.layouts = {
-                core::NamedLayout{"Transport", transport_layout(), core::LayoutSize{900, 300}}};
+                core::NamedLayout{"Transport", transport_layout(), core::LayoutSize{900, 440}}};
             s.look.bundle.primary_layout = "Transport";
             s.windows.placements.clear();
             s.restore_last_track = false;
@@ -117,7 +118,7 @@ protected:
         ws = new Workspace(LayoutChoice::named("Transport"), bundle->context(), {});
         window = create_workspace_window(engine, ws);
         ASSERT_NE(window, nullptr);
-        window->resize(900, 300);
+        window->resize(900, 440);
         window->show();
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
