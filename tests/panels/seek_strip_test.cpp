@@ -10,6 +10,7 @@
 #include "panels/transport/seek/seek_config.h"
 #include "panels/transport/seek/seek_paint.h"
 #include "panels/transport/seek/seek_panel.h"
+#include "panels/transport/seek/seek_strip_item.h"
 #include "panels/transport/seek/seek_texts.h"
 
 namespace zyv::panels::transport::seek {
@@ -188,6 +189,84 @@ TEST(SeekLinePaint, MarksNeedHeightAndOnlyAPausedStationDims) {
     SeekPaint d;
     paint_seek_line_idle({0, 0, 100, 20}, dim, d);
     EXPECT_FLOAT_EQ(d.fills[0].alpha, 42.0f / 255);
+}
+
+// However tall the strip, everything is placed around the line in its
+// middle: the playhead is centred on it (the whole strip when full and
+// uncapped, the cap, or the line's own height) and the bookmark chevrons
+// point at it from just under it.
+TEST(SeekLinePaint, TallStripsKeepThePlayheadAndChevronsOnTheLine) {
+    const struct {
+        float height;
+        bool full;
+        float cap;
+        float head_height;
+    } cases[] = {{24, true, 0, 24},  {40, true, 0, 40}, {200, true, 0, 200},
+                 {200, true, 12, 12}, {200, false, 0, 6}, {200, false, 50, 6},
+                 {40, true, 100, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " px, full " << c.full << ", cap " << c.cap);
+        SeekLook look;
+        look.playhead_full = c.full;
+        look.playhead_max = c.cap;
+        const float at[] = {0.5f};
+        LineInputs in;
+        in.played = 0.25f;
+        in.bookmarks = at;
+        SeekPaint p;
+        const StripBounds b{0, 10, 400, c.height};
+        paint_seek_line(b, look, in, p);
+        const float line_mid = 10 + c.height / 2;
+        const SeekFill& line = p.fills.front();
+        EXPECT_FLOAT_EQ(line.y + line.height / 2, line_mid);
+        EXPECT_FLOAT_EQ(line.height, 6);
+        const SeekFill& head = p.fills.back();
+        ASSERT_EQ(head.ink, Ink::highlight);
+        EXPECT_FLOAT_EQ(head.height, c.head_height);
+        EXPECT_FLOAT_EQ(head.y + head.height / 2, line_mid);
+        EXPECT_FLOAT_EQ(head.x + head.width / 2, 100);
+        ASSERT_EQ(p.marks.size(), 1u);
+        const auto& chevron = p.marks[0].triangle;
+        EXPECT_FLOAT_EQ(chevron.a.x, 200);
+        EXPECT_FLOAT_EQ(chevron.a.y, line_mid + 3 + 1);
+        EXPECT_FLOAT_EQ(chevron.b.y, line_mid + 3 + 1 + 5);
+        EXPECT_LE(chevron.b.y, b.y + b.height);
+    }
+}
+
+// Each bookmark's chevron is drawn in its own colour; one without a colour,
+// and one past the colours given, in the accent.
+TEST(SeekLinePaint, BookmarkChevronsTakeTheirOwnColour) {
+    const float at[] = {0.25f, 0.5f, 0.75f};
+    const std::optional<std::uint32_t> rgb[] = {0xff0000u, std::nullopt};
+    LineInputs in;
+    in.bookmarks = at;
+    in.bookmark_colors = rgb;
+    SeekLook look;
+    look.playhead = false;
+    SeekPaint p;
+    paint_seek_line({0, 0, 400, 40}, look, in, p);
+    ASSERT_EQ(p.marks.size(), 3u);
+    const StripColors colors{QColor(0x20, 0x40, 0x80), QColor(Qt::white), QColor(Qt::black),
+                             QColor(Qt::gray)};
+    std::vector<StripVertex> v;
+    strip_vertices(p, colors, v);
+    ASSERT_GE(v.size(), 9u);
+    // The marks come last, three vertices each, premultiplied at 230/255.
+    const struct {
+        float x;
+        int r, g, b;
+    } expect[] = {{100, 230, 0, 0}, {200, 0x20 * 230 / 255, 0x40 * 230 / 255, 0x80 * 230 / 255},
+                  {300, 0x20 * 230 / 255, 0x40 * 230 / 255, 0x80 * 230 / 255}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const StripVertex& apex = v[v.size() - 9 + 3 * i];
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(apex.x, expect[i].x);
+        EXPECT_NEAR(apex.r, expect[i].r, 1);
+        EXPECT_NEAR(apex.g, expect[i].g, 1);
+        EXPECT_NEAR(apex.b, expect[i].b, 1);
+        EXPECT_EQ(apex.a, 230);
+    }
 }
 
 TEST(LiveTape, FractionsLeadInAndSeekLimits) {

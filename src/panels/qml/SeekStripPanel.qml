@@ -112,11 +112,15 @@ Item {
                             anchors.fill: parent
                             sourceComponent: MarkOverlay { marks: view.panel ? view.panel.marks : null }
                         }
+                        // Inside the strip, just above the pointer: the
+                        // panel clips, and the strip row usually reaches its
+                        // top, so a label above the strip would never show.
                         Rectangle {
+                            objectName: piece.isStrip ? "seek-hover-time" : ""
                             visible: piece.isStrip && hover.containsMouse && hoverLabel.text.length > 0
                                      && !(view.panel && view.panel.marks.onMark)
                             x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
-                            y: -height - 2
+                            y: Math.max(0, Math.min(hover.mouseY - height - 4, parent.height - height))
                             z: 10
                             width: hoverLabel.implicitWidth + 8
                             height: hoverLabel.implicitHeight + 4

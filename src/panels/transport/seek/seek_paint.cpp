@@ -24,17 +24,23 @@ void marks(SeekPaint& out, const StripBounds& b, std::span<const float> fraction
     if (alpha <= 0) return;
     for (float f : fractions)
         for (const auto& t : panel_api::mark_triangles(b, clamp01(f)))
-            out.marks.push_back({t, Ink::accent, alpha});
+            out.marks.push_back({t, Ink::accent, alpha, std::nullopt});
 }
 
-// Chevrons under the line for bookmarks: point up from the bottom edge.
-void bookmark_marks(SeekPaint& out, const StripBounds& b, std::span<const float> fractions) {
-    for (float f : fractions) {
-        const float x = b.x + clamp01(f) * b.width;
-        const float bottom = b.y + b.height;
-        const float h = std::min(5.0f, b.height / 2);
-        out.marks.push_back(
-            {{{x, bottom - h}, {x - 4, bottom}, {x + 4, bottom}}, Ink::accent, 230.0f / 255});
+// Chevrons for bookmarks, each in its own colour, pointing up at the line
+// from 1 px under it: in a tall strip they stay with the line rather than
+// sink to the strip's bottom edge.
+void bookmark_marks(SeekPaint& out, const StripBounds& b, const LineGeometry& g,
+                    std::span<const float> fractions,
+                    std::span<const std::optional<std::uint32_t>> colors) {
+    const float h = std::min(5.0f, b.height / 2);
+    const float apex = std::min(g.top + g.thickness + 1, b.y + b.height - h);
+    for (std::size_t i = 0; i < fractions.size(); ++i) {
+        const float x = b.x + clamp01(fractions[i]) * b.width;
+        out.marks.push_back({{{x, apex}, {x - 4, apex + h}, {x + 4, apex + h}},
+                             Ink::accent,
+                             230.0f / 255,
+                             i < colors.size() ? colors[i] : std::nullopt});
     }
 }
 
@@ -156,7 +162,7 @@ void paint_seek_line(const StripBounds& b, const SeekLook& look, const LineInput
         out.fills.push_back(
             {b.x + a - 0.75f, b.y, 1.5f, b.height, 0, Ink::accent, 204.0f / 255, {}});
     }
-    if (b.height > 5) bookmark_marks(out, b, in.bookmarks);
+    if (b.height > 5) bookmark_marks(out, b, *g, in.bookmarks, in.bookmark_colors);
     if (b.height > 6) {
         marks(out, b, in.chapters, 0.45f * 230.0f / 255);
         marks(out, b, in.cues, 230.0f / 255);

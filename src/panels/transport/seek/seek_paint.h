@@ -46,6 +46,7 @@ struct SeekMark {
     StripTriangle triangle;
     Ink ink = Ink::accent;
     float alpha = 1;
+    std::optional<std::uint32_t> rgb;  // 0xRRGGBB standing in for `ink`
 };
 struct SeekPaint {
     std::vector<SeekFill> fills;
@@ -68,6 +69,9 @@ struct LineInputs {
     std::optional<float> scrobble;
     std::optional<AbFractions> ab;
     std::span<const float> bookmarks, chapters, cues;
+    /// The bookmarks' own colours (0xRRGGBB) by index; a bookmark without
+    /// one, or past the end, is drawn in the accent.
+    std::span<const std::optional<std::uint32_t>> bookmark_colors;
 };
 
 /// The line's thickness t (1..height) and top edge, and the radius (0..t/2).

@@ -107,6 +107,12 @@ const std::vector<float>& SeekStripPanel::bookmark_fractions(const services::Now
         bookmarks_for_ = np.item;
         bookmark_cache_.clear();
         if (context_.library) bookmark_cache_ = context_.library->catalog_bookmarks_of(location_of(np.item));
+        bookmark_rgb_.clear();
+        for (const auto& b : bookmark_cache_) {
+            const QColor c = panel_api::bookmark_color(b.color, QColor());
+            bookmark_rgb_.push_back(c.isValid() ? std::optional(std::uint32_t(c.rgb() & 0xffffffu))
+                                                : std::nullopt);
+        }
     }
     bookmark_fracs_.clear();
     if (np.duration && *np.duration > 0)
@@ -190,7 +196,10 @@ void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
             ab->b = float(state.b / *np->duration);
     }
     in.ab = ab;
-    if (config().bookmarks) in.bookmarks = bookmark_fractions(*np);
+    if (config().bookmarks) {
+        in.bookmarks = bookmark_fractions(*np);
+        in.bookmark_colors = bookmark_rgb_;
+    }
     in.cues = cue_fractions(*np);
     update_marks(&*np);  // now with this entry's caches
     paint_seek_line(b, look, in, out);

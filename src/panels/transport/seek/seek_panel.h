@@ -104,6 +104,8 @@ private:
     std::optional<services::ItemKey> cues_for_;
     std::vector<services::CueMarker> cue_cache_;
     std::vector<float> bookmark_fracs_, cue_fracs_, song_fracs_, cut_fracs_;
+    // The cached bookmarks' own colours, read with the cache.
+    std::vector<std::optional<std::uint32_t>> bookmark_rgb_;
     panel_api::StripMarks* marks_ = nullptr;  // child
     std::uint64_t redraws_ = 0;
 };

@@ -93,7 +93,8 @@ void strip_vertices(const SeekPaint& paint, const StripColors& colors,
     out.clear();
     for (const auto& f : paint.fills) fill_vertices(f, colors, out);
     for (const auto& m : paint.marks) {
-        const QColor& color = ink_color(m.ink, colors);
+        const QColor color = m.rgb ? QColor::fromRgb(QRgb(0xff000000u | *m.rgb))
+                                   : ink_color(m.ink, colors);
         triangle(out, vertex(m.triangle.a.x, m.triangle.a.y, color, m.alpha),
                  vertex(m.triangle.b.x, m.triangle.b.y, color, m.alpha),
                  vertex(m.triangle.c.x, m.triangle.c.y, color, m.alpha));
