@@ -178,10 +178,16 @@ Rectangle {
                             color: Theme.textMuted
                         }
                     }
+                    // Rows are made anew on each refresh and stand stacked at
+                    // the top until the column places them: a row takes the
+                    // pointer only once it stands where it is drawn, else
+                    // resting on the first row opened the last one's submenu.
+                    property bool placed: index === 0
+                    onYChanged: placed = true
                     MouseArea {
                         id: mouse
                         anchors.fill: parent
-                        enabled: !row.heading
+                        enabled: !row.heading && row.placed
                         hoverEnabled: true
                         acceptedButtons: Qt.LeftButton
                         onEntered: list.controller.rowHovered(list.level, row.index)

@@ -256,5 +256,44 @@ TEST(MenubarWindow, KeysDriveTheBarAndThePlayer) {
     QCoreApplication::processEvents();
 }
 
+// The pointer alone: resting on a menu's row that opens a submenu opens that
+// one, in a window that does not stand at the screen's corner.
+TEST(MenubarWindow, TheRowUnderThePointerOpensItsSubmenu) {
+    core::set_hide_menubar(false);
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::empty(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->setPosition(160, 140);
+    w->resize(1280, 720);
+    w->show();
+    w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* bar = w->findChild<MenubarController*>();
+    ASSERT_NE(bar, nullptr);
+    settle(200);
+    auto centre = [&](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    auto* title = test::find_named<QQuickItem>(w, "menu-title-4");
+    ASSERT_NE(title, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, centre(title));
+    settle();
+    ASSERT_EQ(bar->open_menu(), 4) << "Workspace";
+    auto* popup = test::find_named<QQuickItem>(w, "menu-popup-0");
+    ASSERT_NE(popup, nullptr);
+    // Apply Workspace, Save Workspace, then the three layout rows after the
+    // import row and the heading; each in turn, and back to the first.
+    for (int item : {0, 1, 4, 5, 6, 0}) {
+        auto* row = test::find_named<QQuickItem>(popup, QString("menu-entry-%1").arg(item));
+        ASSERT_NE(row, nullptr) << item;
+        QTest::mouseMove(w, centre(row) + QPoint(0, 1));
+        settle(100);
+        EXPECT_EQ(bar->submenu_item(), item) << "rested on row " << item;
+    }
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace zyv
