@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -24,6 +26,7 @@
 #include "services/player/player_rig.h"
 #include "services/plugin_hooks.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs_rig.h"
 
 namespace zyv::panels {
 namespace {
@@ -455,6 +458,37 @@ TEST_F(PlaylistsPanelTest, AlbumRunRowsShowTheConfiguredPiecesAndArt) {
     ASSERT_EQ(p->lines()[2].kind, playlists::LineKind::run_heading);
     EXPECT_EQ(p->lines()[3].kind, playlists::LineKind::track);
     EXPECT_FALSE(p->album_row(2).art.has_value());
+}
+
+TEST_F(PlaylistsPanelTest, CoverCellsAskTheThumbnailsAndDrawAgainWhenTheyArrive) {
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[paths_[0]] = services::testing::jpeg(0xff0000);
+    context.thumbs = rig.thumbs.get();
+    const auto fav = favourites({ids_[0], ghost_});
+    PlaylistsConfig c;
+    c.expanded = {fav};
+    c.columns = {"cover", "name"};
+    auto p = panel(c);
+    const auto cover = [&](const char* title) {
+        const auto index = p->model()->index(int(row_of(*p, title)));
+        const auto cells =
+            p->model()->data(index, playlists::PlaylistLinesModel::CellsRole).toList();
+        EXPECT_EQ(cells.size(), 2);
+        return cells.value(0).toMap();
+    };
+    EXPECT_FALSE(cover("Morning").contains("image")) << "still loading";
+    QSignalSpy drawn(p.get(), &PlaylistsPanel::drawn);
+    const auto reloads = p->reloads();
+    rig.held.run_all();
+    EXPECT_GT(drawn.count(), 0) << "the arrival draws the lines again";
+    EXPECT_EQ(p->reloads(), reloads) << "without reading the playlists again";
+    const auto got = cover("Morning");
+    ASSERT_TRUE(got.contains("image"));
+    EXPECT_FALSE(got["image"].value<QImage>().isNull());
+    // A song the library lost has no cover to ask for.
+    const auto asked = rig.thumbs->stats().requests;
+    EXPECT_FALSE(cover("Ghost Song").contains("image"));
+    EXPECT_EQ(rig.thumbs->stats().requests, asked);
 }
 
 TEST_F(PlaylistsPanelTest, ThePanelMenuEndsWithTheSearchAndTheCommonEntries) {

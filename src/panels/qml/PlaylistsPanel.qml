@@ -193,9 +193,11 @@ Rectangle {
                 color: Theme.border
             }
 
-            // A heading: chevron, marks, name, count and its two buttons.
+            // A heading: chevron, marks, name, count and its two buttons (above
+            // the line's mouse area, so a button press stays the button's).
             Row {
                 visible: line.heading
+                z: 2
                 anchors.fill: parent
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
@@ -366,7 +368,10 @@ Rectangle {
                                 id: cover
                                 anchors.fill: parent
                                 radius: 3
-                                image: modelData.image !== undefined ? modelData.image : null
+                                Binding on image {
+                                    when: modelData.image !== undefined
+                                    value: modelData.image
+                                }
                             }
                             Icon {
                                 anchors.centerIn: parent
