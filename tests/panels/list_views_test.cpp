@@ -201,7 +201,8 @@ TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
         auto* remove = test::find_named(root.get(), "playlists-remove");
         return remove && remove->isVisible();
     }));
-    if (auto* menu = root->findChild<QObject*>("playlists-menu")) menu->setProperty("visible", false);
+    if (auto* menu = root->findChild<QObject*>("playlists-menu"))
+        menu->setProperty("visible", false);
 
     // A double click on the unknown line, with two sources: the picker.
     int ghost_row = -1;

@@ -520,9 +520,15 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
     c.expanded = {road};
     auto p = panel(c);
     core::set_design_mode(false);
-    const Strings panel_entries = {"playlists-new",      "playlists-new-smart", "playlists-import",
-                                   "-",                  "panel-menu-display",  "query-search",
-                                   "-",                  "panel-menu-label",    "panel-settings"};
+    const Strings panel_entries = {"playlists-new",
+                                   "playlists-new-smart",
+                                   "playlists-import",
+                                   "-",
+                                   "panel-menu-display",
+                                   "query-search",
+                                   "-",
+                                   "panel-menu-label",
+                                   "panel-settings"};
     EXPECT_EQ(menu_ids(p->popup_menu({}, panel_api::kNoWindow)), panel_entries);
     p->right_press_row(0);  // the favourites heading can be neither renamed nor deleted
     Strings favourites = {"library-play", "panel-play-next", "panel-add-to-queue", "-"};

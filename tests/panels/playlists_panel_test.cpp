@@ -116,8 +116,7 @@ protected:
         services::PluginHooks h;
         h.running_plugin_names = [running] { return running; };
         h.declares_source = [](std::string_view) { return true; };
-        h.plugin_search = [this](std::string id, std::string artist, std::string title,
-                                 auto done) {
+        h.plugin_search = [this](std::string id, std::string artist, std::string title, auto done) {
             searches.push_back({id, artist, title, std::move(done)});
         };
         services::set_plugin_hooks(std::move(h));
@@ -198,18 +197,30 @@ TEST_F(PlaylistsPanelTest, AnUnknownLineAsksForASourceAsThePluginsOfferThem) {
         const char* what;
         std::vector<std::pair<std::string, std::string>> running;  // none: plugins off
         std::optional<QPointF> anchor;
-        std::string status;     // shown afterwards
-        std::size_t searches;   // started
-        bool picker;            // the source picker opened
+        std::string status;    // shown afterwards
+        std::size_t searches;  // started
+        bool picker;           // the source picker opened
     };
     const Case cases[] = {
         {"no plugin can search", {}, std::nullopt, i18n::tr("history-no-plugins"), 0, false},
-        {"two sources, no window", {{"a", "Alpha"}, {"b", "Beta"}}, std::nullopt,
-         i18n::tr("history-pick-plugin"), 0, false},
-        {"two sources at the pointer", {{"a", "Alpha"}, {"b", "Beta"}}, QPointF(40, 50), "", 0,
+        {"two sources, no window",
+         {{"a", "Alpha"}, {"b", "Beta"}},
+         std::nullopt,
+         i18n::tr("history-pick-plugin"),
+         0,
+         false},
+        {"two sources at the pointer",
+         {{"a", "Alpha"}, {"b", "Beta"}},
+         QPointF(40, 50),
+         "",
+         0,
          true},
-        {"the only source is taken at once", {{"a", "Alpha"}}, std::nullopt,
-         i18n::tr("history-finding", {{"source", "Alpha"}, {"title", "Ghost Song"}}), 1, false},
+        {"the only source is taken at once",
+         {{"a", "Alpha"}},
+         std::nullopt,
+         i18n::tr("history-finding", {{"source", "Alpha"}, {"title", "Ghost Song"}}),
+         1,
+         false},
     };
     for (const auto& k : cases) {
         searches.clear();
@@ -491,6 +502,33 @@ TEST_F(PlaylistsPanelTest, CoverCellsAskTheThumbnailsAndDrawAgainWhenTheyArrive)
     EXPECT_EQ(rig.thumbs->stats().requests, asked);
 }
 
+TEST_F(PlaylistsPanelTest, DisplayTogglesReachTheSavedConfiguration) {
+    struct Case {
+        const char* what;
+        std::function<void(PlaylistsPanel&, bool)> set;
+        std::function<bool(const PlaylistsConfig&)> saved;
+    };
+    const Case cases[] = {
+        {"stripes", &PlaylistsPanel::set_stripes, [](const auto& c) { return c.stripes; }},
+        {"row borders", &PlaylistsPanel::set_row_borders,
+         [](const auto& c) { return c.row_borders; }},
+        {"compact plays", &PlaylistsPanel::set_compact_plays,
+         [](const auto& c) { return c.compact_plays; }},
+        {"smooth follow", &PlaylistsPanel::set_smooth_follow,
+         [](const auto& c) { return c.smooth_follow; }},
+        {"resume", &PlaylistsPanel::set_resume_playing,
+         [](const auto& c) { return c.resume_playing; }},
+    };
+    auto p = panel({});
+    for (const auto& k : cases)
+        for (bool on : {false, true}) {
+            k.set(*p, on);
+            auto saved = playlists::playlists_config_from_json(p->dump());
+            ASSERT_TRUE(saved) << k.what;
+            EXPECT_EQ(k.saved(*saved), on) << k.what;
+        }
+}
+
 TEST_F(PlaylistsPanelTest, ThePanelMenuEndsWithTheSearchAndTheCommonEntries) {
     playlist("Road", {ids_[0]});
     struct Case {
@@ -547,8 +585,8 @@ TEST_F(PlaylistsPanelTest, TheExportMenuAndTheHeaderButtonOpenTheirDialogs) {
     c.expanded = {road};
     auto p = panel(c, deps);
     const auto menu = p->export_menu(1);
-    EXPECT_EQ(menu.ids(), (Strings{"playlist-export-m3u", "playlist-export-pls",
-                                   "playlist-export-xspf"}));
+    EXPECT_EQ(menu.ids(),
+              (Strings{"playlist-export-m3u", "playlist-export-pls", "playlist-export-xspf"}));
     EXPECT_EQ(menu.entries()[1].label, "PLS");
     for (const auto& e : menu.entries()) e.action();
     EXPECT_EQ(asked, (Strings{"Road Trip.m3u8", "Road Trip.pls", "Road Trip.xspf"}));

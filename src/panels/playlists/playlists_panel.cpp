@@ -21,16 +21,16 @@
 #include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_api/openers/app_callbacks.h"
 #include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_api/toast/toast.h"
 #include "panel_kit/gestures/scroll.h"
+#include "services/player/playlist_rows.h"
 #include "services/plugin_hooks.h"
 #include "services/thumbs/thumbs.h"
 #include "services/unknown/unknown_plays.h"
-#include "panel_api/openers/app_callbacks.h"
-#include "panel_api/query/shared_query.h"
-#include "panel_api/toast/toast.h"
-#include "services/player/playlist_rows.h"
 
 namespace zyv::panels::playlists {
 
@@ -139,7 +139,7 @@ QHash<int, QByteArray> PlaylistLinesModel::roleNames() const {
     return {{KindRole, "kind"},         {TextRole, "text"},       {DetailRole, "detail"},
             {OpenRole, "open"},         {SmartRole, "smart"},     {ReversedRole, "reversed"},
             {SelectedRole, "selected"}, {PlayingRole, "playing"}, {PlaylistIdRole, "playlistId"},
-            {PositionRole, "position"}, {CellsRole, "cells"},         {FavouriteRole, "favourite"},
+            {PositionRole, "position"}, {CellsRole, "cells"},     {FavouriteRole, "favourite"},
             {UnknownRole, "unknown"},   {AlbumRole, "album"},     {EntryKeyRole, "entryKey"}};
 }
 
@@ -1158,11 +1158,10 @@ std::optional<std::vector<panel_api::MenuEntry>> PlaylistsPanel::toolbar_buttons
     import.id = "import-playlist";
     import.icon = "icons/download.svg";
     import.tooltip = i18n::tr("playlists-import-tooltip");
-    import.action = [self] {
-        if (self) self->import_playlist();
-    };
-    return std::vector<panel_api::MenuEntry>{std::move(import)};
-}
+    import.action = [self] { if (self) self->import_playlist();
+};
+return std::vector<panel_api::MenuEntry>{std::move(import)};
+}  // namespace zyv::panels::playlists
 
 QObject* PlaylistsPanel::popupMenu(int row) {
     if (row < 0)
@@ -1316,8 +1315,8 @@ std::optional<double> PlaylistsPanel::smooth_frame(double offset, double viewpor
         handle, false, float(pitch * double(*smooth_target_)), float(pitch));
     if (!centre) return offset;  // not laid out yet: the next frame tries again
     // A stalled frame moves no further than 50 ms would.
-    const auto step = panel_kit::smooth_scroll_step(float(offset), *centre,
-                                                    float(std::clamp(dt, 0.0, 0.05)));
+    const auto step =
+        panel_kit::smooth_scroll_step(float(offset), *centre, float(std::clamp(dt, 0.0, 0.05)));
     if (!step.still_moving) {
         smooth_target_.reset();
         redraw();
@@ -1357,20 +1356,20 @@ panel_api::AlbumRowLayout PlaylistsPanel::album_row(std::size_t row) {
     const auto look = head_look();
     auto pieces = expanded ? taken_pieces(c.header_name_line, default_name_pieces())
                            : taken_pieces(c.header_compact, default_compact_pieces());
-    auto head = panel_api::group_head_row(head_pieces(pieces), panel_api::head_data(summary), look,
-                                          scale);
+    auto head =
+        panel_api::group_head_row(head_pieces(pieces), panel_api::head_data(summary), look, scale);
     head.row_height = (looks_.row_height + looks_.row_spacing) * scale;
     // The gap above pushes the band down inside the line, never out of it.
-    head.band_top =
-        std::clamp(looks_.header_gap_above * scale, 0.f, std::max(0.f, head.row_height - look.line_height));
+    head.band_top = std::clamp(looks_.header_gap_above * scale, 0.f,
+                               std::max(0.f, head.row_height - look.line_height));
     head.no_background = c.header_flush;
     services::Library* library = context_.library.data();
     services::Thumbs* thumbs = context_.thumbs.data();
     if (line.kind == LineKind::run_heading)
-        return panel_api::album_head_row(row, summary,
-                                         expanded ? panel_api::HeaderMode::expanded
-                                                  : panel_api::HeaderMode::compact,
-                                         head, library, thumbs);
+        return panel_api::album_head_row(
+            row, summary,
+            expanded ? panel_api::HeaderMode::expanded : panel_api::HeaderMode::compact, head,
+            library, thumbs);
     auto out = panel_api::album_meta_row(row, summary, head, library, thumbs);
     // The detail line shows the panel's own meta pieces.
     panel_api::HeadLayout layout;
@@ -1414,26 +1413,26 @@ void PlaylistsPanel::play_from_plugin(std::size_t row, std::optional<std::string
     QPointer<PlaylistsPanel> self(this);
     status_.reset();  // the finder's text replaces the last refusal
     const auto choice = unknown_play::unknown_play_source(remembered);
-    finder_.start(choice, title, anchor,
-                  [&](const unknown_play::UnknownSource& source, std::uint64_t generation) {
-                      auto done = [self, generation, list, source,
-                                   title](const unknown_play::SearchResult& result) {
-                          if (!self) return;
-                          if (self->finder_.complete(generation,
-                                                     unknown_play::finder_env(self->context_),
-                                                     result, list, source, title))
-                              self->redraw();
-                      };
-                      const auto hooks = services::plugin_hooks();
-                      if (!hooks.plugin_search) return done(unknown_play::NotFound{});
-                      hooks.plugin_search(
-                          source.id, artist, title,
-                          [done](base::Result<std::optional<services::ItemKey>> found) {
-                              if (!found) return done(unknown_play::Failed{found.error().message});
-                              if (!*found) return done(unknown_play::NotFound{});
-                              done(unknown_play::Found{**found});
-                          });
-                  });
+    finder_.start(
+        choice, title, anchor,
+        [&](const unknown_play::UnknownSource& source, std::uint64_t generation) {
+            auto done = [self, generation, list, source,
+                         title](const unknown_play::SearchResult& result) {
+                if (!self) return;
+                if (self->finder_.complete(generation, unknown_play::finder_env(self->context_),
+                                           result, list, source, title))
+                    self->redraw();
+            };
+            const auto hooks = services::plugin_hooks();
+            if (!hooks.plugin_search) return done(unknown_play::NotFound{});
+            hooks.plugin_search(source.id, artist, title,
+                                [done](base::Result<std::optional<services::ItemKey>> found) {
+                                    if (!found)
+                                        return done(unknown_play::Failed{found.error().message});
+                                    if (!*found) return done(unknown_play::NotFound{});
+                                    done(unknown_play::Found{**found});
+                                });
+        });
     picker_row_ = finder_.overlay ? std::optional(row) : std::nullopt;
     redraw();
 }

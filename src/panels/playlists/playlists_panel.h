@@ -24,10 +24,10 @@
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/gestures/idle_hold_off.h"
-#include "panels/unknown_play/unknown_play.h"
 #include "panels/playlists/playlist_exchange.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
+#include "panels/unknown_play/unknown_play.h"
 
 namespace zyv::panels::playlists {
 
@@ -48,7 +48,7 @@ public:
         PlayingRole,
         PlaylistIdRole,
         PositionRole,
-        CellsRole,  // a track line's column cells in catalogue order
+        CellsRole,      // a track line's column cells in catalogue order
         FavouriteRole,  // a heading of the favourites playlist
         UnknownRole,    // a track line the library no longer holds
         AlbumRole,      // a run line's head or meta row value

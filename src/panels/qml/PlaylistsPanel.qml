@@ -60,6 +60,8 @@ Rectangle {
             font.pixelSize: Theme.fontPx
             text: view.panel ? view.panel.searchText : ""
             onTextEdited: if (view.panel) view.panel.typeSearch(text)
+            // Leaving the field hands the keys back to the list.
+            Keys.onEscapePressed: view.forceActiveFocus()
         }
     }
 
