@@ -204,6 +204,26 @@ TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
     if (auto* menu = root->findChild<QObject*>("playlists-menu"))
         menu->setProperty("visible", false);
 
+    // Dragging Noon onto the Favourites heading moves it there, its title
+    // under the pointer on the way.
+    auto* noon = test::find_named(root.get(), "playlist-track-7");
+    auto* favourites_head = test::find_named(root.get(), "playlist-head-0");
+    ASSERT_TRUE(noon && favourites_head);
+    ASSERT_EQ(panel->entry_at(7)->title, "Noon");
+    const QPoint from = noon->mapToScene(QPointF(80, noon->height() / 2)).toPoint();
+    const QPoint to =
+        favourites_head->mapToScene(QPointF(80, favourites_head->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(window, from + (to - from) * i / 8);
+    auto* pill = test::find_named(root.get(), "playlists-drag-preview");
+    ASSERT_NE(pill, nullptr);
+    EXPECT_TRUE(pill->isVisible());
+    EXPECT_EQ(pill->property("label").toString(), "Noon");
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(wait_for([&] { return panel->playlists()[0].count == 2; }));
+    EXPECT_FALSE(pill->isVisible());
+
     // A double click on the unknown line, with two sources: the picker.
     int ghost_row = -1;
     for (std::size_t r = 0; r < panel->lines().size(); ++r)
