@@ -214,8 +214,7 @@ TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
     const QPoint to =
         favourites_head->mapToScene(QPointF(80, favourites_head->height() / 2)).toPoint();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(window, from + (to - from) * i / 8);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(window, from + (to - from) * i / 8);
     auto* pill = test::find_named(root.get(), "playlists-drag-preview");
     ASSERT_NE(pill, nullptr);
     EXPECT_TRUE(pill->isVisible());

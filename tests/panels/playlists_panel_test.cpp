@@ -272,6 +272,26 @@ TEST_F(PlaylistsPanelTest, TheFoundSongPlaysAmongItsNeighboursAndOnlyTheLastSear
     EXPECT_EQ(current, 1u);
 }
 
+TEST_F(PlaylistsPanelTest, AReversedPlaylistPlaysTheFoundSongAmongItsNeighboursAsShown) {
+    const auto fav = favourites({ids_[0], ghost_, ids_[2], ids_[3]});
+    plugins({{"a", "Alpha"}});
+    PlaylistsConfig c;
+    c.expanded = {fav};
+    c.reversed = {fav};
+    auto p = panel(c);
+    // Shown last to first: Evening, Noon, the ghost, Morning.
+    p->press_row(row_of(*p, "Ghost Song"), 2, {});
+    ASSERT_EQ(searches.size(), 1u);
+    searches[0].done(std::optional(services::ItemKey{paths_[1], "local", 0}));
+    ASSERT_TRUE(wait_for([&] {
+        auto np = player_->now_playing();
+        return np && np->item.path == paths_[1];
+    }));
+    const auto [queue, current] = queued_paths();
+    EXPECT_EQ(queue, (Strings{paths_[3], paths_[2], paths_[1], paths_[0]}));
+    EXPECT_EQ(current, 2u);
+}
+
 TEST_F(PlaylistsPanelTest, ASearchThatFindsNothingOrFailsSaysSo) {
     const auto road = favourites({ghost_});
     plugins({{"a", "Alpha"}});
