@@ -168,6 +168,11 @@ TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-detail-6"); }));
     EXPECT_NE(test::find_named(root.get(), "album-head-5"), nullptr);
     EXPECT_NE(test::find_named(root.get(), "album-meta-6"), nullptr);
+    // A head's texts are never cut while the line has room for them.
+    auto* artist = test::find_named(test::find_named(root.get(), "album-head-5"), "head-text-0");
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->property("text").toString(), "Ann");
+    EXPECT_FALSE(artist->property("truncated").toBool());
     auto* ghost_line = test::find_named(root.get(), "playlist-track-3");
     ASSERT_NE(ghost_line, nullptr);
     EXPECT_NE(test::find_named(ghost_line, "source-cell"), nullptr);
