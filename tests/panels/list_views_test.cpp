@@ -10,7 +10,9 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
+#include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "library/listens/history_writes.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
@@ -18,6 +20,7 @@
 #include "panels/history/history_panel.h"
 #include "panels/panels.h"
 #include "panels/playlists/playlists_panel.h"
+#include "services/plugin_hooks.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels {
@@ -100,11 +103,11 @@ TEST_F(ListViews, AHeadingOpensItsPlaylistAndATrackLineSelects) {
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     // Favourites, then Road Trip, both closed.
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-heading-1"); }));
-    EXPECT_EQ(test::find_named(root.get(), "playlist-line-2"), nullptr);
-    click(window, test::find_named(root.get(), "playlist-heading-1"));
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-line-4"); }));
-    auto* line = test::find_named(root.get(), "playlist-line-3");
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-head-1"); }));
+    EXPECT_EQ(test::find_named(root.get(), "playlist-track-2"), nullptr);
+    click(window, test::find_named(root.get(), "playlist-head-1"));
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-track-4"); }));
+    auto* line = test::find_named(root.get(), "playlist-track-3");
     ASSERT_NE(line, nullptr);
     // The shown columns in catalogue order: number, name, artist, rating, favourite.
     for (const char* cell :
@@ -122,6 +125,131 @@ TEST_F(ListViews, AHeadingOpensItsPlaylistAndATrackLineSelects) {
     ASSERT_TRUE(wait_for([&] { return panel.selected().size() == 1; }));
     EXPECT_EQ(selection.ids(), std::vector<services::TrackId>{ids[0]});
     save(window, "playlists_open");
+}
+
+// Album runs with their head and detail lines, the heading's buttons and
+// export menu, the row menu, the picker of an unknown line and the notice
+// of a search that matches nothing.
+TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
+    const auto ghost = add({.source = "unknown",
+                            .path = "Ghost - Song",
+                            .title = "Ghost Song",
+                            .artist = "Ghost",
+                            .album = "Nowhere"});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
+    ASSERT_TRUE(ok);
+    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1], ids[2]});
+    // Only the favourites take songs the library knows only by name.
+    std::int64_t favourites = 0;
+    for (const auto& s : catalogue->catalog_playlists())
+        if (s.favourite) favourites = s.id;
+    ASSERT_NE(favourites, 0);
+    catalogue->catalog_add_to_playlist(favourites, {ghost});
+    core::set_plugins_enabled(true);
+    services::PluginHooks hooks;
+    hooks.running_plugin_names = [] {
+        return std::vector<std::pair<std::string, std::string>>{{"a", "Alpha"}, {"b", "Beta"}};
+    };
+    hooks.declares_source = [](std::string_view) { return true; };
+    services::set_plugin_hooks(hooks);
+    auto config = playlists::playlists_config_default();
+    config.expanded = {favourites, road};
+    config.headers = core::Headers::expanded;
+    config.columns = {"number", "name", "source"};
+    auto panel = std::make_shared<playlists::PlaylistsPanel>(*dock::find_panel_kind("playlists"),
+                                                             context, config);
+    auto root = show("PlaylistsPanel", panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->resize(520, 420);
+    // Favourites with the ghost's run, then Road Trip with Blue's and Green's.
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "playlist-detail-6"); }));
+    EXPECT_NE(test::find_named(root.get(), "album-head-5"), nullptr);
+    EXPECT_NE(test::find_named(root.get(), "album-meta-6"), nullptr);
+    // A head's texts are never cut while the line has room for them.
+    auto* artist = test::find_named(test::find_named(root.get(), "album-head-5"), "head-text-0");
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->property("text").toString(), "Ann");
+    EXPECT_FALSE(artist->property("truncated").toBool());
+    auto* ghost_line = test::find_named(root.get(), "playlist-track-3");
+    ASSERT_NE(ghost_line, nullptr);
+    EXPECT_NE(test::find_named(ghost_line, "source-cell"), nullptr);
+    save(window, "playlists_runs");
+
+    // The export button opens its format menu and leaves the heading open.
+    auto* exporter = test::find_named(root.get(), "playlist-export-4");
+    ASSERT_NE(exporter, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      exporter->mapToScene(QPointF(11, 11)).toPoint());
+    ASSERT_TRUE(wait_for([&] {
+        auto* pls = test::find_named(root.get(), "playlist-export-pls");
+        return pls && pls->isVisible();
+    }));
+    EXPECT_TRUE(panel->lines()[4].open);
+    QTest::keyClick(window, Qt::Key_Escape);
+    // The reverse button reverses without closing.
+    auto* reverse = test::find_named(root.get(), "playlist-reverse-4");
+    ASSERT_NE(reverse, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      reverse->mapToScene(QPointF(11, 11)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return !panel->config().reversed.empty(); }));
+    EXPECT_TRUE(panel->lines()[4].open);
+
+    // A right press on a track line opens its menu with Remove.
+    auto* line = test::find_named(root.get(), "playlist-track-7");
+    ASSERT_NE(line, nullptr);
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+                      line->mapToScene(QPointF(60, line->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] {
+        auto* remove = test::find_named(root.get(), "playlists-remove");
+        return remove && remove->isVisible();
+    }));
+    if (auto* menu = root->findChild<QObject*>("playlists-menu"))
+        menu->setProperty("visible", false);
+
+    // Dragging Noon onto the Favourites heading moves it there, its title
+    // under the pointer on the way.
+    auto* noon = test::find_named(root.get(), "playlist-track-7");
+    auto* favourites_head = test::find_named(root.get(), "playlist-head-0");
+    ASSERT_TRUE(noon && favourites_head);
+    ASSERT_EQ(panel->entry_at(7)->title, "Noon");
+    const QPoint from = noon->mapToScene(QPointF(80, noon->height() / 2)).toPoint();
+    const QPoint to =
+        favourites_head->mapToScene(QPointF(80, favourites_head->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(window, from + (to - from) * i / 8);
+    auto* pill = test::find_named(root.get(), "playlists-drag-preview");
+    ASSERT_NE(pill, nullptr);
+    EXPECT_TRUE(pill->isVisible());
+    EXPECT_EQ(pill->property("label").toString(), "Noon");
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(wait_for([&] { return panel->playlists()[0].count == 2; }));
+    EXPECT_FALSE(pill->isVisible());
+
+    // A double click on the unknown line, with two sources: the picker.
+    int ghost_row = -1;
+    for (std::size_t r = 0; r < panel->lines().size(); ++r)
+        if (auto* e = panel->entry_at(r); e && e->track_id == ghost) ghost_row = int(r);
+    ASSERT_GE(ghost_row, 0);
+    panel->playUnknown(ghost_row, 40, 60);
+    ASSERT_TRUE(wait_for([&] {
+        auto* picker = test::find_named(root.get(), "playlists-picker");
+        return picker && picker->isVisible() && test::find_named(picker, "play-from:b");
+    }));
+    save(window, "playlists_picker");
+    panel->closePicker();
+
+    // A search that matches nothing says so, without the import button.
+    query.set_text("zzzz");
+    ASSERT_TRUE(wait_for([&] { return panel->lines().empty(); }));
+    auto* empty = test::find_named(root.get(), "playlists-empty");
+    ASSERT_TRUE(wait_for([&] { return empty->isVisible(); }));
+    EXPECT_EQ(empty->property("text").toString().toStdString(), i18n::tr("picker-no-matches"));
+    EXPECT_FALSE(test::find_named(root.get(), "playlists-empty-import")->isVisible());
+    services::set_plugin_hooks({});
+    core::set_plugins_enabled(false);
 }
 
 TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {

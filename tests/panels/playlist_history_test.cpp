@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/settings/paths.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -518,8 +519,16 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
     PlaylistsConfig c;
     c.expanded = {road};
     auto p = panel(c);
-    const Strings panel_entries = {"playlists-new", "playlists-new-smart", "playlists-import", "-",
-                                   "panel-menu-display"};
+    core::set_design_mode(false);
+    const Strings panel_entries = {"playlists-new",
+                                   "playlists-new-smart",
+                                   "playlists-import",
+                                   "-",
+                                   "panel-menu-display",
+                                   "query-search",
+                                   "-",
+                                   "panel-menu-label",
+                                   "panel-settings"};
     EXPECT_EQ(menu_ids(p->popup_menu({}, panel_api::kNoWindow)), panel_entries);
     p->right_press_row(0);  // the favourites heading can be neither renamed nor deleted
     Strings favourites = {"library-play", "panel-play-next", "panel-add-to-queue", "-"};

@@ -29,11 +29,19 @@ Item {
                 readonly property bool text: kind === "text"
                 objectName: "head-item-" + index
                 Layout.fillWidth: modelData.grows || (text && modelData.shrinks)
-                Layout.preferredWidth: text ? label.implicitWidth
+                // The text's own width, measured apart: a styled text that was
+                // once cut reports the cut width as its implicit one.
+                readonly property real textWidth: text ? Math.ceil(measure.advanceWidth) : 0
+                Layout.preferredWidth: text ? textWidth
                                             : kind === "art" ? modelData.artSize : 0
-                Layout.minimumWidth: text && !modelData.minWidthZero ? label.implicitWidth
+                Layout.minimumWidth: text && !modelData.minWidthZero ? textWidth
                                                                       : kind === "art" ? modelData.artSize : 0
-                Layout.maximumWidth: text && !modelData.grows ? label.implicitWidth : Number.POSITIVE_INFINITY
+                Layout.maximumWidth: text && !modelData.grows ? textWidth : Number.POSITIVE_INFINITY
+                TextMetrics {
+                    id: measure
+                    font: label.font
+                    text: piece.text ? piece.modelData.runs.map(r => r.text).join("") : ""
+                }
                 Layout.fillHeight: true
                 Text {
                     id: label

@@ -16,11 +16,21 @@
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "i18n/messages.h"
+#include "panel_api/group_head/head_values.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/track_entries.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "panel_api/options/option_submenu.h"
+#include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/toast/toast.h"
+#include "panel_kit/gestures/scroll.h"
 #include "services/player/playlist_rows.h"
+#include "services/plugin_hooks.h"
+#include "services/thumbs/thumbs.h"
+#include "services/unknown/unknown_plays.h"
 
 namespace zyv::panels::playlists {
 
@@ -39,6 +49,13 @@ QString qs(const std::string& s) {
 
 std::unordered_set<std::int64_t> id_set(const std::vector<std::int64_t>& ids) {
     return {ids.begin(), ids.end()};
+}
+
+// The saved pieces and the head renderer's name the same pieces in one order.
+std::vector<panel_api::HeadPiece> head_pieces(const std::vector<HeadPiece>& pieces) {
+    std::vector<panel_api::HeadPiece> out;
+    for (auto p : pieces) out.push_back(panel_api::HeadPiece(std::uint8_t(p)));
+    return out;
 }
 
 }  // namespace
@@ -83,10 +100,25 @@ QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
         case PlayingRole: return e && panel_.playing_track() == e->track_id;
         case PlaylistIdRole: return qlonglong(pl.summary.id);
         case PositionRole: return e ? int(panel_.position_at(row)) : 0;
+        case FavouriteRole: return line.kind == LineKind::heading && pl.summary.favourite;
+        case UnknownRole: return e && e->source == "unknown";
+        case EntryKeyRole: return e ? qlonglong(e->entry_id) : qlonglong(0);
+        case AlbumRole:
+            if (line.kind != LineKind::run_heading && line.kind != LineKind::run_detail)
+                return QVariant();
+            return panel_api::album_row_value(panel_.album_row(row));
         case CellsRole: {
             QVariantList out;
             for (const auto& c : panel_.cells_at(row)) {
                 QVariantMap m;
+                if (c.kind == panel_api::CellLook::Kind::Cover && e && panel_.thumbs() &&
+                    e->source != "unknown" && !e->path.empty())
+                    if (auto got = panel_.thumbs()->thumbnail(e->path); got.picture)
+                        m["image"] = got.picture->image;
+                if (c.id == "source" && e)
+                    if (auto it = panel_.source_icons().find(e->source);
+                        it != panel_.source_icons().end())
+                        m["icon"] = qs(it->second.icon.value_or(""));
                 m["id"] = qs(c.id);
                 m["kind"] = int(c.kind);
                 m["text"] = qs(c.text);
@@ -107,7 +139,8 @@ QHash<int, QByteArray> PlaylistLinesModel::roleNames() const {
     return {{KindRole, "kind"},         {TextRole, "text"},       {DetailRole, "detail"},
             {OpenRole, "open"},         {SmartRole, "smart"},     {ReversedRole, "reversed"},
             {SelectedRole, "selected"}, {PlayingRole, "playing"}, {PlaylistIdRole, "playlistId"},
-            {PositionRole, "position"}, {CellsRole, "cells"}};
+            {PositionRole, "position"}, {CellsRole, "cells"},     {FavouriteRole, "favourite"},
+            {UnknownRole, "unknown"},   {AlbumRole, "album"},     {EntryKeyRole, "entryKey"}};
 }
 
 void PlaylistLinesModel::rebuilt() {
@@ -118,7 +151,7 @@ void PlaylistLinesModel::rebuilt() {
 void PlaylistLinesModel::restyled() {
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1),
-                           {SelectedRole, PlayingRole, DetailRole, CellsRole});
+                           {SelectedRole, PlayingRole, DetailRole, CellsRole, AlbumRole});
 }
 
 // ------------------------------------------------------------- panel
@@ -127,7 +160,9 @@ PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelCont
                                PlaylistsConfig config, PlaylistsPanelDeps deps)
     : KindPanel(kind, std::move(config), context.tab_hosts),
       context_(std::move(context)),
-      deps_(std::move(deps)) {
+      deps_(std::move(deps)),
+      idle_(deps_.clock ? *deps_.clock : panel_kit::steady_clock(),
+            deps_.timer ? *deps_.timer : panel_kit::ui_wait_timer()) {
     if (!deps_.run_background)
         deps_.run_background = [](std::function<void()> job) {
             QThreadPool::globalInstance()->start(std::move(job));
@@ -145,6 +180,12 @@ PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelCont
     if (context_.player)
         connect(context_.player, &services::Player::changed, this,
                 [this] { now_playing_refresh(); });
+    if (context_.thumbs)
+        connect(context_.thumbs, &services::Thumbs::changed, this, [this] {
+            // Covers arrived: the lines draw again, nothing is reloaded.
+            model_->restyled();
+            redraw();
+        });
     if (context_.query)
         connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
             if (this->config().query_source == QuerySource::global) reload();
@@ -261,6 +302,7 @@ void PlaylistsPanel::reload() {
             std::unordered_set<TrackId>(selection_snapshot_.begin(), selection_snapshot_.end());
     search.fold_case = core::fold_case();
     const bool narrowed = search.narrowed();
+    narrowed_ = narrowed;
 
     std::vector<LoadedPlaylist> loaded;
     if (context_.library) {
@@ -287,6 +329,9 @@ void PlaylistsPanel::reload() {
     loaded_ = std::move(loaded);
     drawn_columns_ = panel_api::drawn_column_ids(panel_api::playlists_track_columns(), c.columns);
     built_ = build_lines(loaded_, search, expanded_set_, id_set(c.reversed), c.headers);
+    source_icons_.clear();
+    for (const auto& source : built_.sources)
+        source_icons_.emplace(source, panel_api::source_badge(source));
 
     std::vector<TrackId> ids;
     for (const auto& l : built_.lines)
@@ -309,6 +354,9 @@ void PlaylistsPanel::reload() {
     }
     menu_row_.reset();
     status_.reset();
+    finder_.status.reset();
+    if (picker_row_) close_picker();  // its line may be another one now
+    if (smooth_target_ && *smooth_target_ >= built_.lines.size()) smooth_target_.reset();
     model_->rebuilt();
     if (restore_row_ && !built_.lines.empty()) {
         // Applied by the first reload that lists something, once.
@@ -317,7 +365,13 @@ void PlaylistsPanel::reload() {
     } else {
         restore_pending_.reset();
     }
-    if (c.follow_playing && playing_track_) followed_row_ = first_line_of(*playing_track_);
+    if (c.follow_playing && playing_track_) {
+        const auto row = first_line_of(*playing_track_);
+        if (!row)
+            followed_row_.reset();
+        else if (row != followed_row_)
+            follow(*row);
+    }
     redraw();
 }
 
@@ -368,8 +422,13 @@ void PlaylistsPanel::now_playing_refresh() {
             lib::TrackLocation{lib::source_name(now->source), now->path, now->sub_track});
     if (track == playing_track_) return;
     playing_track_ = track;
-    if (config().follow_playing)
-        followed_row_ = playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+    if (config().follow_playing) {
+        const auto row = playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+        if (row)
+            follow(*row);
+        else
+            followed_row_.reset();
+    }
     model_->restyled();
     redraw();
 }
@@ -416,9 +475,22 @@ std::vector<panel_api::CellLook> PlaylistsPanel::cells_at(std::size_t row) const
     cells.current = playing_track_ == e->track_id;
     cells.rating = e->rating;
     std::vector<panel_api::CellLook> out;
-    for (const auto& id : drawn_columns_)
-        if (auto c = panel_api::track_cell(id, cells, config().compact_plays, looks_.row_height))
+    for (const auto& id : drawn_columns_) {
+        if (auto c = panel_api::track_cell(id, cells, config().compact_plays, looks_.row_height)) {
             out.push_back(std::move(*c));
+        } else if (id == "source") {
+            // The source's name (its plugin's icon goes with it in the view).
+            panel_api::CellLook c;
+            c.kind = panel_api::CellLook::Kind::Fixed;
+            c.id = "source";
+            if (auto it = source_icons_.find(e->source); it != source_icons_.end())
+                c.text = it->second.label;
+            c.color = "text_muted";
+            c.width = 140;
+            c.scaled = true;
+            out.push_back(std::move(c));
+        }
+    }
     return out;
 }
 
@@ -489,8 +561,7 @@ void PlaylistsPanel::press_row(std::size_t row, int clicks, Modifiers mods) {
     if (clicks >= 2) {
         if (e->source == "unknown") {
             // A line the library lost plays only through a plugin's search.
-            status_ = "history-no-plugins";
-            redraw();
+            play_from_plugin(row, std::nullopt, std::nullopt);
             return;
         }
         play_playlist(playlist_id_at(row), e->track_id);
@@ -515,6 +586,7 @@ void PlaylistsPanel::right_press_row(std::size_t row) {
 }
 
 void PlaylistsPanel::key_press(std::string_view key, bool ctrl) {
+    touched();
     if (key == "a" && ctrl) {
         std::set<std::int64_t> all;
         std::optional<std::int64_t> first;
@@ -579,6 +651,11 @@ void PlaylistsPanel::play_playlist(std::int64_t playlist, std::optional<TrackId>
     for (const auto& l : *located)
         items.push_back({l.path, l.source ? *l.source : std::string("local"), l.sub});
     context_.player->play_items(std::move(items), start_index);
+    // The source the queue's unknown entries are looked up with.
+    std::optional<std::string> source;
+    const auto choice = unknown_play::unknown_play_source(std::nullopt);
+    if (auto* chosen = std::get_if<unknown_play::UnknownSource>(&choice)) source = chosen->id;
+    context_.player->set_lookup_plugin(std::move(source));
 }
 
 void PlaylistsPanel::queue_playlist(std::int64_t playlist, bool next) {
@@ -751,7 +828,11 @@ void PlaylistsPanel::set_pieces(Pieces which, std::vector<HeadPiece> pieces) {
 
 void PlaylistsPanel::set_follow_playing(bool on) {
     edit_config([&](PlaylistsConfig& c) { c.follow_playing = on; });
-    followed_row_ = on && playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+    const auto row = on && playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+    if (row)
+        follow(*row);
+    else
+        followed_row_.reset();
     edited();
     redraw();
 }
@@ -767,7 +848,8 @@ void PlaylistsPanel::redraw() {
 }
 
 QString PlaylistsPanel::qml_status() const {
-    return status_ ? qs(i18n::tr(*status_)) : QString();
+    if (status_) return qs(i18n::tr(*status_));
+    return finder_.status ? qs(*finder_.status) : QString();
 }
 
 QString PlaylistsPanel::qml_search_text() const {
@@ -953,12 +1035,26 @@ void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
                             if (self) panel_api::queue_tracks(self->context_, tracks, next);
                         });
     } else {
-        // Playing a line the library lost takes a plugin source.
-        panel_api::MenuEntry none;
-        none.id = "history-no-plugins";
-        none.label = i18n::tr("history-no-plugins");
-        none.enabled = false;
-        menu.add(std::move(none));
+        // Playing a line the library lost takes a plugin source; one picked
+        // here is remembered for the next lines.
+        const auto offered = services::lookup_plugins();
+        if (offered.empty()) {
+            panel_api::MenuEntry none;
+            none.id = "history-no-plugins";
+            none.label = i18n::tr("history-no-plugins");
+            none.enabled = false;
+            menu.add(std::move(none));
+        } else {
+            panel_api::Menu sources;
+            for (const auto& [id, name] : offered)
+                sources.add(panel_api::source_item(
+                    {id, name}, self.data(), unknown_play::remember_unknown_play_source,
+                    [self, row](const std::string& chosen) {
+                        if (self) self->play_from_plugin(row, chosen, std::nullopt);
+                    }));
+            menu.submenu("history-play-from", i18n::tr("history-play-from"), "icons/play.svg",
+                         std::move(sources));
+        }
     }
     menu.action("playlists-remove",
                 i18n::tr("playlists-remove", {{"count", std::int64_t(keys.size())}}),
@@ -968,13 +1064,8 @@ void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
     menu.separator();
 }
 
-panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+void PlaylistsPanel::panel_entries(panel_api::Menu& menu, panel_api::WindowId window) {
     QPointer<PlaylistsPanel> self(this);
-    if (menu_row_ && *menu_row_ < built_.lines.size()) {
-        const LineKind k = built_.lines[*menu_row_].kind;
-        if (k == LineKind::heading) heading_entries(menu, *menu_row_);
-        if (k == LineKind::track) track_entries(menu, *menu_row_);
-    }
     menu.action("playlists-new", i18n::tr("playlists-new"), "icons/plus.svg", [self] {
         if (self) panel_api::open_new_playlist_prompt(self->context_, {});
     });
@@ -985,23 +1076,387 @@ panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
         if (self) self->import_playlist();
     });
     menu.separator();
-    panel_api::Menu headings;
-    for (auto [id, value] :
-         {std::pair{"headers-off", Headers::off}, std::pair{"headers-compact", Headers::compact},
-          std::pair{"headers-expanded", Headers::expanded}}) {
-        panel_api::MenuEntry e;
-        e.id = id;
-        e.label = i18n::tr(id);
-        e.action = [self, value] {
-            if (self) self->set_headers(value);
-        };
-        e.checked = [self, value] { return self && self->config().headers == value; };
-        headings.add(std::move(e));
-    }
+
+    std::vector<panel_api::MenuEntry> columns;
+    for (const auto& c : panel_api::playlists_track_columns())
+        columns.push_back(panel_api::column_item(
+            c.label, c.id, self.data(),
+            [self](const std::string& key) {
+                if (!self) return false;
+                const auto& cols = self->config().columns;
+                return std::find(cols.begin(), cols.end(), key) != cols.end();
+            },
+            [self](const std::string& key) {
+                if (!self) return;
+                const auto& cols = self->config().columns;
+                self->set_column(key, std::find(cols.begin(), cols.end(), key) == cols.end());
+            }));
+    panel_api::ChoiceBinding headings{
+        [self] { return self ? std::uint8_t(self->config().headers) : std::uint8_t(0); },
+        [self](std::uint8_t v) {
+            if (self) self->set_headers(Headers(v));
+        }};
     panel_api::Menu display;
-    display.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
+    display.add(panel_api::option_submenu("library-columns", self.data(), std::move(columns)));
+    display.add(panel_api::option_submenu(
+        "panel-headings", self.data(),
+        panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
     menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+
+    using Source = panel_api::query::QuerySource;
+    panel_api::query::QueryOptionBinding binding;
+    binding.search_shown = [self] { return self && self->config().search; };
+    binding.set_search_shown = [self](bool on) {
+        if (self && self->config().search != on) self->set_search(on);
+    };
+    binding.source = [self] {
+        return self ? Source(std::uint8_t(self->config().query_source)) : Source::global;
+    };
+    binding.set_source = [self](Source s) {
+        if (self) self->set_query_source(QuerySource(std::uint8_t(s)));
+    };
+    menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
+
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    menu = panel_api::panel_menu_section(std::move(menu), weak, window);
+    menu = panel_api::panel_settings_entry(std::move(menu), weak);
+    menu = panel_api::menu_item_duplicate(std::move(menu), weak, host());
+    menu = panel_api::menu_window_items(std::move(menu), weak.lock(), host(), context_, window);
+}
+
+panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
+    if (menu_row_ && *menu_row_ < built_.lines.size()) {
+        const LineKind k = built_.lines[*menu_row_].kind;
+        if (k == LineKind::heading) heading_entries(menu, *menu_row_);
+        if (k == LineKind::track) track_entries(menu, *menu_row_);
+    }
+    panel_entries(menu, window);
     return menu;
+}
+
+panel_api::Menu PlaylistsPanel::export_menu(std::size_t row) {
+    panel_api::Menu menu;
+    if (row >= built_.lines.size() || built_.lines[row].kind != LineKind::heading) return menu;
+    const auto& summary = loaded_[built_.lines[row].playlist].summary;
+    QPointer<PlaylistsPanel> self(this);
+    const std::int64_t id = summary.id;
+    const std::string name = summary.name;
+    // The format names are the same in every language.
+    for (auto [entry, label, format] :
+         {std::tuple{"playlist-export-m3u", "M3U", ExportFormat::m3u},
+          std::tuple{"playlist-export-pls", "PLS", ExportFormat::pls},
+          std::tuple{"playlist-export-xspf", "XSPF", ExportFormat::xspf}})
+        menu.action(entry, label, "", [self, id, name, format = format] {
+            if (self) self->export_playlist(id, name, format);
+        });
+    return menu;
+}
+
+std::optional<std::vector<panel_api::MenuEntry>> PlaylistsPanel::toolbar_buttons() const {
+    QPointer<PlaylistsPanel> self(const_cast<PlaylistsPanel*>(this));
+    panel_api::MenuEntry import;
+    import.id = "import-playlist";
+    import.icon = "icons/download.svg";
+    import.tooltip = i18n::tr("playlists-import-tooltip");
+    import.action = [self] { if (self) self->import_playlist();
+};
+return std::vector<panel_api::MenuEntry>{std::move(import)};
+}  // namespace zyv::panels::playlists
+
+QObject* PlaylistsPanel::popupMenu(int row) {
+    if (row < 0)
+        menu_row_.reset();
+    else
+        right_press_row(std::size_t(row));
+    return new panel_api::MenuModel(popup_menu({}, 0), this);
+}
+
+QObject* PlaylistsPanel::exportMenu(int row) {
+    if (row < 0) return nullptr;
+    return new panel_api::MenuModel(export_menu(std::size_t(row)), this);
+}
+
+void PlaylistsPanel::reverseLine(int row) {
+    if (row < 0 || std::size_t(row) >= built_.lines.size()) return;
+    if (built_.lines[std::size_t(row)].kind == LineKind::heading)
+        toggle_reversed(playlist_id_at(std::size_t(row)));
+}
+
+bool PlaylistsPanel::keyDown(const QString& key, bool ctrl) {
+    const std::string name = key.toStdString();
+    key_press(name, ctrl);
+    return (name == "a" && ctrl) || name == "escape" || name == "delete" || name == "backspace";
+}
+
+QVariantList PlaylistsPanel::dragKeys(int row) {
+    QVariantList out;
+    const auto* e = row >= 0 ? entry_at(std::size_t(row)) : nullptr;
+    if (!e) return out;
+    if (selected_.contains(e->entry_id) && selected_.size() >= 2) {
+        // Built once per selection, not per dragged line.
+        if (drag_generation_ != selection_generation_ || !drag_keys_) {
+            std::vector<std::int64_t> keys;
+            for (std::size_t r = 0; r < built_.lines.size(); ++r)
+                if (auto* s = entry_at(r); s && selected_.contains(s->entry_id))
+                    keys.push_back(s->entry_id);
+            drag_keys_ = std::make_shared<const std::vector<std::int64_t>>(std::move(keys));
+            drag_generation_ = selection_generation_;
+        }
+        for (auto k : *drag_keys_) out.push_back(qlonglong(k));
+        return out;
+    }
+    out.push_back(qlonglong(e->entry_id));
+    return out;
+}
+
+QString PlaylistsPanel::dragText(int row) {
+    const auto* e = row >= 0 ? entry_at(std::size_t(row)) : nullptr;
+    if (!e) return {};
+    const auto count = std::uint32_t(dragKeys(row).size());
+    return qs(panel_api::PlayDragPreview{e->title, count > 0 ? count - 1 : 0}.text());
+}
+
+void PlaylistsPanel::dropKeys(int row, const QVariantList& keys) {
+    if (row < 0) return;
+    std::vector<std::int64_t> out;
+    for (const auto& k : keys) out.push_back(k.toLongLong());
+    drop_entries(std::size_t(row), out);
+}
+
+void PlaylistsPanel::dropTrackIds(int row, const QVariantList& ids) {
+    if (row < 0) return;
+    std::vector<TrackId> out;
+    for (const auto& k : ids) out.push_back(TrackId(k.toLongLong()));
+    drop_tracks(std::size_t(row), std::move(out));
+}
+
+// ---- display handlers
+
+void PlaylistsPanel::set_smooth_follow(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.smooth_follow = on; });
+    if (!on) smooth_target_.reset();
+    edited();
+    redraw();
+}
+
+void PlaylistsPanel::set_resume_playing(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.resume_playing = on; });
+    edited();
+    redraw();
+}
+
+void PlaylistsPanel::set_stripes(bool on) {
+    stripes_ = on;
+    edited();
+    redraw();
+}
+
+void PlaylistsPanel::set_row_borders(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.row_borders = on; });
+    redraw();
+}
+
+void PlaylistsPanel::set_compact_plays(bool on) {
+    edit_config([&](PlaylistsConfig& c) { c.compact_plays = on; });
+    model_->restyled();
+    redraw();
+}
+
+void PlaylistsPanel::set_column(const std::string& key, bool on) {
+    edit_config([&](PlaylistsConfig& c) { panel_api::set_column(c.columns, key, on); });
+    edited();
+    reload();
+}
+
+// ---- following the playing line
+
+void PlaylistsPanel::follow(std::size_t row) {
+    followed_row_ = row;
+    if (config().smooth_follow) {
+        smooth_target_ = row;
+    } else {
+        smooth_target_.reset();
+        ++follow_serial_;
+    }
+}
+
+void PlaylistsPanel::touched() {
+    if (!config().resume_playing) return;
+    idle_.hold_off_touch(QPointer<QObject>(this),
+                         [](QObject& panel) { static_cast<PlaylistsPanel&>(panel).idle_return(); });
+}
+
+void PlaylistsPanel::idle_return() {
+    if (!config().resume_playing) return;
+    const auto row = playing_track_ ? first_line_of(*playing_track_) : std::nullopt;
+    if (!row) {
+        followed_row_.reset();
+        return;
+    }
+    follow(*row);
+    redraw();
+}
+
+std::optional<double> PlaylistsPanel::smooth_frame(double offset, double viewport, double content,
+                                                   double dt) {
+    if (!smooth_target_) return std::nullopt;
+    if (*smooth_target_ >= built_.lines.size()) {
+        smooth_target_.reset();
+        redraw();
+        return std::nullopt;
+    }
+    const double pitch =
+        (double(looks_.row_height) + looks_.row_spacing) * double(design::text_scale());
+    panel_kit::ScrollExtent handle;
+    handle.offset_y = float(-offset);
+    handle.viewport_height = float(viewport);
+    handle.max_y = float(std::max(0.0, content - viewport));
+    const auto centre = panel_kit::centre_offset_for_span(
+        handle, false, float(pitch * double(*smooth_target_)), float(pitch));
+    if (!centre) return offset;  // not laid out yet: the next frame tries again
+    // A stalled frame moves no further than 50 ms would.
+    const auto step =
+        panel_kit::smooth_scroll_step(float(offset), *centre, float(std::clamp(dt, 0.0, 0.05)));
+    if (!step.still_moving) {
+        smooth_target_.reset();
+        redraw();
+        return double(*centre);
+    }
+    return double(step.position);
+}
+
+// ---- album runs
+
+panel_api::HeadLook PlaylistsPanel::head_look() const {
+    const float scale = float(design::text_scale());
+    const float k = config().headers == Headers::expanded ? 2.f : 1.f;
+    const float pitch = looks_.row_height + looks_.row_spacing;
+    float available = (k * pitch - looks_.header_gap_above - looks_.header_gap_below) / k;
+    if (std::isnan(available)) available = looks_.head_height;
+    const float line = std::max(0.f, std::min(looks_.head_height, available));
+    float art = line * k;
+    art = std::max(0.f, art - 2 * looks_.art_margin);
+    panel_api::HeadLook look;
+    look.art_size = art * scale;
+    look.line_height = line * scale;
+    look.art_offset = looks_.art_margin * scale;
+    look.art_rounding = looks_.art_rounding;
+    look.text_rem = looks_.head_text / 16;
+    look.art_shown = config().header_art;
+    look.art_right = config().art_side == ArtSide::right;
+    return look;
+}
+
+panel_api::AlbumRowLayout PlaylistsPanel::album_row(std::size_t row) {
+    const PlaylistLine& line = built_.lines[row];
+    auto& summary = built_.runs[line.run];
+    const PlaylistsConfig& c = config();
+    const bool expanded = c.headers == Headers::expanded;
+    const float scale = float(design::text_scale());
+    const auto look = head_look();
+    auto pieces = expanded ? taken_pieces(c.header_name_line, default_name_pieces())
+                           : taken_pieces(c.header_compact, default_compact_pieces());
+    auto head =
+        panel_api::group_head_row(head_pieces(pieces), panel_api::head_data(summary), look, scale);
+    head.row_height = (looks_.row_height + looks_.row_spacing) * scale;
+    // The gap above pushes the band down inside the line, never out of it.
+    head.band_top = std::clamp(looks_.header_gap_above * scale, 0.f,
+                               std::max(0.f, head.row_height - look.line_height));
+    head.no_background = c.header_flush;
+    services::Library* library = context_.library.data();
+    services::Thumbs* thumbs = context_.thumbs.data();
+    if (line.kind == LineKind::run_heading)
+        return panel_api::album_head_row(
+            row, summary,
+            expanded ? panel_api::HeaderMode::expanded : panel_api::HeaderMode::compact, head,
+            library, thumbs);
+    auto out = panel_api::album_meta_row(row, summary, head, library, thumbs);
+    // The detail line shows the panel's own meta pieces.
+    panel_api::HeadLayout layout;
+    layout.text_rem = look.text_rem;
+    layout.row_height = head.row_height;
+    layout.art_radius = look.art_rounding;
+    layout.gutter_tile = look.art_size;
+    layout.gutter_offset = look.art_offset;
+    layout.gutter_used = look.art_shown;
+    layout.art_side = look.art_right ? panel_api::ArtSide::right : panel_api::ArtSide::left;
+    out.content = panel_api::render_group_head(
+        head_pieces(taken_pieces(c.header_meta_line, default_meta_pieces())), head.data, layout,
+        true);
+    out.band_top = 0;
+    return out;
+}
+
+// ---- lines the library no longer holds
+
+void PlaylistsPanel::play_from_plugin(std::size_t row, std::optional<std::string> remembered,
+                                      std::optional<QPointF> anchor) {
+    const auto* e = entry_at(row);
+    if (!e) return;
+    const std::int64_t playlist = playlist_id_at(row);
+    const auto ids = ordered_ids(playlist);
+    const std::size_t position = position_at(row);
+    const auto& rev = config().reversed;
+    const bool reversed = std::find(rev.begin(), rev.end(), playlist) != rev.end();
+    std::size_t index = reversed ? ids.size() - position : position - 1;
+    if (position > ids.size() || index >= ids.size() || ids[index] != e->track_id) {
+        auto it = std::find(ids.begin(), ids.end(), e->track_id);
+        if (it == ids.end()) return;
+        index = std::size_t(it - ids.begin());
+    }
+    unknown_play::RowList list;
+    list.rows.assign(ids.begin(), ids.end());
+    list.index = index;
+    list.stub = e->track_id;
+    const std::string title = e->title;
+    const std::string artist = e->artist;
+    QPointer<PlaylistsPanel> self(this);
+    status_.reset();  // the finder's text replaces the last refusal
+    const auto choice = unknown_play::unknown_play_source(remembered);
+    finder_.start(
+        choice, title, anchor,
+        [&](const unknown_play::UnknownSource& source, std::uint64_t generation) {
+            auto done = [self, generation, list, source,
+                         title](const unknown_play::SearchResult& result) {
+                if (!self) return;
+                if (self->finder_.complete(generation, unknown_play::finder_env(self->context_),
+                                           result, list, source, title))
+                    self->redraw();
+            };
+            const auto hooks = services::plugin_hooks();
+            if (!hooks.plugin_search) return done(unknown_play::NotFound{});
+            hooks.plugin_search(source.id, artist, title,
+                                [done](base::Result<std::optional<services::ItemKey>> found) {
+                                    if (!found)
+                                        return done(unknown_play::Failed{found.error().message});
+                                    if (!*found) return done(unknown_play::NotFound{});
+                                    done(unknown_play::Found{**found});
+                                });
+        });
+    picker_row_ = finder_.overlay ? std::optional(row) : std::nullopt;
+    redraw();
+}
+
+void PlaylistsPanel::pick_source(const std::string& id) {
+    const auto row = picker_row_;
+    close_picker();
+    if (row) play_from_plugin(*row, id, std::nullopt);
+}
+
+void PlaylistsPanel::close_picker() {
+    finder_.overlay.reset();
+    picker_row_.reset();
+    redraw();
+}
+
+QObject* PlaylistsPanel::pickerMenu() {
+    panel_api::Menu menu;
+    QPointer<PlaylistsPanel> self(this);
+    for (const auto& [id, name] : services::lookup_plugins())
+        menu.action("play-from:" + id, name, "", [self, id = id] {
+            if (self) self->pick_source(id);
+        });
+    return new panel_api::MenuModel(std::move(menu), this);
 }
 
 }  // namespace zyv::panels::playlists

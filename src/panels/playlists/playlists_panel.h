@@ -7,9 +7,12 @@
 // of the library (0) or of the playlists (4) drops them. UI thread.
 
 #include <QAbstractListModel>
+#include <QPointF>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,10 +21,13 @@
 
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panel_kit/gestures/idle_hold_off.h"
 #include "panels/playlists/playlist_exchange.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
+#include "panels/unknown_play/unknown_play.h"
 
 namespace zyv::panels::playlists {
 
@@ -42,7 +48,11 @@ public:
         PlayingRole,
         PlaylistIdRole,
         PositionRole,
-        CellsRole,  // a track line's column cells in catalogue order
+        CellsRole,      // a track line's column cells in catalogue order
+        FavouriteRole,  // a heading of the favourites playlist
+        UnknownRole,    // a track line the library no longer holds
+        AlbumRole,      // a run line's head or meta row value
+        EntryKeyRole,
     };
     explicit PlaylistLinesModel(PlaylistsPanel& panel);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -69,6 +79,9 @@ struct PlaylistsPanelDeps {
     std::function<void(std::optional<std::filesystem::path> folder, std::string name,
                        std::function<void(std::optional<std::filesystem::path>)>)>
         pick_export;
+    /// The clock and timer of the idle return's 12 s wait; tests step them.
+    const panel_kit::Clock* clock = nullptr;
+    panel_kit::WaitTimer* timer = nullptr;
 };
 
 /// The folder an export dialog opens in: $HOME, else the account's home.
@@ -94,6 +107,10 @@ public:
     /// remove), then the panel's own entries.
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     core::Json dump() const override;
+    /// The header's import button.
+    std::optional<std::vector<panel_api::MenuEntry>> toolbar_buttons() const override;
+    /// The export button's menu of a heading: "M3U", "PLS", "XSPF".
+    panel_api::Menu export_menu(std::size_t row);
 
     // ---- state read by the model, the view and tests
     const std::vector<LoadedPlaylist>& playlists() const { return loaded_; }
@@ -110,6 +127,16 @@ public:
     /// Playlists whose entries were read from the catalogue, over the panel's life.
     std::uint64_t entry_loads() const { return entry_loads_; }
     const std::set<TrackId>& favourites() const { return favourites_; }
+    /// Each distinct source of the listed entries: its name and plugin icon.
+    const std::map<std::string, panel_api::SourceBadge>& source_icons() const {
+        return source_icons_;
+    }
+    std::optional<std::size_t> smooth_target() const { return smooth_target_; }
+    /// Bumped each time the list is asked to bring a line into view.
+    std::uint64_t follow_serial() const { return follow_serial_; }
+    const unknown_play::UnknownPlayFinder& finder() const { return finder_; }
+    /// The line whose source picker is open.
+    std::optional<std::size_t> picker_row() const { return picker_row_; }
 
     /// The entry of a track line; null for any other line or an index past the list.
     const zyv::library::PlaylistEntry* entry_at(std::size_t row) const;
@@ -119,6 +146,8 @@ public:
     std::uint32_t position_at(std::size_t row) const;
     /// The cells a track line draws, one per shown column in catalogue order.
     std::vector<panel_api::CellLook> cells_at(std::size_t row) const;
+    /// A run line's row as the view draws it (head or meta, with its art).
+    panel_api::AlbumRowLayout album_row(std::size_t row);
 
     // ---- loading
     void reload();
@@ -153,6 +182,33 @@ public:
     /// source reloads.
     void set_query_source(QuerySource source);
     void set_follow_playing(bool on);
+    void set_smooth_follow(bool on);
+    void set_resume_playing(bool on);
+    void set_stripes(bool on);
+    void set_row_borders(bool on);
+    void set_compact_plays(bool on);
+    void set_column(const std::string& key, bool on);
+    /// A key press, a left press or a wheel turn over the panel: with the
+    /// return on, the 12 s idle wait starts again.
+    void touched();
+    /// The idle wait's end: back to the playing line when it has one.
+    void idle_return();
+    /// One frame of the smooth follow: the offset the list moves to after
+    /// `dt` seconds toward centring the target line in a viewport of
+    /// `viewport` px over `content` px; none once it has arrived, when the
+    /// target is gone, or without one.
+    std::optional<double> smooth_frame(double offset, double viewport, double content, double dt);
+
+    // ---- lines the library no longer holds
+    /// Looks the line's song up through a plugin source (`remembered` when
+    /// given and offered) and plays the playlist from it once found. With
+    /// several sources and none chosen, the picker opens at `anchor`, or
+    /// the status asks to pick one.
+    void play_from_plugin(std::size_t row, std::optional<std::string> remembered,
+                          std::optional<QPointF> anchor);
+    /// The picker's choice: that source for this line, not remembered.
+    void pick_source(const std::string& id);
+    void close_picker();
     /// The settings handlers: one option each, then a redraw. Sizes go to the
     /// effective values (the next configuration snapshot carries them).
     enum class Size : std::uint8_t {
@@ -189,6 +245,7 @@ public:
     /// The toast a failed import or export shows (tests read it).
     const std::optional<std::string>& last_error() const { return last_error_; }
 
+    services::Thumbs* thumbs() const { return context_.thumbs.data(); }
     QObject* lines_model() { return model_; }
     PlaylistLinesModel* model() const { return model_; }
     QString qml_status() const;
@@ -209,6 +266,54 @@ public:
     Q_INVOKABLE void typeSearch(const QString& text) { set_search_text(text.toStdString()); }
     Q_INVOKABLE void scrolled(qreal y) { set_scroll_y(y); }
     Q_INVOKABLE void importPlaylist() { import_playlist(); }
+    Q_INVOKABLE void rightPressLine(int row) {
+        if (row >= 0) right_press_row(std::size_t(row));
+    }
+    /// The popup menu for the line pressed last (none: the panel's entries).
+    /// The popup menu for line `row` (-1: below the lines, the panel's
+    /// entries alone); the press there is made first.
+    Q_INVOKABLE QObject* popupMenu(int row);
+    Q_INVOKABLE QObject* exportMenu(int row);
+    Q_INVOKABLE void reverseLine(int row);
+    Q_INVOKABLE bool keyDown(const QString& key, bool ctrl);
+    Q_INVOKABLE void touch() { touched(); }
+    /// A double click on an unknown line at `x`, `y` in the window.
+    Q_INVOKABLE void playUnknown(int row, qreal x, qreal y) {
+        if (row >= 0) play_from_plugin(std::size_t(row), std::nullopt, QPointF(x, y));
+    }
+    /// The keys a drag from `row` carries: the selection in list order when
+    /// the line is part of it, else the line alone.
+    Q_INVOKABLE QVariantList dragKeys(int row);
+    Q_INVOKABLE QString dragText(int row);
+    Q_INVOKABLE void dropKeys(int row, const QVariantList& keys);
+    Q_INVOKABLE void dropTrackIds(int row, const QVariantList& ids);
+    Q_INVOKABLE qreal smoothStep(qreal offset, qreal viewport, qreal content, qreal dt) {
+        auto next = smooth_frame(offset, viewport, content, dt);
+        return next ? *next : -1;
+    }
+    Q_INVOKABLE QObject* pickerMenu();
+    Q_INVOKABLE void closePicker() { close_picker(); }
+    Q_PROPERTY(int smoothTarget READ qml_smooth_target NOTIFY drawn)
+    Q_PROPERTY(int followSerial READ qml_follow_serial NOTIFY drawn)
+    Q_PROPERTY(int restoreRow READ qml_restore_row NOTIFY drawn)
+    Q_PROPERTY(bool pickerShown READ picker_shown NOTIFY drawn)
+    Q_PROPERTY(QPointF pickerAnchor READ picker_anchor NOTIFY drawn)
+    Q_PROPERTY(qreal rowSpacing READ row_spacing NOTIFY drawn)
+    Q_PROPERTY(bool rowBorders READ row_borders NOTIFY drawn)
+    Q_PROPERTY(qreal headText READ head_text NOTIFY drawn)
+    Q_PROPERTY(bool noticeEmpty READ notice_empty NOTIFY drawn)
+    Q_PROPERTY(bool headersExpanded READ headers_expanded NOTIFY drawn)
+    int qml_smooth_target() const { return smooth_target_ ? int(*smooth_target_) : -1; }
+    int qml_follow_serial() const { return int(follow_serial_); }
+    int qml_restore_row() const { return restore_pending_ ? int(*restore_pending_) : -1; }
+    bool picker_shown() const { return picker_row_ && finder_.overlay.has_value(); }
+    QPointF picker_anchor() const { return finder_.overlay ? finder_.overlay->anchor : QPointF(); }
+    qreal row_spacing() const { return looks_.row_spacing; }
+    bool row_borders() const { return config().row_borders; }
+    qreal head_text() const { return looks_.head_text; }
+    /// No lines because nothing matched (a query or a filter in force).
+    bool notice_empty() const { return narrowed_; }
+    bool headers_expanded() const { return config().headers == Headers::expanded; }
     /// A format entry of a heading's export menu (0 M3U, 1 PLS, 2 XSPF).
     Q_INVOKABLE void exportLine(int row, int format);
     /// The line the view scrolls to once shown (the saved position, then the
@@ -234,6 +339,10 @@ private:
     void edited();
     void heading_entries(panel_api::Menu& menu, std::size_t row);
     void track_entries(panel_api::Menu& menu, std::size_t row);
+    void panel_entries(panel_api::Menu& menu, panel_api::WindowId window);
+    /// Brings the line into view: animated with the smooth follow, else at once.
+    void follow(std::size_t row);
+    panel_api::HeadLook head_look() const;
 
     panel_api::PanelContext context_;
     PlaylistsPanelDeps deps_;
@@ -264,6 +373,16 @@ private:
     std::optional<std::size_t> restore_row_;
     std::optional<std::size_t> restore_pending_;  // the line the view goes to now
     double scroll_y_ = 0;
+
+    std::map<std::string, panel_api::SourceBadge> source_icons_;
+    bool narrowed_ = false;
+    std::optional<std::size_t> smooth_target_;
+    std::uint64_t follow_serial_ = 0;
+    panel_kit::IdleHoldOff idle_;
+    unknown_play::UnknownPlayFinder finder_;
+    std::optional<std::size_t> picker_row_;
+    std::shared_ptr<const std::vector<std::int64_t>> drag_keys_;
+    std::uint64_t drag_generation_ = 0;
 
     std::uint64_t reloads_ = 0;
     std::uint64_t entry_loads_ = 0;

@@ -1,16 +1,48 @@
 import QtQuick
+import QtQuick.Controls
 import Zyv.Kit
 import Zyv.PanelApi
+import Zyv.Panels
 
-// The playlists list: one ListView over the panel's lines. Headings open and
-// close their playlist; track lines select, and play on a double click. The
-// panel decides everything; the view only lays out and forwards.
+// The playlists list: one ListView over the panel's lines, all of one pitch.
+// Headings open and close their playlist and carry the reverse and export
+// buttons; run lines draw their album heads; track lines select, drag and
+// play on a double click. The panel decides everything; the view lays out,
+// forwards the events and steps the smooth follow each frame.
 Rectangle {
     id: view
     property var panel
+    readonly property real pitch: view.panel ? (view.panel.rowHeight + view.panel.rowSpacing) * Theme.textScale : 30
+    // The line a drag of entries would drop on now; -1 while none.
+    property int dropRow: -1
+    property bool dragging: false
+
     objectName: "playlists-panel"
-    color: Theme.bgPanel
+    color: Theme.bgRoot
     clip: true
+    focus: true
+
+    function tokenColor(name) {
+        switch (name) {
+        case "accent": return Theme.accent
+        case "text_secondary": return Theme.textSecondary
+        case "text_muted": return Theme.textMuted
+        case "text_faint": return Theme.textFaint
+        }
+        return Theme.text
+    }
+
+    Keys.onPressed: (event) => {
+        const names = {[Qt.Key_Escape]: "escape", [Qt.Key_Delete]: "delete",
+                       [Qt.Key_Backspace]: "backspace", [Qt.Key_A]: "a"}
+        const ctrl = (event.modifiers & Qt.ControlModifier) !== 0
+        event.accepted = view.panel.keyDown(names[event.key] || "", ctrl)
+    }
+    // A left press anywhere puts off the return to the playing line.
+    PointHandler {
+        acceptedButtons: Qt.LeftButton
+        onActiveChanged: if (active && view.panel) view.panel.touch()
+    }
 
     Rectangle {
         id: searchBar
@@ -28,53 +60,98 @@ Rectangle {
             font.pixelSize: Theme.fontPx
             text: view.panel ? view.panel.searchText : ""
             onTextEdited: if (view.panel) view.panel.typeSearch(text)
+            // Leaving the field hands the keys back to the list.
+            Keys.onEscapePressed: view.forceActiveFocus()
         }
     }
 
-    Rectangle {
-        objectName: "import-playlist"
-        z: 2
-        anchors.top: searchBar.bottom
-        anchors.right: parent.right
-        anchors.margins: 4
-        width: 24; height: 24; radius: 6
-        color: importArea.containsMouse ? Theme.bgControlHover : "transparent"
-        Icon {
-            anchors.centerIn: parent
-            path: "icons/download.svg"
-            size: 16
-            color: Theme.textMuted
-        }
-        MouseArea {
-            id: importArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: if (view.panel) view.panel.importPlaylist()
-        }
-    }
-
-    Text {
-        objectName: "playlists-empty"
+    // Nothing to list: why, and the import button when there are no playlists.
+    Column {
+        objectName: "playlists-empty-state"
         visible: !!view.panel && view.panel.empty
         anchors.centerIn: parent
-        color: Theme.textMuted
-        font.pixelSize: Theme.fontPx
-        text: I18n.t("playlists-empty")
+        spacing: 8
+        Text {
+            objectName: "playlists-empty"
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx
+            text: view.panel && view.panel.noticeEmpty ? I18n.t("picker-no-matches")
+                                                       : I18n.t("playlists-empty")
+        }
+        Rectangle {
+            objectName: "playlists-empty-import"
+            visible: !!view.panel && !view.panel.noticeEmpty
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: importRow.implicitWidth + 16
+            height: importRow.implicitHeight + 8
+            radius: 4
+            color: emptyImport.containsMouse ? Theme.bgControlHover : Theme.bgControl
+            Row {
+                id: importRow
+                anchors.centerIn: parent
+                spacing: 6
+                Icon { path: "icons/download.svg"; size: 14; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: I18n.t("playlists-import"); color: Theme.text; font.pixelSize: Theme.fontPx * 0.875 }
+            }
+            MouseArea {
+                id: emptyImport
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: view.panel.importPlaylist()
+            }
+        }
+    }
+
+    // Below the lines (or with none) a right press opens the panel's entries.
+    MouseArea {
+        anchors.top: searchBar.bottom
+        anchors.bottom: status.top
+        width: parent.width
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => view.openMenu(-1, mapToItem(view, mouse.x, mouse.y))
+    }
+
+    function openMenu(row, at) {
+        menu.model = view.panel.popupMenu(row)
+        menu.x = at.x
+        menu.y = at.y
+        menu.open()
     }
 
     ListView {
         id: list
-        objectName: "playlists-list"
+        objectName: "playlist-rows"
         anchors.top: searchBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: status.top
         model: view.panel ? view.panel.lines : null
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { objectName: "playlists-scrollbar" }
         onContentYChanged: if (view.panel) view.panel.scrolled(contentY)
-        // The saved position once, then the followed playing line.
-        readonly property int target: view.panel ? view.panel.scrollTarget : -1
-        onTargetChanged: if (target >= 0) positionViewAtIndex(target, ListView.Contain)
+        onMovementStarted: if (view.panel) view.panel.touch()
+
+        // The saved position once, at the top.
+        readonly property int restore: view.panel ? view.panel.restoreRow : -1
+        onRestoreChanged: if (restore >= 0) positionViewAtIndex(restore, ListView.Beginning)
+        // The followed line: left where it is when in view, else centred.
+        readonly property int follows: view.panel ? view.panel.followSerial : 0
+        onFollowsChanged: {
+            const row = view.panel.scrollTarget
+            if (row < 0) return
+            const top = row * view.pitch
+            if (top < contentY || top + view.pitch > contentY + height)
+                positionViewAtIndex(row, ListView.Center)
+        }
+        FrameAnimation {
+            running: !!view.panel && view.panel.smoothTarget >= 0
+            onTriggered: {
+                const y = view.panel.smoothStep(list.contentY, list.height, list.contentHeight, frameTime)
+                if (y >= 0) list.contentY = y
+            }
+        }
 
         delegate: Rectangle {
             id: line
@@ -83,31 +160,46 @@ Rectangle {
             required property string text
             required property string detail
             required property bool open
+            required property bool smart
+            required property bool reversed
+            required property bool favourite
             required property bool selected
             required property bool playing
-            readonly property bool heading: kind === "heading"
-            objectName: heading ? "playlist-heading-" + index : "playlist-line-" + index
-            width: ListView.view.width
-            height: (heading ? view.panel.headHeight : view.panel.rowHeight) * Theme.textScale
-            color: selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
-                 : playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
-                 : heading ? Theme.bgElevated
-                 : view.panel.stripes && index % 2 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g,
-                                                             Theme.bgElevated.b, 128 / 255)
-                 : "transparent"
+            required property bool unknown
             required property var cells
-            function cellColor(name) {
-                switch (name) {
-                case "accent": return Theme.accent
-                case "text_secondary": return Theme.textSecondary
-                case "text_muted": return Theme.textMuted
-                case "text_faint": return Theme.textFaint
-                }
-                return Theme.text
+            required property var album
+            readonly property bool heading: kind === "heading"
+            readonly property bool track: kind === "track"
+            readonly property bool run: kind === "run" || kind === "detail"
+            objectName: heading ? "playlist-head-" + index
+                      : track ? "playlist-track-" + index
+                      : kind === "run" ? "playlist-run-" + index : "playlist-detail-" + index
+            width: ListView.view.width
+            height: view.pitch
+            color: view.dropRow === index && !run ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+                 : hover.hovered && !run ? Theme.bgControlHover
+                 : track && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                 : track && playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+                 : track && view.panel.stripes && index % 2 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g,
+                                                                     Theme.bgElevated.b, 128 / 255)
+                 : "transparent"
+            readonly property real rem: Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
+            HoverHandler { id: hover }
+
+            // Expanded runs carry their border under the detail line.
+            Rectangle {
+                objectName: "row-border"
+                visible: view.panel.rowBorders && (line.kind !== "run" || !view.panel.headersExpanded)
+                anchors.bottom: parent.bottom
+                width: parent.width; height: 1
+                color: Theme.border
             }
-            // A heading: the chevron, the name and the count.
+
+            // A heading: chevron, marks, name, count and its two buttons (above
+            // the line's mouse area, so a button press stays the button's).
             Row {
                 visible: line.heading
+                z: 2
                 anchors.fill: parent
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
@@ -115,72 +207,181 @@ Rectangle {
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     path: line.open ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
-                    size: Theme.fontPx
+                    size: 14
+                    color: Theme.textMuted
+                }
+                Icon {
+                    objectName: "playlist-favourite-mark"
+                    visible: line.favourite
+                    anchors.verticalCenter: parent.verticalCenter
+                    path: "icons/heart-filled.svg"
+                    size: 13
+                    color: Theme.accent
+                }
+                Icon {
+                    objectName: "playlist-smart-mark"
+                    visible: line.smart
+                    anchors.verticalCenter: parent.verticalCenter
+                    path: "icons/funnel.svg"
+                    size: 13
                     color: Theme.textMuted
                 }
                 Text {
                     objectName: "title"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width * 0.6
+                    width: Math.max(0, parent.width - 14 - 8 - (line.favourite ? 21 : 0) - (line.smart ? 21 : 0)
+                                    - countText.implicitWidth - 8 - buttons.width - 8)
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                     text: line.text
                     color: Theme.text
-                    font.pixelSize: Theme.fontPx
+                    font.pixelSize: Theme.fontPx * line.rem
                     font.bold: true
                 }
                 Text {
+                    id: countText
                     objectName: "count"
                     anchors.verticalCenter: parent.verticalCenter
                     text: line.detail
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontPx * 0.9
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * line.rem * 0.9
+                }
+                Row {
+                    id: buttons
+                    anchors.verticalCenter: parent.verticalCenter
+                    z: 3
+                    Repeater {
+                        model: [{id: "playlist-reverse", icon: line.reversed ? "icons/sort-descending.svg" : "icons/sort-ascending.svg",
+                                 tip: "playlists-reverse-tooltip"},
+                                {id: "playlist-export", icon: "icons/upload.svg", tip: "playlists-export-tooltip"}]
+                        delegate: Rectangle {
+                            required property var modelData
+                            objectName: modelData.id + "-" + line.index
+                            width: 22; height: 22; radius: 4
+                            color: buttonArea.containsMouse ? Theme.bgControlHover : "transparent"
+                            Icon { anchors.centerIn: parent; path: modelData.icon; size: 14; color: Theme.textMuted }
+                            ToolTip.visible: buttonArea.containsMouse
+                            ToolTip.delay: 500
+                            ToolTip.text: I18n.t(modelData.tip)
+                            MouseArea {
+                                id: buttonArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                // Pressing a button does not also press the heading.
+                                onPressed: (mouse) => mouse.accepted = true
+                                onClicked: (mouse) => {
+                                    if (modelData.id === "playlist-reverse") {
+                                        view.panel.reverseLine(line.index)
+                                        return
+                                    }
+                                    exportMenu.model = view.panel.exportMenu(line.index)
+                                    const at = mapToItem(view, mouse.x, mouse.y)
+                                    exportMenu.x = at.x
+                                    exportMenu.y = at.y
+                                    exportMenu.open()
+                                }
+                            }
+                        }
+                    }
                 }
             }
-            // A run heading: album and artist.
-            Text {
-                visible: line.kind === "run" || line.kind === "detail"
-                anchors.verticalCenter: parent.verticalCenter
-                x: 16
-                text: line.kind === "run" ? line.text + "  ·  " + line.detail : ""
-                color: Theme.textSecondary
-                font.pixelSize: Theme.fontPx * 0.9
-                font.bold: true
+
+            // A run line: the album head, or the detail line under it.
+            AlbumHeadRow {
+                visible: line.run && line.album !== undefined && line.album !== null
+                width: parent.width
+                row: line.album || ({})
+                rem: view.panel.headText / 16
             }
+
             // A track line: its cells, flexible ones sharing the free width.
             Row {
                 id: cellRow
-                visible: line.kind === "track"
+                visible: line.track
                 anchors.fill: parent
-                anchors.leftMargin: 24
+                anchors.leftMargin: 28
                 anchors.rightMargin: 8
                 spacing: 8
-                readonly property var list: line.cells || []
+                readonly property var cellList: line.cells || []
+                function widthOf(c) {
+                    if (c.kind === 4) return c.width * Theme.textScale
+                    if (c.kind === 5) return 72
+                    if (c.kind === 6) return 20
+                    return c.width * (c.scaled ? Theme.textScale : 1)
+                }
                 readonly property real fixedWidth: {
                     let w = 0
-                    for (const c of list)
-                        if (c.kind !== 0) w += (c.kind === 5 ? 72 : c.kind === 6 ? 20 : c.width * (c.scaled ? Theme.textScale : 1)) + 8
+                    for (const c of cellList)
+                        if (c.kind !== 0) w += widthOf(c) + 8
                     return w
                 }
-                readonly property int flexible: list.filter(c => c.kind === 0).length
+                readonly property int flexible: cellList.filter(c => c.kind === 0).length
                 Repeater {
-                    model: cellRow.list
+                    model: cellRow.cellList
                     delegate: Item {
                         required property var modelData
                         objectName: "cell-" + modelData.id
                         height: cellRow.height
                         width: modelData.kind === 0
                                ? Math.max(0, (cellRow.width - cellRow.fixedWidth) / Math.max(1, cellRow.flexible) - 8)
-                               : modelData.kind === 5 ? 72 : modelData.kind === 6 ? 20
-                               : modelData.width * (modelData.scaled ? Theme.textScale : 1)
+                               : cellRow.widthOf(modelData)
                         Text {
-                            visible: modelData.kind <= 3
+                            visible: modelData.kind <= 3 && modelData.id !== "source"
                             anchors.fill: parent
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: modelData.kind === 0 ? Text.AlignLeft : Text.AlignRight
                             elide: Text.ElideRight
                             text: modelData.text
-                            color: line.cellColor(modelData.color)
-                            font.pixelSize: Theme.fontPx * (modelData.id === "name" ? 1 : 0.9)
+                            color: view.tokenColor(modelData.color)
+                            font.pixelSize: Theme.fontPx * line.rem * (modelData.id === "name" ? 1 : 0.9)
+                        }
+                        // The source cell: its name and the plugin's icon.
+                        Row {
+                            objectName: "source-cell"
+                            visible: modelData.id === "source"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            spacing: 4
+                            clip: true
+                            Icon {
+                                objectName: "source-icon"
+                                visible: (modelData.icon || "").length > 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                path: modelData.icon || ""
+                                size: 12
+                                color: Theme.textMuted
+                            }
+                            Text {
+                                width: parent.width - 16
+                                elide: Text.ElideRight
+                                text: modelData.text
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                        }
+                        Rectangle {
+                            objectName: "cover"
+                            visible: modelData.kind === 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width; height: parent.width
+                            radius: 3
+                            color: Theme.bgControl
+                            ThumbView {
+                                id: cover
+                                anchors.fill: parent
+                                radius: 3
+                                Binding on image {
+                                    when: modelData.image !== undefined
+                                    value: modelData.image
+                                }
+                            }
+                            Icon {
+                                anchors.centerIn: parent
+                                visible: cover.empty
+                                path: "icons/music.svg"
+                                size: 12
+                                color: Theme.textFaint
+                            }
                         }
                         Row {
                             visible: modelData.kind === 5
@@ -206,38 +407,158 @@ Rectangle {
                     }
                 }
             }
+
+            ToolTip {
+                objectName: "playlists-unknown-tooltip"
+                visible: line.track && line.unknown && hover.hovered
+                delay: 500
+                text: I18n.t("history-unknown-row")
+            }
+
             MouseArea {
+                id: lineMouse
                 anchors.fill: parent
+                enabled: !line.run
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: line.track ? pill : null
+                drag.threshold: 6
+                property var keys: []
                 onPressed: (mouse) => {
-                    if (line.heading) view.panel.toggleLine(line.index)
-                    else view.panel.pressLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
-                                              mouse.modifiers & Qt.ControlModifier)
+                    view.forceActiveFocus()
+                    if (mouse.button === Qt.RightButton) {
+                        view.openMenu(line.index, mapToItem(view, mouse.x, mouse.y))
+                        return
+                    }
+                    if (line.heading) {
+                        view.panel.toggleLine(line.index)
+                        return
+                    }
+                    view.panel.pressLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
+                                         mouse.modifiers & Qt.ControlModifier)
+                    keys = view.panel.dragKeys(line.index)
+                    pill.label = view.panel.dragText(line.index)
+                    const at = mapToItem(view, mouse.x, mouse.y)
+                    pill.x = at.x + 12; pill.y = at.y + 4
                 }
-                onDoubleClicked: (mouse) => { if (!line.heading) view.panel.pressLine(line.index, 2, false, false) }
+                onPositionChanged: (mouse) => {
+                    view.dragging = drag.active
+                    if (!drag.active) return
+                    const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                    view.dropRow = list.indexAt(at.x, at.y)
+                }
                 onReleased: (mouse) => {
-                    if (!line.heading) view.panel.releaseLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
-                                                             mouse.modifiers & Qt.ControlModifier)
+                    view.dragging = false
+                    if (mouse.button !== Qt.LeftButton || line.heading) return
+                    if (drag.active) {
+                        const target = view.dropRow
+                        view.dropRow = -1
+                        if (target >= 0) view.panel.dropKeys(target, keys)
+                        return
+                    }
+                    view.panel.releaseLine(line.index, 1, mouse.modifiers & Qt.ShiftModifier,
+                                           mouse.modifiers & Qt.ControlModifier)
+                }
+                onCanceled: { view.dropRow = -1; view.dragging = false }
+                onDoubleClicked: (mouse) => {
+                    if (!line.track || mouse.button !== Qt.LeftButton) return
+                    if (line.unknown) {
+                        const at = mapToItem(view, mouse.x, mouse.y)
+                        view.panel.playUnknown(line.index, at.x, at.y)
+                    } else {
+                        view.panel.pressLine(line.index, 2, false, false)
+                    }
                 }
             }
         }
     }
 
+    // The title and count of the dragged entries, under the pointer.
+    DragPill {
+        id: pill
+        objectName: "playlists-drag-preview"
+        visible: view.dragging
+        z: 20
+        count: 1
+    }
+
     Rectangle {
+        id: status
         objectName: "playlists-status"
         visible: !!view.panel && view.panel.status !== ""
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 8
-        radius: 6
-        color: Theme.bgControl
-        width: statusText.implicitWidth + 16
-        height: statusText.implicitHeight + 8
+        width: parent.width
+        height: visible ? statusText.implicitHeight + 8 : 0
+        color: "transparent"
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
         Text {
             id: statusText
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            x: 8
+            width: parent.width - 16
+            elide: Text.ElideRight
             text: view.panel ? view.panel.status : ""
-            color: Theme.text
-            font.pixelSize: Theme.fontPx * 0.9
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
         }
+    }
+
+    PopupMenu { id: menu; objectName: "playlists-menu" }
+    PopupMenu { id: exportMenu; objectName: "playlists-export-menu" }
+
+    // The source picker of a line to play from a plugin.
+    UnknownPlayOverlay {
+        id: picker
+        shown: !!view.panel && view.panel.pickerShown
+        anchorPoint: view.panel ? view.mapToItem(null, view.panel.pickerAnchor.x, view.panel.pickerAnchor.y)
+                                : Qt.point(0, 0)
+        Rectangle {
+            id: pickerBox
+            objectName: "playlists-picker"
+            width: 200
+            height: pickerColumn.implicitHeight + 8
+            color: Theme.bgMenu
+            border.color: Theme.border
+            radius: 6
+            readonly property var entries: picker.shown ? view.panel.pickerMenu() : null
+            Column {
+                id: pickerColumn
+                x: 4; y: 4
+                width: parent.width - 8
+                Text {
+                    width: parent.width
+                    text: I18n.t("history-play-from")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8
+                    leftPadding: 6
+                }
+                Repeater {
+                    model: pickerBox.entries
+                    delegate: Rectangle {
+                        required property int index
+                        required property string entryId
+                        required property string label
+                        objectName: entryId
+                        width: pickerColumn.width
+                        height: 26
+                        radius: 4
+                        color: pickArea.containsMouse ? Theme.bgControlHover : "transparent"
+                        Text { anchors.verticalCenter: parent.verticalCenter; x: 6; text: label; color: Theme.text; font.pixelSize: Theme.fontPx }
+                        MouseArea {
+                            id: pickArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: pickerBox.entries.activate(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // A press elsewhere closes the picker.
+    MouseArea {
+        visible: picker.shown
+        anchors.fill: parent
+        z: 1000
+        onPressed: view.panel.closePicker()
     }
 }

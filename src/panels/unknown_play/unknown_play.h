@@ -69,24 +69,24 @@ using SearchResult = std::variant<Found, NotFound, Failed>;
 /// `before`/`after` are the track ids on either side when the panel has them
 /// at hand already.
 struct RowList {
-    std::vector<std::optional<library::TrackId>> rows;
+    std::vector<std::optional<zyv::library::TrackId>> rows;
     std::size_t index = 0;
-    std::optional<std::vector<library::TrackId>> before;
-    std::optional<std::vector<library::TrackId>> after;
+    std::optional<std::vector<zyv::library::TrackId>> before;
+    std::optional<std::vector<zyv::library::TrackId>> after;
     /// The unknown row's stub track, moved onto the found one.
-    library::TrackId stub = 0;
+    zyv::library::TrackId stub = 0;
 };
 
 /// What playing a found track touches; `finder_env` builds it from a panel
 /// context (catalogue and player), tests give their own.
 struct FinderEnv {
-    std::function<base::Result<std::vector<library::TrackLocation>>(
-        const std::vector<library::TrackId>&)>
+    std::function<base::Result<std::vector<zyv::library::TrackLocation>>(
+        const std::vector<zyv::library::TrackId>&)>
         locations;
     std::function<void(std::vector<services::ItemKey>, std::size_t start)> play;
     /// Moves `stub` onto `track` in the background; `done` gets the outcome
     /// on the UI thread.
-    std::function<void(library::TrackId stub, services::ItemKey track,
+    std::function<void(zyv::library::TrackId stub, services::ItemKey track,
                        std::function<void(base::Result<void>)> done)>
         move;
 };
