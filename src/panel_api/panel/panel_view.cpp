@@ -3,7 +3,9 @@
 #include <atomic>
 #include <bit>
 
+#include "base/log.h"
 #include "i18n/messages.h"
+#include "panel_api/panel/panel_config.h"
 #include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
@@ -76,6 +78,18 @@ std::string panel_title(const std::optional<std::string>& custom,
                         std::string_view default_title_id) {
     if (custom) return *custom;
     return i18n::tr(default_title_id);
+}
+
+void PanelView::open_settings() {
+    base::log_warn(kPanelTarget, "the panel settings window is not available yet");
+}
+
+void PanelView::open_rename() {
+    base::log_warn(kPanelTarget, "the panel rename window is not available yet");
+}
+
+void PanelView::open_save_preset() {
+    base::log_warn(kPanelTarget, "the save-as-preset window is not available yet");
 }
 
 }  // namespace zyv::panel_api

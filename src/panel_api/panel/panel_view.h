@@ -85,10 +85,12 @@ public:
     /// The tab group that holds the panel (it may have gone since); none
     /// while the panel is not docked.
     const std::optional<std::weak_ptr<TabHost>>& host() const { return host_; }
-    virtual void open_settings() {}
-    /// The panel's rename and save-as-preset windows (one each per panel).
-    virtual void open_rename() {}
-    virtual void open_save_preset() {}
+    /// The panel's settings, rename and save-as-preset windows (one each per
+    /// panel). Until those windows exist a choice says so in the log rather
+    /// than doing nothing.
+    virtual void open_settings();
+    virtual void open_rename();
+    virtual void open_save_preset();
     /// Fills the panel's popup menu, shown in `window`.
     virtual Menu popup_menu(Menu menu, WindowId window) {
         (void)window;
