@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -35,23 +38,53 @@ ListenCounts counts_from(const std::array<std::int64_t, 9>& n) {
     return c;
 }
 
-ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now) {
+namespace {
+
+std::optional<ListenCounts> try_listen_counts(zyv::library::sqlite::Connection& conn,
+                                              std::int64_t now) {
     const auto bounds = listen_bounds(now);
     auto counts = zyv::library::listens_at_or_after(
         conn, std::vector<std::int64_t>(bounds.begin(), bounds.end()));
-    if (!counts || counts->size() != bounds.size()) return {};
+    if (!counts || counts->size() != bounds.size()) return std::nullopt;
     std::array<std::int64_t, 9> n{};
     std::copy(counts->begin(), counts->end(), n.begin());
     return counts_from(n);
 }
 
-ListenCounts read_listen_counts(const std::filesystem::path& db, std::int64_t now) {
-    if (db.empty()) return {};
-    std::error_code ec;
-    if (!std::filesystem::exists(db, ec)) return {};
-    auto conn = zyv::library::sqlite::Connection::open(db);
-    if (!conn) return {};
-    return read_listen_counts(*conn, now);
+}  // namespace
+
+ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now) {
+    return try_listen_counts(conn, now).value_or(ListenCounts{});
+}
+
+ListenReader::ListenReader() = default;
+ListenReader::~ListenReader() = default;
+
+ListenCounts ListenReader::read(const std::filesystem::path& db, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    struct stat st {};
+    // Never create the file: no database is no listens.
+    if (db.empty() || ::stat(db.c_str(), &st) != 0) {
+        conn_.reset();
+        return {};
+    }
+    const auto device = std::uint64_t(st.st_dev), inode = std::uint64_t(st.st_ino);
+    if (conn_ && (db != path_ || device != device_ || inode != inode_)) conn_.reset();
+    if (!conn_) {
+        auto conn = zyv::library::sqlite::Connection::open(db);
+        if (!conn) return {};
+        // Only reads go through it; the index pages are read from the
+        // mapped file rather than copied into a page cache of its own.
+        (void)conn->exec("PRAGMA query_only = ON");
+        (void)conn->exec("PRAGMA mmap_size = 1073741824");
+        conn_ = std::make_unique<zyv::library::sqlite::Connection>(std::move(*conn));
+        path_ = db;
+        device_ = device;
+        inode_ = inode;
+    }
+    auto counts = try_listen_counts(*conn_, now);
+    if (!counts) conn_.reset();
+    return counts.value_or(ListenCounts{});
 }
 
 std::int64_t now_seconds() {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -34,8 +36,28 @@ std::array<std::int64_t, 9> listen_bounds(std::int64_t now);
 ListenCounts counts_from(const std::array<std::int64_t, 9>& at_or_after);
 /// The counts over `conn` at `now`; all 0 when the record cannot be read.
 ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now);
-/// The same over the library database at `db`, opened for this read.
-ListenCounts read_listen_counts(const std::filesystem::path& db, std::int64_t now);
+
+/// A read connection to one library database, kept from one count to the
+/// next so that a count finds the listens index already mapped and cached
+/// instead of paying for opening and reading it again. Reopened when the
+/// path or the file at it changes. Any thread; counts run one at a time.
+class ListenReader {
+public:
+    ListenReader();
+    ~ListenReader();
+    ListenReader(const ListenReader&) = delete;
+    ListenReader& operator=(const ListenReader&) = delete;
+    /// The counts over the database at `db` at `now`; all 0 when there is
+    /// no database there or it cannot be read (the connection is then
+    /// dropped, to be opened afresh by the next count).
+    ListenCounts read(const std::filesystem::path& db, std::int64_t now);
+
+private:
+    std::mutex mutex_;
+    std::filesystem::path path_;
+    std::uint64_t device_ = 0, inode_ = 0;
+    std::unique_ptr<zyv::library::sqlite::Connection> conn_;
+};
 /// Whole seconds since the epoch; 0 for a clock set before it.
 std::int64_t now_seconds();
 
