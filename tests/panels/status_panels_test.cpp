@@ -621,9 +621,35 @@ TEST_F(StatusPanels, ReaderKeepsItsConnectionAndFollowsTheFile) {
     // The rig's own database: four listens, then one more through another
     // connection while the reader keeps its own.
     EXPECT_EQ(reader.read(db_path(), kNow).all, 4u);
+    EXPECT_EQ(reader.whole_reads(), 1u);
     listen(kNow - 1);
     EXPECT_EQ(reader.read(db_path(), kNow).all, 5u);
     EXPECT_EQ(reader.read(db_path(), kNow).current[0], 4u);
+    EXPECT_EQ(reader.whole_reads(), 1u) << "an appended listen is read alone";
+    for (int i = 0; i < 70; ++i) listen(kNow - 40'000'000 + i);
+    EXPECT_EQ(reader.read(db_path(), kNow).all, 75u);
+    EXPECT_EQ(reader.whole_reads(), 1u);
+    // Changes other than appended listens between two reads, each read in
+    // the same way as by a reader opened afresh.
+    const std::string add =
+        "INSERT INTO listens (track_id, played_at, title, artist, album, "
+        "genre) VALUES (1, ";
+    const std::vector<std::vector<std::string>> changes = {
+        // The newest listen gone and its id given to a listen a year old.
+        {"DELETE FROM listens WHERE id = (SELECT MAX(id) FROM listens)",
+         add + "1968531400, 't', 'a', 'b', '')"},
+        // The oldest row, below the newest rows compared, gone, then a new
+        // listen: the count is as before.
+        {"DELETE FROM listens WHERE id = (SELECT MIN(id) FROM listens)",
+         add + "1999999000, 't', 'a', 'b', '')"},
+        {"DELETE FROM listens"},
+    };
+    for (const auto& change : changes) {
+        for (const auto& statement : change) sql(statement);
+        ListenReader fresh;
+        EXPECT_EQ(reader.read(db_path(), kNow), fresh.read(db_path(), kNow)) << change[0];
+    }
+    EXPECT_EQ(reader.read(db_path(), kNow), ListenCounts{});
 
     const auto other = dir / "other.db";
     make_db(other, 2);
