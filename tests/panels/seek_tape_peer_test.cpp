@@ -1,6 +1,7 @@
 // A station on Debian's icecast2 played by the real player into a memory
 // output, with the seek strip panel offscreen: the tape's recorded part
-// grows while the stream plays, a press on the tape's left part moves back
+// grows while the stream plays, a song announced later is marked near the
+// live edge, a press on the tape's left part moves back
 // and the ending piece becomes the behind-live clock, and pressing that
 // clock returns to the live edge, where the ending piece is LIVE again.
 #include <gtest/gtest.h>
@@ -51,11 +52,28 @@ std::optional<float> played_to(const seek::SeekStripItem& strip, QColor accent) 
     return right;
 }
 
+// The centre of the song marks drawn (their vertices carry the marks' own
+// alpha, 230), or none while no song is marked.
+std::optional<float> song_mark_at(const seek::SeekStripItem& strip) {
+    float sum = 0;
+    int n = 0;
+    for (const auto& v : strip.vertices()) {
+        if (v.a != 230) continue;
+        sum += v.x;
+        ++n;
+    }
+    if (n == 0) return std::nullopt;
+    return sum / float(n);
+}
+
 TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     Icecast ice;
     ASSERT_TRUE(ice.start_server()) << "icecast2 did not start";
     ice.feed("/live");
     ASSERT_TRUE(test::wait_until([&] { return ice.mounted("/live"); }, 15000)) << ice.status();
+    // The song on air when the station starts is not a mark on the tape;
+    // the ones announced later are.
+    ice.set_title("/live", "Band%20-%20One");
     const std::string url = "http://127.0.0.1:" + std::to_string(ice.port) + "/live";
 
     services::testing::MemoryDevices devices;
@@ -120,6 +138,14 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     ASSERT_NE(ending, nullptr);
     EXPECT_EQ(panel->ending_qml(), "LIVE");
     EXPECT_EQ(test::find_named(window, "transport-behind-clock"), nullptr);
+
+    // A title the server announces now marks where its song began on the
+    // tape: near the live edge, while nothing marked the tape before.
+    EXPECT_FALSE(song_mark_at(*strip).has_value());
+    ice.set_title("/live", "Band%20-%20Two");
+    ASSERT_TRUE(test::wait_until([&] { return song_mark_at(*strip).has_value(); }, 15000));
+    EXPECT_GT(*song_mark_at(*strip), width() - 60);
+    EXPECT_LE(*song_mark_at(*strip), width() + 8);
 
     // A press on the tape's left part goes back as far as the recorded part
     // allows; the ending piece becomes the behind-live clock.
