@@ -168,7 +168,18 @@ int main(int argc, char** argv) {
                s / 50.0, status->totals()->tracks);
     print_ui("status-1m", status_ui);
 
-    // Listens: a week apart each time, so every read finds other counts.
+    // Listens: a week apart each time, so every read finds other counts,
+    // and each read after a listen was recorded, as the history's event
+    // starts one, so the read has a new listen to take.
+    auto writer = library::sqlite::Connection::open(lib.db_path());
+    if (!writer) die(writer.error().message);
+    // Listens of an earlier run that stopped before removing its own.
+    const char* drop_recorded = "DELETE FROM listens WHERE title = 'recorded'";
+    if (auto r = writer->exec(drop_recorded); !r) die(r.error().message);
+    auto record = writer->prepare(
+        "INSERT INTO listens (track_id, played_at, title, artist, album, genre) "
+        "VALUES (1, ?1, 'recorded', 'a', 'b', 'g')");
+    if (!record) die(record.error().message);
     std::int64_t now = kNow;
     auto stats = std::make_shared<panels::stats_widget::StatsWidgetPanel>(
         *dock::find_panel_kind("stats widget"), context,
@@ -178,6 +189,9 @@ int main(int argc, char** argv) {
     std::vector<double> listen_ui;
     for (int i = 0; i < 11; ++i) {
         now = kNow - (i + 1) * 604'800;
+        if (auto r = record->bind_all(now - 30); !r) die(r.error().message);
+        if (auto r = record->step(); !r) die(r.error().message);
+        record->reset();
         const double cpu = thread_cpu_ms();
         const auto t = Clock::now();
         stats->refresh_listen_counts();
@@ -189,5 +203,6 @@ int main(int argc, char** argv) {
     fmt::print("transport_panels/listens-1m: {:.1f} ms ratio {:.2f} vs target-50 ({} listens)\n", l,
                l / 50.0, stats->counts().all);
     print_ui("listens-1m", listen_ui);
+    if (auto r = writer->exec(drop_recorded); !r) die(r.error().message);
     return 0;
 }

@@ -4,9 +4,12 @@
 // catalogue on a temporary library (events, menus, cards, sizes).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "dock/kinds/panel_kinds.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/fixture.h"
+#include "library/store/library_db.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/library_rig.h"
 #include "panel_kit/rows/settings_search.h"
@@ -209,6 +212,75 @@ TEST(StatusTotals, AlbumsAreKeyedByAlbumArtistAndTitle) {
     EXPECT_EQ(count_totals(p, {1, 2}).albums, 2u);
 }
 
+// A library larger than one counting stretch, its albums in runs that recur
+// across stretches and one title under several album artists, with removed
+// and non-library rows inside runs: the figures equal a plain count by
+// names, for the whole library and for selections spread over it.
+TEST(StatusTotals, ManyRowsCountAsAPlainCountByNames) {
+    zyv::library::set_split_genre_compounds(false);
+    constexpr int kRows = 150'000;
+    std::vector<Track> tracks;
+    tracks.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        tracks.push_back(
+            {.id = zyv::library::TrackId(i + 1),
+             .title = "t" + std::to_string(i),
+             .album = "a" + std::to_string((i / 5) % 9),
+             .album_artist = "r" + std::to_string((i / 45) % 4 + (i > 100'000 ? 4 : 0)),
+             .genre = "g" + std::to_string((i / 7) % 3),
+             .duration_ms = std::uint32_t(1'000 + i % 17)});
+    zyv::library::Projection p = zyv::library::testing::make_projection(tracks);
+    const auto rows = p.ids.size();
+    ASSERT_EQ(rows, std::size_t(kRows));
+    p.in_library.assign(rows, 1);
+    p.removed.assign(rows, 0);
+    std::vector<std::uint32_t> plays(rows, 0);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto i = p.ids[r] - 1;
+        if (i % 1'000 == 999) p.removed[r] = 1;
+        if (i % 777 == 5) p.in_library[r] = 0;
+        plays[r] = std::uint32_t(i % 3);
+    }
+    p.plays = zyv::library::RelaxedColumn<std::uint32_t>(std::move(plays));
+
+    auto plain = [&](const std::unordered_set<zyv::library::TrackId>& selected) {
+        StatusTotals t;
+        t.selection = !selected.empty();
+        std::set<std::pair<std::string, std::string>> albums;
+        std::set<std::string> artists, genres;
+        for (std::size_t r = 0; r < rows; ++r) {
+            if (p.removed[r] || (t.selection && !selected.contains(p.ids[r]))) continue;
+            const Track& k = tracks[std::size_t(p.ids[r] - 1)];
+            t.plays += std::uint64_t((p.ids[r] - 1) % 3);
+            if (!p.in_library[r]) {
+                ++t.others;
+                continue;
+            }
+            ++t.tracks;
+            t.time_ms += k.duration_ms;
+            albums.insert({k.album_artist, k.album});
+            artists.insert(k.album_artist);
+            genres.insert(k.genre);
+        }
+        t.albums = albums.size();
+        t.artists = artists.size();
+        t.genres = genres.size();
+        return t;
+    };
+    std::unordered_set<zyv::library::TrackId> spread, late;
+    for (int i = 0; i < kRows; i += 9'001) spread.insert(i + 1);
+    for (int i = 120'000; i < 120'090; ++i) late.insert(i + 1);
+    for (const auto* selected : {&spread, &late}) {
+        StatusTotals got = count_totals(p, *selected);
+        EXPECT_EQ(got.caption, std::nullopt);
+        got.caption.reset();
+        EXPECT_EQ(got, plain(*selected)) << selected->size() << " selected";
+    }
+    const StatusTotals all = count_totals(p, {});
+    EXPECT_EQ(all, plain({}));
+    EXPECT_EQ(all.albums, 9u * 8u) << "each title under every album artist";
+}
+
 TEST(StatusTotals, GenreNamesSplitOnSemicolonsAndOnCompoundsWhenAsked) {
     const struct {
         std::vector<std::string> genres;
@@ -323,7 +395,9 @@ TEST(ListenCounts, ChangeChipAndCardTexts) {
     for (const auto& k : cases) {
         config.range = k.range;
         EXPECT_EQ(listen_change(c, config), k.change) << int(k.range);
-        if (k.change) EXPECT_STREQ(change_icon(*k.change), k.icon);
+        if (k.change) {
+            EXPECT_STREQ(change_icon(*k.change), k.icon);
+        }
     }
     config.show_change = false;
     config.range = ListenRange::day;
@@ -522,6 +596,71 @@ TEST_F(StatusPanels, WidgetCountsListensAndRedrawsOnlyOnChange) {
     EXPECT_EQ(dup->config(), p->config());
     EXPECT_EQ(dup->counts(), ListenCounts{}) << "a duplicate counts afresh";
     ASSERT_TRUE(wait_for([&] { return dup->counts() == p->counts(); }));
+}
+
+// The kept read connection sees listens added after it opened, follows a
+// change of path and a file made anew at the same path, and never creates a
+// database where there is none.
+TEST_F(StatusPanels, ReaderKeepsItsConnectionAndFollowsTheFile) {
+    const auto dir = db_path().parent_path();
+    auto make_db = [&](const std::filesystem::path& at, int listens) {
+        auto conn = zyv::library::open_library_connection(at);
+        ASSERT_TRUE(conn);
+        ASSERT_TRUE(zyv::library::migrate_library_db(*conn));
+        for (int i = 0; i < listens; ++i)
+            ASSERT_TRUE(
+                conn->exec("INSERT INTO listens (track_id, played_at, title, artist, album, "
+                           "genre) VALUES (1, " +
+                           std::to_string(kNow - 60 * (i + 1)) + ", 't', 'a', 'b', '')"));
+    };
+    ListenReader reader;
+    const auto none = dir / "none.db";
+    EXPECT_EQ(reader.read(none, kNow), ListenCounts{});
+    EXPECT_FALSE(std::filesystem::exists(none));
+
+    // The rig's own database: four listens, then one more through another
+    // connection while the reader keeps its own.
+    EXPECT_EQ(reader.read(db_path(), kNow).all, 4u);
+    EXPECT_EQ(reader.whole_reads(), 1u);
+    listen(kNow - 1);
+    EXPECT_EQ(reader.read(db_path(), kNow).all, 5u);
+    EXPECT_EQ(reader.read(db_path(), kNow).current[0], 4u);
+    EXPECT_EQ(reader.whole_reads(), 1u) << "an appended listen is read alone";
+    for (int i = 0; i < 70; ++i) listen(kNow - 40'000'000 + i);
+    EXPECT_EQ(reader.read(db_path(), kNow).all, 75u);
+    EXPECT_EQ(reader.whole_reads(), 1u);
+    // Changes other than appended listens between two reads, each read in
+    // the same way as by a reader opened afresh.
+    const std::string add =
+        "INSERT INTO listens (track_id, played_at, title, artist, album, "
+        "genre) VALUES (1, ";
+    const std::vector<std::vector<std::string>> changes = {
+        // The newest listen gone and its id given to a listen a year old.
+        {"DELETE FROM listens WHERE id = (SELECT MAX(id) FROM listens)",
+         add + "1968531400, 't', 'a', 'b', '')"},
+        // The oldest row, below the newest rows compared, gone, then a new
+        // listen: the count is as before.
+        {"DELETE FROM listens WHERE id = (SELECT MIN(id) FROM listens)",
+         add + "1999999000, 't', 'a', 'b', '')"},
+        {"DELETE FROM listens"},
+    };
+    for (const auto& change : changes) {
+        for (const auto& statement : change) sql(statement);
+        ListenReader fresh;
+        EXPECT_EQ(reader.read(db_path(), kNow), fresh.read(db_path(), kNow)) << change[0];
+    }
+    EXPECT_EQ(reader.read(db_path(), kNow), ListenCounts{});
+
+    const auto other = dir / "other.db";
+    make_db(other, 2);
+    EXPECT_EQ(reader.read(other, kNow).all, 2u);
+    // The file removed and made anew at the same path: the new one is read.
+    for (const char* tail : {"", "-wal", "-shm"}) std::filesystem::remove(other.string() + tail);
+    make_db(other, 7);
+    EXPECT_EQ(reader.read(other, kNow).all, 7u);
+    for (const char* tail : {"", "-wal", "-shm"}) std::filesystem::remove(other.string() + tail);
+    EXPECT_EQ(reader.read(other, kNow), ListenCounts{});
+    EXPECT_FALSE(std::filesystem::exists(other));
 }
 
 TEST_F(StatusPanels, WidgetSizesFollowItsReadouts) {

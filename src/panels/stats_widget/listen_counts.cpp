@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -35,23 +38,160 @@ ListenCounts counts_from(const std::array<std::int64_t, 9>& n) {
     return c;
 }
 
-ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now) {
+namespace {
+
+std::optional<ListenCounts> try_listen_counts(zyv::library::sqlite::Connection& conn,
+                                              std::int64_t now) {
     const auto bounds = listen_bounds(now);
     auto counts = zyv::library::listens_at_or_after(
         conn, std::vector<std::int64_t>(bounds.begin(), bounds.end()));
-    if (!counts || counts->size() != bounds.size()) return {};
+    if (!counts || counts->size() != bounds.size()) return std::nullopt;
     std::array<std::int64_t, 9> n{};
     std::copy(counts->begin(), counts->end(), n.begin());
     return counts_from(n);
 }
 
-ListenCounts read_listen_counts(const std::filesystem::path& db, std::int64_t now) {
-    if (db.empty()) return {};
-    std::error_code ec;
-    if (!std::filesystem::exists(db, ec)) return {};
+}  // namespace
+
+ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now) {
+    return try_listen_counts(conn, now).value_or(ListenCounts{});
+}
+
+ListenReader::ListenReader() = default;
+ListenReader::~ListenReader() = default;
+
+namespace {
+
+// Rows of the newest ids compared on each refresh: the ids a deletion at the
+// top frees are given again to the next listens, which then hide among the
+// old ids; comparing the newest rows finds them.
+constexpr int kTail = 64;
+
+}  // namespace
+
+ListenCounts ListenReader::read(const std::filesystem::path& db, std::int64_t now) {
+    std::lock_guard lock(mutex_);
+    struct stat st {};
+    // Never create the file: no database is no listens.
+    if (db.empty() || ::stat(db.c_str(), &st) != 0) {
+        conn_.reset();
+        return {};
+    }
+    const auto device = std::uint64_t(st.st_dev), inode = std::uint64_t(st.st_ino);
+    if (conn_ && (db != path_ || device != device_ || inode != inode_)) conn_.reset();
+    if (!conn_ && !open(db, device, inode)) return {};
+    if (!sync()) {
+        conn_.reset();
+        return {};
+    }
+    std::array<std::int64_t, 9> n{};
+    const auto bounds = listen_bounds(now);
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        n[i] =
+            std::int64_t(times_.end() - std::lower_bound(times_.begin(), times_.end(), bounds[i]));
+    return counts_from(n);
+}
+
+bool ListenReader::open(const std::filesystem::path& db, std::uint64_t device,
+                        std::uint64_t inode) {
     auto conn = zyv::library::sqlite::Connection::open(db);
-    if (!conn) return {};
-    return read_listen_counts(*conn, now);
+    if (!conn) return false;
+    // Only reads go through it; pages are read from the mapped file rather
+    // than copied into a page cache of its own.
+    (void)conn->exec("PRAGMA query_only = ON");
+    (void)conn->exec("PRAGMA mmap_size = 1073741824");
+    conn_ = std::make_unique<zyv::library::sqlite::Connection>(std::move(*conn));
+    path_ = db;
+    device_ = device;
+    inode_ = inode;
+    loaded_ = false;
+    return true;
+}
+
+bool ListenReader::sync() {
+    auto tx = zyv::library::sqlite::Transaction::begin(*conn_);
+    if (!tx) return false;
+    // Another connection's commit moves the version; none since the last
+    // read leaves everything kept as it is.
+    auto version = conn_->query_int("PRAGMA data_version");
+    if (!version) return false;
+    if (loaded_ && *version == data_version_) return true;
+    const bool ok = (loaded_ && take_appended()) || load_all();
+    if (!ok) {
+        loaded_ = false;
+        return false;
+    }
+    loaded_ = true;
+    data_version_ = *version;
+    return bool(tx->commit());
+}
+
+bool ListenReader::load_all() {
+    ++whole_reads_;
+    times_.clear();
+    auto st = conn_->prepare("SELECT played_at FROM listens ORDER BY played_at");
+    if (!st) return false;
+    for (;;) {
+        auto row = st->step();
+        if (!row) return false;
+        if (!*row) break;
+        auto at = st->integer(0);
+        if (!at) return false;
+        times_.push_back(*at);
+    }
+    auto top = conn_->query_int("SELECT COALESCE(MAX(id), 0) FROM listens");
+    if (!top) return false;
+    max_id_ = *top;
+    return read_tail(max_id_, tail_);
+}
+
+// Appended listens only: the newest rows read last time are there unchanged
+// and the row count grew by exactly the rows above them. Anything else
+// (a deletion, a changed row) reads the whole record again.
+bool ListenReader::take_appended() {
+    std::vector<std::pair<std::int64_t, std::int64_t>> tail;
+    if (!read_tail(max_id_, tail) || tail != tail_) return false;
+    auto count = conn_->query_int("SELECT COUNT(*) FROM listens");
+    if (!count) return false;
+    auto st = conn_->prepare("SELECT id, played_at FROM listens WHERE id > ?1 ORDER BY id");
+    if (!st || !st->bind(1, max_id_)) return false;
+    std::vector<std::pair<std::int64_t, std::int64_t>> added;
+    for (;;) {
+        auto row = st->step();
+        if (!row) return false;
+        if (!*row) break;
+        auto id = st->integer(0);
+        auto at = st->integer(1);
+        if (!id || !at) return false;
+        added.emplace_back(*id, *at);
+    }
+    if (*count != std::int64_t(times_.size() + added.size())) return false;
+    if (added.empty()) return true;
+    const auto middle = times_.size();
+    for (const auto& [id, at] : added) times_.push_back(at);
+    std::sort(times_.begin() + std::ptrdiff_t(middle), times_.end());
+    std::inplace_merge(times_.begin(), times_.begin() + std::ptrdiff_t(middle), times_.end());
+    max_id_ = added.back().first;
+    return read_tail(max_id_, tail_);
+}
+
+bool ListenReader::read_tail(std::int64_t up_to_id,
+                             std::vector<std::pair<std::int64_t, std::int64_t>>& out) {
+    out.clear();
+    auto st = conn_->prepare(
+        "SELECT id, played_at FROM listens WHERE id <= ?1 ORDER BY id DESC LIMIT ?2");
+    if (!st || !st->bind_all(up_to_id, std::int64_t(kTail))) return false;
+    for (;;) {
+        auto row = st->step();
+        if (!row) return false;
+        if (!*row) break;
+        auto id = st->integer(0);
+        auto at = st->integer(1);
+        if (!id || !at) return false;
+        out.emplace_back(*id, *at);
+    }
+    std::reverse(out.begin(), out.end());
+    return true;
 }
 
 std::int64_t now_seconds() {

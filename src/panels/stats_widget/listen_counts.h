@@ -8,8 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "panels/stats_widget/stats_config.h"
 
@@ -34,8 +38,47 @@ std::array<std::int64_t, 9> listen_bounds(std::int64_t now);
 ListenCounts counts_from(const std::array<std::int64_t, 9>& at_or_after);
 /// The counts over `conn` at `now`; all 0 when the record cannot be read.
 ListenCounts read_listen_counts(zyv::library::sqlite::Connection& conn, std::int64_t now);
-/// The same over the library database at `db`, opened for this read.
-ListenCounts read_listen_counts(const std::filesystem::path& db, std::int64_t now);
+
+/// The listen counts of one library database, kept between refreshes: a read
+/// connection and every listen's `played_at` in order, so a count is nine
+/// binary searches. A refresh reads only what changed: nothing when no other
+/// connection wrote since, the listens appended since when that is all that
+/// happened (the row count and the newest rows before them tell), and the
+/// whole record again otherwise. Reopened when the path or the file at it
+/// changes. Any thread; reads run one at a time.
+class ListenReader {
+public:
+    ListenReader();
+    ~ListenReader();
+    ListenReader(const ListenReader&) = delete;
+    ListenReader& operator=(const ListenReader&) = delete;
+    /// The counts over the database at `db` at `now`; all 0 when there is
+    /// no database there or it cannot be read (what was kept is then
+    /// dropped, to be read afresh by the next count).
+    ListenCounts read(const std::filesystem::path& db, std::int64_t now);
+    /// How many times the whole record was read.
+    std::uint64_t whole_reads() const { return whole_reads_; }
+
+private:
+    bool open(const std::filesystem::path& db, std::uint64_t device, std::uint64_t inode);
+    bool sync();
+    bool load_all();
+    bool take_appended();
+    bool read_tail(std::int64_t up_to_id, std::vector<std::pair<std::int64_t, std::int64_t>>& out);
+
+    std::mutex mutex_;
+    std::filesystem::path path_;
+    std::uint64_t device_ = 0, inode_ = 0;
+    std::unique_ptr<zyv::library::sqlite::Connection> conn_;
+    bool loaded_ = false;
+    std::int64_t data_version_ = 0;
+    std::vector<std::int64_t> times_;  // every played_at, ascending
+    std::int64_t max_id_ = 0;
+    /// (id, played_at) of the highest ids when last read, ascending by id.
+    std::vector<std::pair<std::int64_t, std::int64_t>> tail_;
+    std::uint64_t whole_reads_ = 0;
+};
+
 /// Whole seconds since the epoch; 0 for a clock set before it.
 std::int64_t now_seconds();
 

@@ -58,16 +58,17 @@ void StatsWidgetPanel::refresh_listen_counts() {
     const std::int64_t now = clock_();
     QPointer<StatsWidgetPanel> self(this);
     auto* app = QCoreApplication::instance();
-    QThreadPool::globalInstance()->start([self, app, generation, db = std::move(db), now] {
-        ListenCounts counts = read_listen_counts(db, now);
-        if (!app) return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, generation, counts] {
-                if (self) self->apply(generation, counts);
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [self, app, generation, reader = reader_, db = std::move(db), now] {
+            ListenCounts counts = reader->read(db, now);
+            if (!app) return;
+            QMetaObject::invokeMethod(
+                app,
+                [self, generation, counts] {
+                    if (self) self->apply(generation, counts);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void StatsWidgetPanel::apply(std::uint64_t generation, ListenCounts counts) {

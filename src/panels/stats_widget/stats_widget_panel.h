@@ -76,6 +76,8 @@ private:
     panel_api::PanelContext context_;
     Clock clock_;
     ListenCounts counts_;
+    // Shared with the counts in flight, which may outlive the panel.
+    std::shared_ptr<ListenReader> reader_ = std::make_shared<ListenReader>();
     QTimer minute_;
     std::uint64_t generation_ = 0;
     std::uint64_t redraws_ = 0;

@@ -3,6 +3,9 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <oneapi/tbb/parallel_for.h>
+
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -76,31 +79,101 @@ std::uint64_t packed(AlbumKey k) {
     return (std::uint64_t(k.first) << 32) | k.second;
 }
 
-// Distinct (album artist, album) keys. Most album ids belong to one album
-// artist, so the first artist of each album id sits in a flat table and
-// only the other pairs go to a hash set.
+// Distinct (album artist, album) keys packed in 64 bits, in one flat table
+// with linear probing: no node per key to allocate and free, which in a
+// library of shared album titles was most of the cost of a node-based set.
 class AlbumKeys {
 public:
-    explicit AlbumKeys(std::size_t albums) : first_artist_(albums, kNone) {}
-    void insert(AlbumKey k) {
-        if (k.second >= first_artist_.size())
-            first_artist_.resize(std::size_t(k.second) + 1, kNone);
-        std::uint64_t& slot = first_artist_[k.second];
-        if (slot == kNone) {
-            slot = k.first;
-            ++count_;
-        } else if (slot != k.first && others_.insert(packed(k)).second) {
-            ++count_;
+    /// Room for `expected` keys at most half full.
+    explicit AlbumKeys(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < 2 * expected) size *= 2;
+        slots_.assign(size, kEmpty);
+    }
+    /// Whether `key` was new.
+    bool insert(std::uint64_t key) {
+        if (key == kEmpty) {
+            // The one key the table cannot hold marks its empty slots.
+            const bool added = !has_empty_key_;
+            has_empty_key_ = true;
+            count_ += added;
+            return added;
         }
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        return place(key);
     }
     std::uint64_t size() const { return count_; }
 
 private:
-    static constexpr std::uint64_t kNone = ~std::uint64_t(0);
-    std::vector<std::uint64_t> first_artist_;
-    std::unordered_set<std::uint64_t> others_;
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
+    bool place(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        // Fibonacci hashing spreads the artist and album bits over the index.
+        for (std::size_t i = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;;
+             i = (i + 1) & mask) {
+            if (slots_[i] == key) return false;
+            if (slots_[i] == kEmpty) {
+                slots_[i] = key;
+                ++count_;
+                return true;
+            }
+        }
+    }
+    void grow() {
+        std::vector<std::uint64_t> old(slots_.size() * 2, kEmpty);
+        old.swap(slots_);
+        count_ = has_empty_key_ ? 1 : 0;
+        for (std::uint64_t key : old)
+            if (key != kEmpty) place(key);
+    }
+    std::vector<std::uint64_t> slots_;
     std::uint64_t count_ = 0;
+    bool has_empty_key_ = false;
 };
+
+// What one stretch of rows adds up to. Rows of one album mostly sit
+// together, so a row whose album key (or genre) equals the last counted
+// row's is not listed again: the lists hold about one entry per album run,
+// and the sets are filled from them after the stretches are counted.
+struct Stretch {
+    std::uint64_t tracks = 0, time_ms = 0, plays = 0, others = 0;
+    std::optional<RowIndex> first;
+    std::vector<std::uint64_t> album_keys;  // packed (album artist, album)
+    std::vector<PoolId> genres;
+};
+
+template <class IsCounted>
+void count_stretch(const zyv::library::Projection& p, RowIndex from, RowIndex to, bool with_plays,
+                   IsCounted is_counted, Stretch& out) {
+    const PoolId* album_artist = p.album_artist.data();
+    const PoolId* album = p.album.data();
+    const PoolId* genre = p.genre.data();
+    const std::uint32_t* duration = p.duration_ms.data();
+    std::uint64_t tracks = 0, time_ms = 0, plays = 0, others = 0;
+    for (RowIndex r = from; r < to; ++r) {
+        if (zyv::library::flag_at(p.removed, r)) continue;
+        if (!is_counted(r)) continue;
+        plays += with_plays ? p.plays.load(r) : 0;
+        if (!zyv::library::flag_at(p.in_library, r)) {
+            ++others;
+            continue;
+        }
+        time_ms += duration[r];
+        const std::uint64_t key = packed({album_artist[r], album[r]});
+        if (tracks == 0) out.first = r;
+        if (tracks == 0 || key != out.album_keys.back()) out.album_keys.push_back(key);
+        if (tracks == 0 || genre[r] != out.genres.back()) out.genres.push_back(genre[r]);
+        ++tracks;
+    }
+    out.tracks = tracks;
+    out.time_ms = time_ms;
+    out.plays = plays;
+    out.others = others;
+}
+
+// Rows per stretch: large enough that the lists and the task cost nothing
+// beside the counting, small enough to spread a large library over cores.
+constexpr RowIndex kStretchRows = 1 << 16;
 
 }  // namespace
 
@@ -108,25 +181,35 @@ StatusTotals count_totals(const zyv::library::Projection& p,
                           const std::unordered_set<zyv::library::TrackId>& selected) {
     StatusTotals t;
     t.selection = !selected.empty();
-    AlbumKeys albums(p.album_pool.names.size());
+    const RowIndex rows = RowIndex(p.ids.size());
+    // A play count column that does not cover every row is not read at all.
+    const bool with_plays = p.plays.size() >= rows;
+    std::vector<Stretch> stretches((std::size_t(rows) + kStretchRows - 1) / kStretchRows);
+    tbb::parallel_for(std::size_t(0), stretches.size(), [&](std::size_t i) {
+        const RowIndex from = RowIndex(i) * kStretchRows;
+        const RowIndex to = std::min<RowIndex>(rows, from + kStretchRows);
+        if (t.selection)
+            count_stretch(
+                p, from, to, with_plays, [&](RowIndex r) { return selected.contains(p.ids[r]); },
+                stretches[i]);
+        else
+            count_stretch(
+                p, from, to, with_plays, [](RowIndex) { return true; }, stretches[i]);
+    });
+    std::size_t listed = 0;
+    for (const Stretch& s : stretches) listed += s.album_keys.size();
+    AlbumKeys albums(listed);
     SeenIds artists(p.album_artist_pool.names.size()), genre_ids(p.genre_pool.names.size());
     std::optional<RowIndex> first;
-    const RowIndex rows = RowIndex(p.ids.size());
-    const bool with_plays = p.plays.size() >= rows;
-    for (RowIndex r = 0; r < rows; ++r) {
-        if (zyv::library::flag_at(p.removed, r)) continue;
-        if (t.selection && !selected.contains(p.ids[r])) continue;
-        t.plays += with_plays ? p.plays.load(r) : 0;
-        if (!zyv::library::flag_at(p.in_library, r)) {
-            ++t.others;
-            continue;
-        }
-        ++t.tracks;
-        t.time_ms += p.duration_ms[r];
-        albums.insert(album_key(p, r));
-        artists.insert(p.album_artist[r]);
-        genre_ids.insert(p.genre[r]);
-        if (!first) first = r;
+    for (const Stretch& s : stretches) {
+        t.tracks += s.tracks;
+        t.time_ms += s.time_ms;
+        t.plays += s.plays;
+        t.others += s.others;
+        if (!first) first = s.first;
+        for (std::uint64_t key : s.album_keys)
+            if (albums.insert(key)) artists.insert(PoolId(key >> 32));
+        for (PoolId g : s.genres) genre_ids.insert(g);
     }
     t.albums = albums.size();
     t.artists = artists.ids().size();
@@ -136,7 +219,7 @@ StatusTotals count_totals(const zyv::library::Projection& p,
         while (auto name = zyv::library::next_genre(split)) genres.insert(*name);
     }
     t.genres = genres.size();
-    if (t.selection && first && t.others == 0 && (t.tracks == 1 || albums.size() == 1))
+    if (t.selection && first && t.others == 0 && (t.tracks == 1 || t.albums == 1))
         t.caption = caption_of(p, *first, t.tracks);
     return t;
 }

@@ -548,6 +548,33 @@ TEST_F(Listens, CountsAtOrAfterEachBoundInOnePass) {
     EXPECT_FALSE(listens_at_or_after(conn(), std::vector<std::int64_t>(17, 0)));
 }
 
+// The lowest band is counted directly or taken from the whole count (a
+// lowest bound at or before 0); both must agree with a count per bound.
+TEST_F(Listens, CountsAtOrAfterAgreeWhicheverWayTheLowestBandIsCounted) {
+    for (std::int64_t at : std::vector<std::int64_t>{-7, -1, 0, 3, 50, 50, 51, 400, 9'000'000'000})
+        listen(1, at);
+    const std::vector<std::vector<std::int64_t>> cases = {
+        {0},
+        {-1},
+        {-8, 50},
+        {0, 3, 51},
+        {3, 50, 400},
+        {51},
+        {401, 9'000'000'000},
+        {INT64_MIN, 0},
+        {1, 2, 3},
+        {9'000'000'001, 0},
+    };
+    for (const auto& bounds : cases) {
+        auto counts = listens_at_or_after(conn(), bounds);
+        ASSERT_TRUE(counts) << counts.error().message;
+        ASSERT_EQ(counts->size(), bounds.size());
+        for (std::size_t i = 0; i < bounds.size(); ++i)
+            EXPECT_EQ((*counts)[i], *listens_between(conn(), bounds[i], INT64_MAX))
+                << "bound " << bounds[i] << " of " << bounds.size();
+    }
+}
+
 TEST_F(Listens, CountsAtOrAfterOnAnEmptyHistoryAreZero) {
     EXPECT_EQ(*listens_at_or_after(conn(), {0, 50, -1}), (std::vector<std::int64_t>{0, 0, 0}));
 }
