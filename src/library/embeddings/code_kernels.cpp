@@ -245,6 +245,51 @@ __attribute__((target("avx2"))) bool standardize_avx2(const std::uint8_t* bytes,
     return standardize_plain(bytes, mean, inv_dev, k, n, z, peak);
 }
 
+// Eight codes of the plain form's rule, as 32-bit lanes.
+__attribute__((target("avx2"))) inline __m256i eight_codes(const float* p, __m256 s) noexcept {
+    const __m256 lo = _mm256_set1_ps(-127.0f), hi = _mm256_set1_ps(127.0f);
+    __m256 v = _mm256_mul_ps(_mm256_loadu_ps(p), s);
+    v = _mm256_and_ps(v, _mm256_cmp_ps(v, v, _CMP_ORD_Q));  // NaN to 0
+    v = _mm256_min_ps(_mm256_max_ps(v, lo), hi);
+    const __m256i whole = _mm256_cvttps_epi32(v);
+    const __m256 fraction = _mm256_sub_ps(v, _mm256_cvtepi32_ps(whole));
+    const __m256i up =
+        _mm256_castps_si256(_mm256_cmp_ps(fraction, _mm256_set1_ps(0.5f), _CMP_GE_OQ));
+    const __m256i down =
+        _mm256_castps_si256(_mm256_cmp_ps(fraction, _mm256_set1_ps(-0.5f), _CMP_LE_OQ));
+    return _mm256_add_epi32(_mm256_sub_epi32(whole, up), down);  // a mask is -1
+}
+
+__attribute__((target("avx2"))) std::int64_t codes_avx2(std::span<const float> z, float scale,
+                                                         std::int8_t* codes) noexcept {
+    const std::size_t n = z.size();
+    std::size_t k = 0;
+    const __m256 s = _mm256_set1_ps(scale);
+    std::int64_t squares = 0;
+    __m256i sums = _mm256_setzero_si256();  // 2 * 127^2 per lane and step
+    std::size_t steps = 0;
+    for (; k + 16 <= n; k += 16) {
+        // packs works within each 128-bit half; the permute puts the
+        // sixteen values back in order.
+        const __m256i c16 = _mm256_permute4x64_epi64(
+            _mm256_packs_epi32(eight_codes(z.data() + k, s), eight_codes(z.data() + k + 8, s)),
+            0xd8);
+        sums = _mm256_add_epi32(sums, _mm256_madd_epi16(c16, c16));
+        const __m128i c8 = _mm_packs_epi16(_mm256_castsi256_si128(c16),
+                                           _mm256_extracti128_si256(c16, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(codes + k), c8);
+        if (++steps == 8192) {
+            squares += sum_lanes(_mm_add_epi32(_mm256_castsi256_si128(sums),
+                                               _mm256_extracti128_si256(sums, 1)));
+            sums = _mm256_setzero_si256();
+            steps = 0;
+        }
+    }
+    squares += sum_lanes(
+        _mm_add_epi32(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+    return squares + codes_plain(z, k, scale, codes);
+}
+
 __attribute__((target("avx2"))) void dot_rows_avx2(const std::int8_t* rows, std::size_t stride,
                                                     std::size_t count,
                                                     std::span<const std::int8_t> query,
@@ -347,7 +392,8 @@ float peak_of(std::span<const float> z, Level level) noexcept {
 std::int64_t code_values(std::span<const float> z, float scale, std::int8_t* codes,
                          Level level) noexcept {
 #if defined(ZYV_KERNELS_X86)
-    if (level != Level::plain) return codes_sse2(z, scale, codes);
+    if (level == Level::avx2) return codes_avx2(z, scale, codes);
+    if (level == Level::sse2) return codes_sse2(z, scale, codes);
 #endif
     (void)level;
     return codes_plain(z, 0, scale, codes);

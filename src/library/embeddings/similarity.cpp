@@ -91,6 +91,50 @@ ScoreCache& score_cache() {
     return cache;
 }
 
+// What a connection saw when it last counted a model's vectors. Outside a
+// transaction the count can only have moved if another connection committed
+// (data version), this one changed any row (total changes, which rollbacks
+// never lower), the schema changed, or this process wrote vectors or tempos.
+struct CountMarks {
+    std::uint64_t connection = 0;
+    std::int64_t data_version = 0, schema_version = 0, changes = 0;
+    std::uint64_t write_count = 0;
+    bool operator==(const CountMarks&) const = default;
+};
+
+// The last counts of a few connections, newest first.
+class CountMemo {
+public:
+    std::optional<std::int64_t> find(const CountMarks& marks, std::string_view model) {
+        std::lock_guard lock(mutex_);
+        for (const auto& e : entries_)
+            if (e.marks == marks && e.model == model) return e.count;
+        return std::nullopt;
+    }
+    void store(const CountMarks& marks, std::string_view model, std::int64_t count) {
+        std::lock_guard lock(mutex_);
+        entries_.remove_if([&](const Entry& e) {
+            return e.marks.connection == marks.connection && e.model == model;
+        });
+        entries_.push_front({marks, std::string(model), count});
+        while (entries_.size() > 8) entries_.pop_back();
+    }
+
+private:
+    struct Entry {
+        CountMarks marks;
+        std::string model;
+        std::int64_t count;
+    };
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
+CountMemo& count_memo() {
+    static CountMemo memo;
+    return memo;
+}
+
 std::optional<CacheKey> key_of(const std::optional<std::string>& path, std::string_view model,
                                const CorpusStamp& stamp) {
     if (!path) return std::nullopt;
@@ -148,9 +192,35 @@ base::Result<> each_sampled_row(sqlite::Connection& conn, std::string_view model
     }
 }
 
+// While statistics or a corpus are read, the connection reads the file
+// through a memory map: each row of a vector table fills most of a page,
+// so a scan otherwise copies the whole file into the page cache one page
+// at a time only to read each blob once. The connection's own setting comes
+// back afterwards. Inside a caller's transaction nothing is changed.
+class ScanMapping {
+public:
+    explicit ScanMapping(sqlite::Connection& conn) : conn_(conn) {
+        if (conn.in_transaction()) return;
+        auto size = conn.query_int("PRAGMA mmap_size");
+        if (!size || *size > 0) return;  // already mapped, or unknown: leave it
+        if (conn.exec("PRAGMA mmap_size=" + std::to_string(kScanMap))) restore_ = *size;
+    }
+    ~ScanMapping() {
+        if (restore_) (void)conn_.exec("PRAGMA mmap_size=" + std::to_string(*restore_));
+    }
+    ScanMapping(const ScanMapping&) = delete;
+    ScanMapping& operator=(const ScanMapping&) = delete;
+
+private:
+    static constexpr std::int64_t kScanMap = std::int64_t(1) << 40;  // SQLite caps it
+    sqlite::Connection& conn_;
+    std::optional<std::int64_t> restore_;
+};
+
 base::Result<std::shared_ptr<const CorpusStats>> compute_stats(sqlite::Connection& conn,
                                                                std::string_view model,
                                                                const CorpusStamp& stamp) {
+    ScanMapping mapping(conn);
     auto common = conn.cached(
         "SELECT dim FROM embeddings WHERE model = ?1\n"
         "GROUP BY dim ORDER BY COUNT(*) DESC LIMIT 1");
@@ -191,6 +261,7 @@ base::Result<std::shared_ptr<const Corpus>> compute_corpus(sqlite::Connection& c
                                                            std::string_view model,
                                                            const CorpusStats& stats,
                                                            const CorpusStamp& stamp) {
+    ScanMapping mapping(conn);
     const std::int64_t stride = stride_for(stamp, 200000);
     const std::int64_t n = std::max<std::int64_t>(stamp.vector_count, 0);
     const auto rows = std::size_t((n + stride - 1) / stride);
@@ -244,14 +315,31 @@ base::Result<CorpusStamp> corpus_stamp(sqlite::Connection& conn, std::string_vie
     auto version = conn.query_int("PRAGMA data_version");
     if (!version) return base::fail(version.error());
     stamp.data_version = *version;
-    auto st = conn.cached("SELECT COUNT(*) FROM embeddings WHERE model = ?1");
-    if (!st) return base::fail(st.error());
-    ZYV_TRY((*st)->bind(1, model));
-    auto row = (*st)->step();
-    if (!row) return base::fail(row.error());
-    auto count = (*st)->integer(0);
-    if (!count) return base::fail(count.error());
-    stamp.vector_count = *count;
+    // Counting walks the model's whole index, which costs more than the
+    // scoring it guards; it is skipped when the connection shows that no
+    // row can have changed since it last counted.
+    std::optional<CountMarks> marks;
+    if (!conn.in_transaction()) {
+        auto schema = conn.query_int("PRAGMA schema_version");
+        if (!schema) return base::fail(schema.error());
+        marks = CountMarks{conn.serial(),          *version, *schema, conn.total_changes(),
+                           library_write_count(path)};
+    }
+    std::optional<std::int64_t> known;
+    if (marks) known = count_memo().find(*marks, model);
+    if (known) {
+        stamp.vector_count = *known;
+    } else {
+        auto st = conn.cached("SELECT COUNT(*) FROM embeddings WHERE model = ?1");
+        if (!st) return base::fail(st.error());
+        ZYV_TRY((*st)->bind(1, model));
+        auto row = (*st)->step();
+        if (!row) return base::fail(row.error());
+        auto count = (*st)->integer(0);
+        if (!count) return base::fail(count.error());
+        stamp.vector_count = *count;
+        if (marks) count_memo().store(*marks, model, *count);
+    }
     stamp.write_count = library_write_count(path);
     return stamp;
 }
