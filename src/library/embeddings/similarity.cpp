@@ -445,6 +445,9 @@ base::Result<SharedScores> embedding_scores(sqlite::Connection& conn, TrackId tr
     const auto key = key_of(path, model, stamp);
     if (key)
         if (auto hit = score_cache().find(*key, track)) return hit;
+    // When statistics or corpus are to be read, one mapping serves both scans.
+    std::optional<ScanMapping> mapping;
+    if (!key || !stats_cache().find(*key) || !corpus_cache().find(*key)) mapping.emplace(conn);
     auto list = std::make_shared<std::vector<ScoredTrack>>();
     auto stats = corpus_stats(conn, model, path, stamp);
     if (!stats) return base::fail(stats.error());
