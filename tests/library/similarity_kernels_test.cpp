@@ -16,8 +16,8 @@
 namespace zyv::library::kernels {
 namespace {
 
-const std::size_t kLengths[] = {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 63, 64, 65,
-                                100, 511, 512, 513};
+const std::size_t kLengths[] = {0,  1,  3,  4,  7,  8,  9,  15,  16,  17,  31,
+                                32, 33, 47, 48, 63, 64, 65, 100, 511, 512, 513};
 
 const char* name(Level l) {
     return l == Level::plain ? "plain" : l == Level::sse2 ? "sse2" : "avx2";
@@ -33,7 +33,9 @@ std::vector<std::uint8_t> stored(const std::vector<float>& v, std::size_t offset
     return bytes;
 }
 
-std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 TEST(SimilarityKernels, PlainIsAlwaysThereAndTheBestIsLast) {
     const auto levels = supported_levels();
@@ -138,9 +140,15 @@ TEST(SimilarityKernels, ANonFiniteElementAnywhereIsFound) {
         }
     }
     // Subnormals, zeros of both signs and the largest float are finite.
-    const std::vector<float> fine = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                                     -std::numeric_limits<float>::max(), 1e-40f, 3.0f, -7.0f,
-                                     std::numeric_limits<float>::max(), 2.0f};
+    const std::vector<float> fine = {0.0f,
+                                     -0.0f,
+                                     std::numeric_limits<float>::denorm_min(),
+                                     -std::numeric_limits<float>::max(),
+                                     1e-40f,
+                                     3.0f,
+                                     -7.0f,
+                                     std::numeric_limits<float>::max(),
+                                     2.0f};
     const auto bytes = stored(fine, 0);
     for (Level level : supported_levels())
         EXPECT_TRUE(finite_bytes(bytes.data(), fine.size(), level)) << name(level);
@@ -179,8 +187,8 @@ TEST(SimilarityKernels, CodesRoundHalvesAwayFromZeroInEveryForm) {
         std::vector<float> z(n);
         for (float& v : z) v = value(gen);
         // Halves of both signs, the clamp, NaN and a negative zero.
-        const float corners[] = {0.5f, -0.5f, 1.5f, -2.5f, 126.5f, -126.5f, 127.4f, -200.0f,
-                                 NAN, -0.0f, 0.49999997f, -0.49999997f};
+        const float corners[] = {0.5f,   -0.5f,   1.5f, -2.5f, 126.5f,      -126.5f,
+                                 127.4f, -200.0f, NAN,  -0.0f, 0.49999997f, -0.49999997f};
         for (std::size_t c = 0; c < std::size(corners) && c < n; ++c) z[(c * 41) % n] = corners[c];
         std::vector<std::int8_t> want(n);
         std::int64_t want_squares = 0;

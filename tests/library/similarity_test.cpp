@@ -226,12 +226,19 @@ TEST_F(Similarity, TheCountInTheStampFollowsEveryWayRowsChange) {
     // marks can tell the stamp that the count moved.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"insert", [&] { sql(row); }},
-        {"delete", [&] { sql("DELETE FROM embeddings WHERE track_id = " + std::to_string(extra)); }},
-        {"insert rolled back", [&] { sql("BEGIN"); sql(row); sql("ROLLBACK"); }},
+        {"delete",
+         [&] { sql("DELETE FROM embeddings WHERE track_id = " + std::to_string(extra)); }},
+        {"insert rolled back",
+         [&] {
+             sql("BEGIN");
+             sql(row);
+             sql("ROLLBACK");
+         }},
         {"insert on another connection", [&] { ASSERT_TRUE(other->exec(row)); }},
         {"track deleted, vector cascades",
          [&] { sql("DELETE FROM tracks WHERE id = " + std::to_string(extra)); }},
-        {"inside a transaction", [&] {
+        {"inside a transaction",
+         [&] {
              sql("BEGIN");
              const auto again = add({.path = "/m/again.flac"});
              sql("INSERT INTO embeddings VALUES (" + std::to_string(again) +

@@ -30,7 +30,9 @@ inline std::uint32_t bits_at(const std::uint8_t* bytes, std::size_t k) noexcept 
     return bits;
 }
 
-inline float clamp4(float v) noexcept { return v < -4.0f ? -4.0f : (v > 4.0f ? 4.0f : v); }
+inline float clamp4(float v) noexcept {
+    return v < -4.0f ? -4.0f : (v > 4.0f ? 4.0f : v);
+}
 
 // One code: the clamped scaled value rounded half away from zero (its
 // integer part corrected by its fraction, exact for |v| <= 127).
@@ -162,8 +164,12 @@ std::int64_t codes_sse2(std::span<const float> z, float scale, std::int8_t* code
 }
 
 // Sixteen codes widened to 16 bits, in order.
-inline __m128i widen_lo(__m128i x) noexcept { return _mm_srai_epi16(_mm_unpacklo_epi8(x, x), 8); }
-inline __m128i widen_hi(__m128i x) noexcept { return _mm_srai_epi16(_mm_unpackhi_epi8(x, x), 8); }
+inline __m128i widen_lo(__m128i x) noexcept {
+    return _mm_srai_epi16(_mm_unpacklo_epi8(x, x), 8);
+}
+inline __m128i widen_hi(__m128i x) noexcept {
+    return _mm_srai_epi16(_mm_unpackhi_epi8(x, x), 8);
+}
 
 void dot_rows_sse2(const std::int8_t* rows, std::size_t stride, std::size_t count,
                    std::span<const std::int8_t> query, const std::int16_t* wide,
@@ -189,7 +195,7 @@ void dot_rows_sse2(const std::int8_t* rows, std::size_t stride, std::size_t coun
 // ---- AVX2: chosen at run time ----
 
 __attribute__((target("avx2"))) void accumulate_avx2(const std::uint8_t* bytes, std::size_t n,
-                                                      double* sum, double* squares) noexcept {
+                                                     double* sum, double* squares) noexcept {
     std::size_t k = 0;
     for (; k + 4 <= n; k += 4) {
         const __m128 x = _mm_loadu_ps(reinterpret_cast<const float*>(bytes + 4 * k));
@@ -202,22 +208,20 @@ __attribute__((target("avx2"))) void accumulate_avx2(const std::uint8_t* bytes, 
 }
 
 __attribute__((target("avx2"))) bool finite_avx2(const std::uint8_t* bytes,
-                                                  std::size_t n) noexcept {
+                                                 std::size_t n) noexcept {
     std::size_t k = 0;
     const __m256i exponent = _mm256_set1_epi32(std::int32_t(kExponent));
     __m256i bad = _mm256_setzero_si256();
     for (; k + 8 <= n; k += 8) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 4 * k));
-        bad = _mm256_or_si256(bad,
-                              _mm256_cmpeq_epi32(_mm256_and_si256(x, exponent), exponent));
+        bad = _mm256_or_si256(bad, _mm256_cmpeq_epi32(_mm256_and_si256(x, exponent), exponent));
     }
     return _mm256_testz_si256(bad, bad) && finite_plain(bytes, k, n);
 }
 
-__attribute__((target("avx2"))) bool standardize_avx2(const std::uint8_t* bytes,
-                                                       const float* mean, const float* inv_dev,
-                                                       std::size_t n, float* z,
-                                                       float& peak) noexcept {
+__attribute__((target("avx2"))) bool standardize_avx2(const std::uint8_t* bytes, const float* mean,
+                                                      const float* inv_dev, std::size_t n, float* z,
+                                                      float& peak) noexcept {
     std::size_t k = 0;
     const __m256i exponent = _mm256_set1_epi32(std::int32_t(kExponent));
     const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
@@ -226,8 +230,7 @@ __attribute__((target("avx2"))) bool standardize_avx2(const std::uint8_t* bytes,
     __m256 lanes = _mm256_setzero_ps();
     for (; k + 8 <= n; k += 8) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 4 * k));
-        bad = _mm256_or_si256(bad,
-                              _mm256_cmpeq_epi32(_mm256_and_si256(x, exponent), exponent));
+        bad = _mm256_or_si256(bad, _mm256_cmpeq_epi32(_mm256_and_si256(x, exponent), exponent));
         __m256 v = _mm256_mul_ps(_mm256_sub_ps(_mm256_castsi256_ps(x), _mm256_loadu_ps(mean + k)),
                                  _mm256_loadu_ps(inv_dev + k));
         // max and min return their second operand when one is NaN: a NaN
@@ -261,7 +264,7 @@ __attribute__((target("avx2"))) inline __m256i eight_codes(const float* p, __m25
 }
 
 __attribute__((target("avx2"))) std::int64_t codes_avx2(std::span<const float> z, float scale,
-                                                         std::int8_t* codes) noexcept {
+                                                        std::int8_t* codes) noexcept {
     const std::size_t n = z.size();
     std::size_t k = 0;
     const __m256 s = _mm256_set1_ps(scale);
@@ -275,34 +278,34 @@ __attribute__((target("avx2"))) std::int64_t codes_avx2(std::span<const float> z
             _mm256_packs_epi32(eight_codes(z.data() + k, s), eight_codes(z.data() + k + 8, s)),
             0xd8);
         sums = _mm256_add_epi32(sums, _mm256_madd_epi16(c16, c16));
-        const __m128i c8 = _mm_packs_epi16(_mm256_castsi256_si128(c16),
-                                           _mm256_extracti128_si256(c16, 1));
+        const __m128i c8 =
+            _mm_packs_epi16(_mm256_castsi256_si128(c16), _mm256_extracti128_si256(c16, 1));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(codes + k), c8);
         if (++steps == 8192) {
-            squares += sum_lanes(_mm_add_epi32(_mm256_castsi256_si128(sums),
-                                               _mm256_extracti128_si256(sums, 1)));
+            squares += sum_lanes(
+                _mm_add_epi32(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
             sums = _mm256_setzero_si256();
             steps = 0;
         }
     }
-    squares += sum_lanes(
-        _mm_add_epi32(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
+    squares +=
+        sum_lanes(_mm_add_epi32(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1)));
     return squares + codes_plain(z, k, scale, codes);
 }
 
 __attribute__((target("avx2"))) void dot_rows_avx2(const std::int8_t* rows, std::size_t stride,
-                                                    std::size_t count,
-                                                    std::span<const std::int8_t> query,
-                                                    const std::int16_t* wide,
-                                                    std::int32_t* out) noexcept {
+                                                   std::size_t count,
+                                                   std::span<const std::int8_t> query,
+                                                   const std::int16_t* wide,
+                                                   std::int32_t* out) noexcept {
     const std::size_t n = query.size(), pairs = n / 32 * 32, blocks = n / 16 * 16;
     for (std::size_t r = 0; r < count; ++r) {
         const std::int8_t* row = rows + r * stride;
         __m256i a0 = _mm256_setzero_si256(), a1 = _mm256_setzero_si256();
         std::size_t k = 0;
         for (; k < pairs; k += 32) {
-            const __m256i x0 = _mm256_cvtepi8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)));
+            const __m256i x0 =
+                _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)));
             const __m256i x1 = _mm256_cvtepi8_epi16(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k + 16)));
             const auto* q = reinterpret_cast<const __m256i*>(wide + k);
@@ -310,11 +313,11 @@ __attribute__((target("avx2"))) void dot_rows_avx2(const std::int8_t* rows, std:
             a1 = _mm256_add_epi32(a1, _mm256_madd_epi16(x1, _mm256_loadu_si256(q + 1)));
         }
         if (k < blocks) {
-            const __m256i x0 = _mm256_cvtepi8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)));
+            const __m256i x0 =
+                _mm256_cvtepi8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k)));
             a0 = _mm256_add_epi32(
-                a0, _mm256_madd_epi16(x0, _mm256_loadu_si256(
-                                              reinterpret_cast<const __m256i*>(wide + k))));
+                a0, _mm256_madd_epi16(
+                        x0, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wide + k))));
         }
         const __m256i a = _mm256_add_epi32(a0, a1);
         __m128i s = _mm_add_epi32(_mm256_castsi256_si128(a), _mm256_extracti128_si256(a, 1));
@@ -348,7 +351,9 @@ const Levels& levels() noexcept {
 
 }  // namespace
 
-Level best_level() noexcept { return levels().list[levels().count - 1]; }
+Level best_level() noexcept {
+    return levels().list[levels().count - 1];
+}
 
 std::span<const Level> supported_levels() noexcept {
     return {levels().list.data(), levels().count};
@@ -405,7 +410,8 @@ void dot_rows(const std::int8_t* rows, std::size_t stride, std::size_t count,
     if (level != Level::plain) {
         // The query widened once, so each row costs only its own loads.
         std::vector<std::int16_t> wide(query.begin(), query.end());
-        if (level == Level::avx2) return dot_rows_avx2(rows, stride, count, query, wide.data(), out);
+        if (level == Level::avx2)
+            return dot_rows_avx2(rows, stride, count, query, wide.data(), out);
         return dot_rows_sse2(rows, stride, count, query, wide.data(), out);
     }
 #endif

@@ -35,8 +35,7 @@ bool finite_bytes(const std::uint8_t* bytes, std::size_t n, Level level = best_l
 /// unspecified, when some x_k is a NaN or an infinity. `peak` receives the
 /// largest |z_k|, NaNs ignored (0 when there are none).
 bool standardize_bytes(const std::uint8_t* bytes, const float* mean, const float* inv_dev,
-                       std::size_t n, float* z, float& peak,
-                       Level level = best_level()) noexcept;
+                       std::size_t n, float* z, float& peak, Level level = best_level()) noexcept;
 
 /// The largest |z_k|, NaNs ignored.
 float peak_of(std::span<const float> z, Level level = best_level()) noexcept;
@@ -49,7 +48,6 @@ std::int64_t code_values(std::span<const float> z, float scale, std::int8_t* cod
 /// out[r] = Σ_{k<query.size()} rows[r × stride + k] × query[k] for r < count,
 /// in 32-bit integers. query.size() must not exceed stride.
 void dot_rows(const std::int8_t* rows, std::size_t stride, std::size_t count,
-              std::span<const std::int8_t> query, std::int32_t* out,
-              Level level = best_level());
+              std::span<const std::int8_t> query, std::int32_t* out, Level level = best_level());
 
 }  // namespace zyv::library::kernels

@@ -171,8 +171,8 @@ float quantize_into(std::span<const float> z, float peak, std::int8_t* codes) {
 // `dim` floats to `row` (its id, the blob's bytes in place, its tempo
 // cell); `row` tests finiteness itself. The bytes last until the next step.
 template <class Row>
-base::Result<> each_sampled_row(sqlite::Connection& conn, std::string_view model,
-                                std::int64_t dim, std::int64_t stride, Row&& row) {
+base::Result<> each_sampled_row(sqlite::Connection& conn, std::string_view model, std::int64_t dim,
+                                std::int64_t stride, Row&& row) {
     auto st = conn.cached(kSample);
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(model, dim, stride));
@@ -322,7 +322,7 @@ base::Result<CorpusStamp> corpus_stamp(sqlite::Connection& conn, std::string_vie
     if (!conn.in_transaction()) {
         auto schema = conn.query_int("PRAGMA schema_version");
         if (!schema) return base::fail(schema.error());
-        marks = CountMarks{conn.serial(),          *version, *schema, conn.total_changes(),
+        marks = CountMarks{conn.serial(), *version, *schema, conn.total_changes(),
                            library_write_count(path)};
     }
     std::optional<std::int64_t> known;
@@ -350,9 +350,19 @@ base::Result<std::shared_ptr<const CorpusStats>> corpus_stats(
     const auto key = key_of(path, model, stamp);
     if (key)
         if (auto hit = stats_cache().find(*key)) return *hit;
+    // Mapping the file and dropping the mapping again cost about as much as
+    // a scan, so the corpus, which every request with a usable query goes on
+    // to build, is read under the same mapping and cached with the same key.
+    // Its failure is left to the build_corpus call that needs it.
+    ScanMapping mapping(conn);
     auto stats = compute_stats(conn, model, stamp);
     if (!stats) return stats;
-    if (key) stats_cache().store(*key, *stats);
+    if (key) {
+        stats_cache().store(*key, *stats);
+        if (*stats && !corpus_cache().find(*key))
+            if (auto corpus = compute_corpus(conn, model, **stats, stamp))
+                corpus_cache().store(*key, *corpus);
+    }
     return stats;
 }
 
@@ -415,7 +425,9 @@ std::vector<ScoredTrack> score_corpus(const Corpus& corpus, const QuantizedVecto
 
 namespace {
 
-bool usable_tempo(float t) { return std::isfinite(t) && t > 0.0f; }
+bool usable_tempo(float t) {
+    return std::isfinite(t) && t > 0.0f;
+}
 
 float tempo_penalty(float query_tempo, float row_tempo) {
     if (usable_tempo(query_tempo) && usable_tempo(row_tempo)) {
@@ -538,8 +550,7 @@ base::Result<std::vector<ScoredTrack>> similar_tracks(sqlite::Connection& conn, 
     // never raises a score, so an item whose plain score is already below
     // that worst one cannot enter and needs no penalty worked out.
     const Corpus* corpus = hood->corpus.get();
-    const std::size_t rows =
-        corpus ? std::min(corpus->track_ids.size(), corpus->tempos.size()) : 0;
+    const std::size_t rows = corpus ? std::min(corpus->track_ids.size(), corpus->tempos.size()) : 0;
     bool walking = corpus != nullptr;
     std::size_t at = 0;
     for (const ScoredTrack& item : items) {
