@@ -16,8 +16,8 @@
 namespace zyv::library::kernels {
 namespace {
 
-const std::size_t kLengths[] = {0,  1,  3,  4,  7,  8,  9,  15,  16,  17,  31,
-                                32, 33, 47, 48, 63, 64, 65, 100, 511, 512, 513};
+const std::size_t kLengths[] = {0,  1,  3,  4,  7,  8,  9,   15,  16,  17,  31,  32,
+                                33, 47, 48, 63, 64, 65, 100, 511, 512, 513, 1025};
 
 const char* name(Level l) {
     return l == Level::plain ? "plain" : l == Level::sse2 ? "sse2" : "avx2";

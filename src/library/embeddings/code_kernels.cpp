@@ -1,5 +1,6 @@
 #include "library/embeddings/code_kernels.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -408,11 +409,18 @@ void dot_rows(const std::int8_t* rows, std::size_t stride, std::size_t count,
               std::span<const std::int8_t> query, std::int32_t* out, Level level) {
 #if defined(ZYV_KERNELS_X86)
     if (level != Level::plain) {
-        // The query widened once, so each row costs only its own loads.
-        std::vector<std::int16_t> wide(query.begin(), query.end());
-        if (level == Level::avx2)
-            return dot_rows_avx2(rows, stride, count, query, wide.data(), out);
-        return dot_rows_sse2(rows, stride, count, query, wide.data(), out);
+        // The query widened once, so each row costs only its own loads; on
+        // the stack for every length a model gives.
+        std::array<std::int16_t, 1024> small;
+        std::vector<std::int16_t> large;
+        std::int16_t* wide = small.data();
+        if (query.size() > small.size()) {
+            large.resize(query.size());
+            wide = large.data();
+        }
+        std::copy(query.begin(), query.end(), wide);
+        if (level == Level::avx2) return dot_rows_avx2(rows, stride, count, query, wide, out);
+        return dot_rows_sse2(rows, stride, count, query, wide, out);
     }
 #endif
     (void)level;
