@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <random>
 
 #include "library/embeddings/write_counter.h"
 #include "library/store/measured_values.h"
@@ -210,6 +212,107 @@ TEST_F(Similarity, TheScoreCacheKeepsTheFourNewest) {
     EXPECT_NE(embedding_scores(conn(), ids[0], "m", path, st).value(), lists[0]);  // evicted
     EXPECT_EQ(embedding_scores(conn(), ids[4], "m", path, st).value(), lists[4]);
     EXPECT_EQ(embedding_scores(conn(), ids[3], "m", path, st).value(), lists[3]);
+}
+
+TEST_F(Similarity, TheCountInTheStampFollowsEveryWayRowsChange) {
+    background(4);
+    const auto path = database_path(conn());
+    auto other = open_library_connection(db_path());
+    ASSERT_TRUE(other);
+    const auto extra = add({.path = "/m/extra.flac"});
+    const std::string row =
+        "INSERT INTO embeddings VALUES (" + std::to_string(extra) + ", 'm', 3, zeroblob(12))";
+    // Each change goes around the store, so only the connection's own
+    // marks can tell the stamp that the count moved.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"insert", [&] { sql(row); }},
+        {"delete",
+         [&] { sql("DELETE FROM embeddings WHERE track_id = " + std::to_string(extra)); }},
+        {"insert rolled back",
+         [&] {
+             sql("BEGIN");
+             sql(row);
+             sql("ROLLBACK");
+         }},
+        {"insert on another connection", [&] { ASSERT_TRUE(other->exec(row)); }},
+        {"track deleted, vector cascades",
+         [&] { sql("DELETE FROM tracks WHERE id = " + std::to_string(extra)); }},
+        {"inside a transaction",
+         [&] {
+             sql("BEGIN");
+             const auto again = add({.path = "/m/again.flac"});
+             sql("INSERT INTO embeddings VALUES (" + std::to_string(again) +
+                 ", 'm', 3, zeroblob(12))");
+         }},
+        {"that transaction rolled back", [&] { sql("ROLLBACK"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)corpus_stamp(conn(), "m", path);  // counted before the change
+        change();
+        const auto st = corpus_stamp(conn(), "m", path);
+        ASSERT_TRUE(st) << what;
+        EXPECT_EQ(st->vector_count, integer("SELECT COUNT(*) FROM embeddings WHERE model = 'm'"))
+            << what;
+    }
+}
+
+TEST_F(Similarity, BuildingLeavesTheConnectionsOwnMappingAsItWas) {
+    background(6);
+    const auto path = database_path(conn());
+    for (const std::int64_t own : {0, 65536}) {
+        sql("PRAGMA mmap_size=" + std::to_string(own));
+        const auto st = stamp();
+        auto stats = corpus_stats(conn(), "m", path, st);
+        ASSERT_TRUE(stats && *stats);
+        ASSERT_TRUE(build_corpus(conn(), "m", **stats, path, st));
+        EXPECT_EQ(integer("PRAGMA mmap_size"), own);
+        note_library_write(conn());
+    }
+    sql("PRAGMA mmap_size=0");
+    sql("BEGIN");
+    const auto st = stamp();
+    auto stats = corpus_stats(conn(), "m", path, st);
+    ASSERT_TRUE(stats && *stats);
+    EXPECT_EQ((*build_corpus(conn(), "m", **stats, path, st))->track_ids.size(), 6u);
+    EXPECT_EQ(integer("PRAGMA mmap_size"), 0);
+    sql("COMMIT");
+}
+
+TEST_F(Similarity, TheBestFewAreTheHeadOfTheWholeSortedList) {
+    // Enough tracks that the limit leaves most out, with tempos that reorder
+    // the plain scores: the kept few must be the head of the full ordering.
+    std::mt19937 gen(3);
+    std::normal_distribution<float> value(0.0f, 1.0f);
+    std::uniform_int_distribution<int> tempo(0, 5);
+    const std::optional<double> tempos[] = {std::nullopt, 60, 90, 120, 180, 240};
+    std::vector<TrackId> ids;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<float> v(9);
+        for (float& x : v) x = value(gen);
+        if (i % 10 == 0) v = {1, 1, 1, 1, 1, 1, 1, 1, 1};  // ties
+        ids.push_back(track(tempos[tempo(gen)], v));
+    }
+    // Ties without tempos whose vectors are stored in falling id order, so
+    // a later corpus row can beat a kept one on its id alone.
+    std::vector<TrackId> late;
+    for (int i = 0; i < 40; ++i) late.push_back(add({.path = "/m/late" + std::to_string(i)}));
+    for (auto it = late.rbegin(); it != late.rend(); ++it)
+        ASSERT_TRUE(store_embedding(conn(), *it, "m", std::vector<float>(9, -1.0f)).value());
+    for (TrackId seed : {ids[0], ids[7], ids[150], late[5]}) {
+        auto all = track_bpm_and_neighbours(conn(), seed, "m");
+        ASSERT_TRUE(all);
+        std::sort(all->begin(), all->end(), [](const ScoredTrack& a, const ScoredTrack& b) {
+            if (a.score != b.score) return a.score > b.score;
+            return a.track_id < b.track_id;
+        });
+        for (std::size_t limit : {1u, 2u, 24u, 128u, 338u, 339u, 1000u}) {
+            auto top = similar_tracks(conn(), seed, "m", limit);
+            ASSERT_TRUE(top);
+            const std::vector<ScoredTrack> head(
+                all->begin(), all->begin() + std::ptrdiff_t(std::min(limit, all->size())));
+            EXPECT_EQ(*top, head) << "seed " << seed << " limit " << limit;
+        }
+    }
 }
 
 TEST(Quantize, CodesScaleAndFactor) {

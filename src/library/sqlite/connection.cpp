@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +36,10 @@ void configure_library() {
 
 struct Connection::Impl {
     sqlite3* db = nullptr;
+    std::uint64_t serial = [] {
+        static std::atomic<std::uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }();
     struct Entry {
         Statement stmt;
         bool busy = false;
@@ -143,6 +148,12 @@ base::Result<std::int64_t> Connection::query_int(std::string_view sql) {
 }
 
 std::int64_t Connection::changes() const noexcept { return sqlite3_changes64(impl_->db); }
+
+std::int64_t Connection::total_changes() const noexcept {
+    return sqlite3_total_changes64(impl_->db);
+}
+
+std::uint64_t Connection::serial() const noexcept { return impl_->serial; }
 
 std::int64_t Connection::last_insert_rowid() const noexcept {
     return sqlite3_last_insert_rowid(impl_->db);

@@ -70,6 +70,12 @@ public:
     base::Result<std::int64_t> query_int(std::string_view sql);
 
     std::int64_t changes() const noexcept;
+    /// Rows inserted, changed or deleted through this connection since it
+    /// opened (rolled-back changes included: it never goes down).
+    std::int64_t total_changes() const noexcept;
+    /// A number no other connection opened by this process has had, so a
+    /// memo of what one connection saw is never taken for another's.
+    std::uint64_t serial() const noexcept;
     std::int64_t last_insert_rowid() const noexcept;
     /// True while an explicit transaction is open.
     bool in_transaction() const noexcept;
