@@ -7,6 +7,7 @@
 
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
+#include "panel_kit/actions/key_context.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/controls_palette.h"
@@ -218,6 +219,71 @@ TEST_F(KitTheme, ItemsOutsideAnyWindowFollowTheMode) {
     EXPECT_EQ(color_of(root.get()), hex(0x121212));
     design::set_theme_light(true, design::Clock::now());
     EXPECT_EQ(color_of(root.get()), hex(0xEDEDED));
+}
+
+// The kit's own components are compiled ahead of time; their reads of the
+// theme must resolve the same window, panel scope and mode as a binding
+// made at run time next to them.
+TEST_F(KitTheme, CompiledKitComponentsReadTheSameThemeAsRuntimeBindings) {
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            GroupLabel { objectName: "label-out" }
+            Rectangle { objectName: "probe-out"; color: Theme.textMuted }
+            PanelScope {
+                objectName: "scope"
+                colors: ({ text_muted: "#00ff00" })
+                GroupLabel { objectName: "label-in" }
+                Rectangle { objectName: "probe-in"; color: Theme.textMuted }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* label_out = test::find_named(root.get(), "label-out");
+    auto* label_in = test::find_named(root.get(), "label-in");
+    auto* probe_out = test::find_named(root.get(), "probe-out");
+    auto* probe_in = test::find_named(root.get(), "probe-in");
+    ASSERT_TRUE(label_out && label_in && probe_out && probe_in);
+    auto same = [&](const char* step) {
+        EXPECT_EQ(color_of(label_out), color_of(probe_out)) << step;
+        EXPECT_EQ(color_of(label_in), color_of(probe_in)) << step;
+    };
+    same("dark");
+    EXPECT_EQ(color_of(label_in), hex(0x00FF00));
+    const QColor dark = color_of(label_out);
+    EXPECT_NE(dark, hex(0x00FF00));
+
+    design::set_theme_light(true, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !transition_driver_running(); }, 2000));
+    same("light");
+    EXPECT_NE(color_of(label_out), dark);
+    EXPECT_EQ(color_of(label_in), hex(0x00FF00));
+
+    core::PanelTheme theme;
+    theme.colors = {{"text_muted", "#112233"}};
+    test::find_named<PanelScopeItem>(root.get(), "scope")->set_panel_theme(theme);
+    same("new panel theme");
+    EXPECT_EQ(color_of(label_in), hex(0x112233));
+}
+
+// The ahead-of-time compiler finds an attached type only by the name the
+// attaching type gives, which must be the attached class's full name: a
+// short name leaves every binding that reads it to the interpreter.
+TEST(KitAttachedTypes, AttachingTypesNameTheirAttachedClassInFull) {
+    struct Case {
+        const QMetaObject* attaching;
+        const QMetaObject* attached;
+    };
+    const Case cases[] = {
+        {&Theme::staticMetaObject, &ThemeAttached::staticMetaObject},
+        {&KeyContext::staticMetaObject, &KeyContextAttached::staticMetaObject},
+    };
+    for (const Case& c : cases) {
+        const int index = c.attaching->indexOfClassInfo("QML.Attached");
+        ASSERT_GE(index, 0) << c.attaching->className();
+        EXPECT_STREQ(c.attaching->classInfo(index).value(), c.attached->className())
+            << c.attaching->className();
+    }
 }
 
 TEST(ControlsPalette, ModeComesFromTheSurfacesAndRolesFromTheTokens) {

@@ -149,7 +149,7 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Theme is only attached")
-    QML_ATTACHED(ThemeAttached)
+    QML_ATTACHED(zyv::panel_kit::ThemeAttached)
 
 public:
     static ThemeAttached* qmlAttachedProperties(QObject* object);
