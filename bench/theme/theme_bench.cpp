@@ -106,10 +106,8 @@ int main(int argc, char** argv) {
     plain.reset();
     auto shared = build(engine, "SharedPlain.qml");
     if (!shared) return 1;
-    auto [ours_again, shared_reference] =
-        alternate(shared->property("shades").value<QObject*>());
-    std::fprintf(stderr,
-                 "through a singleton: %.3f ms ratio %.2f vs %.3f ms (checksum %d)\n",
+    auto [ours_again, shared_reference] = alternate(shared->property("shades").value<QObject*>());
+    std::fprintf(stderr, "through a singleton: %.3f ms ratio %.2f vs %.3f ms (checksum %d)\n",
                  ours_again, ours_again / shared_reference, shared_reference,
                  checksum(shared.get()));
     return 0;

@@ -320,7 +320,9 @@ TEST_F(KitTheme, ItemsMadeAndDroppedDuringARefreshFollowTheRightTheme) {
         // The loaded item leaves the window inside the refresh that unloads it.
         auto* loaded = loader->property("item").value<QQuickItem*>();
         EXPECT_EQ(loaded != nullptr, !step.backdrop);
-        if (loaded) EXPECT_EQ(color_of(loaded), color_of(probe));
+        if (loaded) {
+            EXPECT_EQ(color_of(loaded), color_of(probe));
+        }
         // The four items, each cell and the loaded one; none of those dropped.
         EXPECT_EQ(state->follower_count(), std::size_t(4 + step.cells + (loaded ? 1 : 0)));
     }
