@@ -1,7 +1,9 @@
 // One tick of a theme fade over 10,000 themed items, against the same items
 // bound to one plain colour property that changes. A tick re-reads every
 // window's record and each item's bindings run again; it has to fit well
-// inside the driver's 16 ms.
+// inside the driver's 16 ms. A second run, on stderr, takes the plain
+// property through a singleton instead: that read compiles to C++ as the
+// themed bindings do, while a delegate's read of its file's root id does not.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "design/state/design_state.h"
@@ -59,6 +62,24 @@ int checksum(QObject* root) {
     return sum;
 }
 
+// Fade ticks alternating with changes of `shade` on `plain`, so that both
+// see the same load on the machine; the median of each, ms. A fade is kept
+// running: every few ticks the mode flips again.
+std::pair<double, double> alternate(QObject* plain) {
+    std::vector<double> ours_ms, reference_ms;
+    bool light = false;
+    for (int i = 0; i < kRuns; ++i) {
+        if (i % 4 == 0) {
+            light = !light;
+            zyv::design::set_theme_light(light, zyv::design::Clock::now());
+        }
+        ours_ms.push_back(time_ms([] { zyv::panel_kit::refresh_appearance(); }));
+        const int v = 0x18 + (i % 16) * 8;
+        reference_ms.push_back(time_ms([&] { plain->setProperty("shade", QColor(v, v, v)); }));
+    }
+    return {median(ours_ms), median(reference_ms)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,27 +93,22 @@ int main(int argc, char** argv) {
     auto plain = build(engine, "Plain.qml");
     if (!themed || !plain) return 1;
 
-    // The two alternate, so that both see the same load on the machine.
-    // A fade is kept running: every few ticks the mode flips again.
-    std::vector<double> ours_ms, reference_ms;
-    bool light = false;
-    for (int i = 0; i < kRuns; ++i) {
-        if (i % 4 == 0) {
-            light = !light;
-            zyv::design::set_theme_light(light, zyv::design::Clock::now());
-        }
-        ours_ms.push_back(time_ms([] { zyv::panel_kit::refresh_appearance(); }));
-        const int v = 0x18 + (i % 16) * 8;
-        reference_ms.push_back(time_ms([&] { plain->setProperty("shade", QColor(v, v, v)); }));
-    }
+    auto [ours, reference] = alternate(plain.get());
     const int themed_sum = checksum(themed.get());
     const int plain_sum = checksum(plain.get());
-    const double ours = median(ours_ms);
-    const double reference = median(reference_ms);
-
     std::printf("theme/fade_tick_10k: %.3f ms ratio %.2f vs plain colour properties\n", ours,
                 ours / reference);
     std::fprintf(stderr, "plain colour properties: %.3f ms (checksums %d %d)\n", reference,
                  themed_sum, plain_sum);
+
+    // The second reference in place of the first, so that each run holds
+    // the same number of items.
+    plain.reset();
+    auto shared = build(engine, "SharedPlain.qml");
+    if (!shared) return 1;
+    auto [ours_again, shared_reference] = alternate(shared->property("shades").value<QObject*>());
+    std::fprintf(stderr, "through a singleton: %.3f ms ratio %.2f vs %.3f ms (checksum %d)\n",
+                 ours_again, ours_again / shared_reference, shared_reference,
+                 checksum(shared.get()));
     return 0;
 }

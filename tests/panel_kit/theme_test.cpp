@@ -4,13 +4,17 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
+#include "panel_kit/actions/key_context.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/controls_palette.h"
 #include "panel_kit/theme/panel_scope_item.h"
+#include "panel_kit/theme/window_theme_state.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_kit {
@@ -218,6 +222,148 @@ TEST_F(KitTheme, ItemsOutsideAnyWindowFollowTheMode) {
     EXPECT_EQ(color_of(root.get()), hex(0x121212));
     design::set_theme_light(true, design::Clock::now());
     EXPECT_EQ(color_of(root.get()), hex(0xEDEDED));
+}
+
+// The kit's own components are compiled ahead of time; their reads of the
+// theme must resolve the same window, panel scope and mode as a binding
+// made at run time next to them.
+TEST_F(KitTheme, CompiledKitComponentsReadTheSameThemeAsRuntimeBindings) {
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            GroupLabel { objectName: "label-out" }
+            Rectangle { objectName: "probe-out"; color: Theme.textMuted }
+            PanelScope {
+                objectName: "scope"
+                colors: ({ text_muted: "#00ff00" })
+                GroupLabel { objectName: "label-in" }
+                Rectangle { objectName: "probe-in"; color: Theme.textMuted }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* label_out = test::find_named(root.get(), "label-out");
+    auto* label_in = test::find_named(root.get(), "label-in");
+    auto* probe_out = test::find_named(root.get(), "probe-out");
+    auto* probe_in = test::find_named(root.get(), "probe-in");
+    ASSERT_TRUE(label_out && label_in && probe_out && probe_in);
+    auto same = [&](const char* step) {
+        EXPECT_EQ(color_of(label_out), color_of(probe_out)) << step;
+        EXPECT_EQ(color_of(label_in), color_of(probe_in)) << step;
+    };
+    same("dark");
+    EXPECT_EQ(color_of(label_in), hex(0x00FF00));
+    const QColor dark = color_of(label_out);
+    EXPECT_NE(dark, hex(0x00FF00));
+
+    design::set_theme_light(true, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !transition_driver_running(); }, 2000));
+    same("light");
+    EXPECT_NE(color_of(label_out), dark);
+    EXPECT_EQ(color_of(label_in), hex(0x00FF00));
+
+    core::PanelTheme theme;
+    theme.colors = {{"text_muted", "#112233"}};
+    test::find_named<PanelScopeItem>(root.get(), "scope")->set_panel_theme(theme);
+    same("new panel theme");
+    EXPECT_EQ(color_of(label_in), hex(0x112233));
+}
+
+// A refresh reaches each item's Theme by a plain call; the items its
+// bindings make and drop meanwhile must neither be missed nor called. The
+// backdrop switch is one refresh, checked right after.
+TEST_F(KitTheme, ItemsMadeAndDroppedDuringARefreshFollowTheRightTheme) {
+    design::set_backdrop_all_windows(false);
+    design::set_opacity_levels(0.3f, 1.0f);
+    auto root = make(R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            Rectangle { objectName: "probe"; color: Theme.bgPanel }
+            Repeater {
+                objectName: "cells"
+                model: Theme.translucency < 1 ? 2 : 7
+                Rectangle { objectName: "cell"; color: Theme.bgPanel }
+            }
+            Loader {
+                objectName: "loader"
+                active: Theme.translucency === 1
+                sourceComponent: Rectangle { color: Theme.bgPanel }
+            }
+            Rectangle { objectName: "after"; color: Theme.bgPanel }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* probe = test::find_named(root.get(), "probe");
+    auto* after = test::find_named(root.get(), "after");
+    auto* cells = test::find_named(root.get(), "cells");
+    auto* loader = test::find_named(root.get(), "loader");
+    ASSERT_TRUE(window && probe && after && cells && loader);
+    WindowThemeState* state = window_theme_state(window);
+    struct Step {
+        bool backdrop;
+        int cells;
+        double alpha;
+    };
+    for (const Step& step : {Step{true, 2, 0.3}, Step{false, 7, 1.0}, Step{true, 2, 0.3}}) {
+        set_window_shows_backdrop(window, step.backdrop);
+        ASSERT_EQ(cells->property("count").toInt(), step.cells);
+        EXPECT_NEAR(color_of(probe).alphaF(), step.alpha, 0.005);
+        EXPECT_EQ(color_of(after), color_of(probe));
+        int checked = 0;
+        for (QQuickItem* item : window->contentItem()->childItems()) {
+            if (item->objectName() != QLatin1String("cell")) continue;
+            EXPECT_EQ(color_of(item), color_of(probe)) << "backdrop " << step.backdrop;
+            ++checked;
+        }
+        EXPECT_EQ(checked, step.cells);
+        // The loaded item leaves the window inside the refresh that unloads it.
+        auto* loaded = loader->property("item").value<QQuickItem*>();
+        EXPECT_EQ(loaded != nullptr, !step.backdrop);
+        if (loaded) {
+            EXPECT_EQ(color_of(loaded), color_of(probe));
+        }
+        // The four items, each cell and the loaded one; none of those dropped.
+        EXPECT_EQ(state->follower_count(), std::size_t(4 + step.cells + (loaded ? 1 : 0)));
+    }
+}
+
+// An object that is not an item finds its window once, when its Theme is
+// made; taken out of the window, it keeps that theme until the window goes.
+TEST_F(KitTheme, FollowersOfAStateThatGoesTakeTheDetachedTheme) {
+    auto window = std::make_unique<QQuickWindow>();
+    QObject owner(window.get());
+    ThemeAttached* theme = theme_of(&owner);
+    ASSERT_TRUE(theme);
+    ASSERT_EQ(theme->window_state(), window_theme_state(window.get()));
+    owner.setParent(nullptr);
+    const std::size_t detached_before = WindowThemeState::detached()->follower_count();
+    window.reset();
+    EXPECT_EQ(theme->window_state(), WindowThemeState::detached());
+    EXPECT_EQ(WindowThemeState::detached()->follower_count(), detached_before + 1);
+    design::set_theme_light(true, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !transition_driver_running(); }, 2000));
+    EXPECT_EQ(theme->bgRoot(), hex(0xEDEDED));
+}
+
+// The ahead-of-time compiler finds an attached type only by the name the
+// attaching type gives, which must be the attached class's full name: a
+// short name leaves every binding that reads it to the interpreter.
+TEST(KitAttachedTypes, AttachingTypesNameTheirAttachedClassInFull) {
+    struct Case {
+        const QMetaObject* attaching;
+        const QMetaObject* attached;
+    };
+    const Case cases[] = {
+        {&Theme::staticMetaObject, &ThemeAttached::staticMetaObject},
+        {&KeyContext::staticMetaObject, &KeyContextAttached::staticMetaObject},
+    };
+    for (const Case& c : cases) {
+        const int index = c.attaching->indexOfClassInfo("QML.Attached");
+        ASSERT_GE(index, 0) << c.attaching->className();
+        EXPECT_STREQ(c.attaching->classInfo(index).value(), c.attached->className())
+            << c.attaching->className();
+    }
 }
 
 TEST(ControlsPalette, ModeComesFromTheSurfacesAndRolesFromTheTokens) {

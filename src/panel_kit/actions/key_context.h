@@ -44,7 +44,7 @@ class KeyContext : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("KeyContext is only attached")
-    QML_ATTACHED(KeyContextAttached)
+    QML_ATTACHED(zyv::panel_kit::KeyContextAttached)
 
 public:
     static KeyContextAttached* qmlAttachedProperties(QObject* object) {

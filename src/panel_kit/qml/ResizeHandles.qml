@@ -13,8 +13,11 @@ Item {
     property bool tiledBottom: false
     property bool tiledLeft: false
     // A window's flags have no change signal; they are read again whenever
-    // the window is shown, hidden, maximised or restored.
-    readonly property bool active: (Window.visibility, WindowChrome.clientChromeActive(suppress, Window.window))
+    // the window is shown, hidden, maximised or restored. The visibility
+    // takes part in the value (always true) because compiled code drops a
+    // read whose value goes unused, and with it the dependency.
+    readonly property bool active: Window.visibility >= Window.Hidden
+                                   && WindowChrome.clientChromeActive(suppress, Window.window)
 
     objectName: "resize-handles"
     anchors.fill: parent

@@ -65,19 +65,30 @@ ThemeAttached::ThemeAttached(QObject* owner) : QObject(owner) {
     bind_window(nullptr);
 }
 
+ThemeAttached::~ThemeAttached() {
+    if (window_state_) window_state_->remove_follower(this);
+}
+
 void ThemeAttached::refresh() {
-    // Whatever changed, the palette in force is read again. A direct call:
-    // a fade tick reaches every themed item, so one slot per item counts.
     themed_.reset();
     Q_EMIT changed();
+}
+
+void ThemeAttached::follow(WindowThemeState* state) {
+    if (window_state_) window_state_->remove_follower(this);
+    window_state_ = state;
+    if (state) state->add_follower(this);
+}
+
+void ThemeAttached::state_gone(WindowThemeState* fallback) {
+    follow(fallback);
+    if (fallback) refresh();
 }
 
 void ThemeAttached::bind_window(QQuickWindow* window) {
     WindowThemeState* state = window ? window_theme_state(window) : WindowThemeState::detached();
     if (state == window_state_) return;
-    disconnect(window_link_);
-    window_state_ = state;
-    window_link_ = connect(state, &WindowThemeState::changed, this, &ThemeAttached::refresh);
+    follow(state);
     refresh();
 }
 

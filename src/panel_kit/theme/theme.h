@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <cstddef>
+
 #include "design/state/token_access.h"
 
 class QQuickItem;
@@ -71,6 +73,7 @@ class ThemeAttached : public QObject {
 
 public:
     explicit ThemeAttached(QObject* owner);
+    ~ThemeAttached() override;
 
     QColor accent() const { return color(design::Token::accent); }
     QColor accentHover() const { return color(design::Token::accent_hover); }
@@ -125,7 +128,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    friend class WindowThemeState;
+    /// Whatever changed: the palette in force is read again.
     void refresh();
+    /// The state read so far is going away: follow `fallback` (none at exit).
+    void state_gone(WindowThemeState* fallback);
+    void follow(WindowThemeState* state);
     void bind_window(QQuickWindow* window);
     void find_scope();
     QColor color(design::Token t) const;
@@ -136,7 +144,7 @@ private:
 
     QPointer<QQuickItem> item_;
     WindowThemeState* window_state_ = nullptr;
-    QMetaObject::Connection window_link_;
+    std::size_t follower_slot_ = 0;  // in window_state_'s followers
     QPointer<PanelScopeItem> scope_;
     QMetaObject::Connection scope_link_;
     QVector<QPointer<PaletteScopeItem>> palettes_;  // innermost first
@@ -149,7 +157,7 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Theme is only attached")
-    QML_ATTACHED(ThemeAttached)
+    QML_ATTACHED(zyv::panel_kit::ThemeAttached)
 
 public:
     static ThemeAttached* qmlAttachedProperties(QObject* object);

@@ -1,6 +1,7 @@
 #include "panel_kit/theme/window_theme_state.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "design/state/token_access.h"
@@ -14,13 +15,22 @@ WindowThemeState::WindowThemeState(QQuickWindow* window, std::uint64_t id)
     refresh(design::Clock::now());
 }
 
+WindowThemeState::~WindowThemeState() {
+    WindowThemeState* fallback = id_ == 0 ? nullptr : detached();
+    // Copied: moving a follower removes it from this list.
+    const std::vector<ThemeAttached*> followers = followers_;
+    for (ThemeAttached* f : followers)
+        if (f) f->state_gone(fallback);
+}
+
 WindowThemeState* WindowThemeState::detached() {
-    static WindowThemeState* state = [] {
-        auto* s = new WindowThemeState(nullptr, 0);
-        // Lives as long as the application object, which outlives every item.
-        if (QCoreApplication::instance()) s->setParent(QCoreApplication::instance());
-        return s;
-    }();
+    // Lives as long as the application object, which outlives every item;
+    // made again should anything ask after that.
+    static QPointer<WindowThemeState> state;
+    if (!state) {
+        state = new WindowThemeState(nullptr, 0);
+        if (QCoreApplication::instance()) state->setParent(QCoreApplication::instance());
+    }
     return state;
 }
 
@@ -28,7 +38,7 @@ void WindowThemeState::set_shows_backdrop(bool on) {
     if (shows_backdrop_ == on) return;
     shows_backdrop_ = on;
     fill_unscoped();
-    Q_EMIT changed();
+    notify();
 }
 
 void WindowThemeState::refresh(design::Instant now) {
@@ -47,7 +57,53 @@ void WindowThemeState::refresh(design::Instant now) {
     }
     light_ = controls_light(themed_);
     fill_unscoped();
+    notify();
+}
+
+void WindowThemeState::notify() {
+    ++notifying_;
+    // Followers added meanwhile have just read the new values. A binding
+    // that closes the window ends the round.
+    const QPointer<WindowThemeState> alive(this);
+    const std::size_t n = followers_.size();
+    for (std::size_t i = 0; i < n && alive; ++i)
+        if (ThemeAttached* f = followers_[i]) f->refresh();
+    if (!alive) return;
+    if (--notifying_ == 0 && holes_) {
+        holes_ = false;
+        std::size_t kept = 0;
+        for (ThemeAttached* f : followers_) {
+            if (!f) continue;
+            f->follower_slot_ = kept;
+            followers_[kept++] = f;
+        }
+        followers_.resize(kept);
+    }
     Q_EMIT changed();
+}
+
+void WindowThemeState::add_follower(ThemeAttached* follower) {
+    follower->follower_slot_ = followers_.size();
+    followers_.push_back(follower);
+}
+
+void WindowThemeState::remove_follower(ThemeAttached* follower) {
+    const std::size_t slot = follower->follower_slot_;
+    if (slot >= followers_.size() || followers_[slot] != follower) return;
+    if (notifying_ > 0) {
+        followers_[slot] = nullptr;
+        holes_ = true;
+        return;
+    }
+    followers_[slot] = followers_.back();
+    followers_[slot]->follower_slot_ = slot;
+    followers_.pop_back();
+}
+
+std::size_t WindowThemeState::follower_count() const {
+    std::size_t n = 0;
+    for (ThemeAttached* f : followers_) n += f != nullptr;
+    return n;
 }
 
 void WindowThemeState::fill_unscoped() {

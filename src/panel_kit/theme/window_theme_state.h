@@ -1,12 +1,15 @@
 #pragma once
 // What one window shows now: its theme record blended at the last refresh,
 // a copy of the design state and its backdrop flag. Every `Theme` of an item
-// in the window reads it; `changed` tells them to read again. UI thread.
+// in the window reads it and is told directly to read again; `changed` tells
+// everyone else. UI thread.
 
 #include <QColor>
 #include <QObject>
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "design/state/design_state.h"
 #include "design/state/token_access.h"
@@ -16,12 +19,16 @@ class QQuickWindow;
 
 namespace zyv::panel_kit {
 
+class ThemeAttached;
+
 class WindowThemeState : public QObject {
     Q_OBJECT
 
 public:
     /// `window` null: the theme of items that are in no window yet.
     WindowThemeState(QQuickWindow* window, std::uint64_t id);
+    /// Its followers go over to the theme of items outside a window.
+    ~WindowThemeState() override;
 
     /// Shared by every item outside a window.
     static WindowThemeState* detached();
@@ -40,14 +47,26 @@ public:
     const QColor& unscoped(design::Token t) const { return unscoped_[std::size_t(t)]; }
 
     void set_shows_backdrop(bool on);
-    /// Reads the window's record and the design state at `now`, then `changed`.
+    /// Reads the window's record and the design state at `now`, then tells
+    /// its followers and `changed`.
     void refresh(design::Instant now);
+
+    /// A `Theme` that reads this state, refreshed by a plain call after each
+    /// change: a fade tick reaches every themed item of the window, and one
+    /// signal fanned out to thousands of receivers costs more than the
+    /// bindings it wakes. Safe while a refresh runs: a follower added then
+    /// waits for the next one, one removed then is skipped.
+    void add_follower(ThemeAttached* follower);
+    void remove_follower(ThemeAttached* follower);
+    std::size_t follower_count() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
     void fill_unscoped();
+    /// Every follower's refresh, then `changed`.
+    void notify();
 
     QQuickWindow* window_;
     std::uint64_t id_;
@@ -57,6 +76,11 @@ private:
     bool shows_backdrop_ = false;
     bool light_ = false;
     std::array<QColor, design::kTokenCount> unscoped_;
+    // A follower keeps its slot here; slots emptied during a refresh are
+    // dropped once the outermost refresh is over.
+    std::vector<ThemeAttached*> followers_;
+    int notifying_ = 0;
+    bool holes_ = false;
 };
 
 }  // namespace zyv::panel_kit

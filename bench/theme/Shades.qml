@@ -1,0 +1,7 @@
+pragma Singleton
+import QtQuick
+
+// The one colour the shared-reference scene reads.
+QtObject {
+    property color shade: "#181818"
+}
