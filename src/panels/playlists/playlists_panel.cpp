@@ -643,6 +643,10 @@ void PlaylistsPanel::drop_tracks(std::size_t row, std::vector<TrackId> ids) {
     context_.library->catalog_insert_into_playlist(target->playlist, ids, target->anchor);
 }
 
+void PlaylistsPanel::drop_tracks(std::size_t row, const panel_api::PlayDragPreview& drag) {
+    drop_tracks(row, drag.track_ids ? *drag.track_ids : std::vector<TrackId>{});
+}
+
 void PlaylistsPanel::toggle_reversed(std::int64_t playlist) {
     edit_config([&](PlaylistsConfig& c) {
         auto& r = c.reversed;
@@ -670,6 +674,12 @@ void PlaylistsPanel::toggle_expanded(std::int64_t playlist) {
     });
     edited();
     reload();
+}
+
+void PlaylistsPanel::dropTrackData(int row, const QString& text) {
+    if (row < 0) return;
+    if (auto drag = panel_api::decode_track_drag(text.toStdString()))
+        drop_tracks(std::size_t(row), *drag);
 }
 
 void PlaylistsPanel::toggleLine(int row) {

@@ -219,9 +219,26 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
                     font.bold: !!slot.row && slot.row.kind === 1 && slot.row.line === 0
                 }
+                // A track row drags to other panels what the panel says: the
+                // selection when the row is one of several selected, else
+                // its own track; nothing when none of them can be played.
+                Item {
+                    id: dragProxy
+                    objectName: slot.row ? "row-drag-" + slot.row.entry : ""
+                    property var payload: ({})
+                    Drag.dragType: Drag.Automatic
+                    Drag.supportedActions: Qt.CopyAction
+                    Drag.mimeData: payload
+                    Drag.active: rowArea.drag.active && Object.keys(payload).length > 0
+                    Drag.onDragFinished: { x = 0; y = 0 }
+                }
                 MouseArea {
+                    id: rowArea
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    drag.target: slot.row && slot.row.kind === 0 ? dragProxy : null
+                    drag.threshold: 6
+                    onReleased: { dragProxy.x = 0; dragProxy.y = 0 }
                     onPressed: (mouse) => {
                         view.forceActiveFocus()
                         if (mouse.button === Qt.RightButton) {
@@ -233,6 +250,7 @@ Rectangle {
                         }
                         view.panel.pressRow(slot.row.entry, (mouse.modifiers & Qt.ControlModifier) !== 0,
                                             (mouse.modifiers & Qt.ShiftModifier) !== 0)
+                        dragProxy.payload = slot.row.kind === 0 ? view.panel.dragData(slot.row.entry) : {}
                     }
                     onDoubleClicked: view.panel.activateRow(slot.row.entry)
                 }

@@ -206,6 +206,24 @@ Rectangle {
                     }
                 }
             }
+            // Tracks dragged from another panel go before this line's
+            // entry, or to the end of a heading's playlist.
+            DropArea {
+                id: trackDrop
+                objectName: "playlist-drop-" + line.index
+                anchors.fill: parent
+                keys: ["application/x-zyv-tracks"]
+                onDropped: (drop) => {
+                    view.panel.dropTrackData(line.index, drop.getDataAsString("application/x-zyv-tracks"))
+                    drop.accept()
+                }
+            }
+            Rectangle {
+                objectName: "playlist-drop-tint"
+                visible: trackDrop.containsDrag
+                anchors.fill: parent
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+            }
             MouseArea {
                 anchors.fill: parent
                 onPressed: (mouse) => {

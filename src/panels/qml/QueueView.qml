@@ -21,11 +21,17 @@ Rectangle {
         event.accepted = view.panel.keyDown(names[event.key] || "", ctrl)
     }
 
+    // Files from outside, and tracks dragged from another panel; where they
+    // land in the list does not matter.
     DropArea {
+        objectName: "queue-drop"
         anchors.fill: parent
-        keys: ["text/uri-list"]
+        keys: ["text/uri-list", "application/x-zyv-tracks"]
         onDropped: (drop) => {
-            if (drop.hasUrls) view.panel.dropUrls(drop.urls)
+            if (drop.formats.indexOf("application/x-zyv-tracks") >= 0)
+                view.panel.dropTrackData(drop.getDataAsString("application/x-zyv-tracks"))
+            else if (drop.hasUrls)
+                view.panel.dropUrls(drop.urls)
             drop.accept()
         }
     }
