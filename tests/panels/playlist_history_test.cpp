@@ -17,6 +17,7 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panels/catalogue_for_player.h"
 #include "panels/history/history_panel.h"
 #include "panels/history/history_settings.h"
 #include "panels/playlists/playlists_panel.h"
@@ -42,32 +43,7 @@ const dock::PanelKind& kind(const char* name) {
     return *dock::find_panel_kind(name);
 }
 
-// The catalogue as the player reads it, as the program wires it.
-class CatalogueForPlayer final : public services::PlayerCatalog {
-public:
-    explicit CatalogueForPlayer(services::Library& lib) : lib_(lib) {}
-    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
-        const std::vector<services::TrackId>& ids) override {
-        auto found = lib_.resolve_queue_items(ids);
-        if (!found) return base::fail(found.error());
-        std::vector<services::ItemKey> out;
-        for (const auto& at : *found)
-            out.push_back({at.path, at.source ? *at.source : std::string("local"), at.sub});
-        return out;
-    }
-    std::vector<services::TrackId> projection_tracks() override { return {}; }
-    std::optional<services::PlayerTrack> catalog_read_track(
-        const services::ItemKey& item) override {
-        auto found = lib_.catalog_read_track(
-            {zyv::library::source_name(item.source), item.path, item.sub_track});
-        if (!found) return std::nullopt;
-        return services::PlayerTrack{found->first, found->second.title, found->second.artist,
-                                     found->second.album, found->second.genre};
-    }
-
-private:
-    services::Library& lib_;
-};
+using panels::testing::CatalogueForPlayer;
 
 class ListPanels : public panel_api::testing::LibraryRig {
 protected:
