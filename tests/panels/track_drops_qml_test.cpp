@@ -206,6 +206,11 @@ TEST_F(TrackDrops, TableRowsDropOnTheQueueAndBeforeAPlaylistLine) {
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->label, "Evening");
     EXPECT_EQ(*drag->track_ids, (std::vector<services::TrackId>{ids[2], ids[3]}));
+    QQuickItem* pill = named("drag-pill");
+    ASSERT_NE(pill, nullptr);
+    EXPECT_TRUE(wait_for([&] { return !pill->property("image").toUrl().isEmpty(); }))
+        << "the pill is drawn for the drag";
+    EXPECT_EQ(pill->property("label").toString(), "Evening +1");
 
     // Onto the queue: behind the playing entry, in table order.
     ASSERT_EQ(upcoming_files(), std::vector<std::string>{}) << "nothing queued yet";

@@ -231,6 +231,7 @@ Rectangle {
                     Drag.mimeData: payload
                     Drag.active: rowArea.drag.active && Object.keys(payload).length > 0
                     Drag.onDragFinished: { x = 0; y = 0 }
+                    Drag.imageSource: dragPill.image
                 }
                 MouseArea {
                     id: rowArea
@@ -251,6 +252,8 @@ Rectangle {
                         view.panel.pressRow(slot.row.entry, (mouse.modifiers & Qt.ControlModifier) !== 0,
                                             (mouse.modifiers & Qt.ShiftModifier) !== 0)
                         dragProxy.payload = slot.row.kind === 0 ? view.panel.dragData(slot.row.entry) : {}
+                        if (Object.keys(dragProxy.payload).length > 0)
+                            dragPill.show(view.panel.dragText(slot.row.entry))
                     }
                     onDoubleClicked: view.panel.activateRow(slot.row.entry)
                 }
@@ -273,6 +276,19 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        // The pill under the pointer while rows are dragged, drawn out of
+        // sight (the body clips it) and handed to the drag as an image.
+        DragPill {
+            id: dragPill
+            property url image
+            function show(text) {
+                label = text
+                grabToImage((result) => { dragPill.image = result.url })
+            }
+            x: -width - 16
+            count: 1
         }
 
         // A thin scroll indicator.
