@@ -229,7 +229,6 @@ Rectangle {
                     Drag.dragType: Drag.Automatic
                     Drag.supportedActions: Qt.CopyAction
                     Drag.mimeData: payload
-                    Drag.active: rowArea.drag.active && Object.keys(payload).length > 0
                     Drag.onDragFinished: { x = 0; y = 0 }
                     Drag.imageSource: dragPill.image
                 }
@@ -239,6 +238,12 @@ Rectangle {
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     drag.target: slot.row && slot.row.kind === 0 ? dragProxy : null
                     drag.threshold: 6
+                    // The system's drag runs its own loop: started from here
+                    // rather than bound, so that its end does not feed back.
+                    drag.onActiveChanged: {
+                        if (drag.active && Object.keys(dragProxy.payload).length > 0)
+                            dragProxy.Drag.active = true
+                    }
                     onReleased: { dragProxy.x = 0; dragProxy.y = 0 }
                     onPressed: (mouse) => {
                         view.forceActiveFocus()
