@@ -218,6 +218,18 @@ TEST_F(TrackDrops, TableRowsDropOnTheQueueAndBeforeAPlaylistLine) {
     ASSERT_TRUE(wait_for([&] { return queue.entries().size() == 2; }))
         << testing::PrintToString(upcoming_files());
     EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t3.wav", "t4.wav"}));
+    // A second drop, over the first line, which is tinted while hovered;
+    // where it lands in the list does not matter.
+    ASSERT_TRUE(wait_for([&] { return named("queue-row1") != nullptr; }));
+    QQuickItem* queue_tint = named("queue-drop-tint");
+    ASSERT_NE(queue_tint, nullptr);
+    EXPECT_FALSE(queue_tint->isVisible());
+    bool queue_tinted = false;
+    ASSERT_TRUE(drop_on(w, named("queue-row0"), mime, queue_tint, &queue_tinted));
+    EXPECT_TRUE(queue_tinted);
+    EXPECT_FALSE(queue_tint->isVisible()) << "the tint goes with the drop";
+    ASSERT_TRUE(wait_for([&] { return queue.entries().size() == 4; }));
+    EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t3.wav", "t4.wav", "t3.wav", "t4.wav"}));
 
     // Onto Road's Noon line: before it, and the line is tinted while hovered.
     lists.toggle_expanded(road);
