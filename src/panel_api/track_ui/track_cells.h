@@ -55,8 +55,11 @@ class TrackCellRules : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrackCells)
     QML_SINGLETON
+    /// The MIME type of a drag of tracks between panels.
+    Q_PROPERTY(QString dragMime READ drag_mime CONSTANT)
 public:
     using QObject::QObject;
+    QString drag_mime() const { return QString::fromLatin1(track_drag_mime); }
     Q_INVOKABLE bool ratingHides(int rating) const;
     Q_INVOKABLE void toggleFavourite(zyv::services::Library* library, qlonglong track,
                                      bool favourite) const;

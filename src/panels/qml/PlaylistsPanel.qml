@@ -212,9 +212,9 @@ Rectangle {
                 id: trackDrop
                 objectName: "playlist-drop-" + line.index
                 anchors.fill: parent
-                keys: ["application/x-zyv-tracks"]
+                keys: [TrackCells.dragMime]
                 onDropped: (drop) => {
-                    view.panel.dropTrackData(line.index, drop.getDataAsString("application/x-zyv-tracks"))
+                    view.panel.dropTrackData(line.index, drop.getDataAsString(TrackCells.dragMime))
                     drop.accept()
                 }
             }

@@ -27,7 +27,7 @@ Rectangle {
         id: drops
         objectName: "queue-drop"
         anchors.fill: parent
-        keys: ["text/uri-list", "application/x-zyv-tracks"]
+        keys: ["text/uri-list", TrackCells.dragMime]
         // The line under the drag, tinted while it hovers.
         property int hoverRow: -1
         onPositionChanged: (drag) => {
@@ -37,8 +37,8 @@ Rectangle {
         onExited: hoverRow = -1
         onDropped: (drop) => {
             hoverRow = -1
-            if (drop.formats.indexOf("application/x-zyv-tracks") >= 0)
-                view.panel.dropTrackData(drop.getDataAsString("application/x-zyv-tracks"))
+            if (drop.formats.indexOf(TrackCells.dragMime) >= 0)
+                view.panel.dropTrackData(drop.getDataAsString(TrackCells.dragMime))
             else if (drop.hasUrls)
                 view.panel.dropUrls(drop.urls)
             drop.accept()
