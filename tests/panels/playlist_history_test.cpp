@@ -17,6 +17,7 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "panels/catalogue_for_player.h"
 #include "panels/history/history_panel.h"
 #include "panels/history/history_settings.h"
@@ -251,6 +252,33 @@ TEST_F(ListPanels, RemovingAndDroppingRefuseSmartEntriesButEditStaticOnes) {
     EXPECT_EQ(p->status(), "playlists-refuse-drag-out");
     p->drop_tracks(row_of(*p, "Noon"), {ids_[4]});
     EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon"}));
+}
+
+TEST_F(ListPanels, TracksDraggedFromAnotherPanelLandByTheirIdsOrTheirLocations) {
+    const auto road = playlist("Road", {0, 2});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    ASSERT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"}));
+    auto text = [](const panel_api::PlayDragPreview& d) {
+        return QString::fromStdString(panel_api::encode_track_drag(d));
+    };
+    p->dropTrackData(int(row_of(*p, "Noon")),
+                     text(panel_api::make_track_drag("Dusk", {}, {ids_[4]})));
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon"}));
+
+    // Only locations, one the library does not hold: the known one joins the
+    // end of the playlist whose heading took the drop.
+    auto evening = catalogue->catalog_track_locations({ids_[3]});
+    ASSERT_TRUE(evening && evening->size() == 1);
+    const services::ItemKey known{evening->front().path, "local", 0};
+    const services::ItemKey stranger{(tone_dir_.path / "elsewhere.wav").string(), "local", 0};
+    p->dropTrackData(1, text(panel_api::make_track_drag("Evening", {stranger, known}, {})));
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon", "Evening"}));
+
+    p->dropTrackData(1, "{\"ids\":[\"1\"]}");
+    p->dropTrackData(1, "Evening");
+    EXPECT_EQ(shape(*p).size(), 6u) << "text that is not a drag adds nothing";
 }
 
 TEST(PlaylistLines, SmartKeysAreNegativeOddAndStable) {

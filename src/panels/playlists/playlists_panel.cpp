@@ -16,6 +16,7 @@
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "i18n/messages.h"
+#include "library/source_name.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/query/shared_query.h"
@@ -644,7 +645,18 @@ void PlaylistsPanel::drop_tracks(std::size_t row, std::vector<TrackId> ids) {
 }
 
 void PlaylistsPanel::drop_tracks(std::size_t row, const panel_api::PlayDragPreview& drag) {
-    drop_tracks(row, drag.track_ids ? *drag.track_ids : std::vector<TrackId>{});
+    if (drag.id_count() > 0 || !drag.items || !context_.library) {
+        drop_tracks(row, drag.track_ids ? *drag.track_ids : std::vector<TrackId>{});
+        return;
+    }
+    // A drag that names only playable items (another window's, say): the
+    // library's tracks at those locations; items it does not hold drop out.
+    std::vector<TrackId> ids;
+    for (const auto& item : *drag.items)
+        if (auto id = context_.library->lookup_entry_facts(
+                {zyv::library::source_name(item.source), item.path, item.sub_track}))
+            ids.push_back(*id);
+    drop_tracks(row, std::move(ids));
 }
 
 void PlaylistsPanel::toggle_reversed(std::int64_t playlist) {
