@@ -710,3 +710,85 @@ TEST_F(Panels, FilterColumnMenus) {
 
 }  // namespace
 }  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+std::vector<std::string> drag_paths(const panel_api::PlayDragPreview& d) {
+    std::vector<std::string> out;
+    if (d.items)
+        for (const auto& it : *d.items) out.push_back(it.path);
+    return out;
+}
+
+TEST_F(Panels, ADragCarriesTheSelectionInRowOrderOrTheUnselectedRowAlone) {
+    auto p = library_panel();
+    ASSERT_EQ(shape(*p), "hhdtdthhthht");
+    p->pressRow(11, false, false);  // Evening
+    p->pressRow(3, true, false);    // Morning
+    p->pressRow(8, true, false);    // Noon
+    const auto noon = p->drag_payload(8);
+    EXPECT_EQ(noon.label, "Noon") << "labelled with the row under the pointer";
+    EXPECT_EQ(drag_paths(noon),
+              (std::vector<std::string>{"/m/ann/1.flac", "/m/bob/1.flac", "/m/cid/1.flac"}));
+    ASSERT_EQ(noon.id_count(), 3u);
+    EXPECT_EQ(noon.text(), "Noon +2");
+    const auto evening = p->drag_payload(11);
+    EXPECT_EQ(evening.label, "Evening");
+    EXPECT_EQ(evening.items.get(), noon.items.get()) << "one list per selection, shared";
+
+    const auto river = p->drag_payload(5);
+    EXPECT_EQ(river.label, "River Song");
+    EXPECT_EQ(drag_paths(river), std::vector<std::string>{"/m/ann/2.flac"});
+    EXPECT_EQ(river.text(), "River Song");
+    EXPECT_TRUE(p->drag_payload(2).label.empty()) << "a disc divider drags nothing";
+    EXPECT_EQ(p->drag_payload(2).item_count(), 0u);
+
+    // The MIME entry the view hands to its drag reads back as the same drag.
+    const QVariantMap mime = p->dragData(8);
+    const auto back = panel_api::decode_track_drag(
+        mime.value(panel_api::track_drag_mime).toString().toStdString());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(drag_paths(*back), drag_paths(noon));
+    EXPECT_EQ(*back->track_ids, *noon.track_ids);
+    EXPECT_TRUE(p->dragData(2).isEmpty());
+
+    p->pressRow(11, true, false);  // Evening leaves the selection
+    EXPECT_EQ(drag_paths(p->drag_payload(8)),
+              (std::vector<std::string>{"/m/ann/1.flac", "/m/bob/1.flac"}));
+}
+
+TEST_F(Panels, AFoldedGroupsHeaderDragsAllItsTracks) {
+    catalogue.reset();
+    add({.path = "/m/bob/2.flac",
+         .title = "Afternoon",
+         .artist = "Bob",
+         .album_artist = "Bob",
+         .album = "Green",
+         .year = 2005,
+         .track_no = 2});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto p = library_panel();
+    ASSERT_EQ(shape(*p), "hhdtdthhtthht");
+    p->toggleGroup(6);  // fold Bob's Green
+    ASSERT_TRUE(wait_view(*p));
+    ASSERT_EQ(shape(*p), "hhdtdthhhht");
+    p->pressRow(10, false, false);  // Evening
+    p->pressRow(6, true, false);    // Bob's folded header
+    p->pressRow(3, true, false);    // Morning
+    EXPECT_EQ(drag_paths(p->drag_payload(10)),
+              (std::vector<std::string>{"/m/ann/1.flac", "/m/bob/1.flac", "/m/bob/2.flac",
+                                        "/m/cid/1.flac"}));
+    p->toggleGroup(6);  // open again: the header stands for nothing of its own
+    ASSERT_TRUE(wait_view(*p));
+    ASSERT_EQ(shape(*p), "hhdtdthhtthht");
+    p->pressRow(3, false, false);
+    p->pressRow(6, true, false);
+    p->pressRow(12, true, false);
+    EXPECT_EQ(drag_paths(p->drag_payload(3)),
+              (std::vector<std::string>{"/m/ann/1.flac", "/m/cid/1.flac"}));
+}
+
+}  // namespace
+}  // namespace zyv::panels

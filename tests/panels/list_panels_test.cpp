@@ -15,11 +15,13 @@
 #include <fstream>
 
 #include "dock/kinds/panel_kinds.h"
+#include "library/projection/row_view.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
@@ -311,6 +313,38 @@ TEST_F(QueueOnPlayer, DropsGoBehindTheQueuedEntriesAndPlayNextAheadOfThem) {
     p->drop_paths({dir.path / "silent"});
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(player->queue_revision(), revision) << "a folder without audio adds nothing";
+}
+
+TEST_F(QueueOnPlayer, TracksDraggedFromTheLibraryTableJoinTheQueueAsAddToQueue) {
+    auto p = playing_queue();
+    library::LibraryPanel table(kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return table.projection_current(); }));
+    auto row_of = [&](const char* title) -> int {
+        const auto& t = table.table();
+        for (std::size_t i = 0; i < t.entries().size(); ++i)
+            if (t.entry_track(i) &&
+                zyv::library::track_row(*t.projection, t.entries()[i].value).title == title)
+                return int(i);
+        return -1;
+    };
+    ASSERT_GE(row_of("Night"), 0);
+    table.pressRow(row_of("Night"), false, false);
+    table.pressRow(row_of("Noon"), true, false);
+    const QVariantMap mime = table.dragData(row_of("Night"));
+    const QString text = mime.value(panel_api::track_drag_mime).toString();
+    ASSERT_FALSE(text.isEmpty());
+
+    const auto revision = player->queue_revision();
+    p->dropTrackData("{\"ids\":[1,\"x\"]}");
+    p->dropTrackData("file:///elsewhere.wav");
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(player->queue_revision(), revision) << "text that is not a drag adds nothing";
+
+    p->dropTrackData(text);
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 7; }));
+    EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t2.wav", "t5.wav", "t1.wav", "t2.wav",
+                                                          "t3.wav", "t4.wav", "t5.wav"}))
+        << "in table order, behind the playing entry";
 }
 
 TEST_F(QueueOnPlayer, TagsOfOutsideFilesAreReadOnceOffTheUiThreadWhileThePathShows) {

@@ -18,6 +18,8 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panel_api/track_ui/track_drag.h"
+#include "panels/catalogue_for_player.h"
 #include "panels/history/history_panel.h"
 #include "panels/history/history_settings.h"
 #include "panels/playlists/playlists_panel.h"
@@ -43,32 +45,7 @@ const dock::PanelKind& kind(const char* name) {
     return *dock::find_panel_kind(name);
 }
 
-// The catalogue as the player reads it, as the program wires it.
-class CatalogueForPlayer final : public services::PlayerCatalog {
-public:
-    explicit CatalogueForPlayer(services::Library& lib) : lib_(lib) {}
-    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
-        const std::vector<services::TrackId>& ids) override {
-        auto found = lib_.resolve_queue_items(ids);
-        if (!found) return base::fail(found.error());
-        std::vector<services::ItemKey> out;
-        for (const auto& at : *found)
-            out.push_back({at.path, at.source ? *at.source : std::string("local"), at.sub});
-        return out;
-    }
-    std::vector<services::TrackId> projection_tracks() override { return {}; }
-    std::optional<services::PlayerTrack> catalog_read_track(
-        const services::ItemKey& item) override {
-        auto found = lib_.catalog_read_track(
-            {zyv::library::source_name(item.source), item.path, item.sub_track});
-        if (!found) return std::nullopt;
-        return services::PlayerTrack{found->first, found->second.title, found->second.artist,
-                                     found->second.album, found->second.genre};
-    }
-
-private:
-    services::Library& lib_;
-};
+using panels::testing::CatalogueForPlayer;
 
 class ListPanels : public panel_api::testing::LibraryRig {
 protected:
@@ -276,6 +253,33 @@ TEST_F(ListPanels, RemovingAndDroppingRefuseSmartEntriesButEditStaticOnes) {
     EXPECT_EQ(p->status(), "playlists-refuse-drag-out");
     p->drop_tracks(row_of(*p, "Noon"), {ids_[4]});
     EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon"}));
+}
+
+TEST_F(ListPanels, TracksDraggedFromAnotherPanelLandByTheirIdsOrTheirLocations) {
+    const auto road = playlist("Road", {0, 2});
+    PlaylistsConfig c;
+    c.expanded = {road};
+    auto p = panel(c);
+    ASSERT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Noon"}));
+    auto text = [](const panel_api::PlayDragPreview& d) {
+        return QString::fromStdString(panel_api::encode_track_drag(d));
+    };
+    p->dropTrackData(int(row_of(*p, "Noon")),
+                     text(panel_api::make_track_drag("Dusk", {}, {ids_[4]})));
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon"}));
+
+    // Only locations, one the library does not hold: the known one joins the
+    // end of the playlist whose heading took the drop.
+    auto evening = catalogue->catalog_track_locations({ids_[3]});
+    ASSERT_TRUE(evening && evening->size() == 1);
+    const services::ItemKey known{evening->front().path, "local", 0};
+    const services::ItemKey stranger{(tone_dir_.path / "elsewhere.wav").string(), "local", 0};
+    p->dropTrackData(1, text(panel_api::make_track_drag("Evening", {stranger, known}, {})));
+    EXPECT_EQ(shape(*p), (Strings{"h:Favourites", "h:Road", "Morning", "Dusk", "Noon", "Evening"}));
+
+    p->dropTrackData(1, "{\"ids\":[\"1\"]}");
+    p->dropTrackData(1, "Evening");
+    EXPECT_EQ(shape(*p).size(), 6u) << "text that is not a drag adds nothing";
 }
 
 TEST(PlaylistLines, SmartKeysAreNegativeOddAndStable) {

@@ -43,11 +43,6 @@ std::string favourite_tooltip_id(const FavouriteButtonState& state) {
     return i18n::tr(id);
 }
 
-std::string PlayDragPreview::text() const {
-    if (extra == 0) return label;
-    return label + " +" + std::to_string(extra);
-}
-
 bool TrackCellRules::ratingHides(int rating) const {
     return rating_cell_hides(std::uint8_t(std::clamp(rating, 0, 100)), core::rating_dots());
 }
@@ -65,7 +60,7 @@ QVariantMap TrackCellRules::sourceBadge(const QString& key) const {
 
 QString TrackCellRules::dragText(const QString& label, int count) const {
     return QString::fromStdString(
-        PlayDragPreview{label.toStdString(), std::uint32_t(std::max(count - 1, 0))}.text());
+        drag_pill_text(label.toStdString(), std::size_t(std::max(count - 1, 0))));
 }
 
 }  // namespace zyv::panel_api

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "panel_api/track_ui/track_drag.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::panel_api {
@@ -49,21 +50,16 @@ struct FavouriteButtonState {
 /// The button's hover text (one of five messages).
 std::string favourite_tooltip_id(const FavouriteButtonState& state);
 
-/// The pill shown while tracks are dragged from a shared track list.
-struct PlayDragPreview {
-    std::string label;        // the first dragged item's text
-    std::uint32_t extra = 0;  // the other dragged items
-    /// The label, and " +" and `extra` when more were dragged.
-    std::string text() const;
-};
-
 /// The cells' rules for QML (TrackCells singleton).
 class TrackCellRules : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrackCells)
     QML_SINGLETON
+    /// The MIME type of a drag of tracks between panels.
+    Q_PROPERTY(QString dragMime READ drag_mime CONSTANT)
 public:
     using QObject::QObject;
+    QString drag_mime() const { return QString::fromLatin1(track_drag_mime); }
     Q_INVOKABLE bool ratingHides(int rating) const;
     Q_INVOKABLE void toggleFavourite(zyv::services::Library* library, qlonglong track,
                                      bool favourite) const;

@@ -17,10 +17,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "panels/library/columns/library_config.h"
 #include "panels/library/table_nav.h"
 #include "panels/library/track_table.h"
@@ -156,7 +158,11 @@ public:
     /// stale projection or an entry that is not a track.
     CellText cell(std::size_t entry, std::size_t column) const;
     /// What a drag from `entry` carries: the selection when the entry is one
-    /// of several selected, else the entry's own track. Resolved now.
+    /// of several selected, else the entry's own track, labelled with the
+    /// entry's title. Empty lists while the projection is stale or when no
+    /// track has a playable item (then nothing is dragged). The selection's
+    /// lists are worked out once per selection and shared.
+    panel_api::PlayDragPreview drag_payload(std::size_t entry) const;
     std::vector<services::ItemKey> drag_items(std::size_t entry) const;
 
     // ---- QML
@@ -194,6 +200,8 @@ public:
     Q_INVOKABLE void toggleGroup(int entry);
     Q_INVOKABLE void editSearch(const QString& text);
     Q_INVOKABLE QString dragText(int entry) const;
+    /// The MIME entry of a drag from `entry`; empty when nothing is dragged.
+    Q_INVOKABLE QVariantMap dragData(int entry) const;
     /// The row menu as a model for the popup (owned by the panel).
     Q_INVOKABLE QObject* rowMenu(int entry);
     Q_INVOKABLE QObject* headerMenu(int column);
@@ -278,6 +286,16 @@ private:
     TableClock clock_;
     std::optional<std::pair<std::string, QPointer<QWindow>>> rename_window_;
     QTimer idle_timer_;
+    // Playable items by track (absent ones too); they only grow.
+    mutable std::unordered_map<TrackId, std::optional<services::ItemKey>> queue_items_;
+    struct DragCache {
+        std::set<std::size_t> selection;
+        std::uint64_t build = 0, projection = 0;
+        std::shared_ptr<const std::vector<services::ItemKey>> items;
+        std::shared_ptr<const std::vector<TrackId>> ids;
+    };
+    mutable std::optional<DragCache> drag_cache_;
+    std::vector<services::ItemKey> items_for(const std::vector<TrackId>& ids) const;
 };
 
 }  // namespace zyv::panels::library

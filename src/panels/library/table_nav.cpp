@@ -138,6 +138,18 @@ std::vector<TrackId> TableNav::selected_track_ids() const {
     return ids;
 }
 
+std::vector<TrackId> TableNav::drag_track_ids() const {
+    std::vector<TrackId> ids;
+    for (std::size_t row : selection_) {
+        if (row >= rows().size() || !projection_) continue;
+        if (rows()[row].kind == ViewEntry::Kind::Track)
+            ids.push_back(projection_->ids[rows()[row].value]);
+        else if (const auto* g = group_of_header(row); g && g->collapsed)
+            for (TrackId id : group_tracks(*g)) ids.push_back(id);
+    }
+    return ids;
+}
+
 void TableNav::publish() {
     host_.publish_selection(selected_track_ids());
 }

@@ -121,6 +121,10 @@ public:
     void set_group_collapsed(std::uint64_t group_key, bool collapse);
     /// The ids of the selected rows, ascending; a header gives its group's.
     std::vector<TrackId> selected_track_ids() const;
+    /// What a drag of the selection carries, in row order: each track row's
+    /// track and every track of a folded group's header (an open group's
+    /// tracks are rows of their own).
+    std::vector<TrackId> drag_track_ids() const;
 
     /// A reveal waiting to be applied.
     void set_pending(std::optional<std::uint64_t> group_key, std::optional<std::size_t> row);

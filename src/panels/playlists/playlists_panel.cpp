@@ -16,6 +16,7 @@
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "i18n/messages.h"
+#include "library/source_name.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/panel_section.h"
@@ -720,6 +721,21 @@ void PlaylistsPanel::drop_tracks(std::size_t row, std::vector<TrackId> ids) {
     context_.library->catalog_insert_into_playlist(target->playlist, ids, target->anchor);
 }
 
+void PlaylistsPanel::drop_tracks(std::size_t row, const panel_api::PlayDragPreview& drag) {
+    if (drag.id_count() > 0 || !drag.items || !context_.library) {
+        drop_tracks(row, drag.track_ids ? *drag.track_ids : std::vector<TrackId>{});
+        return;
+    }
+    // A drag that names only playable items (another window's, say): the
+    // library's tracks at those locations; items it does not hold drop out.
+    std::vector<TrackId> ids;
+    for (const auto& item : *drag.items)
+        if (auto id = context_.library->lookup_entry_facts(
+                {zyv::library::source_name(item.source), item.path, item.sub_track}))
+            ids.push_back(*id);
+    drop_tracks(row, std::move(ids));
+}
+
 void PlaylistsPanel::toggle_reversed(std::int64_t playlist) {
     edit_config([&](PlaylistsConfig& c) {
         auto& r = c.reversed;
@@ -747,6 +763,12 @@ void PlaylistsPanel::toggle_expanded(std::int64_t playlist) {
     });
     edited();
     reload();
+}
+
+void PlaylistsPanel::dropTrackData(int row, const QString& text) {
+    if (row < 0) return;
+    if (auto drag = panel_api::decode_track_drag(text.toStdString()))
+        drop_tracks(std::size_t(row), *drag);
 }
 
 void PlaylistsPanel::toggleLine(int row) {

@@ -24,6 +24,7 @@
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/gestures/idle_hold_off.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "panels/playlists/playlist_exchange.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
@@ -173,6 +174,8 @@ public:
     void remove_entries(const std::vector<std::int64_t>& keys);
     void drop_entries(std::size_t row, const std::vector<std::int64_t>& keys);
     void drop_tracks(std::size_t row, std::vector<TrackId> ids);
+    /// Tracks dragged from another panel, by their library ids.
+    void drop_tracks(std::size_t row, const panel_api::PlayDragPreview& drag);
     void toggle_reversed(std::int64_t playlist);
     void toggle_expanded(std::int64_t playlist);
     void set_headers(Headers headers);
@@ -263,6 +266,8 @@ public:
         if (row >= 0) release_row(std::size_t(row), clicks, {shift, ctrl});
     }
     Q_INVOKABLE void toggleLine(int row);
+    /// The MIME text of a track drag dropped on line `row`.
+    Q_INVOKABLE void dropTrackData(int row, const QString& text);
     Q_INVOKABLE void typeSearch(const QString& text) { set_search_text(text.toStdString()); }
     Q_INVOKABLE void scrolled(qreal y) { set_scroll_y(y); }
     Q_INVOKABLE void importPlaylist() { import_playlist(); }

@@ -219,9 +219,32 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
                     font.bold: !!slot.row && slot.row.kind === 1 && slot.row.line === 0
                 }
+                // A track row drags to other panels what the panel says: the
+                // selection when the row is one of several selected, else
+                // its own track; nothing when none of them can be played.
+                Item {
+                    id: dragProxy
+                    objectName: slot.row ? "row-drag-" + slot.row.entry : ""
+                    property var payload: ({})
+                    Drag.dragType: Drag.Automatic
+                    Drag.supportedActions: Qt.CopyAction
+                    Drag.mimeData: payload
+                    Drag.onDragFinished: { x = 0; y = 0 }
+                    Drag.imageSource: dragPill.image
+                }
                 MouseArea {
+                    id: rowArea
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    drag.target: slot.row && slot.row.kind === 0 ? dragProxy : null
+                    drag.threshold: 6
+                    // The system's drag runs its own loop: started from here
+                    // rather than bound, so that its end does not feed back.
+                    drag.onActiveChanged: {
+                        if (drag.active && Object.keys(dragProxy.payload).length > 0)
+                            dragProxy.Drag.active = true
+                    }
+                    onReleased: { dragProxy.x = 0; dragProxy.y = 0 }
                     onPressed: (mouse) => {
                         view.forceActiveFocus()
                         if (mouse.button === Qt.RightButton) {
@@ -233,6 +256,9 @@ Rectangle {
                         }
                         view.panel.pressRow(slot.row.entry, (mouse.modifiers & Qt.ControlModifier) !== 0,
                                             (mouse.modifiers & Qt.ShiftModifier) !== 0)
+                        dragProxy.payload = slot.row.kind === 0 ? view.panel.dragData(slot.row.entry) : {}
+                        if (Object.keys(dragProxy.payload).length > 0)
+                            dragPill.show(view.panel.dragText(slot.row.entry))
                     }
                     onDoubleClicked: view.panel.activateRow(slot.row.entry)
                 }
@@ -255,6 +281,19 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        // The pill under the pointer while rows are dragged, drawn out of
+        // sight (the body clips it) and handed to the drag as an image.
+        DragPill {
+            id: dragPill
+            property url image
+            function show(text) {
+                label = text
+                grabToImage((result) => { dragPill.image = result.url })
+            }
+            x: -width - 16
+            count: 1
         }
 
         // A thin scroll indicator.

@@ -415,6 +415,24 @@ Rectangle {
                 text: I18n.t("history-unknown-row")
             }
 
+            // Tracks dragged from another panel go before this line's
+            // entry, or to the end of a heading's playlist.
+            DropArea {
+                id: trackDrop
+                objectName: "playlist-drop-" + line.index
+                anchors.fill: parent
+                keys: [TrackCells.dragMime]
+                onDropped: (drop) => {
+                    view.panel.dropTrackData(line.index, drop.getDataAsString(TrackCells.dragMime))
+                    drop.accept()
+                }
+            }
+            Rectangle {
+                objectName: "playlist-drop-tint"
+                visible: trackDrop.containsDrag
+                anchors.fill: parent
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+            }
             MouseArea {
                 id: lineMouse
                 anchors.fill: parent

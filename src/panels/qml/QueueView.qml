@@ -21,11 +21,26 @@ Rectangle {
         event.accepted = view.panel.keyDown(names[event.key] || "", ctrl)
     }
 
+    // Files from outside, and tracks dragged from another panel; where they
+    // land in the list does not matter.
     DropArea {
+        id: drops
+        objectName: "queue-drop"
         anchors.fill: parent
-        keys: ["text/uri-list"]
+        keys: ["text/uri-list", TrackCells.dragMime]
+        // The line under the drag, tinted while it hovers.
+        property int hoverRow: -1
+        onPositionChanged: (drag) => {
+            const at = mapToItem(list.contentItem, drag.x, drag.y)
+            hoverRow = list.indexAt(at.x, at.y)
+        }
+        onExited: hoverRow = -1
         onDropped: (drop) => {
-            if (drop.hasUrls) view.panel.dropUrls(drop.urls)
+            hoverRow = -1
+            if (drop.formats.indexOf(TrackCells.dragMime) >= 0)
+                view.panel.dropTrackData(drop.getDataAsString(TrackCells.dragMime))
+            else if (drop.hasUrls)
+                view.panel.dropUrls(drop.urls)
             drop.accept()
         }
     }
@@ -149,6 +164,18 @@ Rectangle {
                 }
             }
         }
+    }
+
+    Rectangle {
+        objectName: "queue-drop-tint"
+        readonly property Item line: drops.containsDrag && drops.hoverRow >= 0
+                                     ? list.itemAtIndex(drops.hoverRow) : null
+        parent: list.contentItem
+        visible: !!line
+        z: 5
+        y: line ? line.y : 0
+        width: list.width; height: line ? line.height : 0
+        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
     }
 
     Text {

@@ -28,6 +28,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "panels/queue/queue_config.h"
 
 namespace zyv::panels::queue {
@@ -160,6 +161,8 @@ public:
     /// The ids a drag starting on `row` carries, and its title.
     std::pair<std::vector<std::uint64_t>, std::string> drag_payload(std::size_t row);
     void drop_tracks(std::vector<services::ItemKey> items);
+    /// Tracks dragged from another panel: their playable items.
+    void drop_tracks(const panel_api::PlayDragPreview& drag);
     void drop_paths(const std::vector<std::filesystem::path>& paths);
     /// The search box's text changed.
     void search_text_changed(const std::string& text);
@@ -214,6 +217,8 @@ public:
     Q_INVOKABLE QString dragText(int row);
     Q_INVOKABLE void dropEntries(const QVariantList& ids, int row);
     Q_INVOKABLE void dropUrls(const QList<QUrl>& urls);
+    /// The MIME text of a track drag (text that is not one is ignored).
+    Q_INVOKABLE void dropTrackData(const QString& text);
     Q_INVOKABLE void setSearchText(const QString& text) {
         search_box_.edited(text, int(text.size()));
     }

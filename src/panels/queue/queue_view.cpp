@@ -165,6 +165,10 @@ void QueuePanel::drop_tracks(std::vector<services::ItemKey> items) {
     context_.player->enqueue_end(std::move(items));
 }
 
+void QueuePanel::drop_tracks(const panel_api::PlayDragPreview& drag) {
+    if (drag.items) drop_tracks(*drag.items);
+}
+
 void QueuePanel::drop_paths(const std::vector<std::filesystem::path>& paths) {
     std::vector<services::ItemKey> items;
     for (const auto& p : paths)
@@ -336,6 +340,10 @@ void QueuePanel::dropEntries(const QVariantList& ids, int row) {
     std::vector<std::uint64_t> list;
     for (const auto& v : ids) list.push_back(v.toULongLong());
     move_entries(list, std::size_t(std::max(row, 0)));
+}
+
+void QueuePanel::dropTrackData(const QString& text) {
+    if (auto drag = panel_api::decode_track_drag(text.toStdString())) drop_tracks(*drag);
 }
 
 void QueuePanel::dropUrls(const QList<QUrl>& urls) {
