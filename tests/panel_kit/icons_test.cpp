@@ -55,7 +55,10 @@ TEST(KitIcons, RendersInTheAskedColourAndSize) {
         QRgb rgb;
     };
     for (const Case& c : {Case{"icons/close.svg", 0xff00ff00u}, Case{"icons/play.svg", 0xffb07d00u},
-                          Case{"icons/window-close.svg", 0xff123456u}}) {
+                          Case{"icons/window-close.svg", 0xff123456u},
+                          // Kit names for drawings filed under another name.
+                          Case{"icons/sort-ascending.svg", 0xff2040ffu},
+                          Case{"icons/sort-descending.svg", 0xff2040ffu}}) {
         const QImage image = render_icon(c.path, QColor::fromRgb(c.rgb), QSize(28, 28));
         ASSERT_FALSE(image.isNull()) << c.path;
         EXPECT_EQ(image.size(), QSize(28, 28));
