@@ -1,12 +1,16 @@
-// The queue and bookmarks panels without QML: their records read and written
-// with the exact texts; the queue driven through a real player on memory
-// outputs (removals, moves, drops, Play Next and Add to Queue order, album
-// runs, search, selection, menus, tags read off the UI thread); bookmarks
-// grouped under their tracks, selected, removed and played from their
-// positions. Both models run under the model tester.
+// The queue, bookmarks and history panels without QML: their records read
+// and written with the exact texts; the queue driven through a real player on
+// memory outputs (removals, moves, drops, Play Next and Add to Queue order,
+// album runs, search, selection, menus, tags read off the UI thread);
+// bookmarks grouped under their tracks, selected, removed and played from
+// their positions; cover cells filled as thumbnails arrive; the history
+// playing the list around a line and looking up plays the library lost
+// through plugins. Every model runs under the model tester.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QSignalSpy>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -14,18 +18,26 @@
 
 #include <fstream>
 
+#include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/listens/history_writes.h"
+#include "library/store/source_tracks.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/history/history_panel.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
+#include "services/plugin_hooks.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs_rig.h"
+#include "services/unknown/unknown_plays.h"
 
 namespace zyv::panels {
 namespace {
@@ -851,6 +863,440 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
         catalogue->catalog_delete_bookmark(b.bookmark.id);
     ASSERT_TRUE(
         wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
+}
+
+
+// ---- covers of the queue and bookmarks lines
+
+// The cover cell's picture in a line's cells, if any.
+QImage cover_image(const QVariant& cells) {
+    for (const auto& c : cells.toList()) {
+        const auto m = c.toMap();
+        if (m.value("id").toString() == "cover") return m.value("image").value<QImage>();
+    }
+    return {};
+}
+
+TEST_F(Bookmarks, CoverCellsShowTheThumbnailOnceItArrives) {
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[(dir.path / "t1.wav").string()] = services::testing::jpeg(0xcc3333);
+    rig.art[(dir.path / "p.wav").string()] = services::testing::jpeg(0x33cc33);
+    context.thumbs = rig.thumbs.get();
+
+    QueueConfig qc;
+    qc.columns = {"cover", "name"};
+    qc.headers = core::Headers::expanded;
+    auto q = playing_queue(qc);
+    QAbstractItemModelTester tester(q->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto row_of = [&](const std::string& title) {
+        for (std::size_t r = 0; r < q->list_rows().size(); ++r)
+            if (q->list_rows()[r].kind == K::entry &&
+                q->entries()[q->list_rows()[r].index].title == title)
+                return int(r);
+        ADD_FAILURE() << title;
+        return 0;
+    };
+    const auto cells = [&](int row) {
+        return q->model()->data(q->model()->index(row), queue::QueueRowsModel::CellsRole);
+    };
+    const auto details_cover = [&] {
+        return q->model()->data(q->model()->index(1), queue::QueueRowsModel::CoverRole);
+    };
+    EXPECT_EQ(q->list_rows()[1].kind, K::heading_details);
+    EXPECT_TRUE(cover_image(cells(row_of("Morning One"))).isNull()) << "asked for, not there yet";
+    EXPECT_FALSE(details_cover().isValid());
+    EXPECT_TRUE(cover_image(q->playing_cells()).isNull());
+    QSignalSpy redrawn(q->model(), &QAbstractItemModel::dataChanged);
+    rig.held.run_all();
+    ASSERT_TRUE(wait_for([&] { return redrawn.count() > 0; })) << "the arrival redraws the lines";
+    EXPECT_FALSE(cover_image(cells(row_of("Morning One"))).isNull());
+    EXPECT_TRUE(cover_image(cells(row_of("Noon"))).isNull()) << "a file without art";
+    rig.held.run_all();
+    EXPECT_TRUE(cover_image(cells(row_of("Noon"))).isNull()) << "known to have none";
+    EXPECT_FALSE(cover_image(q->playing_cells()).isNull()) << "the playing line's cover";
+    // The details line of the first run pictures its first track.
+    EXPECT_FALSE(details_cover().value<QImage>().isNull());
+
+    // Without the column nothing is asked for.
+    const auto asked = rig.fetched.size();
+    q->set_column("cover", false);
+    (void)cells(row_of("Dusk"));
+    rig.held.run_all();
+    EXPECT_EQ(rig.fetched.size(), asked);
+
+    bookmarks::BookmarksPanel b(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    const auto& rows = b.list_rows();
+    int playing_line = -1;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (!rows[r].bookmark && b.groups()[rows[r].group].title == "Playing") playing_line = int(r);
+    ASSERT_GE(playing_line, 0);
+    EXPECT_FALSE(cover_image(b.model()->data(b.model()->index(playing_line),
+                                             queue::QueueRowsModel::CellsRole))
+                     .isNull())
+        << "p.wav's picture is held already";
+}
+
+// ---- the history: playing from it, unknown plays, menus and lines
+
+// Plugins as the plugin service offers them: names, and searches answered
+// at once or held for the test to answer.
+struct FakePlugins {
+    services::PluginNames names;
+    struct Ask {
+        std::string plugin, artist, title;
+        std::function<void(base::Result<std::optional<services::ItemKey>>)> done;
+    };
+    std::vector<Ask> asked;
+    std::optional<base::Result<std::optional<services::ItemKey>>> answer;  // none: held
+
+    void install() {
+        services::PluginHooks h;
+        h.running_plugin_names = [this] { return names; };
+        h.declares_source = [](std::string_view) { return true; };
+        h.plugin_search = [this](std::string plugin, std::string artist, std::string title,
+                                 std::function<void(base::Result<std::optional<services::ItemKey>>)>
+                                     done) {
+            asked.push_back({plugin, artist, title, done});
+            if (answer) done(*answer);
+        };
+        services::set_plugin_hooks(std::move(h));
+    }
+};
+
+TEST(HistoryPlayWindow, StartsFiveHundredBeforeTheLineUnlessAnEdgeIsNearer) {
+    std::vector<TrackId> ids(3000);
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = TrackId(i + 1);
+    const struct {
+        std::size_t line;
+        TrackId first, last;
+        std::size_t position;
+    } cases[] = {
+        {0, 1, 1000, 0},         // the first line: the window's first
+        {1999, 1500, 2499, 500},  // the 2000th: lines 1500 to 2499
+        {2999, 2001, 3000, 999},  // the last: the last 1000
+        {700, 201, 1200, 500},
+    };
+    for (const auto& c : cases) {
+        const auto w = history::play_window_over(ids, c.line);
+        ASSERT_EQ(w.ids.size(), 1000u) << c.line;
+        EXPECT_EQ(w.ids.front(), c.first) << c.line;
+        EXPECT_EQ(w.ids.back(), c.last) << c.line;
+        EXPECT_EQ(w.position, c.position) << c.line;
+        EXPECT_EQ(w.ids[w.position], ids[c.line]) << c.line;
+    }
+    // A track heard twice is queued twice but listed once among the distinct.
+    const auto w = history::play_window_over({7, 8, 7, 9}, 2);
+    EXPECT_EQ(w.ids, (std::vector<TrackId>{7, 8, 7, 9}));
+    EXPECT_EQ(w.position, 2u);
+    EXPECT_EQ(w.distinct, (std::vector<TrackId>{7, 8, 9}));
+    EXPECT_TRUE(history::play_window_over({7}, 1).ids.empty()) << "no such line";
+}
+
+class HistoryPlays : public QueueOnPlayer {
+protected:
+    void SetUp() override {
+        QueueOnPlayer::SetUp();
+        core::set_plugins_enabled(true);
+        core::set_unknown_plugin(std::nullopt);
+        store = catalogue->store();
+        ASSERT_NE(store, nullptr);
+        auto stub_id = zyv::library::ensure_stub_track(*store, "Zed", "Lost Song", "Gone");
+        ASSERT_TRUE(stub_id) << stub_id.error().message;
+        stub = *stub_id;
+        // Listened to in this order; the recent list shows them newest first:
+        // Dusk, Morning Three, Lost Song (unknown), Morning One.
+        listen("t1.wav", 1000);
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"Lost Song", "Zed", "Gone", "", "", stub, 1001}));
+        listen("t3.wav", 1002);
+        listen("t4.wav", 1003);
+    }
+    void TearDown() override {
+        services::set_plugin_hooks({});
+        core::set_plugins_enabled(false);
+        core::set_unknown_plugin(std::nullopt);
+        QueueOnPlayer::TearDown();
+    }
+
+    TrackId id_of_file(const std::string& name) {
+        auto id = catalogue->lookup_entry_facts(
+            {zyv::library::source_name("local"), (dir.path / name).string(), 0});
+        EXPECT_TRUE(id) << name;
+        return id.value_or(0);
+    }
+    void listen(const std::string& name, std::int64_t at) {
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"", "", "", "", (dir.path / name).string(), id_of_file(name), at}));
+    }
+    std::unique_ptr<history::HistoryPanel> panel(
+        history::HistoryConfig config = history::history_config_default()) {
+        auto h = std::make_unique<history::HistoryPanel>(kind("history"), context, config);
+        testers_.push_back(std::make_unique<QAbstractItemModelTester>(
+            h->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        return h;
+    }
+    std::string playing_file() {
+        auto np = player->now_playing();
+        return np ? std::filesystem::path(np->item.path).filename().string() : std::string();
+    }
+
+    zyv::library::sqlite::Connection* store = nullptr;
+    TrackId stub = 0;
+    FakePlugins plugins;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
+    static constexpr std::size_t kUnknown = 2;  // the entry of the unknown play
+};
+
+TEST_F(HistoryPlays, ALookUpSaysWhatBecameOfIt) {
+    using Result = base::Result<std::optional<services::ItemKey>>;
+    const services::PluginNames one{{"p1", "Alpha"}};
+    const services::PluginNames two{{"p1", "Alpha"}, {"p2", "Beta"}};
+    const struct Case {
+        const char* what;
+        services::PluginNames names;
+        std::optional<Result> answer;
+        bool anchor;
+        std::string status;
+        std::size_t searches;
+        bool picker;
+    } cases[] = {
+        {"no plugin can search", {}, std::nullopt, true, i18n::tr("history-no-plugins"), 0,
+         false},
+        {"the only plugin finds nothing", one, Result(std::optional<services::ItemKey>()), false,
+         i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}}), 1, false},
+        {"the only plugin fails", one, Result(base::fail("timed out")), true,
+         i18n::tr("history-find-failed", {{"source", "Alpha"}, {"reason", "timed out"}}), 1,
+         false},
+        {"a search under way", one, std::nullopt, false,
+         i18n::tr("history-finding", {{"source", "Alpha"}, {"title", "Lost Song"}}), 1, false},
+        {"two plugins, no place for a picker", two, std::nullopt, false,
+         i18n::tr("history-pick-plugin"), 0, false},
+        {"two plugins: the picker opens", two, std::nullopt, true, "", 0, true},
+    };
+    std::vector<std::unique_ptr<history::HistoryPanel>> kept;
+    for (const auto& c : cases) {
+        plugins.names = c.names;
+        plugins.answer = c.answer;
+        plugins.asked.clear();
+        plugins.install();
+        kept.push_back(panel());
+        auto& h = kept.back();
+        ASSERT_EQ(h->entries()[kUnknown].source, "unknown") << c.what;
+        h->play_entry(kUnknown,
+                      c.anchor ? std::optional<QPointF>(QPointF(40, 50)) : std::nullopt);
+        EXPECT_EQ(h->status().value_or(""), c.status) << c.what;
+        ASSERT_EQ(plugins.asked.size(), c.searches) << c.what;
+        if (c.searches) {
+            EXPECT_EQ(plugins.asked[0].artist, "Zed") << c.what;
+            EXPECT_EQ(plugins.asked[0].title, "Lost Song") << c.what;
+        }
+        EXPECT_EQ(h->picker_shown(), c.picker) << c.what;
+        if (c.picker) EXPECT_EQ(h->picker_anchor(), QPointF(40, 50));
+        EXPECT_EQ(playing_file(), "") << c.what << ": nothing plays";
+    }
+}
+
+TEST_F(HistoryPlays, AFoundSongPlaysInTheUnknownLinesPlaceAndTakesItsListens) {
+    plugins.names = {{"p1", "Alpha"}};
+    plugins.answer = base::Result<std::optional<services::ItemKey>>(item("t5.wav"));
+    plugins.install();
+    auto h = panel();
+    h->play_entry(kUnknown);
+    EXPECT_FALSE(h->status()) << "a found song clears the status";
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t5.wav"; }));
+    EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t1.wav"}))
+        << "the lines below the unknown one follow the found song";
+    EXPECT_EQ(player->lookup_plugin(), std::optional<std::string>("p1"));
+    // The unknown play's listen moves onto the found track.
+    ASSERT_TRUE(wait_for([&] {
+        return h->entries().size() == 4 && h->entries()[kUnknown].source == "local";
+    }));
+    EXPECT_EQ(h->entries()[kUnknown].title, "Night");
+}
+
+TEST_F(HistoryPlays, OnlyTheLatestLookUpIsApplied) {
+    plugins.names = {{"p1", "Alpha"}};
+    plugins.install();
+    auto h = panel();
+    h->play_entry(kUnknown);
+    h->play_entry(kUnknown);
+    ASSERT_EQ(plugins.asked.size(), 2u);
+    EXPECT_EQ(h->find_generation(), 2u);
+    plugins.asked[1].done(std::optional<services::ItemKey>());
+    const auto latest = i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}});
+    EXPECT_EQ(h->status(), latest);
+    plugins.asked[0].done(item("t5.wav"));
+    EXPECT_EQ(h->status(), latest) << "the older answer is dropped";
+    EXPECT_EQ(playing_file(), "");
+}
+
+TEST_F(HistoryPlays, ADoubleClickPlaysTheListAroundTheLine) {
+    auto h = panel();
+    ASSERT_EQ(h->entries().size(), 4u);
+    h->play_entry(1);  // Morning Three
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t3.wav"; }));
+    const auto up = upcoming_files();
+    ASSERT_EQ(up.size(), 2u) << "the unknown play waits in the queue as a placeholder";
+    EXPECT_EQ(up.back(), "t1.wav");
+    EXPECT_EQ(player->lookup_plugin(), std::nullopt) << "no plugin is decided";
+
+    // Selecting the unknown line alone hands nothing to the application.
+    selection.selection_set({id_of_file("t4.wav")}, 0);
+    h->select_row(kUnknown, false, false);
+    EXPECT_EQ(selection.ids(), std::vector<TrackId>{id_of_file("t4.wav")});
+    EXPECT_TRUE(h->handle_key("a", true));
+    EXPECT_EQ(h->selected().size(), 4u);
+    EXPECT_EQ(selection.ids(), (std::vector<TrackId>{id_of_file("t4.wav"), id_of_file("t3.wav"),
+                                                     id_of_file("t1.wav")}))
+        << "line order, the unknown play left out";
+    EXPECT_TRUE(h->handle_key("escape", false));
+    EXPECT_TRUE(h->selected().empty());
+    EXPECT_TRUE(selection.ids().empty());
+    EXPECT_FALSE(h->handle_key("escape", false)) << "nothing left to clear";
+}
+
+TEST_F(HistoryPlays, MenusOfAnUnknownLineAKnownLineAndEmptySpace) {
+    plugins.names = {{"p1", "Alpha"}, {"p2", "Beta"}};
+    plugins.install();
+    auto h = panel();
+    const auto popup = h->popup_menu({}, panel_api::kNoWindow).ids();
+
+    h->row_menu_pressed(kUnknown);
+    auto menu = h->context_menu(panel_api::kNoWindow);
+    auto ids = menu.ids();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(ids[0], "history-play-from");
+    EXPECT_EQ(ids[1], "-");
+    EXPECT_EQ(std::vector<std::string>(ids.begin() + 2, ids.end()), popup);
+    const auto& from = menu.entries()[0].submenu;
+    ASSERT_EQ(from.size(), 2u);
+    EXPECT_EQ(from[1].label, "Beta");
+    from[1].action();  // the row menu's choice is kept for later look-ups
+    EXPECT_EQ(core::unknown_plugin(), std::optional<std::string>("p2"));
+    ASSERT_EQ(plugins.asked.size(), 1u);
+    EXPECT_EQ(plugins.asked[0].plugin, "p2");
+
+    // With two offered and one remembered, a double click asks that one.
+    h->play_entry(kUnknown, QPointF(10, 10));
+    ASSERT_EQ(plugins.asked.size(), 2u);
+    EXPECT_EQ(plugins.asked[1].plugin, "p2");
+    EXPECT_FALSE(h->picker_shown());
+
+    // The picker's choice plays this row only.
+    core::set_unknown_plugin(std::nullopt);
+    h->play_entry(kUnknown, QPointF(10, 10));
+    ASSERT_TRUE(h->picker_shown());
+    auto picker = h->play_from_menu();
+    EXPECT_EQ(picker.ids(),
+              (std::vector<std::string>{"history-play-from", "history-play-from:p1",
+                                        "history-play-from:p2"}));
+    EXPECT_FALSE(picker.entries()[0].enabled) << "the label is not a choice";
+    picker.entries()[1].action();
+    EXPECT_FALSE(h->picker_shown());
+    ASSERT_EQ(plugins.asked.size(), 3u);
+    EXPECT_EQ(plugins.asked[2].plugin, "p1");
+    EXPECT_EQ(core::unknown_plugin(), std::nullopt);
+
+    // A known line: the shared track entries, one separator, the popup menu.
+    h->row_menu_pressed(0);
+    ids = h->context_menu(panel_api::kNoWindow).ids();
+    ASSERT_GT(ids.size(), popup.size() + 1);
+    EXPECT_EQ(ids[0], "track-menu-play");
+    EXPECT_EQ(ids[ids.size() - popup.size() - 1], "-");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "history-play-from"), 0);
+    // Empty space: the popup menu without a leading separator.
+    h->list_pressed();
+    EXPECT_EQ(h->context_menu(panel_api::kNoWindow).ids(), popup);
+
+    // With plugins off the Play From entries say so, and the picker is bare.
+    core::set_plugins_enabled(false);
+    h->row_menu_pressed(kUnknown);
+    menu = h->context_menu(panel_api::kNoWindow);
+    ASSERT_EQ(menu.ids()[0], "history-no-plugins");
+    EXPECT_FALSE(menu.entries()[0].enabled);
+    EXPECT_EQ(h->play_from_menu().ids(), std::vector<std::string>{"history-play-from"});
+}
+
+TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
+    // A station's plays: one of a song the library holds (Noon by Ann), one not.
+    const auto station = add({.source = "radio",
+                              .path = "http://radio.test/live",
+                              .title = "Radio Test",
+                              .artist = "",
+                              .extra = "remote_live = 1"});
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Noon", "Ann", "", "", "http://radio.test/live", station, 1004}));
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Unheard", "Nobody", "", "", "http://radio.test/live", station, 1005}));
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[(dir.path / "t3.wav").string()] = services::testing::jpeg(0x3333cc);
+    rig.art["http://radio.test/live"] = services::testing::jpeg(0xcccc33);
+    context.thumbs = rig.thumbs.get();
+    auto config = history::history_config_default();
+    config.columns = {"lastplayed", "duration", "cover", "name", "source"};
+    auto h = panel(config);
+    ASSERT_EQ(h->entries().size(), 6u);
+    // Newest first: Unheard (live), Noon (live), Dusk, Morning Three, Lost Song, Morning One.
+    ASSERT_TRUE(h->entries()[0].remote_live);
+    EXPECT_EQ(h->entry_tooltip(0), i18n::tr("history-live-plays-station"));
+    EXPECT_EQ(h->entry_tooltip(1), i18n::tr("history-live-plays-file"));
+    EXPECT_EQ(h->entry_tooltip(2), "");
+    EXPECT_EQ(h->entry_tooltip(4), i18n::tr("history-unknown-row"));
+    ASSERT_TRUE(h->live_matches()[1]);
+    EXPECT_EQ(h->live_matches()[1]->track, id_of_file("t2.wav"));
+
+    const auto cell_ids = [&](std::size_t entry) {
+        std::vector<std::string> out;
+        for (const auto& c : h->entry_cells(entry, 1003 + 59)) out.push_back(c.id);
+        return out;
+    };
+    // Catalogue order whatever the stored order; a live play's missing cover
+    // keeps its room blank and its name carries the station mark.
+    EXPECT_EQ(cell_ids(2), (std::vector<std::string>{"cover", "name", "duration", "source",
+                                                     "lastplayed"}));
+    EXPECT_EQ(cell_ids(1), (std::vector<std::string>{"cover-blank", "name", "live-icon",
+                                                     "duration", "source", "lastplayed"}));
+    const auto age = [&](std::size_t entry, std::int64_t now) {
+        for (const auto& c : h->entry_cells(entry, now))
+            if (c.id == "lastplayed") return c.text;
+        return std::string("?");
+    };
+    EXPECT_EQ(age(2, 1003 + 59), i18n::tr("ago-just-now"));
+    EXPECT_EQ(age(2, 1003 + 60), i18n::tr("ago-minutes", {{"count", std::int64_t(1)}}));
+    auto never = history::history_config_default();
+    never.view = history::HistoryView::never;
+    never.columns = {"lastplayed"};
+    auto n = panel(never);
+    ASSERT_FALSE(n->entries().empty());
+    for (const auto& c : n->entry_cells(0, 5000)) EXPECT_EQ(c.text, "") << "never played";
+
+    // Covers: the library copy is asked first for a live play, the station's
+    // own picture when the copy has none; an unknown play asks for nothing.
+    for (int r = 0; r < h->model()->rowCount(); ++r)  // as the view draws the lines
+        (void)h->model()->data(h->model()->index(r), history::HistoryRowsModel::CellsRole);
+    rig.held.run_all();
+    ASSERT_TRUE(wait_for([&] { return rig.fetched.size() >= 4; }));
+    const auto asked = [&](const std::string& key) {
+        return std::count(rig.fetched.begin(), rig.fetched.end(), key);
+    };
+    EXPECT_EQ(asked((dir.path / "t2.wav").string()), 1) << "Noon's library copy";
+    (void)h->entry_cover(1);
+    rig.held.run_all();
+    EXPECT_EQ(asked("http://radio.test/live"), 1) << "then the station, once";
+    EXPECT_EQ(h->entry_cover(1).state, services::ThumbLookup::State::Ready);
+    for (const auto& key : rig.fetched) EXPECT_EQ(key.find("lost song"), std::string::npos) << key;
+    const auto line_of = [&](std::size_t entry) {
+        for (std::size_t r = 0; r < h->lines().size(); ++r)
+            if (h->lines()[r].entry == entry) return int(r);
+        return -1;
+    };
+    const auto cells = h->model()->data(h->model()->index(line_of(3)),
+                                        history::HistoryRowsModel::CellsRole);
+    EXPECT_FALSE(cover_image(cells).isNull()) << "Morning Three's picture in its cover cell";
+    for (const auto& c : cells.toList())
+        if (c.toMap().value("id") == "source")
+            EXPECT_EQ(c.toMap().value("key").toString(), "local");
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ public:
     std::uint64_t reloads() const { return reloads_; }
     bool group_playing(std::size_t group) const;
     std::vector<panel_api::CellLook> track_cells(std::size_t group) const;
+    /// The cover a track line shows: missing without the cover column.
+    services::ThumbLookup track_cover(std::size_t group) const;
     queue::QueueRowsModel* model() { return model_; }
 
     QObject* rows_model() { return model_; }

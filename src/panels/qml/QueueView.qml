@@ -72,6 +72,7 @@ Rectangle {
             required property string heading
             required property string details
             required property var entryId
+            required property var cover
             objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
             width: ListView.view.width
             height: view.pitch
@@ -85,9 +86,34 @@ Rectangle {
                 anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
                 cells: line.cells
             }
+            // The details line leads with its run's cover.
+            Rectangle {
+                id: runCover
+                objectName: "queue-run-cover"
+                visible: line.kind === 1
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? (30 - 6) * Theme.textScale : 0; height: width
+                radius: 3
+                color: Theme.bgControl
+                ThumbView {
+                    id: runThumb
+                    objectName: "queue-run-cover-image"
+                    anchors.fill: parent
+                    radius: 3
+                    Binding on image { when: line.cover !== undefined; value: line.cover }
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    visible: runThumb.empty
+                    path: "icons/disc-3.svg"; size: 12
+                    color: Theme.textFaint
+                }
+            }
             Text {
                 visible: line.kind !== 2
-                anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
+                anchors.fill: parent; anchors.rightMargin: 8
+                anchors.leftMargin: line.kind === 1 ? 16 + runCover.width : 8
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: line.kind === 0 ? line.heading : line.details

@@ -22,6 +22,7 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::queue {
 
@@ -55,6 +56,19 @@ QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
     return out;
 }
 
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells,
+                           const services::ThumbLookup& cover) {
+    QVariantList out = cell_variants(cells);
+    if (cover.state != services::ThumbLookup::State::Ready || !cover.picture) return out;
+    for (auto& v : out) {
+        auto m = v.toMap();
+        if (m.value("id").toString() != QLatin1String("cover")) continue;
+        m["image"] = cover.picture->image;
+        v = m;
+    }
+    return out;
+}
+
 EntrySource entry_source_of(std::string_view source) {
     if (source == "radio") return EntrySource::radio;
     if (source.starts_with("subsonic:")) return EntrySource::subsonic;
@@ -84,7 +98,7 @@ QHash<int, QByteArray> QueuePanel::role_names() const {
     using R = QueueRowsModel::Role;
     return {{R::KindRole, "kind"},      {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
             {R::CellsRole, "cells"},    {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
-            {R::EntryIdRole, "entryId"}};
+            {R::EntryIdRole, "entryId"}, {R::CoverRole, "cover"}};
 }
 
 void QueueRowsModel::reset_rows() {
@@ -114,6 +128,13 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
     if (!deps_.read_tags) deps_.read_tags = zyv::library::read_track_tags;
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this, &QueuePanel::refresh);
+    if (context_.thumbs)
+        connect(context_.thumbs.data(), &services::Thumbs::changed, this, [this] {
+            // A cover arrived: only the drawing changes.
+            if (!cover_column() && this->config().headers != Headers::expanded) return;
+            model_->redraw_rows();
+            redraw();
+        });
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 &QueuePanel::library_changed);

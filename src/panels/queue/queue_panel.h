@@ -29,6 +29,7 @@
 #include "panel_api/query/search_box.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panels/queue/queue_config.h"
+#include "services/thumbs/thumb_types.h"
 
 namespace zyv::panels::queue {
 
@@ -41,6 +42,9 @@ EntrySource entry_source_of(std::string_view source);
 /// The cells of a line as the views read them (id, kind, text, colour,
 /// width, scaled).
 QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells);
+/// The same with the cover cell's picture ("image") when it is loaded.
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells,
+                           const services::ThumbLookup& cover);
 
 /// One queue entry as the panel shows it.
 struct QueueRowEntry {
@@ -84,6 +88,7 @@ public:
         HeadingRole,
         DetailsRole,
         EntryIdRole,
+        CoverRole,
     };
     class Source {
     public:
@@ -190,6 +195,10 @@ public:
     std::size_t pending_tag_reads() const { return tag_pending_.size(); }
     /// The cells of an entry line, in catalogue order.
     std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry) const;
+    /// The cover an entry's line shows: missing without the cover column.
+    services::ThumbLookup entry_cover(const QueueRowEntry& entry) const;
+    /// The thumbnail service's answer for a path; missing without one.
+    services::ThumbLookup cover_of(const std::string& path) const;
     /// The number column's icon of radio, Subsonic and plugin entries.
     static std::string source_icon(EntrySource kind);
     /// "Song" or "Song +2".

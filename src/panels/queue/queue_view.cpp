@@ -15,6 +15,7 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::queue {
 
@@ -250,8 +251,17 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
                                       : QVariant();
         case R::TitleRole: return r.kind == K::entry ? qs(entries_[r.index].title) : QString();
         case R::CellsRole:
-            return r.kind == K::entry ? cell_variants(entry_cells(entries_[r.index]))
-                                      : QVariantList();
+            return r.kind == K::entry
+                       ? cell_variants(entry_cells(entries_[r.index]), entry_cover(entries_[r.index]))
+                       : QVariantList();
+        case R::CoverRole: {
+            // The details line shows the cover of its run's first entry.
+            if (r.kind != K::heading_details || r.index >= runs_.size()) return {};
+            const auto cover = cover_of(entries_[kept_[runs_[r.index].first]].path);
+            if (cover.state == services::ThumbLookup::State::Ready && cover.picture)
+                return cover.picture->image;
+            return {};
+        }
         case R::HeadingRole: {
             if (r.kind == K::entry) return QString();
             const auto& run = run_summary(r.index);
@@ -272,6 +282,16 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
     }
 }
 
+services::ThumbLookup QueuePanel::cover_of(const std::string& path) const {
+    if (path.empty() || !context_.thumbs) return services::ThumbLookup::missing();
+    return context_.thumbs->thumbnail(path);
+}
+
+services::ThumbLookup QueuePanel::entry_cover(const QueueRowEntry& e) const {
+    if (!cover_column()) return services::ThumbLookup::missing();
+    return cover_of(e.path);
+}
+
 QVariantList QueuePanel::playing_cells() const {
     if (!now_playing_) return {};
     auto cells = entry_cells(*now_playing_);
@@ -283,7 +303,7 @@ QVariantList QueuePanel::playing_cells() const {
             c.color = "accent";
         }
     }
-    return cell_variants(cells);
+    return cell_variants(cells, entry_cover(*now_playing_));
 }
 
 QString QueuePanel::message() const {
