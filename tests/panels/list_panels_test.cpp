@@ -993,6 +993,29 @@ TEST(HistoryPlayWindow, StartsFiveHundredBeforeTheLineUnlessAnEdgeIsNearer) {
     EXPECT_TRUE(history::play_window_over({7}, 1).ids.empty()) << "no such line";
 }
 
+// The listens the history suites read, oldest first: Morning One, a play
+// of "Lost Song" by Zed that the library holds only as an unknown stub,
+// Morning Three, Dusk. Returns the stub's id.
+TrackId seed_history(services::Library& catalogue, const std::filesystem::path& dir) {
+    auto* store = catalogue.store();
+    EXPECT_NE(store, nullptr);
+    if (!store) return 0;
+    auto stub = zyv::library::ensure_stub_track(*store, "Zed", "Lost Song", "Gone");
+    EXPECT_TRUE(stub) << stub.error().message;
+    const auto listen = [&](const std::string& name, std::int64_t at) {
+        const auto path = (dir / name).string();
+        const auto id = catalogue.lookup_entry_facts({zyv::library::source_name("local"), path, 0});
+        EXPECT_TRUE(id) << name;
+        EXPECT_TRUE(zyv::library::record_listen(*store, {"", "", "", "", path, id.value_or(0), at}));
+    };
+    listen("t1.wav", 1000);
+    EXPECT_TRUE(
+        zyv::library::record_listen(*store, {"Lost Song", "Zed", "Gone", "", "", *stub, 1001}));
+    listen("t3.wav", 1002);
+    listen("t4.wav", 1003);
+    return stub.value_or(0);
+}
+
 class HistoryPlays : public QueueOnPlayer {
 protected:
     void SetUp() override {
@@ -1001,16 +1024,9 @@ protected:
         core::set_unknown_plugin(std::nullopt);
         store = catalogue->store();
         ASSERT_NE(store, nullptr);
-        auto stub_id = zyv::library::ensure_stub_track(*store, "Zed", "Lost Song", "Gone");
-        ASSERT_TRUE(stub_id) << stub_id.error().message;
-        stub = *stub_id;
-        // Listened to in this order; the recent list shows them newest first:
-        // Dusk, Morning Three, Lost Song (unknown), Morning One.
-        listen("t1.wav", 1000);
-        ASSERT_TRUE(zyv::library::record_listen(
-            *store, {"Lost Song", "Zed", "Gone", "", "", stub, 1001}));
-        listen("t3.wav", 1002);
-        listen("t4.wav", 1003);
+        // The recent list shows them newest first: Dusk, Morning Three, Lost
+        // Song (unknown), Morning One.
+        stub = seed_history(*catalogue, dir.path);
     }
     void TearDown() override {
         services::set_plugin_hooks({});
@@ -1024,10 +1040,6 @@ protected:
             {zyv::library::source_name("local"), (dir.path / name).string(), 0});
         EXPECT_TRUE(id) << name;
         return id.value_or(0);
-    }
-    void listen(const std::string& name, std::int64_t at) {
-        ASSERT_TRUE(zyv::library::record_listen(
-            *store, {"", "", "", "", (dir.path / name).string(), id_of_file(name), at}));
     }
     std::unique_ptr<history::HistoryPanel> panel(
         history::HistoryConfig config = history::history_config_default()) {
@@ -1299,5 +1311,71 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
             EXPECT_EQ(c.toMap().value("key").toString(), "local");
 }
 
+
+class HistoryViews : public ListViews {
+protected:
+    void SetUp() override {
+        ListViews::SetUp();
+        core::set_plugins_enabled(true);
+        core::set_unknown_plugin(std::nullopt);
+        seed_history(*catalogue, dir.path);
+        plugins.names = {{"p1", "Alpha"}, {"p2", "Beta"}};
+        plugins.install();
+    }
+    void TearDown() override {
+        services::set_plugin_hooks({});
+        core::set_plugins_enabled(false);
+        ListViews::TearDown();
+    }
+    FakePlugins plugins;
+};
+
+TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp) {
+    auto config = history::history_config_default();
+    config.columns = {"cover", "name", "artist", "lastplayed"};
+    history::HistoryPanel h(kind("history"), context, config);
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-3"); }));
+    auto* unknown = test::find_named(root.get(), "history-line-2");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->property("tooltip").toString().toStdString(),
+              i18n::tr("history-unknown-row"));
+    EXPECT_EQ(unknown->property("tooltip").toString(), "Not in your library; double-click to play it from a plugin");
+    EXPECT_EQ(test::find_named(root.get(), "history-line-0")->property("tooltip").toString(), "");
+    EXPECT_NE(test::find_named(unknown, "cell-cover"), nullptr);
+    auto* overlay = test::find_named(root.get(), "unknown-play-overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+
+    const QPoint at = unknown->mapToScene(QPointF(120, unknown->height() / 2)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] { return overlay->isVisible(); })) << "two sources, none chosen";
+    auto* popover = test::find_named(root.get(), "unknown-play-popover");
+    ASSERT_NE(popover, nullptr);
+    EXPECT_NEAR(popover->x(), at.x(), 1) << "opened where the line was clicked";
+    auto* beta = test::find_named(root.get(), "history-play-from:p2");
+    ASSERT_TRUE(wait_for([&] {
+        beta = test::find_named(root.get(), "history-play-from:p2");
+        return beta != nullptr;
+    }));
+    EXPECT_NE(test::find_named(root.get(), "history-play-from:p1"), nullptr);
+    save(window, "history-play-from.png");
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      beta->mapToScene(QPointF(20, beta->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return plugins.asked.size() == 1; }));
+    EXPECT_EQ(plugins.asked[0].plugin, "p2");
+    EXPECT_FALSE(h.picker_shown());
+    auto* status = test::find_named(root.get(), "history-status");
+    ASSERT_TRUE(wait_for([&] { return status->isVisible(); }));
+    EXPECT_EQ(status->property("text").toString(), "Searching Beta for Lost Song...");
+    save(window, "history-finding.png");
+    plugins.asked[0].done(std::optional<services::ItemKey>());
+    ASSERT_TRUE(wait_for([&] {
+        return status->property("text").toString() == "Beta has no match for Lost Song";
+    }));
+}
 }  // namespace
 }  // namespace zyv::panels
