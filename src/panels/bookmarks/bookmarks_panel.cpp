@@ -301,7 +301,9 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
     if (role == PlayingRole) return group_playing(r.group);
     if (role == R::CellsRole) {
         if (r.bookmark) return QVariantList();
-        return queue::cell_variants(track_cells(r.group), track_cover(r.group));
+        const auto& g = groups_[r.group];
+        return queue::cell_variants(track_cells(r.group), track_cover(r.group),
+                                    {g.track, g.rating, favourites_.count(g.track) > 0});
     }
     if (!r.bookmark) return {};
     const auto line = bookmark_line(groups_[r.group].bookmarks[*r.bookmark],

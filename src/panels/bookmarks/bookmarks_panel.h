@@ -71,6 +71,7 @@ class BookmarksPanel : public dock::KindPanel<BookmarksConfig>,
     Q_OBJECT
     Q_PROPERTY(QObject* rows READ rows_model CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY drawn)
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     BookmarksPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    BookmarksConfig config);
@@ -103,6 +104,7 @@ public:
 
     QObject* rows_model() { return model_; }
     bool empty() const { return rows_.empty(); }
+    QObject* library_object() const { return context_.library.data(); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row, qreal x, qreal y);
     Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {

@@ -116,7 +116,10 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
         case TooltipRole: return qs(panel_.entry_tooltip(line.entry));
         case CellsRole: {
             const auto cells = panel_.entry_cells(line.entry, unix_now_seconds());
-            QVariantList out = queue::cell_variants(cells, panel_.entry_cover(line.entry));
+            const TrackId id = TrackId(e.track_id);
+            QVariantList out =
+                queue::cell_variants(cells, panel_.entry_cover(line.entry),
+                                     {id, e.rating, panel_.favourites().count(id) > 0});
             for (auto& v : out) {
                 auto m = v.toMap();
                 if (m.value("id").toString() != "source") continue;

@@ -114,6 +114,7 @@ class HistoryPanel : public dock::KindPanel<HistoryConfig> {
     Q_PROPERTY(bool pickerShown READ picker_shown NOTIFY drawn)
     Q_PROPERTY(QPointF pickerAnchor READ picker_anchor NOTIFY drawn)
     Q_PROPERTY(QVariantList viewChoices READ view_choices CONSTANT)
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                  HistoryConfig config);
@@ -134,6 +135,8 @@ public:
     std::uint64_t find_generation() const { return finder_.generation; }
     const std::vector<std::optional<LiveMatch>>& live_matches() const { return live_matches_; }
     const std::vector<TrackId>& selection_ids() const { return selection_ids_; }
+    const std::set<TrackId>& favourites() const { return favourites_; }
+    QObject* library_object() const { return context_.library.data(); }
     std::uint64_t reloads() const { return reloads_; }
 
     void reload();

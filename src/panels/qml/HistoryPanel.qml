@@ -139,6 +139,8 @@ Rectangle {
                     visible: !line.run
                     anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
                     cells: line.cells
+                    library: view.panel.library
+                    hovered: hover.hovered
                 }
                 Row {
                     visible: line.run

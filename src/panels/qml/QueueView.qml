@@ -85,6 +85,8 @@ Rectangle {
                 visible: line.kind === 2
                 anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
                 cells: line.cells
+                library: view.panel.library
+                hovered: hover.hovered
             }
             // The details line leads with its run's cover.
             Rectangle {

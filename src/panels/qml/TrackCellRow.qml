@@ -10,6 +10,10 @@ import Zyv.PanelApi
 RowLayout {
     id: row
     property var cells: []
+    // What the rating and favourite cells change, and whether their line is
+    // under the pointer (they hide on unrated and ordinary tracks until it is).
+    property var library: null
+    property bool hovered: false
     spacing: 8
 
     function tint(name) {
@@ -28,8 +32,13 @@ RowLayout {
             readonly property bool icon: modelData.id === "source-icon" || modelData.id === "live-icon"
             readonly property bool blank: modelData.id === "cover-blank"
             readonly property bool badge: modelData.id === "source" && modelData.key !== undefined
+            readonly property bool stars: modelData.kind === 5
+            readonly property bool heart: modelData.kind === 6
             Layout.fillWidth: flexible
-            Layout.preferredWidth: flexible ? 40 : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
+            Layout.preferredWidth: flexible ? 40
+                                 : stars ? starCell.implicitWidth
+                                 : heart ? heartCell.implicitWidth
+                                 : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
             Layout.fillHeight: true
             Icon {
                 visible: cell.icon
@@ -64,13 +73,31 @@ RowLayout {
                     color: Theme.textFaint
                 }
             }
+            RatingCell {
+                id: starCell
+                visible: cell.stars
+                anchors.verticalCenter: parent.verticalCenter
+                library: row.library
+                trackId: cell.stars ? modelData.track : -1
+                rating: cell.stars ? modelData.rating : 0
+                rowHovered: row.hovered
+            }
+            FavouriteCell {
+                id: heartCell
+                visible: cell.heart
+                anchors.verticalCenter: parent.verticalCenter
+                library: row.library
+                trackId: cell.heart ? modelData.track : -1
+                favourite: cell.heart ? modelData.favourite === true : false
+                rowHovered: row.hovered
+            }
             SourceBadge {
                 visible: cell.badge
                 anchors.fill: parent
                 sourceKey: cell.badge ? modelData.key : ""
             }
             Text {
-                visible: !cell.icon && !cell.cover && !cell.blank && !cell.badge
+                visible: !cell.icon && !cell.cover && !cell.blank && !cell.badge && !cell.stars && !cell.heart
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: modelData.kind === 1 || modelData.kind === 2 ? Text.AlignRight : Text.AlignLeft

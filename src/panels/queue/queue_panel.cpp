@@ -57,13 +57,21 @@ QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
 }
 
 QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells,
-                           const services::ThumbLookup& cover) {
+                           const services::ThumbLookup& cover, const LineMarks& marks) {
     QVariantList out = cell_variants(cells);
-    if (cover.state != services::ThumbLookup::State::Ready || !cover.picture) return out;
+    const bool picture = cover.state == services::ThumbLookup::State::Ready && cover.picture;
     for (auto& v : out) {
         auto m = v.toMap();
-        if (m.value("id").toString() != QLatin1String("cover")) continue;
-        m["image"] = cover.picture->image;
+        const QString id = m.value("id").toString();
+        if (id == QLatin1String("cover") && picture) {
+            m["image"] = cover.picture->image;
+        } else if (id == QLatin1String("rating") || id == QLatin1String("favourite")) {
+            m["track"] = qlonglong(marks.track);
+            m["rating"] = int(marks.rating);
+            m["favourite"] = marks.favourite;
+        } else {
+            continue;
+        }
         v = m;
     }
     return out;

@@ -42,9 +42,16 @@ EntrySource entry_source_of(std::string_view source);
 /// The cells of a line as the views read them (id, kind, text, colour,
 /// width, scaled).
 QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells);
-/// The same with the cover cell's picture ("image") when it is loaded.
+/// What the rating and favourite cells of a line act on.
+struct LineMarks {
+    TrackId track = 0;
+    std::uint8_t rating = 0;
+    bool favourite = false;
+};
+/// The same with the cover cell's picture ("image") when it is loaded, and
+/// the track, rating and favourite mark of the rating and favourite cells.
 QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells,
-                           const services::ThumbLookup& cover);
+                           const services::ThumbLookup& cover, const LineMarks& marks);
 
 /// One queue entry as the panel shows it.
 struct QueueRowEntry {
@@ -129,6 +136,7 @@ class QueuePanel : public dock::KindPanel<QueueConfig>, private QueueRowsModel::
     Q_PROPERTY(bool searchShown READ search_shown NOTIFY drawn)
     Q_PROPERTY(QString searchText READ search_text NOTIFY drawn)
     Q_PROPERTY(bool coverColumn READ cover_column NOTIFY drawn)
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext context, QueueConfig config,
                QueuePanelDeps deps = {});
@@ -195,6 +203,7 @@ public:
     std::size_t pending_tag_reads() const { return tag_pending_.size(); }
     /// The cells of an entry line, in catalogue order.
     std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry) const;
+    LineMarks line_marks(const QueueRowEntry& entry) const;
     /// The cover an entry's line shows: missing without the cover column.
     services::ThumbLookup entry_cover(const QueueRowEntry& entry) const;
     /// The thumbnail service's answer for a path; missing without one.
@@ -213,6 +222,7 @@ public:
     bool search_shown() const { return config().search; }
     QString search_text() const;
     bool cover_column() const;
+    QObject* library_object() const { return context_.library.data(); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE void clickRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row);

@@ -252,7 +252,8 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
         case R::TitleRole: return r.kind == K::entry ? qs(entries_[r.index].title) : QString();
         case R::CellsRole:
             return r.kind == K::entry
-                       ? cell_variants(entry_cells(entries_[r.index]), entry_cover(entries_[r.index]))
+                       ? cell_variants(entry_cells(entries_[r.index]), entry_cover(entries_[r.index]),
+                                       line_marks(entries_[r.index]))
                        : QVariantList();
         case R::CoverRole: {
             // The details line shows the cover of its run's first entry.
@@ -287,6 +288,10 @@ services::ThumbLookup QueuePanel::cover_of(const std::string& path) const {
     return context_.thumbs->thumbnail(path);
 }
 
+LineMarks QueuePanel::line_marks(const QueueRowEntry& e) const {
+    return {e.track.value_or(0), e.rating, e.track && favourites_.count(*e.track) > 0};
+}
+
 services::ThumbLookup QueuePanel::entry_cover(const QueueRowEntry& e) const {
     if (!cover_column()) return services::ThumbLookup::missing();
     return cover_of(e.path);
@@ -303,7 +308,7 @@ QVariantList QueuePanel::playing_cells() const {
             c.color = "accent";
         }
     }
-    return cell_variants(cells, entry_cover(*now_playing_));
+    return cell_variants(cells, entry_cover(*now_playing_), line_marks(*now_playing_));
 }
 
 QString QueuePanel::message() const {
