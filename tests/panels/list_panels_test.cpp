@@ -1312,6 +1312,27 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
 }
 
 
+TEST_F(HistoryPlays, NearingTheEndReadsOneMorePageAfterTheFrame) {
+    ASSERT_TRUE(store->exec("BEGIN"));
+    for (std::int64_t i = 0; i < 1200; ++i)
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"", "", "", "", "", id_of_file("t5.wav"), 2000 + i}));
+    ASSERT_TRUE(store->exec("COMMIT"));
+    auto h = panel();
+    ASSERT_EQ(h->entries().size(), 500u);
+    h->reachedEnd();
+    h->reachedEnd();  // asked again before the first ask ran
+    EXPECT_TRUE(h->loading_more());
+    EXPECT_EQ(h->entries().size(), 500u) << "not inside the frame that asked";
+    ASSERT_TRUE(wait_for([&] { return !h->loading_more(); }));
+    EXPECT_EQ(h->entries().size(), 1000u) << "one page, not two";
+    h->reachedEnd();
+    ASSERT_TRUE(wait_for([&] { return h->entries().size() == 1204u; }));
+    EXPECT_FALSE(h->more());
+    h->reachedEnd();
+    EXPECT_FALSE(h->loading_more()) << "nothing more to read";
+}
+
 class HistoryViews : public ListViews {
 protected:
     void SetUp() override {

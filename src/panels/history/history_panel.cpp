@@ -331,7 +331,20 @@ void HistoryPanel::rebuild_rows() {
     }
 }
 
+void HistoryPanel::reachedEnd() {
+    if (!more_ || loading_more_) return;
+    loading_more_ = true;
+    QPointer<HistoryPanel> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self) self->load_more();
+        },
+        Qt::QueuedConnection);
+}
+
 void HistoryPanel::load_more() {
+    loading_more_ = false;
     if (config().view != HistoryView::recent || !more_ || !context_.library) return;
     auto* store = context_.library->store();
     if (!store) {

@@ -222,7 +222,10 @@ public:
     }
     Q_INVOKABLE void chooseView(int view);
     Q_INVOKABLE void setSearchText(const QString& text) { set_search_text(text.toStdString()); }
-    Q_INVOKABLE void reachedEnd() { load_more(); }
+    /// The view's visible lines came within 50 of the end: the next page
+    /// is read after this frame, once however often it is asked meanwhile.
+    Q_INVOKABLE void reachedEnd();
+    bool loading_more() const { return loading_more_; }
 
 Q_SIGNALS:
     void drawn();
@@ -248,6 +251,7 @@ private:
     std::vector<panel_api::GroupSummary> runs_;
     zyv::library::ListenCursor cursor_;
     bool more_ = false;
+    bool loading_more_ = false;
     std::vector<std::optional<LiveMatch>> live_matches_;
     std::map<std::string, panel_api::SourceBadge> sources_;
     std::set<TrackId> favourites_;

@@ -106,7 +106,15 @@ Rectangle {
             model: view.panel ? view.panel.rows : null
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
-            onAtYEndChanged: if (atYEnd && count > 0 && view.panel) view.panel.reachedEnd()
+            // Within 50 lines of the end the next page of the recent list is asked for.
+            function nearEnd() {
+                if (count === 0 || !view.panel) return
+                const last = indexAt(0, contentY + height - 1)
+                if ((last < 0 ? count - 1 : last) + 50 >= count) view.panel.reachedEnd()
+            }
+            onContentYChanged: nearEnd()
+            onCountChanged: nearEnd()
+            onHeightChanged: nearEnd()
             readonly property int target: view.panel ? view.panel.scrollTarget : -1
             onTargetChanged: if (target >= 0) positionViewAtIndex(target, ListView.Contain)
 
