@@ -1333,6 +1333,35 @@ TEST_F(HistoryPlays, NearingTheEndReadsOneMorePageAfterTheFrame) {
     EXPECT_FALSE(h->loading_more()) << "nothing more to read";
 }
 
+TEST_F(HistoryPlays, TheRankedListsAreSearchedInMemory) {
+    auto config = history::history_config_default();
+    config.view = history::HistoryView::never;
+    auto h = panel(config);
+    const auto titles = [&] {
+        std::vector<std::string> out;
+        for (const auto& l : h->lines()) out.push_back(h->entries()[l.entry].title);
+        return out;
+    };
+    ASSERT_EQ(titles(), (std::vector<std::string>{"Noon", "Night", "Playing"}))
+        << "album order of the local tracks never heard";
+    const auto reloads = h->reloads();
+    query.set_text("pat");  // the shared query
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Playing"}));
+    EXPECT_EQ(h->entries().size(), 3u) << "the loaded entries stay";
+    query.set_text("nothing like it");
+    EXPECT_TRUE(h->lines().empty());
+    EXPECT_EQ(h->qml_empty_text().toStdString(), i18n::tr("picker-no-matches"));
+    query.set_text("");
+    EXPECT_EQ(titles().size(), 3u);
+    EXPECT_EQ(h->reloads(), reloads) << "no query ran for the search";
+    // Playing from a narrowed list queues only what it shows.
+    query.set_text("ann");
+    ASSERT_EQ(titles(), (std::vector<std::string>{"Noon"}));
+    h->play_entry(h->lines()[0].entry);
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t2.wav"; }));
+    EXPECT_TRUE(upcoming_files().empty());
+}
+
 class HistoryViews : public ListViews {
 protected:
     void SetUp() override {

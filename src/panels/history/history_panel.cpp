@@ -257,8 +257,6 @@ void HistoryPanel::reload() {
                                                                   std::int64_t(kHistoryPage));
             break;
     }
-    if (config().view != HistoryView::recent)
-        std::erase_if(entries_, [&](const lib::HistoryRow& r) { return !passes(r, s); });
     favourites_ =
         context_.library ? context_.library->catalog_playlist_members() : std::set<TrackId>{};
     live_matches_.clear();
@@ -301,12 +299,17 @@ void HistoryPanel::rebuild_rows() {
     lines_.clear();
     runs_.clear();
     const bool cut = config().view == HistoryView::recent && config().headers != Headers::off;
+    if (!cut) {
+        // The recent list passed the search while it was read; the ranked and
+        // never-played lists are searched here, in memory.
+        const bool recent = config().view == HistoryView::recent;
+        const auto s = recent ? lib::ListenSearch{} : search();
+        const bool all = recent || (s.terms.empty() && lib::filter_is_empty(s.filter));
+        for (std::uint32_t i = 0; i < entries_.size(); ++i)
+            if (all || passes(entries_[i], s)) lines_.push_back({HistoryLine::Kind::entry, i, 0});
+        return;
+    }
     for (std::uint32_t i = 0; i < entries_.size();) {
-        if (!cut) {
-            lines_.push_back({HistoryLine::Kind::entry, i, 0});
-            ++i;
-            continue;
-        }
         const auto& first = entries_[i];
         std::uint32_t end = i + 1;
         while (end < entries_.size() && entries_[end].album == first.album &&
@@ -446,8 +449,15 @@ void HistoryPanel::set_search_text(const std::string& text) {
 }
 
 void HistoryPanel::search_changed() {
-    entries_.clear();  // a new search starts from one page again
-    reload();
+    if (config().view == HistoryView::recent) {
+        entries_.clear();  // a new search starts from one page again
+        reload();
+        return;
+    }
+    // The ranked and never-played entries stay; only the lines change.
+    rebuild_rows();
+    model_->rebuilt();
+    redraw();
 }
 
 void HistoryPanel::toggle_stripes() {
@@ -582,11 +592,16 @@ QString HistoryPanel::qml_search_text() const {
 }
 
 QString HistoryPanel::qml_empty_text() const {
+    const bool never = config().view == HistoryView::never;
+    if (config().view != HistoryView::recent) {
+        // Loaded entries that no line shows were hidden by the search.
+        if (!entries_.empty()) return qs(i18n::tr("picker-no-matches"));
+        return qs(i18n::tr(never ? "history-empty-never" : "history-empty-recent"));
+    }
     const auto s = search();
-    if (!s.terms.empty() || !lib::filter_is_empty(s.filter))
+    if (!entries_.empty() || !s.terms.empty() || !lib::filter_is_empty(s.filter))
         return qs(i18n::tr("picker-no-matches"));
-    return qs(i18n::tr(config().view == HistoryView::never ? "history-empty-never"
-                                                           : "history-empty-recent"));
+    return qs(i18n::tr("history-empty-recent"));
 }
 
 QVariantList HistoryPanel::view_choices() const {
