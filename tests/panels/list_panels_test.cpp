@@ -1362,6 +1362,42 @@ TEST_F(HistoryPlays, TheRankedListsAreSearchedInMemory) {
     EXPECT_TRUE(upcoming_files().empty());
 }
 
+TEST_F(HistoryPlays, NamesCarryTheirReadingsInTheHistoryQueueAndBookmarks) {
+    const auto t1 = (dir.path / "t1.wav").string();
+    ASSERT_TRUE(store->exec("UPDATE tracks SET title = '東京の朝', title_sort = 'Tokyo no Asa' "
+                            "WHERE path = '" + t1 + "'"));
+    catalogue->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_for([&] {
+        return std::get<0>(catalogue->catalog_sort_names(id_of_file("t1.wav"))) == "Tokyo no Asa";
+    }));
+    ASSERT_TRUE(catalogue->catalog_add_bookmark({zyv::library::source_name("local"), t1, 0}, 1000,
+                                                "", std::nullopt)
+                    .first);
+    const auto name_reading = [](const std::vector<panel_api::CellLook>& cells) {
+        for (const auto& c : cells)
+            if (c.id == "name") return c.reading;
+        return std::string("?");
+    };
+    auto h = panel();
+    ASSERT_EQ(h->entries().back().title, "東京の朝");
+    EXPECT_EQ(name_reading(h->entry_cells(h->entries().size() - 1, 0)), "Tokyo no Asa");
+    EXPECT_EQ(name_reading(h->entry_cells(0, 0)), "") << "an ASCII title shows none";
+
+    bookmarks::BookmarksPanel b(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    std::optional<std::size_t> group;
+    for (std::size_t g = 0; g < b.groups().size(); ++g)
+        if (b.groups()[g].title == "東京の朝") group = g;
+    ASSERT_TRUE(group);
+    EXPECT_EQ(name_reading(b.track_cells(*group)), "Tokyo no Asa");
+
+    auto q = playing_queue();
+    ASSERT_EQ(q->entries()[0].title, "東京の朝");
+    EXPECT_EQ(name_reading(q->entry_cells(q->entries()[0])), "Tokyo no Asa");
+    core::set_show_readings(false);
+    EXPECT_EQ(name_reading(q->entry_cells(q->entries()[0])), "") << "readings switched off";
+    core::set_show_readings(true);
+}
+
 class HistoryViews : public ListViews {
 protected:
     void SetUp() override {

@@ -127,6 +127,13 @@ void BookmarksPanel::reload() {
     groups_ =
         library ? group_bookmarks(library->catalog_bookmarks()) : std::vector<BookmarkGroup>{};
     favourites_ = library ? library->catalog_playlist_members() : std::set<TrackId>{};
+    readings_.clear();
+    if (library)
+        for (const auto& g : groups_) {
+            auto names = library->catalog_sort_names(g.track);
+            const auto& [t, a, b] = names;
+            if (!t.empty() || !a.empty() || !b.empty()) readings_[g.track] = std::move(names);
+        }
     rows_ = bookmark_rows(groups_);
     selected_.clear();
     anchor_.reset();
@@ -263,6 +270,8 @@ std::vector<panel_api::CellLook> BookmarksPanel::track_cells(std::size_t group) 
     cells.artist = g.artist;
     cells.album = g.album;
     cells.genre = g.genre;
+    if (auto it = readings_.find(g.track); it != readings_.end())
+        std::tie(cells.title_reading, cells.artist_reading, cells.album_reading) = it->second;
     cells.track = g.track;
     cells.number = g.track_no;
     cells.duration_ms = g.duration_ms;

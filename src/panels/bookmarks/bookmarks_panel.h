@@ -11,6 +11,8 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <set>
 #include <string>
@@ -138,6 +140,8 @@ private:
     std::vector<BookmarkListRow> rows_;
     services::BookmarksCache now_;
     std::set<TrackId> favourites_;
+    /// Readings (title, artist, album) of the groups' tracks that have one.
+    std::map<TrackId, std::tuple<std::string, std::string, std::string>> readings_;
     std::set<std::size_t> selected_;
     std::optional<std::size_t> anchor_;
     std::optional<QPointF> menu_position_;

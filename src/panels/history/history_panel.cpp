@@ -261,6 +261,7 @@ void HistoryPanel::reload() {
         context_.library ? context_.library->catalog_playlist_members() : std::set<TrackId>{};
     live_matches_.clear();
     sources_.clear();
+    readings_.clear();
     note_new_entries(0);
     selected_.clear();
     anchor_.reset();
@@ -281,6 +282,12 @@ void HistoryPanel::note_new_entries(std::size_t first) {
                           e.remote_live ? e.title : std::string());
         if (!e.source.empty() && !sources_.count(e.source))
             sources_.emplace(e.source, panel_api::source_badge(e.source));
+        const TrackId id = TrackId(e.track_id);
+        if (context_.library && id > 0 && !readings_.count(id)) {
+            auto names = context_.library->catalog_sort_names(id);
+            const auto& [t, a, b] = names;
+            if (!t.empty() || !a.empty() || !b.empty()) readings_.emplace(id, std::move(names));
+        }
     }
     std::vector<std::optional<std::pair<std::string, TrackId>>> found(keys.size());
     const bool any_live =

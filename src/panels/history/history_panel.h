@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "dock/kinds/kind_panel.h"
 #include "library/listens/history_lists.h"
@@ -254,6 +255,7 @@ private:
     bool loading_more_ = false;
     std::vector<std::optional<LiveMatch>> live_matches_;
     std::map<std::string, panel_api::SourceBadge> sources_;
+    std::map<TrackId, std::tuple<std::string, std::string, std::string>> readings_;
     std::set<TrackId> favourites_;
     std::vector<TrackId> selection_ids_;
     std::set<std::size_t> selected_;

@@ -310,6 +310,8 @@ std::vector<panel_api::CellLook> HistoryPanel::entry_cells(std::size_t entry,
     cells.artist = e.artist;
     cells.album = e.album;
     cells.genre = e.genre;
+    if (auto it = readings_.find(id); it != readings_.end())
+        std::tie(cells.title_reading, cells.artist_reading, cells.album_reading) = it->second;
     cells.track = id;
     cells.number = std::uint32_t(entry + 1);
     cells.duration_ms = e.duration_ms;

@@ -102,7 +102,8 @@ RowLayout {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: modelData.kind === 1 || modelData.kind === 2 ? Text.AlignRight : Text.AlignLeft
                 elide: Text.ElideRight
-                text: modelData.text
+                // A name's reading (its sort name) follows it in parentheses.
+                text: modelData.reading ? modelData.text + " (" + modelData.reading + ")" : modelData.text
                 color: row.tint(modelData.color)
                 font.pixelSize: Theme.fontPx
             }

@@ -48,6 +48,7 @@ QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
         m["id"] = qs(c.id);
         m["kind"] = int(c.kind);
         m["text"] = qs(c.text);
+        m["reading"] = qs(c.reading);
         m["color"] = qs(c.color);
         m["width"] = c.width;
         m["scaled"] = c.scaled;
@@ -223,6 +224,9 @@ QueueRowEntry QueuePanel::entry_facts(
             const auto r = zyv::library::track_row(*projection, it->second);
             e.track = track;
             e.title = r.title;
+            e.title_reading = r.title_sort;
+            e.artist_reading = r.artist_sort;
+            e.album_reading = r.album_sort;
             e.artist = r.artist;
             e.album = r.album;
             e.album_artist = r.album_artist;

@@ -60,6 +60,8 @@ struct QueueRowEntry {
     std::optional<TrackId> track;
     EntrySource source_kind = EntrySource::local;
     std::string title, artist, album, album_artist, genre, codec;
+    // Readings (sort names) of a library track's title, artist and album.
+    std::string title_reading, artist_reading, album_reading;
     std::string path, source;
     std::uint16_t sub = 0;
     std::uint32_t duration_ms = 0;

@@ -204,6 +204,9 @@ std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e)
     cells.artist = e.artist;
     cells.album = e.album;
     cells.genre = e.genre;
+    cells.title_reading = e.title_reading;
+    cells.artist_reading = e.artist_reading;
+    cells.album_reading = e.album_reading;
     cells.track = e.track.value_or(0);
     cells.number = e.number;
     cells.duration_ms = e.duration_ms;
