@@ -1462,6 +1462,17 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     ASSERT_TRUE(wait_for([&] {
         return status->property("text").toString() == "Beta has no match for Lost Song";
     }));
+
+    // A right click on the unknown line opens its menu with Play From first.
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] {
+        auto* menu = test::find_named<QObject>(root.get(), "history-menu");
+        return menu && menu->property("opened").toBool();
+    }));
+    EXPECT_EQ(h.menu_entry(), std::optional<std::size_t>(2));
+    EXPECT_NE(test::find_named(root.get(), "history-play-from"), nullptr);
+    save(window, "history-row-menu.png");
 }
 }  // namespace
 }  // namespace zyv::panels

@@ -83,10 +83,12 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
                 return qs(text);
             }
             case DetailsRole: {
-                std::string text = run.album;
+                // album, genre, quality, tracks, time: the parts that are known.
+                std::string text;
+                for (const std::string* part : {&run.album, &run.genre, &run.quality})
+                    if (!part->empty()) text += (text.empty() ? "" : " \u00b7 ") + *part;
                 text += (text.empty() ? "" : " \u00b7 ") + panel_api::head_tracks_text(run.count);
                 text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
-                if (!run.quality.empty()) text += " \u00b7 " + run.quality;
                 return qs(text);
             }
             case CoverRole: {
