@@ -29,6 +29,8 @@
 #include "panel_kit/kit_test_support.h"
 #include "panels/bookmarks/bookmarks_panel.h"
 #include "panels/history/history_panel.h"
+#include "panel_api/menu/menu.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
@@ -1396,6 +1398,50 @@ TEST_F(HistoryPlays, NamesCarryTheirReadingsInTheHistoryQueueAndBookmarks) {
     core::set_show_readings(false);
     EXPECT_EQ(name_reading(q->entry_cells(q->entries()[0])), "") << "readings switched off";
     core::set_show_readings(true);
+}
+
+// A tab group that only records what is added to it.
+class RecordingHost final : public panel_api::TabHost {
+public:
+    void add_panel(std::shared_ptr<panel_api::PanelView> p, bool) override {
+        added.push_back(std::move(p));
+    }
+    void remove_panel(const panel_api::PanelView&) override {}
+    bool is_visible() const override { return true; }
+    std::vector<std::shared_ptr<panel_api::PanelView>> added;
+};
+
+TEST_F(HistoryPlays, DockedPanelsEndTheirMenusWithDuplicatePopOutAndClose) {
+    auto host = std::make_shared<RecordingHost>();
+    auto config = history::history_config_default();
+    config.view = history::HistoryView::never;
+    config.never_sort = history::NeverSort::added;
+    config.never_desc = true;
+    config.columns.push_back("year");
+    auto h = std::make_shared<history::HistoryPanel>(kind("history"), context, config);
+    auto q = std::make_shared<QueuePanel>(kind("queue"), context, queue::queue_config_default());
+    const auto tail = [](const panel_api::Menu& m) {
+        const auto ids = m.ids();
+        return std::vector<std::string>(ids.end() - std::min<std::ptrdiff_t>(3, ids.size()),
+                                        ids.end());
+    };
+    const std::vector<std::string> window_entries{"panel-duplicate", "panel-pop-out",
+                                                  "panel-close"};
+    core::set_design_mode(true);
+    EXPECT_NE(tail(h->popup_menu({}, panel_api::kNoWindow)), window_entries) << "not docked";
+    h->on_added_to(host);
+    q->on_added_to(host);
+    const auto menu = h->popup_menu({}, panel_api::kNoWindow);
+    EXPECT_EQ(tail(menu), window_entries);
+    EXPECT_EQ(tail(q->popup_menu({}, panel_api::kNoWindow)), window_entries);
+    ASSERT_TRUE(panel_api::activate(*menu.find("panel-duplicate")));
+    ASSERT_EQ(host->added.size(), 1u);
+    auto twin = std::dynamic_pointer_cast<history::HistoryPanel>(host->added[0]);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->config(), h->config()) << "view, sort, direction and columns copied";
+    core::set_design_mode(false);
+    EXPECT_NE(tail(h->popup_menu({}, panel_api::kNoWindow)), window_entries)
+        << "outside design mode";
 }
 
 class HistoryViews : public ListViews {

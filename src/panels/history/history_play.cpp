@@ -12,6 +12,7 @@
 #include "i18n/time_texts.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panels/history/history_panel.h"
 #include "panels/unknown_play/play_around.h"
@@ -395,7 +396,7 @@ QObject* HistoryPanel::pickerMenu() {
 
 // ------------------------------------------------------------- popup menu
 
-panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     QPointer<HistoryPanel> self(this);
     if (playing_line())
         menu.action("panel-jump-to-playing", i18n::tr("panel-jump-to-playing"), "icons/disc-3.svg",
@@ -501,7 +502,10 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
         if (self) self->set_query_source(history::QuerySource(std::uint8_t(s)));
     };
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
-    return menu;
+    // Duplicate, then Pop Out and Close while docked (Dock Back in a window).
+    menu = panel_api::menu_item_duplicate(std::move(menu), weak_from_this(), host());
+    return panel_api::menu_window_items(std::move(menu), weak_from_this().lock(), host(), context_,
+                                        window);
 }
 
 }  // namespace zyv::panels::history
