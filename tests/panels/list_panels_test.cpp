@@ -1400,6 +1400,26 @@ TEST_F(HistoryPlays, NamesCarryTheirReadingsInTheHistoryQueueAndBookmarks) {
     core::set_show_readings(true);
 }
 
+TEST_F(HistoryPlays, TheSelectionSourceFollowsOtherPanelsOnly) {
+    selection.selection_set({id_of_file("t3.wav")}, 0);
+    auto config = history::history_config_default();
+    auto h = panel(config);
+    EXPECT_EQ(h->selection_ids(), std::vector<TrackId>{id_of_file("t3.wav")})
+        << "copied at construction whatever the source";
+    EXPECT_EQ(h->entries().size(), 4u) << "the shared query rules";
+    h->set_query_source(core::QuerySource::selection);
+    ASSERT_EQ(h->entries().size(), 1u);
+    EXPECT_EQ(h->entries()[0].title, "Morning Three");
+    selection.selection_set({id_of_file("t1.wav"), id_of_file("t4.wav")}, 0);  // another panel
+    ASSERT_EQ(h->entries().size(), 2u);
+    EXPECT_EQ(h->entries()[0].title, "Dusk");
+    const auto reloads = h->reloads();
+    h->select_row(1, false, false);  // this panel's own selection
+    EXPECT_EQ(selection.ids(), std::vector<TrackId>{id_of_file("t1.wav")});
+    EXPECT_EQ(h->reloads(), reloads) << "its own selection does not refilter it";
+    EXPECT_EQ(h->entries().size(), 2u);
+}
+
 // A tab group that only records what is added to it.
 class RecordingHost final : public panel_api::TabHost {
 public:
