@@ -1420,6 +1420,29 @@ TEST_F(HistoryPlays, TheSelectionSourceFollowsOtherPanelsOnly) {
     EXPECT_EQ(h->entries().size(), 2u);
 }
 
+TEST_F(HistoryPlays, ALivePlayOfASongTheLibraryHoldsPlaysTheLibraryCopy) {
+    const auto station = add({.source = "radio",
+                              .path = "http://radio.test/live",
+                              .title = "Radio Test",
+                              .extra = "remote_live = 1"});
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Unheard", "Nobody", "", "", "http://radio.test/live", station, 1004}));
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Noon", "Ann", "", "", "http://radio.test/live", station, 1005}));
+    auto h = panel();
+    ASSERT_EQ(h->entries().size(), 6u);
+    ASSERT_TRUE(h->entries()[0].remote_live);
+    const auto window = h->play_window(0);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ids[0], id_of_file("t2.wav")) << "Noon heard on the station";
+    EXPECT_EQ(window->ids[1], station) << "a song the library lacks stays the station's";
+    h->play_entry(0);
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t2.wav"; }));
+    const auto up = upcoming_files();
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up[0], "live") << "then the station for the song the library lacks";
+}
+
 // A tab group that only records what is added to it.
 class RecordingHost final : public panel_api::TabHost {
 public:
