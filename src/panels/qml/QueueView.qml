@@ -9,6 +9,8 @@ Rectangle {
     id: view
     property var panel
     readonly property real pitch: 30 * Theme.textScale
+    // The entry line that would take the entries being dragged; -1 for none.
+    property int dropRow: -1
 
     objectName: "queue-view"
     color: Theme.bgRoot
@@ -76,7 +78,8 @@ Rectangle {
             objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
             width: ListView.view.width
             height: view.pitch
-            color: kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+            color: kind === 2 && view.dropRow === index ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+                 : kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : hover.hovered && kind === 2 ? Theme.bgControlHover
                  : kind === 2 && index % 2 === 1 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
                  : "transparent"
@@ -145,7 +148,13 @@ Rectangle {
                 drag.threshold: 6
                 // The line under the pointer at the release takes the drop:
                 // the dragged entries go before it.
+                onPositionChanged: (mouse) => {
+                    if (!drag.active) return
+                    const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                    view.dropRow = list.indexAt(at.x, at.y)
+                }
                 onReleased: (mouse) => {
+                    view.dropRow = -1
                     if (drag.active) {
                         const at = mapToItem(list.contentItem, mouse.x, mouse.y)
                         const target = list.indexAt(at.x, at.y)
