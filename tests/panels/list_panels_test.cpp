@@ -1565,6 +1565,22 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     EXPECT_EQ(h.menu_entry(), std::optional<std::size_t>(2));
     EXPECT_NE(test::find_named(root.get(), "history-play-from"), nullptr);
     save(window, "history-row-menu.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // The header's chips switch the view; the search box shows when asked for.
+    auto* chips = test::find_named(root.get(), "history-view-chips");
+    ASSERT_NE(chips, nullptr);
+    auto* never = test::find_named(chips, "segment-2");
+    ASSERT_NE(never, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      never->mapToScene(QPointF(never->width() / 2, never->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return h.config().view == history::HistoryView::never; }));
+    auto* search = test::find_named(root.get(), "history-search");
+    ASSERT_NE(search, nullptr);
+    EXPECT_FALSE(search->isVisible());
+    h.toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
+    save(window, "history-never-search.png");
 }
 }  // namespace
 }  // namespace zyv::panels
