@@ -10,10 +10,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QImage>
-#include <QSignalSpy>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <fstream>
@@ -25,12 +25,12 @@
 #include "library/store/source_tracks.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/bookmarks/bookmarks_panel.h"
 #include "panels/history/history_panel.h"
-#include "panel_api/menu/menu.h"
-#include "panel_api/panel/tab_hosts.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
@@ -870,7 +870,6 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
         wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
 }
 
-
 // ---- covers of the queue and bookmarks lines
 
 // The cover cell's picture in a line's cells, if any.
@@ -934,7 +933,8 @@ TEST_F(Bookmarks, CoverCellsShowTheThumbnailOnceItArrives) {
     const auto& rows = b.list_rows();
     int playing_line = -1;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!rows[r].bookmark && b.groups()[rows[r].group].title == "Playing") playing_line = int(r);
+        if (!rows[r].bookmark && b.groups()[rows[r].group].title == "Playing")
+            playing_line = int(r);
     ASSERT_GE(playing_line, 0);
     EXPECT_FALSE(cover_image(b.model()->data(b.model()->index(playing_line),
                                              queue::QueueRowsModel::CellsRole))
@@ -959,12 +959,12 @@ struct FakePlugins {
         services::PluginHooks h;
         h.running_plugin_names = [this] { return names; };
         h.declares_source = [](std::string_view) { return true; };
-        h.plugin_search = [this](std::string plugin, std::string artist, std::string title,
-                                 std::function<void(base::Result<std::optional<services::ItemKey>>)>
-                                     done) {
-            asked.push_back({plugin, artist, title, done});
-            if (answer) done(*answer);
-        };
+        h.plugin_search =
+            [this](std::string plugin, std::string artist, std::string title,
+                   std::function<void(base::Result<std::optional<services::ItemKey>>)> done) {
+                asked.push_back({plugin, artist, title, done});
+                if (answer) done(*answer);
+            };
         services::set_plugin_hooks(std::move(h));
     }
 };
@@ -977,7 +977,7 @@ TEST(HistoryPlayWindow, StartsFiveHundredBeforeTheLineUnlessAnEdgeIsNearer) {
         TrackId first, last;
         std::size_t position;
     } cases[] = {
-        {0, 1, 1000, 0},         // the first line: the window's first
+        {0, 1, 1000, 0},          // the first line: the window's first
         {1999, 1500, 2499, 500},  // the 2000th: lines 1500 to 2499
         {2999, 2001, 3000, 999},  // the last: the last 1000
         {700, 201, 1200, 500},
@@ -1011,7 +1011,8 @@ TrackId seed_history(services::Library& catalogue, const std::filesystem::path& 
         const auto path = (dir / name).string();
         const auto id = catalogue.lookup_entry_facts({zyv::library::source_name("local"), path, 0});
         EXPECT_TRUE(id) << name;
-        EXPECT_TRUE(zyv::library::record_listen(*store, {"", "", "", "", path, id.value_or(0), at}));
+        EXPECT_TRUE(
+            zyv::library::record_listen(*store, {"", "", "", "", path, id.value_or(0), at}));
     };
     listen("t1.wav", 1000);
     EXPECT_TRUE(
@@ -1078,13 +1079,11 @@ TEST_F(HistoryPlays, ALookUpSaysWhatBecameOfIt) {
         std::size_t searches;
         bool picker;
     } cases[] = {
-        {"no plugin can search", {}, std::nullopt, true, i18n::tr("history-no-plugins"), 0,
-         false},
+        {"no plugin can search", {}, std::nullopt, true, i18n::tr("history-no-plugins"), 0, false},
         {"the only plugin finds nothing", one, Result(std::optional<services::ItemKey>()), false,
          i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}}), 1, false},
         {"the only plugin fails", one, Result(base::fail("timed out")), true,
-         i18n::tr("history-find-failed", {{"source", "Alpha"}, {"reason", "timed out"}}), 1,
-         false},
+         i18n::tr("history-find-failed", {{"source", "Alpha"}, {"reason", "timed out"}}), 1, false},
         {"a search under way", one, std::nullopt, false,
          i18n::tr("history-finding", {{"source", "Alpha"}, {"title", "Lost Song"}}), 1, false},
         {"two plugins, no place for a picker", two, std::nullopt, false,
@@ -1100,8 +1099,7 @@ TEST_F(HistoryPlays, ALookUpSaysWhatBecameOfIt) {
         kept.push_back(panel());
         auto& h = kept.back();
         ASSERT_EQ(h->entries()[kUnknown].source, "unknown") << c.what;
-        h->play_entry(kUnknown,
-                      c.anchor ? std::optional<QPointF>(QPointF(40, 50)) : std::nullopt);
+        h->play_entry(kUnknown, c.anchor ? std::optional<QPointF>(QPointF(40, 50)) : std::nullopt);
         EXPECT_EQ(h->status().value_or(""), c.status) << c.what;
         ASSERT_EQ(plugins.asked.size(), c.searches) << c.what;
         if (c.searches) {
@@ -1126,9 +1124,8 @@ TEST_F(HistoryPlays, AFoundSongPlaysInTheUnknownLinesPlaceAndTakesItsListens) {
         << "the lines below the unknown one follow the found song";
     EXPECT_EQ(player->lookup_plugin(), std::optional<std::string>("p1"));
     // The unknown play's listen moves onto the found track.
-    ASSERT_TRUE(wait_for([&] {
-        return h->entries().size() == 4 && h->entries()[kUnknown].source == "local";
-    }));
+    ASSERT_TRUE(wait_for(
+        [&] { return h->entries().size() == 4 && h->entries()[kUnknown].source == "local"; }));
     EXPECT_EQ(h->entries()[kUnknown].title, "Night");
 }
 
@@ -1141,7 +1138,8 @@ TEST_F(HistoryPlays, OnlyTheLatestLookUpIsApplied) {
     ASSERT_EQ(plugins.asked.size(), 2u);
     EXPECT_EQ(h->find_generation(), 2u);
     plugins.asked[1].done(std::optional<services::ItemKey>());
-    const auto latest = i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}});
+    const auto latest =
+        i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}});
     EXPECT_EQ(h->status(), latest);
     plugins.asked[0].done(item("t5.wav"));
     EXPECT_EQ(h->status(), latest) << "the older answer is dropped";
@@ -1205,9 +1203,8 @@ TEST_F(HistoryPlays, MenusOfAnUnknownLineAKnownLineAndEmptySpace) {
     h->play_entry(kUnknown, QPointF(10, 10));
     ASSERT_TRUE(h->picker_shown());
     auto picker = h->play_from_menu();
-    EXPECT_EQ(picker.ids(),
-              (std::vector<std::string>{"history-play-from", "history-play-from:p1",
-                                        "history-play-from:p2"}));
+    EXPECT_EQ(picker.ids(), (std::vector<std::string>{"history-play-from", "history-play-from:p1",
+                                                      "history-play-from:p2"}));
     EXPECT_FALSE(picker.entries()[0].enabled) << "the label is not a choice";
     picker.entries()[1].action();
     EXPECT_FALSE(h->picker_shown());
@@ -1270,10 +1267,10 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
     };
     // Catalogue order whatever the stored order; a live play's missing cover
     // keeps its room blank and its name carries the station mark.
-    EXPECT_EQ(cell_ids(2), (std::vector<std::string>{"cover", "name", "duration", "source",
-                                                     "lastplayed"}));
-    EXPECT_EQ(cell_ids(1), (std::vector<std::string>{"cover-blank", "name", "live-icon",
-                                                     "duration", "source", "lastplayed"}));
+    EXPECT_EQ(cell_ids(2),
+              (std::vector<std::string>{"cover", "name", "duration", "source", "lastplayed"}));
+    EXPECT_EQ(cell_ids(1), (std::vector<std::string>{"cover-blank", "name", "live-icon", "duration",
+                                                     "source", "lastplayed"}));
     const auto age = [&](std::size_t entry, std::int64_t now) {
         for (const auto& c : h->entry_cells(entry, now))
             if (c.id == "lastplayed") return c.text;
@@ -1308,14 +1305,13 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
             if (h->lines()[r].entry == entry) return int(r);
         return -1;
     };
-    const auto cells = h->model()->data(h->model()->index(line_of(3)),
-                                        history::HistoryRowsModel::CellsRole);
+    const auto cells =
+        h->model()->data(h->model()->index(line_of(3)), history::HistoryRowsModel::CellsRole);
     EXPECT_FALSE(cover_image(cells).isNull()) << "Morning Three's picture in its cover cell";
     for (const auto& c : cells.toList())
         if (c.toMap().value("id") == "source")
             EXPECT_EQ(c.toMap().value("key").toString(), "local");
 }
-
 
 TEST_F(HistoryPlays, NearingTheEndReadsOneMorePageAfterTheFrame) {
     ASSERT_TRUE(store->exec("BEGIN"));
@@ -1369,14 +1365,17 @@ TEST_F(HistoryPlays, TheRankedListsAreSearchedInMemory) {
 
 TEST_F(HistoryPlays, NamesCarryTheirReadingsInTheHistoryQueueAndBookmarks) {
     const auto t1 = (dir.path / "t1.wav").string();
-    ASSERT_TRUE(store->exec("UPDATE tracks SET title = '東京の朝', title_sort = 'Tokyo no Asa' "
-                            "WHERE path = '" + t1 + "'"));
+    ASSERT_TRUE(
+        store->exec("UPDATE tracks SET title = '東京の朝', title_sort = 'Tokyo no Asa' "
+                    "WHERE path = '" +
+                    t1 + "'"));
     catalogue->catalog_refresh_or_defer();
     ASSERT_TRUE(wait_for([&] {
         return std::get<0>(catalogue->catalog_sort_names(id_of_file("t1.wav"))) == "Tokyo no Asa";
     }));
-    ASSERT_TRUE(catalogue->catalog_add_bookmark({zyv::library::source_name("local"), t1, 0}, 1000,
-                                                "", std::nullopt)
+    ASSERT_TRUE(catalogue
+                    ->catalog_add_bookmark({zyv::library::source_name("local"), t1, 0}, 1000, "",
+                                           std::nullopt)
                     .first);
     const auto name_reading = [](const std::vector<panel_api::CellLook>& cells) {
         for (const auto& c : cells)
@@ -1520,7 +1519,8 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->property("tooltip").toString().toStdString(),
               i18n::tr("history-unknown-row"));
-    EXPECT_EQ(unknown->property("tooltip").toString(), "Not in your library; double-click to play it from a plugin");
+    EXPECT_EQ(unknown->property("tooltip").toString(),
+              "Not in your library; double-click to play it from a plugin");
     EXPECT_EQ(test::find_named(root.get(), "history-line-0")->property("tooltip").toString(), "");
     EXPECT_NE(test::find_named(unknown, "cell-cover"), nullptr);
     auto* overlay = test::find_named(root.get(), "unknown-play-overlay");
@@ -1551,9 +1551,8 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     EXPECT_EQ(status->property("text").toString(), "Searching Beta for Lost Song...");
     save(window, "history-finding.png");
     plugins.asked[0].done(std::optional<services::ItemKey>());
-    ASSERT_TRUE(wait_for([&] {
-        return status->property("text").toString() == "Beta has no match for Lost Song";
-    }));
+    ASSERT_TRUE(wait_for(
+        [&] { return status->property("text").toString() == "Beta has no match for Lost Song"; }));
 
     // A right click on the unknown line opens its menu with Play From first.
     QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
@@ -1572,8 +1571,9 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     ASSERT_NE(chips, nullptr);
     auto* never = test::find_named(chips, "segment-2");
     ASSERT_NE(never, nullptr);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      never->mapToScene(QPointF(never->width() / 2, never->height() / 2)).toPoint());
+    QTest::mouseClick(
+        window, Qt::LeftButton, Qt::NoModifier,
+        never->mapToScene(QPointF(never->width() / 2, never->height() / 2)).toPoint());
     ASSERT_TRUE(wait_for([&] { return h.config().view == history::HistoryView::never; }));
     auto* search = test::find_named(root.get(), "history-search");
     ASSERT_NE(search, nullptr);

@@ -12,10 +12,10 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dock/kinds/kind_panel.h"

@@ -138,11 +138,11 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
-    return {{KindRole, "kind"},         {TitleRole, "title"},       {ArtistRole, "artist"},
-            {PlaysRole, "plays"},       {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"},
-            {PlayingRole, "playing"},   {UnknownRole, "unknown"},   {CellsRole, "cells"},
-            {TooltipRole, "tooltip"},   {LiveRole, "live"},         {EntryRole, "entry"},
-            {HeadingRole, "heading"},   {DetailsRole, "details"},   {CoverRole, "cover"}};
+    return {{KindRole, "kind"},       {TitleRole, "title"},       {ArtistRole, "artist"},
+            {PlaysRole, "plays"},     {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"},
+            {PlayingRole, "playing"}, {UnknownRole, "unknown"},   {CellsRole, "cells"},
+            {TooltipRole, "tooltip"}, {LiveRole, "live"},         {EntryRole, "entry"},
+            {HeadingRole, "heading"}, {DetailsRole, "details"},   {CoverRole, "cover"}};
 }
 
 void HistoryRowsModel::rebuilt() {

@@ -212,8 +212,7 @@ public:
     bool picker_shown() const { return finder_.overlay.has_value(); }
     QPointF picker_anchor() const { return finder_.overlay ? finder_.overlay->anchor : QPointF(); }
     QVariantList view_choices() const;
-    Q_INVOKABLE void pressRow(int row, int clicks, bool shift, bool ctrl, qreal x = 0,
-                              qreal y = 0);
+    Q_INVOKABLE void pressRow(int row, int clicks, bool shift, bool ctrl, qreal x = 0, qreal y = 0);
     Q_INVOKABLE QObject* rowMenu(int row);
     Q_INVOKABLE QObject* pickerMenu();
     Q_INVOKABLE void pickerClosed() { close_picker(); }

@@ -57,8 +57,8 @@ PlayWindow play_window_over(const std::vector<TrackId>& ids, std::size_t line) {
     PlayWindow w;
     const std::size_t n = ids.size();
     if (line >= n) return w;
-    const std::size_t start = std::min(n > kPlayWindow ? n - kPlayWindow : 0,
-                                       line > kPlayLead ? line - kPlayLead : 0);
+    const std::size_t start =
+        std::min(n > kPlayWindow ? n - kPlayWindow : 0, line > kPlayLead ? line - kPlayLead : 0);
     const std::size_t end = std::min(n, start + kPlayWindow);
     w.ids.assign(ids.begin() + std::ptrdiff_t(start), ids.begin() + std::ptrdiff_t(end));
     w.position = line - start;

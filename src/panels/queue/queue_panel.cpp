@@ -105,8 +105,8 @@ QHash<int, QByteArray> QueueRowsModel::roleNames() const {
 
 QHash<int, QByteArray> QueuePanel::role_names() const {
     using R = QueueRowsModel::Role;
-    return {{R::KindRole, "kind"},      {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
-            {R::CellsRole, "cells"},    {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
+    return {{R::KindRole, "kind"},       {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
+            {R::CellsRole, "cells"},     {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
             {R::EntryIdRole, "entryId"}, {R::CoverRole, "cover"}};
 }
 

@@ -254,10 +254,10 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
                                       : QVariant();
         case R::TitleRole: return r.kind == K::entry ? qs(entries_[r.index].title) : QString();
         case R::CellsRole:
-            return r.kind == K::entry
-                       ? cell_variants(entry_cells(entries_[r.index]), entry_cover(entries_[r.index]),
-                                       line_marks(entries_[r.index]))
-                       : QVariantList();
+            return r.kind == K::entry ? cell_variants(entry_cells(entries_[r.index]),
+                                                      entry_cover(entries_[r.index]),
+                                                      line_marks(entries_[r.index]))
+                                      : QVariantList();
         case R::CoverRole: {
             // The details line shows the cover of its run's first entry.
             if (r.kind != K::heading_details || r.index >= runs_.size()) return {};
