@@ -1107,7 +1107,9 @@ TEST_F(HistoryPlays, ALookUpSaysWhatBecameOfIt) {
             EXPECT_EQ(plugins.asked[0].title, "Lost Song") << c.what;
         }
         EXPECT_EQ(h->picker_shown(), c.picker) << c.what;
-        if (c.picker) EXPECT_EQ(h->picker_anchor(), QPointF(40, 50));
+        if (c.picker) {
+            EXPECT_EQ(h->picker_anchor(), QPointF(40, 50));
+        }
         EXPECT_EQ(playing_file(), "") << c.what << ": nothing plays";
     }
 }
@@ -1309,8 +1311,9 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
         h->model()->data(h->model()->index(line_of(3)), history::HistoryRowsModel::CellsRole);
     EXPECT_FALSE(cover_image(cells).isNull()) << "Morning Three's picture in its cover cell";
     for (const auto& c : cells.toList())
-        if (c.toMap().value("id") == "source")
+        if (c.toMap().value("id") == "source") {
             EXPECT_EQ(c.toMap().value("key").toString(), "local");
+        }
 }
 
 TEST_F(HistoryPlays, NearingTheEndReadsOneMorePageAfterTheFrame) {
