@@ -1585,5 +1585,26 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
     save(window, "history-never-search.png");
 }
+
+TEST_F(HistoryViews, ExpandedRunsDrawTheSharedAlbumHeadsWithTheRunsCover) {
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[(dir.path / "t4.wav").string()] = services::testing::jpeg(0xcc6633);
+    context.thumbs = rig.thumbs.get();
+    auto config = history::history_config_default();
+    config.headers = core::Headers::expanded;
+    history::HistoryPanel h(kind("history"), context, config);
+    ASSERT_EQ(h.lines().size(), 12u) << "four runs of one play, each with two heading lines";
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "album-meta-1") != nullptr; }));
+    EXPECT_NE(test::find_named(root.get(), "album-head-0"), nullptr);
+    rig.held.run_all();
+    auto* thumb = test::find_named(root.get(), "album-meta-1-thumb");
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_TRUE(wait_for([&] { return !thumb->property("empty").toBool(); }))
+        << "Dusk's run shows its cover once it arrives";
+    save(window, "history-runs.png");
+}
 }  // namespace
 }  // namespace zyv::panels

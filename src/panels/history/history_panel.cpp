@@ -91,6 +91,7 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
                 text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
                 return qs(text);
             }
+            case HeadRowRole: return panel_.run_row_value(std::size_t(index.row()));
             case CoverRole: {
                 // The details line shows the cover of the run's first track.
                 const auto& first = panel_.entries()[std::size_t(line.entry)];
@@ -142,7 +143,8 @@ QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
             {PlaysRole, "plays"},     {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"},
             {PlayingRole, "playing"}, {UnknownRole, "unknown"},   {CellsRole, "cells"},
             {TooltipRole, "tooltip"}, {LiveRole, "live"},         {EntryRole, "entry"},
-            {HeadingRole, "heading"}, {DetailsRole, "details"},   {CoverRole, "cover"}};
+            {HeadingRole, "heading"}, {DetailsRole, "details"},   {CoverRole, "cover"},
+            {HeadRowRole, "headRow"}};
 }
 
 void HistoryRowsModel::rebuilt() {

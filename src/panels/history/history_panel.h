@@ -10,6 +10,7 @@
 #include <QAbstractListModel>
 #include <QPointF>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <map>
@@ -88,6 +89,7 @@ public:
         HeadingRole,
         DetailsRole,
         CoverRole,
+        HeadRowRole,  // the shared album head or meta row value of a run line
     };
     explicit HistoryRowsModel(HistoryPanel& panel);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -198,6 +200,8 @@ public:
     services::ThumbLookup entry_cover(std::size_t entry) const;
     /// The thumbnail service's answer for a path; missing without one.
     services::ThumbLookup cover_of_path(const std::string& path) const;
+    /// The shared album head (or meta) row of run line `line`, as QML draws it.
+    QVariantMap run_row_value(std::size_t line);
     /// The source picker was closed without a choice.
     void close_picker();
 

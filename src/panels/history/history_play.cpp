@@ -10,6 +10,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
+#include "panel_api/group_head/head_values.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
@@ -367,6 +368,23 @@ std::vector<panel_api::CellLook> HistoryPanel::entry_cells(std::size_t entry,
         }
     }
     return out;
+}
+
+QVariantMap HistoryPanel::run_row_value(std::size_t line) {
+    if (line >= lines_.size() || lines_[line].kind == HistoryLine::Kind::entry) return {};
+    const auto& l = lines_[line];
+    if (l.run >= runs_.size()) return {};
+    auto& summary = runs_[l.run];
+    const auto mode = panel_api::HeaderMode(std::uint8_t(config().headers));
+    const auto head =
+        panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
+                                  panel_api::head_data(summary), panel_api::default_head_look());
+    auto* library = context_.library.data();
+    auto* thumbs = context_.thumbs.data();
+    return panel_api::album_row_value(
+        l.kind == HistoryLine::Kind::heading
+            ? panel_api::album_head_row(line, summary, mode, head, library, thumbs)
+            : panel_api::album_meta_row(line, summary, head, library, thumbs));
 }
 
 // ------------------------------------------------------------- QML

@@ -130,6 +130,7 @@ Rectangle {
                 required property string heading
                 required property string details
                 required property var cover
+                required property var headRow
                 readonly property bool run: kind !== "entry"
                 objectName: (run ? "history-run-" : "history-line-") + index
                 width: ListView.view.width
@@ -150,39 +151,13 @@ Rectangle {
                     library: view.panel.library
                     hovered: hover.hovered
                 }
-                Row {
+                // Album-run heading and details lines: the shared album head
+                // rows, the details line with the run's cover.
+                AlbumHeadRow {
                     visible: line.run
-                    anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
-                    spacing: 8
-                    Rectangle {
-                        objectName: "history-run-cover"
-                        visible: line.kind === "detail"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: (30 - 6) * Theme.textScale; height: width
-                        radius: 3
-                        color: Theme.bgControl
-                        ThumbView {
-                            id: runThumb
-                            anchors.fill: parent
-                            radius: 3
-                            Binding on image { when: line.cover !== undefined; value: line.cover }
-                        }
-                        Icon {
-                            anchors.centerIn: parent
-                            visible: runThumb.empty
-                            path: "icons/disc-3.svg"; size: 12
-                            color: Theme.textFaint
-                        }
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 40
-                        elide: Text.ElideRight
-                        text: line.kind === "heading" ? line.heading : line.details
-                        color: line.kind === "heading" ? Theme.textBright : Theme.textMuted
-                        font.pixelSize: Theme.fontPx
-                        font.bold: line.kind === "heading"
-                    }
+                    width: parent.width
+                    row: line.run ? line.headRow : ({})
+                    rem: Theme.textScale
                 }
                 Item {
                     anchors.fill: parent
