@@ -75,6 +75,7 @@ Rectangle {
             required property string details
             required property var entryId
             required property var cover
+            required property var headRow
             objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
             width: ListView.view.width
             height: view.pitch
@@ -91,40 +92,13 @@ Rectangle {
                 library: view.panel.library
                 hovered: hover.hovered
             }
-            // The details line leads with its run's cover.
-            Rectangle {
-                id: runCover
-                objectName: "queue-run-cover"
-                visible: line.kind === 1
-                x: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: visible ? (30 - 6) * Theme.textScale : 0; height: width
-                radius: 3
-                color: Theme.bgControl
-                ThumbView {
-                    id: runThumb
-                    objectName: "queue-run-cover-image"
-                    anchors.fill: parent
-                    radius: 3
-                    Binding on image { when: line.cover !== undefined; value: line.cover }
-                }
-                Icon {
-                    anchors.centerIn: parent
-                    visible: runThumb.empty
-                    path: "icons/disc-3.svg"; size: 12
-                    color: Theme.textFaint
-                }
-            }
-            Text {
+            // Album-run heading and details lines: the shared album head
+            // rows, the details line with the run's cover.
+            AlbumHeadRow {
                 visible: line.kind !== 2
-                anchors.fill: parent; anchors.rightMargin: 8
-                anchors.leftMargin: line.kind === 1 ? 16 + runCover.width : 8
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: line.kind === 0 ? line.heading : line.details
-                color: line.kind === 0 ? Theme.textBright : Theme.textMuted
-                font.pixelSize: Theme.fontPx
-                font.bold: line.kind === 0
+                width: parent.width
+                row: line.kind !== 2 ? line.headRow : ({})
+                rem: Theme.textScale
             }
             // What a drag of this line carries: its entry, or the whole
             // selection when the line is part of one.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <filesystem>
@@ -98,6 +99,7 @@ public:
         DetailsRole,
         EntryIdRole,
         CoverRole,
+        HeadRowRole,  // the shared album head or meta row value of a run line
     };
     class Source {
     public:
@@ -206,6 +208,8 @@ public:
     /// The cells of an entry line, in catalogue order.
     std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry) const;
     LineMarks line_marks(const QueueRowEntry& entry) const;
+    /// The shared album head (or meta) row of run line `row`, as QML draws it.
+    QVariantMap run_row_value(std::size_t row) const;
     /// The cover an entry's line shows: missing without the cover column.
     services::ThumbLookup entry_cover(const QueueRowEntry& entry) const;
     /// The thumbnail service's answer for a path; missing without one.

@@ -9,6 +9,7 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/scanner/launch_paths.h"
+#include "panel_api/group_head/head_values.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/options/option_submenu.h"
@@ -258,6 +259,7 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
                                                       entry_cover(entries_[r.index]),
                                                       line_marks(entries_[r.index]))
                                       : QVariantList();
+        case R::HeadRowRole: return run_row_value(row);
         case R::CoverRole: {
             // The details line shows the cover of its run's first entry.
             if (r.kind != K::heading_details || r.index >= runs_.size()) return {};
@@ -289,6 +291,25 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
 services::ThumbLookup QueuePanel::cover_of(const std::string& path) const {
     if (path.empty() || !context_.thumbs) return services::ThumbLookup::missing();
     return context_.thumbs->thumbnail(path);
+}
+
+QVariantMap QueuePanel::run_row_value(std::size_t row) const {
+    if (row >= rows_.size() || rows_[row].kind == QueueListRow::Kind::entry) return {};
+    const std::size_t run = rows_[row].index;
+    if (run >= runs_.size()) return {};
+    (void)run_summary(run);
+    // The summary keeps the art path it looks up, so it is the run's own.
+    auto& summary = *summaries_[run];
+    const auto mode = panel_api::HeaderMode(std::uint8_t(config().headers));
+    const auto head =
+        panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
+                                  panel_api::head_data(summary), panel_api::default_head_look());
+    auto* library = context_.library.data();
+    auto* thumbs = context_.thumbs.data();
+    return panel_api::album_row_value(
+        rows_[row].kind == QueueListRow::Kind::heading
+            ? panel_api::album_head_row(row, summary, mode, head, library, thumbs)
+            : panel_api::album_meta_row(row, summary, head, library, thumbs));
 }
 
 LineMarks QueuePanel::line_marks(const QueueRowEntry& e) const {
