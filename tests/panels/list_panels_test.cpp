@@ -1,33 +1,47 @@
-// The queue and bookmarks panels without QML: their records read and written
-// with the exact texts; the queue driven through a real player on memory
-// outputs (removals, moves, drops, Play Next and Add to Queue order, album
-// runs, search, selection, menus, tags read off the UI thread); bookmarks
-// grouped under their tracks, selected, removed and played from their
-// positions. Both models run under the model tester.
+// The queue, bookmarks and history panels without QML: their records read
+// and written with the exact texts; the queue driven through a real player on
+// memory outputs (removals, moves, drops, Play Next and Add to Queue order,
+// album runs, search, selection, menus, tags read off the UI thread);
+// bookmarks grouped under their tracks, selected, removed and played from
+// their positions; cover cells filled as thumbnails arrive; the history
+// playing the list around a line and looking up plays the library lost
+// through plugins. Every model runs under the model tester.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <fstream>
 
+#include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/listens/history_writes.h"
 #include "library/projection/row_view.h"
+#include "library/store/source_tracks.h"
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/bookmarks/bookmarks_panel.h"
+#include "panels/history/history_panel.h"
 #include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
+#include "services/plugin_hooks.h"
 #include "services/selection/selection.h"
+#include "services/thumbs/thumbs_rig.h"
+#include "services/unknown/unknown_plays.h"
 
 namespace zyv::panels {
 namespace {
@@ -851,7 +865,10 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 10, 10);
+    EXPECT_EQ(first->property("color").value<QColor>().alpha(), 26)
+        << "the line that would take the drop is tinted";
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_NE(first->property("color").value<QColor>().alpha(), 26) << "and no longer after it";
     ASSERT_TRUE(wait_for([&] {
         return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav";
     })) <<
@@ -887,5 +904,741 @@ TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
         wait_for([&] { return test::find_named(root.get(), "bookmarks-empty")->isVisible(); }));
 }
 
+// ---- covers of the queue and bookmarks lines
+
+// The cover cell's picture in a line's cells, if any.
+QImage cover_image(const QVariant& cells) {
+    for (const auto& c : cells.toList()) {
+        const auto m = c.toMap();
+        if (m.value("id").toString() == "cover") return m.value("image").value<QImage>();
+    }
+    return {};
+}
+
+TEST_F(Bookmarks, CoverCellsShowTheThumbnailOnceItArrives) {
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[(dir.path / "t1.wav").string()] = services::testing::jpeg(0xcc3333);
+    rig.art[(dir.path / "p.wav").string()] = services::testing::jpeg(0x33cc33);
+    context.thumbs = rig.thumbs.get();
+
+    QueueConfig qc;
+    qc.columns = {"cover", "name"};
+    qc.headers = core::Headers::expanded;
+    auto q = playing_queue(qc);
+    QAbstractItemModelTester tester(q->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto row_of = [&](const std::string& title) {
+        for (std::size_t r = 0; r < q->list_rows().size(); ++r)
+            if (q->list_rows()[r].kind == K::entry &&
+                q->entries()[q->list_rows()[r].index].title == title)
+                return int(r);
+        ADD_FAILURE() << title;
+        return 0;
+    };
+    const auto cells = [&](int row) {
+        return q->model()->data(q->model()->index(row), queue::QueueRowsModel::CellsRole);
+    };
+    const auto details_cover = [&] {
+        return q->model()->data(q->model()->index(1), queue::QueueRowsModel::CoverRole);
+    };
+    EXPECT_EQ(q->list_rows()[1].kind, K::heading_details);
+    EXPECT_TRUE(cover_image(cells(row_of("Morning One"))).isNull()) << "asked for, not there yet";
+    EXPECT_FALSE(details_cover().isValid());
+    EXPECT_TRUE(cover_image(q->playing_cells()).isNull());
+    QSignalSpy redrawn(q->model(), &QAbstractItemModel::dataChanged);
+    rig.held.run_all();
+    ASSERT_TRUE(wait_for([&] { return redrawn.count() > 0; })) << "the arrival redraws the lines";
+    EXPECT_FALSE(cover_image(cells(row_of("Morning One"))).isNull());
+    EXPECT_TRUE(cover_image(cells(row_of("Noon"))).isNull()) << "a file without art";
+    rig.held.run_all();
+    EXPECT_TRUE(cover_image(cells(row_of("Noon"))).isNull()) << "known to have none";
+    EXPECT_FALSE(cover_image(q->playing_cells()).isNull()) << "the playing line's cover";
+    // The details line of the first run pictures its first track.
+    EXPECT_FALSE(details_cover().value<QImage>().isNull());
+
+    // Without the column nothing is asked for.
+    const auto asked = rig.fetched.size();
+    q->set_column("cover", false);
+    (void)cells(row_of("Dusk"));
+    rig.held.run_all();
+    EXPECT_EQ(rig.fetched.size(), asked);
+
+    bookmarks::BookmarksPanel b(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    const auto& rows = b.list_rows();
+    int playing_line = -1;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (!rows[r].bookmark && b.groups()[rows[r].group].title == "Playing")
+            playing_line = int(r);
+    ASSERT_GE(playing_line, 0);
+    EXPECT_FALSE(cover_image(b.model()->data(b.model()->index(playing_line),
+                                             queue::QueueRowsModel::CellsRole))
+                     .isNull())
+        << "p.wav's picture is held already";
+}
+
+// ---- the history: playing from it, unknown plays, menus and lines
+
+// Plugins as the plugin service offers them: names, and searches answered
+// at once or held for the test to answer.
+struct FakePlugins {
+    services::PluginNames names;
+    struct Ask {
+        std::string plugin, artist, title;
+        std::function<void(base::Result<std::optional<services::ItemKey>>)> done;
+    };
+    std::vector<Ask> asked;
+    std::optional<base::Result<std::optional<services::ItemKey>>> answer;  // none: held
+
+    void install() {
+        services::PluginHooks h;
+        h.running_plugin_names = [this] { return names; };
+        h.declares_source = [](std::string_view) { return true; };
+        h.plugin_search =
+            [this](std::string plugin, std::string artist, std::string title,
+                   std::function<void(base::Result<std::optional<services::ItemKey>>)> done) {
+                asked.push_back({plugin, artist, title, done});
+                if (answer) done(*answer);
+            };
+        services::set_plugin_hooks(std::move(h));
+    }
+};
+
+TEST(HistoryPlayWindow, StartsFiveHundredBeforeTheLineUnlessAnEdgeIsNearer) {
+    std::vector<TrackId> ids(3000);
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = TrackId(i + 1);
+    const struct {
+        std::size_t line;
+        TrackId first, last;
+        std::size_t position;
+    } cases[] = {
+        {0, 1, 1000, 0},          // the first line: the window's first
+        {1999, 1500, 2499, 500},  // the 2000th: lines 1500 to 2499
+        {2999, 2001, 3000, 999},  // the last: the last 1000
+        {700, 201, 1200, 500},
+    };
+    for (const auto& c : cases) {
+        const auto w = history::play_window_over(ids, c.line);
+        ASSERT_EQ(w.ids.size(), 1000u) << c.line;
+        EXPECT_EQ(w.ids.front(), c.first) << c.line;
+        EXPECT_EQ(w.ids.back(), c.last) << c.line;
+        EXPECT_EQ(w.position, c.position) << c.line;
+        EXPECT_EQ(w.ids[w.position], ids[c.line]) << c.line;
+    }
+    // A track heard twice is queued twice but listed once among the distinct.
+    const auto w = history::play_window_over({7, 8, 7, 9}, 2);
+    EXPECT_EQ(w.ids, (std::vector<TrackId>{7, 8, 7, 9}));
+    EXPECT_EQ(w.position, 2u);
+    EXPECT_EQ(w.distinct, (std::vector<TrackId>{7, 8, 9}));
+    EXPECT_TRUE(history::play_window_over({7}, 1).ids.empty()) << "no such line";
+}
+
+// The listens the history suites read, oldest first: Morning One, a play
+// of "Lost Song" by Zed that the library holds only as an unknown stub,
+// Morning Three, Dusk. Returns the stub's id.
+TrackId seed_history(services::Library& catalogue, const std::filesystem::path& dir) {
+    auto* store = catalogue.store();
+    EXPECT_NE(store, nullptr);
+    if (!store) return 0;
+    auto stub = zyv::library::ensure_stub_track(*store, "Zed", "Lost Song", "Gone");
+    EXPECT_TRUE(stub) << stub.error().message;
+    const auto listen = [&](const std::string& name, std::int64_t at) {
+        const auto path = (dir / name).string();
+        const auto id = catalogue.lookup_entry_facts({zyv::library::source_name("local"), path, 0});
+        EXPECT_TRUE(id) << name;
+        EXPECT_TRUE(
+            zyv::library::record_listen(*store, {"", "", "", "", path, id.value_or(0), at}));
+    };
+    listen("t1.wav", 1000);
+    EXPECT_TRUE(
+        zyv::library::record_listen(*store, {"Lost Song", "Zed", "Gone", "", "", *stub, 1001}));
+    listen("t3.wav", 1002);
+    listen("t4.wav", 1003);
+    return stub.value_or(0);
+}
+
+class HistoryPlays : public QueueOnPlayer {
+protected:
+    void SetUp() override {
+        QueueOnPlayer::SetUp();
+        core::set_plugins_enabled(true);
+        core::set_unknown_plugin(std::nullopt);
+        store = catalogue->store();
+        ASSERT_NE(store, nullptr);
+        // The recent list shows them newest first: Dusk, Morning Three, Lost
+        // Song (unknown), Morning One.
+        stub = seed_history(*catalogue, dir.path);
+    }
+    void TearDown() override {
+        services::set_plugin_hooks({});
+        core::set_plugins_enabled(false);
+        core::set_unknown_plugin(std::nullopt);
+        QueueOnPlayer::TearDown();
+    }
+
+    TrackId id_of_file(const std::string& name) {
+        auto id = catalogue->lookup_entry_facts(
+            {zyv::library::source_name("local"), (dir.path / name).string(), 0});
+        EXPECT_TRUE(id) << name;
+        return id.value_or(0);
+    }
+    std::unique_ptr<history::HistoryPanel> panel(
+        history::HistoryConfig config = history::history_config_default()) {
+        auto h = std::make_unique<history::HistoryPanel>(kind("history"), context, config);
+        testers_.push_back(std::make_unique<QAbstractItemModelTester>(
+            h->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        return h;
+    }
+    std::string playing_file() {
+        auto np = player->now_playing();
+        return np ? std::filesystem::path(np->item.path).filename().string() : std::string();
+    }
+
+    zyv::library::sqlite::Connection* store = nullptr;
+    TrackId stub = 0;
+    FakePlugins plugins;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
+    static constexpr std::size_t kUnknown = 2;  // the entry of the unknown play
+};
+
+TEST_F(HistoryPlays, ALookUpSaysWhatBecameOfIt) {
+    using Result = base::Result<std::optional<services::ItemKey>>;
+    const services::PluginNames one{{"p1", "Alpha"}};
+    const services::PluginNames two{{"p1", "Alpha"}, {"p2", "Beta"}};
+    const struct Case {
+        const char* what;
+        services::PluginNames names;
+        std::optional<Result> answer;
+        bool anchor;
+        std::string status;
+        std::size_t searches;
+        bool picker;
+    } cases[] = {
+        {"no plugin can search", {}, std::nullopt, true, i18n::tr("history-no-plugins"), 0, false},
+        {"the only plugin finds nothing", one, Result(std::optional<services::ItemKey>()), false,
+         i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}}), 1, false},
+        {"the only plugin fails", one, Result(base::fail("timed out")), true,
+         i18n::tr("history-find-failed", {{"source", "Alpha"}, {"reason", "timed out"}}), 1, false},
+        {"a search under way", one, std::nullopt, false,
+         i18n::tr("history-finding", {{"source", "Alpha"}, {"title", "Lost Song"}}), 1, false},
+        {"two plugins, no place for a picker", two, std::nullopt, false,
+         i18n::tr("history-pick-plugin"), 0, false},
+        {"two plugins: the picker opens", two, std::nullopt, true, "", 0, true},
+    };
+    std::vector<std::unique_ptr<history::HistoryPanel>> kept;
+    for (const auto& c : cases) {
+        plugins.names = c.names;
+        plugins.answer = c.answer;
+        plugins.asked.clear();
+        plugins.install();
+        kept.push_back(panel());
+        auto& h = kept.back();
+        ASSERT_EQ(h->entries()[kUnknown].source, "unknown") << c.what;
+        h->play_entry(kUnknown, c.anchor ? std::optional<QPointF>(QPointF(40, 50)) : std::nullopt);
+        EXPECT_EQ(h->status().value_or(""), c.status) << c.what;
+        ASSERT_EQ(plugins.asked.size(), c.searches) << c.what;
+        if (c.searches) {
+            EXPECT_EQ(plugins.asked[0].artist, "Zed") << c.what;
+            EXPECT_EQ(plugins.asked[0].title, "Lost Song") << c.what;
+        }
+        EXPECT_EQ(h->picker_shown(), c.picker) << c.what;
+        if (c.picker) {
+            EXPECT_EQ(h->picker_anchor(), QPointF(40, 50));
+        }
+        EXPECT_EQ(playing_file(), "") << c.what << ": nothing plays";
+    }
+}
+
+TEST_F(HistoryPlays, AFoundSongPlaysInTheUnknownLinesPlaceAndTakesItsListens) {
+    plugins.names = {{"p1", "Alpha"}};
+    plugins.answer = base::Result<std::optional<services::ItemKey>>(item("t5.wav"));
+    plugins.install();
+    auto h = panel();
+    h->play_entry(kUnknown);
+    EXPECT_FALSE(h->status()) << "a found song clears the status";
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t5.wav"; }));
+    EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t1.wav"}))
+        << "the lines below the unknown one follow the found song";
+    EXPECT_EQ(player->lookup_plugin(), std::optional<std::string>("p1"));
+    // The unknown play's listen moves onto the found track.
+    ASSERT_TRUE(wait_for(
+        [&] { return h->entries().size() == 4 && h->entries()[kUnknown].source == "local"; }));
+    EXPECT_EQ(h->entries()[kUnknown].title, "Night");
+}
+
+TEST_F(HistoryPlays, OnlyTheLatestLookUpIsApplied) {
+    plugins.names = {{"p1", "Alpha"}};
+    plugins.install();
+    auto h = panel();
+    h->play_entry(kUnknown);
+    h->play_entry(kUnknown);
+    ASSERT_EQ(plugins.asked.size(), 2u);
+    EXPECT_EQ(h->find_generation(), 2u);
+    plugins.asked[1].done(std::optional<services::ItemKey>());
+    const auto latest =
+        i18n::tr("history-not-found", {{"source", "Alpha"}, {"title", "Lost Song"}});
+    EXPECT_EQ(h->status(), latest);
+    plugins.asked[0].done(item("t5.wav"));
+    EXPECT_EQ(h->status(), latest) << "the older answer is dropped";
+    EXPECT_EQ(playing_file(), "");
+}
+
+TEST_F(HistoryPlays, ADoubleClickPlaysTheListAroundTheLine) {
+    auto h = panel();
+    ASSERT_EQ(h->entries().size(), 4u);
+    h->play_entry(1);  // Morning Three
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t3.wav"; }));
+    const auto up = upcoming_files();
+    ASSERT_EQ(up.size(), 2u) << "the unknown play waits in the queue as a placeholder";
+    EXPECT_EQ(up.back(), "t1.wav");
+    EXPECT_EQ(player->lookup_plugin(), std::nullopt) << "no plugin is decided";
+
+    // Selecting the unknown line alone hands nothing to the application.
+    selection.selection_set({id_of_file("t4.wav")}, 0);
+    h->select_row(kUnknown, false, false);
+    EXPECT_EQ(selection.ids(), std::vector<TrackId>{id_of_file("t4.wav")});
+    EXPECT_TRUE(h->handle_key("a", true));
+    EXPECT_EQ(h->selected().size(), 4u);
+    EXPECT_EQ(selection.ids(), (std::vector<TrackId>{id_of_file("t4.wav"), id_of_file("t3.wav"),
+                                                     id_of_file("t1.wav")}))
+        << "line order, the unknown play left out";
+    EXPECT_TRUE(h->handle_key("escape", false));
+    EXPECT_TRUE(h->selected().empty());
+    EXPECT_TRUE(selection.ids().empty());
+    EXPECT_FALSE(h->handle_key("escape", false)) << "nothing left to clear";
+}
+
+TEST_F(HistoryPlays, MenusOfAnUnknownLineAKnownLineAndEmptySpace) {
+    plugins.names = {{"p1", "Alpha"}, {"p2", "Beta"}};
+    plugins.install();
+    auto h = panel();
+    const auto popup = h->popup_menu({}, panel_api::kNoWindow).ids();
+
+    h->row_menu_pressed(kUnknown);
+    auto menu = h->context_menu(panel_api::kNoWindow);
+    auto ids = menu.ids();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(ids[0], "history-play-from");
+    EXPECT_EQ(ids[1], "-");
+    EXPECT_EQ(std::vector<std::string>(ids.begin() + 2, ids.end()), popup);
+    const auto& from = menu.entries()[0].submenu;
+    ASSERT_EQ(from.size(), 2u);
+    EXPECT_EQ(from[1].label, "Beta");
+    from[1].action();  // the row menu's choice is kept for later look-ups
+    EXPECT_EQ(core::unknown_plugin(), std::optional<std::string>("p2"));
+    ASSERT_EQ(plugins.asked.size(), 1u);
+    EXPECT_EQ(plugins.asked[0].plugin, "p2");
+
+    // With two offered and one remembered, a double click asks that one.
+    h->play_entry(kUnknown, QPointF(10, 10));
+    ASSERT_EQ(plugins.asked.size(), 2u);
+    EXPECT_EQ(plugins.asked[1].plugin, "p2");
+    EXPECT_FALSE(h->picker_shown());
+
+    // The picker's choice plays this row only.
+    core::set_unknown_plugin(std::nullopt);
+    h->play_entry(kUnknown, QPointF(10, 10));
+    ASSERT_TRUE(h->picker_shown());
+    auto picker = h->play_from_menu();
+    EXPECT_EQ(picker.ids(), (std::vector<std::string>{"history-play-from", "history-play-from:p1",
+                                                      "history-play-from:p2"}));
+    EXPECT_FALSE(picker.entries()[0].enabled) << "the label is not a choice";
+    picker.entries()[1].action();
+    EXPECT_FALSE(h->picker_shown());
+    ASSERT_EQ(plugins.asked.size(), 3u);
+    EXPECT_EQ(plugins.asked[2].plugin, "p1");
+    EXPECT_EQ(core::unknown_plugin(), std::nullopt);
+
+    // A known line: the shared track entries, one separator, the popup menu.
+    h->row_menu_pressed(0);
+    ids = h->context_menu(panel_api::kNoWindow).ids();
+    ASSERT_GT(ids.size(), popup.size() + 1);
+    EXPECT_EQ(ids[0], "track-menu-play");
+    EXPECT_EQ(ids[ids.size() - popup.size() - 1], "-");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "history-play-from"), 0);
+    // Empty space: the popup menu without a leading separator.
+    h->list_pressed();
+    EXPECT_EQ(h->context_menu(panel_api::kNoWindow).ids(), popup);
+
+    // With plugins off the Play From entries say so, and the picker is bare.
+    core::set_plugins_enabled(false);
+    h->row_menu_pressed(kUnknown);
+    menu = h->context_menu(panel_api::kNoWindow);
+    ASSERT_EQ(menu.ids()[0], "history-no-plugins");
+    EXPECT_FALSE(menu.entries()[0].enabled);
+    EXPECT_EQ(h->play_from_menu().ids(), std::vector<std::string>{"history-play-from"});
+}
+
+TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
+    // A station's plays: one of a song the library holds (Noon by Ann), one not.
+    const auto station = add({.source = "radio",
+                              .path = "http://radio.test/live",
+                              .title = "Radio Test",
+                              .artist = "",
+                              .extra = "remote_live = 1"});
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Noon", "Ann", "", "", "http://radio.test/live", station, 1004}));
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Unheard", "Nobody", "", "", "http://radio.test/live", station, 1005}));
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[(dir.path / "t3.wav").string()] = services::testing::jpeg(0x3333cc);
+    rig.art["http://radio.test/live"] = services::testing::jpeg(0xcccc33);
+    context.thumbs = rig.thumbs.get();
+    auto config = history::history_config_default();
+    config.columns = {"lastplayed", "duration", "cover", "name", "source"};
+    auto h = panel(config);
+    ASSERT_EQ(h->entries().size(), 6u);
+    // Newest first: Unheard (live), Noon (live), Dusk, Morning Three, Lost Song, Morning One.
+    ASSERT_TRUE(h->entries()[0].remote_live);
+    EXPECT_EQ(h->entry_tooltip(0), i18n::tr("history-live-plays-station"));
+    EXPECT_EQ(h->entry_tooltip(1), i18n::tr("history-live-plays-file"));
+    EXPECT_EQ(h->entry_tooltip(2), "");
+    EXPECT_EQ(h->entry_tooltip(4), i18n::tr("history-unknown-row"));
+    ASSERT_TRUE(h->live_matches()[1]);
+    EXPECT_EQ(h->live_matches()[1]->track, id_of_file("t2.wav"));
+
+    const auto cell_ids = [&](std::size_t entry) {
+        std::vector<std::string> out;
+        for (const auto& c : h->entry_cells(entry, 1003 + 59)) out.push_back(c.id);
+        return out;
+    };
+    // Catalogue order whatever the stored order; a live play's missing cover
+    // keeps its room blank and its name carries the station mark.
+    EXPECT_EQ(cell_ids(2),
+              (std::vector<std::string>{"cover", "name", "duration", "source", "lastplayed"}));
+    EXPECT_EQ(cell_ids(1), (std::vector<std::string>{"cover-blank", "name", "live-icon", "duration",
+                                                     "source", "lastplayed"}));
+    const auto age = [&](std::size_t entry, std::int64_t now) {
+        for (const auto& c : h->entry_cells(entry, now))
+            if (c.id == "lastplayed") return c.text;
+        return std::string("?");
+    };
+    EXPECT_EQ(age(2, 1003 + 59), i18n::tr("ago-just-now"));
+    EXPECT_EQ(age(2, 1003 + 60), i18n::tr("ago-minutes", {{"count", std::int64_t(1)}}));
+    auto never = history::history_config_default();
+    never.view = history::HistoryView::never;
+    never.columns = {"lastplayed"};
+    auto n = panel(never);
+    ASSERT_FALSE(n->entries().empty());
+    for (const auto& c : n->entry_cells(0, 5000)) EXPECT_EQ(c.text, "") << "never played";
+
+    // Covers: the library copy is asked first for a live play, the station's
+    // own picture when the copy has none; an unknown play asks for nothing.
+    for (int r = 0; r < h->model()->rowCount(); ++r)  // as the view draws the lines
+        (void)h->model()->data(h->model()->index(r), history::HistoryRowsModel::CellsRole);
+    rig.held.run_all();
+    ASSERT_TRUE(wait_for([&] { return rig.fetched.size() >= 4; }));
+    const auto asked = [&](const std::string& key) {
+        return std::count(rig.fetched.begin(), rig.fetched.end(), key);
+    };
+    EXPECT_EQ(asked((dir.path / "t2.wav").string()), 1) << "Noon's library copy";
+    (void)h->entry_cover(1);
+    rig.held.run_all();
+    EXPECT_EQ(asked("http://radio.test/live"), 1) << "then the station, once";
+    EXPECT_EQ(h->entry_cover(1).state, services::ThumbLookup::State::Ready);
+    for (const auto& key : rig.fetched) EXPECT_EQ(key.find("lost song"), std::string::npos) << key;
+    const auto line_of = [&](std::size_t entry) {
+        for (std::size_t r = 0; r < h->lines().size(); ++r)
+            if (h->lines()[r].entry == entry) return int(r);
+        return -1;
+    };
+    const auto cells =
+        h->model()->data(h->model()->index(line_of(3)), history::HistoryRowsModel::CellsRole);
+    EXPECT_FALSE(cover_image(cells).isNull()) << "Morning Three's picture in its cover cell";
+    for (const auto& c : cells.toList())
+        if (c.toMap().value("id") == "source") {
+            EXPECT_EQ(c.toMap().value("key").toString(), "local");
+        }
+}
+
+TEST_F(HistoryPlays, NearingTheEndReadsOneMorePageAfterTheFrame) {
+    ASSERT_TRUE(store->exec("BEGIN"));
+    for (std::int64_t i = 0; i < 1200; ++i)
+        ASSERT_TRUE(zyv::library::record_listen(
+            *store, {"", "", "", "", "", id_of_file("t5.wav"), 2000 + i}));
+    ASSERT_TRUE(store->exec("COMMIT"));
+    auto h = panel();
+    ASSERT_EQ(h->entries().size(), 500u);
+    h->reachedEnd();
+    h->reachedEnd();  // asked again before the first ask ran
+    EXPECT_TRUE(h->loading_more());
+    EXPECT_EQ(h->entries().size(), 500u) << "not inside the frame that asked";
+    ASSERT_TRUE(wait_for([&] { return !h->loading_more(); }));
+    EXPECT_EQ(h->entries().size(), 1000u) << "one page, not two";
+    h->reachedEnd();
+    ASSERT_TRUE(wait_for([&] { return h->entries().size() == 1204u; }));
+    EXPECT_FALSE(h->more());
+    h->reachedEnd();
+    EXPECT_FALSE(h->loading_more()) << "nothing more to read";
+}
+
+TEST_F(HistoryPlays, TheRankedListsAreSearchedInMemory) {
+    auto config = history::history_config_default();
+    config.view = history::HistoryView::never;
+    auto h = panel(config);
+    const auto titles = [&] {
+        std::vector<std::string> out;
+        for (const auto& l : h->lines()) out.push_back(h->entries()[l.entry].title);
+        return out;
+    };
+    ASSERT_EQ(titles(), (std::vector<std::string>{"Noon", "Night", "Playing"}))
+        << "album order of the local tracks never heard";
+    const auto reloads = h->reloads();
+    query.set_text("pat");  // the shared query
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Playing"}));
+    EXPECT_EQ(h->entries().size(), 3u) << "the loaded entries stay";
+    query.set_text("nothing like it");
+    EXPECT_TRUE(h->lines().empty());
+    EXPECT_EQ(h->qml_empty_text().toStdString(), i18n::tr("picker-no-matches"));
+    query.set_text("");
+    EXPECT_EQ(titles().size(), 3u);
+    EXPECT_EQ(h->reloads(), reloads) << "no query ran for the search";
+    // Playing from a narrowed list queues only what it shows.
+    query.set_text("ann");
+    ASSERT_EQ(titles(), (std::vector<std::string>{"Noon"}));
+    h->play_entry(h->lines()[0].entry);
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t2.wav"; }));
+    EXPECT_TRUE(upcoming_files().empty());
+}
+
+TEST_F(HistoryPlays, NamesCarryTheirReadingsInTheHistoryQueueAndBookmarks) {
+    const auto t1 = (dir.path / "t1.wav").string();
+    ASSERT_TRUE(
+        store->exec("UPDATE tracks SET title = '東京の朝', title_sort = 'Tokyo no Asa' "
+                    "WHERE path = '" +
+                    t1 + "'"));
+    catalogue->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_for([&] {
+        return std::get<0>(catalogue->catalog_sort_names(id_of_file("t1.wav"))) == "Tokyo no Asa";
+    }));
+    ASSERT_TRUE(catalogue
+                    ->catalog_add_bookmark({zyv::library::source_name("local"), t1, 0}, 1000, "",
+                                           std::nullopt)
+                    .first);
+    const auto name_reading = [](const std::vector<panel_api::CellLook>& cells) {
+        for (const auto& c : cells)
+            if (c.id == "name") return c.reading;
+        return std::string("?");
+    };
+    auto h = panel();
+    ASSERT_EQ(h->entries().back().title, "東京の朝");
+    EXPECT_EQ(name_reading(h->entry_cells(h->entries().size() - 1, 0)), "Tokyo no Asa");
+    EXPECT_EQ(name_reading(h->entry_cells(0, 0)), "") << "an ASCII title shows none";
+
+    bookmarks::BookmarksPanel b(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    std::optional<std::size_t> group;
+    for (std::size_t g = 0; g < b.groups().size(); ++g)
+        if (b.groups()[g].title == "東京の朝") group = g;
+    ASSERT_TRUE(group);
+    EXPECT_EQ(name_reading(b.track_cells(*group)), "Tokyo no Asa");
+
+    auto q = playing_queue();
+    ASSERT_EQ(q->entries()[0].title, "東京の朝");
+    EXPECT_EQ(name_reading(q->entry_cells(q->entries()[0])), "Tokyo no Asa");
+    core::set_show_readings(false);
+    EXPECT_EQ(name_reading(q->entry_cells(q->entries()[0])), "") << "readings switched off";
+    core::set_show_readings(true);
+}
+
+TEST_F(HistoryPlays, TheSelectionSourceFollowsOtherPanelsOnly) {
+    selection.selection_set({id_of_file("t3.wav")}, 0);
+    auto config = history::history_config_default();
+    auto h = panel(config);
+    EXPECT_EQ(h->selection_ids(), std::vector<TrackId>{id_of_file("t3.wav")})
+        << "copied at construction whatever the source";
+    EXPECT_EQ(h->entries().size(), 4u) << "the shared query rules";
+    h->set_query_source(core::QuerySource::selection);
+    ASSERT_EQ(h->entries().size(), 1u);
+    EXPECT_EQ(h->entries()[0].title, "Morning Three");
+    selection.selection_set({id_of_file("t1.wav"), id_of_file("t4.wav")}, 0);  // another panel
+    ASSERT_EQ(h->entries().size(), 2u);
+    EXPECT_EQ(h->entries()[0].title, "Dusk");
+    const auto reloads = h->reloads();
+    h->select_row(1, false, false);  // this panel's own selection
+    EXPECT_EQ(selection.ids(), std::vector<TrackId>{id_of_file("t1.wav")});
+    EXPECT_EQ(h->reloads(), reloads) << "its own selection does not refilter it";
+    EXPECT_EQ(h->entries().size(), 2u);
+}
+
+TEST_F(HistoryPlays, ALivePlayOfASongTheLibraryHoldsPlaysTheLibraryCopy) {
+    const auto station = add({.source = "radio",
+                              .path = "http://radio.test/live",
+                              .title = "Radio Test",
+                              .extra = "remote_live = 1"});
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Unheard", "Nobody", "", "", "http://radio.test/live", station, 1004}));
+    ASSERT_TRUE(zyv::library::record_listen(
+        *store, {"Noon", "Ann", "", "", "http://radio.test/live", station, 1005}));
+    auto h = panel();
+    ASSERT_EQ(h->entries().size(), 6u);
+    ASSERT_TRUE(h->entries()[0].remote_live);
+    const auto window = h->play_window(0);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ids[0], id_of_file("t2.wav")) << "Noon heard on the station";
+    EXPECT_EQ(window->ids[1], station) << "a song the library lacks stays the station's";
+    h->play_entry(0);
+    ASSERT_TRUE(wait_for([&] { return playing_file() == "t2.wav"; }));
+    const auto up = upcoming_files();
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up[0], "live") << "then the station for the song the library lacks";
+}
+
+// A tab group that only records what is added to it.
+class RecordingHost final : public panel_api::TabHost {
+public:
+    void add_panel(std::shared_ptr<panel_api::PanelView> p, bool) override {
+        added.push_back(std::move(p));
+    }
+    void remove_panel(const panel_api::PanelView&) override {}
+    bool is_visible() const override { return true; }
+    std::vector<std::shared_ptr<panel_api::PanelView>> added;
+};
+
+TEST_F(HistoryPlays, DockedPanelsEndTheirMenusWithDuplicatePopOutAndClose) {
+    auto host = std::make_shared<RecordingHost>();
+    auto config = history::history_config_default();
+    config.view = history::HistoryView::never;
+    config.never_sort = history::NeverSort::added;
+    config.never_desc = true;
+    config.columns.push_back("year");
+    auto h = std::make_shared<history::HistoryPanel>(kind("history"), context, config);
+    auto q = std::make_shared<QueuePanel>(kind("queue"), context, queue::queue_config_default());
+    const auto tail = [](const panel_api::Menu& m) {
+        const auto ids = m.ids();
+        return std::vector<std::string>(ids.end() - std::min<std::ptrdiff_t>(3, ids.size()),
+                                        ids.end());
+    };
+    const std::vector<std::string> window_entries{"panel-duplicate", "panel-pop-out",
+                                                  "panel-close"};
+    core::set_design_mode(true);
+    EXPECT_NE(tail(h->popup_menu({}, panel_api::kNoWindow)), window_entries) << "not docked";
+    h->on_added_to(host);
+    q->on_added_to(host);
+    const auto menu = h->popup_menu({}, panel_api::kNoWindow);
+    EXPECT_EQ(tail(menu), window_entries);
+    EXPECT_EQ(tail(q->popup_menu({}, panel_api::kNoWindow)), window_entries);
+    ASSERT_TRUE(panel_api::activate(*menu.find("panel-duplicate")));
+    ASSERT_EQ(host->added.size(), 1u);
+    auto twin = std::dynamic_pointer_cast<history::HistoryPanel>(host->added[0]);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->config(), h->config()) << "view, sort, direction and columns copied";
+    core::set_design_mode(false);
+    EXPECT_NE(tail(h->popup_menu({}, panel_api::kNoWindow)), window_entries)
+        << "outside design mode";
+}
+
+class HistoryViews : public ListViews {
+protected:
+    void SetUp() override {
+        ListViews::SetUp();
+        core::set_plugins_enabled(true);
+        core::set_unknown_plugin(std::nullopt);
+        seed_history(*catalogue, dir.path);
+        plugins.names = {{"p1", "Alpha"}, {"p2", "Beta"}};
+        plugins.install();
+    }
+    void TearDown() override {
+        services::set_plugin_hooks({});
+        core::set_plugins_enabled(false);
+        ListViews::TearDown();
+    }
+    FakePlugins plugins;
+};
+
+TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp) {
+    auto config = history::history_config_default();
+    config.columns = {"cover", "name", "artist", "lastplayed"};
+    history::HistoryPanel h(kind("history"), context, config);
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-3"); }));
+    auto* unknown = test::find_named(root.get(), "history-line-2");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->property("tooltip").toString().toStdString(),
+              i18n::tr("history-unknown-row"));
+    EXPECT_EQ(unknown->property("tooltip").toString(),
+              "Not in your library; double-click to play it from a plugin");
+    EXPECT_EQ(test::find_named(root.get(), "history-line-0")->property("tooltip").toString(), "");
+    EXPECT_NE(test::find_named(unknown, "cell-cover"), nullptr);
+    auto* overlay = test::find_named(root.get(), "unknown-play-overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+
+    const QPoint at = unknown->mapToScene(QPointF(120, unknown->height() / 2)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] { return overlay->isVisible(); })) << "two sources, none chosen";
+    auto* popover = test::find_named(root.get(), "unknown-play-popover");
+    ASSERT_NE(popover, nullptr);
+    EXPECT_NEAR(popover->x(), at.x(), 1) << "opened where the line was clicked";
+    auto* beta = test::find_named(root.get(), "history-play-from:p2");
+    ASSERT_TRUE(wait_for([&] {
+        beta = test::find_named(root.get(), "history-play-from:p2");
+        return beta != nullptr;
+    }));
+    EXPECT_NE(test::find_named(root.get(), "history-play-from:p1"), nullptr);
+    save(window, "history-play-from.png");
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      beta->mapToScene(QPointF(20, beta->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return plugins.asked.size() == 1; }));
+    EXPECT_EQ(plugins.asked[0].plugin, "p2");
+    EXPECT_FALSE(h.picker_shown());
+    auto* status = test::find_named(root.get(), "history-status");
+    ASSERT_TRUE(wait_for([&] { return status->isVisible(); }));
+    EXPECT_EQ(status->property("text").toString(), "Searching Beta for Lost Song...");
+    save(window, "history-finding.png");
+    plugins.asked[0].done(std::optional<services::ItemKey>());
+    ASSERT_TRUE(wait_for(
+        [&] { return status->property("text").toString() == "Beta has no match for Lost Song"; }));
+
+    // A right click on the unknown line opens its menu with Play From first.
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_TRUE(wait_for([&] {
+        auto* menu = test::find_named<QObject>(root.get(), "history-menu");
+        return menu && menu->property("opened").toBool();
+    }));
+    EXPECT_EQ(h.menu_entry(), std::optional<std::size_t>(2));
+    EXPECT_NE(test::find_named(root.get(), "history-play-from"), nullptr);
+    save(window, "history-row-menu.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // The header's chips switch the view; the search box shows when asked for.
+    auto* chips = test::find_named(root.get(), "history-view-chips");
+    ASSERT_NE(chips, nullptr);
+    auto* never = test::find_named(chips, "segment-2");
+    ASSERT_NE(never, nullptr);
+    QTest::mouseClick(
+        window, Qt::LeftButton, Qt::NoModifier,
+        never->mapToScene(QPointF(never->width() / 2, never->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return h.config().view == history::HistoryView::never; }));
+    auto* search = test::find_named(root.get(), "history-search");
+    ASSERT_NE(search, nullptr);
+    EXPECT_FALSE(search->isVisible());
+    h.toggle_search_box();
+    ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
+    save(window, "history-never-search.png");
+}
+
+TEST_F(HistoryViews, ExpandedRunsDrawTheSharedAlbumHeadsWithTheRunsCover) {
+    services::testing::ThumbsRig rig(true, catalogue.get());
+    rig.art[(dir.path / "t4.wav").string()] = services::testing::jpeg(0xcc6633);
+    context.thumbs = rig.thumbs.get();
+    auto config = history::history_config_default();
+    config.headers = core::Headers::expanded;
+    history::HistoryPanel h(kind("history"), context, config);
+    ASSERT_EQ(h.lines().size(), 12u) << "four runs of one play, each with two heading lines";
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "album-meta-1") != nullptr; }));
+    EXPECT_NE(test::find_named(root.get(), "album-head-0"), nullptr);
+    rig.held.run_all();
+    auto* thumb = test::find_named(root.get(), "album-meta-1-thumb");
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_TRUE(wait_for([&] { return !thumb->property("empty").toBool(); }))
+        << "Dusk's run shows its cover once it arrives";
+    save(window, "history-runs.png");
+}
 }  // namespace
 }  // namespace zyv::panels

@@ -266,8 +266,13 @@ TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "history-line-2"); }));
-    auto* first = test::find_named(test::find_named(root.get(), "history-line-0"), "title");
-    EXPECT_EQ(first->property("text").toString(), "Noon");
+    auto* first = test::find_named(test::find_named(root.get(), "history-line-0"), "cell-name");
+    ASSERT_NE(first, nullptr);
+    QString name;
+    for (auto* child : first->childItems())
+        if (child->isVisible() && !child->property("text").toString().isEmpty())
+            name = child->property("text").toString();
+    EXPECT_EQ(name, "Noon");
     EXPECT_FALSE(test::find_named(root.get(), "history-empty")->isVisible());
     click(window, test::find_named(root.get(), "history-line-1"));
     ASSERT_TRUE(wait_for([&] { return panel.selected().size() == 1; }));

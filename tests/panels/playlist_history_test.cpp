@@ -422,8 +422,8 @@ TEST_F(ListPanels, PlayingAReversedPlaylistFromALineAndTheHistoryOfThosePlays) {
     EXPECT_EQ(never.size(), 3u) << "River, Evening and Dusk were never heard";
     EXPECT_EQ(std::count(never.begin(), never.end(), "Noon"), 0);
     h.set_search_text("dusk");
-    ASSERT_EQ(h.entries().size(), 1u);
-    EXPECT_EQ(h.entries()[0].title, "Dusk");
+    ASSERT_EQ(h.lines().size(), 1u);
+    EXPECT_EQ(h.entries()[h.lines()[0].entry].title, "Dusk");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/options/option_submenu.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::bookmarks {
 
@@ -97,6 +98,13 @@ BookmarksPanel::BookmarksPanel(const dock::PanelKind& kind, panel_api::PanelCont
                     if (e == E::PlayCountBumped || e == E::PlayCountsReloaded) return;
                     reload();
                 });
+    if (context_.thumbs)
+        connect(context_.thumbs.data(), &services::Thumbs::changed, this, [this] {
+            // A cover arrived: only the track lines' drawing changes.
+            if (!has_column(this->config().columns, "cover")) return;
+            model_->redraw_rows();
+            redraw();
+        });
     if (context_.player) {
         services::bookmarks_observe_player(now_, *context_.player);
         connect(context_.player.data(), &services::Player::changed, this,
@@ -119,6 +127,13 @@ void BookmarksPanel::reload() {
     groups_ =
         library ? group_bookmarks(library->catalog_bookmarks()) : std::vector<BookmarkGroup>{};
     favourites_ = library ? library->catalog_playlist_members() : std::set<TrackId>{};
+    readings_.clear();
+    if (library)
+        for (const auto& g : groups_) {
+            auto names = library->catalog_sort_names(g.track);
+            const auto& [t, a, b] = names;
+            if (!t.empty() || !a.empty() || !b.empty()) readings_[g.track] = std::move(names);
+        }
     rows_ = bookmark_rows(groups_);
     selected_.clear();
     anchor_.reset();
@@ -239,6 +254,13 @@ void BookmarksPanel::toggle_column(const std::string& key) {
     redraw();
 }
 
+services::ThumbLookup BookmarksPanel::track_cover(std::size_t group) const {
+    if (group >= groups_.size() || !context_.thumbs || !has_column(config().columns, "cover") ||
+        groups_[group].item.path.empty())
+        return services::ThumbLookup::missing();
+    return context_.thumbs->thumbnail(groups_[group].item.path);
+}
+
 std::vector<panel_api::CellLook> BookmarksPanel::track_cells(std::size_t group) const {
     std::vector<panel_api::CellLook> out;
     if (group >= groups_.size()) return out;
@@ -248,6 +270,8 @@ std::vector<panel_api::CellLook> BookmarksPanel::track_cells(std::size_t group) 
     cells.artist = g.artist;
     cells.album = g.album;
     cells.genre = g.genre;
+    if (auto it = readings_.find(g.track); it != readings_.end())
+        std::tie(cells.title_reading, cells.artist_reading, cells.album_reading) = it->second;
     cells.track = g.track;
     cells.number = g.track_no;
     cells.duration_ms = g.duration_ms;
@@ -255,6 +279,7 @@ std::vector<panel_api::CellLook> BookmarksPanel::track_cells(std::size_t group) 
     cells.rating = g.rating;
     cells.favourite = favourites_.count(g.track) > 0;
     cells.current = group_playing(group);
+    cells.has_cover = track_cover(group).state == services::ThumbLookup::State::Ready;
     static const auto catalogue = [] {
         std::vector<std::string> ids;
         for (const auto& c : panel_api::default_track_columns()) ids.push_back(c.id);
@@ -285,7 +310,9 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
     if (role == PlayingRole) return group_playing(r.group);
     if (role == R::CellsRole) {
         if (r.bookmark) return QVariantList();
-        return queue::cell_variants(track_cells(r.group));
+        const auto& g = groups_[r.group];
+        return queue::cell_variants(track_cells(r.group), track_cover(r.group),
+                                    {g.track, g.rating, favourites_.count(g.track) > 0});
     }
     if (!r.bookmark) return {};
     const auto line = bookmark_line(groups_[r.group].bookmarks[*r.bookmark],

@@ -11,9 +11,11 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dock/kinds/kind_panel.h"
@@ -71,6 +73,7 @@ class BookmarksPanel : public dock::KindPanel<BookmarksConfig>,
     Q_OBJECT
     Q_PROPERTY(QObject* rows READ rows_model CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY drawn)
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     BookmarksPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    BookmarksConfig config);
@@ -97,10 +100,13 @@ public:
     std::uint64_t reloads() const { return reloads_; }
     bool group_playing(std::size_t group) const;
     std::vector<panel_api::CellLook> track_cells(std::size_t group) const;
+    /// The cover a track line shows: missing without the cover column.
+    services::ThumbLookup track_cover(std::size_t group) const;
     queue::QueueRowsModel* model() { return model_; }
 
     QObject* rows_model() { return model_; }
     bool empty() const { return rows_.empty(); }
+    QObject* library_object() const { return context_.library.data(); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row, qreal x, qreal y);
     Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {
@@ -134,6 +140,8 @@ private:
     std::vector<BookmarkListRow> rows_;
     services::BookmarksCache now_;
     std::set<TrackId> favourites_;
+    /// Readings (title, artist, album) of the groups' tracks that have one.
+    std::map<TrackId, std::tuple<std::string, std::string, std::string>> readings_;
     std::set<std::size_t> selected_;
     std::optional<std::size_t> anchor_;
     std::optional<QPointF> menu_position_;

@@ -3,13 +3,17 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "library/projection/search.h"
 #include "library/store/track_queries.h"
 #include "panel_api/query/shared_query.h"
-#include "panel_api/track_ui/track_columns.h"
+#include "panels/queue/queue_panel.h"
+#include "services/selection/selection.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::history {
 
@@ -63,9 +67,40 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
             case ArtistRole: return qs(run.artist);
             case PlaysRole: return qlonglong(run.count);
             case PlayedAtRole: return qlonglong(0);
+            case EntryRole: return -1;
             case SelectedRole:
             case PlayingRole:
+            case LiveRole:
             case UnknownRole: return false;
+            case CellsRole: return QVariantList();
+            case TooltipRole: return QString();
+            case HeadingRole: {
+                std::string text = run.artist;
+                if (line.kind == K::heading && !run.album.empty() &&
+                    panel_.config().headers != Headers::expanded)
+                    text += (text.empty() ? "" : " \u2014 ") + run.album;
+                if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
+                return qs(text);
+            }
+            case DetailsRole: {
+                // album, genre, quality, tracks, time: the parts that are known.
+                std::string text;
+                for (const std::string* part : {&run.album, &run.genre, &run.quality})
+                    if (!part->empty()) text += (text.empty() ? "" : " \u00b7 ") + *part;
+                text += (text.empty() ? "" : " \u00b7 ") + panel_api::head_tracks_text(run.count);
+                text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
+                return qs(text);
+            }
+            case HeadRowRole: return panel_.run_row_value(std::size_t(index.row()));
+            case CoverRole: {
+                // The details line shows the cover of the run's first track.
+                const auto& first = panel_.entries()[std::size_t(line.entry)];
+                if (line.kind != K::detail) return {};
+                const auto cover = panel_.cover_of_path(first.path);
+                if (cover.state == services::ThumbLookup::State::Ready && cover.picture)
+                    return cover.picture->image;
+                return {};
+            }
             default: return {};
         }
     }
@@ -79,6 +114,26 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
         case SelectedRole: return panel_.selected().contains(line.entry);
         case PlayingRole: return panel_.playing_track() == TrackId(e.track_id);
         case UnknownRole: return e.source == "unknown";
+        case LiveRole: return e.remote_live;
+        case EntryRole: return int(line.entry);
+        case TooltipRole: return qs(panel_.entry_tooltip(line.entry));
+        case CellsRole: {
+            const auto cells = panel_.entry_cells(line.entry, unix_now_seconds());
+            const TrackId id = TrackId(e.track_id);
+            QVariantList out =
+                queue::cell_variants(cells, panel_.entry_cover(line.entry),
+                                     {id, e.rating, panel_.favourites().count(id) > 0});
+            for (auto& v : out) {
+                auto m = v.toMap();
+                if (m.value("id").toString() != "source") continue;
+                m["key"] = qs(e.source);
+                v = m;
+            }
+            return out;
+        }
+        case HeadingRole:
+        case DetailsRole: return QString();
+        case CoverRole: return {};
         default: return {};
     }
 }
@@ -86,7 +141,10 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
     return {{KindRole, "kind"},       {TitleRole, "title"},       {ArtistRole, "artist"},
             {PlaysRole, "plays"},     {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"},
-            {PlayingRole, "playing"}, {UnknownRole, "unknown"}};
+            {PlayingRole, "playing"}, {UnknownRole, "unknown"},   {CellsRole, "cells"},
+            {TooltipRole, "tooltip"}, {LiveRole, "live"},         {EntryRole, "entry"},
+            {HeadingRole, "heading"}, {DetailsRole, "details"},   {CoverRole, "cover"},
+            {HeadRowRole, "headRow"}};
 }
 
 void HistoryRowsModel::rebuilt() {
@@ -101,8 +159,7 @@ void HistoryRowsModel::appended(int first, int count, const std::function<void()
 }
 
 void HistoryRowsModel::restyled() {
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {SelectedRole, PlayingRole});
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1));
 }
 
 // ------------------------------------------------------------- panel
@@ -112,6 +169,13 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     : KindPanel(kind, std::move(config), context.tab_hosts), context_(std::move(context)) {
     origin_ = panel_id();
     model_ = new HistoryRowsModel(*this);
+    if (context_.history)
+        connect(context_.history, &services::History::listen_recorded, this, [this] { reload(); });
+    if (context_.thumbs)
+        connect(context_.thumbs, &services::Thumbs::changed, this, [this] {
+            model_->restyled();
+            redraw();
+        });
     if (context_.library)
         connect(context_.library, &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {
@@ -121,8 +185,6 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
                     else if (e == E::RatingChanged)
                         ratings_refresh();
                 });
-    if (context_.history)
-        connect(context_.history, &services::History::listen_recorded, this, [this] { reload(); });
     if (context_.player)
         connect(context_.player, &services::Player::changed, this,
                 [this] { now_playing_refresh(); });
@@ -130,6 +192,15 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
         connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
             if (this->config().query_source == QuerySource::global) search_changed();
         });
+    if (context_.selection) {
+        selection_ids_ = context_.selection->ids();
+        connect(context_.selection, &services::Selection::changed, this, [this] {
+            if (this->config().query_source != QuerySource::selection) return;
+            if (context_.selection->origin() == origin_) return;  // made here
+            selection_ids_ = context_.selection->ids();
+            search_changed();
+        });
+    }
     reload();
     now_playing_refresh();
 }
@@ -152,10 +223,8 @@ lib::ListenSearch HistoryPanel::search() const {
     } else if (c.search) {
         text = c.query;
     }
-    if (c.query_source == QuerySource::selection && context_.selection) {
-        const auto& ids = context_.selection->ids();
-        s.filter.ids = std::unordered_set<TrackId>(ids.begin(), ids.end());
-    }
+    if (c.query_source == QuerySource::selection)
+        s.filter.ids = std::unordered_set<TrackId>(selection_ids_.begin(), selection_ids_.end());
     s.terms = lib::tokenize_query(text);
     s.fold_case = core::fold_case();
     return s;
@@ -192,26 +261,66 @@ void HistoryPanel::reload() {
                                                                   std::int64_t(kHistoryPage));
             break;
     }
-    if (config().view != HistoryView::recent)
-        std::erase_if(entries_, [&](const lib::HistoryRow& r) { return !passes(r, s); });
+    favourites_ =
+        context_.library ? context_.library->catalog_playlist_members() : std::set<TrackId>{};
+    live_matches_.clear();
+    sources_.clear();
+    readings_.clear();
+    note_new_entries(0);
     selected_.clear();
     anchor_.reset();
-    status_.reset();
+    menu_entry_.reset();
+    // A picker open for a line of the old list has no line to play any more.
+    finder_.overlay.reset();
+    picker_entry_.reset();
     rebuild_rows();
     model_->rebuilt();
     redraw();
+}
+
+void HistoryPanel::note_new_entries(std::size_t first) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (std::size_t i = first; i < entries_.size(); ++i) {
+        const auto& e = entries_[i];
+        keys.emplace_back(e.remote_live ? e.artist : std::string(),
+                          e.remote_live ? e.title : std::string());
+        if (!e.source.empty() && !sources_.count(e.source))
+            sources_.emplace(e.source, panel_api::source_badge(e.source));
+        const TrackId id = TrackId(e.track_id);
+        if (context_.library && id > 0 && !readings_.count(id)) {
+            auto names = context_.library->catalog_sort_names(id);
+            const auto& [t, a, b] = names;
+            if (!t.empty() || !a.empty() || !b.empty()) readings_.emplace(id, std::move(names));
+        }
+    }
+    std::vector<std::optional<std::pair<std::string, TrackId>>> found(keys.size());
+    const bool any_live =
+        std::any_of(keys.begin(), keys.end(), [](const auto& k) { return !k.first.empty(); });
+    if (any_live && context_.library) found = context_.library->catalog_match_artist_titles(keys);
+    live_matches_.resize(first);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i < found.size() && found[i])
+            live_matches_.push_back(LiveMatch{found[i]->first, found[i]->second});
+        else
+            live_matches_.push_back(std::nullopt);
+    }
 }
 
 void HistoryPanel::rebuild_rows() {
     lines_.clear();
     runs_.clear();
     const bool cut = config().view == HistoryView::recent && config().headers != Headers::off;
+    if (!cut) {
+        // The recent list passed the search while it was read; the ranked and
+        // never-played lists are searched here, in memory.
+        const bool recent = config().view == HistoryView::recent;
+        const auto s = recent ? lib::ListenSearch{} : search();
+        const bool all = recent || (s.terms.empty() && lib::filter_is_empty(s.filter));
+        for (std::uint32_t i = 0; i < entries_.size(); ++i)
+            if (all || passes(entries_[i], s)) lines_.push_back({HistoryLine::Kind::entry, i, 0});
+        return;
+    }
     for (std::uint32_t i = 0; i < entries_.size();) {
-        if (!cut) {
-            lines_.push_back({HistoryLine::Kind::entry, i, 0});
-            ++i;
-            continue;
-        }
         const auto& first = entries_[i];
         std::uint32_t end = i + 1;
         while (end < entries_.size() && entries_[end].album == first.album &&
@@ -226,29 +335,47 @@ void HistoryPanel::rebuild_rows() {
         }
         const auto run = std::uint32_t(runs_.size());
         runs_.push_back(panel_api::group_summary(facts));
-        lines_.push_back({HistoryLine::Kind::heading, 0, run});
+        // Run lines name the run's first entry, whose cover the details show.
+        lines_.push_back({HistoryLine::Kind::heading, i, run});
         if (config().headers == Headers::expanded)
-            lines_.push_back({HistoryLine::Kind::detail, 0, run});
+            lines_.push_back({HistoryLine::Kind::detail, i, run});
         for (std::uint32_t j = i; j < end; ++j)
             lines_.push_back({HistoryLine::Kind::entry, j, run});
         i = end;
     }
 }
 
+void HistoryPanel::reachedEnd() {
+    if (!more_ || loading_more_) return;
+    loading_more_ = true;
+    QPointer<HistoryPanel> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self) self->load_more();
+        },
+        Qt::QueuedConnection);
+}
+
 void HistoryPanel::load_more() {
+    loading_more_ = false;
     if (config().view != HistoryView::recent || !more_ || !context_.library) return;
     auto* store = context_.library->store();
-    if (!store) return;
+    if (!store) {
+        more_ = false;
+        return;
+    }
     auto page = lib::recent_listens(*store, cursor_, kHistoryPage, search());
-    if (!page) return;
-    if (page->entries.empty()) {
-        more_ = page->more;
-        cursor_ = page->cursor;
+    if (!page) {
+        more_ = false;
         return;
     }
     more_ = page->more;
     cursor_ = page->cursor;
+    if (page->entries.empty()) return;
+    const std::size_t first = entries_.size();
     for (auto& e : page->entries) entries_.push_back(std::move(e));
+    note_new_entries(first);
     // A run may go on across the page boundary, so the lines are cut again.
     rebuild_rows();
     model_->rebuilt();
@@ -299,13 +426,28 @@ void HistoryPanel::set_headers(Headers headers) {
 }
 
 void HistoryPanel::set_never_sort(NeverSort sort) {
+    if (config().never_sort == sort) return;
     edit_config([&](HistoryConfig& c) { c.never_sort = sort; });
     reload();
 }
 
 void HistoryPanel::set_never_desc(bool on) {
+    if (config().never_desc == on) return;
     edit_config([&](HistoryConfig& c) { c.never_desc = on; });
     reload();
+}
+
+void HistoryPanel::set_query_source(QuerySource source) {
+    if (config().query_source == source) return;
+    edit_config([&](HistoryConfig& c) { c.query_source = source; });
+    if (source == QuerySource::selection && context_.selection)
+        selection_ids_ = context_.selection->ids();
+    search_changed();
+}
+
+void HistoryPanel::toggle_search_box() {
+    edit_config([](HistoryConfig& c) { c.search = !c.search; });
+    search_changed();
 }
 
 void HistoryPanel::set_search_text(const std::string& text) {
@@ -318,78 +460,115 @@ void HistoryPanel::set_search_text(const std::string& text) {
 }
 
 void HistoryPanel::search_changed() {
-    entries_.clear();  // a new search starts from one page again
-    reload();
+    if (config().view == HistoryView::recent) {
+        entries_.clear();  // a new search starts from one page again
+        reload();
+        return;
+    }
+    // The ranked and never-played entries stay; only the lines change.
+    rebuild_rows();
+    model_->rebuilt();
+    redraw();
 }
 
 void HistoryPanel::toggle_stripes() {
     edit_config([&](HistoryConfig& c) { c.stripes = !c.stripes; });
+    model_->restyled();
     redraw();
 }
 
-void HistoryPanel::select_row(std::size_t row, bool shift, bool ctrl) {
-    if (row >= entries_.size()) return;
-    if (shift && anchor_) {
+void HistoryPanel::select_row(std::size_t entry, bool shift, bool ctrl) {
+    if (entry >= entries_.size()) return;
+    const auto at = line_of_entry(entry);
+    if (!at) return;
+    if (shift) {
+        std::size_t from = *at;
+        if (anchor_)
+            if (auto a = line_of_entry(*anchor_)) from = *a;
         std::set<std::size_t> range;
-        for (std::size_t r = std::min(*anchor_, row); r <= std::max(*anchor_, row); ++r)
-            range.insert(r);
+        for (std::size_t r = std::min(from, *at); r <= std::max(from, *at); ++r)
+            if (lines_[r].kind == HistoryLine::Kind::entry) range.insert(lines_[r].entry);
         if (ctrl)
             selected_.insert(range.begin(), range.end());
         else
             selected_ = std::move(range);
+        if (!anchor_) anchor_ = entry;
     } else if (ctrl) {
-        if (!selected_.erase(row)) selected_.insert(row);
-        anchor_ = row;
+        if (!selected_.erase(entry)) selected_.insert(entry);
+        anchor_ = entry;
     } else {
-        selected_ = {row};
-        anchor_ = row;
+        selected_ = {entry};
+        anchor_ = entry;
     }
     publish_selection();
     model_->restyled();
     redraw();
 }
 
+void HistoryPanel::row_menu_pressed(std::size_t entry) {
+    if (entry >= entries_.size()) return;
+    menu_entry_ = entry;
+    if (!selected_.count(entry)) select_row(entry, false, false);
+}
+
+bool HistoryPanel::handle_key(const std::string& name, bool ctrl) {
+    if (name == "a" && ctrl) {
+        std::set<std::size_t> all;
+        std::optional<std::size_t> first;
+        for (const auto& l : lines_)
+            if (l.kind == HistoryLine::Kind::entry) {
+                if (!first) first = l.entry;
+                all.insert(l.entry);
+            }
+        if (all.empty()) return false;
+        selected_ = std::move(all);
+        anchor_ = first;
+        publish_selection();
+        model_->restyled();
+        redraw();
+        return true;
+    }
+    if (name == "escape") {
+        if (selected_.empty()) return false;
+        selected_.clear();
+        anchor_.reset();
+        if (context_.selection) context_.selection->selection_set({}, origin_);
+        model_->restyled();
+        redraw();
+        return true;
+    }
+    return false;
+}
+
+std::vector<TrackId> HistoryPanel::selected_track_ids() const {
+    std::vector<TrackId> ids;
+    std::unordered_set<TrackId> seen;
+    for (const auto& l : lines_) {
+        if (l.kind != HistoryLine::Kind::entry || !selected_.count(l.entry)) continue;
+        const auto& e = entries_[l.entry];
+        const TrackId id = TrackId(e.track_id);
+        if (id > 0 && seen.insert(id).second) ids.push_back(id);
+    }
+    return ids;
+}
+
 void HistoryPanel::publish_selection() {
     if (!context_.selection) return;
+    // Unknown plays are no library tracks: they are not handed on.
     std::vector<TrackId> ids;
-    for (std::size_t r : selected_)
-        if (entries_[r].track_id > 0 && entries_[r].source != "unknown")
-            ids.push_back(TrackId(entries_[r].track_id));
+    for (TrackId id : selected_track_ids()) {
+        const bool unknown = std::any_of(selected_.begin(), selected_.end(), [&](std::size_t k) {
+            return TrackId(entries_[k].track_id) == id && entries_[k].source == "unknown";
+        });
+        if (!unknown) ids.push_back(id);
+    }
     if (!ids.empty()) context_.selection->selection_set(std::move(ids), origin_);
 }
 
-void HistoryPanel::play_entry(std::size_t row) {
-    if (row >= entries_.size() || !context_.library || !context_.player) return;
-    if (entries_[row].source == "unknown") {
-        // Finding a play the library lost needs a plugin source.
-        status_ = "history-no-plugins";
-        redraw();
-        return;
-    }
-    const std::size_t n = entries_.size();
-    const std::size_t start = std::min(n > 1000 ? n - 1000 : 0, row > 500 ? row - 500 : 0);
-    const std::size_t end = std::min(n, start + 1000);
-    std::vector<TrackId> before, after;
-    for (std::size_t i = start; i < end; ++i)
-        (i < row ? before : after).push_back(TrackId(entries_[i].track_id));
-    if (after.empty()) return;
-    const TrackId played = after.front();
-    after.erase(after.begin());
-    auto item = context_.library->catalog_track_locations({played});
-    if (!item || item->empty()) return;
-    auto ahead = context_.library->catalog_track_locations(before);
-    auto behind = context_.library->catalog_track_locations(after);
-    std::vector<services::ItemKey> items;
-    const auto push = [&](const lib::TrackLocation& l) {
-        items.push_back({l.path, l.source ? *l.source : std::string("local"), l.sub});
-    };
-    if (ahead)
-        for (const auto& l : *ahead) push(l);
-    const std::size_t at = items.size();
-    push(item->front());
-    if (behind)
-        for (const auto& l : *behind) push(l);
-    context_.player->play_items(std::move(items), at);
+std::optional<std::size_t> HistoryPanel::line_of_entry(std::size_t entry) const {
+    for (std::size_t r = 0; r < lines_.size(); ++r)
+        if (lines_[r].kind == HistoryLine::Kind::entry && lines_[r].entry == entry) return r;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> HistoryPanel::playing_line() const {
@@ -402,18 +581,11 @@ std::optional<std::size_t> HistoryPanel::playing_line() const {
 }
 
 void HistoryPanel::jump_to_playing() {
-    scroll_target_ = playing_line();
+    const auto line = playing_line();
+    if (!line) return;
+    select_row(lines_[*line].entry, false, false);
+    scroll_target_ = line;
     redraw();
-}
-
-void HistoryPanel::pressRow(int row, int clicks, bool shift, bool ctrl) {
-    if (row < 0 || std::size_t(row) >= lines_.size()) return;
-    const HistoryLine& line = lines_[std::size_t(row)];
-    if (line.kind != HistoryLine::Kind::entry) return;
-    if (clicks >= 2)
-        play_entry(line.entry);
-    else
-        select_row(line.entry, shift, ctrl);
 }
 
 void HistoryPanel::redraw() {
@@ -421,110 +593,40 @@ void HistoryPanel::redraw() {
 }
 
 QString HistoryPanel::qml_status() const {
-    return status_ ? qs(i18n::tr(*status_)) : QString();
+    return finder_.status ? qs(*finder_.status) : QString();
+}
+
+QString HistoryPanel::qml_search_text() const {
+    if (config().query_source == QuerySource::global && context_.query)
+        return qs(context_.query->text());
+    return qs(config().query);
 }
 
 QString HistoryPanel::qml_empty_text() const {
+    const bool never = config().view == HistoryView::never;
+    if (config().view != HistoryView::recent) {
+        // Loaded entries that no line shows were hidden by the search.
+        if (!entries_.empty()) return qs(i18n::tr("picker-no-matches"));
+        return qs(i18n::tr(never ? "history-empty-never" : "history-empty-recent"));
+    }
     const auto s = search();
-    if (!s.terms.empty() || !lib::filter_is_empty(s.filter))
+    if (!entries_.empty() || !s.terms.empty() || !lib::filter_is_empty(s.filter))
         return qs(i18n::tr("picker-no-matches"));
-    return qs(i18n::tr(config().view == HistoryView::never ? "history-empty-never"
-                                                           : "history-empty-recent"));
+    return qs(i18n::tr("history-empty-recent"));
 }
 
-panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
-    QPointer<HistoryPanel> self(this);
-    if (playing_line())
-        menu.action("panel-jump-to-playing", i18n::tr("panel-jump-to-playing"), "icons/disc-3.svg",
-                    [self] {
-                        if (self) self->jump_to_playing();
-                    });
-    panel_api::Menu views;
-    for (auto [id, value] : {std::pair{"history-view-recent", HistoryView::recent},
+QVariantList HistoryPanel::view_choices() const {
+    QVariantList out;
+    for (auto [id, value] : {std::pair{"history-view-recent-short", HistoryView::recent},
                              std::pair{"history-view-most", HistoryView::most},
-                             std::pair{"history-view-never", HistoryView::never}}) {
-        panel_api::MenuEntry e;
-        e.id = id;
-        e.label = i18n::tr(id);
-        e.action = [self, value] {
-            if (self) self->set_view(value);
-        };
-        e.checked = [self, value] { return self && self->config().view == value; };
-        views.add(std::move(e));
-    }
-    panel_api::Menu display;
-    display.submenu("panel-page-view", i18n::tr("panel-page-view"), "", std::move(views));
-    panel_api::Menu columns;
-    for (const auto& column : panel_api::history_track_columns()) {
-        panel_api::MenuEntry e;
-        e.id = "column:" + column.id;
-        e.label = column.label;
-        const std::string id = column.id;
-        e.action = [self, id] {
-            if (!self) return;
-            const auto& cols = self->config().columns;
-            const bool on = std::find(cols.begin(), cols.end(), id) == cols.end();
-            self->edit_config([&](HistoryConfig& c) { panel_api::set_column(c.columns, id, on); });
-            self->redraw();
-        };
-        e.checked = [self, id] {
-            if (!self) return false;
-            const auto& cols = self->config().columns;
-            return std::find(cols.begin(), cols.end(), id) != cols.end();
-        };
-        columns.add(std::move(e));
-    }
-    display.submenu("library-columns", i18n::tr("library-columns"), "", std::move(columns));
-    if (config().view == HistoryView::recent) {
-        panel_api::Menu headings;
-        for (auto [id, value] : {std::pair{"headers-off", Headers::off},
-                                 std::pair{"headers-compact", Headers::compact},
-                                 std::pair{"headers-expanded", Headers::expanded}}) {
-            panel_api::MenuEntry e;
-            e.id = id;
-            e.label = i18n::tr(id);
-            e.action = [self, value] {
-                if (self) self->set_headers(value);
-            };
-            e.checked = [self, value] { return self && self->config().headers == value; };
-            headings.add(std::move(e));
-        }
-        display.submenu("panel-headings", i18n::tr("panel-headings"), "", std::move(headings));
-    }
-    if (config().view == HistoryView::never) {
-        panel_api::Menu sorts;
-        const std::pair<const char*, NeverSort> table[] = {
-            {"history-sort-browse", NeverSort::browse},
-            {"info-item-title", NeverSort::title},
-            {"head-piece-artist", NeverSort::artist},
-            {"head-piece-album", NeverSort::album},
-            {"head-piece-year", NeverSort::year},
-            {"info-item-duration", NeverSort::duration},
-            {"info-item-rating", NeverSort::rating},
-            {"history-sort-date-added", NeverSort::added}};
-        for (auto [id, value] : table) {
-            panel_api::MenuEntry e;
-            e.id = std::string("history-sort:") + std::string(core::enum_text(value));
-            e.label = i18n::tr(id);
-            e.action = [self, value] {
-                if (self) self->set_never_sort(value);
-            };
-            e.checked = [self, value] { return self && self->config().never_sort == value; };
-            sorts.add(std::move(e));
-        }
-        sorts.separator();
-        panel_api::MenuEntry desc;
-        desc.id = "history-descending";
-        desc.label = i18n::tr("history-descending");
-        desc.action = [self] {
-            if (self) self->set_never_desc(!self->config().never_desc);
-        };
-        desc.checked = [self] { return self && self->config().never_desc; };
-        sorts.add(std::move(desc));
-        display.submenu("history-sort-menu", i18n::tr("history-sort-menu"), "", std::move(sorts));
-    }
-    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
-    return menu;
+                             std::pair{"history-view-never", HistoryView::never}})
+        out.push_back(QVariantMap{{"label", qs(i18n::tr(id))}, {"value", int(value)}});
+    return out;
+}
+
+void HistoryPanel::chooseView(int view) {
+    if (view < 0 || view > 2) return;
+    set_view(HistoryView(view));
 }
 
 }  // namespace zyv::panels::history

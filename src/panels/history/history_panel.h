@@ -3,25 +3,40 @@
 // (paged, 500 listens at a time, the search applied while reading), most
 // played or never played tracks (500 each), and playing from it. It reloads
 // after each recorded listen and on the catalogue's library, play-count and
-// playlist changes; ratings change in place. UI thread.
+// playlist changes; ratings change in place. A play the library no longer
+// holds (source "unknown") is looked up through a plugin that can search and
+// the match plays in the list's place. UI thread.
 
 #include <QAbstractListModel>
+#include <QPointF>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "dock/kinds/kind_panel.h"
 #include "library/listens/history_lists.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/track_ui/track_cells.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panels/history/history_config.h"
+#include "panels/unknown_play/unknown_play.h"
+#include "services/thumbs/thumb_types.h"
 
 namespace zyv::panels::history {
 
 using zyv::library::TrackId;
 
 inline constexpr std::size_t kHistoryPage = 500;
+/// The most tracks a play from the list queues, and how many of them come
+/// before the played one when the list allows.
+inline constexpr std::size_t kPlayWindow = 1000;
+inline constexpr std::size_t kPlayLead = 500;
 
 class HistoryPanel;
 
@@ -31,6 +46,29 @@ struct HistoryLine {
     std::uint32_t entry = 0;  // entry lines
     std::uint32_t run = 0;    // run lines, and the run an entry line belongs to
 };
+
+/// The library copy of a song heard on a station.
+struct LiveMatch {
+    std::string path;
+    TrackId track = 0;
+    bool operator==(const LiveMatch&) const = default;
+};
+
+/// The tracks around a played line: the list's ids in line order (a live
+/// play of a song the library holds counts as that copy), at most
+/// `kPlayWindow` of them, the played one's place among them, and every id of
+/// the list once, in first-seen order.
+struct PlayWindow {
+    std::vector<TrackId> ids;
+    std::size_t position = 0;
+    std::vector<TrackId> distinct;
+};
+/// The window over `ids` (one per entry line) around line `line`: it starts
+/// `kPlayLead` before the line unless an edge of the list is nearer.
+PlayWindow play_window_over(const std::vector<TrackId>& ids, std::size_t line);
+
+/// Whole seconds since the Unix epoch; 0 before it.
+std::int64_t unix_now_seconds();
 
 class HistoryRowsModel : public QAbstractListModel {
     Q_OBJECT
@@ -44,6 +82,14 @@ public:
         SelectedRole,
         PlayingRole,
         UnknownRole,
+        CellsRole,
+        TooltipRole,
+        LiveRole,
+        EntryRole,
+        HeadingRole,
+        DetailsRole,
+        CoverRole,
+        HeadRowRole,  // the shared album head or meta row value of a run line
     };
     explicit HistoryRowsModel(HistoryPanel& panel);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -66,6 +112,12 @@ class HistoryPanel : public dock::KindPanel<HistoryConfig> {
     Q_PROPERTY(int view READ qml_view NOTIFY drawn)
     Q_PROPERTY(bool stripes READ stripes NOTIFY drawn)
     Q_PROPERTY(int scrollTarget READ scroll_target NOTIFY drawn)
+    Q_PROPERTY(bool searchShown READ search_shown NOTIFY drawn)
+    Q_PROPERTY(QString searchText READ qml_search_text NOTIFY drawn)
+    Q_PROPERTY(bool pickerShown READ picker_shown NOTIFY drawn)
+    Q_PROPERTY(QPointF pickerAnchor READ picker_anchor NOTIFY drawn)
+    Q_PROPERTY(QVariantList viewChoices READ view_choices CONSTANT)
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                  HistoryConfig config);
@@ -78,8 +130,16 @@ public:
     const std::vector<panel_api::GroupSummary>& runs() const { return runs_; }
     bool more() const { return more_; }
     const std::set<std::size_t>& selected() const { return selected_; }
+    std::optional<std::size_t> anchor() const { return anchor_; }
+    std::optional<std::size_t> menu_entry() const { return menu_entry_; }
     std::optional<TrackId> playing_track() const { return playing_track_; }
-    const std::optional<std::string>& status() const { return status_; }
+    /// The status line of the latest look-up of an unknown play.
+    const std::optional<std::string>& status() const { return finder_.status; }
+    std::uint64_t find_generation() const { return finder_.generation; }
+    const std::vector<std::optional<LiveMatch>>& live_matches() const { return live_matches_; }
+    const std::vector<TrackId>& selection_ids() const { return selection_ids_; }
+    const std::set<TrackId>& favourites() const { return favourites_; }
+    QObject* library_object() const { return context_.library.data(); }
     std::uint64_t reloads() const { return reloads_; }
 
     void reload();
@@ -92,19 +152,58 @@ public:
     void set_headers(Headers headers);
     void set_never_sort(NeverSort sort);
     void set_never_desc(bool on);
+    void set_query_source(QuerySource source);
+    void toggle_search_box();
     void set_search_text(const std::string& text);
     void toggle_stripes();
 
     /// Selection and play name entries by index; the view's lines map to them.
     void select_row(std::size_t entry, bool shift, bool ctrl);
+    /// A right press on an entry's line: it becomes the menu's entry and is
+    /// selected alone unless the selection holds it.
+    void row_menu_pressed(std::size_t entry);
+    /// A right press that reaches the list itself: no entry is the menu's.
+    void list_pressed() { menu_entry_.reset(); }
+    /// Whether the key was used ("escape", "a" with Ctrl).
+    bool handle_key(const std::string& name, bool ctrl);
+    /// The distinct track ids of the selected entries, in line order.
+    std::vector<TrackId> selected_track_ids() const;
     /// The first line of the playing track, when listed.
     std::optional<std::size_t> playing_line() const;
-    /// Brings the playing track's first line into view.
+    /// Brings the playing track's first line into view and selects it.
     void jump_to_playing();
     int scroll_target() const { return scroll_target_ ? int(*scroll_target_) : -1; }
-    /// Plays the entry with the listed tracks around it: at most 1,000, the
-    /// played one 500 from the start unless an edge of the list is nearer.
-    void play_entry(std::size_t entry);
+
+    /// The tracks around an entry's line; none when the entry is not listed.
+    std::optional<PlayWindow> play_window(std::size_t entry) const;
+    /// Plays the entry with the listed tracks around it; an unknown play is
+    /// looked up first (`anchor` is where a source picker may open).
+    void play_entry(std::size_t entry, std::optional<QPointF> anchor = std::nullopt);
+    /// Looks an unknown play up through `source` (else the decided one) and
+    /// plays the match in the entry's place.
+    void find_and_play(std::size_t entry, std::optional<std::string> source,
+                       std::optional<QPointF> anchor);
+    /// The same through a chosen source, kept for later look-ups when
+    /// `remember` is set.
+    void find_with_source(std::size_t entry, const std::string& source, bool remember);
+    /// Appends the Play From submenu of an unknown entry to a row menu.
+    void play_from_entries(panel_api::Menu& menu, std::size_t entry);
+    /// The menu of the source picker opened for an unknown play.
+    panel_api::Menu play_from_menu();
+    /// The right-click menu: the menu entry's own items, then the popup menu.
+    panel_api::Menu context_menu(panel_api::WindowId window);
+    /// The hover text of an entry's line; empty for none.
+    std::string entry_tooltip(std::size_t entry) const;
+    /// The cells of an entry's line, in catalogue order, with its cover.
+    std::vector<panel_api::CellLook> entry_cells(std::size_t entry, std::int64_t now) const;
+    /// The cover the entry's line shows; missing when none is wanted.
+    services::ThumbLookup entry_cover(std::size_t entry) const;
+    /// The thumbnail service's answer for a path; missing without one.
+    services::ThumbLookup cover_of_path(const std::string& path) const;
+    /// The shared album head (or meta) row of run line `line`, as QML draws it.
+    QVariantMap run_row_value(std::size_t line);
+    /// The source picker was closed without a choice.
+    void close_picker();
 
     QObject* rows_model() { return model_; }
     HistoryRowsModel* model() const { return model_; }
@@ -112,8 +211,25 @@ public:
     QString qml_empty_text() const;
     int qml_view() const { return int(config().view); }
     bool stripes() const { return config().stripes; }
-    Q_INVOKABLE void pressRow(int row, int clicks, bool shift, bool ctrl);
-    Q_INVOKABLE void reachedEnd() { load_more(); }
+    bool search_shown() const { return config().search; }
+    QString qml_search_text() const;
+    bool picker_shown() const { return finder_.overlay.has_value(); }
+    QPointF picker_anchor() const { return finder_.overlay ? finder_.overlay->anchor : QPointF(); }
+    QVariantList view_choices() const;
+    Q_INVOKABLE void pressRow(int row, int clicks, bool shift, bool ctrl, qreal x = 0, qreal y = 0);
+    Q_INVOKABLE QObject* rowMenu(int row);
+    Q_INVOKABLE QObject* pickerMenu();
+    Q_INVOKABLE void pickerClosed() { close_picker(); }
+    Q_INVOKABLE void listPressed() { list_pressed(); }
+    Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {
+        return handle_key(key.toStdString(), ctrl);
+    }
+    Q_INVOKABLE void chooseView(int view);
+    Q_INVOKABLE void setSearchText(const QString& text) { set_search_text(text.toStdString()); }
+    /// The view's visible lines came within 50 of the end: the next page
+    /// is read after this frame, once however often it is asked meanwhile.
+    Q_INVOKABLE void reachedEnd();
+    bool loading_more() const { return loading_more_; }
 
 Q_SIGNALS:
     void drawn();
@@ -125,6 +241,11 @@ private:
     /// The lines from the entries: album runs in the recent view with headings on.
     void rebuild_rows();
     void search_changed();
+    /// Live matches and source badges of the entries from `first` on.
+    void note_new_entries(std::size_t first);
+    /// The line's ids as a play reads them, one per entry line.
+    std::vector<TrackId> line_track_ids() const;
+    std::optional<std::size_t> line_of_entry(std::size_t entry) const;
 
     panel_api::PanelContext context_;
     HistoryRowsModel* model_ = nullptr;
@@ -134,9 +255,17 @@ private:
     std::vector<panel_api::GroupSummary> runs_;
     zyv::library::ListenCursor cursor_;
     bool more_ = false;
+    bool loading_more_ = false;
+    std::vector<std::optional<LiveMatch>> live_matches_;
+    std::map<std::string, panel_api::SourceBadge> sources_;
+    std::map<TrackId, std::tuple<std::string, std::string, std::string>> readings_;
+    std::set<TrackId> favourites_;
+    std::vector<TrackId> selection_ids_;
     std::set<std::size_t> selected_;
     std::optional<std::size_t> anchor_;
-    std::optional<std::string> status_;
+    std::optional<std::size_t> menu_entry_;
+    unknown_play::UnknownPlayFinder finder_;
+    std::optional<std::size_t> picker_entry_;
     std::optional<services::ItemKey> playing_key_;
     bool playing_known_ = false;
     std::optional<TrackId> playing_track_;

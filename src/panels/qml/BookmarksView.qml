@@ -49,10 +49,13 @@ Rectangle {
             color: selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
                  : "transparent"
+            HoverHandler { id: lineHover }
             TrackCellRow {
                 visible: line.trackLine
                 anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
                 cells: line.cells
+                library: view.panel.library
+                hovered: lineHover.hovered
             }
             RowLayout {
                 visible: !line.trackLine

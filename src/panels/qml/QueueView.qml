@@ -9,6 +9,8 @@ Rectangle {
     id: view
     property var panel
     readonly property real pitch: 30 * Theme.textScale
+    // The entry line that would take the entries being dragged; -1 for none.
+    property int dropRow: -1
 
     objectName: "queue-view"
     color: Theme.bgRoot
@@ -87,10 +89,13 @@ Rectangle {
             required property string heading
             required property string details
             required property var entryId
+            required property var cover
+            required property var headRow
             objectName: kind === 2 ? "queue-row" + index : "queue-heading" + index
             width: ListView.view.width
             height: view.pitch
-            color: kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+            color: kind === 2 && view.dropRow === index ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+                 : kind === 2 && selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                  : hover.hovered && kind === 2 ? Theme.bgControlHover
                  : kind === 2 && index % 2 === 1 ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
                  : "transparent"
@@ -99,16 +104,16 @@ Rectangle {
                 visible: line.kind === 2
                 anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
                 cells: line.cells
+                library: view.panel.library
+                hovered: hover.hovered
             }
-            Text {
+            // Album-run heading and details lines: the shared album head
+            // rows, the details line with the run's cover.
+            AlbumHeadRow {
                 visible: line.kind !== 2
-                anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 8
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: line.kind === 0 ? line.heading : line.details
-                color: line.kind === 0 ? Theme.textBright : Theme.textMuted
-                font.pixelSize: Theme.fontPx
-                font.bold: line.kind === 0
+                width: parent.width
+                row: line.kind !== 2 ? line.headRow : ({})
+                rem: Theme.textScale
             }
             // What a drag of this line carries: its entry, or the whole
             // selection when the line is part of one.
@@ -132,7 +137,13 @@ Rectangle {
                 drag.threshold: 6
                 // The line under the pointer at the release takes the drop:
                 // the dragged entries go before it.
+                onPositionChanged: (mouse) => {
+                    if (!drag.active) return
+                    const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                    view.dropRow = list.indexAt(at.x, at.y)
+                }
                 onReleased: (mouse) => {
+                    view.dropRow = -1
                     if (drag.active) {
                         const at = mapToItem(list.contentItem, mouse.x, mouse.y)
                         const target = list.indexAt(at.x, at.y)

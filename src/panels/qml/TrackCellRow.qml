@@ -4,10 +4,16 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // The cells of one track line, left to right as the panel lists them: the
-// flexible ones share the free width, the others keep theirs.
+// flexible ones share the free width, the others keep theirs. The cover cell
+// shows the line's thumbnail once the panel hands it in ("image"), the music
+// placeholder meanwhile.
 RowLayout {
     id: row
     property var cells: []
+    // What the rating and favourite cells change, and whether their line is
+    // under the pointer (they hide on unrated and ordinary tracks until it is).
+    property var library: null
+    property bool hovered: false
     spacing: 8
 
     function tint(name) {
@@ -19,25 +25,85 @@ RowLayout {
     Repeater {
         model: row.cells
         Item {
+            id: cell
             objectName: "cell-" + modelData.id
             readonly property bool flexible: modelData.kind === 0
+            readonly property bool cover: modelData.kind === 4
+            readonly property bool icon: modelData.id === "source-icon" || modelData.id === "live-icon"
+            readonly property bool blank: modelData.id === "cover-blank"
+            readonly property bool badge: modelData.id === "source" && modelData.key !== undefined
+            readonly property bool stars: modelData.kind === 5
+            readonly property bool heart: modelData.kind === 6
             Layout.fillWidth: flexible
-            Layout.preferredWidth: flexible ? 40 : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
+            Layout.preferredWidth: flexible ? 40
+                                 : stars ? starCell.implicitWidth
+                                 : heart ? heartCell.implicitWidth
+                                 : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
             Layout.fillHeight: true
             Icon {
-                visible: modelData.id === "source-icon"
+                visible: cell.icon
                 anchors.centerIn: parent
                 path: visible ? modelData.text : ""
                 size: 12
                 color: modelData.color === "accent" ? Theme.accent : Theme.textMuted
             }
+            Rectangle {
+                objectName: "cover-square"
+                visible: cell.cover
+                anchors.centerIn: parent
+                width: parent.width; height: parent.width
+                radius: 3
+                color: Theme.bgControl
+                ThumbView {
+                    id: thumb
+                    objectName: "cover-image"
+                    anchors.fill: parent
+                    radius: 3
+                    Binding on image {
+                        when: cell.cover && modelData.image !== undefined
+                        value: modelData.image
+                    }
+                }
+                Icon {
+                    objectName: "cover-placeholder"
+                    anchors.centerIn: parent
+                    visible: thumb.empty
+                    path: "icons/music.svg"
+                    size: 12
+                    color: Theme.textFaint
+                }
+            }
+            RatingCell {
+                id: starCell
+                visible: cell.stars
+                anchors.verticalCenter: parent.verticalCenter
+                library: row.library
+                trackId: cell.stars ? modelData.track : -1
+                rating: cell.stars ? modelData.rating : 0
+                rowHovered: row.hovered
+            }
+            FavouriteCell {
+                id: heartCell
+                visible: cell.heart
+                anchors.verticalCenter: parent.verticalCenter
+                library: row.library
+                trackId: cell.heart ? modelData.track : -1
+                favourite: cell.heart ? modelData.favourite === true : false
+                rowHovered: row.hovered
+            }
+            SourceBadge {
+                visible: cell.badge
+                anchors.fill: parent
+                sourceKey: cell.badge ? modelData.key : ""
+            }
             Text {
-                visible: modelData.id !== "source-icon"
+                visible: !cell.icon && !cell.cover && !cell.blank && !cell.badge && !cell.stars && !cell.heart
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: modelData.kind === 1 || modelData.kind === 2 ? Text.AlignRight : Text.AlignLeft
                 elide: Text.ElideRight
-                text: modelData.text
+                // A name's reading (its sort name) follows it in parentheses.
+                text: modelData.reading ? modelData.text + " (" + modelData.reading + ")" : modelData.text
                 color: row.tint(modelData.color)
                 font.pixelSize: Theme.fontPx
             }

@@ -10,6 +10,7 @@
 #include "library/scanner/launch_paths.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
@@ -81,7 +82,7 @@ void QueuePanel::move_entries(const std::vector<std::uint64_t>& ids, std::size_t
 
 // ---- menus
 
-panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     QPointer<QueuePanel> self(this);
     panel_api::MenuEntry clear;
     clear.id = "queue-clear";
@@ -134,7 +135,10 @@ panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
         self->save_config();
     };
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
-    return menu;
+    // Duplicate, then Pop Out and Close while docked (Dock Back in a window).
+    menu = panel_api::menu_item_duplicate(std::move(menu), weak_from_this(), host());
+    return panel_api::menu_window_items(std::move(menu), weak_from_this().lock(), host(), context_,
+                                        window);
 }
 
 panel_api::Menu QueuePanel::queue_row_menu(panel_api::WindowId window) {

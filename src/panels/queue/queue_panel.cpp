@@ -22,6 +22,7 @@
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::queue {
 
@@ -47,10 +48,32 @@ QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
         m["id"] = qs(c.id);
         m["kind"] = int(c.kind);
         m["text"] = qs(c.text);
+        m["reading"] = qs(c.reading);
         m["color"] = qs(c.color);
         m["width"] = c.width;
         m["scaled"] = c.scaled;
         out.push_back(m);
+    }
+    return out;
+}
+
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells,
+                           const services::ThumbLookup& cover, const LineMarks& marks) {
+    QVariantList out = cell_variants(cells);
+    const bool picture = cover.state == services::ThumbLookup::State::Ready && cover.picture;
+    for (auto& v : out) {
+        auto m = v.toMap();
+        const QString id = m.value("id").toString();
+        if (id == QLatin1String("cover") && picture) {
+            m["image"] = cover.picture->image;
+        } else if (id == QLatin1String("rating") || id == QLatin1String("favourite")) {
+            m["track"] = qlonglong(marks.track);
+            m["rating"] = int(marks.rating);
+            m["favourite"] = marks.favourite;
+        } else {
+            continue;
+        }
+        v = m;
     }
     return out;
 }
@@ -82,9 +105,10 @@ QHash<int, QByteArray> QueueRowsModel::roleNames() const {
 
 QHash<int, QByteArray> QueuePanel::role_names() const {
     using R = QueueRowsModel::Role;
-    return {{R::KindRole, "kind"},      {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
-            {R::CellsRole, "cells"},    {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
-            {R::EntryIdRole, "entryId"}};
+    return {
+        {R::KindRole, "kind"},       {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
+        {R::CellsRole, "cells"},     {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
+        {R::EntryIdRole, "entryId"}, {R::CoverRole, "cover"},       {R::HeadRowRole, "headRow"}};
 }
 
 void QueueRowsModel::reset_rows() {
@@ -114,6 +138,13 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
     if (!deps_.read_tags) deps_.read_tags = zyv::library::read_track_tags;
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this, &QueuePanel::refresh);
+    if (context_.thumbs)
+        connect(context_.thumbs.data(), &services::Thumbs::changed, this, [this] {
+            // A cover arrived: only the drawing changes.
+            if (!cover_column() && this->config().headers != Headers::expanded) return;
+            model_->redraw_rows();
+            redraw();
+        });
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 &QueuePanel::library_changed);
@@ -194,6 +225,9 @@ QueueRowEntry QueuePanel::entry_facts(
             const auto r = zyv::library::track_row(*projection, it->second);
             e.track = track;
             e.title = r.title;
+            e.title_reading = r.title_sort;
+            e.artist_reading = r.artist_sort;
+            e.album_reading = r.album_sort;
             e.artist = r.artist;
             e.album = r.album;
             e.album_artist = r.album_artist;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_api/track_ui/track_drag.h"
 #include "panels/queue/queue_config.h"
+#include "services/thumbs/thumb_types.h"
 
 namespace zyv::panels::queue {
 
@@ -42,6 +44,16 @@ EntrySource entry_source_of(std::string_view source);
 /// The cells of a line as the views read them (id, kind, text, colour,
 /// width, scaled).
 QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells);
+/// What the rating and favourite cells of a line act on.
+struct LineMarks {
+    TrackId track = 0;
+    std::uint8_t rating = 0;
+    bool favourite = false;
+};
+/// The same with the cover cell's picture ("image") when it is loaded, and
+/// the track, rating and favourite mark of the rating and favourite cells.
+QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells,
+                           const services::ThumbLookup& cover, const LineMarks& marks);
 
 /// One queue entry as the panel shows it.
 struct QueueRowEntry {
@@ -50,6 +62,8 @@ struct QueueRowEntry {
     std::optional<TrackId> track;
     EntrySource source_kind = EntrySource::local;
     std::string title, artist, album, album_artist, genre, codec;
+    // Readings (sort names) of a library track's title, artist and album.
+    std::string title_reading, artist_reading, album_reading;
     std::string path, source;
     std::uint16_t sub = 0;
     std::uint32_t duration_ms = 0;
@@ -85,6 +99,8 @@ public:
         HeadingRole,
         DetailsRole,
         EntryIdRole,
+        CoverRole,
+        HeadRowRole,  // the shared album head or meta row value of a run line
     };
     class Source {
     public:
@@ -125,6 +141,7 @@ class QueuePanel : public dock::KindPanel<QueueConfig>, private QueueRowsModel::
     Q_PROPERTY(bool searchShown READ search_shown NOTIFY drawn)
     Q_PROPERTY(QString searchText READ search_text NOTIFY drawn)
     Q_PROPERTY(bool coverColumn READ cover_column NOTIFY drawn)
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext context, QueueConfig config,
                QueuePanelDeps deps = {});
@@ -193,6 +210,13 @@ public:
     std::size_t pending_tag_reads() const { return tag_pending_.size(); }
     /// The cells of an entry line, in catalogue order.
     std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry) const;
+    LineMarks line_marks(const QueueRowEntry& entry) const;
+    /// The shared album head (or meta) row of run line `row`, as QML draws it.
+    QVariantMap run_row_value(std::size_t row) const;
+    /// The cover an entry's line shows: missing without the cover column.
+    services::ThumbLookup entry_cover(const QueueRowEntry& entry) const;
+    /// The thumbnail service's answer for a path; missing without one.
+    services::ThumbLookup cover_of(const std::string& path) const;
     /// The number column's icon of radio, Subsonic and plugin entries.
     static std::string source_icon(EntrySource kind);
     /// "Song" or "Song +2".
@@ -207,6 +231,7 @@ public:
     bool search_shown() const { return config().search; }
     QString search_text() const;
     bool cover_column() const;
+    QObject* library_object() const { return context_.library.data(); }
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE void clickRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row);

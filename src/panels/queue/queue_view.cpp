@@ -9,12 +9,14 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/scanner/launch_paths.h"
+#include "panel_api/group_head/head_values.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
+#include "services/thumbs/thumbs.h"
 
 namespace zyv::panels::queue {
 
@@ -207,6 +209,9 @@ std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e)
     cells.artist = e.artist;
     cells.album = e.album;
     cells.genre = e.genre;
+    cells.title_reading = e.title_reading;
+    cells.artist_reading = e.artist_reading;
+    cells.album_reading = e.album_reading;
     cells.track = e.track.value_or(0);
     cells.number = e.number;
     cells.duration_ms = e.duration_ms;
@@ -254,8 +259,19 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
                                       : QVariant();
         case R::TitleRole: return r.kind == K::entry ? qs(entries_[r.index].title) : QString();
         case R::CellsRole:
-            return r.kind == K::entry ? cell_variants(entry_cells(entries_[r.index]))
+            return r.kind == K::entry ? cell_variants(entry_cells(entries_[r.index]),
+                                                      entry_cover(entries_[r.index]),
+                                                      line_marks(entries_[r.index]))
                                       : QVariantList();
+        case R::HeadRowRole: return run_row_value(row);
+        case R::CoverRole: {
+            // The details line shows the cover of its run's first entry.
+            if (r.kind != K::heading_details || r.index >= runs_.size()) return {};
+            const auto cover = cover_of(entries_[kept_[runs_[r.index].first]].path);
+            if (cover.state == services::ThumbLookup::State::Ready && cover.picture)
+                return cover.picture->image;
+            return {};
+        }
         case R::HeadingRole: {
             if (r.kind == K::entry) return QString();
             const auto& run = run_summary(r.index);
@@ -276,6 +292,39 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
     }
 }
 
+services::ThumbLookup QueuePanel::cover_of(const std::string& path) const {
+    if (path.empty() || !context_.thumbs) return services::ThumbLookup::missing();
+    return context_.thumbs->thumbnail(path);
+}
+
+QVariantMap QueuePanel::run_row_value(std::size_t row) const {
+    if (row >= rows_.size() || rows_[row].kind == QueueListRow::Kind::entry) return {};
+    const std::size_t run = rows_[row].index;
+    if (run >= runs_.size()) return {};
+    (void)run_summary(run);
+    // The summary keeps the art path it looks up, so it is the run's own.
+    auto& summary = *summaries_[run];
+    const auto mode = panel_api::HeaderMode(std::uint8_t(config().headers));
+    const auto head =
+        panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
+                                  panel_api::head_data(summary), panel_api::default_head_look());
+    auto* library = context_.library.data();
+    auto* thumbs = context_.thumbs.data();
+    return panel_api::album_row_value(
+        rows_[row].kind == QueueListRow::Kind::heading
+            ? panel_api::album_head_row(row, summary, mode, head, library, thumbs)
+            : panel_api::album_meta_row(row, summary, head, library, thumbs));
+}
+
+LineMarks QueuePanel::line_marks(const QueueRowEntry& e) const {
+    return {e.track.value_or(0), e.rating, e.track && favourites_.count(*e.track) > 0};
+}
+
+services::ThumbLookup QueuePanel::entry_cover(const QueueRowEntry& e) const {
+    if (!cover_column()) return services::ThumbLookup::missing();
+    return cover_of(e.path);
+}
+
 QVariantList QueuePanel::playing_cells() const {
     if (!now_playing_) return {};
     auto cells = entry_cells(*now_playing_);
@@ -287,7 +336,7 @@ QVariantList QueuePanel::playing_cells() const {
             c.color = "accent";
         }
     }
-    return cell_variants(cells);
+    return cell_variants(cells, entry_cover(*now_playing_), line_marks(*now_playing_));
 }
 
 QString QueuePanel::message() const {

@@ -25,6 +25,8 @@ using playback::testing::run_tool;
 using playback::testing::TempDir;
 
 inline QCoreApplication& app() {
+    // A suite that made its own (GUI) application keeps it: a second one breaks both.
+    if (auto* made = QCoreApplication::instance()) return *made;
     static int argc = 1;
     static char name[] = "player-test";
     static char* argv[] = {name, nullptr};
