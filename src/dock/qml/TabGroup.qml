@@ -130,21 +130,19 @@ FocusScope {
                             }
                         }
                     }
+                    // Zoom in and zoom out never show together: one button
+                    // is either, named after the one it is.
                     IconButton {
-                        objectName: "zoom-in"
-                        visible: root.group.zoomInButton
-                        icon: visible ? "icons/maximize.svg" : ""
+                        objectName: root.group.zoomOutButton ? "zoom-out" : "zoom-in"
+                        visible: root.group.zoomInButton || root.group.zoomOutButton
+                        icon: !visible ? "" : root.group.zoomOutButton ? "icons/minimize.svg"
+                                                                       : "icons/maximize.svg"
                         anchors.verticalCenter: parent.verticalCenter
                         onActivated: root.group.toggleZoom()
-                        Tooltip { text: I18n.t("dock-zoom-in"); tipId: "" }
-                    }
-                    IconButton {
-                        objectName: "zoom-out"
-                        visible: root.group.zoomOutButton
-                        icon: visible ? "icons/minimize.svg" : ""
-                        anchors.verticalCenter: parent.verticalCenter
-                        onActivated: root.group.toggleZoom()
-                        Tooltip { text: I18n.t("dock-zoom-out"); tipId: "" }
+                        Tooltip {
+                            text: I18n.t(root.group.zoomOutButton ? "dock-zoom-out" : "dock-zoom-in")
+                            tipId: ""
+                        }
                     }
                     IconButton {
                         id: menuButton
