@@ -130,18 +130,24 @@ FocusScope {
                             }
                         }
                     }
-                    // Zoom in and zoom out never show together: one button
-                    // is either, named after the one it is.
-                    IconButton {
+                    // Zoom in and zoom out never show together: one place is
+                    // either, named after the one it is, and its button is
+                    // made only once it shows (most groups never do).
+                    Loader {
                         objectName: root.group.zoomOutButton ? "zoom-out" : "zoom-in"
                         visible: root.group.zoomInButton || root.group.zoomOutButton
-                        icon: !visible ? "" : root.group.zoomOutButton ? "icons/minimize.svg"
-                                                                       : "icons/maximize.svg"
+                        active: visible
                         anchors.verticalCenter: parent.verticalCenter
-                        onActivated: root.group.toggleZoom()
-                        Tooltip {
-                            text: I18n.t(root.group.zoomOutButton ? "dock-zoom-out" : "dock-zoom-in")
-                            tipId: ""
+                        sourceComponent: IconButton {
+                            objectName: "zoom-button"
+                            icon: root.group.zoomOutButton ? "icons/minimize.svg"
+                                                           : "icons/maximize.svg"
+                            onActivated: root.group.toggleZoom()
+                            Tooltip {
+                                text: I18n.t(root.group.zoomOutButton ? "dock-zoom-out"
+                                                                      : "dock-zoom-in")
+                                tipId: ""
+                            }
                         }
                     }
                     IconButton {
