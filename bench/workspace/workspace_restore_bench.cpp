@@ -1,7 +1,9 @@
 // On a real display (it starts itself under xvfb-run when there is none):
 // a main window opened on a saved 60-panel layout, from the call to its
 // first drawn frame, against a window of 60 items of one component. The
-// process's services are made by a first, untimed window.
+// process's services are made by a first, untimed window. Every run stores
+// the layout again first: the windows' own saves (the empty first one's
+// included) replace it.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@
 #include "core/store/settings_store.h"
 
 #include "app/startup/main_window.h"
+#include "app/workspace/workspace.h"
 #include "dock/bench_layouts.h"
 
 extern void qml_register_types_ZyvBench_Dock();
@@ -106,14 +109,22 @@ int main(int argc, char** argv) {
     bench::register_rect_kind();
 
     bench::LayoutMaker maker;
-    auto dump = core::Json::parse(bench::dump_text(maker.split(60, 0)));
-    core::update_settings([&](core::Settings& s) { s.look.layout = dump; });
+    const auto dump = core::Json::parse(bench::dump_text(maker.split(60, 0)));
+    const auto store_layout = [&] {
+        core::update_settings([&](core::Settings& s) { s.look.layout = dump; });
+    };
 
     QQmlApplicationEngine engine;
-    // The services and the engine's types are made once, untimed.
+    // The services and the engine's types are made once, untimed; the first
+    // window's delayed save runs before the timed windows.
     QQuickWindow* warm =
         startup::open_main_window(engine, workspace::LayoutChoice::empty(), {}, {});
     if (!warm || !wait_frame(warm)) return 1;
+    {
+        const auto t0 = Clock::now();
+        while (ms_since(t0) < 3000 && workspace::workspace_of(warm)->placement_pending())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 
     QQmlComponent items(&engine);
     items.setData(R"(
@@ -132,12 +143,18 @@ int main(int argc, char** argv) {
 
     std::vector<double> restore_ms, items_ms;
     for (int run = 0; run < 9; ++run) {
+        store_layout();
         auto t0 = Clock::now();
         QQuickWindow* window =
             startup::open_main_window(engine, workspace::LayoutChoice::saved(), {}, {});
         const double opened = ms_since(t0);
         if (!window || !wait_frame(window)) return 1;
         restore_ms.push_back(ms_since(t0));
+        const workspace::Workspace* restored = workspace::workspace_of(window);
+        if (!restored || restored->dock_empty() || restored->restore_notice()) {
+            std::fprintf(stderr, "run %d: the saved layout was not restored\n", run);
+            return 1;
+        }
         std::fprintf(stderr, "open_main_window %.1f ms, first frame at %.1f ms\n", opened,
                      restore_ms.back());
         close_now(window);

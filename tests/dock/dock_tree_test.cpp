@@ -482,6 +482,27 @@ TEST_F(Tree, ContainerEventsReachTheAreaAfterTheUpdate) {
     EXPECT_GT(layout_changes, before);
 }
 
+TEST_F(Tree, TheLayoutChangesOfOneUpdateAreAnsweredOnce) {
+    // However many containers raised a change in one update, the area
+    // answers once after it; changes of separate updates are answered each.
+    struct Case {
+        int changes_per_update;
+        int updates;
+    };
+    for (const Case c : {Case{1, 1}, Case{12, 1}, Case{3, 4}}) {
+        auto groups = build(Axis::horizontal, {{"A"}, {"B"}, {"C"}});
+        for (int u = 0; u < c.updates; ++u) {
+            const int before = layout_changes;
+            for (int i = 0; i < c.changes_per_update; ++i)
+                groups[std::size_t(i) % groups.size()]->add_panel(
+                    test_panel("n" + std::to_string(u) + "-" + std::to_string(i)));
+            EXPECT_EQ(layout_changes, before);
+            settle();
+            EXPECT_EQ(layout_changes, before + 1) << c.changes_per_update << " x " << c.updates;
+        }
+    }
+}
+
 // ---- carrying a panel
 
 struct Carry : Tree {

@@ -9,6 +9,7 @@
 
 #include "dock/dock_actions.h"
 #include "dock/dock_flags.h"
+#include "dock/tree/side_dock.h"
 #include "dock/view/dock_install.h"
 #include "dock/view/dock_view.h"
 #include "dock_test_support.h"
@@ -180,6 +181,45 @@ TEST_F(View, AnUnknownKindShowsTheNotice) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->property("text").toString().toStdString(),
               "The `mystery` panel type is not registered in PanelRegistry.");
+}
+
+TEST_F(View, AGroupMakesOnlyTheHeaderItShowsAndItsToggleWorks) {
+    // a: one panel, no header; b+c: a tab bar; the bottom dock's group: a
+    // title bar carrying the dock's toggle.
+    restore(stack(0, {500, 500}, {tabs({leaf("a")}), tabs({leaf("b"), leaf("c")})}));
+    area->set_dock(core::DockPlacement::bottom,
+                   Dock::create(core::DockPlacement::bottom,
+                                DockItem::tabs({test::test_panel("d")}, area), 150, false, area));
+    area->recompute_toggle_buttons();
+    view->relayout_now();
+    auto strip = area->dock(core::DockPlacement::bottom)->panel().as_tabs()->view;
+    struct Case {
+        std::shared_ptr<TabPanel> group;
+        bool tab_bar, title_bar;
+    };
+    for (const Case& c : {Case{group_at(0), false, false}, Case{group_at(1), true, false},
+                          Case{strip, false, true}}) {
+        QQuickItem* item = view->group_item(*c.group);
+        ASSERT_TRUE(item);
+        const std::string label = c.group->panels()[0]->panel_title();
+        QQuickItem* bar = named(item, "tab-bar");
+        QQuickItem* title = named(item, "title-bar");
+        EXPECT_EQ(bar != nullptr, c.tab_bar) << label;
+        EXPECT_EQ(title != nullptr, c.title_bar) << label;
+        for (QQuickItem* header : {bar, title})
+            if (header) {
+                EXPECT_TRUE(header->isVisible()) << label;
+                EXPECT_GT(header->height(), 0) << label;
+            }
+    }
+    keep(test::grab_window(window), "view-headers-and-toggle");
+    QQuickItem* toggle = named(view->group_item(*strip), "toggle-dock:Bottom");
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->isVisible());
+    EXPECT_FALSE(area->dock(core::DockPlacement::bottom)->open());
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(toggle));
+    settle();
+    EXPECT_TRUE(area->dock(core::DockPlacement::bottom)->open());
 }
 
 TEST_F(View, EveryIconTheDockNamesLoads) {

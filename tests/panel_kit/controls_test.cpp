@@ -181,11 +181,14 @@ TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
 
     auto* tip = test::find_named(root.get(), "tip");
     EXPECT_FALSE(tip->property("shown").toBool());
+    // No popup until the pointer first rests on an element.
+    EXPECT_FALSE(test::find_named<QObject>(root.get(), "tooltip"));
     QTest::mouseMove(window, QPoint(35, 35));
     ASSERT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
     auto* text = test::find_named(root.get(), "tooltip-text");
     auto* binding = test::find_named(root.get(), "tooltip-binding");
     ASSERT_TRUE(text && binding);
+    EXPECT_TRUE(test::find_named<QObject>(root.get(), "tooltip"));
     EXPECT_EQ(text->property("text").toString(), "Play this");
     EXPECT_EQ(binding->property("text").toString(), "Space");
     EXPECT_TRUE(binding->isVisible());

@@ -47,7 +47,8 @@ Item {
             width: parent.width
             Repeater {
                 id: rootRepeater
-                model: popups.controller.titles
+                // Rows only while the list shows: most windows never open it.
+                model: rootList.visible ? popups.controller.titles : []
                 delegate: Rectangle {
                     required property var modelData
                     required property int index

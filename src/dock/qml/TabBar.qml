@@ -43,7 +43,7 @@ Rectangle {
             id: tabsView
             objectName: "tabs"
             width: Math.max(0, layoutRow.width - prefixSlot.width - suffixSlot.width
-                            - (more.visible ? more.width : 0) - 3 * layoutRow.spacing)
+                            - (bar.menu ? more.width : 0) - 3 * layoutRow.spacing)
             height: parent.height
             clip: true
             contentWidth: tabRow.width + emptySlot.width
@@ -68,12 +68,16 @@ Rectangle {
                     contentX = Math.min(left + size - width, Math.max(0, contentWidth - width))
             }
         }
-        IconButton {
+        // Made only for a bar that asks for its overflow button.
+        Loader {
             id: more
-            objectName: "more"
-            visible: bar.menu
-            icon: "icons/chevron-down.svg"
+            active: bar.menu
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: IconButton {
+                objectName: "more"
+                icon: "icons/chevron-down.svg"
+            }
         }
         Row {
             id: suffixSlot

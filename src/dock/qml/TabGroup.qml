@@ -22,8 +22,11 @@ FocusScope {
         color: Theme.bgPanel
     }
 
+    // A repeated dock toggle: its entry is the model's map (a delegate with
+    // required properties gets no modelData of its own).
     component DockToggle: IconButton {
-        required property var entry
+        required property var modelData
+        readonly property var entry: modelData
         objectName: entry.id
         icon: entry.icon
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -31,182 +34,218 @@ FocusScope {
         Tooltip { text: I18n.t(parent.entry.tip); tipId: "" }
     }
 
-    TabBar {
-        id: bar
-        objectName: "tab-bar"
-        visible: root.group.headerKind === 1
+    // Only the header in use is made: most groups show one, many none.
+    Loader {
+        id: barLoader
+        active: root.group.headerKind === 1
         width: parent.width
-        height: root.group.headerKind === 1 ? root.group.headerHeight : 0
+        height: active ? root.group.headerHeight : 0
+        sourceComponent: tabBarComponent
+    }
+    Loader {
+        active: root.group.headerKind === 2
+        width: parent.width
+        height: active ? root.group.headerHeight : 0
+        sourceComponent: titleBarComponent
+    }
 
-        prefix: [
-            Rectangle {
-                visible: root.group.prefixToggles.length > 0
-                height: bar.height
-                width: visible ? prefixRow.implicitWidth + 4 : 0
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.border
-                Row {
-                    id: prefixRow
-                    anchors.centerIn: parent
-                    Repeater {
-                        model: root.group.prefixToggles
-                        DockToggle { entry: modelData }
-                    }
-                }
-            }
-        ]
-        tabs: [
-            Repeater {
-                id: tabRepeater
-                model: root.group.tabs
-                Tab {
-                    required property var modelData
-                    ix: modelData.index
-                    label: modelData.title
-                    selected: modelData.selected
-                    ownColors: modelData.background !== undefined
-                    ownBackground: ownColors ? modelData.background : "transparent"
-                    ownText: ownColors ? modelData.text : "transparent"
-                    height: bar.height
-                }
-            }
-        ]
-        emptySpace: [
-            Rectangle {
-                objectName: "tab-bar-empty-space"
-                anchors.fill: parent
-                color: root.group.dragOverEmpty
-                       ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22)
-                       : "transparent"
-            }
-        ]
-        suffix: [
-            Row {
-                height: bar.height
-                spacing: 2
+    Component {
+        id: tabBarComponent
+        TabBar {
+            id: bar
+            objectName: "tab-bar"
+            property alias tabItems: tabRepeater
+
+            prefix: [
                 Loader {
-                    anchors.verticalCenter: parent.verticalCenter
-                    active: root.group.suffixSource.toString().length > 0
-                    source: root.group.suffixSource
-                    onLoaded: item.panel = Qt.binding(() => root.group.activePanel)
-                }
-                Repeater {
-                    model: root.group.toolbar
-                    IconButton {
-                        required property var modelData
-                        required property int index
-                        objectName: modelData.id
-                        icon: modelData.icon
-                        anchors.verticalCenter: parent.verticalCenter
-                        onActivated: root.group.runToolbar(index)
+                    active: root.group.prefixToggles.length > 0
+                    height: bar.height
+                    sourceComponent: Rectangle {
+                        height: bar.height
+                        width: prefixRow.implicitWidth + 4
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Theme.border
+                        Row {
+                            id: prefixRow
+                            anchors.centerIn: parent
+                            Repeater {
+                                model: root.group.prefixToggles
+                                DockToggle {}
+                            }
+                        }
                     }
                 }
-                IconButton {
-                    objectName: "zoom-in"
-                    visible: root.group.zoomInButton
-                    icon: "icons/maximize.svg"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onActivated: root.group.toggleZoom()
-                    Tooltip { text: I18n.t("dock-zoom-in"); tipId: "" }
-                }
-                IconButton {
-                    objectName: "zoom-out"
-                    visible: root.group.zoomOutButton
-                    icon: "icons/minimize.svg"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onActivated: root.group.toggleZoom()
-                    Tooltip { text: I18n.t("dock-zoom-out"); tipId: "" }
-                }
-                IconButton {
-                    id: menuButton
-                    objectName: "menu"
-                    visible: root.group.menuButton
-                    icon: "icons/ellipsis-vertical.svg"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onActivated: root.group.openMenu(menuButton.mapToItem(root, 0, menuButton.height).x,
-                                                     menuButton.mapToItem(root, 0, menuButton.height).y)
-                }
+            ]
+            tabs: [
                 Repeater {
-                    model: root.group.suffixToggles
-                    DockToggle { entry: modelData }
+                    id: tabRepeater
+                    model: root.group.tabs
+                    Tab {
+                        required property var modelData
+                        ix: modelData.index
+                        label: modelData.title
+                        selected: modelData.selected
+                        ownColors: modelData.background !== undefined
+                        ownBackground: ownColors ? modelData.background : "transparent"
+                        ownText: ownColors ? modelData.text : "transparent"
+                        height: bar.height
+                    }
                 }
-                Item { width: 4; height: 1 }
-            }
-        ]
+            ]
+            emptySpace: [
+                Rectangle {
+                    objectName: "tab-bar-empty-space"
+                    anchors.fill: parent
+                    color: root.group.dragOverEmpty
+                           ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22)
+                           : "transparent"
+                }
+            ]
+            suffix: [
+                Row {
+                    height: bar.height
+                    spacing: 2
+                    Loader {
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: root.group.suffixSource.toString().length > 0
+                        source: root.group.suffixSource
+                        onLoaded: item.panel = Qt.binding(() => root.group.activePanel)
+                    }
+                    Loader {
+                        active: root.group.toolbar.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: Row {
+                            spacing: 2
+                            Repeater {
+                                model: root.group.toolbar
+                                IconButton {
+                                    required property var modelData
+                                    required property int index
+                                    objectName: modelData.id
+                                    icon: modelData.icon
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    onActivated: root.group.runToolbar(index)
+                                }
+                            }
+                        }
+                    }
+                    // Zoom in and zoom out never show together: one place is
+                    // either, named after the one it is, and its button is
+                    // made only once it shows (most groups never do).
+                    Loader {
+                        objectName: root.group.zoomOutButton ? "zoom-out" : "zoom-in"
+                        visible: root.group.zoomInButton || root.group.zoomOutButton
+                        active: visible
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: IconButton {
+                            objectName: "zoom-button"
+                            icon: root.group.zoomOutButton ? "icons/minimize.svg"
+                                                           : "icons/maximize.svg"
+                            onActivated: root.group.toggleZoom()
+                            Tooltip {
+                                text: I18n.t(root.group.zoomOutButton ? "dock-zoom-out"
+                                                                      : "dock-zoom-in")
+                                tipId: ""
+                            }
+                        }
+                    }
+                    IconButton {
+                        id: menuButton
+                        objectName: "menu"
+                        visible: root.group.menuButton
+                        icon: "icons/ellipsis-vertical.svg"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onActivated: root.group.openMenu(menuButton.mapToItem(root, 0, menuButton.height).x,
+                                                         menuButton.mapToItem(root, 0, menuButton.height).y)
+                    }
+                    Loader {
+                        active: root.group.suffixToggles.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: Row {
+                            Repeater {
+                                model: root.group.suffixToggles
+                                DockToggle {}
+                            }
+                        }
+                    }
+                    Item { width: 4; height: 1 }
+                }
+            ]
 
-        // A tab's panel index under a point of the bar, -1 for its empty
-        // end, -2 elsewhere (a button, the prefix).
-        function hitTab(x, y) {
-            const inTabs = bar.tabsView.mapFromItem(bar, x, y)
-            if (inTabs.x >= 0 && inTabs.x <= bar.tabsView.width && inTabs.y >= 0
-                    && inTabs.y <= bar.tabsView.height) {
-                for (let i = 0; i < tabRepeater.count; ++i) {
-                    const t = tabRepeater.itemAt(i)
-                    const p = t.mapFromItem(bar, x, y)
-                    if (p.x >= 0 && p.x < t.width) return t.ix
+            // A tab's panel index under a point of the bar, -1 for its empty
+            // end, -2 elsewhere (a button, the prefix).
+            function hitTab(x, y) {
+                const inTabs = bar.tabsView.mapFromItem(bar, x, y)
+                if (inTabs.x >= 0 && inTabs.x <= bar.tabsView.width && inTabs.y >= 0
+                        && inTabs.y <= bar.tabsView.height) {
+                    for (let i = 0; i < tabRepeater.count; ++i) {
+                        const t = tabRepeater.itemAt(i)
+                        const p = t.mapFromItem(bar, x, y)
+                        if (p.x >= 0 && p.x < t.width) return t.ix
+                    }
+                    return -1
                 }
-                return -1
+                return -2
             }
-            return -2
         }
     }
 
-    Rectangle {
-        id: titleBar
-        objectName: "title-bar"
-        visible: root.group.headerKind === 2
-        width: parent.width
-        height: root.group.headerKind === 2 ? root.group.headerHeight : 0
-        color: root.group.tabs.length > 0 && root.group.tabs[0].background !== undefined
-               ? root.group.tabs[0].background : Theme.bgHeader
+    Component {
+        id: titleBarComponent
+        Rectangle {
+            id: titleBar
+            objectName: "title-bar"
+            color: root.group.tabs.length > 0 && root.group.tabs[0].background !== undefined
+                   ? root.group.tabs[0].background : Theme.bgHeader
 
-        Row {
-            id: titleRow
-            anchors.fill: parent
-            anchors.leftMargin: root.group.prefixToggles.length > 0 ? 0.5 * DockStyle.rem
-                                                                    : 0.75 * DockStyle.rem
-            anchors.rightMargin: 0.5 * DockStyle.rem
-            spacing: 4
             Row {
-                id: titlePrefix
-                height: parent.height
-                Repeater {
-                    model: root.group.prefixToggles
-                    DockToggle { entry: modelData }
+                id: titleRow
+                anchors.fill: parent
+                anchors.leftMargin: root.group.prefixToggles.length > 0 ? 0.5 * DockStyle.rem
+                                                                        : 0.75 * DockStyle.rem
+                anchors.rightMargin: 0.5 * DockStyle.rem
+                spacing: 4
+                Row {
+                    id: titlePrefix
+                    height: parent.height
+                    Repeater {
+                        model: root.group.prefixToggles
+                        DockToggle {}
+                    }
+                }
+                Text {
+                    id: titleText
+                    objectName: "tab"
+                    width: Math.max(4 * DockStyle.rem,
+                                    titleRow.width - titlePrefix.width - titleSuffix.width - 8)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.group.title
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontPx
+                    color: root.group.tabs.length > 0 && root.group.tabs[0].text !== undefined
+                           ? root.group.tabs[0].text : Theme.textBright
+                }
+                Row {
+                    id: titleSuffix
+                    height: parent.height
+                    Repeater {
+                        model: root.group.suffixToggles
+                        DockToggle {}
+                    }
                 }
             }
-            Text {
-                id: titleText
-                objectName: "tab"
-                width: Math.max(4 * DockStyle.rem,
-                                titleRow.width - titlePrefix.width - titleSuffix.width - 8)
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.group.title
-                elide: Text.ElideRight
-                font.pixelSize: Theme.fontPx
-                color: root.group.tabs.length > 0 && root.group.tabs[0].text !== undefined
-                       ? root.group.tabs[0].text : Theme.textBright
-            }
-            Row {
-                id: titleSuffix
-                height: parent.height
-                Repeater {
-                    model: root.group.suffixToggles
-                    DockToggle { entry: modelData }
-                }
-            }
-        }
 
-        // -2 over a toggle button, 0 elsewhere (the title takes the rest).
-        function hitTab(x, y) {
-            for (const row of [titlePrefix, titleSuffix]) {
-                const p = row.mapFromItem(titleBar, x, y)
-                if (p.x >= 0 && p.x <= row.width && p.y >= 0 && p.y <= row.height
-                        && row.width > 0)
-                    return -2
+            // -2 over a toggle button, 0 elsewhere (the title takes the rest).
+            function hitTab(x, y) {
+                for (const row of [titlePrefix, titleSuffix]) {
+                    const p = row.mapFromItem(titleBar, x, y)
+                    if (p.x >= 0 && p.x <= row.width && p.y >= 0 && p.y <= row.height
+                            && row.width > 0)
+                        return -2
+                }
+                return 0
             }
-            return 0
         }
     }
 
@@ -239,7 +278,9 @@ FocusScope {
         target: root.group
         function onChanged() {
             const i = root.group.takeScrollRequest()
-            if (i < 0) return
+            const bar = barLoader.item
+            if (i < 0 || !bar) return
+            const tabRepeater = bar.tabItems
             // From the tabs' widths: the row may not have placed new tabs yet.
             let left = 0
             for (let k = 0; k < tabRepeater.count; ++k) {

@@ -54,9 +54,24 @@ DockArea::DockArea(std::string id, std::optional<std::uint64_t> version,
 
 void DockArea::subscribe(const std::shared_ptr<DockContainer>& container) {
     std::weak_ptr<DockContainer> from = container;
+    // Each event is answered after the update that raised it. The layout
+    // changes of one update (a restored tree raises one per insertion) are
+    // answered once, by the last of them: listeners save and redraw.
     QObject::connect(
         container.get(), &DockContainer::panel_event, this,
-        [this, from](PanelEvent event) { on_event(from, event); }, Qt::QueuedConnection);
+        [this, from](PanelEvent event) {
+            const std::uint64_t raised =
+                event == PanelEvent::layout_changed ? ++layout_changes_raised_ : 0;
+            QMetaObject::invokeMethod(
+                this,
+                [this, from, event, raised] {
+                    if (event == PanelEvent::layout_changed && raised != layout_changes_raised_)
+                        return;
+                    on_event(from, event);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 void DockArea::on_event(const std::weak_ptr<DockContainer>& from, PanelEvent event) {

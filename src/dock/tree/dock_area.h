@@ -131,6 +131,8 @@ private:
     bool toggle_button_visible_ = true;
     bool locked_ = false;
     bool force_tab_bars_ = false;
+    // Counts the layout changes raised; only the latest one's answer runs.
+    std::uint64_t layout_changes_raised_ = 0;
 };
 
 }  // namespace zyv::dock

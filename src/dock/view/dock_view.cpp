@@ -148,18 +148,25 @@ QQmlComponent& DockView::component(std::unique_ptr<QQmlComponent>& slot, const c
     return *slot;
 }
 
-QQuickItem* DockView::make(QQmlComponent& component, const QVariantMap& properties) {
-    QObject* object = component.createWithInitialProperties(properties, qmlContext(this));
+QQuickItem* DockView::make(QQmlComponent& component, const QVariantMap& properties,
+                           QQuickItem* parent, const std::function<void(QQuickItem*)>& prepare) {
+    QObject* object = component.isReady() ? component.beginCreate(qmlContext(this)) : nullptr;
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
+        if (object) component.completeCreate();
         delete object;
         base::log_error(kTarget, "dock view: an item did not build: {}",
                         component.errorString().toStdString());
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParentItem(this);
+    // In the window before its bindings first run: an item placed there only
+    // afterwards evaluates every themed binding a second time.
+    item->setParentItem(parent ? parent : this);
     item->setParent(this);
+    component.setInitialProperties(item, properties);
+    if (prepare) prepare(item);
+    component.completeCreate();
     return item;
 }
 
@@ -173,10 +180,14 @@ QQuickItem* DockView::pooled(std::vector<QQuickItem*>& pool, std::size_t i,
     return pool[i];
 }
 
-DockView::GroupItems& DockView::group_items(const std::shared_ptr<TabPanel>& group) {
+DockView::GroupItems& DockView::group_items(const GroupFrame& frame, bool drag_over_empty) {
+    const std::shared_ptr<TabPanel>& group = frame.group;
     auto& entry = groups_[group->panel_id()];
     if (!entry.item) {
         entry.view = std::make_unique<GroupView>(group);
+        // Filled before the item exists, so its bindings start from this
+        // frame instead of all running again at the first update.
+        entry.view->update(frame, drag_over_empty, false);
         QQmlEngine::setObjectOwnership(entry.view.get(), QQmlEngine::CppOwnership);
         QQmlEngine::setObjectOwnership(group.get(), QQmlEngine::CppOwnership);
         connect(entry.view.get(), &GroupView::menu_requested, this,
@@ -189,22 +200,33 @@ DockView::GroupItems& DockView::group_items(const std::shared_ptr<TabPanel>& gro
                               {static_cast<float>(at.x()), static_cast<float>(at.y())});
                 });
         entry.item = make(component(group_component_, "TabGroup.qml"),
-                          {{QStringLiteral("group"), QVariant::fromValue(entry.view.get())}});
+                          {{QStringLiteral("group"), QVariant::fromValue(entry.view.get())},
+                           {QStringLiteral("x"), frame.root.x},
+                           {QStringLiteral("y"), frame.root.y},
+                           {QStringLiteral("width"), frame.root.width},
+                           {QStringLiteral("height"), frame.root.height}});
     }
     return entry;
 }
 
-QQuickItem* DockView::ensure_panel_item(const PanelPtr& panel) {
+QQuickItem* DockView::ensure_panel_item(const PanelPtr& panel, QQuickItem* holder,
+                                        const Rect& rect) {
     auto& slot = panels_[panel->panel_id()];
     if (slot) return slot;
     QQmlEngine::setObjectOwnership(panel.get(), QQmlEngine::CppOwnership);
+    // Its place, size and look are given before the panel's view is made, so
+    // the view is laid out and themed once.
     QQuickItem* item =
         make(component(panel_component_, "PanelHost.qml"),
              {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(panel.get()))},
-              {QStringLiteral("source"), panel->view_source()}});
+              {QStringLiteral("source"), panel->view_source()},
+              {QStringLiteral("width"), rect.width},
+              {QStringLiteral("height"), rect.height}},
+             holder, [&panel](QQuickItem* made) {
+                 if (auto* scope = qobject_cast<panel_kit::PanelScopeItem*>(made))
+                     scope->set_panel_theme(panel->panel_theme());
+             });
     if (!item) return nullptr;
-    if (auto* scope = qobject_cast<panel_kit::PanelScopeItem*>(item))
-        scope->set_panel_theme(panel->panel_theme());
     slot = item;
     ++panel_items_made_;
     return item;
@@ -235,7 +257,8 @@ void DockView::place_items() {
     for (std::size_t i = 0; i < frame_.tiles.size(); ++i) tile_z[frame_.tiles[i].id] = i;
 
     for (const GroupFrame& g : frame_.groups) {
-        GroupItems& entry = group_items(g.group);
+        const bool drag_over_empty = overlay.empty_space_group == g.group;
+        GroupItems& entry = group_items(g, drag_over_empty);
         if (!entry.item) continue;
         drawn.insert(g.group->panel_id());
         set_geometry(entry.item, g.root);
@@ -243,7 +266,7 @@ void DockView::place_items() {
         entry.item->setVisible(true);
         const bool focus_frame = tab_key_seen() && focused &&
                                  (focused == entry.item || entry.item->isAncestorOf(focused));
-        entry.view->update(g, overlay.empty_space_group == g.group, focus_frame);
+        entry.view->update(g, drag_over_empty, focus_frame);
 
         auto* holder = entry.item->findChild<QQuickItem*>(QStringLiteral("active-panel"));
         for (const auto& p : g.group->panels()) {
@@ -251,7 +274,7 @@ void DockView::place_items() {
             if (QQuickItem* other = panel_item(p->panel_id())) other->setVisible(false);
         }
         if (g.active && holder) {
-            QQuickItem* item = ensure_panel_item(g.active);
+            QQuickItem* item = ensure_panel_item(g.active, holder, g.active_rect);
             if (item) {
                 if (item->parentItem() != holder) item->setParentItem(holder);
                 item->setPosition({0, 0});
@@ -261,7 +284,7 @@ void DockView::place_items() {
         }
     }
     for (const BareFrame& b : frame_.bare) {
-        if (QQuickItem* item = ensure_panel_item(b.panel)) {
+        if (QQuickItem* item = ensure_panel_item(b.panel, this, b.rect)) {
             item->setParentItem(this);
             set_geometry(item, b.rect);
             item->setZ(kGroupZ);

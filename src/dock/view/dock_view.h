@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -63,10 +64,15 @@ private:
 
     bool handle_mouse(QMouseEvent* event, bool from_child);
     Hit resolve_hit(Point p) const;
-    QQuickItem* make(QQmlComponent& component, const QVariantMap& properties);
+    /// An item of `component` inside `parent` (this view when null).
+    /// `prepare` runs on the new item before its bindings first do.
+    QQuickItem* make(QQmlComponent& component, const QVariantMap& properties,
+                     QQuickItem* parent = nullptr,
+                     const std::function<void(QQuickItem*)>& prepare = {});
     QQmlComponent& component(std::unique_ptr<QQmlComponent>& slot, const char* file);
-    GroupItems& group_items(const std::shared_ptr<TabPanel>& group);
-    QQuickItem* ensure_panel_item(const PanelPtr& panel);
+    GroupItems& group_items(const GroupFrame& frame, bool drag_over_empty);
+    /// The panel's item, made inside `holder` at the size of `rect` when new.
+    QQuickItem* ensure_panel_item(const PanelPtr& panel, QQuickItem* holder, const Rect& rect);
     void place_items();
     void place_overlay();
     QQuickItem* pooled(std::vector<QQuickItem*>& pool, std::size_t i,

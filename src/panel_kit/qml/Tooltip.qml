@@ -11,7 +11,7 @@ Item {
     property string action
     property string context
     readonly property string binding: action.length > 0 ? Actions.bindingText(action, context) : ""
-    readonly property bool shown: view.visible
+    readonly property bool shown: view.item ? view.item.visible : false
 
     // Takes no room and no pointer events: the hover is watched on the
     // element itself, so the element's own handlers still see the pointer.
@@ -29,36 +29,42 @@ Item {
     HoverHandler {
         id: hover
         parent: tip.parent
+        onHoveredChanged: if (hovered) view.active = true
     }
 
-    ToolTip {
+    // The popup is made the first time the pointer rests on the element:
+    // most tips are never shown, and a popup costs more than its element.
+    Loader {
         id: view
-        objectName: "tooltip"
-        parent: tip.parent
-        visible: hover.hovered && tip.text.length > 0
-        delay: 500
-        padding: 6
-        contentItem: Row {
-            spacing: 8
-            Text {
-                objectName: "tooltip-text"
-                text: tip.text
-                color: Theme.text
-                font.pixelSize: Theme.fontPx * 0.75
+        active: false
+        sourceComponent: ToolTip {
+            objectName: "tooltip"
+            parent: tip.parent
+            visible: hover.hovered && tip.text.length > 0
+            delay: 500
+            padding: 6
+            contentItem: Row {
+                spacing: 8
+                Text {
+                    objectName: "tooltip-text"
+                    text: tip.text
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Text {
+                    objectName: "tooltip-binding"
+                    visible: tip.binding.length > 0
+                    text: tip.binding
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
             }
-            Text {
-                objectName: "tooltip-binding"
-                visible: tip.binding.length > 0
-                text: tip.binding
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontPx * 0.75
+            background: Rectangle {
+                color: Theme.bgElevated
+                border.color: Theme.border
+                border.width: 1
+                radius: 6
             }
-        }
-        background: Rectangle {
-            color: Theme.bgElevated
-            border.color: Theme.border
-            border.width: 1
-            radius: 6
         }
     }
 }

@@ -431,7 +431,9 @@ QVariantMap MenubarController::status() const {
     const core::MenubarButtons buttons = core::menubar_buttons();
     const std::optional<std::string> activity = library ? library->status() : std::nullopt;
     const bool scanning = library && library->catalog_scan_progress().has_value();
-    const std::size_t folders = core::load_settings().library_roots.size();
+    // The catalogue's own folders: this runs on every refresh, and reading
+    // the state files each time cost a full settings parse per layout change.
+    const std::size_t folders = library ? library->catalog_roots().size() : 0;
     std::optional<SelectionSummary> selection;
     if (workspace_ && library)
         if (auto* chosen = workspace_->context().selection.data();
