@@ -235,7 +235,7 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
     for (std::size_t r = 0; r < lists.lines().size(); ++r)
         if (const auto* e = lists.entry_at(r)) mix_lines.push_back(e->title);
     EXPECT_EQ(mix_lines, (std::vector<std::string>{"Double 1", "Norrsken 2", "Short Set 1"}));
-    EXPECT_EQ(named(root.get(), "playlists-list")->property("count").toInt(),
+    EXPECT_EQ(named(root.get(), "playlist-rows")->property("count").toInt(),
               int(lists.lines().size()));
 
     // The history and the bookmarks, drawn.
