@@ -112,6 +112,58 @@ Item {
                             anchors.fill: parent
                             sourceComponent: MarkOverlay { marks: view.panel ? view.panel.marks : null }
                         }
+                        // The tape's pointer, watched passively so the
+                        // song slots above still take their own hover.
+                        HoverHandler {
+                            enabled: piece.isStrip && !!view.panel && view.panel.mode === 2
+                            onPointChanged: view.panel.hoverTape(point.position.x, hovered)
+                            onHoveredChanged: view.panel.hoverTape(point.position.x, hovered)
+                        }
+                        // One slot 16 px wide centred on each song's mark: a
+                        // primary press goes to where the song began.
+                        Repeater {
+                            model: piece.isStrip && view.panel && view.panel.mode === 2 ? view.panel.songs : []
+                            delegate: Item {
+                                id: sslot
+                                required property var modelData
+                                objectName: "song-slot-" + modelData.index
+                                x: modelData.fraction * piece.width - 8
+                                width: 16
+                                height: piece.height
+                                MouseArea {
+                                    objectName: "song-mark-" + sslot.modelData.index
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onContainsMouseChanged: view.panel.hoverSong(sslot.modelData.index, containsMouse)
+                                    onPressed: view.panel.pressSong(sslot.modelData.index)
+                                }
+                            }
+                        }
+                        // The hovered song's text over its mark, in place of
+                        // the time under the pointer.
+                        Rectangle {
+                            id: songTip
+                            readonly property var tip: piece.isStrip && view.panel ? view.panel.songTip : ({})
+                            objectName: piece.isStrip ? "song-tip" : ""
+                            visible: tip.text !== undefined
+                            x: visible ? Math.max(0, Math.min(tip.fraction * piece.width - width / 2, piece.width - width)) : 0
+                            y: Math.max(0, (piece.height - height) / 2)
+                            z: 11
+                            width: songText.implicitWidth + 12
+                            height: songText.implicitHeight + 4
+                            radius: 4
+                            color: Theme.bgMenu
+                            border.color: Theme.border
+                            Text {
+                                id: songText
+                                objectName: "song-tip-text"
+                                anchors.centerIn: parent
+                                font.pixelSize: Theme.fontPx * 0.75
+                                color: Theme.text
+                                text: songTip.visible ? songTip.tip.text : ""
+                            }
+                        }
                         // Inside the strip, just above the pointer: the
                         // panel clips, and the strip row usually reaches its
                         // top, so a label above the strip would never show.
@@ -119,6 +171,7 @@ Item {
                             objectName: piece.isStrip ? "seek-hover-time" : ""
                             visible: piece.isStrip && hover.containsMouse && hoverLabel.text.length > 0
                                      && !(view.panel && view.panel.marks.onMark)
+                                     && !songTip.visible
                             x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
                             y: Math.max(0, Math.min(hover.mouseY - height - 4, parent.height - height))
                             z: 10
