@@ -140,15 +140,19 @@ Item {
                                 }
                             }
                         }
-                        // The hovered song's text over its mark, in place of
-                        // the time under the pointer.
+                        // The hovered song's text, in place of the time
+                        // under the pointer.
                         Rectangle {
                             id: songTip
                             readonly property var tip: piece.isStrip && view.panel ? view.panel.songTip : ({})
                             objectName: piece.isStrip ? "song-tip" : ""
                             visible: tip.text !== undefined
-                            x: visible ? Math.max(0, Math.min(tip.fraction * piece.width - width / 2, piece.width - width)) : 0
-                            y: Math.max(0, (piece.height - height) / 2)
+                            // Beside the mark, not over it: to its left
+                            // when there is room, else to its right.
+                            readonly property real markX: visible ? tip.fraction * piece.width : 0
+                            x: markX - 10 - width >= 0 ? markX - 10 - width
+                                                       : Math.min(markX + 10, Math.max(0, piece.width - width))
+                            y: 0
                             z: 11
                             width: songText.implicitWidth + 12
                             height: songText.implicitHeight + 4
@@ -157,7 +161,7 @@ Item {
                             border.color: Theme.border
                             Text {
                                 id: songText
-                                objectName: "song-tip-text"
+                                objectName: piece.isStrip ? "song-tip-text" : ""
                                 anchors.centerIn: parent
                                 font.pixelSize: Theme.fontPx * 0.75
                                 color: Theme.text
