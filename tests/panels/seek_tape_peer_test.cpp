@@ -234,10 +234,17 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
         << ", the song began " << song_behind << " s behind";
     QTest::mouseMove(window, QPoint(1, 1));
 
-    // Pressing the clock jumps to live.
+    // Resting on the clock tells what a press does; pressing it jumps to live.
     ASSERT_TRUE(test::wait_until(
         [&] { return test::find_named(window, "transport-behind-clock") != nullptr; }, 5000));
     clock = test::find_named<QQuickItem>(window, "transport-behind-clock");
+    QObject* clock_tip = nullptr;
+    for (auto* child : clock->childItems())
+        if (child->property("shown").isValid()) clock_tip = child;
+    ASSERT_NE(clock_tip, nullptr);
+    QTest::mouseMove(window, clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return clock_tip->property("shown").toBool(); }, 3000));
+    EXPECT_EQ(clock_tip->property("text").toString(), "Jump to live");
     const QPointF at = clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2));
     QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
     QTest::mouseRelease(window, Qt::LeftButton, {}, at.toPoint());

@@ -72,9 +72,15 @@ Item {
                             SequentialAnimation on opacity {
                                 running: piece.badge && view.panel.liveBadge.pulse === true
                                 loops: Animation.Infinite
-                                NumberAnimation { from: 1; to: 0.45; duration: 800 }
-                                NumberAnimation { from: 0.45; to: 1; duration: 800 }
+                                // Half a sine each way: 0.45 to 1 and back in 1.6 s.
+                                NumberAnimation { from: 1; to: 0.45; duration: 800; easing.type: Easing.InOutSine }
+                                NumberAnimation { from: 0.45; to: 1; duration: 800; easing.type: Easing.InOutSine }
                             }
+                        }
+                        Tooltip {
+                            tipId: ""
+                            text: piece.behindClock ? I18n.t("transport-live-jump")
+                                  : piece.badge && view.panel.liveBadge.tooltip ? view.panel.liveBadge.tooltip : ""
                         }
                         MouseArea {
                             anchors.fill: parent
