@@ -8,6 +8,7 @@
 
 #include <QQmlEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -184,6 +185,15 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     ASSERT_EQ(panel->songs().size(), 1u);
     auto* slot = test::find_named<QQuickItem>(window, "song-mark-0");
     ASSERT_NE(slot, nullptr);
+    // The slot follows its mark as the tape records on, and stays the same
+    // slot: rebuilding it on every notification would drop its hover.
+    const QPointer<QQuickItem> kept_slot = slot;
+    const qreal slot_x = slot->mapToScene(QPointF(0, 0)).x();
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !kept_slot || kept_slot->mapToScene(QPointF(0, 0)).x() < slot_x - 2; }, 5000));
+    ASSERT_TRUE(kept_slot) << "the song's slot was rebuilt";
+    EXPECT_NEAR(kept_slot->mapToScene(QPointF(8, 0)).x() - strip->mapToScene(QPointF(0, 0)).x(),
+                panel->songs()[0].fraction * width(), 1.5);
     const QPoint on_song = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
     QTest::mouseMove(window, on_song);
     auto* tip = test::find_named<QQuickItem>(window, "song-tip");

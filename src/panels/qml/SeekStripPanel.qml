@@ -133,7 +133,8 @@ Item {
                                 id: sslot
                                 required property var modelData
                                 objectName: "song-slot-" + modelData.index
-                                x: modelData.fraction * piece.width - 8
+                                readonly property real fraction: view.panel.songFractions[modelData.index] ?? 1
+                                x: fraction * piece.width - 8
                                 width: 16
                                 height: piece.height
                                 MouseArea {
@@ -155,7 +156,7 @@ Item {
                             visible: tip.text !== undefined
                             // Beside the mark, not over it: to its left
                             // when there is room, else to its right.
-                            readonly property real markX: visible ? tip.fraction * piece.width : 0
+                            readonly property real markX: visible ? (view.panel.songFractions[tip.index] ?? tip.fraction) * piece.width : 0
                             x: markX - 10 - width >= 0 ? markX - 10 - width
                                                        : Math.min(markX + 10, Math.max(0, piece.width - width))
                             y: 0

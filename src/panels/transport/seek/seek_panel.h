@@ -50,6 +50,7 @@ class SeekStripPanel : public dock::KindPanel<SeekConfig> {
     Q_PROPERTY(double duration READ duration_secs NOTIFY drawn)
     Q_PROPERTY(zyv::panel_api::StripMarks* marks READ marks CONSTANT)
     Q_PROPERTY(QVariantList songs READ qml_songs NOTIFY songsChanged)
+    Q_PROPERTY(QVariantList songFractions READ qml_song_fractions NOTIFY drawn)
     Q_PROPERTY(QVariantMap songTip READ qml_song_tip NOTIFY songHoverChanged)
 public:
     SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelContext context, SeekConfig config,
@@ -91,6 +92,7 @@ public:
     QVariantMap live_badge() const;
     double duration_secs() const;
     QVariantList qml_songs() const;
+    QVariantList qml_song_fractions() const;
     QVariantMap qml_song_tip() const;
 
     Q_INVOKABLE void pressStrip(qreal x) { press_strip(x); }
