@@ -334,7 +334,8 @@ TEST(TapeSongs, MarksTakeTheirFractionTextAndSeekTarget) {
         float fraction;
         const char* text;
         double behind;
-    } expect[] = {{0.25f, "Band - One", 300}, {0.8125f, "Two", 75}, {1, "Solo", 0}, {0, "Band - Old", 500}};
+    } expect[] = {
+        {0.25f, "Band - One", 300}, {0.8125f, "Two", 75}, {1, "Solo", 0}, {0, "Band - Old", 500}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(marks[i].fraction, expect[i].fraction);
@@ -352,9 +353,16 @@ TEST(TapeSongs, SlotHitsAndTheHoveredSongStaysOnlyNearItsMark) {
     const struct {
         float x, width;
         std::optional<std::size_t> hit;
-    } hits[] = {{100, 400, 0},  {108, 400, 0},   {108.5f, 400, std::nullopt}, {91.5f, 400, std::nullopt},
-                {92, 400, 0},   {201, 400, 1},   {207, 400, 2},  {50, 200, 0},
-                {100, 0, std::nullopt}, {std::nanf(""), 400, std::nullopt}};
+    } hits[] = {{100, 400, 0},
+                {108, 400, 0},
+                {108.5f, 400, std::nullopt},
+                {91.5f, 400, std::nullopt},
+                {92, 400, 0},
+                {201, 400, 1},
+                {207, 400, 2},
+                {50, 200, 0},
+                {100, 0, std::nullopt},
+                {std::nanf(""), 400, std::nullopt}};
     for (const auto& h : hits)
         EXPECT_EQ(song_at(songs, h.x, h.width), h.hit) << h.x << " on " << h.width;
 
@@ -366,12 +374,12 @@ TEST(TapeSongs, SlotHitsAndTheHoveredSongStaysOnlyNearItsMark) {
     } keeps[] = {
         {0, 100.0f, 400, 0},
         {0, 108.0f, 400, 0},
-        {0, 109.0f, 400, std::nullopt},    // strayed past 8 px
-        {0, std::nullopt, 400, std::nullopt},  // left the tape
-        {1, 200.0f, 0, std::nullopt},      // not painted yet
-        {5, 200.0f, 400, std::nullopt},    // the song is gone
+        {0, 109.0f, 400, std::nullopt},             // strayed past 8 px
+        {0, std::nullopt, 400, std::nullopt},       // left the tape
+        {1, 200.0f, 0, std::nullopt},               // not painted yet
+        {5, 200.0f, 400, std::nullopt},             // the song is gone
         {std::nullopt, 100.0f, 400, std::nullopt},  // hovering alone picks nothing
-        {2, 104.0f, 200, 2},               // a narrower strip moves the mark
+        {2, 104.0f, 200, 2},                        // a narrower strip moves the mark
     };
     for (const auto& k : keeps)
         EXPECT_EQ(keep_hovered_song(k.hovered, songs, k.pointer, k.width), k.kept)

@@ -6,9 +6,9 @@
 // clock returns to the live edge, where the ending piece is LIVE again.
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -194,7 +194,8 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     ASSERT_TRUE(kept_slot) << "the song's slot was rebuilt";
     EXPECT_NEAR(kept_slot->mapToScene(QPointF(8, 0)).x() - strip->mapToScene(QPointF(0, 0)).x(),
                 panel->songs()[0].fraction * width(), 1.5);
-    const QPoint on_song = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
+    const QPoint on_song =
+        slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
     QTest::mouseMove(window, on_song);
     auto* tip = test::find_named<QQuickItem>(window, "song-tip");
     ASSERT_NE(tip, nullptr);
@@ -216,7 +217,8 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
                                    origin + QPointF(v[i + 1].x, v[i + 1].y),
                                    origin + QPointF(v[i + 2].x, v[i + 2].y)};
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(qUnpremultiply(qRgba(v[i].r, v[i].g, v[i].b, v[i].a))));
+            painter.setBrush(
+                QColor::fromRgba(qUnpremultiply(qRgba(v[i].r, v[i].g, v[i].b, v[i].a))));
             painter.drawPolygon(tri, 3);
         }
         painter.setCompositionMode(QPainter::CompositionMode_Multiply);
@@ -252,7 +254,8 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     for (auto* child : clock->childItems())
         if (child->property("shown").isValid()) clock_tip = child;
     ASSERT_NE(clock_tip, nullptr);
-    QTest::mouseMove(window, clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2)).toPoint());
+    QTest::mouseMove(window,
+                     clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2)).toPoint());
     ASSERT_TRUE(test::wait_until([&] { return clock_tip->property("shown").toBool(); }, 3000));
     EXPECT_EQ(clock_tip->property("text").toString(), "Jump to live");
     const QPointF at = clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2));

@@ -99,8 +99,9 @@ void SeekStripPanel::refresh_songs() {
             next = song_marks(shared->tape_title_marks(), np->live_timing->cap_secs);
     // The marks move back on every notification; the slots are rebuilt only
     // when songs come or go, and follow the moves through their fractions.
-    const bool same_songs = std::equal(next.begin(), next.end(), songs_.begin(), songs_.end(),
-                                       [](const SongMark& a, const SongMark& b) { return a.text == b.text; });
+    const bool same_songs =
+        std::equal(next.begin(), next.end(), songs_.begin(), songs_.end(),
+                   [](const SongMark& a, const SongMark& b) { return a.text == b.text; });
     songs_ = std::move(next);
     if (!same_songs) Q_EMIT songsChanged();
     set_hovered_song(keep_hovered_song(hovered_song_, songs_, pointer_x_, painted_width()));
@@ -139,7 +140,8 @@ void SeekStripPanel::press_song(std::size_t index) {
 QVariantList SeekStripPanel::qml_songs() const {
     QVariantList out;
     for (std::size_t i = 0; i < songs_.size(); ++i)
-        out.push_back(QVariantMap{{"index", int(i)}, {"text", QString::fromStdString(songs_[i].text)}});
+        out.push_back(
+            QVariantMap{{"index", int(i)}, {"text", QString::fromStdString(songs_[i].text)}});
     return out;
 }
 

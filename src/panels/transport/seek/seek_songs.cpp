@@ -16,7 +16,8 @@ std::vector<SongMark> song_marks(std::span<const zyv::playback::TitleMark> title
     std::vector<SongMark> out;
     out.reserve(titles.size());
     for (const auto& t : titles)
-        out.push_back({tape_fraction(t.behind_secs, window), song_text(t.artist, t.title),
+        out.push_back({tape_fraction(t.behind_secs, window),
+                       song_text(t.artist, t.title),
                        {SongTarget::Kind::behind, std::max(0.0, t.behind_secs)}});
     return out;
 }
