@@ -10,6 +10,7 @@
 #include "panels/transport/seek/seek_config.h"
 #include "panels/transport/seek/seek_paint.h"
 #include "panels/transport/seek/seek_panel.h"
+#include "panels/transport/seek/seek_songs.h"
 #include "panels/transport/seek/seek_strip_item.h"
 #include "panels/transport/seek/seek_texts.h"
 
@@ -322,6 +323,68 @@ TEST(LiveTape, DashesClampAndTheSweepSplitsThemIntoGradients) {
         }
     EXPECT_EQ(pieces, 25);
     EXPECT_NEAR(brightest, 26.0f * 2.6f / 255, 0.01);
+}
+
+TEST(TapeSongs, MarksTakeTheirFractionTextAndSeekTarget) {
+    const zyv::playback::TitleMark titles[] = {
+        {"Band", "One", 300}, {"", "Two", 75}, {"Solo", "", 0}, {"Band", "Old", 500}};
+    const auto marks = song_marks(titles, 400);
+    ASSERT_EQ(marks.size(), 4u);
+    const struct {
+        float fraction;
+        const char* text;
+        double behind;
+    } expect[] = {
+        {0.25f, "Band - One", 300}, {0.8125f, "Two", 75}, {1, "Solo", 0}, {0, "Band - Old", 500}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(marks[i].fraction, expect[i].fraction);
+        EXPECT_EQ(marks[i].text, expect[i].text);
+        EXPECT_EQ(marks[i].target, (SongTarget{SongTarget::Kind::behind, expect[i].behind}));
+    }
+    // Without a window every song sits at the live edge, never NaN.
+    for (const auto& m : song_marks(titles, 0)) EXPECT_FLOAT_EQ(m.fraction, 1);
+}
+
+// Slots are 16 px wide centred on the marks, measured along the painted
+// width; the nearer of two close marks wins, and an unpainted strip has none.
+TEST(TapeSongs, SlotHitsAndTheHoveredSongStaysOnlyNearItsMark) {
+    std::vector<SongMark> songs{{0.25f, "a", {}}, {0.5f, "b", {}}, {0.52f, "c", {}}};
+    const struct {
+        float x, width;
+        std::optional<std::size_t> hit;
+    } hits[] = {{100, 400, 0},
+                {108, 400, 0},
+                {108.5f, 400, std::nullopt},
+                {91.5f, 400, std::nullopt},
+                {92, 400, 0},
+                {201, 400, 1},
+                {207, 400, 2},
+                {50, 200, 0},
+                {100, 0, std::nullopt},
+                {std::nanf(""), 400, std::nullopt}};
+    for (const auto& h : hits)
+        EXPECT_EQ(song_at(songs, h.x, h.width), h.hit) << h.x << " on " << h.width;
+
+    const struct {
+        std::optional<std::size_t> hovered;
+        std::optional<float> pointer;
+        float width;
+        std::optional<std::size_t> kept;
+    } keeps[] = {
+        {0, 100.0f, 400, 0},
+        {0, 108.0f, 400, 0},
+        {0, 109.0f, 400, std::nullopt},             // strayed past 8 px
+        {0, std::nullopt, 400, std::nullopt},       // left the tape
+        {1, 200.0f, 0, std::nullopt},               // not painted yet
+        {5, 200.0f, 400, std::nullopt},             // the song is gone
+        {std::nullopt, 100.0f, 400, std::nullopt},  // hovering alone picks nothing
+        {2, 104.0f, 200, 2},                        // a narrower strip moves the mark
+    };
+    for (const auto& k : keeps)
+        EXPECT_EQ(keep_hovered_song(k.hovered, songs, k.pointer, k.width), k.kept)
+            << (k.hovered ? int(*k.hovered) : -1) << " at " << k.pointer.value_or(-1) << " on "
+            << k.width;
 }
 
 TEST(SeekTexts, MinutesWidthEndingAndLiveLabels) {

@@ -6,6 +6,8 @@
 // clock returns to the live edge, where the ending piece is LIVE again.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -147,6 +149,10 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     EXPECT_GT(*song_mark_at(*strip), width() - 60);
     EXPECT_LE(*song_mark_at(*strip), width() + 8);
 
+    // The song's mark moves back from the live edge as the tape records on.
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel->songs().size() == 1 && panel->songs()[0].target.secs > 6; }, 15000));
+
     // A press on the tape's left part goes back as far as the recorded part
     // allows; the ending piece becomes the behind-live clock.
     const double filled = player.now_playing()->live_timing->window_secs;
@@ -174,7 +180,84 @@ TEST(SeekTapeOnIcecast, TapeFillsBehindClockAfterALeftPressAndLiveReturns) {
     if (const char* keep = std::getenv("ZYV_SHOT_DIR"))
         window->grabWindow().save(QString(keep) + "/seek-tape-behind.png");
 
-    // Pressing the clock jumps to live.
+    // Hovering the song's slot shows its text; leaving it lets it go, and
+    // pressing it goes back to where the song began.
+    ASSERT_EQ(panel->songs().size(), 1u);
+    auto* slot = test::find_named<QQuickItem>(window, "song-mark-0");
+    ASSERT_NE(slot, nullptr);
+    // The slot follows its mark as the tape records on, and stays the same
+    // slot: rebuilding it on every notification would drop its hover.
+    const QPointer<QQuickItem> kept_slot = slot;
+    const qreal slot_x = slot->mapToScene(QPointF(0, 0)).x();
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !kept_slot || kept_slot->mapToScene(QPointF(0, 0)).x() < slot_x - 2; }, 5000));
+    ASSERT_TRUE(kept_slot) << "the song's slot was rebuilt";
+    EXPECT_NEAR(kept_slot->mapToScene(QPointF(8, 0)).x() - strip->mapToScene(QPointF(0, 0)).x(),
+                panel->songs()[0].fraction * width(), 1.5);
+    const QPoint on_song =
+        slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
+    QTest::mouseMove(window, on_song);
+    auto* tip = test::find_named<QQuickItem>(window, "song-tip");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return tip->isVisible(); }, 3000));
+    EXPECT_EQ(panel->hovered_song(), std::optional<std::size_t>(0));
+    EXPECT_EQ(test::find_named(window, "song-tip-text")->property("text").toString(), "Band - Two");
+    if (const char* keep = std::getenv("ZYV_SHOT_DIR")) {
+        // The software renderer leaves out the strip's geometry: lay its
+        // triangles under the grabbed pieces to see both.
+        QImage shot = window->grabWindow();
+        QImage under(shot.size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(Qt::white);
+        QPainter painter(&under);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF origin = strip->mapToScene(QPointF(0, 0));
+        const auto& v = strip->vertices();
+        for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+            const QPointF tri[] = {origin + QPointF(v[i].x, v[i].y),
+                                   origin + QPointF(v[i + 1].x, v[i + 1].y),
+                                   origin + QPointF(v[i + 2].x, v[i + 2].y)};
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(
+                QColor::fromRgba(qUnpremultiply(qRgba(v[i].r, v[i].g, v[i].b, v[i].a))));
+            painter.drawPolygon(tri, 3);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.drawImage(0, 0, shot);
+        painter.end();
+        under.save(QString(keep) + "/seek-tape-song.png");
+    }
+    QTest::mouseMove(window, strip->mapToScene(QPointF(40, strip->height() / 2)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return !tip->isVisible(); }, 3000));
+    EXPECT_FALSE(panel->hovered_song().has_value());
+    const double song_behind = panel->songs()[0].target.secs;
+    const double behind_before = player.now_playing()->live_timing->behind_secs;
+    ASSERT_GT(behind_before, song_behind + 3) << "the left press went further back than the song";
+    QTest::mouseMove(window, on_song);
+    QTest::mousePress(window, Qt::LeftButton, {}, on_song);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, on_song);
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            auto np = player.now_playing();
+            return np && np->live_timing &&
+                   std::abs(np->live_timing->behind_secs - song_behind) < 2;
+        },
+        15000))
+        << player.now_playing()->live_timing->behind_secs << " s behind, was " << behind_before
+        << ", the song began " << song_behind << " s behind";
+    QTest::mouseMove(window, QPoint(1, 1));
+
+    // Resting on the clock tells what a press does; pressing it jumps to live.
+    ASSERT_TRUE(test::wait_until(
+        [&] { return test::find_named(window, "transport-behind-clock") != nullptr; }, 5000));
+    clock = test::find_named<QQuickItem>(window, "transport-behind-clock");
+    QObject* clock_tip = nullptr;
+    for (auto* child : clock->childItems())
+        if (child->property("shown").isValid()) clock_tip = child;
+    ASSERT_NE(clock_tip, nullptr);
+    QTest::mouseMove(window,
+                     clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return clock_tip->property("shown").toBool(); }, 3000));
+    EXPECT_EQ(clock_tip->property("text").toString(), "Jump to live");
     const QPointF at = clock->mapToScene(QPointF(clock->width() / 2, clock->height() / 2));
     QTest::mousePress(window, Qt::LeftButton, {}, at.toPoint());
     QTest::mouseRelease(window, Qt::LeftButton, {}, at.toPoint());

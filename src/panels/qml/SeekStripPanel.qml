@@ -72,9 +72,15 @@ Item {
                             SequentialAnimation on opacity {
                                 running: piece.badge && view.panel.liveBadge.pulse === true
                                 loops: Animation.Infinite
-                                NumberAnimation { from: 1; to: 0.45; duration: 800 }
-                                NumberAnimation { from: 0.45; to: 1; duration: 800 }
+                                // Half a sine each way: 0.45 to 1 and back in 1.6 s.
+                                NumberAnimation { from: 1; to: 0.45; duration: 800; easing.type: Easing.InOutSine }
+                                NumberAnimation { from: 0.45; to: 1; duration: 800; easing.type: Easing.InOutSine }
                             }
+                        }
+                        Tooltip {
+                            tipId: ""
+                            text: piece.behindClock ? I18n.t("transport-live-jump")
+                                  : piece.badge && view.panel.liveBadge.tooltip ? view.panel.liveBadge.tooltip : ""
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -112,6 +118,63 @@ Item {
                             anchors.fill: parent
                             sourceComponent: MarkOverlay { marks: view.panel ? view.panel.marks : null }
                         }
+                        // The tape's pointer, watched passively so the
+                        // song slots above still take their own hover.
+                        HoverHandler {
+                            enabled: piece.isStrip && !!view.panel && view.panel.mode === 2
+                            onPointChanged: view.panel.hoverTape(point.position.x, hovered)
+                            onHoveredChanged: view.panel.hoverTape(point.position.x, hovered)
+                        }
+                        // One slot 16 px wide centred on each song's mark: a
+                        // primary press goes to where the song began.
+                        Repeater {
+                            model: piece.isStrip && view.panel && view.panel.mode === 2 ? view.panel.songs : []
+                            delegate: Item {
+                                id: sslot
+                                required property var modelData
+                                objectName: "song-slot-" + modelData.index
+                                readonly property real fraction: view.panel.songFractions[modelData.index] ?? 1
+                                x: fraction * piece.width - 8
+                                width: 16
+                                height: piece.height
+                                MouseArea {
+                                    objectName: "song-mark-" + sslot.modelData.index
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onContainsMouseChanged: view.panel.hoverSong(sslot.modelData.index, containsMouse)
+                                    onPressed: view.panel.pressSong(sslot.modelData.index)
+                                }
+                            }
+                        }
+                        // The hovered song's text, in place of the time
+                        // under the pointer.
+                        Rectangle {
+                            id: songTip
+                            readonly property var tip: piece.isStrip && view.panel ? view.panel.songTip : ({})
+                            objectName: piece.isStrip ? "song-tip" : ""
+                            visible: tip.text !== undefined
+                            // Beside the mark, not over it: to its left
+                            // when there is room, else to its right.
+                            readonly property real markX: visible ? (view.panel.songFractions[tip.index] ?? tip.fraction) * piece.width : 0
+                            x: markX - 10 - width >= 0 ? markX - 10 - width
+                                                       : Math.min(markX + 10, Math.max(0, piece.width - width))
+                            y: 0
+                            z: 11
+                            width: songText.implicitWidth + 12
+                            height: songText.implicitHeight + 4
+                            radius: 4
+                            color: Theme.bgMenu
+                            border.color: Theme.border
+                            Text {
+                                id: songText
+                                objectName: piece.isStrip ? "song-tip-text" : ""
+                                anchors.centerIn: parent
+                                font.pixelSize: Theme.fontPx * 0.75
+                                color: Theme.text
+                                text: songTip.visible ? songTip.tip.text : ""
+                            }
+                        }
                         // Inside the strip, just above the pointer: the
                         // panel clips, and the strip row usually reaches its
                         // top, so a label above the strip would never show.
@@ -119,6 +182,7 @@ Item {
                             objectName: piece.isStrip ? "seek-hover-time" : ""
                             visible: piece.isStrip && hover.containsMouse && hoverLabel.text.length > 0
                                      && !(view.panel && view.panel.marks.onMark)
+                                     && !songTip.visible
                             x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
                             y: Math.max(0, Math.min(hover.mouseY - height - 4, parent.height - height))
                             z: 10

@@ -84,7 +84,79 @@ void SeekStripPanel::on_player() {
 
 void SeekStripPanel::redraw() {
     ++redraws_;
+    refresh_songs();
     Q_EMIT drawn();
+}
+
+// The slots follow the tape's songs; the hovered one is let go once the
+// pointer strays from its mark, as on every render.
+void SeekStripPanel::refresh_songs() {
+    std::vector<SongMark> next;
+    auto* p = context_.player.data();
+    auto np = p ? p->now_playing() : std::nullopt;
+    if (np && np->live && np->live_timing)
+        if (auto shared = p->engine_shared())
+            next = song_marks(shared->tape_title_marks(), np->live_timing->cap_secs);
+    // The marks move back on every notification; the slots are rebuilt only
+    // when songs come or go, and follow the moves through their fractions.
+    const bool same_songs =
+        std::equal(next.begin(), next.end(), songs_.begin(), songs_.end(),
+                   [](const SongMark& a, const SongMark& b) { return a.text == b.text; });
+    songs_ = std::move(next);
+    if (!same_songs) Q_EMIT songsChanged();
+    set_hovered_song(keep_hovered_song(hovered_song_, songs_, pointer_x_, painted_width()));
+}
+
+void SeekStripPanel::set_hovered_song(std::optional<std::size_t> index) {
+    if (index == hovered_song_) return;
+    hovered_song_ = index;
+    Q_EMIT songHoverChanged();
+}
+
+void SeekStripPanel::hover_tape(std::optional<float> x) {
+    pointer_x_ = x;
+    set_hovered_song(keep_hovered_song(hovered_song_, songs_, pointer_x_, painted_width()));
+}
+
+void SeekStripPanel::hover_song(std::size_t index, bool entered) {
+    if (entered) {
+        if (index < songs_.size() && mode() == SeekMode::station_tape) set_hovered_song(index);
+        return;
+    }
+    if (hovered_song_ == index) set_hovered_song(std::nullopt);
+}
+
+void SeekStripPanel::press_song(std::size_t index) {
+    auto* p = context_.player.data();
+    if (!p || index >= songs_.size() || mode() != SeekMode::station_tape) return;
+    const SongTarget& t = songs_[index].target;
+    if (t.kind == SongTarget::Kind::absolute)
+        p->seek_to(t.secs);
+    else
+        p->seek_live(t.secs);
+    redraw();
+}
+
+QVariantList SeekStripPanel::qml_songs() const {
+    QVariantList out;
+    for (std::size_t i = 0; i < songs_.size(); ++i)
+        out.push_back(
+            QVariantMap{{"index", int(i)}, {"text", QString::fromStdString(songs_[i].text)}});
+    return out;
+}
+
+QVariantList SeekStripPanel::qml_song_fractions() const {
+    QVariantList out;
+    for (const auto& s : songs_) out.push_back(double(s.fraction));
+    return out;
+}
+
+QVariantMap SeekStripPanel::qml_song_tip() const {
+    if (!hovered_song_ || *hovered_song_ >= songs_.size()) return {};
+    const auto& s = songs_[*hovered_song_];
+    return {{"index", int(*hovered_song_)},
+            {"fraction", double(s.fraction)},
+            {"text", QString::fromStdString(s.text)}};
 }
 
 SeekMode SeekStripPanel::mode() const {

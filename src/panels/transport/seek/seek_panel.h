@@ -18,6 +18,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panels/transport/seek/seek_config.h"
 #include "panels/transport/seek/seek_paint.h"
+#include "panels/transport/seek/seek_songs.h"
 
 namespace zyv::panels::transport::seek {
 
@@ -48,6 +49,9 @@ class SeekStripPanel : public dock::KindPanel<SeekConfig> {
     Q_PROPERTY(QVariantMap liveBadge READ live_badge NOTIFY drawn)
     Q_PROPERTY(double duration READ duration_secs NOTIFY drawn)
     Q_PROPERTY(zyv::panel_api::StripMarks* marks READ marks CONSTANT)
+    Q_PROPERTY(QVariantList songs READ qml_songs NOTIFY songsChanged)
+    Q_PROPERTY(QVariantList songFractions READ qml_song_fractions NOTIFY drawn)
+    Q_PROPERTY(QVariantMap songTip READ qml_song_tip NOTIFY songHoverChanged)
 public:
     SeekStripPanel(const dock::PanelKind& kind, panel_api::PanelContext context, SeekConfig config,
                    std::function<std::chrono::steady_clock::time_point()> now = {});
@@ -67,6 +71,15 @@ public:
     void go_live();
     std::uint64_t redraws() const { return redraws_; }
     float painted_width() const { return painted_ ? painted_->width : 0; }
+    /// The song marks of the shown tape, as its slots stand.
+    const std::vector<SongMark>& songs() const { return songs_; }
+    std::optional<std::size_t> hovered_song() const { return hovered_song_; }
+    /// The pointer over the tape at x (px from the strip's left), or gone.
+    void hover_tape(std::optional<float> x);
+    /// The pointer entered or left song `index`'s slot.
+    void hover_song(std::size_t index, bool entered);
+    /// A primary press on song `index`'s slot: seek to where it began.
+    void press_song(std::size_t index);
     /// The hit slots of the shown file's bookmarks and cues.
     panel_api::StripMarks* marks() const { return marks_; }
 
@@ -78,13 +91,27 @@ public:
     bool behind_live() const;
     QVariantMap live_badge() const;
     double duration_secs() const;
+    QVariantList qml_songs() const;
+    QVariantList qml_song_fractions() const;
+    QVariantMap qml_song_tip() const;
 
     Q_INVOKABLE void pressStrip(qreal x) { press_strip(x); }
     Q_INVOKABLE void goLive() { go_live(); }
     Q_INVOKABLE QString hoverText(qreal fraction) const;
+    Q_INVOKABLE void hoverTape(qreal x, bool inside) {
+        hover_tape(inside ? std::optional(float(x)) : std::nullopt);
+    }
+    Q_INVOKABLE void hoverSong(int index, bool entered) {
+        if (index >= 0) hover_song(std::size_t(index), entered);
+    }
+    Q_INVOKABLE void pressSong(int index) {
+        if (index >= 0) press_song(std::size_t(index));
+    }
 
 Q_SIGNALS:
     void drawn();
+    void songsChanged();
+    void songHoverChanged();
 
 private:
     void on_player();
@@ -92,6 +119,8 @@ private:
     const std::vector<float>& bookmark_fractions(const services::NowPlaying& np);
     const std::vector<float>& cue_fractions(const services::NowPlaying& np);
     void update_marks(const services::NowPlaying* np);
+    void refresh_songs();
+    void set_hovered_song(std::optional<std::size_t> index);
 
     panel_api::PanelContext context_;
     std::function<std::chrono::steady_clock::time_point()> now_;
@@ -107,6 +136,9 @@ private:
     // The cached bookmarks' own colours, read with the cache.
     std::vector<std::optional<std::uint32_t>> bookmark_rgb_;
     panel_api::StripMarks* marks_ = nullptr;  // child
+    std::vector<SongMark> songs_;
+    std::optional<std::size_t> hovered_song_;
+    std::optional<float> pointer_x_;  // over the strip, px from its left
     std::uint64_t redraws_ = 0;
 };
 
