@@ -59,12 +59,25 @@ std::set<std::string> schema_objects(sqlite::Connection& conn) {
     return out;
 }
 
+// The columns of index `name`, in key order, comma separated.
+std::string index_columns(sqlite::Connection& conn, const std::string& name) {
+    auto st = conn.prepare("SELECT group_concat(name, ',') FROM "
+                           "(SELECT name FROM pragma_index_info(?1) ORDER BY seqno)");
+    EXPECT_TRUE(st && st->bind(1, name));
+    if (!st || !*st->step() || st->is_null(0)) return "";
+    return std::string(st->text(0));
+}
+
 void expect_final_schema(sqlite::Connection& conn) {
     TempDir ref_dir;
     auto ref = sqlite::Connection::open(ref_dir / "ref.db", {.wal = false, .foreign_keys = false});
     ASSERT_TRUE(ref);
-    create_schema(*ref, kLibrarySchemaVersion);
+    create_current_schema(*ref);
     EXPECT_EQ(schema_objects(conn), schema_objects(*ref));
+    for (const std::string& sql : upkeep_indexes()) {
+        const std::string name = sql.substr(13, sql.find(' ', 13) - 13);  // after "CREATE INDEX "
+        EXPECT_EQ(index_columns(conn, name), index_columns(*ref, name)) << name;
+    }
     for (const FixtureTable& t : schema_at(kLibrarySchemaVersion)) {
         EXPECT_EQ(table_info(conn, t.name), table_info(*ref, t.name)) << t.name;
     }
@@ -175,6 +188,36 @@ TEST_P(UpgradeFrom, KeepsEveryRowAndChangesOnlyWhatStepsSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEarlierVersion, UpgradeFrom, testing::Range(0, 26));
+
+// A file already at the current version, written before the vector table had
+// its filter index: migrating adds the index and changes nothing else.
+TEST(SchemaUpgrade, ACurrentFileGetsTheIndexesItLacks) {
+    TempDir dir;
+    const auto path = dir / "library.db";
+    {
+        auto fixture = sqlite::Connection::open(path, {.wal = false, .foreign_keys = false});
+        ASSERT_TRUE(fixture);
+        create_schema(*fixture, kLibrarySchemaVersion);
+        fill_rows(*fixture, kLibrarySchemaVersion);
+    }
+    auto conn = open_library_connection(path);
+    ASSERT_TRUE(conn);
+    ASSERT_EQ(index_columns(*conn, "embeddings_model_dim"), "");
+    std::map<std::string, Rows> before;
+    for (const FixtureTable& t : schema_at(kLibrarySchemaVersion)) before[t.name] = read_rows(*conn, t);
+
+    auto migrated = migrate_library_db(*conn);
+    ASSERT_TRUE(migrated) << migrated.error().message;
+    EXPECT_EQ(*conn->query_int("PRAGMA user_version"), kLibrarySchemaVersion);
+    EXPECT_EQ(index_columns(*conn, "embeddings_model_dim"), "model,dim,track_id");
+    expect_final_schema(*conn);
+    EXPECT_EQ(scalar_text(*conn, "PRAGMA integrity_check"), "ok");
+    for (const FixtureTable& t : schema_at(kLibrarySchemaVersion))
+        EXPECT_EQ(read_rows(*conn, t), before[t.name]) << t.name;
+    // Opening it again finds nothing left to do.
+    ASSERT_TRUE(migrate_library_db(*conn));
+    expect_final_schema(*conn);
+}
 
 TEST(SchemaUpgrade, DeletingATrackCascadesOnlyToVectorsAndCueRanges) {
     TempDir dir;

@@ -315,6 +315,72 @@ TEST_F(Similarity, TheBestFewAreTheHeadOfTheWholeSortedList) {
     }
 }
 
+TEST_F(Similarity, TheDimensionCountAndTheSampleReadTheFilterIndex) {
+    // What each ranking statement must find in the index so that it reads
+    // only the table rows it keeps (a vector fills most of a page).
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT dim FROM embeddings WHERE model = ?1\n"
+         "GROUP BY dim ORDER BY COUNT(*) DESC LIMIT 1",
+         "SEARCH embeddings USING COVERING INDEX embeddings_model_dim (model=?)"},
+        {"SELECT e.track_id, e.vec, t.bpm FROM embeddings e\n"
+         "JOIN tracks t ON t.id = e.track_id\n"
+         "WHERE e.model = ?1 AND e.dim = ?2 AND (?3 = 1 OR e.track_id % ?3 = 0)",
+         "SEARCH e USING INDEX embeddings_model_dim (model=? AND dim=?)"},
+    };
+    background(30);
+    for (const auto& [statement, step] : cases) {
+        auto st = conn().prepare(std::string("EXPLAIN QUERY PLAN ") + statement);
+        ASSERT_TRUE(st) << statement;
+        std::vector<std::string> plan;
+        while (*st->step()) plan.emplace_back(st->text(3));
+        EXPECT_NE(std::find(plan.begin(), plan.end(), step), plan.end())
+            << statement << "\nplan: " << testing::PrintToString(plan);
+    }
+}
+
+TEST_F(Similarity, TheFilterIndexChangesNoResult) {
+    // Vectors stored out of id order and of two lengths, so reading through
+    // the index walks the rows in another order than the table holds them.
+    std::mt19937 gen(11);
+    std::normal_distribution<float> value(0.0f, 1.0f);
+    const std::optional<double> tempos[] = {std::nullopt, 75, 120, 150};
+    std::vector<TrackId> ids;
+    for (int i = 0; i < 120; ++i) {
+        const auto id = add({.path = "/m/idx" + std::to_string(i)});
+        if (i % 4)
+            sql("UPDATE tracks SET bpm = " + std::to_string(*tempos[i % 4]) +
+                " WHERE id = " + std::to_string(id));
+        ids.push_back(id);
+    }
+    std::shuffle(ids.begin(), ids.end(), gen);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::vector<float> v(i % 9 == 0 ? 4 : 6);
+        for (float& x : v) x = value(gen);
+        ASSERT_TRUE(store_embedding(conn(), ids[i], "m", v).value());
+    }
+    const auto seeds = {ids[1], ids[50], ids[119]};
+    std::vector<std::vector<ScoredTrack>> with_index;
+    std::vector<std::map<TrackId, float>> with_index_all;
+    for (TrackId seed : seeds) {
+        with_index.push_back(similar_tracks(conn(), seed, "m", 20).value());
+        with_index_all.push_back(neighbours(seed));
+        ASSERT_EQ(with_index.back().size(), 20u);
+    }
+    sql("DROP INDEX embeddings_model_dim");
+    note_library_write(conn());
+    std::size_t k = 0;
+    for (TrackId seed : seeds) {
+        const auto plain = similar_tracks(conn(), seed, "m", 20).value();
+        ASSERT_EQ(plain.size(), with_index[k].size());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(plain[i].track_id, with_index[k][i].track_id) << seed << " #" << i;
+            EXPECT_EQ(plain[i].score, with_index[k][i].score) << seed << " #" << i;
+        }
+        EXPECT_EQ(neighbours(seed), with_index_all[k]) << seed;
+        ++k;
+    }
+}
+
 TEST(Quantize, CodesScaleAndFactor) {
     const auto q = quantize(std::vector<float>{1.0f, -0.5f, 0.25f, 0.0f});
     EXPECT_EQ(q.codes, (std::vector<std::int8_t>{127, -64, 32, 0}));  // halves away from zero

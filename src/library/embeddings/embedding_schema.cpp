@@ -15,4 +15,15 @@ CREATE INDEX IF NOT EXISTS embeddings_model ON embeddings (model);
 )");
 }
 
+// A vector fills most of a table page, so a statement that tests the table
+// row by row reads the whole file. With the model, the dimension and the
+// track id in one index, the ranking's dimension count is answered from the
+// index alone and its stride sample fetches only the rows it keeps. The
+// ladder step above stays as files of its version were made; this runs
+// after the ladder on every open, new files included.
+base::Result<> ensure_embedding_indexes(sqlite::Connection& conn) {
+    return conn.exec(
+        "CREATE INDEX IF NOT EXISTS embeddings_model_dim ON embeddings (model, dim, track_id);");
+}
+
 }  // namespace zyv::library

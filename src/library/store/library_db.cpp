@@ -1,5 +1,7 @@
 #include "library/store/library_db.h"
 
+#include "library/embeddings/embedding_schema.h"
+
 namespace zyv::library {
 
 base::Result<sqlite::Connection> open_library_connection(const std::filesystem::path& path) {
@@ -11,7 +13,14 @@ base::Result<> force_rescan_hook(sqlite::Transaction& tx) {
 }
 
 base::Result<> migrate_library_db(sqlite::Connection& conn) {
-    return run_migration_ladder(conn, library_ladder(), force_rescan_hook);
+    if (auto r = run_migration_ladder(conn, library_ladder(), force_rescan_hook); !r) return r;
+    // Indexes that only speed reading up come without a step of their own, so
+    // files of the current version made before them are brought up here. A
+    // file of a newer version is left as its own build made it.
+    auto version = schema_version(conn);
+    if (!version) return base::fail(version.error());
+    if (*version != kLibrarySchemaVersion) return {};
+    return ensure_embedding_indexes(conn);
 }
 
 }  // namespace zyv::library

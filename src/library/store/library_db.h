@@ -24,7 +24,8 @@ std::span<const MigrationStep> library_ladder();
 /// Resets every row's file stamp so the next scan re-reads every file.
 base::Result<> force_rescan_hook(sqlite::Transaction& tx);
 
-/// Runs library_ladder() with force_rescan_hook.
+/// Runs library_ladder() with force_rescan_hook, then adds the indexes that
+/// files of the current version made before them lack.
 base::Result<> migrate_library_db(sqlite::Connection& conn);
 
 }  // namespace zyv::library

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "library/store/library_db.h"
+
 namespace zyv::library::testing_support {
 namespace {
 
@@ -281,6 +283,18 @@ void create_schema(sqlite::Connection& conn, int version) {
         if (ix.since <= version) exec_or_fail(conn, ix.sql);
     }
     exec_or_fail(conn, "PRAGMA user_version = " + std::to_string(version));
+}
+
+const std::vector<std::string>& upkeep_indexes() {
+    static const std::vector<std::string> list = {
+        "CREATE INDEX embeddings_model_dim ON embeddings (model, dim, track_id)",
+    };
+    return list;
+}
+
+void create_current_schema(sqlite::Connection& conn) {
+    create_schema(conn, kLibrarySchemaVersion);
+    for (const std::string& sql : upkeep_indexes()) exec_or_fail(conn, sql);
 }
 
 int fill_rows(sqlite::Connection& conn, int version) {

@@ -28,6 +28,15 @@ std::vector<FixtureTable> schema_at(int version);
 /// as older builds ran) and sets "user_version".
 void create_schema(sqlite::Connection& conn, int version);
 
+/// Indexes that migrating adds to a file of the current version whatever
+/// the build that made it: they come without a ladder step, so a stored file
+/// of any version may lack them.
+const std::vector<std::string>& upkeep_indexes();
+
+/// The schema a migrated file ends with: the current version's tables and
+/// indexes plus upkeep_indexes().
+void create_current_schema(sqlite::Connection& conn);
+
 /// Fills every table of `version` with a few rows, including rows that
 /// point at missing tracks. Returns the total number of rows written.
 int fill_rows(sqlite::Connection& conn, int version);
