@@ -228,7 +228,7 @@ void EngineShared::set_entry_live_tags(std::uint64_t entry, std::pair<std::strin
     tags_revision.fetch_add(1);
 }
 
-void EngineShared::register_entry_stream(std::uint64_t entry, std::weak_ptr<void> handle) {
+void EngineShared::register_entry_stream(std::uint64_t entry, std::weak_ptr<streams::DownloadView> handle) {
     std::lock_guard l(streams_mutex_);
     std::erase_if(streams_, [](const auto& p) { return p.second.expired(); });
     for (auto& p : streams_)
@@ -239,14 +239,11 @@ void EngineShared::register_entry_stream(std::uint64_t entry, std::weak_ptr<void
     streams_.emplace_back(entry, std::move(handle));
 }
 
-std::optional<std::shared_ptr<void>> EngineShared::entry_download(std::uint64_t entry) const {
+std::shared_ptr<streams::DownloadView> EngineShared::entry_download(std::uint64_t entry) const {
     std::lock_guard l(streams_mutex_);
     for (const auto& p : streams_)
-        if (p.first == entry) {
-            if (auto s = p.second.lock()) return s;
-            return std::nullopt;
-        }
-    return std::nullopt;
+        if (p.first == entry) return p.second.lock();
+    return nullptr;
 }
 
 void EngineShared::publish_tape_marks(std::vector<TitleMark> titles, std::vector<ReconnectMark> reconnects,

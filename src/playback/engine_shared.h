@@ -19,6 +19,10 @@
 
 namespace zyv::playback {
 
+namespace streams {
+class DownloadView;
+}
+
 /// Frames into `entry` (at the output rate) audible at clock `start`.
 struct TimelineSegment {
     std::uint64_t start = 0;
@@ -117,7 +121,8 @@ public:
     std::optional<std::string> take_skip_notice();
     /// The entry of the newest timeline segment.
     std::optional<std::uint64_t> newest_segment_entry() const;
-    std::optional<std::shared_ptr<void>> entry_download(std::uint64_t entry) const;
+    /// The download under a remote entry while it runs, else null.
+    std::shared_ptr<streams::DownloadView> entry_download(std::uint64_t entry) const;
 
     // The player's names for some of the above.
     std::optional<std::string> take_refused_reason() { return take_skip_notice(); }
@@ -131,7 +136,7 @@ public:
     void set_entry_tags(std::uint64_t entry, HeaderTags tags);
     void set_entry_live_tags(std::uint64_t entry, std::pair<std::string, std::string> tags);
     void post_skip_notice(std::string text);
-    void register_entry_stream(std::uint64_t entry, std::weak_ptr<void> handle);
+    void register_entry_stream(std::uint64_t entry, std::weak_ptr<streams::DownloadView> handle);
     void publish_tape_marks(std::vector<TitleMark> titles, std::vector<ReconnectMark> reconnects, bool changed);
     void clear_tape_status();
     void set_ab_bounds(std::optional<std::pair<double, double>> bounds);
@@ -165,7 +170,7 @@ private:
     mutable std::mutex notice_mutex_;
     std::optional<std::string> notice_;
     mutable std::mutex streams_mutex_;
-    std::vector<std::pair<std::uint64_t, std::weak_ptr<void>>> streams_;
+    std::vector<std::pair<std::uint64_t, std::weak_ptr<streams::DownloadView>>> streams_;
 };
 
 std::shared_ptr<EngineShared> engine_shared_new(std::size_t entries);

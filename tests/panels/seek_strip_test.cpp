@@ -175,6 +175,34 @@ TEST(SeekLinePaint, LoadedPlayedAbAndPlayhead) {
     EXPECT_FLOAT_EQ(q.fills[0].height, 6);
 }
 
+TEST(SeekLinePaint, FramesKeepComingOnlyWhileTheLoadedRangesGrow) {
+    using Ranges = std::vector<std::pair<float, float>>;
+    const struct {
+        Ranges loaded;
+        bool underway;
+    } cases[] = {
+        {{}, false},                        // a file on disk
+        {{{0.0f, 1.0f}}, false},            // the whole file is in
+        {{{0.0f, 0.4f}}, true},             // from the start, growing
+        {{{0.0f, 0.4f}, {0.6f, 1.0f}}, true},  // a seek ahead opened a second range
+        {{{0.2f, 1.0f}}, true},             // the start not in yet
+    };
+    for (const auto& c : cases) EXPECT_EQ(loading_underway(c.loaded), c.underway) << c.loaded.size();
+
+    // A download's byte ranges become those fractions; an unknown length counts as 1.
+    using Bytes = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+    Ranges out{{0.5f, 0.5f}};
+    download_fractions(1000, Bytes{{0, 250}, {500, 1000}}, out);
+    EXPECT_EQ(out, (Ranges{{0.0f, 0.25f}, {0.5f, 1.0f}}));
+    EXPECT_TRUE(loading_underway(out));
+    download_fractions(1000, Bytes{{0, 1000}}, out);
+    EXPECT_FALSE(loading_underway(out));
+    download_fractions(0, Bytes{{0, 1}}, out);
+    EXPECT_EQ(out, (Ranges{{0.0f, 1.0f}}));
+    download_fractions(1000, Bytes{}, out);
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(SeekLinePaint, MarksNeedHeightAndOnlyAPausedStationDims) {
     const float marks[] = {0.5f};
     LineInputs in;

@@ -161,10 +161,10 @@ TEST(PluginStreamBackend, ADroppedDownloadReopensAndResumesAtTheSameByte) {
     s->length = 3'000'000;
     s->fail_at = 1'500'000;  // the download dies half-way
     std::vector<std::uint8_t> states;
-    std::vector<std::weak_ptr<void>> streams_seen;
+    std::vector<std::weak_ptr<streams::DownloadView>> streams_seen;
     EntryHooks hooks = EntryHooks::inert();
     hooks.on_state = [&](std::uint8_t v) { states.push_back(v); };
-    hooks.on_stream = [&](std::weak_ptr<void> h) { streams_seen.push_back(std::move(h)); };
+    hooks.on_stream = [&](std::weak_ptr<streams::DownloadView> h) { streams_seen.push_back(std::move(h)); };
     int opens = 0;
     ChunkReopen reopen{"song",
                        [&]() -> base::Result<PluginOpenAnswer> {
@@ -207,9 +207,9 @@ TEST(PluginStreamBackend, ARemoteFilesDownloadIsReadThroughTheChunkReaderAndItsV
     });
     OpenerContext ctx;
     ctx.station_opener = streams::station_opener(std::make_shared<ManualClock>());
-    std::weak_ptr<void> view;
+    std::weak_ptr<streams::DownloadView> view;
     EntryHooks hooks = EntryHooks::inert();
-    hooks.on_stream = [&](std::weak_ptr<void> h) { view = std::move(h); };
+    hooks.on_stream = [&](std::weak_ptr<streams::DownloadView> h) { view = std::move(h); };
     {
         auto t = open_entry(RemoteEntry{server.url("/f.wav"), {}, "", false}, 44100, {}, hooks,
                             std::make_shared<std::atomic<bool>>(false), 30, &ctx);

@@ -1235,7 +1235,10 @@ QString PlaylistsPanel::dragText(int row) {
     const auto* e = row >= 0 ? entry_at(std::size_t(row)) : nullptr;
     if (!e) return {};
     const auto count = std::uint32_t(dragKeys(row).size());
-    return qs(panel_api::PlayDragPreview{e->title, count > 0 ? count - 1 : 0}.text());
+    panel_api::PlayDragPreview preview;
+    preview.label = e->title;
+    preview.extra = count > 0 ? count - 1 : 0;
+    return qs(preview.text());
 }
 
 void PlaylistsPanel::dropKeys(int row, const QVariantList& keys) {

@@ -90,7 +90,7 @@ base::Result<std::vector<std::uint8_t>> ChunkReader::recover(std::string error) 
         backend_ = std::move(chosen.backend);
         if (chosen.view) {
             keep_alive_ = chosen.view;
-            if (r->hooks.on_stream) r->hooks.on_stream(std::weak_ptr<void>(chosen.view));
+            if (r->hooks.on_stream) r->hooks.on_stream(chosen.view);
         }
         state(kStateRunning);
         reopen_ = std::move(r);

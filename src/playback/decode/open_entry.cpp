@@ -13,7 +13,7 @@ namespace zyv::playback {
 
 EntryHooks EntryHooks::inert() {
     return EntryHooks{[](std::pair<std::string, std::string>) {}, [](std::uint8_t) {}, [](std::string) {},
-                      [](std::weak_ptr<void>) {}};
+                      [](std::weak_ptr<streams::DownloadView>) {}};
 }
 
 std::string entry_label(const OpenerContext* context, const QueueEntry& entry) {
@@ -73,7 +73,7 @@ base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t outp
         if (!context || !context->station_opener) return base::fail("no stream reader for remote entries");
         auto stream = context->station_opener(*r, hooks, interrupt, live_buffer_secs);
         if (!stream) return base::fail(stream.error());
-        if (stream->shared_state && hooks.on_stream) hooks.on_stream(stream->shared_state);
+        if (stream->download && hooks.on_stream) hooks.on_stream(stream->download);
         source = std::move(stream->source);
         hint = !r->extension_hint.empty() ? std::optional(r->extension_hint) : mime_to_extension(stream->content_type);
         source_text = r->url;
@@ -108,7 +108,7 @@ base::Result<OpenedTrack> open_entry(const QueueEntry& entry, std::uint32_t outp
             const bool seekable = stream.seekable;
             std::string stream_label = stream.label;
             PluginBackend chosen = plugin_stream_backend(std::move(stream), clock);
-            if (chosen.view && hooks.on_stream) hooks.on_stream(std::weak_ptr<void>(chosen.view));
+            if (chosen.view && hooks.on_stream) hooks.on_stream(chosen.view);
             source = std::make_unique<ChunkReader>(std::move(chosen.backend), byte_len, seekable,
                                                    ChunkReopen{std::move(stream_label), std::move(reopen), hooks,
                                                                interrupt, clock},

@@ -16,12 +16,16 @@
 
 namespace zyv::playback {
 
+namespace streams {
+class DownloadView;
+}
+
 /// Per-entry callbacks into EngineShared, handed to stream readers.
 struct EntryHooks {
     std::function<void(std::pair<std::string, std::string>)> on_tags;
     std::function<void(std::uint8_t)> on_state;
     std::function<void(std::string)> on_notice;
-    std::function<void(std::weak_ptr<void>)> on_stream;
+    std::function<void(std::weak_ptr<streams::DownloadView>)> on_stream;
     static EntryHooks inert();
 };
 
@@ -30,7 +34,7 @@ struct StationStream {
     std::unique_ptr<ffmpeg::ByteSource> source;
     std::string content_type;
     HeaderTags header_tags;
-    std::shared_ptr<void> shared_state;  // handed to on_stream when set
+    std::shared_ptr<streams::DownloadView> download;  // handed to on_stream when set
     std::shared_ptr<DecoderTape> tape;
 };
 

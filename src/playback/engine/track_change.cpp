@@ -56,7 +56,7 @@ std::optional<Opened> EngineState::open_at(std::size_t p) {
             [weak](std::string text) {
                 if (auto s = weak.lock()) s->post_skip_notice(std::move(text));
             },
-            [weak, e](std::weak_ptr<void> h) {
+            [weak, e](std::weak_ptr<streams::DownloadView> h) {
                 if (auto s = weak.lock()) s->register_entry_stream(e, std::move(h));
             },
         };

@@ -349,7 +349,7 @@ StationOpener station_opener(std::shared_ptr<EngineClock> clock) {
         s.source = std::move(opened->source);
         s.content_type = opened->info.content_type;
         s.header_tags = opened->info;
-        if (opened->download) s.shared_state = opened->download;
+        s.download = opened->download;
         s.tape = opened->tape;
         return s;
     };

@@ -176,6 +176,19 @@ void paint_seek_line_idle(const StripBounds& b, const SeekLook& look, SeekPaint&
     span(out, b, *g, 0, b.width, Ink::accent, look.dim ? 42.0f / 255 : 0.4f);
 }
 
+void download_fractions(std::uint64_t total,
+                        std::span<const std::pair<std::uint64_t, std::uint64_t>> ranges,
+                        std::vector<std::pair<float, float>>& out) {
+    out.clear();
+    const double length = total > 0 ? double(total) : 1.0;
+    for (auto [start, end] : ranges)
+        out.emplace_back(float(double(start) / length), float(double(end) / length));
+}
+
+bool loading_underway(std::span<const std::pair<float, float>> loaded) {
+    return !loaded.empty() && !(loaded.size() == 1 && loaded[0].first == 0.0f && loaded[0].second == 1.0f);
+}
+
 float tape_fraction(double secs, double window) {
     // Without a window every mark sits at the live edge; 1 - x/0 would be NaN.
     if (!(window > 0) || !std::isfinite(secs)) return 1.0f;

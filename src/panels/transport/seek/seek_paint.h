@@ -96,6 +96,16 @@ struct TapeGeometry {
 TapeGeometry tape_geometry(float width, const TapeTimes& t);
 /// 1 − secs / W clamped to 0..1; the right end while W is 0 or less.
 float tape_fraction(double secs_behind, double window);
+
+/// Whether a file's loaded ranges still grow: some are known and they are
+/// not yet the one range over the whole file.
+bool loading_underway(std::span<const std::pair<float, float>> loaded);
+
+/// A download's byte ranges as fractions of its length, into `out` (cleared
+/// first); a length of 0 counts as 1.
+void download_fractions(std::uint64_t total,
+                        std::span<const std::pair<std::uint64_t, std::uint64_t>> ranges,
+                        std::vector<std::pair<float, float>>& out);
 /// Seconds behind of a press at `fraction`: W × (1 − fraction), at most F.
 double tape_seek_behind(float fraction, const TapeTimes& t);
 

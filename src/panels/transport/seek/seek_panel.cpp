@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/messages.h"
+#include "playback/streams/download.h"
 #include "services/cues/cues.h"
 #include "panel_api/menu/window_entries.h"
 #include "panels/transport/seek/seek_texts.h"
@@ -235,6 +236,7 @@ void SeekStripPanel::update_marks(const services::NowPlaying* np) {
 
 void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
     out.clear();
+    wants_frames_ = false;
     painted_ = StripBounds{0, 0, width, height};
     auto* p = context_.player.data();
     auto np = p ? p->now_playing() : std::nullopt;
@@ -273,8 +275,24 @@ void SeekStripPanel::paint_strip(float width, float height, SeekPaint& out) {
         in.bookmark_colors = bookmark_rgb_;
     }
     in.cues = cue_fractions(*np);
+    in.loaded = loaded_fractions(*np);
     update_marks(&*np);  // now with this entry's caches
     paint_seek_line(b, look, in, out);
+    // A download under way fills the line as it goes, also while paused.
+    wants_frames_ = loading_underway(in.loaded);
+}
+
+// The audible remote entry's downloaded byte ranges as fractions of its
+// length (a length of 0 counts as 1); none for a file on disk.
+const std::vector<std::pair<float, float>>& SeekStripPanel::loaded_fractions(
+    const services::NowPlaying& np) {
+    loaded_fracs_.clear();
+    auto* p = context_.player.data();
+    auto shared = p ? p->engine_shared() : nullptr;
+    auto view = shared ? shared->entry_download(np.item_index) : nullptr;
+    if (!view) return loaded_fracs_;
+    download_fractions(view->total_len(), view->downloaded_ranges(), loaded_fracs_);
+    return loaded_fracs_;
 }
 
 void SeekStripPanel::seek_at_fraction(float fraction) {

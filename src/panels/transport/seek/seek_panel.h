@@ -71,6 +71,8 @@ public:
     void go_live();
     std::uint64_t redraws() const { return redraws_; }
     float painted_width() const { return painted_ ? painted_->width : 0; }
+    /// The last painting asked for the next frame (a download fills the line).
+    bool wants_frames() const { return wants_frames_; }
     /// The song marks of the shown tape, as its slots stand.
     const std::vector<SongMark>& songs() const { return songs_; }
     std::optional<std::size_t> hovered_song() const { return hovered_song_; }
@@ -118,6 +120,7 @@ private:
     void redraw();
     const std::vector<float>& bookmark_fractions(const services::NowPlaying& np);
     const std::vector<float>& cue_fractions(const services::NowPlaying& np);
+    const std::vector<std::pair<float, float>>& loaded_fractions(const services::NowPlaying& np);
     void update_marks(const services::NowPlaying* np);
     void refresh_songs();
     void set_hovered_song(std::optional<std::size_t> index);
@@ -133,6 +136,8 @@ private:
     std::optional<services::ItemKey> cues_for_;
     std::vector<services::CueMarker> cue_cache_;
     std::vector<float> bookmark_fracs_, cue_fracs_, song_fracs_, cut_fracs_;
+    std::vector<std::pair<float, float>> loaded_fracs_;
+    bool wants_frames_ = false;
     // The cached bookmarks' own colours, read with the cache.
     std::vector<std::optional<std::uint32_t>> bookmark_rgb_;
     panel_api::StripMarks* marks_ = nullptr;  // child

@@ -133,6 +133,10 @@ void SeekStripItem::build_frame() {
 
 QSGNode* SeekStripItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     build_frame();
+    // Another frame while the panel asks for them; update() belongs to the
+    // item's own thread, not the render thread this runs on.
+    if (panel_ && panel_->wants_frames())
+        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
     auto* node = static_cast<QSGGeometryNode*>(old);
     if (!node) {
         node = new QSGGeometryNode;
