@@ -75,6 +75,15 @@ MenuEntry source_item(const SourceChoice& source, QPointer<QObject> owner,
     return e;
 }
 
+MenuEntry columns_submenu(const std::vector<TrackColumn>& catalogue, QPointer<QObject> owner,
+                          const std::function<bool(const std::string&)>& has_column,
+                          const std::function<void(const std::string&)>& toggle_column) {
+    std::vector<MenuEntry> items;
+    for (const auto& c : catalogue)
+        items.push_back(column_item(c.label, c.id, owner, has_column, toggle_column));
+    return option_submenu("library-columns", owner, std::move(items));
+}
+
 MenuEntry option_submenu(const std::string& label_id, QPointer<QObject> owner,
                          std::vector<MenuEntry> items) {
     MenuEntry e = item(label_id, i18n::tr(label_id), "");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "panel_api/menu/menu.h"
+#include "panel_api/track_ui/track_columns.h"
 
 namespace zyv::panel_api {
 
@@ -66,6 +67,12 @@ MenuEntry source_item(const SourceChoice& source, QPointer<QObject> owner,
 /// `label_id`, holding `items` in order and redrawn when `owner` notifies.
 MenuEntry option_submenu(const std::string& label_id, QPointer<QObject> owner,
                          std::vector<MenuEntry> items);
+
+/// A list panel's "library-columns" submenu: one `column_item` per column of
+/// its catalogue, in catalogue order.
+MenuEntry columns_submenu(const std::vector<TrackColumn>& catalogue, QPointer<QObject> owner,
+                          const std::function<bool(const std::string&)>& has_column,
+                          const std::function<void(const std::string&)>& toggle_column);
 
 /// The choices of one row of the system's option table, labels looked up.
 std::vector<MenuChoice> heading_choices();          // headers-off, -compact, -expanded

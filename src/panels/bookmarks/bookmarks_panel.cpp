@@ -329,18 +329,13 @@ QVariant BookmarksPanel::row_data(std::size_t row, int role) const {
 
 panel_api::Menu BookmarksPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     QPointer<BookmarksPanel> self(this);
-    std::vector<panel_api::MenuEntry> columns;
-    for (const auto& c : panel_api::default_track_columns())
-        columns.push_back(panel_api::column_item(
-            c.label, c.id, self.data(),
-            [self](const std::string& key) {
-                return self && has_column(self->config().columns, key);
-            },
-            [self](const std::string& key) {
-                if (self) self->toggle_column(key);
-            }));
     panel_api::Menu display;
-    display.add(panel_api::option_submenu("library-columns", self.data(), std::move(columns)));
+    display.add(panel_api::columns_submenu(
+        panel_api::default_track_columns(), self.data(),
+        [self](const std::string& key) { return self && has_column(self->config().columns, key); },
+        [self](const std::string& key) {
+            if (self) self->toggle_column(key);
+        }));
     menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
     return menu;
 }

@@ -1099,27 +1099,21 @@ void PlaylistsPanel::panel_entries(panel_api::Menu& menu, panel_api::WindowId wi
     });
     menu.separator();
 
-    std::vector<panel_api::MenuEntry> columns;
-    for (const auto& c : panel_api::playlists_track_columns())
-        columns.push_back(panel_api::column_item(
-            c.label, c.id, self.data(),
-            [self](const std::string& key) {
-                if (!self) return false;
-                const auto& cols = self->config().columns;
-                return std::find(cols.begin(), cols.end(), key) != cols.end();
-            },
-            [self](const std::string& key) {
-                if (!self) return;
-                const auto& cols = self->config().columns;
-                self->set_column(key, std::find(cols.begin(), cols.end(), key) == cols.end());
-            }));
+    auto shown = [self](const std::string& key) {
+        if (!self) return false;
+        const auto& cols = self->config().columns;
+        return std::find(cols.begin(), cols.end(), key) != cols.end();
+    };
+    auto flip = [self, shown](const std::string& key) {
+        if (self) self->set_column(key, !shown(key));
+    };
     panel_api::ChoiceBinding headings{
         [self] { return self ? std::uint8_t(self->config().headers) : std::uint8_t(0); },
         [self](std::uint8_t v) {
             if (self) self->set_headers(Headers(v));
         }};
     panel_api::Menu display;
-    display.add(panel_api::option_submenu("library-columns", self.data(), std::move(columns)));
+    display.add(panel_api::columns_submenu(panel_api::playlists_track_columns(), self.data(), shown, flip));
     display.add(panel_api::option_submenu(
         "panel-headings", self.data(),
         panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
