@@ -76,16 +76,36 @@ Window {
             }
         }
 
-        WorkspaceDialogOverlay {
+        // The dialog layer and the pass prompt are made the first time they
+        // open (most windows never show either) and then kept, so closing
+        // still hands the focus back.
+        Loader {
             anchors.fill: parent
-            workspace: root.workspace
-            returnFocus: workspaceRoot
+            active: false
+            readonly property bool wanted: root.workspace.dialog !== undefined
+                                           && root.workspace.dialog !== null
+            onWantedChanged: if (wanted) active = true
+            Component.onCompleted: if (wanted) active = true
+            sourceComponent: WorkspaceDialogOverlay {
+                workspace: root.workspace
+                returnFocus: workspaceRoot
+                Component.onCompleted: if (open) Qt.callLater(takeFocus)
+            }
         }
 
         // A library pass asks here before it starts.
-        PassPrompt {
-            prompt: root.workspace.passPrompt
-            onVisibleChanged: if (!visible) workspaceRoot.forceActiveFocus()
+        Loader {
+            anchors.fill: parent
+            active: false
+            readonly property bool wanted: root.workspace.passPrompt !== null
+                                           && root.workspace.passPrompt.open
+            onWantedChanged: if (wanted) active = true
+            Component.onCompleted: if (wanted) active = true
+            onLoaded: if (item.visible) item.forceActiveFocus()
+            sourceComponent: PassPrompt {
+                prompt: root.workspace.passPrompt
+                onVisibleChanged: if (!visible) workspaceRoot.forceActiveFocus()
+            }
         }
 
         WorkspaceDropOverlay {

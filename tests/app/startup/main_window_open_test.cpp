@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QScreen>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/workspace/workspace.h"
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
@@ -156,6 +158,58 @@ TEST(MainWindowOpen, ReopenBringsBackTheKeptStateOnce) {
     EXPECT_FALSE(take_kept_main_window()) << "the reopen did not take the kept state";
     reopen_main_window(engine);
     EXPECT_EQ(open_main_windows().size(), 1);
+    close_all(engine);
+}
+
+// The dialog layer and the pass prompt are made on their first open: each
+// then takes the focus, and hands it back to the workspace on closing, the
+// first time and every time after.
+TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    auto* ws = workspace::workspace_of(window);
+    ASSERT_TRUE(ws);
+    auto named = [&](const char* name) {
+        return window->findChild<QQuickItem*>(QString::fromUtf8(name));
+    };
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    auto* root = named("workspace-root");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(named("workspace-dialog-overlay"), nullptr) << "made before any dialog";
+    EXPECT_EQ(named("pass-prompt"), nullptr) << "made before any prompt";
+
+    for (int round = 0; round < 2; ++round) {
+        workspace::WorkspaceDialog dialog;
+        dialog.kind = workspace::WorkspaceDialog::Kind::save_layout;
+        ws->show_dialog(dialog);
+        settle();
+        auto* overlay = named("workspace-dialog-overlay");
+        ASSERT_TRUE(overlay) << round;
+        EXPECT_TRUE(overlay->isVisible()) << round;
+        EXPECT_EQ(overlay->width(), window->width()) << round;
+        auto* input = named("dialog-input");
+        ASSERT_TRUE(input) << round;
+        EXPECT_TRUE(input->hasActiveFocus()) << round;
+        ws->close_dialog();
+        settle();
+        EXPECT_FALSE(overlay->isVisible()) << round;
+        EXPECT_TRUE(root->hasActiveFocus()) << round;
+
+        ws->pass_prompt()->open_prompt(services::passes::PassKind::replaygain, false);
+        settle();
+        auto* prompt = named("pass-prompt");
+        ASSERT_TRUE(prompt) << round;
+        EXPECT_TRUE(prompt->isVisible()) << round;
+        EXPECT_TRUE(prompt->hasActiveFocus()) << round;
+        ws->pass_prompt()->cancel();
+        settle();
+        EXPECT_FALSE(prompt->isVisible()) << round;
+        EXPECT_TRUE(root->hasActiveFocus()) << round;
+    }
     close_all(engine);
 }
 
