@@ -221,7 +221,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     flush_window_states_at_quit();
     store_main_window_at_quit();
     panel_kit::set_window_shows_backdrop(window, true);
-    panel_kit::refresh_appearance();
+    panel_kit::refresh_window_appearance(window);
 
     // The workspace takes the kept state once it exists; the geometry it
     // carries was stored in windows.json as the window closed.

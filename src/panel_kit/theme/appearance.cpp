@@ -20,16 +20,18 @@ bool on_ui_thread() {
     return app && QThread::currentThread() == app->thread();
 }
 
+void refresh_window(QQuickWindow* window, design::Instant now) {
+    WindowThemeState* state = window_theme_state(window);
+    if (!state) return;
+    state->refresh(now);
+    apply_controls_palette(window, controls_roles(state->themed(), state->state().surface_opacity));
+    window->update();
+}
+
 void refresh_now() {
     const design::Instant now = design::Clock::now();
     design::prune_window_themes(now);
-    for (QQuickWindow* window : registered_windows()) {
-        WindowThemeState* state = window_theme_state(window);
-        state->refresh(now);
-        apply_controls_palette(window,
-                               controls_roles(state->themed(), state->state().surface_opacity));
-        window->update();
-    }
+    for (QQuickWindow* window : registered_windows()) refresh_window(window, now);
     WindowThemeState::detached()->refresh(now);
     I18n::follow_language();
 }
@@ -103,6 +105,18 @@ void refresh_appearance() {
     } else if (auto* app = QCoreApplication::instance()) {
         QMetaObject::invokeMethod(app, &refresh_now, Qt::QueuedConnection);
     }
+}
+
+void refresh_window_appearance(QQuickWindow* window) {
+    if (!on_ui_thread()) {
+        refresh_appearance();
+        return;
+    }
+    const design::Instant now = design::Clock::now();
+    design::prune_window_themes(now);
+    refresh_window(window, now);
+    WindowThemeState::detached()->refresh(now);
+    I18n::follow_language();
 }
 
 void install_design_listener() {

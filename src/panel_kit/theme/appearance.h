@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QQuickWindow;
+
 namespace zyv::panel_kit {
 
 /// Drops finished plain theme records, then for every registered window
@@ -12,6 +14,10 @@ namespace zyv::panel_kit {
 /// palette from it and schedules a redraw. Texts follow a language change.
 /// From another thread the call is queued to the UI thread.
 void refresh_appearance();
+
+/// The same for `window` alone, as a newly shown window needs: the others
+/// show what they showed.
+void refresh_window_appearance(QQuickWindow* window);
 
 /// Makes the kit the design state's listener (once; later calls do nothing).
 void install_design_listener();

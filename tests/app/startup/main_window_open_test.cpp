@@ -334,6 +334,16 @@ TEST(MainWindowOpen, TheStoreThemesEveryWindowThroughItsHooks) {
     core::hooks::set_palettes(design::dark_palette(), custom);
     settle_theme();
     EXPECT_EQ(w->color().rgb(), qRgb(0x20, 0x40, 0x60));
+    // A window opened now shows the theme as it is from its first frame.
+    QQuickWindow* later =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->color().rgb(), qRgb(0x20, 0x40, 0x60));
+    auto* later_palette = later->property("palette").value<QObject*>();
+    ASSERT_TRUE(later_palette);
+    EXPECT_EQ(later_palette->property("window").value<QColor>().rgb(), qRgb(0x20, 0x40, 0x60))
+        << "its controls take the theme's colours too";
+    EXPECT_EQ(w->color().rgb(), qRgb(0x20, 0x40, 0x60));
     core::hooks::set_theme_light(false);
     settle_theme();
 
