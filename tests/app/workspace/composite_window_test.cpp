@@ -193,11 +193,14 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     auto* handle = test::find_named(window, "drawer-handle");
     ASSERT_TRUE(handle && handle->isVisible());
     // On a loaded machine a hover can land before the scene takes pointer
-    // moves: a rest that changed nothing within 3 s is made once more.
+    // moves, or before the drawer has recorded where its layer stands: a
+    // rest that changed nothing within 3 s is left and made afresh.
     auto rest_until = [&](QPoint at, auto done) {
         QTest::mouseMove(window, at);
         if (test::wait_until(done, 3000)) return true;
-        QTest::mouseMove(window, at + QPoint(1, 1));
+        QTest::mouseMove(window, QPoint(2, 2));
+        QTest::qWait(200);
+        QTest::mouseMove(window, at);
         return test::wait_until(done, 3000);
     };
     EXPECT_TRUE(rest_until(centre(handle), [&] { return drawer->is_open(); }));
