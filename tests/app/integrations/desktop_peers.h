@@ -105,22 +105,37 @@ public:
     }
 
     /// The launcher `Update`s recorded so far: (progress, visible) each.
+    // Only updates whose progress and visibility have both been printed: the
+    // monitor may be read while it is still writing a signal's body.
     std::vector<std::pair<double, bool>> launcher_updates() {
-        std::vector<std::pair<double, bool>> out;
+        struct Seen {
+            double progress = -1.0;
+            bool visible = false;
+            bool has_progress = false, has_visible = false;
+        };
+        std::vector<Seen> seen;
         std::istringstream lines(read());
         std::string key;
         for (std::string line; std::getline(lines, line);) {
             if (line.starts_with("signal ") && line.find("member=Update") != std::string::npos)
-                out.emplace_back(-1.0, false);
-            if (out.empty()) continue;
-            if (line.find("string \"progress\"") != std::string::npos)
+                seen.emplace_back();
+            if (seen.empty()) continue;
+            if (line.find("string \"progress\"") != std::string::npos) {
                 key = "progress";
-            else if (line.find("string \"progress-visible\"") != std::string::npos)
+            } else if (line.find("string \"progress-visible\"") != std::string::npos) {
                 key = "visible";
-            else if (auto at = line.find("double "); at != std::string::npos && key == "progress")
-                out.back().first = std::stod(line.substr(at + 7));
-            else if (line.find("boolean ") != std::string::npos && key == "visible")
-                out.back().second = line.find("boolean true") != std::string::npos;
+            } else if (auto at = line.find("double "); at != std::string::npos && key == "progress") {
+                seen.back().progress = std::stod(line.substr(at + 7));
+                seen.back().has_progress = true;
+            } else if (line.find("boolean ") != std::string::npos && key == "visible") {
+                seen.back().visible = line.find("boolean true") != std::string::npos;
+                seen.back().has_visible = true;
+            }
+        }
+        std::vector<std::pair<double, bool>> out;
+        for (const auto& u : seen) {
+            if (!u.has_progress || !u.has_visible) break;
+            out.emplace_back(u.progress, u.visible);
         }
         return out;
     }
