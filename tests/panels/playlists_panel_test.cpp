@@ -21,6 +21,7 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/step_timer.h"
+#include "panels/catalogue_for_player.h"
 #include "panels/playlists/playlists_panel.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -36,28 +37,6 @@ using panel_api::testing::wait_for;
 using playlists::PlaylistsConfig;
 using playlists::PlaylistsPanel;
 using Strings = std::vector<std::string>;
-
-// The catalogue as the player reads it.
-class Reads final : public services::PlayerCatalog {
-public:
-    explicit Reads(services::Library& lib) : lib_(lib) {}
-    base::Result<std::vector<services::ItemKey>> resolve_queue_items(
-        const std::vector<services::TrackId>& ids) override {
-        auto found = lib_.resolve_queue_items(ids);
-        if (!found) return base::fail(found.error());
-        std::vector<services::ItemKey> out;
-        for (const auto& at : *found)
-            out.push_back({at.path, at.source ? *at.source : std::string("local"), at.sub});
-        return out;
-    }
-    std::vector<services::TrackId> projection_tracks() override { return {}; }
-    std::optional<services::PlayerTrack> catalog_read_track(const services::ItemKey&) override {
-        return std::nullopt;
-    }
-
-private:
-    services::Library& lib_;
-};
 
 // A plugin search the test answers by hand.
 struct Search {
@@ -94,7 +73,7 @@ protected:
         context.library = catalogue.get();
         context.query = &query;
         context.selection = &selection;
-        reads_ = std::make_shared<Reads>(*catalogue);
+        reads_ = std::make_shared<testing::CatalogueForPlayer>(*catalogue);
         services::PlayerEnv env;
         env.open_output = devices_.opener();
         env.library_db = db_path();
@@ -183,7 +162,7 @@ protected:
     panel_api::query::SharedQuery query;
     services::Selection selection;
     panel_api::PanelContext context;
-    std::shared_ptr<Reads> reads_;
+    std::shared_ptr<testing::CatalogueForPlayer> reads_;
     std::unique_ptr<services::Player> player_;
     std::vector<Search> searches;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
