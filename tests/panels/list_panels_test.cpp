@@ -865,10 +865,12 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 10, 10);
-    EXPECT_EQ(first->property("color").value<QColor>().alpha(), 26)
-        << "the line that would take the drop is tinted";
+    const QColor tint = first->property("color").value<QColor>();
+    EXPECT_EQ(tint.alpha(), 26) << "the line that would take the drop is tinted";
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_NE(first->property("color").value<QColor>().alpha(), 26) << "and no longer after it";
+    // The whole colour, not its alpha: the hover colour under the resting
+    // pointer can share the tint's alpha.
+    EXPECT_NE(first->property("color").value<QColor>(), tint) << "and no longer after it";
     ASSERT_TRUE(wait_for([&] {
         return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav";
     })) <<
