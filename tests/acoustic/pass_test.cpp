@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -189,7 +190,9 @@ TEST_F(TaggedFiles, TagVectorsAreTakenOverAndNewOnesWrittenWhenAsked) {
     const auto cue_before = stamp(cue);
 
     std::set<library::TrackId> described;
+    std::mutex described_lock;  // two workers describe at once
     auto describe = [&](const AnalysisCandidate& c) -> base::Result<std::vector<float>> {
+        std::lock_guard lock(described_lock);
         described.insert(c.track_id);
         return std::vector<float>{0.25f, 0.25f, 0.75f, 1.0f};
     };
