@@ -171,6 +171,9 @@ std::optional<WindowSize> named_layout_size(const std::string& layout) {
 QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutChoice choice,
                                std::optional<KeptMainWindow> kept,
                                const std::optional<Launch>& launch) {
+    // The window's parts each read the settings while it opens: one read of
+    // the files serves them all.
+    const core::SettingsReadScope one_read;
     auto saved = saved_main_window_geometry();
     std::optional<WindowSize> layout_size;
     if (choice.kind == workspace::LayoutChoice::Kind::named)

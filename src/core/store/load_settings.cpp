@@ -1,6 +1,7 @@
 // Loading: six state files into one record, with the one-time split of an
 // old single settings.json.
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "core/store/broken_file.h"
 #include "core/store/normalise.h"
 #include "core/store/settings_store.h"
+#include "core/store/state_reads.h"
 
 namespace zyv::core {
 
@@ -165,7 +167,39 @@ void register_workspace_writer(WorkspaceWriter writer) {
     if (!writer_slot()) writer_slot() = std::move(writer);
 }
 
+namespace {
+
+// The record a read scope on this thread hands out, and the write count it
+// was read at.
+struct ScopedRecord {
+    bool open = false;
+    std::optional<Settings> record;
+    std::uint64_t writes_seen = 0;
+};
+thread_local ScopedRecord scoped_record;
+
+}  // namespace
+
+SettingsReadScope::SettingsReadScope() : outermost_(!scoped_record.open) {
+    scoped_record.open = true;
+}
+
+SettingsReadScope::~SettingsReadScope() {
+    if (!outermost_) return;
+    scoped_record = ScopedRecord{};
+}
+
 Settings load_settings() {
+    if (!scoped_record.open) return read_settings_files();
+    const std::uint64_t writes = state_file_writes();
+    if (!scoped_record.record || scoped_record.writes_seen != writes) {
+        scoped_record.record = read_settings_files();
+        scoped_record.writes_seen = writes;
+    }
+    return *scoped_record.record;
+}
+
+Settings read_settings_files() {
     std::optional<std::string> text;
     if (auto t = base::read_file(settings_path())) {
         if (is_valid_utf8(*t)) {

@@ -2,11 +2,13 @@
 // before the change and replace only the files that differ or are missing.
 #include <sys/stat.h>
 
+#include <atomic>
 #include <system_error>
 
 #include "base/atomic_file.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
+#include "core/store/state_reads.h"
 
 namespace zyv::core {
 
@@ -29,6 +31,8 @@ bool is_private(const fs::path& path) {
     return path == settings_path() || path == accounts_path();
 }
 
+std::atomic<std::uint64_t> state_writes{0};
+
 bool file_exists(const fs::path& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -45,7 +49,13 @@ SettingsFingerprint settings_fingerprint(const Settings& settings) {
     return fp;
 }
 
+std::uint64_t state_file_writes() {
+    return state_writes.load(std::memory_order_acquire);
+}
+
 bool write_state_text(std::string_view label, const fs::path& path, std::string_view text) {
+    // Before the write: a read scope that sees the old count reads again.
+    state_writes.fetch_add(1, std::memory_order_acq_rel);
     fs::path folder = path.parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);

@@ -36,6 +36,23 @@ std::filesystem::path settings_part_path(SettingsPart part);
 /// split once per process. Any thread, with or without the write lock.
 Settings load_settings();
 
+/// While one lives on a thread, load_settings on that thread reads the files
+/// once and hands out copies of that record, until a state file is written
+/// (by this process, through write_state_text); a write made by another
+/// process meanwhile is not seen. For a burst of reads that should agree,
+/// like the opening of a window. update_settings always reads the files.
+/// Scopes nest; the outermost one owns the record.
+class SettingsReadScope {
+public:
+    SettingsReadScope();
+    ~SettingsReadScope();
+    SettingsReadScope(const SettingsReadScope&) = delete;
+    SettingsReadScope& operator=(const SettingsReadScope&) = delete;
+
+private:
+    bool outermost_;
+};
+
 /// The application's workspace-package writer, used by the one-time split of
 /// an old single settings.json. The first registration wins; any thread. The
 /// writer runs inside a load, which may itself run inside update_settings: it

@@ -12,6 +12,7 @@
 
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
+#include "core/store/state_reads.h"
 
 namespace zyv::core {
 
@@ -82,7 +83,7 @@ private:
 void update_settings(const std::function<void(Settings&)>& change) {
     Held held(settings_write_lock());
     FolderLock folder;
-    Settings settings = load_settings();
+    Settings settings = read_settings_files();
     SettingsFingerprint before = settings_fingerprint(settings);
     change(settings);
     save_settings(settings, before);

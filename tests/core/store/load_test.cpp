@@ -2,6 +2,7 @@
 // fields older versions stored elsewhere.
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -255,6 +256,35 @@ TEST_F(Load, RangesAndOlderFields) {
         write_split_files(c.files);
         c.check(load_settings());
     }
+}
+
+// Inside a read scope the files are read once; our own writes are seen at
+// once, edits made behind the store's back only once the scope ends, and
+// update_settings never works on the scope's copy.
+TEST_F(Load, AReadScopeReadsOnceAndSeesOurWrites) {
+    write_split_files({{"session.json", R"({"volume": 0.5})"}});
+    std::optional<SettingsReadScope> scope(std::in_place);
+    EXPECT_FLOAT_EQ(load_settings().session.volume, 0.5f);
+
+    write_text(dir / "session.json", R"({"volume": 0.75})");
+    EXPECT_FLOAT_EQ(load_settings().session.volume, 0.5f) << "the files are not read again";
+    {
+        const SettingsReadScope inner;
+        EXPECT_FLOAT_EQ(load_settings().session.volume, 0.5f) << "a nested scope shares the copy";
+    }
+    Settings copy = load_settings();
+    copy.session.volume = 0.1f;
+    EXPECT_FLOAT_EQ(load_settings().session.volume, 0.5f) << "each reader has its own copy";
+
+    update_settings([](Settings& s) {
+        EXPECT_FLOAT_EQ(s.session.volume, 0.75f) << "an update reads the files";
+        s.session.volume = 0.25f;
+    });
+    EXPECT_FLOAT_EQ(load_settings().session.volume, 0.25f) << "our write ends the copy";
+
+    write_text(dir / "session.json", R"({"volume": 0.9})");
+    scope.reset();
+    EXPECT_FLOAT_EQ(load_settings().session.volume, 0.9f) << "without a scope every read is fresh";
 }
 
 }  // namespace
