@@ -1,7 +1,8 @@
 import QtQuick
 import Zyv.Kit
 
-// One tab: prefix, label, suffix in a row; the selected tab stands out.
+// One tab: its label centred; the selected tab stands out. Three items, as a
+// restored layout makes one per panel.
 Rectangle {
     id: tab
     property int ix: 0
@@ -10,11 +11,9 @@ Rectangle {
     property color ownBackground: "transparent"
     property color ownText: "transparent"
     property bool ownColors: false
-    property alias prefix: prefixSlot.data
-    property alias suffix: suffixSlot.data
 
     objectName: "tab-" + ix
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: caption.implicitWidth + 24
     implicitHeight: parent ? parent.height : 30
     color: ownColors ? ownBackground : (selected ? Theme.bgPanel : "transparent")
 
@@ -28,19 +27,13 @@ Rectangle {
         color: Theme.accent
     }
 
-    Row {
-        id: row
+    Text {
+        id: caption
+        objectName: "tab-label"
         anchors.centerIn: parent
-        spacing: 6
-        Row { id: prefixSlot; anchors.verticalCenter: parent.verticalCenter }
-        Text {
-            objectName: "tab-label"
-            anchors.verticalCenter: parent.verticalCenter
-            text: tab.label
-            elide: Text.ElideRight
-            font.pixelSize: Theme.fontPx
-            color: tab.ownColors ? tab.ownText : (tab.selected ? Theme.textBright : Theme.textMuted)
-        }
-        Row { id: suffixSlot; anchors.verticalCenter: parent.verticalCenter }
+        text: tab.label
+        elide: Text.ElideRight
+        font.pixelSize: Theme.fontPx
+        color: tab.ownColors ? tab.ownText : (tab.selected ? Theme.textBright : Theme.textMuted)
     }
 }

@@ -22,29 +22,29 @@ class GroupView final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the dock view")
     /// 0 no header, 1 a tab bar, 2 a title bar.
-    Q_PROPERTY(int headerKind READ header_kind NOTIFY changed)
-    Q_PROPERTY(qreal headerHeight READ header_height NOTIFY changed)
+    Q_PROPERTY(int headerKind READ header_kind NOTIFY changed FINAL)
+    Q_PROPERTY(qreal headerHeight READ header_height NOTIFY changed FINAL)
     /// One map per shown tab: index, title, selected, and the tab's own
     /// colours when it has them (background, text).
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     /// Toggle buttons before the tabs and after: maps of id, icon, tip, side.
-    Q_PROPERTY(QVariantList prefixToggles READ prefix_toggles NOTIFY changed)
-    Q_PROPERTY(QVariantList suffixToggles READ suffix_toggles NOTIFY changed)
-    Q_PROPERTY(bool zoomInButton READ zoom_in_button NOTIFY changed)
-    Q_PROPERTY(bool zoomOutButton READ zoom_out_button NOTIFY changed)
-    Q_PROPERTY(bool menuButton READ menu_button NOTIFY changed)
+    Q_PROPERTY(QVariantList prefixToggles READ prefix_toggles NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList suffixToggles READ suffix_toggles NOTIFY changed FINAL)
+    Q_PROPERTY(bool zoomInButton READ zoom_in_button NOTIFY changed FINAL)
+    Q_PROPERTY(bool zoomOutButton READ zoom_out_button NOTIFY changed FINAL)
+    Q_PROPERTY(bool menuButton READ menu_button NOTIFY changed FINAL)
     /// The active panel's toolbar: maps of id, icon, tip.
-    Q_PROPERTY(QVariantList toolbar READ toolbar NOTIFY changed)
-    Q_PROPERTY(QObject* activePanel READ active_panel NOTIFY changed)
-    Q_PROPERTY(QUrl suffixSource READ suffix_source NOTIFY changed)
-    Q_PROPERTY(bool dragOverEmpty READ drag_over_empty NOTIFY changed)
-    Q_PROPERTY(bool focusFrame READ focus_frame NOTIFY changed)
-    Q_PROPERTY(bool collapsed READ collapsed NOTIFY changed)
-    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    Q_PROPERTY(QVariantList toolbar READ toolbar NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* activePanel READ active_panel NOTIFY changed FINAL)
+    Q_PROPERTY(QUrl suffixSource READ suffix_source NOTIFY changed FINAL)
+    Q_PROPERTY(bool dragOverEmpty READ drag_over_empty NOTIFY changed FINAL)
+    Q_PROPERTY(bool focusFrame READ focus_frame NOTIFY changed FINAL)
+    Q_PROPERTY(bool collapsed READ collapsed NOTIFY changed FINAL)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed FINAL)
     /// Where the shown panel sits inside the group, relative to it.
-    Q_PROPERTY(qreal contentTop READ content_top NOTIFY changed)
-    Q_PROPERTY(qreal activeTop READ active_top NOTIFY changed)
+    Q_PROPERTY(qreal contentTop READ content_top NOTIFY changed FINAL)
+    Q_PROPERTY(qreal activeTop READ active_top NOTIFY changed FINAL)
 
 public:
     explicit GroupView(std::shared_ptr<TabPanel> group, QObject* parent = nullptr);
