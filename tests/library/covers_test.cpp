@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "library/covers/embedded_cover.h"
@@ -235,6 +238,32 @@ TEST_F(GeneralPath, FlacPicturesAndTheDefaultLookup) {
     ASSERT_TRUE(def);
     EXPECT_FALSE(def->file);  // embedded art wins; no file
     EXPECT_EQ(def->image.bytes, png);
+}
+
+// Reading a file's pictures opens it read-only: a write-close, even with
+// nothing written, reads to every folder watcher as a changed file.
+TEST_F(GeneralPath, ReadingPicturesNeverOpensTheFileForWriting) {
+    tag_mp3({3});
+    const auto flac = dir / "b.flac";
+    ASSERT_TRUE(make_audio(flac));
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_GE(::inotify_add_watch(fd, dir.path().c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE), 0);
+    ASSERT_TRUE(embedded_cover(mp3, CoverKind::Front));
+    EXPECT_FALSE(embedded_cover(flac, CoverKind::Front));
+    int closed_read = 0, closed_written = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->mask & IN_CLOSE_WRITE) ++closed_written;
+            if (e->mask & IN_CLOSE_NOWRITE) ++closed_read;
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(fd);
+    EXPECT_GE(closed_read, 2) << "both files were read";
+    EXPECT_EQ(closed_written, 0);
 }
 
 struct FolderCase {

@@ -6,6 +6,7 @@
 #include <taglib/asfpicture.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
+#include <taglib/tfilestream.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4file.h>
@@ -68,7 +69,11 @@ void from_ape(TagLib::APE::Tag* tag, std::vector<TagPicture>& out) {
 
 std::vector<TagPicture> all_pictures(const std::filesystem::path& path) {
     std::vector<TagPicture> out;
-    TagLib::FileRef ref(path.c_str(), false, TagLib::AudioProperties::Fast);
+    // Read-only: a file opened for writing, even unchanged, tells every folder
+    // watcher (ours included) that it was written when it closes.
+    TagLib::FileStream stream(path.c_str(), true);
+    if (!stream.isOpen()) return out;
+    TagLib::FileRef ref(&stream, false, TagLib::AudioProperties::Fast);
     TagLib::File* file = ref.file();
     if (!file || !file->isValid()) return out;
     if (auto* f = dynamic_cast<TagLib::MPEG::File*>(file)) {
