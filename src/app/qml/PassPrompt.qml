@@ -28,7 +28,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0x66 / 255)
-        MouseArea { anchors.fill: parent }  // nothing under the layer is reachable
+        // Nothing under the layer is reachable, nor hovered or scrolled.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => { wheel.accepted = true }
+        }
     }
 
     Rectangle {

@@ -38,10 +38,14 @@ Item {
         objectName: "dialog-scrim"
         anchors.fill: parent
         color: "#66000000"
-        // Modal: nothing under the scrim takes the pointer.
+        // Modal: nothing under the scrim takes the pointer, its hover or
+        // its wheel.
         MouseArea {
+            objectName: "dialog-scrim-area"
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => { wheel.accepted = true }
         }
     }
 

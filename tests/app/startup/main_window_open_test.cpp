@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -26,6 +28,7 @@
 #include "core/settings/paths.h"
 #include "design/state/design_state.h"
 #include "panel_api/panel/tab_hosts.h"
+#include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 
 namespace zyv::startup {
@@ -182,6 +185,31 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
     EXPECT_EQ(named("workspace-dialog-overlay"), nullptr) << "made before any dialog";
     EXPECT_EQ(named("pass-prompt"), nullptr) << "made before any prompt";
 
+    // Modal: a launcher chip under the layer does not light up under the
+    // pointer; once `close` has run it does.
+    auto chip_stays_resting = [&](QQuickItem* layer, const std::function<void()>& close) {
+        auto* chip = test::find_named(window, QStringLiteral("launcher-chip:spacer"));
+        if (!chip) return testing::AssertionFailure() << "no spacer chip";
+        const QColor resting = chip->property("color").value<QColor>();
+        const QPoint on_chip =
+            chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)).toPoint();
+        if (!layer->contains(layer->mapFromScene(on_chip)))
+            return testing::AssertionFailure() << "the layer does not cover the chip";
+        QTest::mouseMove(window, on_chip);
+        settle();
+        const bool lit_under_layer = chip->property("color").value<QColor>() != resting;
+        close();
+        settle();
+        QTest::mouseMove(window, on_chip + QPoint(1, 0));
+        settle();
+        const bool lit_after = chip->property("color").value<QColor>() != resting;
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        settle();
+        if (lit_under_layer) return testing::AssertionFailure() << "hovered under the layer";
+        if (!lit_after) return testing::AssertionFailure() << "not hovered once it closed";
+        return testing::AssertionSuccess();
+    };
+
     for (int round = 0; round < 2; ++round) {
         workspace::WorkspaceDialog dialog;
         dialog.kind = workspace::WorkspaceDialog::Kind::save_layout;
@@ -194,8 +222,12 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
         auto* input = named("dialog-input");
         ASSERT_TRUE(input) << round;
         EXPECT_TRUE(input->hasActiveFocus()) << round;
-        ws->close_dialog();
-        settle();
+        if (round == 0) {
+            EXPECT_TRUE(chip_stays_resting(overlay, [&] { ws->close_dialog(); }));
+        } else {
+            ws->close_dialog();
+            settle();
+        }
         EXPECT_FALSE(overlay->isVisible()) << round;
         EXPECT_TRUE(root->hasActiveFocus()) << round;
 
@@ -205,8 +237,12 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
         ASSERT_TRUE(prompt) << round;
         EXPECT_TRUE(prompt->isVisible()) << round;
         EXPECT_TRUE(prompt->hasActiveFocus()) << round;
-        ws->pass_prompt()->cancel();
-        settle();
+        if (round == 0) {
+            EXPECT_TRUE(chip_stays_resting(prompt, [&] { ws->pass_prompt()->cancel(); }));
+        } else {
+            ws->pass_prompt()->cancel();
+            settle();
+        }
         EXPECT_FALSE(prompt->isVisible()) << round;
         EXPECT_TRUE(root->hasActiveFocus()) << round;
     }
