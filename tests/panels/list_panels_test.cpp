@@ -880,6 +880,21 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
             return s;
         }();
 
+    // A drag the window takes away (a popup, a lost grab) leaves no tint.
+    auto* lower = test::find_named(root.get(), "queue-row5");
+    auto* second = test::find_named(root.get(), "queue-row2");
+    ASSERT_TRUE(lower && second);
+    const QPoint start = lower->mapToScene(QPointF(100, 15)).toPoint();
+    const QPoint again = second->mapToScene(QPointF(100, 15)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, start + (again - start) * step / 10, 10);
+    ASSERT_EQ(second->property("color").value<QColor>().alpha(), 26);
+    ASSERT_TRUE(window->mouseGrabberItem());
+    window->mouseGrabberItem()->ungrabMouse();
+    EXPECT_NE(second->property("color").value<QColor>(), tint) << "a cancelled drag untints";
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, again);
+
     p->clear_listed_entries();
     ASSERT_TRUE(
         wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));

@@ -440,6 +440,9 @@ Rectangle {
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 drag.target: line.track ? pill : null
                 drag.threshold: 6
+                // The list would otherwise take a vertical drag over as a
+                // flick, and the drop would be lost.
+                preventStealing: true
                 property var keys: []
                 onPressed: (mouse) => {
                     view.forceActiveFocus()

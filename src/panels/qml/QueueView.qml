@@ -135,6 +135,9 @@ Rectangle {
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 drag.target: dragChip
                 drag.threshold: 6
+                // The list would otherwise take a vertical drag over as a
+                // flick, and the drop would be lost.
+                preventStealing: true
                 // The line under the pointer at the release takes the drop:
                 // the dragged entries go before it.
                 onPositionChanged: (mouse) => {
@@ -149,6 +152,10 @@ Rectangle {
                         const target = list.indexAt(at.x, at.y)
                         view.panel.dropEntries(dragChip.ids, target >= 0 ? target : list.count)
                     }
+                    dragChip.x = 0; dragChip.y = 0
+                }
+                onCanceled: {
+                    view.dropRow = -1
                     dragChip.x = 0; dragChip.y = 0
                 }
                 onPressed: (mouse) => {
