@@ -206,7 +206,13 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
     player.play_items(items, 0);
 
     // Three listens of the short set, newest first, while Norrsken 1 plays.
-    ASSERT_TRUE(test::wait_until([&] { return heard.entries().size() == 3; }, 30000));
+    ASSERT_TRUE(test::wait_until([&] { return heard.entries().size() == 3; }, 30000)) << [&] {
+        // What the player was doing, for a run that never heard three.
+        const auto now = player.now_playing();
+        return "heard " + std::to_string(heard.entries().size()) + ", playing " +
+               std::to_string(player.is_playing()) + ", at " +
+               (now ? now->item.path + " " + std::to_string(now->position) + " s" : "nothing");
+    }();
     ASSERT_TRUE(test::wait_until([&] {
         return queue_panel.now_playing_row() &&
                queue_panel.now_playing_row()->title == "Norrsken 1" &&
