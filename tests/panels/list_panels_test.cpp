@@ -856,30 +856,6 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     EXPECT_FALSE(test::find_named(root.get(), "queue-message")->isVisible());
     save(window, "queue-panel.png");
 
-    // A drag the window takes away (a popup, a lost grab) leaves no tint.
-    // Lines are found again after every step: a queue refresh remakes them.
-    {
-        auto line = [&](const char* name) { return test::find_named(root.get(), name); };
-        const auto queued = upcoming_files();
-        ASSERT_TRUE(line("queue-row5") && line("queue-row3"));
-        const QPoint start = line("queue-row5")->mapToScene(QPointF(100, 15)).toPoint();
-        const QPoint onto = line("queue-row3")->mapToScene(QPointF(100, 15)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(window, start + (onto - start) * step / 10, 10);
-        ASSERT_TRUE(line("queue-row3"));
-        const QColor tinted = line("queue-row3")->property("color").value<QColor>();
-        ASSERT_EQ(tinted.alpha(), 26) << "the line under the drag is tinted";
-        ASSERT_TRUE(window->mouseGrabberItem());
-        window->mouseGrabberItem()->ungrabMouse();
-        ASSERT_TRUE(line("queue-row3"));
-        EXPECT_NE(line("queue-row3")->property("color").value<QColor>(), tinted)
-            << "a cancelled drag untints";
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onto);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(upcoming_files(), queued) << "and drops nothing";
-    }
-
     // Dragging Night onto the first entry line moves it behind the playing one.
     auto* night = test::find_named(root.get(), "queue-row6");
     auto* first = test::find_named(root.get(), "queue-row1");
@@ -909,6 +885,39 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
         wait_for([&] { return test::find_named(root.get(), "queue-message")->isVisible(); }));
     EXPECT_EQ(test::find_named(root.get(), "queue-message")->property("text").toString(),
               "Queue is empty");
+}
+
+// A drag the window takes away (a popup, a lost grab) leaves no tint and
+// drops nothing. Lines are found again after every step: a queue refresh
+// remakes them.
+TEST_F(ListViews, ACancelledQueueDragUntintsItsLineAndDropsNothing) {
+    QueueConfig c;
+    c.headers = core::Headers::compact;
+    c.columns = {"number", "name", "artist", "duration"};
+    auto p = playing_queue(c);
+    auto root = show("QueueView", p.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row5") != nullptr; }));
+    auto line = [&](const char* name) { return test::find_named(root.get(), name); };
+    const auto queued = upcoming_files();
+    ASSERT_TRUE(line("queue-row5") && line("queue-row3"));
+    const QPoint start = line("queue-row5")->mapToScene(QPointF(100, 15)).toPoint();
+    const QPoint onto = line("queue-row3")->mapToScene(QPointF(100, 15)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, start + (onto - start) * step / 10, 10);
+    ASSERT_TRUE(line("queue-row3"));
+    const QColor tinted = line("queue-row3")->property("color").value<QColor>();
+    ASSERT_EQ(tinted.alpha(), 26) << "the line under the drag is tinted";
+    ASSERT_TRUE(window->mouseGrabberItem());
+    window->mouseGrabberItem()->ungrabMouse();
+    ASSERT_TRUE(line("queue-row3"));
+    EXPECT_NE(line("queue-row3")->property("color").value<QColor>(), tinted)
+        << "a cancelled drag untints";
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, onto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(upcoming_files(), queued) << "and drops nothing";
 }
 
 TEST_F(ListViews, TheBookmarksListDrawsTrackAndBookmarkLines) {
