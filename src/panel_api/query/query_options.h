@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "panel_api/menu/menu.h"
@@ -25,6 +27,26 @@ struct QueryOptionBinding {
     std::function<QuerySource()> source;
     std::function<void(QuerySource)> set_source;
 };
+
+/// The binding of a panel whose configuration holds `search` and
+/// `query_source` (its own enum over the shared source's values); `show`
+/// turns its search box on or off.
+template <class Panel, class Show>
+QueryOptionBinding config_query_binding(QPointer<Panel> self, Show show) {
+    using Own = std::decay_t<decltype(self->config().query_source)>;
+    QueryOptionBinding b;
+    b.search_shown = [self] { return self && self->config().search; };
+    b.set_search_shown = [self, show](bool on) {
+        if (self) show(*self, on);
+    };
+    b.source = [self] {
+        return self ? QuerySource(std::uint8_t(self->config().query_source)) : QuerySource::global;
+    };
+    b.set_source = [self](QuerySource s) {
+        if (self) self->set_query_source(Own(std::uint8_t(s)));
+    };
+    return b;
+}
 
 /// "query-show-search-box", then the three sources in menu order (own,
 /// shared, selection), each checked by the panel's current state.

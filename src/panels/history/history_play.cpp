@@ -507,18 +507,9 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
     }
     menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
 
-    using panel_api::query::QuerySource;
-    panel_api::query::QueryOptionBinding binding;
-    binding.search_shown = [self] { return self && self->config().search; };
-    binding.set_search_shown = [self](bool on) {
-        if (self && self->config().search != on) self->toggle_search_box();
-    };
-    binding.source = [self] {
-        return self ? QuerySource(std::uint8_t(self->config().query_source)) : QuerySource::global;
-    };
-    binding.set_source = [self](QuerySource s) {
-        if (self) self->set_query_source(history::QuerySource(std::uint8_t(s)));
-    };
+    auto binding = panel_api::query::config_query_binding(self, [](HistoryPanel& p, bool on) {
+        if (p.config().search != on) p.toggle_search_box();
+    });
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
     // Duplicate, then Pop Out and Close while docked (Dock Back in a window).
     menu = panel_api::menu_item_duplicate(std::move(menu), weak_from_this(), host());

@@ -678,18 +678,8 @@ panel_api::Menu LibraryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
         expand.action = run([](LibraryPanel& p) { p.collapse_all(false); });
         menu.add(std::move(expand));
     }
-    using panel_api::query::QuerySource;
-    panel_api::query::QueryOptionBinding binding;
-    binding.search_shown = [self] { return self && self->config().search; };
-    binding.set_search_shown = [self](bool on) {
-        if (self) self->set_search_shown(on);
-    };
-    binding.source = [self] {
-        return self ? QuerySource(std::uint8_t(self->config().query_source)) : QuerySource::global;
-    };
-    binding.set_source = [self](QuerySource s) {
-        if (self) self->set_query_source(columns::QuerySource(std::uint8_t(s)));
-    };
+    auto binding = panel_api::query::config_query_binding(
+        self, [](LibraryPanel& p, bool on) { p.set_search_shown(on); });
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
     return menu;
 }

@@ -1119,18 +1119,9 @@ void PlaylistsPanel::panel_entries(panel_api::Menu& menu, panel_api::WindowId wi
         panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
     menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
 
-    using Source = panel_api::query::QuerySource;
-    panel_api::query::QueryOptionBinding binding;
-    binding.search_shown = [self] { return self && self->config().search; };
-    binding.set_search_shown = [self](bool on) {
-        if (self && self->config().search != on) self->set_search(on);
-    };
-    binding.source = [self] {
-        return self ? Source(std::uint8_t(self->config().query_source)) : Source::global;
-    };
-    binding.set_source = [self](Source s) {
-        if (self) self->set_query_source(QuerySource(std::uint8_t(s)));
-    };
+    auto binding = panel_api::query::config_query_binding(self, [](PlaylistsPanel& p, bool on) {
+        if (p.config().search != on) p.set_search(on);
+    });
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
 
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();

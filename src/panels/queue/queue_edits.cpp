@@ -114,16 +114,11 @@ panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
         panel_api::choice_items(panel_api::heading_choices(), self.data(), headings)));
     menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
 
-    using panel_api::query::QuerySource;
-    panel_api::query::QueryOptionBinding binding;
-    binding.search_shown = [self] { return self && self->config().search; };
-    binding.set_search_shown = [self](bool on) {
-        if (self && self->config().search != on) self->toggle_search_box();
-    };
-    binding.source = [self] {
-        return self ? QuerySource(std::uint8_t(self->config().query_source)) : QuerySource::global;
-    };
-    binding.set_source = [self](QuerySource s) {
+    auto binding = panel_api::query::config_query_binding(self, [](QueuePanel& p, bool on) {
+        if (p.config().search != on) p.toggle_search_box();
+    });
+    // The queue keeps its record at once when the source changes.
+    binding.set_source = [self](panel_api::query::QuerySource s) {
         if (!self) return;
         self->set_query_source(queue::QuerySource(std::uint8_t(s)));
         self->save_config();
