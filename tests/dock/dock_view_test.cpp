@@ -268,6 +268,82 @@ TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
     EXPECT_EQ(root_stack()->stack_panel_children().size(), 3u);
 }
 
+TEST_F(View, TheTabBarDrawsItsTabsInTheThemeColours) {
+    restore(stack(0, {1000}, {tabs({leaf("alpha"), leaf("beta")}, 1)}));
+    QQuickItem* bar = named(view->group_item(*group_at(0)), "tab-bar");
+    ASSERT_TRUE(bar);
+    QQuickItem* plain = named(bar, "tab-0");
+    QQuickItem* chosen = named(bar, "tab-1");
+    ASSERT_TRUE(plain && chosen);
+    const QImage image = test::grab_window(window);
+    keep(image, "view-tab-bar");
+    const auto* theme = panel_kit::theme_of(view);
+    const auto at = [&](QQuickItem* item, qreal x, qreal y) {
+        return image.pixelColor(item->mapToScene(QPointF(x, y)).toPoint()).rgb();
+    };
+    // The underline's upper row: the lower one lies on the bar's border line.
+    const qreal underline = chosen->height() - 2;
+    const QRgb ground = bar->property("barColor").value<QColor>().rgb();
+    EXPECT_EQ(at(chosen, chosen->width() / 2, underline), theme->accent().rgb());
+    EXPECT_EQ(at(chosen, 2, 2), theme->bgPanel().rgb());
+    EXPECT_EQ(at(plain, plain->width() / 2, underline), ground);
+    EXPECT_EQ(at(plain, 2, 2), ground);
+    EXPECT_EQ(at(bar, bar->width() / 2, bar->height() - 1), theme->border().rgb());
+
+    // Each label is drawn inside its tab, in its own colour.
+    for (QQuickItem* tab : {plain, chosen}) {
+        QQuickItem* label = named(tab, "tab-label");
+        ASSERT_TRUE(label);
+        const QRect r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()))
+                            .toAlignedRect();
+        const QRgb ground = at(tab, 2, 2);
+        int inked = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) inked += image.pixel(x, y) != ground;
+        EXPECT_GT(inked, 10) << label->property("text").toString().toStdString();
+    }
+}
+
+TEST_F(View, TheMenuButtonOpensTheGroupsMenuByPointerAndByKey) {
+    restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
+    QQuickItem* button = named(named(view->group_item(*group_at(0)), "tab-bar"), "menu");
+    ASSERT_TRUE(button && button->isVisible());
+    // A dismissed menu goes away: each opening is looked up afresh.
+    const auto shown_menu = [&]() -> QObject* {
+        QObject* menu = test::find_named<QObject>(view, "group-menu");
+        return menu && menu->property("visible").toBool() ? menu : nullptr;
+    };
+    const auto dismiss = [&](QObject* menu) {
+        QPointer<QObject> gone = menu;
+        menu->setProperty("visible", false);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(gone);
+    };
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(button));
+    settle();
+    QObject* menu = shown_menu();
+    ASSERT_TRUE(menu);
+    const QPointF below = button->mapToItem(view, QPointF(0, button->height()));
+    EXPECT_EQ(QPointF(menu->property("x").toReal(), menu->property("y").toReal()), below)
+        << "it opens under the button";
+    dismiss(menu);
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Space}) {
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, key);
+        settle();
+        menu = shown_menu();
+        ASSERT_TRUE(menu) << key;
+        dismiss(menu);
+    }
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_X);
+    settle();
+    EXPECT_FALSE(shown_menu()) << "only the activation keys open it";
+}
+
 TEST_F(View, ARightPressOnATabOpensThePanelsMenuWithTheZoomEntry) {
     restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
     QQuickItem* tab = named(view->group_item(*group_at(0)), "tab-0");

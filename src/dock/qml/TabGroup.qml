@@ -36,7 +36,6 @@ FocusScope {
 
     // Only the header in use is made: most groups show one, many none.
     Loader {
-        id: barLoader
         active: root.group.headerKind === 1
         width: parent.width
         height: active ? root.group.headerHeight : 0
@@ -49,144 +48,110 @@ FocusScope {
         sourceComponent: titleBarComponent
     }
 
+    // The bar draws its tabs and menu button itself; what only some groups
+    // carry is made here, where it asks to be.
     Component {
         id: tabBarComponent
-        TabBar {
+        TabStrip {
             id: bar
             objectName: "tab-bar"
-            property alias tabItems: tabRepeater
+            group: root.group
+            menuOrigin: root
+            barColor: look === 1 ? Theme.bgHeader : (look === 4 ? Theme.bgControl : Theme.bgRoot)
+            borderColor: Theme.border
+            selectedColor: Theme.bgPanel
+            accentColor: Theme.accent
+            selectedTextColor: Theme.textBright
+            textColor: Theme.textMuted
+            iconColor: Theme.text
+            hoverColor: Theme.bgControl
+            fontPx: Theme.fontPx
+            prefixWidth: prefix.width
+            suffixBeforeWidth: before.width
+            suffixAfterWidth: after.width
 
-            prefix: [
+            Loader {
+                id: prefix
+                x: bar.prefixX
+                active: root.group.prefixToggles.length > 0
+                height: bar.height
+                sourceComponent: Rectangle {
+                    height: bar.height
+                    width: prefixRow.implicitWidth + 4
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.border
+                    Row {
+                        id: prefixRow
+                        anchors.centerIn: parent
+                        Repeater {
+                            model: root.group.prefixToggles
+                            DockToggle {}
+                        }
+                    }
+                }
+            }
+            Row {
+                id: before
+                x: bar.suffixBeforeX
+                height: bar.height
+                spacing: 2
                 Loader {
-                    active: root.group.prefixToggles.length > 0
-                    height: bar.height
-                    sourceComponent: Rectangle {
-                        height: bar.height
-                        width: prefixRow.implicitWidth + 4
-                        color: "transparent"
-                        border.width: 1
-                        border.color: Theme.border
-                        Row {
-                            id: prefixRow
-                            anchors.centerIn: parent
-                            Repeater {
-                                model: root.group.prefixToggles
-                                DockToggle {}
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: root.group.suffixSource.toString().length > 0
+                    source: root.group.suffixSource
+                    onLoaded: item.panel = Qt.binding(() => root.group.activePanel)
+                }
+                Loader {
+                    active: root.group.toolbar.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Row {
+                        spacing: 2
+                        Repeater {
+                            model: root.group.toolbar
+                            IconButton {
+                                required property var modelData
+                                required property int index
+                                objectName: modelData.id
+                                icon: modelData.icon
+                                anchors.verticalCenter: parent.verticalCenter
+                                onActivated: root.group.runToolbar(index)
                             }
                         }
                     }
                 }
-            ]
-            tabs: [
-                Repeater {
-                    id: tabRepeater
-                    model: root.group.tabs
-                    Tab {
-                        required property var modelData
-                        ix: modelData.index
-                        label: modelData.title
-                        selected: modelData.selected
-                        ownColors: modelData.background !== undefined
-                        ownBackground: ownColors ? modelData.background : "transparent"
-                        ownText: ownColors ? modelData.text : "transparent"
-                        height: bar.height
-                    }
-                }
-            ]
-            emptySpace: [
-                Rectangle {
-                    objectName: "tab-bar-empty-space"
-                    anchors.fill: parent
-                    color: root.group.dragOverEmpty
-                           ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22)
-                           : "transparent"
-                }
-            ]
-            suffix: [
-                Row {
-                    height: bar.height
-                    spacing: 2
-                    Loader {
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: root.group.suffixSource.toString().length > 0
-                        source: root.group.suffixSource
-                        onLoaded: item.panel = Qt.binding(() => root.group.activePanel)
-                    }
-                    Loader {
-                        active: root.group.toolbar.length > 0
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: Row {
-                            spacing: 2
-                            Repeater {
-                                model: root.group.toolbar
-                                IconButton {
-                                    required property var modelData
-                                    required property int index
-                                    objectName: modelData.id
-                                    icon: modelData.icon
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    onActivated: root.group.runToolbar(index)
-                                }
-                            }
+                // Zoom in and zoom out never show together: one place is
+                // either, named after the one it is, and its button is
+                // made only once it shows (most groups never do).
+                Loader {
+                    objectName: root.group.zoomOutButton ? "zoom-out" : "zoom-in"
+                    visible: root.group.zoomInButton || root.group.zoomOutButton
+                    active: visible
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: IconButton {
+                        objectName: "zoom-button"
+                        icon: root.group.zoomOutButton ? "icons/minimize.svg"
+                                                       : "icons/maximize.svg"
+                        onActivated: root.group.toggleZoom()
+                        Tooltip {
+                            text: I18n.t(root.group.zoomOutButton ? "dock-zoom-out"
+                                                                  : "dock-zoom-in")
+                            tipId: ""
                         }
                     }
-                    // Zoom in and zoom out never show together: one place is
-                    // either, named after the one it is, and its button is
-                    // made only once it shows (most groups never do).
-                    Loader {
-                        objectName: root.group.zoomOutButton ? "zoom-out" : "zoom-in"
-                        visible: root.group.zoomInButton || root.group.zoomOutButton
-                        active: visible
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: IconButton {
-                            objectName: "zoom-button"
-                            icon: root.group.zoomOutButton ? "icons/minimize.svg"
-                                                           : "icons/maximize.svg"
-                            onActivated: root.group.toggleZoom()
-                            Tooltip {
-                                text: I18n.t(root.group.zoomOutButton ? "dock-zoom-out"
-                                                                      : "dock-zoom-in")
-                                tipId: ""
-                            }
-                        }
-                    }
-                    IconButton {
-                        id: menuButton
-                        objectName: "menu"
-                        visible: root.group.menuButton
-                        icon: "icons/ellipsis-vertical.svg"
-                        anchors.verticalCenter: parent.verticalCenter
-                        onActivated: root.group.openMenu(menuButton.mapToItem(root, 0, menuButton.height).x,
-                                                         menuButton.mapToItem(root, 0, menuButton.height).y)
-                    }
-                    Loader {
-                        active: root.group.suffixToggles.length > 0
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: Row {
-                            Repeater {
-                                model: root.group.suffixToggles
-                                DockToggle {}
-                            }
-                        }
-                    }
-                    Item { width: 4; height: 1 }
                 }
-            ]
-
-            // A tab's panel index under a point of the bar, -1 for its empty
-            // end, -2 elsewhere (a button, the prefix).
-            function hitTab(x, y) {
-                const inTabs = bar.tabsView.mapFromItem(bar, x, y)
-                if (inTabs.x >= 0 && inTabs.x <= bar.tabsView.width && inTabs.y >= 0
-                        && inTabs.y <= bar.tabsView.height) {
-                    for (let i = 0; i < tabRepeater.count; ++i) {
-                        const t = tabRepeater.itemAt(i)
-                        const p = t.mapFromItem(bar, x, y)
-                        if (p.x >= 0 && p.x < t.width) return t.ix
+            }
+            Loader {
+                id: after
+                x: bar.suffixAfterX
+                active: root.group.suffixToggles.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: Row {
+                    Repeater {
+                        model: root.group.suffixToggles
+                        DockToggle {}
                     }
-                    return -1
                 }
-                return -2
             }
         }
     }
@@ -271,27 +236,6 @@ FocusScope {
             border.width: 2
             border.color: Theme.accent
             z: 10
-        }
-    }
-
-    Connections {
-        target: root.group
-        function onChanged() {
-            const i = root.group.takeScrollRequest()
-            const bar = barLoader.item
-            if (i < 0 || !bar) return
-            const tabRepeater = bar.tabItems
-            // From the tabs' widths: the row may not have placed new tabs yet.
-            let left = 0
-            for (let k = 0; k < tabRepeater.count; ++k) {
-                const t = tabRepeater.itemAt(k)
-                if (!t) return
-                if (t.ix === i) {
-                    bar.tabsView.ensureVisible(left, t.width)
-                    return
-                }
-                left += t.width + bar.metrics.gap
-            }
         }
     }
 }

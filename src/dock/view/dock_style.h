@@ -1,10 +1,8 @@
 #pragma once
-// The dock's sizes for its QML: `DockStyle.rem`, the header heights and the
-// tab bar looks.
+// The dock's sizes for its QML: `DockStyle.rem` and the header heights.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QVariantMap>
 
 #include "dock/layout/dock_metrics.h"
 
@@ -22,8 +20,6 @@ public:
     qreal rem() const { return metrics::kRem; }
     qreal tab_bar_height() const { return metrics::kTabBarHeight; }
     qreal title_bar_height() const { return metrics::kTitleBarHeight; }
-    /// gap, padding (px) and borderLine of a tab bar look at a control size.
-    Q_INVOKABLE QVariantMap tabBarLook(int look, int size) const;
 };
 
 }  // namespace zyv::dock

@@ -12,6 +12,7 @@
 #include "dock/tree/side_dock.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/view/group_view.h"
+#include "dock/view/tab_strip.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/theme/panel_scope_item.h"
 #include "panel_kit/theme/window_theme_state.h"
@@ -435,10 +436,15 @@ Hit DockView::resolve_hit(Point p) const {
                               : nullptr;
     if (!header) return hit;
     const QPointF local = header->mapFromItem(this, QPointF(p.x, p.y));
-    QVariant index;
-    QMetaObject::invokeMethod(header, "hitTab", Q_RETURN_ARG(QVariant, index),
-                              Q_ARG(QVariant, local.x()), Q_ARG(QVariant, local.y()));
-    const int i = index.toInt();
+    int i = 0;
+    if (const auto* strip = qobject_cast<const TabStrip*>(header)) {
+        i = strip->hit_tab(local);
+    } else {
+        QVariant index;
+        QMetaObject::invokeMethod(header, "hitTab", Q_RETURN_ARG(QVariant, index),
+                                  Q_ARG(QVariant, local.x()), Q_ARG(QVariant, local.y()));
+        i = index.toInt();
+    }
     if (!bar) {
         if (i == -2) hit.element = Element::header_button;
         return hit;

@@ -53,21 +53,37 @@ void GroupView::update(const GroupFrame& frame, bool drag_over_empty, bool focus
     changed_any |= store(header_kind_, static_cast<int>(frame.header));
     changed_any |= store(header_height_, static_cast<qreal>(frame.header_rect.height));
 
-    QVariantList tabs;
+    std::vector<GroupTab> entries;
     const PanelPtr active = g.active_panel();
     for (std::size_t i : g.visible_indices()) {
         const PanelPtr& p = g.panels()[i];
-        QVariantMap tab{{QStringLiteral("index"), static_cast<int>(i)},
-                        {QStringLiteral("title"),
-                         QString::fromStdString(p->custom_title().value_or(p->panel_title()))},
-                        {QStringLiteral("selected"), p == active && !g.collapsed()}};
+        GroupTab tab;
+        tab.index = static_cast<int>(i);
+        tab.title = QString::fromStdString(p->custom_title().value_or(p->panel_title()));
+        tab.selected = p == active && !g.collapsed();
         if (auto colors = p->title_colors()) {
-            tab[QStringLiteral("background")] = panel_kit::to_qcolor(colors->background);
-            tab[QStringLiteral("text")] = panel_kit::to_qcolor(colors->text);
+            tab.own_colors = true;
+            tab.background = panel_kit::to_qcolor(colors->background);
+            tab.text = panel_kit::to_qcolor(colors->text);
         }
-        tabs.push_back(tab);
+        entries.push_back(std::move(tab));
     }
-    changed_any |= store(tabs_, std::move(tabs));
+    if (entries != tab_entries_) {
+        QVariantList tabs;
+        for (const GroupTab& t : entries) {
+            QVariantMap tab{{QStringLiteral("index"), t.index},
+                            {QStringLiteral("title"), t.title},
+                            {QStringLiteral("selected"), t.selected}};
+            if (t.own_colors) {
+                tab[QStringLiteral("background")] = t.background;
+                tab[QStringLiteral("text")] = t.text;
+            }
+            tabs.push_back(tab);
+        }
+        tab_entries_ = std::move(entries);
+        tabs_ = std::move(tabs);
+        changed_any = true;
+    }
     changed_any |= store(title_, QString::fromStdString(g.panel_title()));
 
     QVariantList prefix, suffix;

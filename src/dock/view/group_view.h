@@ -5,17 +5,29 @@
 // after every layout pass; the group's QML calls back through it. UI thread.
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 #include "dock/layout/dock_layout.h"
 
 namespace zyv::dock {
 
 class TabPanel;
+
+/// One shown tab as the bar draws it.
+struct GroupTab {
+    int index = 0;
+    QString title;
+    bool selected = false;
+    bool own_colors = false;
+    QColor background, text;
+    bool operator==(const GroupTab&) const = default;
+};
 
 class GroupView final : public QObject {
     Q_OBJECT
@@ -58,6 +70,7 @@ public:
     int header_kind() const { return header_kind_; }
     qreal header_height() const { return header_height_; }
     QVariantList tabs() const { return tabs_; }
+    const std::vector<GroupTab>& tab_entries() const { return tab_entries_; }
     QString title() const { return title_; }
     QVariantList prefix_toggles() const { return prefix_; }
     QVariantList suffix_toggles() const { return suffix_; }
@@ -94,6 +107,7 @@ private:
     int header_kind_ = 0;
     qreal header_height_ = 0;
     QVariantList tabs_;
+    std::vector<GroupTab> tab_entries_;
     QString title_;
     QVariantList prefix_, suffix_;
     bool zoom_in_ = false, zoom_out_ = false, menu_ = false;

@@ -1,0 +1,307 @@
+#include "dock/view/tab_strip.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QtQml/qqml.h>
+
+#include <cmath>
+#include <mutex>
+
+#include "dock/layout/dock_metrics.h"
+#include "dock/view/group_view.h"
+#include "panel_kit/actions/key_context.h"
+#include "panel_kit/controls/activation.h"
+#include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/icons/icon_provider.h"
+#include "panel_kit/qml_types/kit_rules.h"
+
+namespace zyv::dock {
+
+namespace {
+
+constexpr float kIconSize = 14;
+constexpr qreal kButtonRadius = 6;
+constexpr qreal kRingWidth = 1.5;
+const QString kMenuIcon = QStringLiteral("icons/ellipsis-vertical.svg");
+
+// The menu icon by colour and pixel size, drawn once: every bar shows it, and
+// bars paint on the render thread (one per window), hence the lock.
+QImage menu_icon(const QColor& color, int px) {
+    static std::mutex lock;
+    static QHash<QPair<QRgb, int>, QImage> drawn;
+    const std::lock_guard guard(lock);
+    const auto key = qMakePair(color.rgb(), px);
+    auto it = drawn.find(key);
+    if (it == drawn.end()) it = drawn.insert(key, panel_kit::render_icon(kMenuIcon, color, {px, px}));
+    return *it;
+}
+
+}  // namespace
+
+StripPart::StripPart(const QString& name, QQuickItem* parent) : QQuickItem(parent) {
+    setObjectName(name);
+}
+
+void StripPart::set(const QString& text, bool selected, qreal content_x) {
+    if (text == text_ && selected == selected_ && content_x == content_x_) return;
+    text_ = text;
+    selected_ = selected;
+    content_x_ = content_x;
+    Q_EMIT changed();
+}
+
+StripButton::StripButton(QQuickItem* parent) : QQuickItem(parent) {
+    setObjectName(QStringLiteral("menu"));
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    setActiveFocusOnTab(true);
+    setCursor(Qt::PointingHandCursor);
+    // Like every focusable control of the kit: keys meant for a focused
+    // control stop here.
+    if (auto* keys = qobject_cast<panel_kit::KeyContextAttached*>(
+            qmlAttachedPropertiesObject<panel_kit::KeyContext>(this, true)))
+        keys->setContext(QStringLiteral("FocusedControl"));
+}
+
+void StripButton::hoverEnterEvent(QHoverEvent*) {
+    hovered_ = true;
+    Q_EMIT looksChanged();
+}
+
+void StripButton::hoverLeaveEvent(QHoverEvent*) {
+    hovered_ = false;
+    Q_EMIT looksChanged();
+}
+
+void StripButton::mousePressEvent(QMouseEvent* event) {
+    forceActiveFocus(Qt::MouseFocusReason);
+    panel_kit::FocusVisible::instance()->hide();
+    event->accept();
+    Q_EMIT activated();
+}
+
+void StripButton::keyPressEvent(QKeyEvent* event) {
+    if (panel_kit::activates_control(panel_kit::key_name(event->key()).toStdString(),
+                                     panel_kit::key_mods(static_cast<int>(event->modifiers())))) {
+        event->accept();
+        Q_EMIT activated();
+        return;
+    }
+    event->ignore();
+}
+
+void StripButton::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    Q_EMIT looksChanged();
+}
+
+void StripButton::focusOutEvent(QFocusEvent* event) {
+    QQuickItem::focusOutEvent(event);
+    Q_EMIT looksChanged();
+}
+
+TabStrip::TabStrip(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    border_part_ = new StripPart(QStringLiteral("border-b"), this);
+    tabs_part_ = new StripPart(QStringLiteral("tabs"), this);
+    tabs_part_->setClip(true);
+    empty_part_ = new StripPart(QStringLiteral("tab-bar-empty-space"), tabs_part_);
+    menu_ = new StripButton(this);
+    menu_->setVisible(false);
+    connect(menu_, &StripButton::looksChanged, this, [this] { update(); });
+    connect(menu_, &StripButton::activated, this, &TabStrip::open_menu);
+    connect(panel_kit::FocusVisible::instance(), &panel_kit::FocusVisible::shownChanged, this,
+            [this] {
+                if (menu_->hasActiveFocus()) update();
+            });
+    connect(this, &TabStrip::coloursChanged, this, [this] { update(); });
+    connect(this, &TabStrip::measuresChanged, this, &TabStrip::remeasure);
+}
+
+void TabStrip::remeasure() {
+    measure_ = true;
+    if (isComponentComplete()) apply();
+}
+
+void TabStrip::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    apply();
+}
+
+void TabStrip::set_group(GroupView* group) {
+    if (group_ == group) return;
+    disconnect(group_link_);
+    group_ = group;
+    if (group_) group_link_ = connect(group_, &GroupView::changed, this, &TabStrip::remeasure);
+    remeasure();
+    Q_EMIT groupChanged();
+}
+
+QFont TabStrip::font() const {
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font_px_))));
+    return f;
+}
+
+void TabStrip::apply() {
+    if (!measure_) return;
+    measure_ = false;
+    tab_widths_.clear();
+    tab_indices_.clear();
+    const QFontMetricsF metrics(font());
+    const std::vector<GroupTab> none;
+    const auto& tabs = group_ ? group_->tab_entries() : none;
+    for (const GroupTab& t : tabs) {
+        tab_widths_.push_back(
+            static_cast<float>(metrics.horizontalAdvance(t.title) + kTabTextMargin));
+        tab_indices_.push_back(t.index);
+    }
+    while (tab_parts_.size() > tabs.size()) {
+        delete tab_parts_.back();  // its label goes with it
+        tab_parts_.pop_back();
+        label_parts_.pop_back();
+    }
+    while (tab_parts_.size() < tabs.size()) {
+        tab_parts_.push_back(new StripPart({}, tabs_part_));
+        label_parts_.push_back(new StripPart(QStringLiteral("tab-label"), tab_parts_.back()));
+    }
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tab_parts_[i]->setObjectName(QStringLiteral("tab-") + QString::number(tabs[i].index));
+        tab_parts_[i]->set(tabs[i].title, tabs[i].selected);
+        label_parts_[i]->set(tabs[i].title, tabs[i].selected);
+        const QSizeF text(metrics.horizontalAdvance(tabs[i].title), metrics.height());
+        label_parts_[i]->setSize(text);
+    }
+    menu_->setVisible(group_ && group_->menu_button());
+    relayout();
+    if (group_)
+        if (const int i = group_->takeScrollRequest(); i >= 0)
+            for (std::size_t k = 0; k < tab_indices_.size(); ++k)
+                if (tab_indices_[k] == i) {
+                    content_x_ = scroll_into_view(content_x_, layout_.tab_x[k], tab_widths_[k],
+                                                  layout_.view_width, layout_.content_width);
+                    relayout();
+                    break;
+                }
+    update();
+}
+
+void TabStrip::relayout() {
+    const TabBarLook look = tab_bar_look(look_, size_);
+    TabStripInput in;
+    in.width = static_cast<float>(width());
+    in.height = static_cast<float>(height());
+    in.gap = look.gap;
+    in.padding = look.padding;
+    in.rem = metrics::kRem;
+    in.prefix_width = static_cast<float>(prefix_width_);
+    in.before_width = static_cast<float>(before_width_);
+    in.after_width = static_cast<float>(after_width_);
+    in.menu = menu_->isVisible();
+    in.tab_widths = tab_widths_;
+    layout_ = lay_out_tab_strip(in);
+    content_x_ = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
+
+    border_part_->setVisible(look.border_line);
+    border_part_->setPosition({0, height() - 1});
+    border_part_->setSize({width(), 1});
+    tabs_part_->setPosition({layout_.view_x, layout_.view_y});
+    tabs_part_->setSize({layout_.view_width, layout_.view_height});
+    tabs_part_->set({}, false, content_x_);
+    for (std::size_t i = 0; i < tab_parts_.size(); ++i) {
+        StripPart* tab = tab_parts_[i];
+        tab->setPosition({layout_.tab_x[i] - content_x_, 0});
+        tab->setSize({tab_widths_[i], layout_.view_height});
+        StripPart* label = label_parts_[i];
+        label->setPosition({(tab->width() - label->width()) / 2,
+                            (tab->height() - label->height()) / 2});
+    }
+    empty_part_->setPosition({layout_.empty_x - content_x_, 0});
+    empty_part_->setSize({layout_.empty_width, layout_.view_height});
+    menu_->setPosition({layout_.menu_x, (height() - kMenuButtonSize) / 2});
+    menu_->setSize({kMenuButtonSize, kMenuButtonSize});
+    setOpaquePainting(bar_.alpha() == 255);
+    Q_EMIT placed();
+}
+
+void TabStrip::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickPaintedItem::geometryChange(now, before);
+    if (now.size() != before.size()) remeasure();
+}
+
+int TabStrip::hit_tab(QPointF at) const {
+    return tab_strip_hit(layout_, tab_widths_, tab_indices_, content_x_,
+                         static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void TabStrip::open_menu() {
+    if (!group_) return;
+    QQuickItem* origin = menu_origin_ ? menu_origin_ : this;
+    const QPointF at = menu_->mapToItem(origin, QPointF(0, menu_->height()));
+    group_->openMenu(at.x(), at.y());
+}
+
+void TabStrip::paint(QPainter* painter) {
+    painter->fillRect(boundingRect(), bar_);
+    if (border_part_->isVisible()) painter->fillRect(QRectF(0, height() - 1, width(), 1), border_);
+
+    const QRectF view(layout_.view_x, layout_.view_y, layout_.view_width, layout_.view_height);
+    painter->save();
+    painter->setClipRect(view);
+    painter->setFont(font());
+    const std::vector<GroupTab> none;
+    const auto& tabs = group_ ? group_->tab_entries() : none;
+    for (std::size_t i = 0; i < tabs.size() && i < layout_.tab_x.size(); ++i) {
+        const GroupTab& t = tabs[i];
+        const QRectF r(view.x() + layout_.tab_x[i] - content_x_, view.y(), tab_widths_[i],
+                       view.height());
+        if (!r.intersects(view)) continue;
+        const QColor bg = t.own_colors ? t.background : (t.selected ? selected_bg_ : QColor());
+        if (bg.isValid() && bg.alpha() > 0) painter->fillRect(r, bg);
+        if (t.selected) painter->fillRect(QRectF(r.x(), r.bottom() - 2, r.width(), 2), accent_);
+        painter->setPen(t.own_colors ? t.text : (t.selected ? selected_text_ : text_));
+        painter->drawText(r, Qt::AlignCenter, t.title);
+    }
+    if (group_ && group_->drag_over_empty()) {
+        QColor tint = accent_;
+        tint.setAlphaF(0.22f);
+        painter->fillRect(QRectF(view.x() + layout_.empty_x - content_x_, view.y(),
+                                 layout_.empty_width, view.height()),
+                          tint);
+    }
+    painter->restore();
+
+    if (!menu_->isVisible()) return;
+    const QRectF button(menu_->x(), menu_->y(), menu_->width(), menu_->height());
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (menu_->hovered()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(hover_);
+        painter->drawRoundedRect(button, kButtonRadius, kButtonRadius);
+    }
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const int px = static_cast<int>(std::ceil(kIconSize * dpr));
+    const QImage icon = menu_icon(icon_, px);
+    if (!icon.isNull()) {
+        painter->setOpacity(icon_.alphaF());
+        const QPointF c = button.center();
+        painter->drawImage(QRectF(c.x() - kIconSize / 2, c.y() - kIconSize / 2, kIconSize,
+                                  kIconSize),
+                           icon);
+        painter->setOpacity(1);
+    }
+    if (menu_->hasActiveFocus() && panel_kit::FocusVisible::instance()->shown()) {
+        QColor ring = accent_;
+        ring.setAlphaF(2.0f / 3.0f);
+        painter->setPen(QPen(ring, kRingWidth));
+        painter->setBrush(Qt::NoBrush);
+        const qreal out = kRingWidth / 2;
+        painter->drawRoundedRect(button.adjusted(-out, -out, out, out), kButtonRadius + out,
+                                 kButtonRadius + out);
+    }
+}
+
+}  // namespace zyv::dock

@@ -1,0 +1,158 @@
+#pragma once
+// A tab group's tab bar as one drawn item: background, bottom line, the tabs
+// of the scrolling row, the drop highlight of its empty end and the menu
+// button. A restored layout makes one per group, so it is painted rather
+// than built of dozens of QML items; the rare pieces (dock toggles, the
+// panel's title suffix and toolbar, zoom) stay QML children placed at the
+// positions it gives. Named parts ("tabs", "tab-N", "tab-label", "menu",
+// "tab-bar-empty-space", "border-b") are empty items where those pieces
+// are drawn, so lookups and clicks by name keep working. UI thread.
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
+
+#include <vector>
+
+#include "dock/view/tab_strip_layout.h"
+
+namespace zyv::dock {
+
+class GroupView;
+
+/// A named place inside the bar; draws nothing.
+class StripPart final : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
+    Q_PROPERTY(bool selected READ selected NOTIFY changed FINAL)
+    Q_PROPERTY(qreal contentX READ content_x NOTIFY changed FINAL)
+public:
+    StripPart(const QString& name, QQuickItem* parent);
+    QString text() const { return text_; }
+    bool selected() const { return selected_; }
+    qreal content_x() const { return content_x_; }
+    void set(const QString& text, bool selected, qreal content_x = 0);
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString text_;
+    bool selected_ = false;
+    qreal content_x_ = 0;
+};
+
+/// The menu button's place: takes the pointer, the keys and the focus like
+/// the kit's icon button (a tab stop, Enter or Space); the bar draws it.
+class StripButton final : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    explicit StripButton(QQuickItem* parent);
+    bool hovered() const { return hovered_; }
+Q_SIGNALS:
+    void activated();
+    void looksChanged();
+
+protected:
+    void hoverEnterEvent(QHoverEvent*) override;
+    void hoverLeaveEvent(QHoverEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool hovered_ = false;
+};
+
+class TabStrip : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zyv::dock::GroupView* group READ group WRITE set_group NOTIFY groupChanged FINAL)
+    /// Where the menu opens from: the group's root item.
+    Q_PROPERTY(QQuickItem* menuOrigin MEMBER menu_origin_ FINAL)
+    Q_PROPERTY(int look MEMBER look_ NOTIFY measuresChanged FINAL)
+    Q_PROPERTY(int size MEMBER size_ NOTIFY measuresChanged FINAL)
+    Q_PROPERTY(QColor barColor MEMBER bar_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor borderColor MEMBER border_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor selectedColor MEMBER selected_bg_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor accentColor MEMBER accent_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor selectedTextColor MEMBER selected_text_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor textColor MEMBER text_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor iconColor MEMBER icon_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(QColor hoverColor MEMBER hover_ NOTIFY coloursChanged FINAL)
+    Q_PROPERTY(qreal fontPx MEMBER font_px_ NOTIFY measuresChanged FINAL)
+    /// The widths of the QML pieces, measured by their rows.
+    Q_PROPERTY(qreal prefixWidth MEMBER prefix_width_ NOTIFY measuresChanged FINAL)
+    Q_PROPERTY(qreal suffixBeforeWidth MEMBER before_width_ NOTIFY measuresChanged FINAL)
+    Q_PROPERTY(qreal suffixAfterWidth MEMBER after_width_ NOTIFY measuresChanged FINAL)
+    /// Where they go.
+    Q_PROPERTY(qreal prefixX READ prefix_x NOTIFY placed FINAL)
+    Q_PROPERTY(qreal suffixBeforeX READ before_x NOTIFY placed FINAL)
+    Q_PROPERTY(qreal suffixAfterX READ after_x NOTIFY placed FINAL)
+    Q_PROPERTY(qreal contentX READ content_x NOTIFY placed FINAL)
+
+public:
+    explicit TabStrip(QQuickItem* parent = nullptr);
+
+    GroupView* group() const { return group_; }
+    void set_group(GroupView* group);
+    qreal prefix_x() const { return layout_.prefix_x; }
+    qreal before_x() const { return layout_.before_x; }
+    qreal after_x() const { return layout_.after_x; }
+    qreal content_x() const { return content_x_; }
+    const TabStripLayout& layout() const { return layout_; }
+
+    /// The tab's panel index under a point of the bar, -1 for the empty
+    /// end, -2 elsewhere.
+    int hit_tab(QPointF at) const;
+    Q_INVOKABLE QVariant hitTab(const QVariant& x, const QVariant& y) const {
+        return hit_tab({x.toReal(), y.toReal()});
+    }
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void groupChanged();
+    void coloursChanged();
+    void measuresChanged();
+    void placed();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void componentComplete() override;
+
+private:
+    /// What QML sets while it makes the bar is applied once, when it is
+    /// complete; later changes at once.
+    void remeasure();
+    void apply();
+    void relayout();
+    void open_menu();
+    QFont font() const;
+
+    QPointer<GroupView> group_;
+    QMetaObject::Connection group_link_;
+    QQuickItem* menu_origin_ = nullptr;
+    int look_ = 1, size_ = 3;
+    QColor bar_, border_, selected_bg_, accent_, selected_text_, text_, icon_, hover_;
+    qreal font_px_ = 13;
+    qreal prefix_width_ = 0, before_width_ = 0, after_width_ = 0;
+
+    bool measure_ = true;
+    std::vector<float> tab_widths_;
+    std::vector<int> tab_indices_;
+    TabStripLayout layout_;
+    float content_x_ = 0;
+
+    StripPart* border_part_ = nullptr;
+    StripPart* tabs_part_ = nullptr;
+    StripPart* empty_part_ = nullptr;
+    std::vector<StripPart*> tab_parts_, label_parts_;
+    StripButton* menu_ = nullptr;
+};
+
+}  // namespace zyv::dock

@@ -1,0 +1,53 @@
+#pragma once
+// Where a tab bar puts its pieces, left to right: the prefix, the scrolling
+// row of tabs with its empty end, and the suffix of the panel's own pieces,
+// the menu button and the right dock toggle. Logical pixels, in the bar;
+// tabs in the row's own (scrolled) coordinates. Pure; any thread.
+
+#include <vector>
+
+namespace zyv::dock {
+
+struct TabStripInput {
+    float width = 0, height = 0;
+    float gap = 0, padding = 0;
+    float rem = 16;
+    float prefix_width = 0;
+    /// The suffix's pieces before the menu button (title suffix, toolbar,
+    /// zoom) and after it (the right toggle), as their rows measure them.
+    float before_width = 0, after_width = 0;
+    bool menu = false;
+    std::vector<float> tab_widths;
+};
+
+struct TabStripLayout {
+    float prefix_x = 0;
+    /// The scrolling row: where it sits in the bar and how wide its content is.
+    float view_x = 0, view_y = 0, view_width = 0, view_height = 0;
+    float content_width = 0;
+    std::vector<float> tab_x;
+    float empty_x = 0, empty_width = 0;
+    float before_x = 0, menu_x = 0, after_x = 0;
+};
+
+inline constexpr float kMenuButtonSize = 22;
+inline constexpr float kTabTextMargin = 24;
+inline constexpr float kSuffixSpacing = 2;
+inline constexpr float kSuffixEnd = 4;
+
+TabStripLayout lay_out_tab_strip(const TabStripInput& in);
+
+/// The panel index under a point of the bar: a tab's, -1 for the row's
+/// empty end, -2 elsewhere (prefix, buttons). `indices` run with the tabs.
+int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
+                  const std::vector<int>& indices, float content_x, float x, float y);
+
+/// The scroll offset that brings [left, left + size) of the row into view,
+/// moving as little as it can.
+float scroll_into_view(float content_x, float left, float size, float view_width,
+                       float content_width);
+
+/// A scroll offset kept inside the row once its content or width changed.
+float clamp_scroll(float content_x, float view_width, float content_width);
+
+}  // namespace zyv::dock

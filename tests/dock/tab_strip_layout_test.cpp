@@ -1,0 +1,116 @@
+// Where a tab bar puts its pieces, which panel a point of it falls on, and
+// how its row scrolls a tab into view: plain numbers, no window.
+#include <gtest/gtest.h>
+
+#include "dock/view/tab_strip_layout.h"
+
+namespace zyv::dock {
+namespace {
+
+TabStripInput bar(std::vector<float> tabs) {
+    TabStripInput in;
+    in.width = 400;
+    in.height = 30;
+    in.gap = 2;
+    in.padding = 3;
+    in.rem = 16;
+    in.menu = true;
+    in.tab_widths = std::move(tabs);
+    return in;
+}
+
+TEST(TabStripLayout, TheSuffixTakesOnlyThePiecesItHas) {
+    struct Case {
+        const char* name;
+        float before, after;
+        bool menu;
+        float before_x, menu_x, after_x;
+    };
+    // Right edge 397; the suffix is [before][menu 22][after][end 4], 2 apart.
+    for (const Case& c : {
+             Case{"menu only", 0, 0, true, 369, 369, 393},
+             Case{"nothing", 0, 0, false, 393, 393, 393},
+             Case{"toolbar and menu", 40, 0, true, 327, 369, 393},
+             Case{"all three", 40, 20, true, 305, 347, 371},
+             Case{"toggle without menu", 0, 20, false, 371, 371, 371},
+         }) {
+        TabStripInput in = bar({50});
+        in.before_width = c.before;
+        in.after_width = c.after;
+        in.menu = c.menu;
+        const TabStripLayout l = lay_out_tab_strip(in);
+        EXPECT_FLOAT_EQ(l.before_x, c.before_x) << c.name;
+        EXPECT_FLOAT_EQ(l.menu_x, c.menu_x) << c.name;
+        EXPECT_FLOAT_EQ(l.after_x, c.after_x) << c.name;
+        EXPECT_FLOAT_EQ(l.view_x + l.view_width + in.gap, c.before_x) << c.name;
+    }
+}
+
+TEST(TabStripLayout, TabsRunFromThePrefixAndTheEmptyEndFillsTheRow) {
+    TabStripInput in = bar({50, 70});
+    in.prefix_width = 30;
+    const TabStripLayout l = lay_out_tab_strip(in);
+    EXPECT_FLOAT_EQ(l.prefix_x, 3);
+    EXPECT_FLOAT_EQ(l.view_x, 35);
+    EXPECT_FLOAT_EQ(l.view_y, 3);
+    EXPECT_FLOAT_EQ(l.view_height, 24);
+    EXPECT_FLOAT_EQ(l.view_width, 369 - 2 - 35);
+    ASSERT_EQ(l.tab_x.size(), 2u);
+    EXPECT_FLOAT_EQ(l.tab_x[0], 0);
+    EXPECT_FLOAT_EQ(l.tab_x[1], 52);
+    EXPECT_FLOAT_EQ(l.empty_x, 122);
+    EXPECT_FLOAT_EQ(l.content_width, l.view_width);
+
+    // More tabs than fit: the empty end keeps four rem to drop on.
+    const TabStripLayout full = lay_out_tab_strip(bar({200, 200, 200}));
+    EXPECT_FLOAT_EQ(full.empty_width, 64);
+    EXPECT_FLOAT_EQ(full.content_width, 604 + 64);
+    EXPECT_GT(full.content_width, full.view_width);
+
+    // A bar narrower than its suffix gives the row no width, never a negative one.
+    TabStripInput narrow = bar({50});
+    narrow.width = 20;
+    EXPECT_FLOAT_EQ(lay_out_tab_strip(narrow).view_width, 0);
+}
+
+TEST(TabStripLayout, APointFallsOnATabTheEmptyEndOrNeither) {
+    const std::vector<float> widths{50, 70};
+    const std::vector<int> indices{4, 7};
+    const TabStripLayout l = lay_out_tab_strip(bar(widths));
+    struct Case {
+        float content_x, x, y;
+        int hit;
+    };
+    for (const Case& c : {
+             Case{0, 10, 15, 4},     // first tab
+             Case{0, 60, 15, 7},     // second, after the gap
+             Case{0, 200, 15, -1},   // the empty end
+             Case{0, 380, 15, -2},   // the menu button
+             Case{0, 10, 1, -2},     // the padding above the row
+             Case{30, 10, 15, 4},    // scrolled: still inside the first tab
+             Case{30, 30, 15, 7},    // scrolled: the second has moved under
+         })
+        EXPECT_EQ(tab_strip_hit(l, widths, indices, c.content_x, c.x, c.y), c.hit)
+            << c.content_x << " " << c.x << " " << c.y;
+}
+
+TEST(TabStripLayout, ScrollingMovesAsLittleAsItCanAndStaysInTheRow) {
+    struct Case {
+        float content_x, left, size, expected;
+    };
+    // A 100 wide view of a 500 wide row.
+    for (const Case& c : {
+             Case{0, 20, 30, 0},       // already seen
+             Case{200, 50, 30, 50},    // left of the view: its start comes in
+             Case{0, 150, 30, 80},     // right of it: its end comes in
+             Case{0, 480, 60, 400},    // past the end: no further than the row goes
+         })
+        EXPECT_FLOAT_EQ(scroll_into_view(c.content_x, c.left, c.size, 100, 500), c.expected)
+            << c.left;
+    EXPECT_FLOAT_EQ(clamp_scroll(450, 100, 500), 400);
+    EXPECT_FLOAT_EQ(clamp_scroll(-5, 100, 500), 0);
+    EXPECT_FLOAT_EQ(clamp_scroll(40, 600, 500), 0) << "a row that fits does not scroll";
+}
+
+}  // namespace
+}  // namespace zyv::dock
