@@ -1,11 +1,11 @@
 // The four list panels in one window over a real folder: files made with sox
 // (three albums), scanned by the catalogue, played through the player's
-// memory output with the plays counted into the history. The queue shows
-// the playing line and one heading per album run, the playlists panel an
-// open playlist, the history the three short tracks heard first, and the
-// bookmarks panel a saved position under the playing track. What each shows
-// is checked through the panels' rows and the views' items; screenshots are
-// saved under the build folder's screenshots/.
+// memory output in real time with the plays counted into the history. The
+// queue shows the playing line and one heading per album run, the playlists
+// panel an open playlist, the history the three short tracks heard first, and
+// the bookmarks panel a saved position under the playing track. What each
+// shows is checked through the panels' rows and the views' items; screenshots
+// are saved under the build folder's screenshots/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -78,7 +78,7 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
     };
     // The short set plays first and is heard to its end three times; the
     // long first track of Norrsken then plays through the whole test.
-    const Album albums[] = {{"Quick Trio", "Short Set", {1.5, 1.5, 1.5}},
+    const Album albums[] = {{"Quick Trio", "Short Set", {3, 3, 3}},
                             {"Åsa Ström", "Norrsken", {300, 2, 2}},
                             {"The Twins", "Double", {2, 2}}};
     std::vector<fs::path> files;
@@ -118,9 +118,13 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
 
     testing::CatalogueForPlayer reads(catalogue);
     const auto reads_handle = std::shared_ptr<services::PlayerCatalog>(&reads, [](auto*) {});
-    services::testing::MemoryDevices devices;
+    // Real time, not the faster pump: the scrobbler takes a jump of more than
+    // a second between two notifications for a seek, and the window's redraw
+    // after each track change holds the UI thread for up to half a second,
+    // more than a second of sound at the pump's pace. A short track still
+    // needs 1.5 s heard, with time to spare against such a wait.
     services::PlayerEnv env;
-    env.open_output = devices.opener();
+    env.open_output = services::testing::real_time_output();
     env.library_db = catalogue.db_path();
     env.catalog = reads_handle;
     services::Player player(std::move(env));
