@@ -36,16 +36,10 @@ FocusScope {
 
     // Only the header in use is made: most groups show one, many none.
     Loader {
-        active: root.group.headerKind === 1
+        active: root.group.headerKind === 1 || root.group.headerKind === 2
         width: parent.width
         height: active ? root.group.headerHeight : 0
-        sourceComponent: tabBarComponent
-    }
-    Loader {
-        active: root.group.headerKind === 2
-        width: parent.width
-        height: active ? root.group.headerHeight : 0
-        sourceComponent: titleBarComponent
+        sourceComponent: root.group.headerKind === 1 ? tabBarComponent : titleBarComponent
     }
 
     // The bar draws its tabs and menu button itself; what only some groups

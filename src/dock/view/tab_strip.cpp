@@ -39,6 +39,17 @@ QImage menu_icon(const QColor& color, int px) {
     return *it;
 }
 
+// A title's advance in a font: bars are made again with every layout and
+// their titles repeat, and shaping text is the costliest step of a bar.
+// GUI thread only (bars measure there).
+qreal title_advance(const QFontMetricsF& metrics, const QString& font_key, const QString& title) {
+    static QHash<QString, qreal> known;
+    const QString key = font_key + QChar(0x1f) + title;
+    if (auto it = known.constFind(key); it != known.cend()) return *it;
+    if (known.size() > 4096) known.clear();
+    return *known.insert(key, metrics.horizontalAdvance(title));
+}
+
 }  // namespace
 
 StripPart::StripPart(const QString& name, QQuickItem* parent) : QQuickItem(parent) {
@@ -151,12 +162,15 @@ void TabStrip::apply() {
     measure_ = false;
     tab_widths_.clear();
     tab_indices_.clear();
-    const QFontMetricsF metrics(font());
+    const QFont f = font();
+    const QFontMetricsF metrics(f);
+    const QString font_key = f.key();
     const std::vector<GroupTab> none;
     const auto& tabs = group_ ? group_->tab_entries() : none;
+    std::vector<qreal> advances;
     for (const GroupTab& t : tabs) {
-        tab_widths_.push_back(
-            static_cast<float>(metrics.horizontalAdvance(t.title) + kTabTextMargin));
+        advances.push_back(title_advance(metrics, font_key, t.title));
+        tab_widths_.push_back(static_cast<float>(advances.back() + kTabTextMargin));
         tab_indices_.push_back(t.index);
     }
     while (tab_parts_.size() > tabs.size()) {
@@ -172,7 +186,7 @@ void TabStrip::apply() {
         tab_parts_[i]->setObjectName(QStringLiteral("tab-") + QString::number(tabs[i].index));
         tab_parts_[i]->set(tabs[i].title, tabs[i].selected);
         label_parts_[i]->set(tabs[i].title, tabs[i].selected);
-        const QSizeF text(metrics.horizontalAdvance(tabs[i].title), metrics.height());
+        const QSizeF text(advances[i], metrics.height());
         label_parts_[i]->setSize(text);
     }
     menu_->setVisible(group_ && group_->menu_button());
