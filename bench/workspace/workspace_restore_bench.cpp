@@ -1,9 +1,9 @@
 // On a real display (it starts itself under xvfb-run when there is none):
 // a main window opened on a saved 60-panel layout, from the call to its
 // first drawn frame, against a window of 60 items of one component. The
-// process's services are made by a first, untimed window. Every run stores
-// the layout again first: the windows' own saves (the empty first one's
-// included) replace it.
+// process's services are made by a first, untimed window, left open. Every
+// run stores the layout again first: the windows' own saves (the empty first
+// one's included) replace it.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,60 @@ void close_now(QQuickWindow* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+
+// The timed part of each window in a function of its own, so a profiler can
+// tell them apart from each other and from the closing: the window, or
+// nullptr when it did not show.
+[[gnu::noinline]] QQuickWindow* open_restored(QQmlApplicationEngine& engine, double& ms) {
+    using namespace zyv;
+    const auto t0 = Clock::now();
+    QQuickWindow* window =
+        startup::open_main_window(engine, workspace::LayoutChoice::saved(), {}, {});
+    const double opened = ms_since(t0);
+    if (!window || !wait_frame(window)) return nullptr;
+    ms = ms_since(t0);
+    std::fprintf(stderr, "open_main_window %.1f ms, first frame at %.1f ms\n", opened, ms);
+    return window;
+}
+
+[[gnu::noinline]] QObject* open_items(QQmlComponent& items, double& ms) {
+    const auto t0 = Clock::now();
+    QObject* root = items.create();
+    auto* plain = qobject_cast<QQuickWindow*>(root);
+    if (!plain) {
+        std::fprintf(stderr, "%s\n", qPrintable(items.errorString()));
+        delete root;
+        return nullptr;
+    }
+    if (!wait_frame(plain)) {
+        delete root;
+        return nullptr;
+    }
+    ms = ms_since(t0);
+    return root;
+}
+
+// Nothing when the window did not show or the layout was lost.
+std::optional<double> restore_once(QQmlApplicationEngine& engine) {
+    double ms = 0;
+    QQuickWindow* window = open_restored(engine, ms);
+    if (!window) return std::nullopt;
+    const zyv::workspace::Workspace* restored = zyv::workspace::workspace_of(window);
+    const bool kept = restored && !restored->dock_empty() && !restored->restore_notice();
+    close_now(window);
+    if (!kept) return std::nullopt;
+    return ms;
+}
+
+std::optional<double> items_once(QQmlComponent& items) {
+    double ms = 0;
+    std::unique_ptr<QObject> root(open_items(items, ms));
+    if (!root) return std::nullopt;
+    root.reset();
+    QCoreApplication::processEvents();
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,32 +200,15 @@ int main(int argc, char** argv) {
     std::vector<double> restore_ms, items_ms;
     for (int run = 0; run < 9; ++run) {
         store_layout();
-        auto t0 = Clock::now();
-        QQuickWindow* window =
-            startup::open_main_window(engine, workspace::LayoutChoice::saved(), {}, {});
-        const double opened = ms_since(t0);
-        if (!window || !wait_frame(window)) return 1;
-        restore_ms.push_back(ms_since(t0));
-        const workspace::Workspace* restored = workspace::workspace_of(window);
-        if (!restored || restored->dock_empty() || restored->restore_notice()) {
+        const auto restored = restore_once(engine);
+        if (!restored) {
             std::fprintf(stderr, "run %d: the saved layout was not restored\n", run);
             return 1;
         }
-        std::fprintf(stderr, "open_main_window %.1f ms, first frame at %.1f ms\n", opened,
-                     restore_ms.back());
-        close_now(window);
-
-        t0 = Clock::now();
-        std::unique_ptr<QObject> root(items.create());
-        auto* plain = qobject_cast<QQuickWindow*>(root.get());
-        if (!plain) {
-            std::fprintf(stderr, "%s\n", qPrintable(items.errorString()));
-            return 1;
-        }
-        if (!wait_frame(plain)) return 1;
-        items_ms.push_back(ms_since(t0));
-        root.reset();
-        QCoreApplication::processEvents();
+        restore_ms.push_back(*restored);
+        const auto plain = items_once(items);
+        if (!plain) return 1;
+        items_ms.push_back(*plain);
     }
     close_now(warm);
     const double ours = median(restore_ms), reference = median(items_ms);
