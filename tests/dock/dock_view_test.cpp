@@ -289,6 +289,11 @@ TEST_F(View, TheTabBarDrawsItsTabsInTheThemeColours) {
     EXPECT_EQ(at(plain, plain->width() / 2, underline), ground);
     EXPECT_EQ(at(plain, 2, 2), ground);
     EXPECT_EQ(at(bar, bar->width() / 2, bar->height() - 1), theme->border().rgb());
+    // The group's own ground shows between its bar and its panel, and the
+    // group is a focus scope of its own.
+    QQuickItem* group = view->group_item(*group_at(0));
+    EXPECT_EQ(at(group, group->width() / 2, 34), theme->bgPanel().rgb());
+    EXPECT_TRUE(group->isFocusScope());
 
     // Each label is drawn inside its tab, in its own colour.
     for (QQuickItem* tab : {plain, chosen}) {

@@ -6,21 +6,14 @@ import Zyv.Dock
 // none), the content where the dock places the shown panel, and the
 // keyboard focus frame. Presses are the dock's; the header only says which
 // tab lies under a point (hitTab), since it knows the tabs' widths.
-FocusScope {
+GroupSurface {
     id: root
     required property GroupView group
     objectName: "tab-panel"
+    color: Theme.bgPanel
 
-    KeyContext.actions: root.group && !root.group.collapsed
-                        ? ["zyv_dock::ClosePanel", "zyv_dock::NextTab", "zyv_dock::PrevTab",
-                           "zyv_dock::OpenPanelSettings"]
-                        : []
+    KeyContext.actions: root.group.keyActions
     KeyContext.onTriggered: (action) => root.group.runAction(action)
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.bgPanel
-    }
 
     // A repeated dock toggle: its entry is the model's map (a delegate with
     // required properties gets no modelData of its own).
@@ -221,15 +214,19 @@ FocusScope {
             width: parent.width
             height: parent.height - y
         }
-        Rectangle {
+        // Made only while it shows: a layout has many groups, one focused.
+        Loader {
             objectName: "focus-frame"
             visible: root.group.focusFrame
+            active: visible
             anchors.fill: parent
-            color: "transparent"
-            radius: 4
-            border.width: 2
-            border.color: Theme.accent
             z: 10
+            sourceComponent: Rectangle {
+                color: "transparent"
+                radius: 4
+                border.width: 2
+                border.color: Theme.accent
+            }
         }
     }
 }

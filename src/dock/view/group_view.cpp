@@ -119,6 +119,13 @@ void GroupView::toggleZoom() {
     group_->toggle_zoom();
 }
 
+QStringList GroupView::key_actions() const {
+    static const QStringList actions{
+        QStringLiteral("zyv_dock::ClosePanel"), QStringLiteral("zyv_dock::NextTab"),
+        QStringLiteral("zyv_dock::PrevTab"), QStringLiteral("zyv_dock::OpenPanelSettings")};
+    return collapsed_ ? QStringList() : actions;
+}
+
 void GroupView::openMenu(qreal x, qreal y) {
     Q_EMIT menu_requested(x, y);
 }
