@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "design/state/design_state.h"
 #include "dock/dock_actions.h"
 #include "dock/dock_flags.h"
 #include "dock/tree/side_dock.h"
@@ -17,6 +18,7 @@
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -294,6 +296,22 @@ TEST_F(View, TheTabBarDrawsItsTabsInTheThemeColours) {
     QQuickItem* group = view->group_item(*group_at(0));
     EXPECT_EQ(at(group, group->width() / 2, 34), theme->bgPanel().rgb());
     EXPECT_TRUE(group->isFocusScope());
+
+    // The strip follows its theme: light, the bar and underline change.
+    const QRgb dark_ground = ground, dark_accent = theme->accent().rgb();
+    design::set_theme_light(true, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 3000));
+    const QImage light = test::grab_window(window);
+    const auto light_at = [&](QQuickItem* item, qreal x, qreal y) {
+        return light.pixelColor(item->mapToScene(QPointF(x, y)).toPoint()).rgb();
+    };
+    EXPECT_EQ(light_at(chosen, chosen->width() / 2, underline), theme->accent().rgb());
+    EXPECT_EQ(light_at(plain, 2, 2), theme->bgHeader().rgb());
+    EXPECT_NE(theme->bgHeader().rgb(), dark_ground);
+    design::set_theme_light(false, design::Clock::now());
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 3000));
+    EXPECT_EQ(bar->property("barColor").value<QColor>().rgb(), dark_ground);
+    EXPECT_EQ(theme->accent().rgb(), dark_accent);
 
     // Each label is drawn inside its tab, in its own colour.
     for (QQuickItem* tab : {plain, chosen}) {

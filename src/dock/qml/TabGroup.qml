@@ -44,15 +44,6 @@ GroupSurface {
             objectName: "tab-bar"
             group: root.group
             menuOrigin: root
-            barColor: look === 1 ? Theme.bgHeader : (look === 4 ? Theme.bgControl : Theme.bgRoot)
-            borderColor: Theme.border
-            selectedColor: Theme.bgPanel
-            accentColor: Theme.accent
-            selectedTextColor: Theme.textBright
-            textColor: Theme.textMuted
-            iconColor: Theme.text
-            hoverColor: Theme.bgControl
-            fontPx: Theme.fontPx
             prefixWidth: prefix.width
             suffixBeforeWidth: before.width
             suffixAfterWidth: after.width

@@ -17,6 +17,7 @@
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/qml_types/kit_rules.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv::dock {
 
@@ -132,6 +133,25 @@ TabStrip::TabStrip(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &TabStrip::measuresChanged, this, &TabStrip::remeasure);
 }
 
+void TabStrip::read_theme() {
+    const auto* theme = qobject_cast<panel_kit::ThemeAttached*>(theme_.data());
+    if (!theme) return;
+    bar_ = look_ == 1 ? theme->bgHeader() : look_ == 4 ? theme->bgControl() : theme->bgRoot();
+    border_ = theme->border();
+    selected_bg_ = theme->bgPanel();
+    accent_ = theme->accent();
+    selected_text_ = theme->textBright();
+    text_ = theme->textMuted();
+    icon_ = theme->text();
+    hover_ = theme->bgControl();
+    if (const qreal px = theme->fontPx(); px != font_px_) {
+        font_px_ = px;
+        measure_ = true;
+    }
+    Q_EMIT coloursChanged();
+    if (measure_ && isComponentComplete()) apply();
+}
+
 void TabStrip::remeasure() {
     measure_ = true;
     if (isComponentComplete()) apply();
@@ -139,6 +159,11 @@ void TabStrip::remeasure() {
 
 void TabStrip::componentComplete() {
     QQuickPaintedItem::componentComplete();
+    auto* theme = panel_kit::theme_of(this);
+    theme_ = theme;
+    connect(theme, &panel_kit::ThemeAttached::changed, this, &TabStrip::read_theme);
+    connect(this, &TabStrip::measuresChanged, this, &TabStrip::read_theme);  // the look
+    read_theme();
     apply();
 }
 

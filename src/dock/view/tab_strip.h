@@ -76,15 +76,8 @@ class TabStrip : public QQuickPaintedItem {
     Q_PROPERTY(QQuickItem* menuOrigin MEMBER menu_origin_ FINAL)
     Q_PROPERTY(int look MEMBER look_ NOTIFY measuresChanged FINAL)
     Q_PROPERTY(int size MEMBER size_ NOTIFY measuresChanged FINAL)
-    Q_PROPERTY(QColor barColor MEMBER bar_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor borderColor MEMBER border_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor selectedColor MEMBER selected_bg_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor accentColor MEMBER accent_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor selectedTextColor MEMBER selected_text_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor textColor MEMBER text_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor iconColor MEMBER icon_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(QColor hoverColor MEMBER hover_ NOTIFY coloursChanged FINAL)
-    Q_PROPERTY(qreal fontPx MEMBER font_px_ NOTIFY measuresChanged FINAL)
+    /// The bar's ground, from the window's theme and the look.
+    Q_PROPERTY(QColor barColor READ bar_color NOTIFY coloursChanged FINAL)
     /// The widths of the QML pieces, measured by their rows.
     Q_PROPERTY(qreal prefixWidth MEMBER prefix_width_ NOTIFY measuresChanged FINAL)
     Q_PROPERTY(qreal suffixBeforeWidth MEMBER before_width_ NOTIFY measuresChanged FINAL)
@@ -104,6 +97,7 @@ public:
     qreal before_x() const { return layout_.before_x; }
     qreal after_x() const { return layout_.after_x; }
     qreal content_x() const { return content_x_; }
+    QColor bar_color() const { return bar_; }
     const TabStripLayout& layout() const { return layout_; }
 
     /// The tab's panel index under a point of the bar, -1 for the empty
@@ -133,7 +127,11 @@ private:
     void relayout();
     void open_menu();
     QFont font() const;
+    /// Colours and text size from the item's theme, read in one go: a bar
+    /// is made with every group that shows one, and bindings cost more.
+    void read_theme();
 
+    QPointer<QObject> theme_;
     QPointer<GroupView> group_;
     QMetaObject::Connection group_link_;
     QQuickItem* menu_origin_ = nullptr;
