@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Zyv.Kit
 
 // The workspace's one modal dialog over the whole window: a 40 % black scrim
-// and a 320 px card with the title, the body lines (or the name input), the
-// overlay-shader hint row and the buttons. The card takes Enter and Escape
-// while it has the focus; the input confirms with its own Enter.
+// and a 320 px card (wider when its button row needs it) with the title, the
+// body lines (or the name input), the overlay-shader hint row and the
+// buttons. The card takes Enter and Escape while it has the focus; the input
+// confirms with its own Enter.
 Item {
     id: overlay
     property var workspace
@@ -53,7 +54,8 @@ Item {
         id: card
         objectName: "workspace-dialog"
         anchors.centerIn: parent
-        width: 320
+        // The button row never wraps, so it sets the least width.
+        width: Math.max(320, buttons.implicitWidth + 24)
         height: column.implicitHeight + 24
         KeyContext.context: overlay.open && overlay.dialog.hasInput ? "SearchInput" : ""
         Keys.onPressed: (event) => {
@@ -156,6 +158,7 @@ Item {
             }
 
             Row {
+                id: buttons
                 objectName: "dialog-buttons"
                 anchors.right: parent.right
                 spacing: 8

@@ -249,6 +249,57 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
     close_all(engine);
 }
 
+// The dialog card holds its whole button row inside its padding: a package
+// with shaders offers three buttons, wider than the 320 px card that two
+// buttons keep.
+TEST(MainWindowOpen, TheDialogCardHoldsItsWholeButtonRow) {
+    struct Case {
+        const char* name;
+        bool has_shaders;
+        std::size_t buttons;
+    };
+    const Case cases[] = {{"plain package", false, 2}, {"package with shaders", true, 3}};
+
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    auto* ws = workspace::workspace_of(window);
+    ASSERT_TRUE(ws);
+    for (const Case& c : cases) {
+        workspace::WorkspaceDialog dialog;
+        dialog.kind = workspace::WorkspaceDialog::Kind::apply_workspace;
+        dialog.name = "Critters";
+        dialog.apply.name = "Critters";
+        dialog.apply.has_shaders = c.has_shaders;
+        ws->show_dialog(dialog);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        auto* card = test::find_named(window, QStringLiteral("workspace-dialog"));
+        ASSERT_TRUE(card) << c.name;
+        auto* row = test::find_named(card, QStringLiteral("dialog-buttons"));
+        ASSERT_TRUE(row) << c.name;
+        // The row places its buttons and takes its width on its polish,
+        // which a frame may not have run yet.
+        row->ensurePolished();
+        const auto buttons = workspace::dialog_view(*ws->dialog()).buttons;
+        ASSERT_EQ(buttons.size(), c.buttons) << c.name;
+        for (const auto& b : buttons) {
+            auto* button = test::find_named(row, QString::fromStdString(b.label));
+            ASSERT_TRUE(button) << c.name << ": " << b.label;
+            const QRectF box =
+                button->mapRectToItem(card, QRectF(0, 0, button->width(), button->height()));
+            EXPECT_TRUE(box.left() >= 12 && box.right() <= card->width() - 12)
+                << c.name << ": " << b.label << " at " << box.left() << ".." << box.right()
+                << " in a card " << card->width() << " wide";
+        }
+        if (c.buttons == 2) {
+            EXPECT_EQ(card->width(), 320) << c.name;
+        }
+        ws->close_dialog();
+    }
+    close_all(engine);
+}
+
 TEST(MainWindowOpen, WithoutARunningTrayTheLastWindowClosingQuits) {
     core::set_quit_to_tray(true);
     ASSERT_FALSE(integrations::tray::tray_running());
