@@ -94,7 +94,6 @@ void close_now(QQuickWindow* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-
 // The timed part of each window in a function of its own, so a profiler can
 // tell them apart from each other and from the closing: the window, or
 // nullptr when it did not show.

@@ -131,6 +131,11 @@ TabStrip::TabStrip(QQuickItem* parent) : QQuickPaintedItem(parent) {
             });
     connect(this, &TabStrip::coloursChanged, this, [this] { update(); });
     connect(this, &TabStrip::measuresChanged, this, &TabStrip::remeasure);
+    // The look picks the bar's ground and its spacing.
+    connect(this, &TabStrip::lookChanged, this, [this] {
+        read_theme();
+        remeasure();
+    });
 }
 
 void TabStrip::read_theme() {
@@ -162,7 +167,6 @@ void TabStrip::componentComplete() {
     auto* theme = panel_kit::theme_of(this);
     theme_ = theme;
     connect(theme, &panel_kit::ThemeAttached::changed, this, &TabStrip::read_theme);
-    connect(this, &TabStrip::measuresChanged, this, &TabStrip::read_theme);  // the look
     read_theme();
     apply();
 }

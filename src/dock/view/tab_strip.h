@@ -74,7 +74,7 @@ class TabStrip : public QQuickPaintedItem {
     Q_PROPERTY(zyv::dock::GroupView* group READ group WRITE set_group NOTIFY groupChanged FINAL)
     /// Where the menu opens from: the group's root item.
     Q_PROPERTY(QQuickItem* menuOrigin MEMBER menu_origin_ FINAL)
-    Q_PROPERTY(int look MEMBER look_ NOTIFY measuresChanged FINAL)
+    Q_PROPERTY(int look MEMBER look_ NOTIFY lookChanged FINAL)
     Q_PROPERTY(int size MEMBER size_ NOTIFY measuresChanged FINAL)
     /// The bar's ground, from the window's theme and the look.
     Q_PROPERTY(QColor barColor READ bar_color NOTIFY coloursChanged FINAL)
@@ -113,6 +113,7 @@ Q_SIGNALS:
     void groupChanged();
     void coloursChanged();
     void measuresChanged();
+    void lookChanged();
     void placed();
 
 protected:
