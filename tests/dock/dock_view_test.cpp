@@ -102,7 +102,8 @@ TEST_F(View, ItemsSitWhereTheLayoutPutsThem) {
     EXPECT_TRUE(tab_b->property("selected").toBool());
     EXPECT_FALSE(tab_a->property("selected").toBool());
     EXPECT_TRUE(named(bar, "menu")->isVisible());
-    EXPECT_FALSE(named(bar, "zoom-in")->isVisible());
+    const QQuickItem* zoom = named(bar, "zoom-in");  // made once a bar shows it
+    EXPECT_TRUE(!zoom || !zoom->isVisible());
 
     // Only shown panels have items, each inside its group's content.
     EXPECT_EQ(view->panel_items_made(), 3u);
@@ -398,14 +399,18 @@ TEST_F(View, TheFocusedGroupTakesTheDockActionsAndShowsItsFrameAfterTab) {
     EXPECT_TRUE(panel_kit::dispatch_action(kNextTab, window->activeFocusItem()));
     EXPECT_EQ(group_at(0)->active_ix(), 1u);
 
-    QQuickItem* frame = named(view->group_item(*group_at(0)), "focus-frame");
-    ASSERT_TRUE(frame);
+    // Made the first time it shows.
+    const auto frame = [&] { return named(view->group_item(*group_at(0)), "focus-frame"); };
     view->relayout_now();
-    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(!frame() || !frame()->isVisible());
     set_tab_key_seen(true);
     view->relayout_now();
-    EXPECT_TRUE(frame->isVisible());
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(frame()->isVisible());
+    EXPECT_EQ(frame()->size(), named(view->group_item(*group_at(0)), "tab-content")->size());
     set_tab_key_seen(false);
+    view->relayout_now();
+    EXPECT_FALSE(frame()->isVisible());
 }
 
 TEST_F(View, TilesDrawTheirFramesWithTheCornerHandle) {

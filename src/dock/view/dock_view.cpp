@@ -11,7 +11,9 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/side_dock.h"
 #include "dock/tree/stack_panel.h"
+#include "dock/view/group_surface.h"
 #include "dock/view/group_view.h"
+#include "dock/view/seam_item.h"
 #include "dock/view/tab_strip.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_kit/theme/panel_scope_item.h"
@@ -200,12 +202,17 @@ DockView::GroupItems& DockView::group_items(const GroupFrame& frame, bool drag_o
                     open_menu(g, g->active_panel(),
                               {static_cast<float>(at.x()), static_cast<float>(at.y())});
                 });
-        entry.item = make(component(group_component_, "TabGroup.qml"),
-                          {{QStringLiteral("group"), QVariant::fromValue(entry.view.get())},
-                           {QStringLiteral("x"), frame.root.x},
-                           {QStringLiteral("y"), frame.root.y},
-                           {QStringLiteral("width"), frame.root.width},
-                           {QStringLiteral("height"), frame.root.height}});
+        entry.item = new GroupSurface(
+            entry.view.get(),
+            [this](GroupSurface::Piece piece, const QVariantMap& properties, QQuickItem* parent) {
+                return piece == GroupSurface::Piece::title_bar
+                           ? make(component(title_component_, "GroupTitleBar.qml"), properties,
+                                  parent)
+                           : make(component(extras_component_, "GroupBarExtras.qml"),
+                                  properties, parent);
+            },
+            QRectF(frame.root.x, frame.root.y, frame.root.width, frame.root.height), this);
+        QQmlEngine::setObjectOwnership(entry.item, QQmlEngine::CppOwnership);
     }
     return entry;
 }
@@ -269,7 +276,7 @@ void DockView::place_items() {
                                  (focused == entry.item || entry.item->isAncestorOf(focused));
         entry.view->update(g, drag_over_empty, focus_frame);
 
-        auto* holder = entry.item->findChild<QQuickItem*>(QStringLiteral("active-panel"));
+        QQuickItem* holder = entry.item->active_holder();
         for (const auto& p : g.group->panels()) {
             if (p == g.active) continue;
             if (QQuickItem* other = panel_item(p->panel_id())) other->setVisible(false);
@@ -323,17 +330,16 @@ void DockView::place_items() {
 
     std::size_t i = 0;
     for (const SeamFrame& s : frame_.seams) {
-        QQuickItem* item = pooled(seams_, i++, seam_component_, "Seam.qml");
-        if (!item) break;
+        if (seams_.size() <= i) seams_.push_back(new SeamItem(this));
+        SeamItem* item = seams_[i++];
         set_geometry(item, s.grab);
         item->setZ(kSeamZ);
         item->setVisible(true);
-        item->setProperty("axis", static_cast<int>(s.axis));
-        item->setProperty("lineX", s.line.x - s.grab.x);
-        item->setProperty("lineY", s.line.y - s.grab.y);
-        item->setProperty("shown", s.shown);
-        item->setProperty("active", s.active);
-        item->setProperty("resizable", s.resizable);
+        item->set_look({static_cast<int>(s.axis),
+                        {s.line.x - s.grab.x, s.line.y - s.grab.y},
+                        s.shown,
+                        s.active,
+                        s.resizable});
         item->setObjectName(s.dock ? QStringLiteral("resize-handle")
                                    : QStringLiteral("resizable-handle-%1").arg(s.index));
     }

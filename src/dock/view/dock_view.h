@@ -24,6 +24,8 @@ namespace zyv::dock {
 
 class DockArea;
 class GroupView;
+class GroupSurface;
+class SeamItem;
 
 class DockView : public QQuickItem {
     Q_OBJECT
@@ -59,7 +61,7 @@ protected:
 private:
     struct GroupItems {
         std::unique_ptr<GroupView> view;
-        QQuickItem* item = nullptr;
+        GroupSurface* item = nullptr;
     };
 
     bool handle_mouse(QMouseEvent* event, bool from_child);
@@ -89,12 +91,13 @@ private:
     std::unordered_map<std::uint64_t, QPointer<QQuickItem>> panels_;
     std::size_t panel_items_made_ = 0;
     QQuickItem* parking_ = nullptr;  // holds the items of panels not shown now
-    std::vector<QQuickItem*> seams_, tiles_, canvases_, stacks_;
+    std::vector<SeamItem*> seams_;
+    std::vector<QQuickItem*> tiles_, canvases_, stacks_;
     QQuickItem* drop_zone_ = nullptr;
     QQuickItem* carry_overlay_ = nullptr;
     QQuickItem* preview_ = nullptr;
     QPointer<QObject> menu_;
-    std::unique_ptr<QQmlComponent> group_component_, panel_component_, seam_component_,
+    std::unique_ptr<QQmlComponent> title_component_, extras_component_, panel_component_,
         tile_component_, canvas_component_, stack_component_, zone_component_, carry_component_,
         preview_component_, menu_component_;
     bool flags_seen_[4] = {};

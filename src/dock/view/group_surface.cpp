@@ -1,25 +1,168 @@
 #include "dock/view/group_surface.h"
 
+#include <QPainter>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <QtQml/qqml.h>
+
+#include "dock/view/group_view.h"
+#include "dock/view/tab_strip.h"
+#include "panel_kit/actions/key_context.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv::dock {
 
-GroupSurface::GroupSurface(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemIsFocusScope);
-    setFlag(ItemHasContents);
+namespace {
+
+constexpr qreal kFrameWidth = 2;
+constexpr qreal kFrameRadius = 4;
+
+// The keyboard focus frame over the content: a rounded accent outline,
+// drawn only while it shows.
+class FocusFrame final : public QQuickPaintedItem {
+public:
+    explicit FocusFrame(QQuickItem* parent) : QQuickPaintedItem(parent) {
+        setObjectName(QStringLiteral("focus-frame"));
+        setAntialiasing(true);
+        setZ(10);
+        setVisible(false);
+    }
+    void set_color(const QColor& color) {
+        if (color == color_) return;
+        color_ = color;
+        update();
+    }
+    void paint(QPainter* painter) override {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(color_, kFrameWidth));
+        painter->setBrush(Qt::NoBrush);
+        const qreal in = kFrameWidth / 2;
+        painter->drawRoundedRect(boundingRect().adjusted(in, in, -in, -in), kFrameRadius - in,
+                                 kFrameRadius - in);
+    }
+
+private:
+    QColor color_;
+};
+
+bool has_bar_extras(const GroupView& g) {
+    return !g.prefix_toggles().isEmpty() || !g.suffix_toggles().isEmpty() ||
+           !g.toolbar().isEmpty() || !g.suffix_source().isEmpty() || g.zoom_in_button() ||
+           g.zoom_out_button();
 }
 
-void GroupSurface::set_color(const QColor& color) {
-    if (color == color_) return;
-    color_ = color;
-    update();
-    Q_EMIT colorChanged();
+}  // namespace
+
+GroupSurface::GroupSurface(GroupView* group, MakePiece make, const QRectF& rect,
+                           QQuickItem* parent)
+    : QQuickItem(parent), group_(group), make_(std::move(make)) {
+    setObjectName(QStringLiteral("tab-panel"));
+    setFlag(ItemIsFocusScope);
+    setFlag(ItemHasContents);
+    setPosition(rect.topLeft());
+    setSize(rect.size());
+    content_ = new QQuickItem(this);
+    content_->setObjectName(QStringLiteral("tab-content"));
+    active_ = new QQuickItem(content_);
+    active_->setObjectName(QStringLiteral("active-panel"));
+
+    keys_ = qobject_cast<panel_kit::KeyContextAttached*>(
+        qmlAttachedPropertiesObject<panel_kit::KeyContext>(this, true));
+    if (keys_)
+        connect(keys_, &panel_kit::KeyContextAttached::triggered, this,
+                [this](const QString& action) { group_->runAction(action); });
+    auto* theme = panel_kit::theme_of(this);
+    connect(theme, &panel_kit::ThemeAttached::changed, this, &GroupSurface::read_theme);
+    read_theme();
+    connect(group_, &GroupView::changed, this, &GroupSurface::sync);
+    sync();
+}
+
+void GroupSurface::read_theme() {
+    const auto* theme = panel_kit::theme_of(this);
+    if (frame_) static_cast<FocusFrame*>(frame_)->set_color(theme->accent());
+    if (const QColor ground = theme->bgPanel(); ground != color_) {
+        color_ = ground;
+        update();
+        Q_EMIT colorChanged();
+    }
+}
+
+void GroupSurface::drop(QPointer<QQuickItem>& item) {
+    if (!item) return;
+    // Later, as a loader does: the piece may be what asked for the change.
+    item->setParentItem(nullptr);
+    item->setVisible(false);
+    item->setParent(nullptr);
+    item->deleteLater();
+    item = nullptr;
+}
+
+void GroupSurface::sync() {
+    const int kind = group_->header_kind();
+    if (kind != 1) {
+        drop(extras_);
+        drop(bar_);
+    }
+    if (kind != 2) drop(title_);
+    if (kind == 1 && !bar_) {
+        // Set up as QML would make it: measured and themed once, when complete.
+        auto* bar = new TabStrip(this);
+        auto* status = static_cast<QQmlParserStatus*>(bar);
+        status->classBegin();
+        bar->setObjectName(QStringLiteral("tab-bar"));
+        bar->setSize({width(), group_->header_height()});
+        bar->set_group(group_);
+        bar->set_menu_origin(this);
+        status->componentComplete();
+        bar_ = bar;
+    }
+    if (kind == 2 && !title_ && make_) {
+        title_ = make_(Piece::title_bar,
+                       {{QStringLiteral("group"), QVariant::fromValue(group_)},
+                        {QStringLiteral("width"), width()},
+                        {QStringLiteral("height"), group_->header_height()}},
+                       this);
+        if (title_) title_->setParent(this);
+    }
+    if (bar_ && !extras_ && make_ && has_bar_extras(*group_)) {
+        extras_ = make_(Piece::bar_extras,
+                        {{QStringLiteral("group"), QVariant::fromValue(group_)},
+                         {QStringLiteral("bar"), QVariant::fromValue(bar_.data())}},
+                        bar_);
+        if (extras_) extras_->setParent(bar_);
+    }
+    if (keys_ && keys_->actions() != group_->key_actions()) keys_->setActions(group_->key_actions());
+    // Made the first time it shows: a painted item costs a texture of the
+    // group's size even while hidden.
+    if (group_->focus_frame() && !frame_) {
+        auto* frame = new FocusFrame(content_);
+        frame->set_color(panel_kit::theme_of(this)->accent());
+        frame_ = frame;
+    }
+    if (frame_) frame_->setVisible(group_->focus_frame());
+    place();
+}
+
+void GroupSurface::place() {
+    const qreal w = width(), h = height();
+    for (QQuickItem* header : {bar_.data(), title_.data()})
+        if (header) header->setSize({w, group_->header_height()});
+    const qreal top = group_->content_top();
+    content_->setPosition({0, top});
+    content_->setSize({w, h - top});
+    const qreal inner = group_->active_top() - top;
+    active_->setPosition({0, inner});
+    active_->setSize({w, content_->height() - inner});
+    if (frame_) frame_->setSize(content_->size());
 }
 
 void GroupSurface::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) update();
+    if (now.size() == before.size()) return;
+    update();
+    if (content_) place();
 }
 
 QSGNode* GroupSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

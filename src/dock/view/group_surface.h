@@ -1,24 +1,49 @@
 #pragma once
-// A tab group's root item: a focus scope that fills itself with one colour.
-// One item where a scope and a rectangle inside it were two: every group of
-// a layout has one, and a layout opens with all of them at once.
+// A tab group's item: a focus scope that fills itself with the panel ground
+// and holds the group's header (the tab bar, or the title bar), the content
+// where the dock places the shown panel, and the keyboard focus frame. A
+// restored layout makes every group at once, so all of this is C++; only
+// the pieces few groups show (the title bar, the bar's toggles, toolbar and
+// zoom button) are QML, made when a group first shows them. Presses are the
+// dock's. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QPointer>
 #include <QQuickItem>
+#include <QVariantMap>
+
+#include <functional>
+
+#include "dock/view/group_view.h"
+
+namespace zyv::panel_kit {
+class KeyContextAttached;
+}
 
 namespace zyv::dock {
 
 class GroupSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY colorChanged FINAL)
+    QML_UNCREATABLE("made by the dock view")
+    Q_PROPERTY(QColor color READ color NOTIFY colorChanged FINAL)
+    Q_PROPERTY(zyv::dock::GroupView* group READ group CONSTANT FINAL)
 
 public:
-    explicit GroupSurface(QQuickItem* parent = nullptr);
+    /// The QML pieces a group makes when it first shows them.
+    enum class Piece { title_bar, bar_extras };
+    /// Makes a piece with these initial properties inside `parent`; null
+    /// when it did not build.
+    using MakePiece = std::function<QQuickItem*(Piece, const QVariantMap&, QQuickItem* parent)>;
+
+    /// Inside `parent` at `rect`, drawn from `group` (which outlives it).
+    GroupSurface(GroupView* group, MakePiece make, const QRectF& rect, QQuickItem* parent);
 
     QColor color() const { return color_; }
-    void set_color(const QColor& color);
+    GroupView* group() const { return group_; }
+    /// Where the dock puts the shown panel's item.
+    QQuickItem* active_holder() const { return active_; }
 
 Q_SIGNALS:
     void colorChanged();
@@ -28,7 +53,20 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    /// Follows the group: the header it shows, the pieces, keys and frame.
+    void sync();
+    void place();
+    void read_theme();
+    void drop(QPointer<QQuickItem>& item);
+
+    GroupView* group_;
+    MakePiece make_;
     QColor color_ = Qt::transparent;
+    panel_kit::KeyContextAttached* keys_ = nullptr;
+    QQuickItem* content_ = nullptr;
+    QQuickItem* active_ = nullptr;
+    QQuickItem* frame_ = nullptr;
+    QPointer<QQuickItem> bar_, title_, extras_;
 };
 
 }  // namespace zyv::dock

@@ -93,6 +93,7 @@ public:
 
     GroupView* group() const { return group_; }
     void set_group(GroupView* group);
+    void set_menu_origin(QQuickItem* origin) { menu_origin_ = origin; }
     qreal prefix_x() const { return layout_.prefix_x; }
     qreal before_x() const { return layout_.before_x; }
     qreal after_x() const { return layout_.after_x; }
