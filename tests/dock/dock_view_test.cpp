@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/dock_actions.h"
 #include "dock/dock_flags.h"
@@ -309,6 +310,9 @@ TEST_F(View, TheTabBarDrawsItsTabsInTheThemeColours) {
     EXPECT_EQ(light_at(chosen, chosen->width() / 2, underline), theme->accent().rgb());
     EXPECT_EQ(light_at(plain, 2, 2), theme->bgHeader().rgb());
     EXPECT_NE(theme->bgHeader().rgb(), dark_ground);
+    EXPECT_EQ(light_at(group, group->width() / 2, 34), theme->bgPanel().rgb());
+    EXPECT_NE(theme->bgPanel().rgb(),
+              image.pixelColor(group->mapToScene({group->width() / 2, 34}).toPoint()).rgb());
     design::set_theme_light(false, design::Clock::now());
     ASSERT_TRUE(test::wait_until([] { return !panel_kit::transition_driver_running(); }, 3000));
     EXPECT_EQ(bar->property("barColor").value<QColor>().rgb(), dark_ground);
@@ -318,14 +322,66 @@ TEST_F(View, TheTabBarDrawsItsTabsInTheThemeColours) {
     for (QQuickItem* tab : {plain, chosen}) {
         QQuickItem* label = named(tab, "tab-label");
         ASSERT_TRUE(label);
-        const QRect r = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()))
-                            .toAlignedRect();
+        const QRect r =
+            label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
         const QRgb ground = at(tab, 2, 2);
         int inked = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) inked += image.pixel(x, y) != ground;
         EXPECT_GT(inked, 10) << label->property("text").toString().toStdString();
     }
+}
+
+TEST_F(View, SeamsDrawTheirLineAndShowTheResizeCursorWhileResizable) {
+    restore(
+        stack(0, {400, 600},
+              {tabs({leaf("a")}), stack(1, {300, 300}, {tabs({leaf("b")}), tabs({leaf("c")})})}));
+    QQuickItem* across = named(view, "resizable-handle-0");
+    ASSERT_TRUE(across);
+    // The inner split's seam: the only other one.
+    QQuickItem* down = nullptr;
+    for (QQuickItem* child : view->childItems())
+        if (child != across && child->isVisible() &&
+            child->objectName().startsWith(QStringLiteral("resizable-handle-")))
+            down = child;
+    ASSERT_TRUE(down);
+    const auto* theme = panel_kit::theme_of(view);
+    // The pixel in the middle of the seam's line, as the layout placed it.
+    const auto line_pixel = [&](const QImage& image, QQuickItem* seam) {
+        const QPointF mid = seam->mapToItem(view, QPointF(seam->width() / 2, seam->height() / 2));
+        for (const SeamFrame& f : view->frame().seams)
+            if (QRectF(f.grab.x, f.grab.y, f.grab.width, f.grab.height).contains(mid))
+                return image
+                    .pixelColor(view->mapToScene(QPointF(f.line.x + int(f.line.width / 2),
+                                                         f.line.y + int(f.line.height / 2)))
+                                    .toPoint())
+                    .rgb();
+        return QRgb{};
+    };
+    const QImage image = test::grab_window(window);
+    for (QQuickItem* seam : {across, down})
+        EXPECT_EQ(line_pixel(image, seam), theme->border().rgb());
+    EXPECT_EQ(across->cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(down->cursor().shape(), Qt::SplitVCursor);
+
+    // Locked outside design mode: no resize cursor; seams hidden: no line.
+    core::set_design_mode(false);
+    core::set_resize_lock(true);
+    core::set_seams(false);
+    settle();
+    view->relayout_now();
+    const QImage hidden = test::grab_window(window);
+    for (QQuickItem* seam : {across, down}) {
+        EXPECT_NE(line_pixel(hidden, seam), theme->border().rgb());
+        EXPECT_EQ(seam->cursor().shape(), Qt::ArrowCursor);
+    }
+    core::set_resize_lock(false);
+    core::set_design_mode(true);
+    core::set_seams(true);
+    settle();
+    view->relayout_now();
+    EXPECT_EQ(across->cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(line_pixel(test::grab_window(window), across), theme->border().rgb());
 }
 
 TEST_F(View, TheMenuButtonOpensTheGroupsMenuByPointerAndByKey) {

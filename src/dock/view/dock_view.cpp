@@ -208,8 +208,8 @@ DockView::GroupItems& DockView::group_items(const GroupFrame& frame, bool drag_o
                 return piece == GroupSurface::Piece::title_bar
                            ? make(component(title_component_, "GroupTitleBar.qml"), properties,
                                   parent)
-                           : make(component(extras_component_, "GroupBarExtras.qml"),
-                                  properties, parent);
+                           : make(component(extras_component_, "GroupBarExtras.qml"), properties,
+                                  parent);
             },
             QRectF(frame.root.x, frame.root.y, frame.root.width, frame.root.height), this);
         QQmlEngine::setObjectOwnership(entry.item, QQmlEngine::CppOwnership);

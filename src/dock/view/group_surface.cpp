@@ -1,10 +1,10 @@
 #include "dock/view/group_surface.h"
 
+#include <QtQml/qqml.h>
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
-#include <QtQml/qqml.h>
 
 #include "dock/view/group_view.h"
 #include "dock/view/tab_strip.h"
@@ -54,8 +54,7 @@ bool has_bar_extras(const GroupView& g) {
 
 }  // namespace
 
-GroupSurface::GroupSurface(GroupView* group, MakePiece make, const QRectF& rect,
-                           QQuickItem* parent)
+GroupSurface::GroupSurface(GroupView* group, MakePiece make, const QRectF& rect, QQuickItem* parent)
     : QQuickItem(parent), group_(group), make_(std::move(make)) {
     setObjectName(QStringLiteral("tab-panel"));
     setFlag(ItemIsFocusScope);
@@ -133,7 +132,8 @@ void GroupSurface::sync() {
                         bar_);
         if (extras_) extras_->setParent(bar_);
     }
-    if (keys_ && keys_->actions() != group_->key_actions()) keys_->setActions(group_->key_actions());
+    if (keys_ && keys_->actions() != group_->key_actions())
+        keys_->setActions(group_->key_actions());
     // Made the first time it shows: a painted item costs a texture of the
     // group's size even while hidden.
     if (group_->focus_frame() && !frame_) {
