@@ -151,16 +151,16 @@ WindowRect primary_screen_rect() {
 }  // namespace
 
 std::optional<SavedWindowGeometry> saved_main_window_geometry() {
-    const auto settings = core::load_settings();
-    if (!settings.windows.main) return std::nullopt;
-    const core::WindowState& w = *settings.windows.main;
+    const auto settings = core::shared_settings();
+    if (!settings->windows.main) return std::nullopt;
+    const core::WindowState& w = *settings->windows.main;
     return SavedWindowGeometry{{w.x, w.y, w.width, w.height}, w.maximized, w.pinned};
 }
 
 std::optional<WindowSize> named_layout_size(const std::string& layout) {
     // Loaded afresh: the layout list may have changed since the geometry was read.
-    const auto settings = core::load_settings();
-    for (const auto& named : settings.look.bundle.layouts) {
+    const auto settings = core::shared_settings();
+    for (const auto& named : settings->look.bundle.layouts) {
         if (named.name != layout) continue;
         if (!named.size) return std::nullopt;
         return WindowSize{named.size->width, named.size->height};

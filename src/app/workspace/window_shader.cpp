@@ -149,7 +149,7 @@ void clear_window_shader(Workspace& workspace) {
 }
 
 void refresh_window_shader(Workspace& workspace) {
-    const core::PostShaderConfig config = core::load_settings().post_shader;
+    const core::PostShaderConfig config = core::shared_settings()->post_shader;
     auto& p = published();
     p.enabled.set(config.enabled);
     p.routes.set(config.routes);
@@ -206,7 +206,8 @@ void refresh_window_shader(Workspace& workspace) {
 }
 
 void refresh_workspace_windows() {
-    const core::Settings settings = core::load_settings();
+    const auto shared = core::shared_settings();
+    const core::Settings& settings = *shared;
     core::set_window_shader_on(settings.post_shader.enabled);
     // Every workspace window builds its own shader; no other window carries
     // one while no program can be built.

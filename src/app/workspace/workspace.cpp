@@ -93,7 +93,8 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
     placement_timer_.setInterval(kPlacementDelayMs);
     connect(&placement_timer_, &QTimer::timeout, this, [this] { persist_window_state(*this); });
 
-    const core::Settings settings = core::load_settings();
+    const auto stored = core::shared_settings();
+    const core::Settings& settings = *stored;
     primary_layout_ = settings.look.bundle.primary_layout;
     mini_layout_ = settings.look.bundle.mini_layout;
     if (choice.kind == LayoutChoice::Kind::saved) active_layout_ = settings.look.active_layout;
@@ -172,7 +173,8 @@ void Workspace::attach(QQuickWindow* window) {
     if (underlay_layers(false, design::backdrop_all_windows(), true, core::shader_pass_config())
             .shader)
         prepare_backdrop_shader_layer(window_id_);
-    const core::Settings settings = core::load_settings();
+    const auto shared = core::shared_settings();
+    const core::Settings& settings = *shared;
     if (settings.post_shader.enabled && settings.post_shader.all_windows)
         QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
     if (options_.first_window && options_.first_run) {

@@ -173,7 +173,7 @@ namespace {
 // was read at.
 struct ScopedRecord {
     bool open = false;
-    std::optional<Settings> record;
+    std::shared_ptr<const Settings> record;
     std::uint64_t writes_seen = 0;
 };
 thread_local ScopedRecord scoped_record;
@@ -189,14 +189,19 @@ SettingsReadScope::~SettingsReadScope() {
     scoped_record = ScopedRecord{};
 }
 
-Settings load_settings() {
-    if (!scoped_record.open) return read_settings_files();
+std::shared_ptr<const Settings> shared_settings() {
+    if (!scoped_record.open) return std::make_shared<const Settings>(read_settings_files());
     const std::uint64_t writes = state_file_writes();
     if (!scoped_record.record || scoped_record.writes_seen != writes) {
-        scoped_record.record = read_settings_files();
+        scoped_record.record = std::make_shared<const Settings>(read_settings_files());
         scoped_record.writes_seen = writes;
     }
-    return *scoped_record.record;
+    return scoped_record.record;
+}
+
+Settings load_settings() {
+    if (!scoped_record.open) return read_settings_files();
+    return *shared_settings();
 }
 
 Settings read_settings_files() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ std::filesystem::path settings_part_path(SettingsPart part);
 /// the broken file beside it, `<file>.broken`), an old single settings.json is
 /// split once per process. Any thread, with or without the write lock.
 Settings load_settings();
+
+/// The record load_settings would give, shared and read-only: inside a read
+/// scope the scope's own record, not a copy of it (a whole record is large,
+/// and a window reads it several times while it opens). A later write does
+/// not change a record already handed out.
+std::shared_ptr<const Settings> shared_settings();
 
 /// While one lives on a thread, load_settings on that thread reads the files
 /// once and hands out copies of that record, until a state file is written

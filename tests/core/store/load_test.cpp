@@ -287,5 +287,29 @@ TEST_F(Load, AReadScopeReadsOnceAndSeesOurWrites) {
     EXPECT_FLOAT_EQ(load_settings().session.volume, 0.9f) << "without a scope every read is fresh";
 }
 
+// The shared record is the scope's own one, handed out without a copy; a
+// write replaces it for later readers and leaves earlier ones as they were.
+TEST_F(Load, ASharedRecordIsTheScopesOwnUntilAWrite) {
+    write_split_files({{"session.json", R"({"volume": 0.5})"}});
+    {
+        const SettingsReadScope scope;
+        const auto first = shared_settings();
+        write_text(dir / "session.json", R"({"volume": 0.75})");
+        const auto again = shared_settings();
+        EXPECT_EQ(first.get(), again.get());
+        EXPECT_FLOAT_EQ(load_settings().session.volume, 0.5f);
+
+        update_settings([](Settings& s) { s.session.volume = 0.25f; });
+        const auto after = shared_settings();
+        EXPECT_NE(after.get(), first.get());
+        EXPECT_FLOAT_EQ(after->session.volume, 0.25f);
+        EXPECT_FLOAT_EQ(first->session.volume, 0.5f) << "a record handed out stays as read";
+    }
+    write_text(dir / "session.json", R"({"volume": 0.9})");
+    const auto outside = shared_settings();
+    EXPECT_FLOAT_EQ(outside->session.volume, 0.9f);
+    EXPECT_NE(shared_settings().get(), outside.get()) << "without a scope every read is fresh";
+}
+
 }  // namespace
 }  // namespace zyv::core
