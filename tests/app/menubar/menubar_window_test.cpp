@@ -12,6 +12,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <mutex>
@@ -105,10 +106,15 @@ TEST(MenubarWindow, KeysDriveTheBarAndThePlayer) {
     ASSERT_NE(ws, nullptr);
     settle(200);
     ASSERT_FALSE(bar->compact());
+    // A refresh that changes nothing it shows announces nothing.
+    QSignalSpy notices(bar, &MenubarController::changed);
+    bar->refresh();
+    EXPECT_EQ(notices.count(), 0);
 
     // Alt, Down: the Application menu at its first entry.
     tap_alt(w);
     EXPECT_TRUE(bar->keyboard_mode());
+    EXPECT_GE(notices.count(), 1);
     EXPECT_EQ(bar->open_menu(), -1) << "a tap highlights nothing";
     QTest::keyClick(w, Qt::Key_Down);
     settle();

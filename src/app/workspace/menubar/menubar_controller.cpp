@@ -146,7 +146,19 @@ void MenubarController::refresh() {
         status_ = std::move(next);
         Q_EMIT statusChanged();
     }
-    Q_EMIT changed();
+    // Only when something it announces changed: a window's bindings to it
+    // all run again at each notice, and refreshes come with every
+    // player, library and layout change.
+    if (auto next = shown(); next != shown_) {
+        shown_ = std::move(next);
+        Q_EMIT changed();
+    }
+}
+
+MenubarController::Shown MenubarController::shown() const {
+    return {submenu_caption(), key_context(),  submenu_item(), nested_row(),
+            open_menu(),       focused_root(), compact(),      root_list_open(),
+            keyboard_mode(),   hidden(),       revealed(),     pinned()};
 }
 
 // ---- keys

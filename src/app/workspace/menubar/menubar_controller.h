@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/workspace/menubar/menu_nav.h"
 #include "app/workspace/menubar/menubar_rows.h"
@@ -137,6 +138,15 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
+    /// What `changed` announces, to tell whether a refresh changed any of it.
+    struct Shown {
+        QString submenu_caption, key_context;
+        int submenu_item = -1, nested_row = -1, open_menu = -1, focused_root = -1;
+        bool compact = false, root_list_open = false, keyboard_mode = false, hidden = false,
+             revealed = false, pinned = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const;
     std::int64_t now() const;
     void rebuild();
 
@@ -151,6 +161,7 @@ private:
     QPointer<QObject> popup_model_;
     QVariantList titles_, rows0_, rows1_, rows2_;
     QVariantMap status_;
+    std::optional<Shown> shown_;
 };
 
 }  // namespace zyv::workspace
