@@ -13,6 +13,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/view/group_surface.h"
 #include "dock/view/group_view.h"
+#include "dock/view/panel_host.h"
 #include "dock/view/seam_item.h"
 #include "dock/view/tab_strip.h"
 #include "panel_api/menu/menu_model.h"
@@ -223,17 +224,11 @@ QQuickItem* DockView::ensure_panel_item(const PanelPtr& panel, QQuickItem* holde
     if (slot) return slot;
     QQmlEngine::setObjectOwnership(panel.get(), QQmlEngine::CppOwnership);
     // Its place, size and look are given before the panel's view is made, so
-    // the view is laid out and themed once.
-    QQuickItem* item =
-        make(component(panel_component_, "PanelHost.qml"),
-             {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(panel.get()))},
-              {QStringLiteral("source"), panel->view_source()},
-              {QStringLiteral("width"), rect.width},
-              {QStringLiteral("height"), rect.height}},
-             holder, [&panel](QQuickItem* made) {
-                 if (auto* scope = qobject_cast<panel_kit::PanelScopeItem*>(made))
-                     scope->set_panel_theme(panel->panel_theme());
-             });
+    // the view is laid out and themed once. Owned by the view: the item moves
+    // between groups, and groups go.
+    PanelHost* item = make_panel_host(*panel, qmlContext(this), holder ? holder : this,
+                                      {rect.width, rect.height}, view_components_);
+    item->setParent(this);
     if (!item) return nullptr;
     slot = item;
     ++panel_items_made_;

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "panel_kit/theme/panel_scope_item.h"
+#include "dock/view/panel_host.h"
 
 namespace zyv::panels::composite {
 
@@ -29,31 +29,15 @@ QQuickItem* ChildItems::item_for(const std::shared_ptr<panel_api::PanelView>& ch
     auto& slot = items_[child->panel_id()];
     if (slot) return slot;
     if (!engine) return nullptr;
-    if (!frame_ || engine_ != engine) {
+    if (engine_ != engine) {
         QObject::disconnect(engine_link_);
         engine_ = engine;
         // An engine that goes first is tearing its items down itself:
         // forget them rather than delete them a second time.
         engine_link_ = QObject::connect(engine, &QObject::destroyed, [this] { items_.clear(); });
-        // The dock's own panel frame, so a child looks as it would in a tab.
-        frame_ = new QQmlComponent(
-            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Dock/qml/PanelHost.qml")), engine);
     }
-    QQmlEngine::setObjectOwnership(child.get(), QQmlEngine::CppOwnership);
-    QObject* object = frame_->createWithInitialProperties(
-        {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(child.get()))},
-         {QStringLiteral("source"), child->view_source()}},
-        engine->rootContext());
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        delete object;
-        base::log_error("zyv::panels", "container: a child's item did not build: {}",
-                        frame_->errorString().toStdString());
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    if (auto* scope = qobject_cast<panel_kit::PanelScopeItem*>(item))
-        scope->set_panel_theme(child->panel_theme());
+    // The dock's own panel frame, so a child looks as it would in a tab.
+    QQuickItem* item = dock::make_panel_host(*child, engine->rootContext(), nullptr, {}, views_);
     slot = item;
     ++made_;
     return item;

@@ -12,6 +12,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "dock/view/panel_host.h"
 #include "panel_api/panel/panel_view.h"
 
 class QQmlEngine;
@@ -40,7 +41,7 @@ private:
 
     std::unordered_map<std::uint64_t, QPointer<QQuickItem>> items_;
     // Owned by the engine, which may go first.
-    QPointer<QQmlComponent> frame_;
+    dock::ViewComponents views_;
     QPointer<QQmlEngine> engine_;
     QMetaObject::Connection engine_link_;
     std::size_t made_ = 0;

@@ -1,0 +1,73 @@
+#include "dock/view/panel_host.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "base/log.h"
+
+namespace zyv::dock {
+
+PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
+    setObjectName(QStringLiteral("panel-host"));
+    setFlag(ItemIsFocusScope);
+    setFocus(true);
+}
+
+void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
+    panel_kit::PanelScopeItem::geometryChange(now, before);
+    if (view_ && now.size() != before.size()) view_->setSize(now.size());
+}
+
+ViewComponents::~ViewComponents() {
+    clear();
+}
+
+void ViewComponents::clear() {
+    for (auto& [source, component] : made_) delete component.data();
+    made_.clear();
+}
+
+QQmlComponent& ViewComponents::get(QQmlEngine* engine, const QUrl& source) {
+    if (engine != engine_) {
+        clear();
+        engine_ = engine;
+    }
+    auto& slot = made_[source.toString()];
+    if (!slot) slot = new QQmlComponent(engine, source, engine);
+    return *slot;
+}
+
+PanelHost* make_panel_host(panel_api::PanelView& panel, QQmlContext* context, QQuickItem* parent,
+                           const QSizeF& size, ViewComponents& components) {
+    auto* host = new PanelHost(parent);
+    QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
+    QQmlEngine::setObjectOwnership(&panel, QQmlEngine::CppOwnership);
+    host->set_panel_theme(panel.panel_theme());
+    host->setSize(size);
+    const QUrl source = panel.view_source();
+    if (source.isEmpty() || !context) return host;
+    QQmlComponent& component = components.get(context->engine(), source);
+    QObject* object = component.isReady() ? component.beginCreate(context) : nullptr;
+    auto* view = qobject_cast<QQuickItem*>(object);
+    if (!view) {
+        if (object) component.completeCreate();
+        delete object;
+        base::log_error("zyv::dock", "panel frame: the view of {} did not build: {}",
+                        panel.panel_name(), component.errorString().toStdString());
+        return host;
+    }
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    // In its frame, at its size and with its panel, before its bindings
+    // first run: otherwise they all run a second time.
+    view->setParentItem(host);
+    view->setParent(host);
+    component.setInitialProperties(
+        view, {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(&panel))},
+               {QStringLiteral("width"), size.width()},
+               {QStringLiteral("height"), size.height()}});
+    component.completeCreate();
+    host->view_ = view;
+    return host;
+}
+
+}  // namespace zyv::dock

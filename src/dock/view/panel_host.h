@@ -1,0 +1,56 @@
+#pragma once
+// The frame of one panel: the panel's own look for every Theme inside it (a
+// panel scope), and the panel's view, made once and kept at the frame's
+// size. A focus scope with the focus, so a view that takes the focus has it
+// whenever its group does. A restored layout makes one per shown panel at
+// once, so it is C++; containers frame their children with it too. UI
+// thread.
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QUrl>
+
+#include <unordered_map>
+
+#include "panel_api/panel/panel_view.h"
+#include "panel_kit/theme/panel_scope_item.h"
+
+namespace zyv::dock {
+
+class PanelHost final : public panel_kit::PanelScopeItem {
+public:
+    explicit PanelHost(QQuickItem* parent);
+    QQuickItem* view() const { return view_; }
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    friend PanelHost* make_panel_host(panel_api::PanelView&, QQmlContext*, QQuickItem*,
+                                      const QSizeF&, class ViewComponents&);
+    QPointer<QQuickItem> view_;
+};
+
+/// The components of panel views, one per source, for one engine. They
+/// belong to the engine, which may go first.
+class ViewComponents {
+public:
+    ViewComponents() = default;
+    ViewComponents(const ViewComponents&) = delete;
+    ViewComponents& operator=(const ViewComponents&) = delete;
+    ~ViewComponents();
+    QQmlComponent& get(QQmlEngine* engine, const QUrl& source);
+
+private:
+    void clear();
+    QPointer<QQmlEngine> engine_;
+    std::unordered_map<QString, QPointer<QQmlComponent>> made_;
+};
+
+/// The frame of `panel` inside `parent` (none: parented later) at `size`,
+/// its view made in `context` with its `panel` set before its bindings run.
+/// A view that does not build is logged; the frame is made all the same.
+PanelHost* make_panel_host(panel_api::PanelView& panel, QQmlContext* context, QQuickItem* parent,
+                           const QSizeF& size, ViewComponents& components);
+
+}  // namespace zyv::dock
