@@ -112,7 +112,18 @@ TEST_F(View, ItemsSitWhereTheLayoutPutsThem) {
     ASSERT_TRUE(b);
     EXPECT_TRUE(first->isAncestorOf(b));
     EXPECT_EQ(in_view(b), QRectF(0, 38, 400, 562));  // under the bar, padded
-    ASSERT_TRUE(named(b, "test-panel:b"));
+    // The panel's view fills its frame and follows it.
+    QQuickItem* b_view = named(b, "test-panel:b");
+    ASSERT_TRUE(b_view);
+    EXPECT_EQ(b_view->size(), b->size());
+    window->setHeight(window->height() - 100);
+    settle();
+    view->relayout_now();
+    EXPECT_EQ(b->height(), 462);
+    EXPECT_EQ(b_view->size(), b->size());
+    window->setHeight(window->height() + 100);
+    settle();
+    view->relayout_now();
 
     QQuickItem* seam = named(view, "resizable-handle-0");
     ASSERT_TRUE(seam);
