@@ -132,10 +132,18 @@ Window {
                 controller: menubarController
             }
         }
-        MenubarPopups {
+        // The menus' popups are made the first time one opens (then kept):
+        // a window opens with none, and they are many items.
+        Loader {
             anchors.fill: parent
-            controller: menubarController
-            bar: menubarView
+            active: false
+            readonly property bool wanted: menubarController.openMenu >= 0
+                                           || menubarController.rootListOpen
+            onWantedChanged: if (wanted) active = true
+            sourceComponent: MenubarPopups {
+                controller: menubarController
+                bar: menubarView
+            }
         }
         ResizeHandles {}
     }

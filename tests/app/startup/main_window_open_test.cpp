@@ -1,14 +1,20 @@
 // Opening and finding main windows on Qt's offscreen platform.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 // The settings record first: it has a field named like a Qt keyword macro.
@@ -19,10 +25,10 @@
 #include "app/integrations/private_bus.h"
 #include "app/integrations/sni_watcher.h"
 #include "app/integrations/tray/tray.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
-#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/workspace/workspace.h"
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
@@ -30,6 +36,7 @@
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "services/player/player.h"
 
 namespace zyv::startup {
 namespace {
@@ -298,6 +305,63 @@ TEST(MainWindowOpen, TheDialogCardHoldsItsWholeButtonRow) {
         ws->close_dialog();
     }
     close_all(engine);
+}
+
+// Files dragged in past the start distance show the two targets, made then;
+// a drop is taken on a target and refused beside them.
+TEST(MainWindowOpen, FilesDraggedInShowTheTargetsWhichTakeTheDrop) {
+    const std::string prefix = (std::filesystem::temp_directory_path() / "zyv-drop-test-").string();
+    std::string folder = prefix + "XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const auto file = std::filesystem::path(folder) / "one.flac";
+    std::ofstream(file) << "fLaC";
+
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(test::find_named(window, QStringLiteral("workspace-drop-add-queue")))
+        << "made only once a drag shows it";
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+    const auto drag_to = [&](QPoint at) {
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+    };
+    const auto drop_at = [&](QPoint at) {
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        return drop.isAccepted();
+    };
+    const auto enter = [&] {
+        QDragEnterEvent event(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+        drag_to(QPoint(window->width() * 3 / 4, window->height() / 2));
+    };
+    enter();
+    for (const char* name : {"workspace-drop-play-now", "workspace-drop-add-queue"}) {
+        auto* target = test::find_named(window, QString::fromUtf8(name));
+        ASSERT_TRUE(target) << name;
+        EXPECT_TRUE(target->isVisible()) << name;
+    }
+    auto* target = test::find_named(window, QStringLiteral("workspace-drop-add-queue"));
+    const QPoint over =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    drag_to(over);
+    EXPECT_TRUE(drop_at(over));
+    EXPECT_FALSE(target->isVisible()) << "the targets go with the drop";
+
+    enter();
+    EXPECT_TRUE(target->isVisible()) << "the same targets, shown again";
+    const QPoint above(over.x(), 4);  // over no target
+    drag_to(above);
+    EXPECT_FALSE(drop_at(above));
+    close_all(engine);
+
+    if (folder.rfind(prefix, 0) == 0) std::filesystem::remove_all(folder);
 }
 
 TEST(MainWindowOpen, WithoutARunningTrayTheLastWindowClosingQuits) {
