@@ -17,6 +17,15 @@ Rectangle {
     height: 30
     color: Theme.bgMenubar
 
+    // What shows only at times (the mini toggle, the compact form's menu
+    // button, the status side's pill and buttons) is made the first time it
+    // shows, then kept: a window opens with most of it hidden.
+    component WhenShown: Loader {
+        active: false
+        onVisibleChanged: if (visible) active = true
+        Component.onCompleted: if (visible) active = true
+    }
+
     function measure() {
         const p = bar.mapToItem(null, 0, 0)
         // The content's natural end: the left part, the status side with its
@@ -39,27 +48,30 @@ Rectangle {
         height: parent.height
         onImplicitWidthChanged: Qt.callLater(bar.measure)
 
-        Rectangle {
-            objectName: "mini-toggle"
+        WhenShown {
             visible: bar.status.miniShown
-            width: 38
             height: parent.height
-            color: miniMouse.containsMouse ? Theme.bgMenuHover : "transparent"
-            Icon {
-                anchors.centerIn: parent
-                path: bar.status.miniIcon
-                size: 14
-                color: Theme.textMuted
-            }
-            MouseArea {
-                id: miniMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: bar.controller.toggleMini()
-            }
-            Tooltip {
-                text: bar.status.miniTip
-                tipId: ""
+            sourceComponent: Rectangle {
+                objectName: "mini-toggle"
+                width: 38
+                height: leftRow.height
+                color: miniMouse.containsMouse ? Theme.bgMenuHover : "transparent"
+                Icon {
+                    anchors.centerIn: parent
+                    path: bar.status.miniIcon
+                    size: 14
+                    color: Theme.textMuted
+                }
+                MouseArea {
+                    id: miniMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.toggleMini()
+                }
+                Tooltip {
+                    text: bar.status.miniTip
+                    tipId: ""
+                }
             }
         }
         Repeater {
@@ -89,25 +101,28 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
+        WhenShown {
             id: menuButton
-            objectName: "menu-button"
             visible: bar.controller.compact
-            width: 38
             height: parent.height
-            color: bar.controller.rootListOpen ? Theme.bgControlActive
-                                               : buttonMouse.containsMouse ? Theme.bgMenuHover : "transparent"
-            Icon {
-                anchors.centerIn: parent
-                path: "icons/menu.svg"
-                size: 14
-                color: Theme.textMuted
-            }
-            MouseArea {
-                id: buttonMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: bar.controller.menuButtonPressed()
+            sourceComponent: Rectangle {
+                objectName: "menu-button"
+                width: 38
+                height: leftRow.height
+                color: bar.controller.rootListOpen ? Theme.bgControlActive
+                                                   : buttonMouse.containsMouse ? Theme.bgMenuHover : "transparent"
+                Icon {
+                    anchors.centerIn: parent
+                    path: "icons/menu.svg"
+                    size: 14
+                    color: Theme.textMuted
+                }
+                MouseArea {
+                    id: buttonMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.menuButtonPressed()
+                }
             }
         }
     }
@@ -147,108 +162,121 @@ Rectangle {
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * (bar.status.scanning ? 0.75 : 0.8125)
         }
-        Rectangle {
+        WhenShown {
             id: pill
             visible: bar.status.activity.length > 0
             anchors.verticalCenter: parent.verticalCenter
-            width: pillText.implicitWidth + 16
-            height: pillText.implicitHeight + 4
-            radius: height / 2
-            color: Theme.accent
-            Text {
-                id: pillText
-                anchors.centerIn: parent
-                text: bar.status.activity
-                color: Theme.textOnAccent
-                font.pixelSize: Theme.fontPx * 0.75
-            }
-        }
-        Rectangle {
-            id: rescanButton
-            objectName: "menubar-rescan"
-            visible: bar.status.showRescan
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            radius: 6
-            color: rescanMouse.containsMouse ? Theme.bgControl : "transparent"
-            Icon {
-                anchors.centerIn: parent
-                path: "icons/refresh-cw.svg"
-                size: 12
-                color: Theme.textMuted
-            }
-            MouseArea {
-                id: rescanMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: bar.controller.rescan()
-            }
-            Tooltip {
-                text: bar.status.rescanTip
-                tipId: ""
-            }
-        }
-        Rectangle {
-            id: stopButton
-            objectName: "menubar-stop-scan"
-            visible: bar.status.showStop
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            radius: 6
-            color: stopMouse.containsMouse ? Theme.bgControl : "transparent"
-            Icon {
-                anchors.centerIn: parent
-                path: "icons/close.svg"
-                size: 12
-                color: Theme.textMuted
-            }
-            MouseArea {
-                id: stopMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: bar.controller.stopScan()
-            }
-            Tooltip {
-                text: bar.status.stopTip
-                tipId: ""
-            }
-        }
-        Rectangle {
-            id: sleepChip
-            objectName: "sleep-timer"
-            visible: bar.status.sleepShown
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            radius: 6
-            color: sleepMouse.containsMouse ? Theme.bgControl : "transparent"
-            Icon {
-                anchors.centerIn: parent
-                path: "icons/moon.svg"
-                size: 12
-                color: bar.status.sleepActive ? Theme.accent : Theme.textMuted
-            }
-            MouseArea {
-                id: sleepMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: (mouse) => {
-                    const p = sleepChip.mapToItem(null, mouse.x, mouse.y)
-                    sleepPopup.model = bar.controller.sleepMenu()
-                    sleepPopup.x = Math.min(p.x, bar.width - 200) - sleepChip.mapToItem(null, 0, 0).x
-                    sleepPopup.y = 30
-                    sleepPopup.open()
+            sourceComponent: Rectangle {
+                width: pillText.implicitWidth + 16
+                height: pillText.implicitHeight + 4
+                radius: height / 2
+                color: Theme.accent
+                Text {
+                    id: pillText
+                    anchors.centerIn: parent
+                    text: bar.status.activity
+                    color: Theme.textOnAccent
+                    font.pixelSize: Theme.fontPx * 0.75
                 }
             }
-            Tooltip {
-                text: bar.status.sleepTip
-                tipId: ""
+        }
+        WhenShown {
+            id: rescanButton
+            visible: bar.status.showRescan
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Rectangle {
+                objectName: "menubar-rescan"
+                width: 24
+                height: 24
+                radius: 6
+                color: rescanMouse.containsMouse ? Theme.bgControl : "transparent"
+                Icon {
+                    anchors.centerIn: parent
+                    path: "icons/refresh-cw.svg"
+                    size: 12
+                    color: Theme.textMuted
+                }
+                MouseArea {
+                    id: rescanMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.rescan()
+                }
+                Tooltip {
+                    text: bar.status.rescanTip
+                    tipId: ""
+                }
             }
-            PopupMenu {
-                id: sleepPopup
-                objectName: "sleep-menu"
+        }
+        WhenShown {
+            id: stopButton
+            visible: bar.status.showStop
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Rectangle {
+                objectName: "menubar-stop-scan"
+                width: 24
+                height: 24
+                radius: 6
+                color: stopMouse.containsMouse ? Theme.bgControl : "transparent"
+                Icon {
+                    anchors.centerIn: parent
+                    path: "icons/close.svg"
+                    size: 12
+                    color: Theme.textMuted
+                }
+                MouseArea {
+                    id: stopMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.stopScan()
+                }
+                Tooltip {
+                    text: bar.status.stopTip
+                    tipId: ""
+                }
+            }
+        }
+        WhenShown {
+            id: sleepChip
+            visible: bar.status.sleepShown
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Rectangle {
+                id: chip
+                objectName: "sleep-timer"
+                width: 24
+                height: 24
+                radius: 6
+                color: sleepMouse.containsMouse ? Theme.bgControl : "transparent"
+                Icon {
+                    anchors.centerIn: parent
+                    path: "icons/moon.svg"
+                    size: 12
+                    color: bar.status.sleepActive ? Theme.accent : Theme.textMuted
+                }
+                MouseArea {
+                    id: sleepMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: (mouse) => {
+                        const p = chip.mapToItem(null, mouse.x, mouse.y)
+                        sleepPopup.active = true
+                        const popup = sleepPopup.item
+                        popup.model = bar.controller.sleepMenu()
+                        popup.x = Math.min(p.x, bar.width - 200) - chip.mapToItem(null, 0, 0).x
+                        popup.y = 30
+                        popup.open()
+                    }
+                }
+                Tooltip {
+                    text: bar.status.sleepTip
+                    tipId: ""
+                }
+                // Made the first time it opens.
+                Loader {
+                    id: sleepPopup
+                    active: false
+                    sourceComponent: PopupMenu { objectName: "sleep-menu" }
+                }
             }
         }
     }
@@ -257,14 +285,18 @@ Rectangle {
         anchors.fill: statusRow
         acceptedButtons: Qt.RightButton
         onPressed: (mouse) => {
-            buttonsPopup.model = bar.controller.buttonsMenu()
-            buttonsPopup.x = Math.max(-statusRow.x + 8, mouse.x - 180)
-            buttonsPopup.y = 30
-            buttonsPopup.open()
+            buttonsPopup.active = true
+            const popup = buttonsPopup.item
+            popup.model = bar.controller.buttonsMenu()
+            popup.x = Math.max(-statusRow.x + 8, mouse.x - 180)
+            popup.y = 30
+            popup.open()
         }
-        PopupMenu {
+        // Made the first time it opens.
+        Loader {
             id: buttonsPopup
-            objectName: "menubar-buttons-menu"
+            active: false
+            sourceComponent: PopupMenu { objectName: "menubar-buttons-menu" }
         }
     }
 }
