@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
-#include <QSGRectangleNode>
 
+#include "dock/view/fill_node.h"
 #include "dock/view/group_view.h"
 #include "dock/view/tab_strip.h"
 #include "panel_kit/actions/key_context.h"
@@ -166,15 +166,7 @@ void GroupSurface::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* GroupSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (color_.alpha() == 0 || width() <= 0 || height() <= 0) {
-        delete old;
-        return nullptr;
-    }
-    auto* node = static_cast<QSGRectangleNode*>(old);
-    if (!node) node = window()->createRectangleNode();
-    node->setRect(boundingRect());
-    node->setColor(color_);
-    return node;
+    return fill_node(old, window(), boundingRect(), color_);
 }
 
 }  // namespace zyv::dock

@@ -1,8 +1,6 @@
 #include "dock/view/seam_item.h"
 
-#include <QQuickWindow>
-#include <QSGRectangleNode>
-
+#include "dock/view/fill_node.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv::dock {
@@ -47,17 +45,11 @@ void SeamItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* SeamItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    const QColor color = line_color();
-    if (color.alpha() == 0 || width() <= 0 || height() <= 0) {
-        delete old;
-        return nullptr;
-    }
-    auto* node = static_cast<QSGRectangleNode*>(old);
-    if (!node) node = window()->createRectangleNode();
-    node->setRect(look_.axis == 0 ? QRectF(look_.line.x(), 0, 1, height())
-                                  : QRectF(0, look_.line.y(), width(), 1));
-    node->setColor(color);
-    return node;
+    if (width() <= 0 || height() <= 0) return fill_node(old, window(), {}, {});
+    return fill_node(old, window(),
+                     look_.axis == 0 ? QRectF(look_.line.x(), 0, 1, height())
+                                     : QRectF(0, look_.line.y(), width(), 1),
+                     line_color());
 }
 
 }  // namespace zyv::dock

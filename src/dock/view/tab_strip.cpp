@@ -1,11 +1,11 @@
 #include "dock/view/tab_strip.h"
 
+#include <QtQml/qqml.h>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QtQml/qqml.h>
 
 #include <cmath>
 #include <mutex>
@@ -36,7 +36,8 @@ QImage menu_icon(const QColor& color, int px) {
     const std::lock_guard guard(lock);
     const auto key = qMakePair(color.rgb(), px);
     auto it = drawn.find(key);
-    if (it == drawn.end()) it = drawn.insert(key, panel_kit::render_icon(kMenuIcon, color, {px, px}));
+    if (it == drawn.end())
+        it = drawn.insert(key, panel_kit::render_icon(kMenuIcon, color, {px, px}));
     return *it;
 }
 
@@ -259,8 +260,8 @@ void TabStrip::relayout() {
         tab->setPosition({layout_.tab_x[i] - content_x_, 0});
         tab->setSize({tab_widths_[i], layout_.view_height});
         StripPart* label = label_parts_[i];
-        label->setPosition({(tab->width() - label->width()) / 2,
-                            (tab->height() - label->height()) / 2});
+        label->setPosition(
+            {(tab->width() - label->width()) / 2, (tab->height() - label->height()) / 2});
     }
     empty_part_->setPosition({layout_.empty_x - content_x_, 0});
     empty_part_->setSize({layout_.empty_width, layout_.view_height});
@@ -276,8 +277,8 @@ void TabStrip::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 int TabStrip::hit_tab(QPointF at) const {
-    return tab_strip_hit(layout_, tab_widths_, tab_indices_, content_x_,
-                         static_cast<float>(at.x()), static_cast<float>(at.y()));
+    return tab_strip_hit(layout_, tab_widths_, tab_indices_, content_x_, static_cast<float>(at.x()),
+                         static_cast<float>(at.y()));
 }
 
 void TabStrip::open_menu() {
@@ -331,9 +332,8 @@ void TabStrip::paint(QPainter* painter) {
     if (!icon.isNull()) {
         painter->setOpacity(icon_.alphaF());
         const QPointF c = button.center();
-        painter->drawImage(QRectF(c.x() - kIconSize / 2, c.y() - kIconSize / 2, kIconSize,
-                                  kIconSize),
-                           icon);
+        painter->drawImage(
+            QRectF(c.x() - kIconSize / 2, c.y() - kIconSize / 2, kIconSize, kIconSize), icon);
         painter->setOpacity(1);
     }
     if (menu_->hasActiveFocus() && panel_kit::FocusVisible::instance()->shown()) {

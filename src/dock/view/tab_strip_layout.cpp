@@ -48,8 +48,7 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
 
 int tab_strip_hit(const TabStripLayout& l, const std::vector<float>& tab_widths,
                   const std::vector<int>& indices, float content_x, float x, float y) {
-    if (x < l.view_x || x > l.view_x + l.view_width || y < l.view_y ||
-        y > l.view_y + l.view_height)
+    if (x < l.view_x || x > l.view_x + l.view_width || y < l.view_y || y > l.view_y + l.view_height)
         return -2;
     const float in_row = x - l.view_x + content_x;
     for (std::size_t i = 0; i < l.tab_x.size() && i < indices.size(); ++i)
