@@ -374,6 +374,14 @@ TEST_F(View, SeamsDrawTheirLineAndShowTheResizeCursorWhileResizable) {
         EXPECT_EQ(line_pixel(image, seam), theme->border().rgb());
     EXPECT_EQ(across->cursor().shape(), Qt::SplitHCursor);
     EXPECT_EQ(down->cursor().shape(), Qt::SplitVCursor);
+    // The window shows it under the pointer (the outer seam away from the
+    // inner one, which crosses it).
+    const QPoint on_across =
+        across->mapToScene(QPointF(across->width() / 2, across->height() / 4)).toPoint();
+    QTest::mouseMove(window, centre(down) + QPoint(100, 0));
+    EXPECT_EQ(window->cursor().shape(), Qt::SplitVCursor);
+    QTest::mouseMove(window, on_across);
+    EXPECT_EQ(window->cursor().shape(), Qt::SplitHCursor);
 
     // Locked outside design mode: no resize cursor; seams hidden: no line.
     core::set_design_mode(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The item that draws one dock area: before each frame it runs the layout
-// pass and places the QML of every group, seam, tile and highlight at the
+// pass and places the items of every group, seam, tile and highlight at the
 // rectangles the pass gave, and the panels' own items inside their groups.
 // A panel's item is made once, the first time the panel is shown, and is
 // moved (reparented) with the panel; it goes only when the panel leaves the
