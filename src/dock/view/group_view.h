@@ -54,8 +54,6 @@ class GroupView final : public QObject {
     Q_PROPERTY(bool dragOverEmpty READ drag_over_empty NOTIFY changed FINAL)
     Q_PROPERTY(bool focusFrame READ focus_frame NOTIFY changed FINAL)
     Q_PROPERTY(bool collapsed READ collapsed NOTIFY changed FINAL)
-    /// The dock actions a focused group takes: none while it is collapsed.
-    Q_PROPERTY(QStringList keyActions READ key_actions NOTIFY changed FINAL)
     Q_PROPERTY(bool locked READ locked NOTIFY changed FINAL)
     /// Where the shown panel sits inside the group, relative to it.
     Q_PROPERTY(qreal contentTop READ content_top NOTIFY changed FINAL)
@@ -86,6 +84,7 @@ public:
     bool drag_over_empty() const { return drag_over_empty_; }
     bool focus_frame() const { return focus_frame_; }
     bool collapsed() const { return collapsed_; }
+    /// The dock actions a focused group takes: none while it is collapsed.
     QStringList key_actions() const;
     bool locked() const { return locked_; }
     qreal content_top() const { return content_top_; }

@@ -72,8 +72,6 @@ class TabStrip : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zyv::dock::GroupView* group READ group WRITE set_group NOTIFY groupChanged FINAL)
-    /// Where the menu opens from: the group's root item.
-    Q_PROPERTY(QQuickItem* menuOrigin MEMBER menu_origin_ FINAL)
     Q_PROPERTY(int look MEMBER look_ NOTIFY lookChanged FINAL)
     Q_PROPERTY(int size MEMBER size_ NOTIFY measuresChanged FINAL)
     /// The bar's ground, from the window's theme and the look.
@@ -93,6 +91,7 @@ public:
 
     GroupView* group() const { return group_; }
     void set_group(GroupView* group);
+    /// Where the menu opens from: the group's item.
     void set_menu_origin(QQuickItem* origin) { menu_origin_ = origin; }
     qreal prefix_x() const { return layout_.prefix_x; }
     qreal before_x() const { return layout_.before_x; }

@@ -1,6 +1,4 @@
 // Opening and finding main windows on Qt's offscreen platform.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -310,10 +308,9 @@ TEST(MainWindowOpen, TheDialogCardHoldsItsWholeButtonRow) {
 // Files dragged in past the start distance show the two targets, made then;
 // a drop is taken on a target and refused beside them.
 TEST(MainWindowOpen, FilesDraggedInShowTheTargetsWhichTakeTheDrop) {
-    const std::string prefix = (std::filesystem::temp_directory_path() / "zyv-drop-test-").string();
-    std::string folder = prefix + "XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    const auto file = std::filesystem::path(folder) / "one.flac";
+    const test::TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const auto file = folder.path() / "one.flac";
     std::ofstream(file) << "fLaC";
 
     QQmlApplicationEngine engine;
@@ -360,8 +357,6 @@ TEST(MainWindowOpen, FilesDraggedInShowTheTargetsWhichTakeTheDrop) {
     drag_to(above);
     EXPECT_FALSE(drop_at(above));
     close_all(engine);
-
-    if (folder.rfind(prefix, 0) == 0) std::filesystem::remove_all(folder);
 }
 
 TEST(MainWindowOpen, WithoutARunningTrayTheLastWindowClosingQuits) {

@@ -24,13 +24,15 @@ namespace zyv::test {
 /// A fresh folder with mode 0700, removed with everything in it at the end.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zyv-startup-XXXXXX").string();
+    TempFolder() : prefix_((std::filesystem::temp_directory_path() / "zyv-startup-").string()) {
+        std::string tmpl = prefix_ + "XXXXXX";
         char* made = ::mkdtemp(tmpl.data());
         if (made) path_ = made;
         ::chmod(path_.c_str(), 0700);
     }
+    // Only the folder it made: one of its own prefix.
     ~TempFolder() {
+        if (path_.empty() || path_.string().rfind(prefix_, 0) != 0) return;
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
@@ -39,6 +41,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    std::string prefix_;
     std::filesystem::path path_;
 };
 
