@@ -50,8 +50,6 @@ public:
     }
 };
 
-/// Runs `program` with `args` to its end while the event loop keeps going;
-/// its standard output, trimmed.
 /// "sender='name'" for each name.
 inline std::vector<std::string> from_senders(std::initializer_list<std::string> names) {
     std::vector<std::string> out;
@@ -59,6 +57,8 @@ inline std::vector<std::string> from_senders(std::initializer_list<std::string> 
     return out;
 }
 
+/// Runs `program` with `args` to its end while the event loop keeps going;
+/// its standard output, trimmed.
 inline std::string run_peer(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
@@ -78,9 +78,17 @@ public:
         for (const auto& r : rules) args << QString::fromStdString(r);
         process_.start(QStringLiteral("dbus-monitor"), args);
         process_.waitForStarted();
-        // Give the monitor time to take its place before anything is sent.
-        wait_until([] { return false; }, 700ms);
-        process_.readAllStandardOutput();
+        // The bus takes the monitor's name away once it monitors: anything
+        // sent before that would be missed, however long a loaded machine
+        // takes to get there.
+        std::string start;
+        const bool monitoring = wait_until(
+            [&] {
+                start += process_.readAllStandardOutput().toStdString();
+                return start.find("member=NameLost") != std::string::npos;
+            },
+            15000ms);
+        if (!monitoring) ADD_FAILURE() << "dbus-monitor did not start monitoring: " << start;
     }
     ~BusMonitor() {
         process_.terminate();

@@ -96,7 +96,7 @@ TEST(LauncherPeer, APassStartingRestartsTheTickerAndQuitHidesTheBar) {
 TEST(LauncherPeer, ARealReplayGainPassMovesTheBarThenHidesIt) {
     services::testing::app();
     services::testing::TempDir music, data;
-    // Enough short files on one worker that the pass outlasts a tick.
+    // Enough short files on one worker that later ticks may see it move.
     constexpr int kFiles = 60;
     for (int i = 0; i < kFiles; ++i)
         services::testing::make_tone(music, "t" + std::to_string(i) + ".flac", 2.0, 300 + 7 * i);
@@ -124,6 +124,9 @@ TEST(LauncherPeer, ARealReplayGainPassMovesTheBarThenHidesIt) {
     BusMonitor monitor(launcher_rules());
     services::passes::start_replaygain_job(&library);
     ASSERT_TRUE(pass_status_slots().running(PassKind::replaygain));
+    // The tick the timer would give, now: a fast machine ends the pass
+    // before the timer's first.
+    EXPECT_TRUE(launcher_tick());
     ASSERT_TRUE(
         wait_until([] { return !pass_status_slots().running(PassKind::replaygain); }, 60000ms));
     ASSERT_TRUE(wait_until([] { return !launcher_ticking(); }, 3000ms));
