@@ -253,6 +253,10 @@ TEST_F(View, SeamsAndTheDropZoneShowInTheThemeColours) {
     const QColor border = panel_kit::theme_of(view)->border();
     EXPECT_EQ(plain.pixelColor(500, 300).rgb(), border.rgb());
 
+    // The drag's pieces come with the first drag.
+    EXPECT_FALSE(named(view, "drop-zone"));
+    EXPECT_FALSE(named(view, "drag-panel"));
+
     // Drag tab b over the second group's right half.
     auto& pointer = view->pointer();
     const auto press_at = [&](Point p, std::optional<std::size_t> tab) {

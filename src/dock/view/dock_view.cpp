@@ -384,44 +384,41 @@ void DockView::place_overlay() {
     // The overlay takes the window's size with its origin in this item.
     const DropOverlay overlay = pointer_->overlay(frame_, window_rect);
 
+    // Each piece is made the first time it shows, then kept: most windows
+    // never see a drag.
+    const auto piece = [this](QQuickItem*& slot, std::unique_ptr<QQmlComponent>& component_slot,
+                              const char* file, bool wanted) -> QQuickItem* {
+        if (!slot && wanted) slot = make(component(component_slot, file), {});
+        if (slot) slot->setVisible(wanted);
+        return wanted ? slot : nullptr;
+    };
     if (QQuickItem* zone =
-            drop_zone_ ? drop_zone_
-                       : (drop_zone_ = make(component(zone_component_, "DropZone.qml"), {}))) {
+            piece(drop_zone_, zone_component_, "DropZone.qml", overlay.zone.has_value())) {
         zone->setZ(kOverlayZ);
-        zone->setVisible(overlay.zone.has_value());
-        if (overlay.zone) set_geometry(zone, *overlay.zone);
+        set_geometry(zone, *overlay.zone);
     }
     const bool carrying = area_->middle_drag().has_value();
     if (QQuickItem* carry =
-            carry_overlay_
-                ? carry_overlay_
-                : (carry_overlay_ = make(component(carry_component_, "CarryOverlay.qml"), {}))) {
+            piece(carry_overlay_, carry_component_, "CarryOverlay.qml", carrying)) {
         carry->setZ(kOverlayZ + 1);
-        carry->setVisible(carrying);
-        if (carrying) {
-            set_geometry(carry, window_rect);
-            carry->setProperty("outside", overlay.outside_border);
-            carry->setProperty("bandShown", overlay.band.has_value());
-            if (overlay.band) {
-                carry->setProperty("bandX", overlay.band->x - window_rect.x);
-                carry->setProperty("bandY", overlay.band->y - window_rect.y);
-                carry->setProperty("bandWidth", overlay.band->width);
-                carry->setProperty("bandHeight", overlay.band->height);
-            }
+        set_geometry(carry, window_rect);
+        carry->setProperty("outside", overlay.outside_border);
+        carry->setProperty("bandShown", overlay.band.has_value());
+        if (overlay.band) {
+            carry->setProperty("bandX", overlay.band->x - window_rect.x);
+            carry->setProperty("bandY", overlay.band->y - window_rect.y);
+            carry->setProperty("bandWidth", overlay.band->width);
+            carry->setProperty("bandHeight", overlay.band->height);
         }
     }
-    if (QQuickItem* preview =
-            preview_ ? preview_
-                     : (preview_ = make(component(preview_component_, "DragPreview.qml"), {}))) {
+    if (QQuickItem* preview = piece(preview_, preview_component_, "DragPreview.qml",
+                                    overlay.preview.has_value())) {
         preview->setZ(kOverlayZ + 2);
-        preview->setVisible(overlay.preview.has_value());
-        if (overlay.preview) {
-            preview->setPosition({overlay.preview->x, overlay.preview->y});
-            preview->setProperty("title",
-                                 overlay.preview_panel
-                                     ? QString::fromStdString(overlay.preview_panel->panel_title())
-                                     : QString());
-        }
+        preview->setPosition({overlay.preview->x, overlay.preview->y});
+        preview->setProperty("title",
+                             overlay.preview_panel
+                                 ? QString::fromStdString(overlay.preview_panel->panel_title())
+                                 : QString());
     }
 }
 
