@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 #include <cmath>
 #include <mutex>
@@ -116,8 +117,8 @@ void StripButton::focusOutEvent(QFocusEvent* event) {
     Q_EMIT looksChanged();
 }
 
-TabStrip::TabStrip(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+TabStrip::TabStrip(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     border_part_ = new StripPart(QStringLiteral("border-b"), this);
     tabs_part_ = new StripPart(QStringLiteral("tabs"), this);
     tabs_part_->setClip(true);
@@ -164,7 +165,7 @@ void TabStrip::remeasure() {
 }
 
 void TabStrip::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     auto* theme = panel_kit::theme_of(this);
     theme_ = theme;
     connect(theme, &panel_kit::ThemeAttached::changed, this, &TabStrip::read_theme);
@@ -267,13 +268,15 @@ void TabStrip::relayout() {
     empty_part_->setSize({layout_.empty_width, layout_.view_height});
     menu_->setPosition({layout_.menu_x, (height() - kMenuButtonSize) / 2});
     menu_->setSize({kMenuButtonSize, kMenuButtonSize});
-    setOpaquePainting(bar_.alpha() == 255);
+    opaque_ = bar_.alpha() == 255;
     Q_EMIT placed();
 }
 
 void TabStrip::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() != before.size()) remeasure();
+    QQuickItem::geometryChange(now, before);
+    if (now.size() == before.size()) return;
+    remeasure();
+    update();
 }
 
 int TabStrip::hit_tab(QPointF at) const {
@@ -286,6 +289,43 @@ void TabStrip::open_menu() {
     QQuickItem* origin = menu_origin_ ? menu_origin_ : this;
     const QPointF at = menu_->mapToItem(origin, QPointF(0, menu_->height()));
     group_->openMenu(at.x(), at.y());
+}
+
+QSGNode* TabStrip::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    QQuickWindow* win = window();
+    const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
+    const QSize px(static_cast<int>(std::ceil(width() * dpr)),
+                   static_cast<int>(std::ceil(height() * dpr)));
+    if (!win || px.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    if (!opaque_) image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        paint(&painter);
+    }
+    // In the atlas, a window's bars share one texture and one draw.
+    QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
+    options |= opaque_ ? QQuickWindow::TextureIsOpaque : QQuickWindow::TextureHasAlphaChannel;
+    QSGTexture* texture = win->createTextureFromImage(image, options);
+    if (!texture) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = win->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setTexture(texture);  // the node drops the one before
+    node->setRect(boundingRect());
+    return node;
 }
 
 void TabStrip::paint(QPainter* painter) {

@@ -2,7 +2,8 @@
 // A tab group's tab bar as one drawn item: background, bottom line, the tabs
 // of the scrolling row, the drop highlight of its empty end and the menu
 // button. A restored layout makes one per group, so it is painted rather
-// than built of dozens of QML items; the rare pieces (dock toggles, the
+// than built of dozens of QML items, into the window's shared texture atlas
+// so that all the bars of a window draw together; the rare pieces (dock toggles, the
 // panel's title suffix and toolbar, zoom) stay QML children placed at the
 // positions it gives. Named parts ("tabs", "tab-N", "tab-label", "menu",
 // "tab-bar-empty-space", "border-b") are empty items where those pieces
@@ -12,7 +13,6 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
 
 #include <vector>
 
@@ -68,7 +68,7 @@ private:
     bool hovered_ = false;
 };
 
-class TabStrip : public QQuickPaintedItem {
+class TabStrip : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zyv::dock::GroupView* group READ group WRITE set_group NOTIFY groupChanged FINAL)
@@ -107,8 +107,6 @@ public:
         return hit_tab({x.toReal(), y.toReal()});
     }
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void groupChanged();
     void coloursChanged();
@@ -119,6 +117,7 @@ Q_SIGNALS:
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     /// What QML sets while it makes the bar is applied once, when it is
@@ -127,6 +126,7 @@ private:
     void apply();
     void relayout();
     void open_menu();
+    void paint(QPainter* painter);
     QFont font() const;
     /// Colours and text size from the item's theme, read in one go: a bar
     /// is made with every group that shows one, and bindings cost more.
@@ -139,6 +139,7 @@ private:
     int look_ = 1, size_ = 3;
     QColor bar_, border_, selected_bg_, accent_, selected_text_, text_, icon_, hover_;
     qreal font_px_ = 13;
+    bool opaque_ = true;  // the bar's ground has no transparency
     qreal prefix_width_ = 0, before_width_ = 0, after_width_ = 0;
 
     bool measure_ = true;
