@@ -1,7 +1,8 @@
 // On a real display (it starts itself under xvfb-run when there is none):
 // a main window opened on a saved 60-panel layout, from the call to its
 // first drawn frame, against a window of 60 items of one component. The
-// process's services are made by a first, untimed window, left open. Every
+// process's services are made by a first, untimed window, left open; the
+// redraw each closing window leaves it is waited for between runs. Every
 // run stores the layout again first: the windows' own saves (the empty first
 // one's included) replace it.
 #include <stdlib.h>
@@ -92,6 +93,18 @@ void close_now(QQuickWindow* window) {
     window->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first window, under every timed one, redraws in full once the one
+// over it closes (the X server exposes it): let that happen before the next
+// run starts its clock, so neither side pays for the other's closing. The
+// closing itself may wait in the connection's buffer until something else
+// is sent, so send it first.
+void settle(QQuickWindow* under) {
+    QGuiApplication::sync();
+    wait_frame(under, 300);
+    const auto t0 = Clock::now();
+    while (ms_since(t0) < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // The timed part of each window in a function of its own, so a profiler can
@@ -205,9 +218,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         restore_ms.push_back(*restored);
+        settle(warm);
         const auto plain = items_once(items);
         if (!plain) return 1;
         items_ms.push_back(*plain);
+        settle(warm);
     }
     close_now(warm);
     const double ours = median(restore_ms), reference = median(items_ms);
