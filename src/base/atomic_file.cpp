@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -73,12 +71,33 @@ Result<> write_file_atomic(const std::filesystem::path& target, const std::files
 }
 
 Result<std::string> read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(os_error("cannot open", path, errno));
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return fail(os_error("cannot read", path, errno));
-    return out.str();
+    // Plain system calls: a stream's set-up costs more than reading a small
+    // state file, and windows read six of them as they open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(os_error("cannot open", path, errno));
+    std::string out;
+    struct stat info {};
+    // The size is a first guess only: a file may grow while it is read, and
+    // some (those of /proc) say 0.
+    const std::size_t guess =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    out.resize(guess + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(os_error("cannot read", path, err));
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(filled);
+    return out;
 }
 
 }  // namespace zyv::base

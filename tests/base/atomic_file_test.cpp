@@ -68,6 +68,22 @@ TEST_F(AtomicFile, ReadFileReportsAMissingPath) {
     EXPECT_NE(r.error().message.find("nope"), std::string::npos);
 }
 
+TEST_F(AtomicFile, ReadFileReadsAllThereIsWhateverTheSizeSays) {
+    const std::string big(300001, 'x');
+    for (const std::string& bytes : {std::string(), std::string("one"), big}) {
+        ASSERT_TRUE(write_file_atomic(dir_ / "f", dir_ / "f.tmp", bytes).has_value());
+        EXPECT_EQ(read_file(dir_ / "f").value(), bytes) << bytes.size();
+    }
+    // The kernel's files say they are empty and are not.
+    const auto proc = read_file("/proc/self/stat");
+    ASSERT_TRUE(proc.has_value());
+    EXPECT_EQ(proc->substr(0, proc->find(' ')), std::to_string(::getpid()));
+    // A folder opens but does not read.
+    const auto folder = read_file(dir_);
+    ASSERT_FALSE(folder.has_value());
+    EXPECT_NE(folder.error().message.find("cannot read"), std::string::npos);
+}
+
 // A writer killed at any moment leaves the old or the new content, never a mix.
 TEST_F(AtomicFile, KilledWriterNeverLeavesATornFile) {
     auto target = dir_ / "state.json", temp = dir_ / "state.json.tmp";
