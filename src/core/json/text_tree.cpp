@@ -373,11 +373,15 @@ Json to_json(const TextNode& node) {
         case TextNode::Kind::String: return Json(node.text);
         case TextNode::Kind::Array: {
             Json out = Json::array();
+            out.get_ref<Json::array_t&>().reserve(node.items.size());
             for (const auto& item : node.items) out.push_back(to_json(item));
             return out;
         }
         case TextNode::Kind::Object: {
             Json out = Json::object();
+            // Room first: growing copies every entry made so far, and with it
+            // everything below them (an entry's key cannot be moved).
+            out.get_ref<Json::object_t&>().reserve(node.items.size());
             for (std::size_t k = 0; k < node.items.size(); ++k) {
                 out[node.keys[k]] = to_json(node.items[k]);  // a repeat keeps its first place
             }
