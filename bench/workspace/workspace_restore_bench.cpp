@@ -1,8 +1,9 @@
 // On a real display (it starts itself under xvfb-run when there is none):
 // a main window opened on a saved 60-panel layout, from the call to its
 // first drawn frame, against a window of 60 items of one component. The
-// process's services are made by a first, untimed window, left open; the
-// redraw each closing window leaves it is waited for between runs. Every
+// process's services are made by a first, untimed window, left open; what
+// each run leaves (garbage, a redraw of that first window) is done with
+// before the next starts. Every
 // run stores the layout again first: the windows' own saves (the empty first
 // one's included) replace it.
 #include <stdlib.h>
@@ -95,12 +96,14 @@ void close_now(QQuickWindow* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The first window, under every timed one, redraws in full once the one
-// over it closes (the X server exposes it): let that happen before the next
-// run starts its clock, so neither side pays for the other's closing. The
-// closing itself may wait in the connection's buffer until something else
-// is sent, so send it first.
-void settle(QQuickWindow* under) {
+// Between runs, so that neither side's clock counts what an earlier run
+// left: the script engine's garbage (the closed windows' objects) is
+// collected, and the first window, under every timed one, redraws in full
+// once the one over it closes (the X server exposes it). The closing itself
+// may wait in the connection's buffer until something else is sent, so send
+// it first.
+void settle(QQmlEngine& engine, QQuickWindow* under) {
+    engine.collectGarbage();
     QGuiApplication::sync();
     wait_frame(under, 300);
     const auto t0 = Clock::now();
@@ -218,11 +221,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         restore_ms.push_back(*restored);
-        settle(warm);
+        settle(engine, warm);
         const auto plain = items_once(items);
         if (!plain) return 1;
         items_ms.push_back(*plain);
-        settle(warm);
+        settle(engine, warm);
     }
     close_now(warm);
     const double ours = median(restore_ms), reference = median(items_ms);
