@@ -398,6 +398,12 @@ TEST_F(View, SeamsDrawTheirLineAndShowTheResizeCursorWhileResizable) {
         EXPECT_NE(line_pixel(hidden, seam), theme->border().rgb());
         EXPECT_EQ(seam->cursor().shape(), Qt::ArrowCursor);
     }
+    // The inner split's ground is the outer one's, drawn once.
+    int grounds = 0;
+    for (QQuickItem* child : view->childItems())
+        if (child->isVisible() && child->objectName() == QStringLiteral("stack-panel-group"))
+            ++grounds;
+    EXPECT_EQ(grounds, 1);
     core::set_resize_lock(false);
     core::set_design_mode(true);
     core::set_seams(true);

@@ -4,7 +4,9 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "base/log.h"
 #include "dock/dock_flags.h"
@@ -363,7 +365,18 @@ void DockView::place_items() {
     for (; i < canvases_.size(); ++i) canvases_[i]->setVisible(false);
 
     i = 0;
+    // A split inside another shows through the outer one's ground, of the
+    // same colour: only the outermost are drawn, as each costs a fill of its
+    // whole area on every frame.
+    std::vector<Rect> grounds;
     for (const auto& [stack, rect] : frame_.stacks) {
+        const bool inside = std::any_of(grounds.begin(), grounds.end(), [&](const Rect& outer) {
+            return rect.x >= outer.x && rect.y >= outer.y &&
+                   rect.x + rect.width <= outer.x + outer.width &&
+                   rect.y + rect.height <= outer.y + outer.height;
+        });
+        if (inside) continue;
+        grounds.push_back(rect);
         QQuickItem* item = pooled(stacks_, i++, stack_component_, "StackBackground.qml");
         if (!item) break;
         set_geometry(item, rect);
