@@ -869,8 +869,10 @@ TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     EXPECT_EQ(tint.alpha(), 26) << "the line that would take the drop is tinted";
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
     // The whole colour, not its alpha: the hover colour under the resting
-    // pointer can share the tint's alpha.
-    EXPECT_NE(first->property("color").value<QColor>(), tint) << "and no longer after it";
+    // pointer can share the tint's alpha. A loaded machine may answer the
+    // release a turn of the event loop later.
+    EXPECT_TRUE(wait_for([&] { return first->property("color").value<QColor>() != tint; }))
+        << "and no longer after it";
     ASSERT_TRUE(wait_for([&] {
         return !upcoming_files().empty() && upcoming_files()[0] == "t5.wav";
     })) <<
