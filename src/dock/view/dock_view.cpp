@@ -365,15 +365,14 @@ void DockView::place_items() {
     for (; i < canvases_.size(); ++i) canvases_[i]->setVisible(false);
 
     i = 0;
-    // A split inside another shows through the outer one's ground, of the
-    // same colour: only the outermost are drawn, as each costs a fill of its
-    // whole area on every frame.
+    // A split inside another needs no ground of its own: the outer one's, of
+    // the same colour, shows through. Only the outermost are drawn, as each
+    // costs a fill of its whole area on every frame.
     std::vector<Rect> grounds;
     for (const auto& [stack, rect] : frame_.stacks) {
         const bool inside = std::any_of(grounds.begin(), grounds.end(), [&](const Rect& outer) {
-            return rect.x >= outer.x && rect.y >= outer.y &&
-                   rect.x + rect.width <= outer.x + outer.width &&
-                   rect.y + rect.height <= outer.y + outer.height;
+            return outer.contains({rect.x, rect.y}) &&
+                   outer.contains({rect.right(), rect.bottom()});
         });
         if (inside) continue;
         grounds.push_back(rect);
@@ -411,8 +410,7 @@ void DockView::place_overlay() {
         set_geometry(zone, *overlay.zone);
     }
     const bool carrying = area_->middle_drag().has_value();
-    if (QQuickItem* carry =
-            piece(carry_overlay_, carry_component_, "CarryOverlay.qml", carrying)) {
+    if (QQuickItem* carry = piece(carry_overlay_, carry_component_, "CarryOverlay.qml", carrying)) {
         carry->setZ(kOverlayZ + 1);
         set_geometry(carry, window_rect);
         carry->setProperty("outside", overlay.outside_border);
@@ -424,8 +422,8 @@ void DockView::place_overlay() {
             carry->setProperty("bandHeight", overlay.band->height);
         }
     }
-    if (QQuickItem* preview = piece(preview_, preview_component_, "DragPreview.qml",
-                                    overlay.preview.has_value())) {
+    if (QQuickItem* preview =
+            piece(preview_, preview_component_, "DragPreview.qml", overlay.preview.has_value())) {
         preview->setZ(kOverlayZ + 2);
         preview->setPosition({overlay.preview->x, overlay.preview->y});
         preview->setProperty("title",
