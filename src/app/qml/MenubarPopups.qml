@@ -101,7 +101,8 @@ Item {
         readonly property var place: popups.controller.compact
             ? popups.controller.sidePlace(rootList.rowY(Math.max(0, popups.controller.openMenu)),
                                          rootList.x, rootList.width, false, width, height)
-            : popups.controller.dropdownPlace(title ? title.x : 0, 0, width, height)
+            : popups.controller.dropdownPlace(title ? title.mapToItem(popups.bar, 0, 0).x : 0, 0,
+                                              width, height)
         x: place.x
         y: place.y
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
+import Zyv.App
 
 // The menubar: the mini toggle, six titles (or one menu button when the
 // window is narrow), the spacer that moves the window, and the status side
@@ -10,7 +11,7 @@ Rectangle {
     id: bar
     required property var controller
     readonly property var status: controller.status
-    property var titleItems: titleRepeater
+    property var titleItems: titleStrip
     property alias menuButton: menuButton
 
     objectName: "menubar-bar"
@@ -74,32 +75,12 @@ Rectangle {
                 }
             }
         }
-        Repeater {
-            id: titleRepeater
-            model: bar.controller.compact ? [] : bar.controller.titles
-            delegate: Rectangle {
-                required property var modelData
-                required property int index
-                objectName: modelData.objectName
-                width: titleText.implicitWidth + 24
-                height: leftRow.height
-                color: modelData.active ? Theme.bgControlActive
-                                        : titleMouse.containsMouse ? Theme.bgMenuHover : "transparent"
-                Text {
-                    id: titleText
-                    anchors.centerIn: parent
-                    text: modelData.rich
-                    textFormat: Text.StyledText
-                    color: Theme.text
-                    font.pixelSize: Theme.fontPx * 0.875
-                }
-                MouseArea {
-                    id: titleMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onPressed: bar.controller.titlePressed(index)
-                }
-            }
+        MenubarTitles {
+            id: titleStrip
+            objectName: "menu-titles"
+            height: leftRow.height
+            titles: bar.controller.compact ? [] : bar.controller.titles
+            onPressed: (index) => bar.controller.titlePressed(index)
         }
         WhenShown {
             id: menuButton

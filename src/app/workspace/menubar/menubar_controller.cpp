@@ -375,13 +375,16 @@ QVariantList MenubarController::titles() const {
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const std::string text = i18n::tr(menus[i].title);
         QString rich = html_escaped(text);
+        QVariantMap t;
         if (nav_.menu_nav() && i < nav_.mnemonics().size() && nav_.mnemonics()[i].length > 0) {
             const auto& m = nav_.mnemonics()[i];
             rich = html_escaped(text.substr(0, m.offset)) + "<u>" +
                    html_escaped(text.substr(m.offset, m.length)) + "</u>" +
                    html_escaped(text.substr(m.offset + m.length));
+            // The drawn bar underlines by position, in the text's UTF-16 units.
+            t["mnemonicStart"] = QString::fromStdString(text.substr(0, m.offset)).size();
+            t["mnemonicLength"] = QString::fromStdString(text.substr(m.offset, m.length)).size();
         }
-        QVariantMap t;
         t["text"] = QString::fromStdString(text);
         t["rich"] = rich;
         t["objectName"] = QString("menu-title-%1").arg(i);

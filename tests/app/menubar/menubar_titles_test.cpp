@@ -1,0 +1,185 @@
+// The menubar's drawn row of titles: a named place per title where its text
+// and ground are drawn, the active and hovered grounds, the underlined
+// letter, and presses reported by title.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextLayout>
+
+#include <memory>
+
+#include "app/app_scene.h"
+#include "app/workspace/menubar/menubar_controller.h"
+#include "app/workspace/menubar/menubar_titles.h"
+#include "i18n/locales.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
+
+namespace zyv {
+namespace {
+
+using workspace::MenubarTitles;
+
+QVariantMap title(const QString& text, int index, bool active = false, int start = -1,
+                  int length = 0) {
+    QVariantMap t{
+        {"text", text}, {"objectName", QString("menu-title-%1").arg(index)}, {"active", active}};
+    if (start >= 0) {
+        t["mnemonicStart"] = start;
+        t["mnemonicLength"] = length;
+    }
+    return t;
+}
+
+class Titles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_app_qml(engine);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+            "Window { width: 640; height: 30; color: \"#000000\"\n"
+            "  MenubarTitles { objectName: \"strip\"; height: 30 } }",
+            QUrl("qrc:/zyv-test/Titles.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        strip = test::find_named<MenubarTitles>(window.get(), "strip");
+        ASSERT_TRUE(strip);
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+    }
+    QQuickItem* place(int i) const {
+        return test::find_named(window.get(), QString("menu-title-%1").arg(i));
+    }
+    QPoint centre(int i) const {
+        QQuickItem* p = place(i);
+        return p->mapToScene(QPointF(p->width() / 2, p->height() / 2)).toPoint();
+    }
+    QImage grab() const { return window->grabWindow().convertToFormat(QImage::Format_RGB32); }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    MenubarTitles* strip = nullptr;
+};
+
+TEST_F(Titles, EachTitleHasANamedPlaceSizedToItsText) {
+    strip->set_titles({title("File", 0), title("A much longer title", 1), title("Edit", 2)});
+    ASSERT_TRUE(place(0) && place(1) && place(2));
+    EXPECT_EQ(place(0)->x(), 0);
+    EXPECT_DOUBLE_EQ(place(1)->x(), place(0)->width());
+    EXPECT_DOUBLE_EQ(place(2)->x(), place(1)->x() + place(1)->width());
+    EXPECT_GT(place(1)->width(), 2 * place(0)->width()) << "wider with its text";
+    EXPECT_GT(place(0)->width(), 24) << "the text and its margin";
+    EXPECT_EQ(place(1)->height(), 30);
+    EXPECT_DOUBLE_EQ(strip->implicitWidth(), place(2)->x() + place(2)->width());
+    EXPECT_EQ(strip->itemAt(1), place(1));
+    EXPECT_EQ(strip->itemAt(3), nullptr);
+    EXPECT_EQ(strip->itemAt(-1), nullptr);
+
+    // Fewer titles (the compact bar shows none): the places go with them.
+    strip->set_titles({title("File", 0)});
+    EXPECT_TRUE(place(0));
+    EXPECT_EQ(place(1), nullptr);
+    strip->set_titles({});
+    EXPECT_EQ(place(0), nullptr);
+    EXPECT_EQ(strip->implicitWidth(), 0);
+}
+
+TEST_F(Titles, TheActiveAndTheHoveredTitleHaveTheirGrounds) {
+    const auto* theme = panel_kit::theme_of(strip);
+    ASSERT_TRUE(theme);
+    strip->set_titles({title("File", 0, true), title("Edit", 1), title("View", 2)});
+    // A corner of each title, away from its text.
+    auto corner = [&](const QImage& image, int i) {
+        const QPointF at = place(i)->mapToScene(QPointF(3, 3));
+        return QColor(image.pixel(at.toPoint()));
+    };
+    QImage image = grab();
+    EXPECT_EQ(corner(image, 0), theme->bgControlActive());
+    EXPECT_EQ(corner(image, 1), QColor("#000000")) << "nothing under a plain title";
+
+    QTest::mouseMove(window.get(), centre(1));
+    ASSERT_TRUE(test::wait_until([&] { return strip->hovered() == 1; }, 2000));
+    image = grab();
+    EXPECT_EQ(corner(image, 1), theme->bgMenuHover());
+    EXPECT_EQ(corner(image, 2), QColor("#000000"));
+    QTest::mouseMove(window.get(), QPoint(630, 15));  // past the last title
+    ASSERT_TRUE(test::wait_until([&] { return strip->hovered() == -1; }, 2000));
+    EXPECT_EQ(corner(grab(), 1), QColor("#000000"));
+}
+
+TEST_F(Titles, TheMnemonicLetterIsUnderlinedUnderItself) {
+    strip->set_titles({title("Workspace", 0)});
+    const QImage plain = grab();
+    strip->set_titles({title("Workspace", 0, false, 1, 1)});  // the "o"
+    const QImage marked = grab();
+    // What the underline adds: a short line under the second letter only.
+    QRect added;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != marked.pixel(x, y)) added |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_LE(added.height(), 2);
+    EXPECT_GE(added.width(), 4) << "as wide as the letter";
+    // Where the letter is laid out within its title.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(static_cast<int>(panel_kit::theme_of(strip)->fontPx() * 0.875));
+    QTextLayout layout("Workspace", font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal left = (place(0)->width() - line.naturalTextWidth()) / 2;
+    EXPECT_NEAR(added.left(), left + line.cursorToX(1), 1.5);
+    EXPECT_NEAR(added.right() + 1, left + line.cursorToX(2), 1.5);
+    EXPECT_GT(added.top(), 15) << "below the middle of the bar";
+}
+
+TEST_F(Titles, ALeftPressReportsItsTitle) {
+    strip->setWidth(600);  // wider than its titles, as in a row that stretches it
+    strip->set_titles({title("File", 0), title("Edit", 1)});
+    QSignalSpy pressed(strip, &MenubarTitles::pressed);
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, centre(1));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, centre(1));
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).toInt(), 1);
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, centre(0));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(590, 15));
+    EXPECT_EQ(pressed.count(), 1) << "neither a right press nor one past the titles";
+}
+
+// The controller places the underlined letter for the drawn row by position;
+// its titles are UTF-8 text, the row counts UTF-16 units. In every language
+// the letter at that position is the one its styled text underlines.
+TEST(TitleRows, TheUnderlinedLetterIsPlacedInTheTitlesOwnUnits) {
+    bool past_ascii = false;
+    for (const char* code :
+         {"en-CA", "de", "es", "fr", "it", "ja", "pt-BR", "ru", "uk", "zh-Hans"}) {
+        i18n::select_locale(std::string(code));
+        workspace::MenubarController bar;
+        bar.nav().set_menu_nav(true);
+        for (const QVariant& v : bar.titles()) {
+            const QVariantMap t = v.toMap();
+            const QString text = t["text"].toString(), rich = t["rich"].toString();
+            const auto open = rich.indexOf("<u>"), close = rich.indexOf("</u>");
+            if (open < 0) {
+                EXPECT_FALSE(t.contains("mnemonicStart")) << code;
+                continue;
+            }
+            const int start = t["mnemonicStart"].toInt(), length = t["mnemonicLength"].toInt();
+            EXPECT_EQ(text.mid(start, length), rich.mid(open + 3, close - open - 3))
+                << code << ": " << text.toStdString();
+            if (text.left(start).toUtf8().size() != start) past_ascii = true;
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_TRUE(past_ascii) << "a language whose letter follows text beyond ASCII";
+}
+
+}  // namespace
+}  // namespace zyv
