@@ -138,7 +138,8 @@ TEST(MenubarWindow, KeysDriveTheBarAndThePlayer) {
     {
         auto* title = test::find_named<QQuickItem>(w, "menu-title-1");
         ASSERT_NE(title, nullptr);
-        EXPECT_NEAR(popup->x(), title->x(), 0.5) << "the drop-down stands under its title";
+        EXPECT_NEAR(popup->mapToScene({0, 0}).x(), title->mapToScene({0, 0}).x(), 0.5)
+            << "the drop-down stands under its title";
         EXPECT_NEAR(popup->y(), 30.0, 0.5);
     }
     QTest::keyClick(w, Qt::Key_N);
