@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 #include <cmath>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include "dock/layout/dock_metrics.h"
 #include "dock/view/group_view.h"
 #include "panel_kit/actions/key_context.h"
+#include "panel_kit/chrome/painted_node.h"
 #include "panel_kit/controls/activation.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/icons/icon_provider.h"
@@ -292,40 +292,7 @@ void TabStrip::open_menu() {
 }
 
 QSGNode* TabStrip::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    QQuickWindow* win = window();
-    const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
-    const QSize px(static_cast<int>(std::ceil(width() * dpr)),
-                   static_cast<int>(std::ceil(height() * dpr)));
-    if (!win || px.isEmpty()) {
-        delete node;
-        return nullptr;
-    }
-    QImage image(px, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    if (!opaque_) image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        paint(&painter);
-    }
-    // In the atlas, a window's bars share one texture and one draw.
-    QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
-    options |= opaque_ ? QQuickWindow::TextureIsOpaque : QQuickWindow::TextureHasAlphaChannel;
-    QSGTexture* texture = win->createTextureFromImage(image, options);
-    if (!texture) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = win->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setTexture(texture);  // the node drops the one before
-    node->setRect(boundingRect());
-    return node;
+    return panel_kit::painted_node(old, *this, opaque_, [this](QPainter* p) { paint(p); });
 }
 
 void TabStrip::paint(QPainter* painter) {

@@ -5,12 +5,10 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QQuickWindow>
-#include <QSGImageNode>
 
 #include <algorithm>
-#include <cmath>
 
+#include "panel_kit/chrome/painted_node.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv::workspace {
@@ -149,38 +147,11 @@ void MenubarTitles::mousePressEvent(QMouseEvent* event) {
 }
 
 QSGNode* MenubarTitles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    QQuickWindow* win = window();
-    const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
-    const QSize px(static_cast<int>(std::ceil(width() * dpr)),
-                   static_cast<int>(std::ceil(height() * dpr)));
-    if (!win || px.isEmpty() || rows_.empty()) {
-        delete node;
+    if (rows_.empty()) {
+        delete old;
         return nullptr;
     }
-    QImage image(px, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        paint(&painter);
-    }
-    QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
-    options |= QQuickWindow::TextureHasAlphaChannel;
-    QSGTexture* texture = win->createTextureFromImage(image, options);
-    if (!texture) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = win->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setTexture(texture);  // the node drops the one before
-    node->setRect(boundingRect());
-    return node;
+    return panel_kit::painted_node(old, *this, false, [this](QPainter* p) { paint(p); });
 }
 
 void MenubarTitles::paint(QPainter* painter) const {
