@@ -170,8 +170,8 @@ void MenubarTitles::paint(QPainter* painter) const {
         painter->setPen(text_);
         painter->drawText(QPointF(left, baseline), t.text);
         if (t.mnemonic_start < 0 || t.mnemonic_length <= 0) continue;
-        // The letter the keys open this menu with, underlined.
-        // Measured within the whole title, so kerning moves it with its letter.
+        // The letter the keys open this menu with, measured within the whole
+        // title so that kerning moves the line with its letter.
         const qreal from = metrics.horizontalAdvance(t.text, t.mnemonic_start);
         const qreal to = metrics.horizontalAdvance(t.text, t.mnemonic_start + t.mnemonic_length);
         const qreal line = std::max<qreal>(1, metrics.lineWidth());

@@ -1,9 +1,9 @@
 #pragma once
 // `MenubarTitles` in QML: the menubar's row of menu titles as one drawn item.
-// Every main window opens with the six titles showing, and built of QML
-// items (a ground, a styled text and a mouse area each) they were a good
-// part of what a window costs to open; painted, they go into the window's
-// shared texture atlas with the tab bars. Each title keeps a named place
+// Every main window opens with the six titles showing; built of QML items (a
+// ground, a styled text and a mouse area each) they cost a window's opening
+// more than painting them does, and painted they go into the window's shared
+// texture atlas with the tab bars. Each title keeps a named place
 // ("menu-title-N", from its row) where it is drawn, so lookups by name,
 // clicks on them and the drop-downs placed under them keep working. UI
 // thread.
