@@ -3,9 +3,8 @@
 // first drawn frame, against a window of 60 items of one component. The
 // process's services are made by a first, untimed window, left open; what
 // each run leaves (garbage, a redraw of that first window) is done with
-// before the next starts. Every
-// run stores the layout again first: the windows' own saves (the empty first
-// one's included) replace it.
+// before the next starts. Every run stores the layout again first: the
+// windows' own saves (the empty first one's included) replace it.
 #include <stdlib.h>
 #include <unistd.h>
 

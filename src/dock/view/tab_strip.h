@@ -3,9 +3,9 @@
 // of the scrolling row, the drop highlight of its empty end and the menu
 // button. A restored layout makes one per group, so it is painted rather
 // than built of dozens of QML items, into the window's shared texture atlas
-// so that all the bars of a window draw together; the rare pieces (dock toggles, the
-// panel's title suffix and toolbar, zoom) stay QML children placed at the
-// positions it gives. Named parts ("tabs", "tab-N", "tab-label", "menu",
+// so that all the bars of a window draw together; the rare pieces (dock
+// toggles, the panel's title suffix and toolbar, zoom) stay QML children
+// placed at the positions it gives. Named parts ("tabs", "tab-N", "tab-label", "menu",
 // "tab-bar-empty-space", "border-b") are empty items where those pieces
 // are drawn, so lookups and clicks by name keep working. UI thread.
 
