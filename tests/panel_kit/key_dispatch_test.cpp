@@ -1,5 +1,5 @@
 // The key dispatcher in an offscreen window: Space plays on the dock but
-// types in a field that declares SearchInput, the window's capture and
+// types in a field, whether or not it declares SearchInput, the window's capture and
 // bubble steps around the bindings and the focused item, a binding whose
 // action declines leaves its key to the item, and deactivation releases
 // the modifiers.
@@ -43,6 +43,12 @@ Window {
             y: 220; width: 200; height: 30
             KeyContext.context: "SearchInput"
         }
+        // Fields as views place them, declaring nothing.
+        Rectangle {
+            y: 250; width: 200; height: 30
+            TextInput { objectName: "plain"; anchors.fill: parent }
+        }
+        TextInput { objectName: "shown"; y: 280; width: 200; height: 20; readOnly: true; text: "x" }
     }
 }
 )";
@@ -112,6 +118,18 @@ TEST_F(Dispatch, SpacePlaysOnTheDockAndTypesInASearchField) {
     EXPECT_EQ(plays, 1);
     QTest::keyClick(window, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(plays, 2) << "a chord with Control works even in the field";
+}
+
+TEST_F(Dispatch, AFieldTakesItsTypedKeysWithoutDeclaringAContext) {
+    auto* plain = test::find_named<QQuickItem>(window, "plain");
+    plain->forceActiveFocus();
+    for (auto key : {Qt::Key_A, Qt::Key_Space, Qt::Key_B}) QTest::keyClick(window, key);
+    EXPECT_EQ(plain->property("text").toString(), "a b");
+    EXPECT_EQ(plays, 0);
+    // A field that shows text but takes none leaves the keys to the bindings.
+    test::find_named<QQuickItem>(window, "shown")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 1);
 }
 
 TEST_F(Dispatch, CaptureBindingsItemThenBubble) {

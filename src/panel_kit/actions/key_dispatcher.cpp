@@ -32,6 +32,14 @@ std::uint8_t modifier_of_key(int key) {
     }
 }
 
+constexpr std::string_view kSearchInput = "SearchInput";
+
+// An enabled text field that is not read-only: Qt marks exactly those as
+// taking input-method text.
+bool takes_typed_text(const QQuickItem* item) {
+    return item->isEnabled() && (item->flags() & QQuickItem::ItemAcceptsInputMethod);
+}
+
 QQuickItem* focus_item(QWindow* window) {
     auto* quick = qobject_cast<QQuickWindow*>(window);
     if (!quick) return nullptr;
@@ -166,12 +174,19 @@ keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
     keys::ContextStack stack;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const KeyContextAttached* k = key_context(*it);
-        if (!k) continue;
+        const bool edits = *it == focus && takes_typed_text(*it);
+        if (!k && !edits) continue;
         std::vector<int> level;
-        for (const QString& name : k->context_names()) {
-            const int id = matcher_.names().find(name.toStdString());
-            if (id >= 0) level.push_back(id);
-        }
+        if (k)
+            for (const QString& name : k->context_names()) {
+                const int id = matcher_.names().find(name.toStdString());
+                if (id >= 0) level.push_back(id);
+            }
+        // A focused field that takes typed text owns the plain keys, whether
+        // or not the view that placed it declared so: Space, letters and the
+        // arrows are its text and caret.
+        if (edits)
+            if (const int id = matcher_.names().find(kSearchInput); id >= 0) level.push_back(id);
         // An element whose names no predicate uses still counts as a level:
         // `A > B` asks about nesting.
         stack.levels.push_back(std::move(level));

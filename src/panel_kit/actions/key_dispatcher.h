@@ -3,7 +3,8 @@
 // filter that sees every key press sent to a window and takes it through
 //   1. the window's capture step (the workspace's Alt tap, dialog keys and
 //      menu navigation),
-//   2. the bindings, matched against the contexts of the focus chain,
+//   2. the bindings, matched against the contexts of the focus chain (a
+//      focused field that takes typed text counts as "SearchInput"),
 //   3. the focused item (normal delivery),
 //   4. the window's bubble step (the workspace's Escape),
 // stopping at the first that consumes it. Modifier changes, pointer presses

@@ -15,6 +15,7 @@
 #include "core/temp_home.h"
 #include "panel_api_support.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/key_matcher.h"
 #include "panel_kit/actions/keymap_rows.h"
 
 namespace zyv::keymap {
@@ -263,6 +264,56 @@ TEST_F(Keymap, ClashesNeedOverlappingContexts) {
         if (c.clash) expected = find_row(*c.clash)->label();
         EXPECT_EQ(clash, expected) << c.row << " " << c.text;
     }
+}
+
+// Every default key of the guarded rows against the installed bindings: a
+// plain key stands aside for each context that owns the keys (a search
+// field, a live type-ahead phrase, menu navigation, a focused control and,
+// for the seek and step rows, a navigating panel) and runs its action in the
+// bare workspace; a key with Control or Alt runs it everywhere.
+TEST_F(Keymap, GuardedKeysStandAsideForEachContextThatOwnsThem) {
+    namespace k = panel_kit::keys;
+    k::KeyMatcher matcher;
+    std::vector<k::Binding> bindings;
+    for (const auto& spec : installed()) {
+        k::Binding b;
+        b.chords = *k::parse_keystroke(spec.keys);
+        b.action = spec.action;
+        if (spec.context) b.context = k::Predicate::parse(*spec.context, matcher.names());
+        bindings.push_back(std::move(b));
+    }
+    matcher.set_bindings(std::move(bindings));
+    // What a keystroke runs with these contexts declared, outermost first.
+    auto first_action = [&](const std::string& keys, std::vector<std::string> levels) {
+        k::ContextStack stack;
+        for (const auto& name : levels) stack.levels.push_back({matcher.names().intern(name)});
+        auto outcome = matcher.press(k::parse_keystroke(keys)->front(), stack, 0);
+        EXPECT_FALSE(outcome.pending) << keys;
+        return outcome.fired.empty() ? std::string()
+                                     : matcher.bindings()[outcome.fired.front()].action;
+    };
+    const std::vector<std::string> owners = {"SearchInput", "TypeAhead", "MenuNav",
+                                             "FocusedControl", "PanelNav"};
+    std::size_t rows = 0;
+    for (const KeymapRow& row : keymap_table()) {
+        if (row.context != RowContext::guarded && row.context != RowContext::guarded_nav) continue;
+        ++rows;
+        for (const std::string& key : row.defaults()) {
+            const bool plain = effective_context(row.context_text(), key) != "Workspace";
+            EXPECT_EQ(first_action(key, {"Workspace"}), row.action) << row.id << " " << key;
+            for (const std::string& owner : owners) {
+                const bool excluded =
+                    plain && (owner != "PanelNav" || row.context == RowContext::guarded_nav);
+                const std::string ran = first_action(key, {"Workspace", owner});
+                if (excluded)
+                    EXPECT_NE(ran, row.action) << row.id << " " << key << " in " << owner;
+                else
+                    EXPECT_EQ(ran, row.action) << row.id << " " << key << " in " << owner;
+            }
+            EXPECT_NE(first_action(key, {}), row.action) << row.id << " outside the workspace";
+        }
+    }
+    EXPECT_EQ(rows, 10u) << "six G1 rows and four G2 rows";
 }
 
 TEST_F(Keymap, DispatchByIdRefusesBlockedAndUnhandledRows) {
