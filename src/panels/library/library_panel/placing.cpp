@@ -1,0 +1,291 @@
+// The library panel's geometry: cell texts, row heights, scrolling,
+// following the playing row, and the pool slots the view draws.
+#include "panels/library/library_panel.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "core/store/live_settings.h"
+#include "i18n/messages.h"
+#include "library/projection/row_view.h"
+#include "panel_api/group_head/album_heads.h"
+#include "panel_api/group_head/group_head.h"
+#include "panels/library/library_panel/panel_shared.h"
+
+namespace zyv::panels::library {
+
+using columns::GroupBy;
+using columns::Headers;
+using detail::lines_for;
+using detail::qs;
+using K = ViewEntry::Kind;
+
+// The playing track's group, when it is collapsed, is opened first; true
+// when that started a reload.
+static bool open_playing_group(LibraryPanel& panel, const TrackTable& table) {
+    if (!table.playing_group || *table.playing_group >= table.view.groups.size()) return false;
+    const auto& g = table.view.groups[*table.playing_group];
+    if (!panel.set_group_collapsed(g.key, false)) return false;
+    panel.rerun_query();
+    panel.config_changed();
+    return true;
+}
+
+void LibraryPanel::follow_step() {
+    if (open_playing_group(*this, table_)) {
+        pending_follow_ = true;
+        return;
+    }
+    last_followed_ = table_.playing_row;
+    if (!table_.playing_row) return;
+    if (config().smooth_follow)
+        glide_to(*table_.playing_row);
+    else
+        scroll_row_to_centre(*table_.playing_row);
+}
+
+void LibraryPanel::glide_to(std::size_t row) {
+    glide_target_ = row;
+    Q_EMIT glide_changed();
+}
+
+void LibraryPanel::glideFrame(double dt) {
+    if (!glide_target_) return;
+    const auto& g = table_.row_geometry();
+    if (*glide_target_ >= g.size() || viewport_ <= 0) {
+        // The row has gone, or there is no view to glide in.
+        if (*glide_target_ >= g.size()) {
+            glide_target_.reset();
+            Q_EMIT glide_changed();
+        }
+        return;
+    }
+    const double wanted = scroll_offset_to_centre(g.top(*glide_target_), g.height(*glide_target_),
+                                                  viewport_, g.total() - viewport_);
+    auto [next, going] = smooth_scroll_step(offset_, wanted, dt);
+    offset_ = next;
+    if (!going) {
+        glide_target_.reset();
+        Q_EMIT glide_changed();
+    }
+    place_rows();
+}
+
+void LibraryPanel::jump_to_playing() {
+    if (open_playing_group(*this, table_)) {
+        pending_jump_ = true;
+        return;
+    }
+    if (table_.playing_row) {
+        nav_.move_to(*table_.playing_row, false);
+        place_rows();
+    }
+}
+
+void LibraryPanel::set_follow_playing(bool on) {
+    if (on == config().follow_playing) return;
+    edit_config([&](LibraryConfig& c) { c.follow_playing = on; });
+    if (on) follow_step();
+    config_changed();
+}
+
+CellText LibraryPanel::cell(std::size_t entry, std::size_t column) const {
+    if (column >= table_.columns.size() || !projection_current()) return {};
+    const auto& list = table_.entries();
+    if (entry >= list.size() || list[entry].kind != K::Track) return {};
+    CellInputs in;
+    in.playing = table_.playing_row == entry;
+    in.compact_plays = config().compact_plays;
+    in.show_readings = core::show_readings();
+    in.album_gain = core::live_replaygain_mode() == core::GainModeSetting::album;
+    in.clock = const_cast<TableClock&>(clock_).read(
+        std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+    in.similarity = table_.similarity.get();
+    return track_cell_text(*table_.projection, list[entry].value, table_.columns[column].key, in);
+}
+
+void LibraryPanel::rebuild_heights() {
+    RowHeights h;
+    h.track = looks_.row_height + looks_.row_spacing;
+    h.head = looks_.head_height;
+    h.gap_above = looks_.header_gap_above;
+    h.gap_below = looks_.header_gap_below;
+    h.lines = lines_for(config().headers, head_);
+    float scale = config().chrome.theme.font_scale.value_or(1.f);
+    if (!std::isfinite(scale)) scale = 1;
+    h.scale = std::clamp(scale, 0.75f, 1.5f);
+    table_.heights = h;
+}
+
+double LibraryPanel::content_height() const {
+    return const_cast<TrackTable&>(table_).row_geometry().total();
+}
+
+void LibraryPanel::setViewport(double offset, double height) {
+    const double max = std::max(0.0, content_height() - height);
+    offset_ = std::clamp(std::isfinite(offset) ? offset : 0.0, 0.0, max);
+    viewport_ = height;
+    place_rows();
+}
+
+void LibraryPanel::scrollBy(double delta) {
+    setViewport(offset_ + delta, viewport_);
+    if (config().resume_playing) idle_timer_.start();
+}
+
+void LibraryPanel::scroll_to_row(std::size_t row) {
+    // Into view with the least movement: a row already shown stays put.
+    const auto& g = table_.row_geometry();
+    if (row >= g.size()) return;
+    const double top = g.top(row);
+    const double bottom = top + g.height(row);
+    if (top < offset_)
+        offset_ = top;
+    else if (viewport_ > 0 && bottom > offset_ + viewport_)
+        offset_ = bottom - viewport_;
+    else
+        return;
+    place_rows();
+}
+
+void LibraryPanel::scroll_row_to_top(std::size_t row) {
+    const auto& g = table_.row_geometry();
+    if (row >= g.size()) return;
+    offset_ = g.top(row);
+    if (viewport_ > 0) offset_ = std::min(offset_, std::max(0.0, g.total() - viewport_));
+    place_rows();
+}
+
+void LibraryPanel::scroll_row_to_centre(std::size_t row) {
+    const auto& g = table_.row_geometry();
+    if (row >= g.size()) return;
+    const double wanted = g.top(row) - (viewport_ - g.height(row)) / 2;
+    offset_ = std::clamp(wanted, 0.0, std::max(0.0, g.total() - viewport_));
+    place_rows();
+}
+
+void LibraryPanel::place_rows() {
+    const auto& g = table_.row_geometry();
+    auto placed = pool_.place(g, offset_, viewport_);
+    const auto& list = table_.entries();
+    // One path lookup for the page's covers, only when a cover column shows.
+    if (shown_columns_.count("cover") && context_.library && projection_current()) {
+        std::vector<TrackId> page;
+        for (const auto& p : placed)
+            if (auto id = table_.entry_track(p.entry)) page.push_back(*id);
+        QPointer<services::Library> lib = context_.library;
+        table_.cover_paths.fill_page(page, [lib](const std::vector<TrackId>& ids) {
+            std::vector<std::optional<std::string>> out(ids.size());
+            if (!lib) return out;
+            auto paths = lib->catalog_track_paths(ids);
+            if (!paths) return out;
+            for (std::size_t k = 0; k < ids.size() && k < paths->size(); ++k)
+                if (!(*paths)[k].empty()) out[k] = (*paths)[k];
+            return out;
+        });
+    }
+    QVariantList slots;
+    slots.reserve(int(pool_.slots()));
+    for (std::size_t s = 0; s < pool_.slots(); ++s) slots.push_back(QVariant());
+    const auto& sel = nav_.selection();
+    for (const auto& p : placed) {
+        const auto& e = list[p.entry];
+        QVariantMap row;
+        row["entry"] = int(p.entry);
+        row["y"] = p.y;
+        row["height"] = p.height;
+        row["kind"] = int(e.kind);
+        row["line"] = int(e.line);
+        row["selected"] = sel.count(p.entry) > 0;
+        row["playing"] = table_.playing_row == p.entry;
+        row["stripe"] = (p.entry % 2) == 1;
+        if (e.kind == K::Track) {
+            QVariantList cells;
+            for (std::size_t c = 0; c < table_.columns.size(); ++c) {
+                auto text = cell(p.entry, c);
+                QVariantMap m;
+                m["text"] =
+                    qs(text.reading.empty() ? text.text : text.text + " (" + text.reading + ")");
+                m["color"] = qs(text.color);
+                cells.push_back(m);
+            }
+            row["cells"] = cells;
+        } else if (e.kind == K::Disc) {
+            row["text"] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
+        } else if (e.value < table_.view.groups.size()) {
+            const auto& g = table_.view.groups[e.value];
+            row["selected"] = sel.count(p.entry - e.line) > 0;
+            row["collapsed"] = g.collapsed;
+            row["group"] = int(e.value);
+            row["first"] = e.line == 0;
+            const auto parts = header_line(g, e.line);
+            row["text"] = qs(parts.first);
+            row["right"] = qs(parts.second);
+        }
+        slots[int(p.slot)] = row;
+    }
+    slots_ = std::move(slots);
+    Q_EMIT slots_changed();
+}
+
+std::pair<std::string, std::string> LibraryPanel::header_line(const zyv::library::ViewGroup& g,
+                                                              std::uint8_t line) const {
+    const auto& pieces = config().headers == Headers::compact
+                             ? head_.compact
+                             : (line < head_.lines.size() ? head_.lines[line] : head_.compact);
+    if (!projection_current() ||
+        (config().headers != Headers::compact && line >= head_.lines.size()))
+        return {};
+    const auto r = zyv::library::track_row(*table_.projection, g.first_row);
+    const std::string name(r.album_artist.empty() ? r.artist : r.album_artist);
+    const bool album = config().group_by == GroupBy::album;
+    auto piece_text = [&](columns::HeadPiece p) -> std::string {
+        using P = columns::HeadPiece;
+        switch (p) {
+            case P::artist:
+                switch (config().group_by) {
+                    case GroupBy::album:
+                    case GroupBy::artist: return name;
+                    case GroupBy::genre: return std::string(r.genre);
+                    case GroupBy::year: return r.year ? std::to_string(r.year) : std::string();
+                }
+                return name;
+            case P::album: return album ? std::string(r.album) : std::string();
+            case P::year: return album && r.year ? std::to_string(r.year) : std::string();
+            case P::genre: return album ? std::string(r.genre) : std::string();
+            case P::quality: {
+                if (!album) return {};
+                std::optional<std::string> codec;
+                if (g.codec && *g.codec < table_.projection->codec_pool.names.size())
+                    codec = table_.projection->codec_pool.names[*g.codec];
+                return panel_api::quality_text(codec, g.bitrate_min, g.bitrate_max,
+                                               g.bit_depth.value_or(0), g.sample_rate.value_or(0));
+            }
+            case P::tracks: return panel_api::head_tracks_text(g.count);
+            case P::time: return panel_api::head_time_text(g.total_ms);
+            default: return {};
+        }
+    };
+    // Pieces before the first spacer or divider go left, the others right.
+    std::string left, right;
+    bool past = false;
+    for (auto p : pieces) {
+        if (p == columns::HeadPiece::spacer || p == columns::HeadPiece::divider) {
+            past = true;
+            continue;
+        }
+        std::string t = piece_text(p);
+        if (t.empty()) continue;
+        std::string& side = past ? right : left;
+        if (!side.empty()) side += "  ·  ";
+        side += t;
+    }
+    return {left, right};
+}
+
+}  // namespace zyv::panels::library
