@@ -27,6 +27,8 @@
 #include "panel_api/bookmark_ui/bookmark_marks.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/menu/menu.h"
+#include "panel_api/menu/position_menu.h"
+#include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/kit_test_support.h"
@@ -780,6 +782,91 @@ TEST_F(Bookmarks, ABookmarkAtNinetyFiveAndAHalfSecondsPlaysFromThere) {
         auto now = player->now_playing();
         return now && now->item.path == at.path && now->position < 50;
     }));
+}
+
+// What the new-bookmark prompt was opened with, while its window is not built.
+struct NamedPrompts {
+    std::vector<std::pair<std::string, double>> opened;  // path, seconds
+};
+NamedPrompts& named_prompts() {
+    static NamedPrompts prompts;
+    static const bool installed = [] {
+        panel_api::AppCallbacks table;
+        table.open_new_bookmark_prompt = [](panel_api::PanelContext, panel_api::TrackLocation at,
+                                            double seconds) {
+            prompts.opened.emplace_back(at.path, seconds);
+        };
+        panel_api::install_app_callbacks(std::move(table));
+        return true;
+    }();
+    (void)installed;
+    return prompts;
+}
+
+TEST_F(Bookmarks, TheBookmarkKeysDropOneAtThePlayheadPausedOrPlaying) {
+    named_prompts();
+    bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    const auto path = (dir.path / "p.wav").string();
+    auto marks_of_p = [&] {
+        std::vector<std::int64_t> out;
+        for (const auto& b :
+             catalogue->catalog_bookmarks_of({zyv::library::source_name("local"), path, 0}))
+            out.push_back(b.position_ms);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto before = marks_of_p();
+    ASSERT_EQ(before.size(), 3u);
+
+    // Nothing plays: nothing to mark.
+    panel_api::add_bookmark_at_playhead(context, false);
+    EXPECT_EQ(catalogue->catalog_bookmarks().size(), 4u);
+
+    // Paused near 12.35 s: the bookmark is at the playhead's whole
+    // milliseconds, and the panel lists it.
+    player->play_items({item("p.wav")}, 0);
+    ASSERT_TRUE(wait_for([&] { return player->is_playing(); }));
+    player->toggle_pause();
+    ASSERT_TRUE(wait_for([&] { return !player->is_playing(); }));
+    player->seek_to(12.3456);
+    ASSERT_TRUE(wait_for([&] {
+        auto np = player->now_playing();
+        return np && std::abs(np->position - 12.3456) < 1e-3;
+    }));
+    const std::size_t rows = p.list_rows().size();
+    const std::int64_t paused_ms =
+        std::llround(std::max(player->now_playing()->position, 0.0) * 1000);
+    panel_api::add_bookmark_at_playhead(context, false);
+    auto now = marks_of_p();
+    ASSERT_EQ(now.size(), 4u);
+    EXPECT_TRUE(std::find(now.begin(), now.end(), paused_ms) != now.end()) << paused_ms;
+    ASSERT_TRUE(wait_for([&] { return p.list_rows().size() == rows + 1; }))
+        << "the panel shows the new bookmark";
+    bool listed = false;
+    for (const auto& g : p.groups())
+        for (const auto& b : g.bookmarks)
+            listed |= b.position_ms == paused_ms && b.name.empty() && !b.color;
+    EXPECT_TRUE(listed);
+
+    // The named form opens the prompt at the playhead and writes nothing itself.
+    panel_api::add_bookmark_at_playhead(context, true);
+    ASSERT_EQ(named_prompts().opened.size(), 1u);
+    EXPECT_EQ(named_prompts().opened[0].first, path);
+    EXPECT_NEAR(named_prompts().opened[0].second, 12.3456, 1e-3);
+    EXPECT_EQ(marks_of_p().size(), 4u);
+
+    // Playing: wherever the playhead is when the key lands.
+    player->toggle_pause();
+    ASSERT_TRUE(wait_for([&] {
+        auto np = player->now_playing();
+        return player->is_playing() && np && np->position > 12.5;
+    }));
+    panel_api::add_bookmark_at_playhead(context, false);
+    now = marks_of_p();
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_GT(now.back(), paused_ms);
+    EXPECT_LT(now.back(), 60000);
+    player->stop();
 }
 
 // ---- the views on the offscreen platform

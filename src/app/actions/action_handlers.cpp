@@ -29,6 +29,7 @@
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
 #include "dock/tree/dock_area.h"
+#include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/action_registry.h"
 #include "services/catalogue/library.h"
 #include "services/player/eq_control.h"
@@ -234,9 +235,12 @@ void register_app_action_handlers() {
     on_player("zyv::PreviousTrack", [](auto& p) { p.previous_track(); });
     on_player("zyv::StopPlayback", [](auto& p) { p.stop(); });
     on_player("zyv::AbRepeat", [](auto& p) { p.mark_ab_point(); });
-    for (std::string_view a :
-         {"zyv::AddBookmark", "zyv::AddNamedBookmark", "zyv::PrevBookmark", "zyv::NextBookmark",
-          "zyv::Cue", "zyv::CuePrev", "zyv::CueNext", "zyv::CueClear"})
+    on_workspace("zyv::AddBookmark",
+                 [](Workspace& w) { panel_api::add_bookmark_at_playhead(w.context(), false); });
+    on_workspace("zyv::AddNamedBookmark",
+                 [](Workspace& w) { panel_api::add_bookmark_at_playhead(w.context(), true); });
+    for (std::string_view a : {"zyv::PrevBookmark", "zyv::NextBookmark", "zyv::Cue", "zyv::CuePrev",
+                               "zyv::CueNext", "zyv::CueClear"})
         on_target(a);
     on_player("zyv::PlayRandom", [](auto& p) { p.play_random(); });
     on_player("zyv::ToggleMute", [](auto& p) { p.toggle_mute(); });

@@ -43,8 +43,6 @@ constexpr PendingTarget kRouted[] = {
     {"zyv::OpenPresetPicker", "the MilkDrop preset picker"},
     {"zyv::OpenAbout", "the about window"},
     {"zyv::OpenSignals", "the signals window"},
-    {"zyv::AddBookmark", "the bookmark store's workspace operation"},
-    {"zyv::AddNamedBookmark", "the bookmark name dialog"},
     {"zyv::PrevBookmark", "the bookmark jumps"},
     {"zyv::NextBookmark", "the bookmark jumps"},
     {"zyv::Cue", "the session markers' workspace operations"},

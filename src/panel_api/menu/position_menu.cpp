@@ -4,6 +4,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "services/catalogue/library.h"
 
 namespace zyv::panel_api {
 
@@ -71,6 +72,20 @@ void step_marker(const PanelContext& context, bool forward) {
     auto marker =
         forward ? context.cues->next_marker(at, ms) : context.cues->previous_marker(at, ms);
     if (marker) context.player->seek_to(marker->position_ms / 1000.0);
+}
+
+void add_bookmark_at_playhead(const PanelContext& context, bool named) {
+    if (!context.player) return;
+    const auto np = context.player->now_playing();
+    if (!np) return;
+    const auto at = location_of(np->item);
+    if (named) {
+        open_new_bookmark_prompt(context, at, np->position);
+        return;
+    }
+    if (context.library)
+        (void)context.library->catalog_add_bookmark(at, playhead_ms(np->position), "",
+                                                    std::nullopt);
 }
 
 void seek_to_fraction(services::Player* player, double fraction) {

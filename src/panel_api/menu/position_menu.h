@@ -1,7 +1,8 @@
 #pragma once
 // Positions on a track strip: the menu entries that put a session marker or
 // a bookmark at the position under the pointer, stepping the playhead from
-// marker to marker, and seeking to a fraction of the track.
+// marker to marker, dropping a bookmark at the playhead, and seeking to a
+// fraction of the track. UI thread.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,11 @@ bool now_playing_seekable(const PanelContext& context);
 /// Seeks to the next marker more than a second after the playhead
 /// (`forward`) or the last one more than a second before it.
 void step_marker(const PanelContext& context, bool forward);
+/// The bookmark keys: a bookmark without name or colour at the playhead of
+/// what plays, playing or paused; `named` opens the new-bookmark prompt at
+/// that position instead. Nothing while nothing plays; the catalogue keeps
+/// bookmarks only of tracks it holds.
+void add_bookmark_at_playhead(const PanelContext& context, bool named);
 /// Seeks to `fraction` of the playing track's duration; nothing without one.
 void seek_to_fraction(services::Player* player, double fraction);
 /// A disabled entry that says it is not available while streaming.
