@@ -54,6 +54,7 @@ void Player::set_shuffle(bool on) {
     settings_.session.shuffle = on;
     send_engine_command(playback::cmd::SetShuffle{on});
     save_at_once([on](core::Settings& s) { s.session.shuffle = on; });
+    notify();
 }
 
 void Player::toggle_shuffle() {
@@ -96,6 +97,8 @@ void Player::cycle_loop_mode() {
     settings_.session.loop_mode = text;
     send_engine_command(playback::cmd::SetLoopMode{next});
     save_at_once([&](core::Settings& s) { s.session.loop_mode = text; });
+    // Views drawing the mode hear of it only from here while nothing plays.
+    notify();
 }
 
 void Player::set_crossfade(float seconds) {

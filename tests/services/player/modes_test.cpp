@@ -102,6 +102,30 @@ TEST_F(PlayerModes, LoopModeCyclesFromAnyStoredText) {
     EXPECT_EQ(core::load_settings().session.loop_mode, "off");
 }
 
+// The transport and the custom buttons draw these modes; while nothing plays
+// no tick notifies for them, so each change has to.
+TEST_F(PlayerModes, EveryModeChangeNotifiesWithoutAnEngine) {
+    auto p = make_player();
+    int notified = 0;
+    QObject::connect(p.get(), &Player::changed, p.get(), [&] { ++notified; });
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"loop", [&] { p->cycle_loop_mode(); }},
+        {"shuffle switch", [&] { p->set_shuffle(!p->settings().session.shuffle); }},
+        {"shuffle toggle", [&] { p->toggle_shuffle(); }},
+        {"continuation", [&] { p->toggle_continuation(); }},
+        {"crossfade", [&] { p->toggle_crossfade(); }},
+        {"stop after", [&] { p->toggle_stop_after(); }},
+        {"mute", [&] { p->toggle_mute(); }},
+    };
+    for (const auto& [name, change] : cases) {
+        const int before = notified;
+        const auto snapshot = p->transport_snapshot();
+        change();
+        EXPECT_GT(notified, before) << name;
+        EXPECT_FALSE(p->transport_snapshot() == snapshot) << name << " shows in the snapshot";
+    }
+}
+
 TEST_F(PlayerModes, ContinuationTogglesBackToTheRememberedMode) {
     core::update_settings([](core::Settings& s) { s.session.continuation = core::Continuation::off; });
     auto p = make_player();
