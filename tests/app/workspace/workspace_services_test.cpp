@@ -14,6 +14,7 @@
 #include "library/store/library_db.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "services/player/history.h"
 #include "services/player/player_rig.h"
 #include "services/plugin_hooks.h"
 #include "services/portraits/portraits.h"
@@ -64,6 +65,11 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         QObject owner;
         auto ws = create_workspace_services(data.path() / "db", &owner, {devices.opener()});
         auto& lib = *ws->context().library;
+        // The history the panels follow is the one that records the listens.
+        ASSERT_TRUE(ws->context().history);
+        std::vector<services::TrackId> announced;
+        QObject::connect(ws->context().history, &services::History::listen_recorded, &owner,
+                         [&](services::TrackId id, bool) { announced.push_back(id); });
         // The plugin service started with the resolver of unknown plays on the player.
         EXPECT_NE(ws->context().player->findChild<services::UnknownResolver*>(), nullptr);
         EXPECT_TRUE(services::plugin_hooks().plugins_revision);
@@ -130,7 +136,8 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         EXPECT_EQ(saved.last_queue->entries[0].id, two_id);
         EXPECT_EQ(saved.last_queue->cursor, 0u);
 
-        // Played through, the track is one listen in the history.
+        // Played through, the track is one listen in the history, which the
+        // panels hear of through their context.
         auto listens = [&] {
             auto conn = library::open_library_connection(lib.db_path());
             auto st = conn->prepare("SELECT COUNT(*) FROM listens WHERE track_id = ?1");
@@ -139,6 +146,8 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
             return st->integer(0).value_or(-1);
         };
         EXPECT_TRUE(wait_until([&] { return listens() == 1; }, std::chrono::seconds(20)));
+        ASSERT_TRUE(wait_until([&] { return !announced.empty(); }));
+        EXPECT_EQ(announced, std::vector<services::TrackId>{*two_id});
 
         player.stop();
     }
