@@ -279,7 +279,7 @@ TEST_F(Components, AlbumHeadRows) {
     GroupHeadData data = head_data(summary);
     data.artist_highlights = {{0, 3}};
     const GroupHeadRow head =
-        group_head_row(head_pieces_for_mode(HeaderMode::expanded), data, default_head_look());
+        group_head_row(head_pieces_for_mode(HeaderMode::expanded), data, default_head_look(1), 1);
     const auto top = album_head_row(0, summary, HeaderMode::expanded, head, nullptr, nullptr);
     const auto meta = album_meta_row(1, summary, head, nullptr, nullptr);
     auto root = make(R"(

@@ -81,7 +81,7 @@ TEST(AlbumHeads, RowsAndArt) {
     GroupSummary s = group_summary({facts("FLAC", 44100, 16, 900)});
     s.art = GroupSummary::ArtState::None;  // looked up already, nothing there
     const GroupHeadRow head = group_head_row(head_pieces_for_mode(HeaderMode::compact),
-                                             head_data(s), default_head_look());
+                                             head_data(s), default_head_look(1), 1);
     EXPECT_TRUE(head.data.tile_in_gutter);
     const auto compact = album_head_row(3, s, HeaderMode::compact, head, nullptr, nullptr);
     EXPECT_EQ(compact.id, "album-head-3");

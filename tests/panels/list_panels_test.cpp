@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/listens/history_writes.h"
@@ -1223,6 +1224,63 @@ protected:
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
     static constexpr std::size_t kUnknown = 2;  // the entry of the unknown play
 };
+
+// The queue's and the history's lines are 30 px at the panel's text scale
+// (the font size, times the panel's own font scale); their album heads' bands
+// and art must scale with them or they overrun or leave gaps.
+TEST_F(HistoryPlays, AlbumHeadsOfTheQueueAndTheHistoryFollowTheTextScale) {
+    (void)playing_queue();
+    const struct {
+        float font_px;
+        std::optional<float> panel_scale;
+        double scale;
+    } cases[] = {{12, std::nullopt, 0.75},
+                 {16, std::nullopt, 1},
+                 {20, std::nullopt, 1.25},
+                 {16, 1.5f, 1.5},
+                 {20, 0.8f, 1}};
+    using HK = history::HistoryLine::Kind;
+    for (const auto& c : cases) {
+        design::set_app_font_size(c.font_px);
+        QueueConfig qc;
+        qc.headers = core::Headers::expanded;
+        qc.chrome.theme.font_scale = c.panel_scale;
+        QueuePanel q(kind("queue"), context, qc);
+        auto hc = history::history_config_default();
+        hc.headers = core::Headers::expanded;
+        hc.chrome.theme.font_scale = c.panel_scale;
+        auto h = panel(hc);
+        ASSERT_TRUE(wait_for([&] { return q.entries().size() == 5; }));
+        std::optional<std::size_t> q_head, q_meta, h_head, h_meta;
+        for (std::size_t r = 0; r < q.list_rows().size(); ++r) {
+            if (!q_head && q.list_rows()[r].kind == K::heading) q_head = r;
+            if (!q_meta && q.list_rows()[r].kind == K::heading_details) q_meta = r;
+        }
+        for (std::size_t r = 0; r < h->lines().size(); ++r) {
+            if (!h_head && h->lines()[r].kind == HK::heading) h_head = r;
+            if (!h_meta && h->lines()[r].kind == HK::detail) h_meta = r;
+        }
+        ASSERT_TRUE(q_head && q_meta && h_head && h_meta);
+        const double line = 30 * c.scale, art = 60 * c.scale;
+        const struct {
+            const char* who;
+            QVariantMap head, meta;
+        } lists[] = {{"queue", q.run_row_value(*q_head), q.run_row_value(*q_meta)},
+                     {"history", h->run_row_value(*h_head), h->run_row_value(*h_meta)}};
+        for (const auto& l : lists) {
+            for (const QVariantMap& row : {l.head, l.meta}) {
+                EXPECT_NEAR(row["height"].toDouble(), line, 1e-4) << l.who << " " << c.scale;
+                EXPECT_NEAR(row["bandHeight"].toDouble(), line, 1e-4) << l.who << " " << c.scale;
+                EXPECT_NEAR(row["art"].toMap()["size"].toDouble(), art, 1e-4)
+                    << l.who << " " << c.scale;
+            }
+            EXPECT_NEAR(l.meta["art"].toMap()["squareTop"].toDouble(), -line, 1e-4)
+                << l.who << ": the meta row draws the art's lower half";
+        }
+    }
+    design::set_app_font_size(16);
+    player->stop();
+}
 
 TEST_F(HistoryPlays, ALookUpSaysWhatBecameOfIt) {
     using Result = base::Result<std::optional<services::ItemKey>>;

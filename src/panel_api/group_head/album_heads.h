@@ -66,8 +66,9 @@ struct HeadLook {
     bool extra_a = true, extra_b = true;  // passed on, not read by the renderer
     bool art_right = false;
 };
-/// The queue's and history's look, at the text scale `scale`.
-HeadLook default_head_look(float scale = 1);
+/// The queue's and history's look, at the text scale `scale` (the design
+/// state's text_scale in a panel, so bands and art follow the font size).
+HeadLook default_head_look(float scale);
 
 /// The group-head renderer's input of a summary (room for the art allowed).
 GroupHeadData head_data(const GroupSummary& summary);
@@ -83,8 +84,9 @@ struct GroupHeadRow {
     float band_top = 0;
     bool no_background = false;
 };
+/// The row at its default height, 30 px at the text scale `scale`.
 GroupHeadRow group_head_row(std::vector<HeadPiece> pieces, GroupHeadData data, HeadLook look,
-                            float scale = 1);
+                            float scale);
 
 /// The art beside an expanded group: a box at the art offset from its side,
 /// holding a square shifted up by `shift` (the meta row draws the lower half

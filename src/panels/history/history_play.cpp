@@ -7,7 +7,9 @@
 #include <chrono>
 #include <unordered_set>
 
+#include "core/panel/panel_look.h"
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_api/group_head/head_values.h"
@@ -376,9 +378,12 @@ QVariantMap HistoryPanel::run_row_value(std::size_t line) {
     if (l.run >= runs_.size()) return {};
     auto& summary = runs_[l.run];
     const auto mode = panel_api::HeaderMode(std::uint8_t(config().headers));
-    const auto head =
-        panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
-                                  panel_api::head_data(summary), panel_api::default_head_look());
+    // At the panel's text scale, as the lines around them are.
+    const float scale =
+        design::text_scale() * core::panel_font_scale(config().chrome.theme).value_or(1.0f);
+    const auto head = panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
+                                                panel_api::head_data(summary),
+                                                panel_api::default_head_look(scale), scale);
     auto* library = context_.library.data();
     auto* thumbs = context_.thumbs.data();
     return panel_api::album_row_value(

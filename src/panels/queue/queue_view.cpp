@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "core/panel/panel_look.h"
+#include "design/state/design_state.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/scanner/launch_paths.h"
@@ -305,9 +307,12 @@ QVariantMap QueuePanel::run_row_value(std::size_t row) const {
     // The summary keeps the art path it looks up, so it is the run's own.
     auto& summary = *summaries_[run];
     const auto mode = panel_api::HeaderMode(std::uint8_t(config().headers));
-    const auto head =
-        panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
-                                  panel_api::head_data(summary), panel_api::default_head_look());
+    // At the panel's text scale, as the lines around them are.
+    const float scale =
+        design::text_scale() * core::panel_font_scale(config().chrome.theme).value_or(1.0f);
+    const auto head = panel_api::group_head_row(panel_api::head_pieces_for_mode(mode),
+                                                panel_api::head_data(summary),
+                                                panel_api::default_head_look(scale), scale);
     auto* library = context_.library.data();
     auto* thumbs = context_.thumbs.data();
     return panel_api::album_row_value(
