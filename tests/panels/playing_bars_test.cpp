@@ -106,9 +106,10 @@ TEST(PlayingBars, UpdateFollowsTheFeedAndItsClock) {
 
 TEST(PlayingBars, FeedHandsOutTheSameSpectrumUntilItMoves) {
     services::AnalysisFeed feed;
-    const std::vector<float> some(256, 0.25f);
+    const std::vector<float> some(2048, 0.25f);
     feed.push(some);
     const auto first = feed.spectrum(1024);
+    ASSERT_TRUE(first);
     ASSERT_EQ(first->size(), 512u);
     EXPECT_EQ(feed.spectrum(1024), first);
     feed.push(some);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -27,7 +29,7 @@ TEST(SpectrumAnalyzer, MatchesADirectTransformOfTheWindowedFrame) {
             w[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(size - 1));
             wsum += w[i];
         }
-        EXPECT_NEAR(analyzer.window_sum(), wsum, wsum * 1e-6);
+        EXPECT_NEAR(analyzer.window_sum(), wsum, wsum * 1e-5);
         for (std::size_t k : {std::size_t(0), std::size_t(1), size / 7, size / 2 - 1}) {
             std::complex<double> acc = 0;
             for (std::size_t i = 0; i < size; ++i)
@@ -57,6 +59,37 @@ TEST(SpectrumAnalyzer, AFullScaleSineOnABinReadsItsAmplitudeAndShortInputIsPadde
     EXPECT_EQ(padded, full);
 }
 
+TEST(SpectrumAnalyzer, SilenceAndTheWindowEnds) {
+    auto analyzer = spectrum_analyzer_new(512);
+    EXPECT_EQ(analyzer.window().front(), 0.0f);
+    EXPECT_EQ(analyzer.window().back(), 0.0f);
+    const auto& m = spectrum_analyzer_run(analyzer, std::vector<float>(512, 0.0f));
+    EXPECT_EQ(m, std::vector<float>(256, 0.0f));
+    // A constant reads twice its value in bin 0.
+    const auto& dc = spectrum_analyzer_run(analyzer, std::vector<float>(512, 0.25f));
+    EXPECT_NEAR(dc[0], 0.5f, 1e-5f);
+}
+
+TEST(SpectrumAnalyzer, ASineBetweenTwoBinsPeaksThereJustBelowItsAmplitude) {
+    constexpr std::size_t n = 2048;
+    std::vector<float> x(n);
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = float(std::sin(2 * std::numbers::pi * 1000.0 * double(i) / 48000.0));
+    auto analyzer = spectrum_analyzer_new(n);
+    const auto& m = spectrum_analyzer_run(analyzer, x);
+    const auto peak = std::max_element(m.begin(), m.end()) - m.begin();
+    EXPECT_TRUE(peak == 42 || peak == 43) << peak;  // 1000 * 2048 / 48000 = 42.7
+    EXPECT_LT(m[std::size_t(peak)], 1.0f);
+    EXPECT_GT(m[std::size_t(peak)], 0.8f);
+}
+
+TEST(SpectrumAnalyzerDeathTest, ABadSizeEndsTheProcessWithItsMessage) {
+    for (std::size_t size : {256u, 1000u, 32768u})
+        EXPECT_DEATH(spectrum_analyzer_new(size),
+                     "analyzer size must be a power of two in 512\\.\\.=16384")
+            << size;
+}
+
 TEST(SpectrumBands, Layouts) {
     struct Case {
         std::size_t count;
@@ -73,10 +106,18 @@ TEST(SpectrumBands, Layouts) {
         {1, 1000, 10, 100, 1000, {{2, 10}}},
         // A lower edge past the last bin starts at the last bin.
         {1, 1000, 10, 600, 800, {{9, 10}}},
+        // 20 Hz falls into bin 0 and is raised; 20000 / 24000 * 1024 = 853.3.
+        {1, 48000, 1024, 20, 20000, {{1, 853}}},
+        // Edges past the integer range and below zero.
+        {1, 1000, 10, -5, 1e30f, {{1, 10}}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(spectrum_bands(c.count, c.rate, c.bins, c.low, c.high), c.bands)
             << c.count << " bands " << c.low << ".." << c.high;
+        for (std::size_t i = 0; i < c.count; ++i)
+            EXPECT_EQ(spectrum_band(i, c.count, c.rate, c.bins, c.low, c.high), c.bands[i])
+                << "band " << i << " alone";
+    }
 }
 
 TEST(SpectrumBands, TheSketchLayoutCoversItsRangeWithoutGapsOrBinZero) {
@@ -92,6 +133,39 @@ TEST(SpectrumBands, TheSketchLayoutCoversItsRangeWithoutGapsOrBinZero) {
     // 40 Hz sits in bin 1 of 21.5 Hz bins, 16 kHz at bin 743.
     EXPECT_EQ(bands.front().start, 1u);
     EXPECT_EQ(bands.back().end, 743u);
+}
+
+TEST(FrequencyTicks, DecadesWithTheirOneTwoFiveMajors) {
+    const auto ticks = log_frequency_ticks(20, 20000);
+    ASSERT_EQ(ticks.size(), 28u);  // 20 … 90, 100 … 900, 1k … 9k, 10k, 20k
+    const std::vector<float> first = {20, 30, 40, 50, 60, 70, 80, 90, 100, 200};
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(ticks[i].frequency, first[i]);
+    EXPECT_EQ(ticks.front(), (FrequencyTick{20, 0, true}));
+    EXPECT_FALSE(ticks[1].major);
+    EXPECT_TRUE(ticks[3].major) << "50";
+    EXPECT_TRUE(ticks[8].major && ticks[9].major) << "100, 200";
+    EXPECT_EQ(ticks[ticks.size() - 2].frequency, 10000);
+    EXPECT_TRUE(ticks[ticks.size() - 2].major);
+    EXPECT_EQ(ticks.back().frequency, 20000);
+    EXPECT_TRUE(ticks.back().major);
+    EXPECT_NEAR(ticks.back().position, 1.0f, 1e-6f);
+    EXPECT_NEAR(ticks[8].position, std::log(5.0f) / std::log(1000.0f), 1e-6f);
+
+    const auto small = log_frequency_ticks(1, 10);
+    ASSERT_EQ(small.size(), 10u);
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        EXPECT_EQ(small[i].frequency, float(i + 1));
+        const bool major = i == 0 || i == 1 || i == 4 || i == 9;
+        EXPECT_EQ(small[i].major, major) << small[i].frequency;
+    }
+
+    struct Empty {
+        float low, high;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Empty empty[] = {{0, 100}, {-1, 100}, {100, 100}, {200, 100}, {10, inf}, {NAN, 100}};
+    for (const auto& e : empty)
+        EXPECT_TRUE(log_frequency_ticks(e.low, e.high).empty()) << e.low << ".." << e.high;
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ void update_playing_bars(PlayingBarsState& state, const services::AnalysisFeed* 
     }
     const bool stale =
         !state.last_feed_change || seconds(now - *state.last_feed_change) > kStaleAfterSecs;
-    if (moved) {
-        const auto spectrum = feed->spectrum(kBarsFftSize);
-        state.target = band_targets(*spectrum, feed->sample_rate());
-    }
+    // A feed too short for a spectrum leaves the targets as they were.
+    if (moved)
+        if (const auto spectrum = feed->spectrum(kBarsFftSize))
+            state.target = band_targets(*spectrum, feed->sample_rate());
     if (stale) state.target = {};
 
     bool resting = true;

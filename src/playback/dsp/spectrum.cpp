@@ -3,11 +3,12 @@
 #include <fftw3.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
-#include <numbers>
 #include <utility>
 
 #include "playback/dsp/fftw_planner.h"
@@ -15,16 +16,16 @@
 namespace zyv::playback {
 
 SpectrumAnalyzer::SpectrumAnalyzer(std::size_t size) : size_(size) {
-    assert(size >= 512 && size <= 16384 && (size & (size - 1)) == 0);
+    // Float throughout, so every display and the acoustic sketch agree to
+    // the bit on the window and its sum.
+    constexpr float kTwoPi = 6.2831855f;
     window_.resize(size);
-    double sum = 0;
+    float sum = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const double w =
-            0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(i) / double(size - 1));
-        window_[i] = static_cast<float>(w);
+        window_[i] = 0.5f - 0.5f * std::cos(kTwoPi * float(i) / float(size - 1));
         sum += window_[i];
     }
-    window_sum_ = static_cast<float>(sum);
+    window_sum_ = sum;
     magnitudes_.resize(size / 2);
     std::lock_guard lock(fftw::planner_mutex());
     in_ = fftwf_alloc_real(size);
@@ -72,6 +73,10 @@ void SpectrumAnalyzer::release() noexcept {
 }
 
 SpectrumAnalyzer spectrum_analyzer_new(std::size_t size) {
+    if (!valid_analyzer_size(size)) {
+        std::fprintf(stderr, "%s\n", kAnalyzerSizeMessage);
+        std::abort();
+    }
     return SpectrumAnalyzer(size);
 }
 
@@ -82,33 +87,59 @@ const std::vector<float>& spectrum_analyzer_run(SpectrumAnalyzer& a,
     std::fill(a.in_ + n, a.in_ + a.size_, 0.0f);
     fftwf_execute(static_cast<fftwf_plan>(a.plan_));
     const auto* out = static_cast<const fftwf_complex*>(a.out_);
-    const float scale = 2.0f / a.window_sum_;
     for (std::size_t k = 0; k < a.magnitudes_.size(); ++k) {
         const float re = out[k][0], im = out[k][1];
-        a.magnitudes_[k] = std::sqrt(re * re + im * im) * scale;
+        a.magnitudes_[k] = 2.0f * std::sqrt(re * re + im * im) / a.window_sum_;
     }
     return a.magnitudes_;
+}
+
+namespace {
+
+// A frequency's bin position, truncated towards zero: negative and NaN give
+// 0, past the integer range its largest value.
+std::size_t bin_position(float f, float nyquist, std::size_t bins) {
+    const float p = f / nyquist * static_cast<float>(bins);
+    if (!(p > 0.0f)) return 0;
+    if (p >= static_cast<float>(std::numeric_limits<std::size_t>::max()))
+        return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(p);
+}
+
+}  // namespace
+
+BinRange spectrum_band(std::size_t index, std::size_t count, std::uint32_t rate, std::size_t bins,
+                       float low, float high) {
+    const float nyquist = static_cast<float>(rate) * 0.5f;
+    const float ratio = high / low;
+    const float lo = low * std::pow(ratio, static_cast<float>(index) / static_cast<float>(count));
+    const float hi =
+        low * std::pow(ratio, static_cast<float>(index + 1) / static_cast<float>(count));
+    const std::size_t start = std::clamp<std::size_t>(bin_position(lo, nyquist, bins), 1, bins - 1);
+    const std::size_t end = std::clamp(bin_position(hi, nyquist, bins), start + 1, bins);
+    return {start, end};
 }
 
 std::vector<BinRange> spectrum_bands(std::size_t count, std::uint32_t rate, std::size_t bins,
                                      float low, float high) {
     std::vector<BinRange> out;
     out.reserve(count);
-    const float nyquist = static_cast<float>(rate) / 2.0f;
-    const float ratio = high / low;
-    // A frequency's bin position, truncated towards zero and never below 0.
-    auto position = [&](float f) -> std::size_t {
-        const float p = f / nyquist * static_cast<float>(bins);
-        return p > 0.0f ? static_cast<std::size_t>(p) : 0;
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        const float lo = low * std::pow(ratio, static_cast<float>(i) / static_cast<float>(count));
-        const float hi =
-            low * std::pow(ratio, static_cast<float>(i + 1) / static_cast<float>(count));
-        const std::size_t lower = position(lo), upper = position(hi);
-        const std::size_t start = lower == 0 ? 1 : std::min(lower, bins - 1);
-        const std::size_t end = std::clamp(upper, start + 1, bins);
-        out.push_back({start, end});
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(spectrum_band(i, count, rate, bins, low, high));
+    return out;
+}
+
+std::vector<FrequencyTick> log_frequency_ticks(float low, float high) {
+    std::vector<FrequencyTick> out;
+    // An infinite top would never end the decade walk.
+    if (!(low > 0.0f) || !(low < high) || !std::isfinite(high)) return out;
+    const float span = std::log(high / low);
+    for (float d = std::pow(10.0f, std::floor(std::log10(low))); d <= high; d *= 10.0f) {
+        for (int m = 1; m <= 9; ++m) {
+            const float f = static_cast<float>(m) * d;
+            if (low <= f && f <= high)
+                out.push_back({f, std::log(f / low) / span, m == 1 || m == 2 || m == 5});
+        }
     }
     return out;
 }

@@ -12,10 +12,12 @@
 namespace zyv::playback {
 
 /// A magnitude analyser for frames of `size` samples: a symmetric Hann
-/// window (0.5 - 0.5 cos(2 pi i / (size - 1))), then a forward transform;
-/// bin k of the result is 2 |X[k]| / (sum of the window), so a full-scale
-/// sine on a bin reads about 1. One analyser per thread: running it reuses
-/// its own buffers.
+/// window (0.5 - 0.5 cos(2 pi i / (size - 1)) in float, 2 pi as 6.2831855),
+/// then a forward transform; bin k of the result is 2 |X[k]| / S, S the
+/// float sum of the window, so a full-scale sine on a bin reads about 1. The
+/// transform is FFTW's real one: the same X[k] as a radix-2 pass to rounding,
+/// and closer to the exact value than a twiddle recurrence. One analyser per
+/// thread: running it reuses its own buffers and allocates nothing.
 class SpectrumAnalyzer {
 public:
     SpectrumAnalyzer(SpectrumAnalyzer&& other) noexcept;
@@ -44,8 +46,16 @@ private:
     std::vector<float> magnitudes_;
 };
 
-/// `size` must be a power of two from 512 to 16384 (asserted; callers keep to it).
+/// `size` must be a power of two from 512 to 16384; any other ends the
+/// process with kAnalyzerSizeMessage (a caller's fault: the feed checks the
+/// size itself and answers with no spectrum).
 SpectrumAnalyzer spectrum_analyzer_new(std::size_t size);
+inline constexpr const char* kAnalyzerSizeMessage =
+    "analyzer size must be a power of two in 512..=16384";
+/// Whether `spectrum_analyzer_new` accepts `size`.
+constexpr bool valid_analyzer_size(std::size_t size) {
+    return size >= 512 && size <= 16384 && (size & (size - 1)) == 0;
+}
 
 /// The size / 2 magnitudes of bins 0 .. size / 2 - 1 of the first `size`
 /// samples (missing samples count as 0). The result is the analyser's own
@@ -66,5 +76,23 @@ struct BinRange {
 /// `bins` must be at least 2.
 std::vector<BinRange> spectrum_bands(std::size_t count, std::uint32_t rate, std::size_t bins,
                                      float low, float high);
+/// Band `index` of that layout, without building the list (the signal
+/// router asks for one band per signal every frame).
+BinRange spectrum_band(std::size_t index, std::size_t count, std::uint32_t rate, std::size_t bins,
+                       float low, float high);
+
+/// A gridline of a logarithmic frequency axis: its frequency (Hz), where it
+/// sits (0 at the low end, 1 at the high end), and whether it is a 1, 2 or 5
+/// of its decade, which gets a label.
+struct FrequencyTick {
+    float frequency = 0;
+    float position = 0;
+    bool major = false;
+    bool operator==(const FrequencyTick&) const = default;
+};
+
+/// Every 1 … 9 of each decade within low … high, lowest first; empty when
+/// low is not above 0 or not below high (or either is not finite).
+std::vector<FrequencyTick> log_frequency_ticks(float low, float high);
 
 }  // namespace zyv::playback

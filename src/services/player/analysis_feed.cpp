@@ -1,89 +1,159 @@
 #include "services/player/analysis_feed.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "playback/dsp/spectrum.h"
 
 namespace zyv::services {
 
-void AnalysisFeed::push(std::span<const float> samples) {
-    std::lock_guard lock(mutex_);
-    if (samples.size() > kCapacity) samples = samples.subspan(samples.size() - kCapacity);
-    for (float s : samples) ring_[written_++ % kCapacity] = s;
-    ++generation_;
+namespace {
+
+// Spectra handed out per size: a reader may hold one across frames, so a
+// buffer is rewritten only once the cache alone holds it. Enough for the
+// current one, the previous one and a couple of slow readers.
+constexpr std::size_t kPooledSpectra = 4;
+
+}  // namespace
+
+struct AnalysisFeed::CacheEntry {
+    explicit CacheEntry(std::size_t n)
+        : analyzer(playback::spectrum_analyzer_new(n)), work(n, 0.0f) {
+        pool.reserve(kPooledSpectra);
+    }
+    playback::SpectrumAnalyzer analyzer;
+    std::vector<float> work;
+    std::uint64_t generation = ~std::uint64_t(0);
+    std::shared_ptr<const std::vector<float>> spectrum;
+    std::vector<std::shared_ptr<std::vector<float>>> pool;
+
+    // A buffer no reader holds, or a new one.
+    std::shared_ptr<std::vector<float>> free_buffer() {
+        for (auto& b : pool) {
+            if (b.use_count() == 1) {
+                // Pairs with the release of the last reader's handle, so its
+                // reads are done before the buffer is overwritten.
+                std::atomic_thread_fence(std::memory_order_acquire);
+                return b;
+            }
+        }
+        auto made = std::make_shared<std::vector<float>>(analyzer.size() / 2);
+        if (pool.size() < kPooledSpectra) pool.push_back(made);
+        return made;
+    }
+};
+
+AnalysisFeed::AnalysisFeed() : ring_(kCapacity, 0.0f) {
+    cache_.reserve(6);
+}
+
+AnalysisFeed::~AnalysisFeed() = default;
+
+void AnalysisFeed::push(std::span<const float> values) {
+    if (values.empty()) return;
+    std::lock_guard lock(ring_lock_);
+    const std::uint64_t written = written_.load(std::memory_order_relaxed);
+    // Only the last kCapacity values of a longer push can stay.
+    const std::span<const float> kept =
+        values.size() > kCapacity ? values.subspan(values.size() - kCapacity) : values;
+    std::uint64_t at = written + (values.size() - kept.size());
+    std::size_t from = 0;
+    while (from < kept.size()) {
+        const std::size_t slot = std::size_t(at % kCapacity);
+        const std::size_t run = std::min(kept.size() - from, kCapacity - slot);
+        std::memcpy(ring_.data() + slot, kept.data() + from, run * sizeof(float));
+        from += run;
+        at += run;
+    }
+    written_.store(written + values.size(), std::memory_order_release);
 }
 
 std::uint64_t AnalysisFeed::generation() const {
-    std::lock_guard lock(mutex_);
-    return generation_;
+    return written_.load(std::memory_order_acquire);
 }
 
 void AnalysisFeed::set_sample_rate(std::uint32_t rate) {
-    std::lock_guard lock(mutex_);
-    rate_ = rate;
+    rate_.store(rate, std::memory_order_relaxed);
 }
 
 std::uint32_t AnalysisFeed::sample_rate() const {
-    std::lock_guard lock(mutex_);
-    return rate_;
+    return rate_.load(std::memory_order_relaxed);
 }
 
-void AnalysisFeed::set_audible_entry(std::optional<std::uint64_t> key) {
-    std::lock_guard lock(mutex_);
-    audible_ = key;
+void AnalysisFeed::feed_set_track(std::optional<std::uint64_t> entry) {
+    track_.store(entry.value_or(kNoTrack), std::memory_order_relaxed);
 }
 
-std::optional<std::uint64_t> AnalysisFeed::audible_entry() const {
-    std::lock_guard lock(mutex_);
-    return audible_;
+std::uint64_t AnalysisFeed::track_marker() const {
+    return track_.load(std::memory_order_relaxed);
 }
 
-std::vector<float> AnalysisFeed::samples() const {
-    std::lock_guard lock(mutex_);
-    const std::size_t n = written_ < kCapacity ? std::size_t(written_) : kCapacity;
-    std::vector<float> out;
-    out.reserve(n);
-    for (std::uint64_t i = written_ - n; i < written_; ++i) out.push_back(ring_[i % kCapacity]);
-    return out;
-}
-
-struct AnalysisFeed::SpectrumCache {
-    std::uint64_t generation = 0;
-    playback::SpectrumAnalyzer analyzer;
-    std::shared_ptr<const std::vector<float>> magnitudes;
-};
-
-std::shared_ptr<const std::vector<float>> AnalysisFeed::spectrum(std::size_t fft_size) const {
-    std::uint64_t generation = 0;
-    std::vector<float> mono(fft_size, 0.0f);
-    {
-        std::lock_guard lock(mutex_);
-        generation = generation_;
-        std::lock_guard cached(spectrum_mutex_);
-        if (spectrum_ && spectrum_->generation == generation &&
-            spectrum_->analyzer.size() == fft_size)
-            return spectrum_->magnitudes;
-        // The newest frames, right-aligned; a feed shorter than the frame
-        // leaves zeros in front.
-        const std::uint64_t kept = written_ < kCapacity ? written_ : kCapacity;
-        const std::uint64_t frames = std::min<std::uint64_t>(kept / 2, fft_size);
-        const std::uint64_t first = written_ - frames * 2;
-        for (std::uint64_t f = 0; f < frames; ++f) {
-            const float l = ring_[(first + 2 * f) % kCapacity];
-            const float r = ring_[(first + 2 * f + 1) % kCapacity];
-            mono[fft_size - frames + f] = 0.5f * (l + r);
-        }
+std::pair<std::size_t, std::uint64_t> AnalysisFeed::latest_samples(std::span<float> out) const {
+    std::lock_guard lock(ring_lock_);
+    const std::uint64_t c = written_.load(std::memory_order_relaxed);
+    const std::uint64_t held = std::min<std::uint64_t>(c, kCapacity);
+    const std::size_t n = std::min<std::size_t>(out.size(), std::size_t(held / 2));
+    const std::uint64_t first = c - 2 * std::uint64_t(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float l = ring_[std::size_t((first + 2 * i) % kCapacity)];
+        const float r = ring_[std::size_t((first + 2 * i + 1) % kCapacity)];
+        out[i] = (l + r) * 0.5f;
     }
-    std::lock_guard cached(spectrum_mutex_);
-    if (!spectrum_ || spectrum_->analyzer.size() != fft_size)
-        spectrum_ = std::make_shared<SpectrumCache>(
-            SpectrumCache{0, playback::spectrum_analyzer_new(fft_size), nullptr});
-    spectrum_->generation = generation;
-    spectrum_->magnitudes = std::make_shared<const std::vector<float>>(
-        playback::spectrum_analyzer_run(spectrum_->analyzer, mono));
-    return spectrum_->magnitudes;
+    return {n, c};
 }
 
-std::shared_ptr<AnalysisFeed> analysis_feed_new() { return std::make_shared<AnalysisFeed>(); }
+std::size_t AnalysisFeed::latest_stereo(std::span<float> left, std::span<float> right) const {
+    std::lock_guard lock(ring_lock_);
+    const std::uint64_t c = written_.load(std::memory_order_relaxed);
+    const std::uint64_t held = std::min<std::uint64_t>(c, kCapacity);
+    const std::size_t n = std::min({left.size(), std::size_t(held / 2), right.size()});
+    const std::uint64_t first = c - 2 * std::uint64_t(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        left[i] = ring_[std::size_t((first + 2 * i) % kCapacity)];
+        right[i] = ring_[std::size_t((first + 2 * i + 1) % kCapacity)];
+    }
+    return n;
+}
+
+std::uint64_t AnalysisFeed::recent_into(std::uint64_t since, std::vector<float>& out) const {
+    out.clear();
+    std::lock_guard lock(ring_lock_);
+    const std::uint64_t c = written_.load(std::memory_order_relaxed);
+    const std::uint64_t oldest = c - std::min<std::uint64_t>(c, kCapacity);
+    std::uint64_t at = std::clamp(since, oldest, c);
+    out.reserve(std::size_t(c - at));
+    while (at < c) {
+        const std::size_t slot = std::size_t(at % kCapacity);
+        const std::size_t run = std::size_t(std::min<std::uint64_t>(c - at, kCapacity - slot));
+        out.insert(out.end(), ring_.begin() + std::ptrdiff_t(slot),
+                   ring_.begin() + std::ptrdiff_t(slot + run));
+        at += run;
+    }
+    return c;
+}
+
+std::shared_ptr<const std::vector<float>> AnalysisFeed::spectrum(std::size_t n) const {
+    if (!playback::valid_analyzer_size(n)) return nullptr;
+    std::lock_guard lock(cache_lock_);
+    CacheEntry* entry = nullptr;
+    for (auto& e : cache_)
+        if (e->analyzer.size() == n) entry = e.get();
+    if (!entry) entry = cache_.emplace_back(std::make_unique<CacheEntry>(n)).get();
+    if (entry->spectrum && entry->generation == generation()) return entry->spectrum;
+    // The counter comes with the samples, so a push landing meanwhile is in
+    // the new spectrum and not counted twice.
+    const auto [frames, counter] = latest_samples(entry->work);
+    if (frames < n) return nullptr;
+    const auto& magnitudes = playback::spectrum_analyzer_run(entry->analyzer, entry->work);
+    auto buffer = entry->free_buffer();
+    std::copy(magnitudes.begin(), magnitudes.end(), buffer->begin());
+    entry->generation = counter;
+    entry->spectrum = std::move(buffer);
+    return entry->spectrum;
+}
+
+std::shared_ptr<AnalysisFeed> analysis_feed_new() {
+    return std::make_shared<AnalysisFeed>();
+}
 
 }  // namespace zyv::services

@@ -1,15 +1,20 @@
 #pragma once
-// The audio the visualizers read: the newest samples that reached the device,
-// interleaved stereo, with a write counter and the entry audible now. The
-// player writes it on the UI thread; visualizers read it from any thread.
-// Spectra are cached per write counter, so readers of one frame share one
-// transform.
+// The audio the visualizers and the signal router read: the newest 65,536
+// interleaved stereo values that reached the device, a counter of every value
+// ever written, the rate, the queue entry now audible, and magnitude spectra
+// cached per analyser size. The player writes it on the UI thread (the
+// MilkDrop thumbnail renderer writes a private one on its own thread);
+// readers on any thread hold shared handles. Lock order: the cache lock
+// before the ring lock; the counter, rate and marker are atomics read
+// without a lock.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zyv::services {
@@ -17,32 +22,56 @@ namespace zyv::services {
 class AnalysisFeed {
 public:
     static constexpr std::size_t kCapacity = 65536;
+    /// The track marker while no queue entry is audible.
+    static constexpr std::uint64_t kNoTrack = ~std::uint64_t(0);
 
-    /// Appends samples; only the newest kCapacity are kept.
-    void push(std::span<const float> samples);
+    AnalysisFeed();
+    ~AnalysisFeed();
+    AnalysisFeed(const AnalysisFeed&) = delete;
+    AnalysisFeed& operator=(const AnalysisFeed&) = delete;
+
+    /// Appends whole frames (an even count; not checked) and keeps the
+    /// newest kCapacity values; the counter grows by the count. An empty push
+    /// changes nothing, so cached spectra stay current.
+    void push(std::span<const float> values);
+    /// The number of values ever pushed; never decreases.
     std::uint64_t generation() const;
     void set_sample_rate(std::uint32_t rate);
     std::uint32_t sample_rate() const;
-    void set_audible_entry(std::optional<std::uint64_t> key);
-    std::optional<std::uint64_t> audible_entry() const;
-    /// The kept samples, oldest first.
-    std::vector<float> samples() const;
-    /// The fft_size / 2 magnitudes of the newest `fft_size` frames (both
-    /// channels averaged); the same result while the feed has not moved.
-    /// `fft_size` is a power of two from 512 to 16384.
-    std::shared_ptr<const std::vector<float>> spectrum(std::size_t fft_size) const;
+    /// The queue entry the pushed audio belongs to; none stores kNoTrack.
+    void feed_set_track(std::optional<std::uint64_t> entry);
+    /// The marker as stored: kNoTrack when none.
+    std::uint64_t track_marker() const;
+
+    /// The newest min(out.size(), held / 2) frames, oldest first, as the mean
+    /// of both channels; the frame count and the counter read with them.
+    std::pair<std::size_t, std::uint64_t> latest_samples(std::span<float> out) const;
+    /// The newest min(left.size(), held / 2, right.size()) frames split by
+    /// channel, oldest first; the frame count.
+    std::size_t latest_stereo(std::span<float> left, std::span<float> right) const;
+    /// Replaces `out`'s contents (its storage kept) with the values written
+    /// after the absolute position `since`, clamped to what is held; the
+    /// counter, to pass back as `since` next time.
+    std::uint64_t recent_into(std::uint64_t since, std::vector<float>& out) const;
+
+    /// The n / 2 magnitudes of the newest n frames (both channels averaged):
+    /// one computation per size per counter value, shared by every reader.
+    /// None for a size that is not a power of two in 512 … 16384, and while
+    /// fewer than n frames are held.
+    std::shared_ptr<const std::vector<float>> spectrum(std::size_t n) const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<float> ring_ = std::vector<float>(kCapacity, 0.0f);
-    std::uint64_t written_ = 0;
-    std::uint64_t generation_ = 0;
-    std::uint32_t rate_ = 48000;
-    std::optional<std::uint64_t> audible_;
+    struct CacheEntry;
 
-    struct SpectrumCache;
-    mutable std::mutex spectrum_mutex_;
-    mutable std::shared_ptr<SpectrumCache> spectrum_;
+    mutable std::mutex ring_lock_;
+    std::vector<float> ring_;  // kCapacity values, indexed by position mod kCapacity
+    std::atomic<std::uint64_t> written_{0};
+    std::atomic<std::uint32_t> rate_{48000};
+    std::atomic<std::uint64_t> track_{kNoTrack};
+
+    mutable std::mutex cache_lock_;
+    // One per valid size (six at most), in order of first request.
+    mutable std::vector<std::unique_ptr<CacheEntry>> cache_;
 };
 
 std::shared_ptr<AnalysisFeed> analysis_feed_new();

@@ -379,7 +379,7 @@ bool Player::tick() {
             tap.advance(na + nb);
         }
     }
-    feed_->set_audible_entry(now_playing_entry_key());
+    feed_->feed_set_track(now_playing_entry_key());
 
     if (sleep_deadline_ && std::chrono::steady_clock::now() >= *sleep_deadline_) {
         if (!stop_after_) {

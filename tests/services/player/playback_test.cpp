@@ -94,7 +94,8 @@ TEST_F(PlayerPlayback, AQueuePlaysThroughInOrder) {
     auto feed = p->analysis_feed();
     EXPECT_EQ(feed->sample_rate(), 44100u);
     EXPECT_GT(feed->generation(), 10u);
-    auto samples = feed->samples();
+    std::vector<float> samples;
+    EXPECT_EQ(feed->recent_into(0, samples), feed->generation());
     ASSERT_EQ(samples.size(), AnalysisFeed::kCapacity);
     EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
 }
@@ -159,7 +160,9 @@ TEST_F(PlayerPlayback, APausedStartShowsItsSpectrumBeforeAnythingPlays) {
     p->restore_queue({local(a)}, {}, 0, 0.5);
     ASSERT_TRUE(wait_until([&] { return p->analysis_feed()->generation() > before; }));
     EXPECT_FALSE(p->is_playing());
-    auto samples = p->analysis_feed()->samples();
+    std::vector<float> samples;
+    p->analysis_feed()->recent_into(0, samples);
+    ASSERT_FALSE(samples.empty());
     EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f);
 }
 
