@@ -60,10 +60,20 @@ PackagingKind packaging_kind_from(const PackagingInputs& in) {
     return PackagingKind::Plain;
 }
 
+base::Result<std::filesystem::path> launched_executable() {
+    static const base::Result<std::filesystem::path> exe =
+        []() -> base::Result<std::filesystem::path> {
+        std::error_code ec;
+        auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) return base::fail(ec.message());
+        return path;
+    }();
+    return exe;
+}
+
 std::filesystem::path running_executable() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe;
+    const auto& exe = launched_executable();
+    return exe ? *exe : std::filesystem::path();
 }
 
 PackagingInputs packaging_inputs_from_process() {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
+
 namespace zyv::startup {
 
 enum class PackagingKind { Plain = 0, Flatpak = 1, AppImage = 2 };
@@ -24,7 +26,11 @@ struct PackagingInputs {
 PackagingKind packaging_kind_from(const PackagingInputs& inputs);
 PackagingInputs packaging_inputs_from_process();
 
-/// The running executable, from /proc/self/exe; empty when unknown.
+/// The running executable as /proc/self/exe named it on the first call, or
+/// the system's error text; read once per process, since a self-update that
+/// replaces the file turns the link into "<path> (deleted)". Any thread.
+base::Result<std::filesystem::path> launched_executable();
+/// `launched_executable`, empty when unknown.
 std::filesystem::path running_executable();
 
 /// Cached for the process on first call; any thread.

@@ -268,10 +268,11 @@ base::Result<fs::path> running_executable() {
         if (seam().executable) return *seam().executable;
     }
     if (auto appimage = appimage_path()) return *appimage;
-    std::error_code ec;
-    auto exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return base::fail(fmt::format("can't locate the running executable: {}", ec.message()));
-    return exe;
+    auto exe = launched_executable();
+    if (!exe)
+        return base::fail(
+            fmt::format("can't locate the running executable: {}", exe.error().message));
+    return *exe;
 }
 
 bool can_self_update() {

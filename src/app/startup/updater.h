@@ -60,7 +60,8 @@ std::filesystem::path staging_dir();
 /// others: a folder someone else made could swap the verified download.
 base::Result<> claim_staging_dir(const std::filesystem::path& dir);
 
-/// The AppImage file when running as one, else the executable.
+/// The AppImage file when running as one, else the executable as it was
+/// named at start (so still its own path once an update replaced it).
 base::Result<std::filesystem::path> running_executable();
 /// The folder of the running executable is writable; computed once.
 bool can_self_update();

@@ -8,6 +8,7 @@
 #include "core/temp_home.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -520,6 +521,30 @@ TEST_F(Updater, TheRelauncherWaitsAndTakesThePathAsAnArgument) {
     EXPECT_EQ(read_file(marker), "0\n");  // started without arguments
     for (const auto& dir : {fs::current_path(), root_, odd})
         for (const char* n : {"pwned", "pwned2"}) EXPECT_FALSE(fs::exists(dir / n)) << dir / n;
+}
+
+TEST_F(Updater, RestartNowStartsTheProgramThatReplacedTheRunningOne) {
+    // A copy of the probe stands in for the installed program; the release
+    // replaces it with a script that says it ran.
+    const fs::path marker = root_ / "relaunched";
+    const std::string bytes = make_archive(
+        {{"zyv", "#!/bin/sh\necho \"started with $#\" > '" + marker.string() + "'\n"}}, name());
+    write_sums(sha_hex(bytes) + "  " + name() + "\n");
+    fs::copy_file(ZYV_RELAUNCH_PROBE, exe(), fs::copy_options::overwrite_existing);
+    fs::permissions(exe(), fs::perms(0755));
+
+    // The relauncher outlives the program it waits for and is handed to us.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    EXPECT_EQ(run({exe().string(), base_, std::to_string(bytes.size())}), 0);
+    int status = -1;
+    pid_t relauncher = -1;
+    do {
+        relauncher = ::waitpid(-1, &status, 0);
+    } while (relauncher == pid_);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_GT(relauncher, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file(marker), "started with 0\n");
 }
 
 TEST_F(Updater, SelfUpdateFollowsTheFolderWritability) {
