@@ -223,5 +223,54 @@ TEST_F(SliderQml, ScaledRowsRoundTypedValuesLikeDraggedOnes) {
     EXPECT_DOUBLE_EQ(prop("value").toDouble(), 96);
 }
 
+TEST_F(SliderQml, APressOnTheFieldAfterThePageScrolledKeepsTheEdit) {
+    load(R"(
+        Window {
+            id: win
+            width: 400; height: 200
+            property real a: 0.5
+            InlineEditor { id: edit }
+            Flickable {
+                objectName: "page"
+                anchors.fill: parent
+                contentHeight: 600
+                SliderRow {
+                    objectName: "row"
+                    y: 150
+                    edit: edit
+                    fraction: win.a
+                    readout: Math.round(win.a * 100) + "%"
+                    editText: String(Math.round(win.a * 100))
+                    toPosition: function (n) { return n / 100 }
+                    onMoved: (p) => win.a = p
+                }
+            }
+        })");
+    auto* row = item("row");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+    ASSERT_TRUE(row->property("editing").toBool());
+    settle();
+    item("page")->setProperty("contentY", 100);
+    settle();
+    auto* f = field(row);
+    f->setProperty("text", "30");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(f));
+    ASSERT_TRUE(row->property("editing").toBool()) << "the press counted as outside the field";
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_NEAR(prop("a").toDouble(), 0.3, 1e-6);
+    // And a press where the field stood before the page scrolled back is
+    // outside it now.
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+    ASSERT_TRUE(row->property("editing").toBool());
+    settle();
+    const QPoint before = centre(f);
+    item("page")->setProperty("contentY", 0);
+    settle();
+    ASSERT_NE(centre(f), before);
+    QTest::mouseClick(window_, Qt::MiddleButton, {}, before);
+    EXPECT_FALSE(row->property("editing").toBool());
+    EXPECT_NEAR(prop("a").toDouble(), 0.3, 1e-6);
+}
+
 }  // namespace
 }  // namespace zyv::panel_kit

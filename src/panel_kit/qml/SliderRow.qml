@@ -36,12 +36,6 @@ RowLayout {
         field.text = editText
         field.selectAll()
         field.forceActiveFocus(Qt.MouseFocusReason)
-        Qt.callLater(recordEditorBounds)
-    }
-    function recordEditorBounds() {
-        if (!editing) return
-        const at = editorBox.mapToItem(null, 0, 0)
-        edit.setEditorBounds(at.x, at.y, editorBox.width, editorBox.height)
     }
     function fieldEvent(kind) {
         if (!edit) return
@@ -100,10 +94,13 @@ RowLayout {
         Layout.minimumWidth: 60
         Layout.maximumWidth: 60
         Layout.preferredHeight: 22
-        onXChanged: row.recordEditorBounds()
-        onYChanged: row.recordEditorBounds()
-        onWidthChanged: row.recordEditorBounds()
-        onHeightChanged: row.recordEditorBounds()
+
+        // Where the field is in the window, kept as the page scrolls.
+        EditorBounds {
+            anchors.fill: parent
+            edit: row.edit
+            active: row.editing
+        }
 
         TextField {
             id: field
