@@ -2,15 +2,21 @@
 // with the writes going through a catalogue over a temporary library.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
 #include <cmath>
 #include <limits>
 
 #include "core/store/live_settings.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/projection/source_labels.h"
 #include "library/tags/edit_values.h"
 #include "library_rig.h"
 #include "panel_api/rating_ui/rating.h"
+#include "panel_api/track_ui/cell_fit.h"
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "services/plugins/plugin_service.h"
@@ -218,7 +224,8 @@ TEST(TrackColumns, CellsOfEachKind) {
     EXPECT_EQ(year->width, 56) << "full width even when empty";
     EXPECT_TRUE(year->scaled);
     EXPECT_EQ(track_cell("duration", cells, false, 30)->text, "");
-    EXPECT_EQ(track_cell("plays", cells, false, 30)->text, "12345 plays");
+    // The count is formatted as the locale writes numbers, like the compact cell's.
+    EXPECT_EQ(track_cell("plays", cells, false, 30)->text, "12,345 plays");
     EXPECT_EQ(track_cell("plays", cells, true, 30)->kind, CellLook::Kind::CompactPlays);
     EXPECT_EQ(track_cell("cover", cells, false, 30)->width, 24);
     EXPECT_EQ(track_cell("cover", cells, false, 6)->width, 0) << "the side is not clamped";
@@ -234,6 +241,54 @@ TEST(TrackColumns, CellsOfEachKind) {
     core::set_show_readings(true);
 }
 
+// A line shows what fits: trailing fixed cells give way, last first, until the
+// names keep their minimum; cells before the first name and lines without a
+// name stay whole.
+TEST(CellFit, TrailingFixedCellsGiveWayToTheNames) {
+    const struct {
+        std::vector<float> widths;  // negative: flexible
+        float width;
+        std::size_t shown;
+    } cases[] = {
+        // The history's six: 2 x 48 + 56 + 84 + 74 + 15 + 5 gaps of 8 = 365.
+        {{-1, -1, 56, 84, 74, 15}, 365, 6},
+        {{-1, -1, 56, 84, 74, 15}, 364, 5},
+        {{-1, -1, 56, 84, 74, 15}, 284, 4},
+        {{-1, -1, 56, 84, 74, 15}, 100, 2},
+        {{24, -1, 64}, 50, 2},  // the cover before the name stays
+        {{22, 56}, 10, 2},      // no name to make room for
+        {{}, 100, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cells_that_fit(c.widths, c.width, 8, 48), c.shown)
+            << c.widths.size() << " cells in " << c.width;
+}
+
+// The plays cell keeps its 56 px but grows to show each plural form of every
+// locale's word whole, in the font the lines draw with.
+TEST(CellFit, ThePlaysCellFitsItsTextInEveryLocale) {
+    testing::gui_app();
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(16);
+    const QFontMetricsF metrics(font);
+    bool grew = false;
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        TrackCells cells;
+        for (std::uint32_t n : {1u, 3u, 5u, 11u, 21u, 42u, 99u}) {
+            cells.plays = n;
+            const auto cell = track_cell("plays", cells, false, 30);
+            ASSERT_TRUE(cell);
+            EXPECT_GE(cell->width, 56);
+            EXPECT_GE(cell->width, metrics.horizontalAdvance(QString::fromStdString(cell->text)))
+                << locale.code << ": " << cell->text;
+            grew |= cell->width > 56;
+        }
+    }
+    EXPECT_TRUE(grew) << "some locale's word is longer than English's";
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST(TrackColumns, ReadingsPlaysAndClamps) {
     EXPECT_TRUE(shows_reading("東京", "Tokyo", true));
     EXPECT_FALSE(shows_reading("東京", "東京", true));
@@ -241,9 +296,25 @@ TEST(TrackColumns, ReadingsPlaysAndClamps) {
     EXPECT_FALSE(shows_reading("Tokyo", "Tōkyō", true)) << "an ASCII text gets none";
     EXPECT_FALSE(shows_reading("Ångström", "Angstrom", true));
 
-    EXPECT_EQ(plays_text(0), "");
-    EXPECT_EQ(plays_text(1), "1 play");
-    EXPECT_EQ(plays_text(2), "2 plays");
+    // The count's plural form in each locale's own words.
+    const struct {
+        const char* locale;
+        std::uint32_t count;
+        const char* text;
+    } plays[] = {{"en-CA", 0, ""},
+                 {"en-CA", 1, "1 play"},
+                 {"en-CA", 2, "2 plays"},
+                 {"de", 1, "1 Wiedergabe"},
+                 {"de", 3, "3 Wiedergaben"},
+                 {"ru", 1, "1 прослушивание"},
+                 {"ru", 3, "3 прослушивания"},
+                 {"ru", 5, "5 прослушиваний"},
+                 {"ja", 2, "2回再生"}};
+    for (const auto& c : plays) {
+        i18n::select_locale(std::string(c.locale));
+        EXPECT_EQ(plays_text(c.count), c.text) << c.locale << " " << c.count;
+    }
+    i18n::select_locale(std::string("en-CA"));
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

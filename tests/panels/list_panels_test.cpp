@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -21,6 +24,7 @@
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/listens/history_writes.h"
 #include "library/projection/row_view.h"
@@ -1532,6 +1536,35 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
         }
 }
 
+// The last-played cell keeps its 84 px but grows to show every age the
+// locale writes whole, in the font the lines draw with.
+TEST_F(HistoryPlays, TheLastPlayedCellFitsEveryAgeInEveryLocale) {
+    auto config = history::history_config_default();
+    config.columns = {"lastplayed"};
+    auto h = panel(config);
+    ASSERT_FALSE(h->entries().empty());
+    const std::int64_t played = h->entries()[0].last_played_at;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(16);
+    const QFontMetricsF metrics(font);
+    bool grew = false;
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        for (std::int64_t ago : {0, 61, 180, 1'320, 7'200, 39'600, 172'800, 1'209'600, 29'000'000,
+                                 63'072'000, 693'792'000}) {
+            const auto cells = h->entry_cells(0, played + ago);
+            ASSERT_EQ(cells.size(), 1u);
+            EXPECT_GE(cells[0].width, 84);
+            EXPECT_GE(cells[0].width,
+                      metrics.horizontalAdvance(QString::fromStdString(cells[0].text)))
+                << locale.code << ": " << cells[0].text;
+            grew |= cells[0].width > 84;
+        }
+    }
+    EXPECT_TRUE(grew) << "some locale writes ages longer than English";
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(HistoryPlays, NearingTheEndReadsOneMorePageAfterTheFrame) {
     ASSERT_TRUE(store->exec("BEGIN"));
     for (std::int64_t i = 0; i < 1200; ++i)
@@ -1800,6 +1833,50 @@ TEST_F(HistoryViews, AnUnknownLineOpensTheSourcePickerAndTheHeaderTellsTheLookUp
     h.toggle_search_box();
     ASSERT_TRUE(wait_for([&] { return search->isVisible(); }));
     save(window, "history-never-search.png");
+}
+
+// A history panel 300 px wide in Russian: the view chips wrap instead of
+// running past the panel, and each line keeps room for its name and artist,
+// leaving out trailing cells that do not fit.
+TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
+    i18n::select_locale(std::string("ru"));
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->setWidth(300);
+    auto* line = test::find_named(root.get(), "history-line-0");
+    ASSERT_TRUE(wait_for([&] {
+        line = test::find_named(root.get(), "history-line-0");
+        return line && line->width() == 300;
+    }));
+    auto* chips = test::find_named(root.get(), "history-view-chips");
+    ASSERT_NE(chips, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        auto* segment = test::find_named(chips, "segment-" + QString::number(i));
+        ASSERT_NE(segment, nullptr);
+        const QRectF box =
+            segment->mapRectToScene(QRectF(0, 0, segment->width(), segment->height()));
+        EXPECT_LE(box.right(), 300) << "segment " << i << " runs past the panel";
+        auto* label = test::find_named(segment, "segment-label");
+        EXPECT_LE(label->property("implicitWidth").toReal(), segment->width()) << i;
+    }
+    auto* header = test::find_named(root.get(), "history-header");
+    EXPECT_GE(header->height(), chips->height() + 8) << "the header grows with the chips";
+    auto* name = test::find_named(line, "cell-name");
+    auto* artist = test::find_named(line, "cell-artist");
+    ASSERT_TRUE(name && artist);
+    ASSERT_TRUE(wait_for([&] { return name->width() >= 48 && artist->width() >= 48; }))
+        << name->width() << " " << artist->width();
+    auto* cells = name->parentItem();
+    for (auto* cell : cells->childItems()) {
+        if (!cell->isVisible()) continue;
+        EXPECT_LE(cell->mapRectToScene(QRectF(0, 0, cell->width(), 1)).right(), 300 - 8 + 0.5)
+            << cell->objectName().toStdString();
+    }
+    EXPECT_FALSE(test::find_named(line, "cell-favourite")->isVisible()) << "the last cell gave way";
+    save(window, "history-narrow.png");
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(HistoryViews, ExpandedRunsDrawTheSharedAlbumHeadsWithTheRunsCover) {

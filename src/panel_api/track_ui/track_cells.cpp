@@ -3,6 +3,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "library/projection/source_labels.h"
+#include "panel_api/track_ui/cell_fit.h"
 #include "services/plugins/plugin_service.h"
 
 namespace zyv::panel_api {
@@ -61,6 +62,14 @@ QVariantMap TrackCellRules::sourceBadge(const QString& key) const {
 QString TrackCellRules::dragText(const QString& label, int count) const {
     return QString::fromStdString(
         drag_pill_text(label.toStdString(), std::size_t(std::max(count - 1, 0))));
+}
+
+int TrackCellRules::cellsThatFit(const QVariantList& widths, qreal width, qreal gap,
+                                 qreal minFlexible) const {
+    std::vector<float> w;
+    w.reserve(std::size_t(widths.size()));
+    for (const auto& v : widths) w.push_back(float(v.toDouble()));
+    return int(cells_that_fit(w, float(width), float(gap), float(minFlexible)));
 }
 
 }  // namespace zyv::panel_api

@@ -66,6 +66,9 @@ public:
     /// {label, icon} of a source key; icon is "" when there is none.
     Q_INVOKABLE QVariantMap sourceBadge(const QString& key) const;
     Q_INVOKABLE QString dragText(const QString& label, int count) const;
+    /// cells_that_fit over the cells' widths (negative: flexible).
+    Q_INVOKABLE int cellsThatFit(const QVariantList& widths, qreal width, qreal gap,
+                                 qreal minFlexible) const;
 };
 
 }  // namespace zyv::panel_api

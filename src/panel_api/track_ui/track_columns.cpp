@@ -8,6 +8,7 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/fold_text.h"
+#include "panel_api/track_ui/cell_fit.h"
 
 namespace zyv::panel_api {
 
@@ -136,7 +137,7 @@ std::optional<CellLook> track_cell(std::string_view id, const TrackCells& cells,
         return fixed("duration",
                      cells.duration_ms == 0 ? "" : i18n::format_clock_ms(cells.duration_ms), 64);
     if (id == "plays") {
-        if (!compact) return fixed("plays", plays_text(cells.plays), 56);
+        if (!compact) return fixed("plays", plays_text(cells.plays), plays_cell_width());
         CellLook c;
         c.kind = CellLook::Kind::CompactPlays;
         c.id = "plays";
@@ -177,8 +178,8 @@ bool shows_reading(std::string_view text, std::string_view reading, bool show) {
 
 std::string plays_text(std::uint32_t count) {
     if (count == 0) return {};
-    if (count == 1) return "1 play";
-    return std::to_string(count) + " plays";
+    // The count picks the locale's plural form.
+    return i18n::tr("stats-plays-count", {base::MessageArg{"count", std::int64_t(count)}});
 }
 
 float clamp_row_height(float value) {

@@ -87,7 +87,8 @@ std::optional<CellLook> track_cell(std::string_view id, const TrackCells& cells,
 /// non-empty and differs, and the name keeps non-ASCII text after folding
 /// (accented Latin names get none).
 bool shows_reading(std::string_view text, std::string_view reading, bool show);
-/// "" for 0, "1 play", else the digits and " plays" (fixed English words).
+/// "" for 0, else the count with the active locale's word for plays in its
+/// plural form ("1 play", "2 plays", "5 прослушиваний").
 std::string plays_text(std::uint32_t count);
 
 /// Not finite: 16; else within 8..104.

@@ -5,28 +5,36 @@ import Zyv.Kit
 // press on a segment reports its value through `chose`, even when it is
 // already selected. The ends are rounded: the first segment on its left, the
 // last on its right, a lone segment all round. With `positional` options are
-// compared by their index.
-Row {
+// compared by their index. Given a width, the segments wrap onto further
+// lines rather than run past it, each line's ends rounded.
+Flow {
     id: picker
     property var options: []  // [{label} or {icon}, value]
     property var current
     property bool positional: false
+    // The labels' size; a header's chips use the small text.
+    property real textSize: Theme.fontPx
     signal chose(var value)
 
     spacing: 1
 
     Repeater {
+        id: segments
         model: picker.options
         Item {
             id: segment
-            readonly property bool first: index === 0
+            // A line's ends: the first segment and one the flow put at a
+            // line's start; the last and one whose next segment starts a line.
+            readonly property Item next: index + 1 < segments.count ? segments.itemAt(index + 1) : null
+            readonly property bool first: index === 0 || x === 0
             readonly property bool last: index === picker.options.length - 1
+                                         || (next !== null && next.x === 0)
             readonly property bool selected: picker.positional ? index === picker.current
                                                                : modelData.value === picker.current
             readonly property bool hasIcon: modelData.icon !== undefined
             objectName: "segment-" + index
-            implicitWidth: (hasIcon ? Theme.fontPx : label.implicitWidth) + 16
-            implicitHeight: (hasIcon ? Theme.fontPx : label.implicitHeight) + 8
+            implicitWidth: (hasIcon ? picker.textSize : label.implicitWidth) + 16
+            implicitHeight: (hasIcon ? picker.textSize : label.implicitHeight) + 8
 
             KitRect {
                 objectName: "segment-shape"
@@ -45,14 +53,14 @@ Row {
                 anchors.centerIn: parent
                 text: segment.hasIcon ? "" : modelData.label
                 color: segment.selected ? Theme.textOnAccent : Theme.text
-                font.pixelSize: Theme.fontPx
+                font.pixelSize: picker.textSize
             }
             Icon {
                 objectName: "segment-icon"
                 visible: segment.hasIcon
                 anchors.centerIn: parent
                 path: segment.hasIcon ? modelData.icon : ""
-                size: Theme.fontPx
+                size: picker.textSize
                 color: segment.selected ? Theme.textOnAccent : Theme.text
             }
             MouseArea {

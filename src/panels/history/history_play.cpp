@@ -17,6 +17,7 @@
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
+#include "panel_api/track_ui/cell_fit.h"
 #include "panels/history/history_panel.h"
 #include "panels/unknown_play/play_around.h"
 #include "services/plugin_hooks.h"
@@ -29,6 +30,23 @@ namespace zyv::panels::history {
 namespace lib = zyv::library;
 
 namespace {
+
+// 84 px, or the longest age the locale writes: each unit at the counts that
+// pick its plural forms and at its largest.
+float last_played_width() {
+    return panel_api::locale_cell_width("lastplayed", 84, [] {
+        std::vector<std::string> texts{i18n::format_ago(0)};
+        const std::pair<std::int64_t, std::vector<std::int64_t>> units[] = {
+            {60, {1, 2, 5, 22, 59}},
+            {3'600, {1, 2, 5, 22, 23}},
+            {86'400, {1, 2, 5, 6}},
+            {604'800, {1, 2, 5, 22, 52}},
+            {31'536'000, {1, 2, 5, 22, 99}}};
+        for (const auto& [seconds, counts] : units)
+            for (std::int64_t n : counts) texts.push_back(i18n::format_ago(n * seconds));
+        return texts;
+    });
+}
 
 std::vector<services::ItemKey> items_of(services::Library& library,
                                         const std::vector<TrackId>& ids) {
@@ -355,7 +373,7 @@ std::vector<panel_api::CellLook> HistoryPanel::entry_cells(std::size_t entry,
             c.id = "lastplayed";
             if (e.last_played_at != 0) c.text = i18n::format_ago(now - e.last_played_at);
             c.color = "text_muted";
-            c.width = 84;
+            c.width = last_played_width();
             c.scaled = true;
             out.push_back(std::move(c));
         } else if (key == "source") {

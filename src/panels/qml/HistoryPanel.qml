@@ -35,22 +35,25 @@ Rectangle {
         id: header
         objectName: "history-header"
         width: parent.width
-        height: chips.implicitHeight + 8
+        height: chips.height + 8
         color: "transparent"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        // The chips wrap in a panel too narrow for them, so no label is cut.
         SegmentedPicker {
             id: chips
             objectName: "history-view-chips"
             x: 8
+            width: header.width - 16
             anchors.verticalCenter: parent.verticalCenter
             options: view.panel ? view.panel.viewChoices : []
             current: view.panel ? view.panel.view : 0
+            textSize: Theme.fontPx * 0.75
             onChose: (value) => view.panel.chooseView(value)
         }
         Text {
             objectName: "history-status"
             visible: text !== ""
-            anchors.left: chips.right; anchors.leftMargin: 8
+            anchors.left: chips.left; anchors.leftMargin: chips.childrenRect.width + 8
             anchors.right: parent.right; anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight

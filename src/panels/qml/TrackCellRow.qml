@@ -4,9 +4,10 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // The cells of one track line, left to right as the panel lists them: the
-// flexible ones share the free width, the others keep theirs. The cover cell
-// shows the line's thumbnail once the panel hands it in ("image"), the music
-// placeholder meanwhile.
+// flexible ones share the free width, the others keep theirs. A line too
+// narrow for all of them leaves out trailing fixed cells so that the names
+// keep room. The cover cell shows the line's thumbnail once the panel hands
+// it in ("image"), the music placeholder meanwhile.
 RowLayout {
     id: row
     property var cells: []
@@ -16,6 +17,20 @@ RowLayout {
     property bool hovered: false
     spacing: 8
 
+    // Each cell's width as laid out, negative for a flexible one; empty until
+    // the cells are made, when every cell shows.
+    property var widths: []
+    readonly property int shown: TrackCells.cellsThatFit(widths, width, spacing,
+                                                           48 * Theme.textScale)
+    function measure() {
+        const out = []
+        for (let i = 0; i < cellRepeater.count; ++i) {
+            const item = cellRepeater.itemAt(i)
+            out.push(item ? item.fixedWidth : 0)
+        }
+        widths = out
+    }
+
     function tint(name) {
         if (!name) return Theme.text
         const key = name.replace(/_(\w)/g, (m, c) => c.toUpperCase())
@@ -23,7 +38,10 @@ RowLayout {
     }
 
     Repeater {
+        id: cellRepeater
         model: row.cells
+        onItemAdded: Qt.callLater(row.measure)
+        onItemRemoved: Qt.callLater(row.measure)
         Item {
             id: cell
             objectName: "cell-" + modelData.id
@@ -34,11 +52,14 @@ RowLayout {
             readonly property bool badge: modelData.id === "source" && modelData.key !== undefined
             readonly property bool stars: modelData.kind === 5
             readonly property bool heart: modelData.kind === 6
-            Layout.fillWidth: flexible
-            Layout.preferredWidth: flexible ? 40
+            readonly property real fixedWidth: flexible ? -1
                                  : stars ? starCell.implicitWidth
                                  : heart ? heartCell.implicitWidth
                                  : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
+            onFixedWidthChanged: Qt.callLater(row.measure)
+            visible: index >= row.widths.length || index < row.shown
+            Layout.fillWidth: flexible
+            Layout.preferredWidth: flexible ? 40 : fixedWidth
             Layout.fillHeight: true
             Icon {
                 visible: cell.icon

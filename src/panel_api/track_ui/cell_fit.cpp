@@ -1,0 +1,67 @@
+#include "panel_api/track_ui/cell_fit.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "i18n/locales.h"
+#include "panel_api/track_ui/track_columns.h"
+
+namespace zyv::panel_api {
+
+float fitted_cell_width(float base, const std::vector<std::string>& texts) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return base;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(16);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const auto& t : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(t)));
+    // A pixel over the advance, so rounding in the layout never elides it.
+    return std::max(base, float(std::ceil(widest)) + 1);
+}
+
+float locale_cell_width(std::string_view id, float base,
+                        const std::function<std::vector<std::string>()>& texts) {
+    static std::map<std::tuple<std::string, std::size_t, QString>, float> known;
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    auto key = std::tuple(std::string(id), i18n::current_locale_index(),
+                          gui ? QGuiApplication::font().key() : QString());
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    return known[std::move(key)] = fitted_cell_width(base, texts());
+}
+
+float plays_cell_width() {
+    // The counts that pick each plural form, and the widest a list shows.
+    return locale_cell_width("plays", 56, [] {
+        std::vector<std::string> texts;
+        for (std::uint32_t n : {1u, 2u, 5u, 22u, 99u, 999u}) texts.push_back(plays_text(n));
+        return texts;
+    });
+}
+
+std::size_t cells_that_fit(const std::vector<float>& widths, float width, float gap,
+                           float min_flexible) {
+    std::size_t flexible = 0, last_flexible = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        if (widths[i] < 0) {
+            ++flexible;
+            last_flexible = i + 1;
+        }
+    if (flexible == 0) return widths.size();
+    auto needed = [&](std::size_t count) {
+        float sum = 0;
+        for (std::size_t i = 0; i < count; ++i) sum += widths[i] < 0 ? min_flexible : widths[i];
+        return sum + gap * float(count > 0 ? count - 1 : 0);
+    };
+    std::size_t count = widths.size();
+    while (count > last_flexible && needed(count) > width) --count;
+    return count;
+}
+
+}  // namespace zyv::panel_api

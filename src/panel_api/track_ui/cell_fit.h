@@ -1,0 +1,35 @@
+#pragma once
+// Fitting a track line's cells into its width: fixed cells whose texts follow
+// the locale grow to show their longest translation whole, and a line too
+// narrow for all its cells leaves out trailing fixed ones so the names keep
+// room. The lists' views ask while they lay a line out. UI thread.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zyv::panel_api {
+
+/// The width, before the text scale, that shows each of `texts` whole in the
+/// interface font at 16 px; never below `base`. `base` alone without a
+/// display to measure on.
+float fitted_cell_width(float base, const std::vector<std::string>& texts);
+/// fitted_cell_width of the texts `texts` makes, measured once per cell id,
+/// locale and interface font.
+float locale_cell_width(std::string_view id, float base,
+                        const std::function<std::vector<std::string>()>& texts);
+/// The plays cell's width in the active locale: 56 at least, more where the
+/// locale's word for plays is longer.
+float plays_cell_width();
+
+/// How many leading cells of a line `width` px wide to draw. `widths` holds
+/// each cell's width, negative for a flexible one; cells are `gap` apart.
+/// Fixed cells after the last flexible one are left out, last first, until
+/// every flexible cell has `min_flexible`; all cells when the line has no
+/// flexible one.
+std::size_t cells_that_fit(const std::vector<float>& widths, float width, float gap,
+                           float min_flexible);
+
+}  // namespace zyv::panel_api
