@@ -11,6 +11,7 @@
 
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/popout_registry.h"
@@ -20,8 +21,8 @@
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
 #include "panels/transport/track_info/track_info_panel.h"
-#include "panels/transport/volume/volume_panel.h"
 #include "panels/transport/transport_kinds.h"
+#include "panels/transport/volume/volume_panel.h"
 #include "services/cues/cues.h"
 #include "services/player/player_rig.h"
 
@@ -132,6 +133,31 @@ TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
     const double stopped = player->now_playing()->position;
     test::wait_until([] { return false; }, 300);
     EXPECT_NEAR(player->now_playing()->position, stopped, 0.05);  // the clock stands
+}
+
+// With nothing playing no tick redraws the row, so the loop button shows a
+// mode only if changing it notifies: each press shows the next one.
+TEST_F(TransportQml, TheLoopButtonShowsEachModeItIsPressedIntoWhileNothingPlays) {
+    while (player->loop_mode() != 0) player->cycle_loop_mode();
+    const auto config = playback::transport_default();
+    playback::TransportPanel panel(*dock::find_panel_kind("playback"), context, config);
+    const auto at = std::size_t(std::find(config.items.begin(), config.items.end(), P::repeat) -
+                                config.items.begin());
+    ASSERT_LT(at, config.items.size());
+    const struct {
+        const char* icon;
+        playback::Tone tone;
+        const char* tip;
+    } modes[] = {{"icons/repeat.svg", playback::Tone::accent, "playback-loop-queue"},
+                 {"icons/repeat-1.svg", playback::Tone::accent, "playback-loop-track"},
+                 {"icons/repeat.svg", playback::Tone::faint, "playback-loop-off"}};
+    for (const auto& m : modes) {
+        panel.press(at, {});
+        const auto face = panel.faces()[at];
+        EXPECT_EQ(face.icon, m.icon) << m.tip;
+        EXPECT_EQ(face.tone, m.tone) << m.tip;
+        EXPECT_EQ(face.tooltip, i18n::tr(m.tip));
+    }
 }
 
 TEST_F(TransportQml, StripPressSeeksToItsFractionAndShowsTheTimes) {
