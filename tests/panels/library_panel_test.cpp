@@ -10,7 +10,9 @@
 #include <limits>
 
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
 #include "library/projection/row_view.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
@@ -205,13 +207,27 @@ TEST_F(Panels, QuerySourcesDecideWhatTheTableShows) {
 
 TEST_F(Panels, SortingColumnsAndTheirOperations) {
     auto p = library_panel();
-    p->sortBy(1);  // title, ascending
+    const auto unsorted = titles(*p);
+    // A header click runs unsorted, descending, ascending, unsorted.
+    p->sortBy(1);  // title
     ASSERT_TRUE(wait_view(*p));
-    EXPECT_EQ(titles(*p), (std::vector<std::string>{"Evening", "Morning", "Noon", "River Song"}));
+    EXPECT_EQ(titles(*p), (std::vector<std::string>{"River Song", "Noon", "Morning", "Evening"}));
     EXPECT_EQ(p->state().sort_key, "title");
+    EXPECT_TRUE(p->state().sort_desc);
+    EXPECT_EQ(p->table().columns[1].mark, library::columns::SortMark::descending);
     p->sortBy(1);
     ASSERT_TRUE(wait_view(*p));
-    EXPECT_EQ(titles(*p).front(), "River Song");
+    EXPECT_EQ(titles(*p), (std::vector<std::string>{"Evening", "Morning", "Noon", "River Song"}));
+    EXPECT_FALSE(p->state().sort_desc);
+    p->sortBy(1);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(titles(*p), unsorted);
+    EXPECT_FALSE(p->state().sort_key);
+    EXPECT_EQ(p->table().columns[1].mark, library::columns::SortMark::unsorted);
+    p->sortBy(1);
+    ASSERT_TRUE(wait_view(*p));
+    p->sortBy(1);  // ascending again, for the column operations below
+    ASSERT_TRUE(wait_view(*p));
 
     p->toggle_library_column("artist");  // hiding another column keeps the sort
     EXPECT_EQ(p->state().sort_key, "title");
@@ -472,6 +488,119 @@ TEST_F(Panels, TheFilterMenuTogglesKindsAndClears) {
 
 namespace zyv::panels {
 namespace {
+
+TEST_F(Panels, AShiftRangeOverOpenGroupsSelectsAndPlaysItsTracksOnce) {
+    auto p = library_panel();
+    ASSERT_EQ(shape(*p), "hhdtdthhthht");
+    p->pressRow(3, false, false);  // Morning
+    p->pressRow(11, false, true);  // to Evening, across Bob's and Cid's open headers
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{3, 5, 8, 11}))
+        << "an open group's header is no member of a selection";
+    EXPECT_EQ(selection.ids().size(), 4u);
+    auto menu = p->row_menu(11, 0);
+    ASSERT_FALSE(menu.entries().empty());
+    EXPECT_EQ(menu.entries()[0].label,
+              i18n::tr("library-play-tracks", {{"count", std::int64_t(4)}}));
+    // Shift from a track up to a folded group takes its header, which
+    // stands for the group's tracks.
+    p->toggleGroup(6);
+    ASSERT_TRUE(wait_view(*p));
+    ASSERT_EQ(shape(*p), "hhdtdthhhht");
+    p->pressRow(10, false, false);  // Evening
+    p->pressRow(7, false, true);    // Bob's header, second line
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{6, 10}));
+    EXPECT_EQ(p->nav().cursor(), 6u);
+    EXPECT_EQ(selection.ids().size(), 2u);
+}
+
+TEST_F(Panels, ANewFilterShowsItsRowsFromTheTop) {
+    auto p = library_panel();
+    p->setViewport(0, 60);
+    p->scrollBy(1e6);
+    const double bottom = p->scroll_offset();
+    ASSERT_GT(bottom, 0);
+    ASSERT_DOUBLE_EQ(bottom, p->content_height() - 60);
+    zyv::library::FilterSet f;
+    f.fields.push_back({zyv::library::FilterField::Artist, {"Bob"}});
+    query.set_filter(f);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(p->scroll_offset(), 0);
+    ASSERT_FALSE(p->qml_slots().isEmpty());
+    double top = 1e9;
+    for (const auto& slot : p->qml_slots())
+        if (slot.isValid()) top = std::min(top, slot.toMap().value("y").toDouble());
+    EXPECT_EQ(top, 0) << "the first row shows at the top, not the last ones over a blank";
+
+    // A scroll position past the end of shorter rows comes back within them.
+    query.set_filter({});
+    ASSERT_TRUE(wait_view(*p));
+    p->scrollBy(1e6);
+    p->set_headers(library::columns::Headers::off);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_LE(p->scroll_offset(), std::max(0.0, p->content_height() - 60));
+}
+
+TEST_F(Panels, RowHeightsFollowTheTextScale) {
+    design::set_app_font_size(20);
+    auto p = library_panel();
+    design::set_app_font_size(16);
+    const auto& t = p->table();
+    ASSERT_EQ(t.entries()[3].kind, K::Track);
+    auto track_height = [&] {
+        return const_cast<library::TrackTable&>(t).row_geometry().height(3);
+    };
+    const double pitch = p->looks().row_height + p->looks().row_spacing;
+    EXPECT_DOUBLE_EQ(track_height(), pitch * 20 / 16) << "row height x rem / 16";
+    bool told = false;
+    QObject::connect(p.get(), &LibraryPanel::rows_changed, [&] { told = true; });
+    p->set_text_scale(1.5);  // the view's Theme after Ctrl+=
+    EXPECT_TRUE(told);
+    EXPECT_DOUBLE_EQ(track_height(), pitch * 1.5);
+    EXPECT_DOUBLE_EQ(const_cast<library::TrackTable&>(t).row_geometry().height(0),
+                     p->looks().head_height * 1.5 + p->looks().header_gap_above * 1.5);
+    const double content = p->content_height();
+    p->set_text_scale(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(p->content_height(), content) << "a scale that is not finite is ignored";
+}
+
+TEST_F(Panels, ColumnsWiderThanTheViewScrollSideways) {
+    auto p = library_panel();
+    // The seven default columns: 44 + 420 + 220 + 220 + 64 + 64 + 110.
+    EXPECT_EQ(p->content_width(), 1142);
+    p->setViewportWidth(570);
+    struct Step {
+        double delta;
+        double want;
+    } steps[] = {{100, 100}, {1e6, 572}, {-50, 522}, {-1e6, 0}};
+    for (const auto& s : steps) {
+        p->scrollXBy(s.delta);
+        EXPECT_EQ(p->scroll_x(), s.want) << s.delta;
+    }
+    p->scrollXBy(1e6);
+    p->setColumnWidth(1, 120);  // 300 px narrower: the offset comes back within
+    EXPECT_EQ(p->scroll_x(), 272);
+    p->setViewportWidth(2000);
+    EXPECT_EQ(p->scroll_x(), 0) << "everything fits";
+    EXPECT_EQ(p->rating_column(), 6);
+    p->toggle_library_column("rating");
+    EXPECT_EQ(p->rating_column(), -1);
+}
+
+TEST_F(Panels, CoverPathsAreMatchedToTheirTracksById) {
+    const auto ids = catalogue->projection()->ids;
+    ASSERT_GE(ids.size(), 3u);
+    const std::vector<library::TrackId> asked = {ids[0], 999999, ids[2]};
+    auto paths = library::cover_paths_of(catalogue.get(), asked);
+    ASSERT_EQ(paths.size(), 3u);
+    auto expected = catalogue->catalog_track_paths({ids[0], ids[2]});
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->size(), 2u);
+    EXPECT_EQ(paths[0], (*expected)[0]);
+    EXPECT_EQ(paths[1], std::nullopt) << "a track the store does not hold has no cover";
+    EXPECT_EQ(paths[2], (*expected)[1]);
+    EXPECT_EQ(library::cover_paths_of(nullptr, asked),
+              (std::vector<std::optional<std::string>>(3)));
+}
 
 TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
     auto p = library_panel();
@@ -784,8 +913,15 @@ TEST_F(Panels, AFoldedGroupsHeaderDragsAllItsTracks) {
     ASSERT_TRUE(wait_view(*p));
     ASSERT_EQ(shape(*p), "hhdtdthhtthht");
     p->pressRow(3, false, false);
-    p->pressRow(6, true, false);
     p->pressRow(12, true, false);
+    // Ctrl on an open group's header adds its track rows, each once; again
+    // takes them out.
+    p->pressRow(6, true, false);
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{3, 8, 9, 12}));
+    EXPECT_EQ(drag_paths(p->drag_payload(3)),
+              (std::vector<std::string>{"/m/ann/1.flac", "/m/bob/1.flac", "/m/bob/2.flac",
+                                        "/m/cid/1.flac"}));
+    p->pressRow(6, true, false);
     EXPECT_EQ(drag_paths(p->drag_payload(3)),
               (std::vector<std::string>{"/m/ann/1.flac", "/m/cid/1.flac"}));
 }

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/library_rig.h"
@@ -101,6 +102,95 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
                       fold->mapToScene(QPointF(12, fold->height() / 2)).toPoint());
     ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() == 5; }));
     EXPECT_TRUE(test::grab_window(window).width() > 0);
+}
+
+// The centre of `item` in window coordinates.
+QPoint centre_of(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+TEST_F(Views, AHeaderSeamDragFollowsThePointer) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_EQ(panel.table().columns[1].key, "title");
+    const float before = panel.table().columns[1].width;
+    QQuickItem* seam = nullptr;
+    ASSERT_TRUE(
+        wait_for([&] { return (seam = test::find_named(root.get(), "header-resize-title")); }));
+    const QPoint start = centre_of(seam);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 5; ++step) QTest::mouseMove(window, start + QPoint(24 * step, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(120, 0));
+    EXPECT_FLOAT_EQ(panel.table().columns[1].width, before + 120)
+        << "the width follows the pointer over the whole drag";
+    auto* artist = test::find_named(root.get(), "header-artist");
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->x(), 44 + before + 120) << "the next column moved with it";
+}
+
+TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* body = test::find_named(root.get(), "library-body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(panel.content_width(), body->width());
+    auto* hscroll = test::find_named(root.get(), "library-hscroll");
+    ASSERT_NE(hscroll, nullptr);
+    EXPECT_TRUE(hscroll->isVisible());
+    const QPointF at = body->mapToScene(QPointF(body->width() / 2, body->height() / 2));
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_EQ(panel.scroll_x(), 120);
+    auto* rating = test::find_named(root.get(), "header-rating");
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->x(), 1032 - 120) << "the header moves with the rows";
+    panel.scrollXBy(1e6);
+    EXPECT_LE(rating->x() + rating->width(), body->width() + 0.5)
+        << "the last column can be reached";
+}
+
+TEST_F(Views, StarsPreviewUnderThePointerAndAPressSetsTheRating) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    panel.scrollXBy(1e6);  // the rating column into view
+    ASSERT_EQ(panel.table().entries()[2].kind, zyv::library::ViewEntry::Kind::Track);
+    const auto id = *panel.table().entry_track(2);
+    QQuickItem* row = nullptr;
+    QQuickItem* stars = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        row = test::find_named(root.get(), "row-2");
+        stars = row ? test::find_named(row, "rating-stars-" + QString::number(id)) : nullptr;
+        return stars != nullptr;
+    }));
+    auto* fourth = test::find_named(stars, "rating-star-4");
+    auto* fifth = test::find_named(stars, "rating-star-5");
+    ASSERT_TRUE(fourth && fifth);
+    QTest::mouseMove(window, centre_of(fourth));
+    // 0 preview, 3 outline: the stars up to the pointer light up.
+    EXPECT_TRUE(wait_for([&] { return fourth->property("kind").toInt() == 0; }));
+    EXPECT_EQ(test::find_named(stars, "rating-star-1")->property("kind").toInt(), 0);
+    EXPECT_EQ(fifth->property("kind").toInt(), 3);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centre_of(test::find_named(stars, "rating-star-3")));
+    ASSERT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({id})[id] == 60; }));
+    EXPECT_TRUE(panel.nav().selection().empty()) << "the press was the stars', not the row's";
+    // The row draws the new rating: three filled stars once the pointer leaves.
+    QTest::mouseMove(window, QPoint(5, window->height() - 5));
+    EXPECT_TRUE(wait_for([&] {
+        return test::find_named(stars, "rating-star-3")->property("kind").toInt() == 2 &&
+               fourth->property("kind").toInt() == 3;
+    }));
 }
 
 TEST_F(Views, FacetValuesAndTheSearchBox) {

@@ -127,6 +127,50 @@ TEST_F(ListViews, AHeadingOpensItsPlaylistAndATrackLineSelects) {
     save(window, "playlists_open");
 }
 
+TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
+    auto [ok, road] = catalogue->catalog_create_playlist("Road Trip");
+    ASSERT_TRUE(ok);
+    catalogue->catalog_add_to_playlist(road, {ids[0], ids[1]});
+    catalogue->catalog_set_rating(ids[1], 40);
+    playlists::PlaylistsConfig c = playlists::playlists_config_default();
+    c.expanded = {road};
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
+    auto root = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    // Favourites, Road Trip, Morning, River Song.
+    QQuickItem* line = nullptr;
+    QQuickItem* stars = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        line = test::find_named(root.get(), "playlist-track-3");
+        stars = line ? test::find_named(line, "rating-stars-" + QString::number(ids[1])) : nullptr;
+        return stars != nullptr;
+    }));
+    // Found afresh each time: new cells replace the line's when its rating changes.
+    auto star = [&](int i) {
+        auto* l = test::find_named(root.get(), "playlist-track-3");
+        auto* row = l ? test::find_named(l, "rating-stars-" + QString::number(ids[1])) : nullptr;
+        return row ? test::find_named(row, "rating-star-" + QString::number(i)) : nullptr;
+    };
+    ASSERT_NE(star(5), nullptr);
+    // 40 shows two filled stars (20 points a star), not four.
+    EXPECT_EQ(star(2)->property("kind").toInt(), 2);
+    EXPECT_EQ(star(3)->property("kind").toInt(), 3);
+    QTest::mouseMove(window, star(4)->mapToScene(QPointF(7, 7)).toPoint());
+    EXPECT_TRUE(wait_for([&] { return star(4)->property("kind").toInt() == 0; }))
+        << "the stars up to the pointer preview";
+    EXPECT_EQ(star(5)->property("kind").toInt(), 3);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      star(4)->mapToScene(QPointF(7, 7)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({ids[1]})[ids[1]] == 80; }));
+    EXPECT_TRUE(panel.selected().empty()) << "the press was the stars', not the line's";
+    EXPECT_TRUE(wait_for([&] { return panel.entry_at(3)->rating == 80; }));
+    // A press on the value the track has clears it.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      star(4)->mapToScene(QPointF(7, 7)).toPoint());
+    EXPECT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({ids[1]})[ids[1]] == 0; }));
+}
+
 // Album runs with their head and detail lines, the heading's buttons and
 // export menu, the row menu, the picker of an unknown line and the notice
 // of a search that matches nothing.

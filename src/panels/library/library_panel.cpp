@@ -94,8 +94,14 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     model_ = new TrackRowsModel(
         table_, [this](std::size_t e, std::size_t c) { return cell(e, c); }, this);
     const LibraryConfig& c = this->config();
-    if (context_.library)
+    if (context_.library) {
         connect(context_.library, &services::Library::changed, this, [this] { library_event(); });
+        // A rating is written into the projection in place: the rows draw again.
+        connect(context_.library, &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    if (e == services::LibraryEvent::RatingChanged) place_rows();
+                });
+    }
     head_ = columns::effective_head_layout(c);
     looks_ = columns::resolve_looks(c);
     if (c.sort_key && columns::column_sortable(*c.sort_key))
@@ -244,10 +250,10 @@ void LibraryPanel::sortBy(int column) {
     if (column < 0 || std::size_t(column) >= table_.columns.size()) return;
     const auto& mark = table_.columns[std::size_t(column)].mark;
     if (!mark) return;
-    // Unsorted, then ascending, then descending, then unsorted again.
-    const SortMark next = *mark == SortMark::unsorted    ? SortMark::ascending
-                          : *mark == SortMark::ascending ? SortMark::descending
-                                                         : SortMark::unsorted;
+    // Unsorted, then descending, then ascending, then unsorted again.
+    const SortMark next = *mark == SortMark::unsorted     ? SortMark::descending
+                          : *mark == SortMark::descending ? SortMark::ascending
+                                                          : SortMark::unsorted;
     sort_column(std::size_t(column), next);
 }
 
@@ -255,6 +261,7 @@ void LibraryPanel::setColumnWidth(int column, double width) {
     if (column < 0 || std::size_t(column) >= table_.columns.size() || !std::isfinite(width)) return;
     table_.columns[std::size_t(column)].width = float(std::clamp(width, 24.0, 2000.0));
     Q_EMIT columns_changed();
+    clamp_scroll_x();
     config_changed();
 }
 

@@ -54,6 +54,11 @@ private:
     CellSource cells_;
 };
 
+/// The file path of each track for its cover, matched by id: none for a
+/// track the store does not hold or has no path for. UI thread.
+std::vector<std::optional<std::string>> cover_paths_of(services::Library* library,
+                                                       const std::vector<TrackId>& ids);
+
 /// Where the panel's rows come from besides the context's services; tests
 /// replace the background runner.
 struct LibraryPanelDeps {
@@ -68,6 +73,11 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(double contentHeight READ content_height NOTIFY rows_changed)
     Q_PROPERTY(int rowCount READ row_count_qml NOTIFY rows_changed)
     Q_PROPERTY(double scrollOffset READ scroll_offset NOTIFY slots_changed)
+    /// Columns wider than the view scroll sideways, header and rows together.
+    Q_PROPERTY(double contentWidth READ content_width NOTIFY columns_changed)
+    /// The index of the rating column, -1 while it is hidden.
+    Q_PROPERTY(int ratingColumn READ rating_column NOTIFY columns_changed)
+    Q_PROPERTY(double scrollX READ scroll_x NOTIFY scroll_x_changed)
     Q_PROPERTY(bool showEmptyState READ show_empty_state NOTIFY rows_changed)
     Q_PROPERTY(bool searchShown READ search_shown NOTIFY look_changed)
     Q_PROPERTY(bool columnHeaders READ column_headers NOTIFY look_changed)
@@ -76,10 +86,15 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     Q_PROPERTY(bool stripes READ stripes NOTIFY look_changed)
     Q_PROPERTY(bool rowBorders READ row_borders NOTIFY look_changed)
     Q_PROPERTY(double rowHeight READ row_height NOTIFY look_changed)
+    /// The text scale the view draws with (the application's font size and
+    /// the panel's font scale): row heights follow it.
+    Q_PROPERTY(double textScale READ text_scale WRITE set_text_scale NOTIFY rows_changed)
     Q_PROPERTY(int poolSize READ pool_size CONSTANT)
     Q_PROPERTY(QString badge READ badge NOTIFY look_changed)
     Q_PROPERTY(QString keyContext READ key_context NOTIFY look_changed)
     Q_PROPERTY(bool gliding READ gliding NOTIFY glide_changed)
+    /// The catalogue the rating cells write to.
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext context, LibraryConfig config,
                  LibraryPanelDeps deps = {});
@@ -171,12 +186,18 @@ public:
     double content_height() const;
     int row_count_qml() const { return int(table_.entries().size()); }
     double scroll_offset() const { return offset_; }
+    /// The columns' widths together, px.
+    double content_width() const;
+    double scroll_x() const { return scroll_x_; }
+    int rating_column() const;
     bool show_empty_state() const;
     bool search_shown() const { return config().search; }
     bool column_headers() const { return config().column_headers; }
     bool stripes() const { return config().stripes; }
     bool row_borders() const { return config().row_borders; }
     double row_height() const { return looks_.row_height; }
+    double text_scale() const;
+    void set_text_scale(double scale);
     QString caption() const;
     QString search_text() const;
     int pool_size() const { return int(pool_.slots()); }
@@ -184,6 +205,7 @@ public:
     QString key_context() const;
     Q_INVOKABLE bool cycleTypeAhead(bool backwards) { return cycle_type_ahead(backwards); }
     bool gliding() const { return glide_target_.has_value(); }
+    QObject* library_object() const { return context_.library.data(); }
     /// Starts a glide that brings `row` to the middle of the view.
     void glide_to(std::size_t row);
     /// One frame of the glide, `dt` seconds after the last one.
@@ -191,6 +213,10 @@ public:
 
     Q_INVOKABLE void setViewport(double offset, double height);
     Q_INVOKABLE void scrollBy(double delta);
+    /// The width the columns are shown in; the sideways offset stays
+    /// within 0..contentWidth - width.
+    Q_INVOKABLE void setViewportWidth(double width);
+    Q_INVOKABLE void scrollXBy(double delta);
     Q_INVOKABLE void pressRow(int entry, bool control, bool shift);
     Q_INVOKABLE void activateRow(int entry);
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool control);
@@ -234,6 +260,7 @@ Q_SIGNALS:
     /// A view landed (tests wait for it).
     void view_installed();
     void glide_changed();
+    void scroll_x_changed();
 
 private:
     void install(std::uint64_t build, std::uint64_t generation,
@@ -249,6 +276,9 @@ private:
     void rebuild_columns();
     void rebuild_heights();
     void place_rows();
+    /// Keeps the sideways offset within the columns after a change; a
+    /// change from `before` (else the offset as it is) is announced.
+    void clamp_scroll_x(std::optional<double> before = std::nullopt);
     void library_event();
     void shared_query_changed();
     void selection_changed();
@@ -276,8 +306,11 @@ private:
     std::optional<std::pair<bool, bool>> collapse_summary_;
     std::optional<services::ItemKey> playing_key_, pending_key_;
     std::optional<std::string> caption_;
+    std::optional<double> text_scale_;
     double offset_ = 0;
     double viewport_ = 0;
+    double scroll_x_ = 0;
+    double viewport_width_ = 0;
     QVariantList slots_;
     std::uint64_t builds_started_ = 0;
     std::uint64_t similarity_fetches_ = 0;

@@ -123,22 +123,9 @@ std::vector<TrackId> TableNav::group_tracks(const zyv::library::ViewGroup& g) co
     return ids;
 }
 
-std::vector<TrackId> TableNav::row_tracks(std::size_t row) const {
-    if (row >= rows().size() || !projection_) return {};
-    const ViewEntry& e = rows()[row];
-    if (e.kind == ViewEntry::Kind::Track) return {projection_->ids[e.value]};
-    if (const auto* g = group_of_header(row)) return group_tracks(*g);
-    return {};
-}
-
 std::vector<TrackId> TableNav::selected_track_ids() const {
-    std::vector<TrackId> ids;
-    for (std::size_t row : selection_)
-        for (TrackId id : row_tracks(row)) ids.push_back(id);
-    return ids;
-}
-
-std::vector<TrackId> TableNav::drag_track_ids() const {
+    // Each selected track row once, and every track of a folded group's
+    // header; an open group's header stands for nothing of its own.
     std::vector<TrackId> ids;
     for (std::size_t row : selection_) {
         if (row >= rows().size() || !projection_) continue;
@@ -154,18 +141,50 @@ void TableNav::publish() {
     host_.publish_selection(selected_track_ids());
 }
 
+bool TableNav::in_selection(std::size_t row) const {
+    if (row >= rows().size()) return false;
+    const ViewEntry& e = rows()[row];
+    if (e.kind == ViewEntry::Kind::Track) return true;
+    // An open group's tracks are rows of their own; only a folded header
+    // stands for them.
+    const auto* g = group_of_header(row);
+    return e.kind == ViewEntry::Kind::Header && e.line == 0 && g && g->collapsed;
+}
+
+std::vector<std::size_t> TableNav::members(std::size_t row) const {
+    if (!is_header(row)) return {row};
+    const std::size_t first = header_start(row);
+    const auto* g = group_of_header(row);
+    if (!g || g->collapsed) return {first};
+    // The track rows after the header, as many as the group holds.
+    std::vector<std::size_t> out;
+    const std::size_t tracks = g->end > g->start ? g->end - g->start : 0;
+    for (std::size_t r = first; r < rows().size() && out.size() < tracks; ++r) {
+        const ViewEntry& e = rows()[r];
+        if (e.kind == ViewEntry::Kind::Header && e.value != rows()[first].value) break;
+        if (e.kind == ViewEntry::Kind::Track) out.push_back(r);
+    }
+    return out;
+}
+
+std::set<std::size_t> TableNav::selectable_range(std::size_t from, std::size_t to) const {
+    std::set<std::size_t> out;
+    for (std::size_t r = std::min(from, to); r <= std::max(from, to) && r < rows().size(); ++r)
+        if (in_selection(r)) out.insert(r);
+    return out;
+}
+
 void TableNav::select_row(std::size_t row, bool extend) {
     if (row >= rows().size()) return;
     if (rows()[row].kind == ViewEntry::Kind::Disc) return;
     row = header_start(row);
     cursor_ = row;
-    selection_.clear();
     if (extend) {
         if (!anchor_) anchor_ = row;
-        for (std::size_t r = std::min(*anchor_, row); r <= std::max(*anchor_, row); ++r)
-            if (selectable(rows()[r])) selection_.insert(r);
+        selection_ = selectable_range(*anchor_, row);
     } else {
-        selection_.insert(row);
+        const auto m = members(row);
+        selection_ = std::set<std::size_t>(m.begin(), m.end());
         anchor_ = row;
     }
     publish();
@@ -214,23 +233,52 @@ void TableNav::clear_selection() {
 
 void TableNav::click(std::size_t row, ClickMods mods) {
     host_.take_focus();
-    if (row >= rows().size()) return;
-    if (rows()[row].kind != ViewEntry::Kind::Track) {
-        // Header and divider rows: a header is taken at its first row, a
-        // divider selects nothing.
-        if (rows()[row].kind == ViewEntry::Kind::Disc) return;
-        row = header_start(row);
-    }
-    if (mods.shift) {
-        select_row(row, true);
-    } else if (mods.control) {
-        if (!selection_.erase(row)) selection_.insert(row);
-        cursor_ = row;
-        anchor_ = row;
-        publish();
+    if (row >= rows().size() || rows()[row].kind == ViewEntry::Kind::Disc) return;
+    auto take = [&](std::set<std::size_t> picked) {
+        if (mods.control)
+            selection_.insert(picked.begin(), picked.end());
+        else
+            selection_ = std::move(picked);
+    };
+    if (rows()[row].kind == ViewEntry::Kind::Header) {
+        // A header selects its group: the folded header itself, or the
+        // open group's track rows.
+        const auto m = members(row);
+        if (!m.empty()) {
+            if (mods.shift) {
+                const std::size_t start = anchor_ ? *anchor_ : m.front();
+                take(selectable_range(std::min(start, m.front()), std::max(start, m.back())));
+                if (!anchor_) anchor_ = m.front();
+            } else if (mods.control) {
+                const bool all = std::all_of(m.begin(), m.end(),
+                                             [&](std::size_t r) { return selection_.count(r); });
+                for (std::size_t r : m) {
+                    if (all)
+                        selection_.erase(r);
+                    else
+                        selection_.insert(r);
+                }
+                anchor_ = m.front();
+            } else {
+                selection_ = std::set<std::size_t>(m.begin(), m.end());
+                anchor_ = m.front();
+            }
+        }
+        cursor_ = header_start(row);
     } else {
-        select_row(row, false);
+        if (mods.shift) {
+            take(selectable_range(anchor_ ? *anchor_ : row, row));
+            if (!anchor_) anchor_ = row;
+        } else if (mods.control) {
+            if (!selection_.erase(row)) selection_.insert(row);
+            anchor_ = row;
+        } else {
+            selection_ = {row};
+            anchor_ = row;
+        }
+        cursor_ = row;
     }
+    publish();
     host_.refresh();
 }
 

@@ -101,8 +101,9 @@ public:
     const std::set<std::size_t>& selection() const { return selection_; }
     const std::optional<std::string>& status() const { return status_; }
 
-    /// Selects `row` (a header at its first row; a divider is ignored),
-    /// with `extend` the range from the anchor, scrolls it into view.
+    /// Moves the cursor to `row` (a header at its first row; a divider is
+    /// ignored) and selects what it stands for, or with `extend` the range
+    /// from the anchor; scrolls it into view.
     void select_row(std::size_t row, bool extend);
     void move_to(std::size_t row, bool extend);
     void move_by(std::ptrdiff_t delta, bool extend);
@@ -110,7 +111,8 @@ public:
     void select_all_rows();
     void clear_selection();
     /// A pointer click on a row: plain selects it alone, Ctrl toggles it,
-    /// Shift extends from the anchor.
+    /// Shift takes the range from the anchor (added with Ctrl). A header
+    /// does the same with its group's members.
     void click(std::size_t row, ClickMods mods);
     /// A double click: a header plays its group, a track plays from itself.
     void activate_row(std::size_t row);
@@ -119,12 +121,9 @@ public:
     void play_from_row(std::size_t row);
     void play_tracks(const std::vector<TrackId>& ids, std::size_t start);
     void set_group_collapsed(std::uint64_t group_key, bool collapse);
-    /// The ids of the selected rows, ascending; a header gives its group's.
+    /// The tracks the selection stands for, in row order: each track row's
+    /// and every track of a folded group's header. A drag carries the same.
     std::vector<TrackId> selected_track_ids() const;
-    /// What a drag of the selection carries, in row order: each track row's
-    /// track and every track of a folded group's header (an open group's
-    /// tracks are rows of their own).
-    std::vector<TrackId> drag_track_ids() const;
 
     /// A reveal waiting to be applied.
     void set_pending(std::optional<std::uint64_t> group_key, std::optional<std::size_t> row);
@@ -170,7 +169,13 @@ private:
     const zyv::library::ViewGroup* group_of_header(std::size_t row) const;
     std::size_t header_start(std::size_t row) const;
     std::vector<TrackId> group_tracks(const zyv::library::ViewGroup& g) const;
-    std::vector<TrackId> row_tracks(std::size_t row) const;
+    /// Whether the selection may hold `row`: a track row, or the first
+    /// line of a folded group's header.
+    bool in_selection(std::size_t row) const;
+    /// What selecting `row` selects: a folded header's first line, an open
+    /// group's track rows, or the row itself.
+    std::vector<std::size_t> members(std::size_t row) const;
+    std::set<std::size_t> selectable_range(std::size_t from, std::size_t to) const;
     void publish();
 
     TableHost& host_;

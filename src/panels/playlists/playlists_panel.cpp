@@ -91,6 +91,7 @@ QVariant PlaylistLinesModel::data(const QModelIndex& index, int role) const {
                 m["scaled"] = c.scaled;
                 m["color"] = qs(c.color);
                 m["rating"] = e ? int(e->rating) : 0;
+                m["track"] = e ? qlonglong(e->track_id) : qlonglong(-1);
                 m["on"] = e && panel_.favourites().contains(e->track_id);
                 out.push_back(m);
             }

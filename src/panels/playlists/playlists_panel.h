@@ -98,6 +98,8 @@ class PlaylistsPanel : public dock::KindPanel<PlaylistsConfig> {
     Q_PROPERTY(qreal rowHeight READ row_height NOTIFY drawn)
     Q_PROPERTY(qreal headHeight READ head_height NOTIFY drawn)
     Q_PROPERTY(bool stripes READ stripes NOTIFY drawn)
+    /// The catalogue the rating cells write to.
+    Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
     PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    PlaylistsConfig config, PlaylistsPanelDeps deps = {});
@@ -249,6 +251,7 @@ public:
     const std::optional<std::string>& last_error() const { return last_error_; }
 
     services::Thumbs* thumbs() const { return context_.thumbs.data(); }
+    QObject* library_object() const { return context_.library.data(); }
     QObject* lines_model() { return model_; }
     PlaylistLinesModel* model() const { return model_; }
     QString qml_status() const;

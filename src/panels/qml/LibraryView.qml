@@ -76,28 +76,39 @@ Rectangle {
         }
     }
 
+    // The view's text scale reaches the panel, whose row heights follow it.
+    Binding {
+        target: view.panel
+        property: "textScale"
+        value: Theme.textScale
+    }
+
     Item {
         id: header
         objectName: "library-header"
         visible: view.panel.columnHeaders
         anchors.top: band.bottom
         width: parent.width
-        height: visible ? 28 : 0
+        height: visible ? Math.round(28 * Theme.textScale) : 0
         clip: true
         Rectangle { anchors.fill: parent; color: Theme.bgHeader }
+        // By count, so that a change of the columns rebinds the cells
+        // instead of making them anew (a seam drag outlives its steps).
         Repeater {
-            model: view.panel.columns
+            model: view.panel.columns.length
             Item {
-                objectName: "header-" + modelData.key
-                x: modelData.x
-                width: modelData.width
+                id: headerCell
+                readonly property var col: view.panel.columns[index] || ({})
+                objectName: "header-" + col.key
+                x: col.x - view.panel.scrollX
+                width: col.width
                 height: header.height
                 Text {
                     anchors.fill: parent
                     anchors.leftMargin: 8; anchors.rightMargin: 8
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: modelData.alignEnd ? Text.AlignRight : Text.AlignLeft
-                    text: modelData.label + (modelData.mark === 1 ? " ▲" : modelData.mark === 2 ? " ▼" : "")
+                    horizontalAlignment: headerCell.col.alignEnd ? Text.AlignRight : Text.AlignLeft
+                    text: headerCell.col.label + (headerCell.col.mark === 1 ? " ▲" : headerCell.col.mark === 2 ? " ▼" : "")
                     color: Theme.textSecondary
                     font.pixelSize: Theme.fontPx * 0.875
                     elide: Text.ElideRight
@@ -118,14 +129,15 @@ Rectangle {
                         view.panel.sortBy(index)
                     }
                 }
+                // The seam: the column's width follows the pointer from the press.
                 MouseArea {
-                    objectName: "header-resize-" + modelData.key
+                    objectName: "header-resize-" + headerCell.col.key
                     width: 6; height: parent.height
                     anchors.right: parent.right
                     cursorShape: Qt.SplitHCursor
                     property real startX: 0
                     property real startWidth: 0
-                    onPressed: (mouse) => { startX = mapToItem(header, mouse.x, 0).x; startWidth = modelData.width }
+                    onPressed: (mouse) => { startX = mapToItem(header, mouse.x, 0).x; startWidth = headerCell.col.width }
                     onPositionChanged: (mouse) => view.panel.setColumnWidth(index, startWidth + mapToItem(header, mouse.x, 0).x - startX)
                 }
                 Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
@@ -141,10 +153,22 @@ Rectangle {
         width: parent.width
         clip: true
         onHeightChanged: view.panel.setViewport(view.panel.scrollOffset, height)
-        Component.onCompleted: view.panel.setViewport(view.panel.scrollOffset, height)
+        onWidthChanged: view.panel.setViewportWidth(width)
+        Component.onCompleted: {
+            view.panel.setViewport(view.panel.scrollOffset, height)
+            view.panel.setViewportWidth(width)
+        }
 
+        // A sideways wheel, or Shift with the wheel, scrolls the columns.
         WheelHandler {
-            onWheel: (event) => view.panel.scrollBy(-event.angleDelta.y)
+            onWheel: (event) => {
+                if (event.angleDelta.x !== 0)
+                    view.panel.scrollXBy(-event.angleDelta.x)
+                else if (event.modifiers & Qt.ShiftModifier)
+                    view.panel.scrollXBy(-event.angleDelta.y)
+                else
+                    view.panel.scrollBy(-event.angleDelta.y)
+            }
         }
 
         Repeater {
@@ -180,18 +204,22 @@ Rectangle {
                     color: Theme.border
                     opacity: 0.5
                 }
-                // A track row: its cells under the columns.
+                // A track row: its cells under the columns (by count, as the
+                // header's).
                 Repeater {
-                    model: slot.row && slot.row.kind === 0 ? view.panel.columns : []
+                    model: slot.row && slot.row.kind === 0 ? view.panel.columns.length : 0
                     Text {
-                        x: modelData.x + 8
-                        width: modelData.width - 16
+                        readonly property var col: view.panel.columns[index] || ({})
+                        readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[index] : undefined
+                        visible: col.key !== "rating"
+                        x: col.x - view.panel.scrollX + 8
+                        width: col.width - 16
                         height: slot.height
                         verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: modelData.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        horizontalAlignment: col.alignEnd ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
-                        text: slot.row.cells[index] ? slot.row.cells[index].text : ""
-                        color: view.tone(slot.row.cells[index] ? slot.row.cells[index].color : "")
+                        text: cell ? cell.text : ""
+                        color: view.tone(cell ? cell.color : "")
                         font.pixelSize: Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
                     }
                 }
@@ -280,6 +308,26 @@ Rectangle {
                         onPressed: view.panel.toggleGroup(slot.row.entry)
                     }
                 }
+                // The rating column's control, above the row's pointer
+                // handling: a press on a star sets the rating, not the row.
+                Item {
+                    readonly property var col: view.panel.ratingColumn >= 0
+                                               ? view.panel.columns[view.panel.ratingColumn] : undefined
+                    visible: !!col && !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
+                    x: col ? col.x - view.panel.scrollX + 8 : 0
+                    width: col ? Math.max(0, col.width - 16) : 0
+                    height: slot.height
+                    clip: true
+                    RatingCell {
+                        objectName: "row-rating"
+                        anchors.verticalCenter: parent.verticalCenter
+                        library: view.panel.library
+                        trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
+                        rating: slot.row && slot.row.rating !== undefined ? slot.row.rating : 0
+                        rowHovered: rowHover.hovered
+                    }
+                }
+                HoverHandler { id: rowHover }
             }
         }
 
@@ -304,6 +352,17 @@ Rectangle {
             color: Theme.textFaint
             height: Math.max(24, body.height * body.height / Math.max(1, view.panel.contentHeight))
             y: (body.height - height) * view.panel.scrollOffset / Math.max(1, view.panel.contentHeight - body.height)
+        }
+
+        // The same along the bottom while the columns are wider than the view.
+        Rectangle {
+            objectName: "library-hscroll"
+            visible: view.panel.contentWidth > body.width
+            anchors.bottom: parent.bottom
+            height: 4; radius: 2
+            color: Theme.textFaint
+            width: Math.max(24, body.width * body.width / Math.max(1, view.panel.contentWidth))
+            x: (body.width - width) * view.panel.scrollX / Math.max(1, view.panel.contentWidth - body.width)
         }
 
         FolderDialog {

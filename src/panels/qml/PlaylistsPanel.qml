@@ -294,10 +294,13 @@ Rectangle {
                 rem: view.panel.headText / 16
             }
 
-            // A track line: its cells, flexible ones sharing the free width.
+            // A track line: its cells, flexible ones sharing the free width;
+            // above the line's mouse area, so a press on a star stays the
+            // rating's.
             Row {
                 id: cellRow
                 visible: line.track
+                z: 2
                 anchors.fill: parent
                 anchors.leftMargin: 28
                 anchors.rightMargin: 8
@@ -305,7 +308,7 @@ Rectangle {
                 readonly property var cellList: line.cells || []
                 function widthOf(c) {
                     if (c.kind === 4) return c.width * Theme.textScale
-                    if (c.kind === 5) return 72
+                    if (c.kind === 5) return 74  // five 14 px stars 1 px apart
                     if (c.kind === 6) return 20
                     return c.width * (c.scaled ? Theme.textScale : 1)
                 }
@@ -383,19 +386,13 @@ Rectangle {
                                 color: Theme.textFaint
                             }
                         }
-                        Row {
+                        RatingCell {
                             visible: modelData.kind === 5
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 1
-                            Repeater {
-                                model: 5
-                                delegate: Icon {
-                                    required property int index
-                                    path: modelData.rating >= (index + 1) * 2 ? "icons/star-filled.svg" : "icons/star.svg"
-                                    size: 13
-                                    color: modelData.rating >= (index + 1) * 2 ? Theme.accent : Theme.textFaint
-                                }
-                            }
+                            library: view.panel.library
+                            trackId: modelData.kind === 5 ? modelData.track : -1
+                            rating: modelData.kind === 5 ? modelData.rating : 0
+                            rowHovered: hover.hovered
                         }
                         Icon {
                             visible: modelData.kind === 6

@@ -38,7 +38,7 @@ panel_api::PlayDragPreview LibraryPanel::drag_payload(std::size_t entry) const {
         if (!drag_cache_ || drag_cache_->selection != sel ||
             drag_cache_->build != table_.build_generation ||
             drag_cache_->projection != table_.projection_generation) {
-            auto ids = nav_.drag_track_ids();
+            auto ids = nav_.selected_track_ids();
             auto items = items_for(ids);
             drag_cache_ =
                 DragCache{sel, table_.build_generation, table_.projection_generation,

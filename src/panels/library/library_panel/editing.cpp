@@ -60,6 +60,7 @@ void LibraryPanel::rebuild_columns() {
     for (const auto& c : table_.columns) shown_columns_.insert(c.key);
     model_->columns_changed();
     Q_EMIT columns_changed();
+    clamp_scroll_x();
     place_rows();
 }
 

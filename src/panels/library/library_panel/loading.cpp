@@ -100,8 +100,9 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
                            std::shared_ptr<const zyv::library::Projection> projection,
                            LibraryView view, bool keep_position) {
     const std::uint64_t current = context_.library ? context_.library->generation() : 0;
-    const bool carry = keep_position && projection && generation == table_.projection_generation &&
-                       table_.projection == projection;
+    const bool same_library =
+        projection && generation == table_.projection_generation && table_.projection == projection;
+    const bool carry = keep_position && same_library;
     // What the old list showed, to find again in the new one.
     std::set<TrackId> selected;
     std::optional<std::pair<TrackTable::KeyKind, std::uint64_t>> cursor_key, anchor_key, top_key;
@@ -156,6 +157,10 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
         if (auto at = find(top_key); at && top_at && *at != *top_at) scroll_row_to_top(*at);
     } else {
         nav_.restore_marks({}, std::nullopt, std::nullopt);
+        // A new query, sort or grouping of the same library shows its rows
+        // from the top; a changed library keeps the offset (within the new
+        // rows, see place_rows).
+        if (same_library) offset_ = 0;
     }
     ++table_.selection_generation;
     pool_.reset();

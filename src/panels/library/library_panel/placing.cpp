@@ -9,8 +9,10 @@
 #include <cmath>
 
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "i18n/messages.h"
 #include "library/projection/row_view.h"
+#include "library/store/track_queries.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
 #include "panels/library/library_panel/panel_shared.h"
@@ -116,10 +118,25 @@ void LibraryPanel::rebuild_heights() {
     h.gap_above = looks_.header_gap_above;
     h.gap_below = looks_.header_gap_below;
     h.lines = lines_for(config().headers, head_);
+    h.scale = text_scale();
+    table_.heights = h;
+}
+
+double LibraryPanel::text_scale() const {
+    if (text_scale_) return *text_scale_;
+    // Until the view reports its own: the application's text scale and the
+    // panel's font scale.
     float scale = config().chrome.theme.font_scale.value_or(1.f);
     if (!std::isfinite(scale)) scale = 1;
-    h.scale = std::clamp(scale, 0.75f, 1.5f);
-    table_.heights = h;
+    return double(design::text_scale()) * std::clamp(scale, 0.75f, 1.5f);
+}
+
+void LibraryPanel::set_text_scale(double scale) {
+    if (!std::isfinite(scale) || scale <= 0 || text_scale_ == scale) return;
+    text_scale_ = scale;
+    rebuild_heights();
+    Q_EMIT rows_changed();
+    place_rows();
 }
 
 double LibraryPanel::content_height() const {
@@ -136,6 +153,52 @@ void LibraryPanel::setViewport(double offset, double height) {
 void LibraryPanel::scrollBy(double delta) {
     setViewport(offset_ + delta, viewport_);
     if (config().resume_playing) idle_timer_.start();
+}
+
+std::vector<std::optional<std::string>> cover_paths_of(services::Library* library,
+                                                       const std::vector<TrackId>& ids) {
+    std::vector<std::optional<std::string>> out(ids.size());
+    auto* store = library ? library->store() : nullptr;
+    if (!store) return out;
+    // By id: the store leaves out the ids it does not hold.
+    auto paths = zyv::library::track_path(*store, ids);
+    if (!paths) return out;
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (auto it = paths->find(ids[k]); it != paths->end() && !it->second.empty())
+            out[k] = it->second;
+    return out;
+}
+
+double LibraryPanel::content_width() const {
+    double w = 0;
+    for (const auto& c : table_.columns) w += c.width;
+    return w;
+}
+
+int LibraryPanel::rating_column() const {
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        if (table_.columns[c].key == "rating") return int(c);
+    return -1;
+}
+
+void LibraryPanel::setViewportWidth(double width) {
+    if (!std::isfinite(width) || width < 0) return;
+    viewport_width_ = width;
+    clamp_scroll_x();
+}
+
+void LibraryPanel::scrollXBy(double delta) {
+    if (!std::isfinite(delta)) return;
+    const double before = scroll_x_;
+    scroll_x_ += delta;
+    clamp_scroll_x(before);
+    if (scroll_x_ != before && config().resume_playing) idle_timer_.start();
+}
+
+void LibraryPanel::clamp_scroll_x(std::optional<double> before) {
+    const double was = before.value_or(scroll_x_);
+    scroll_x_ = std::clamp(scroll_x_, 0.0, std::max(0.0, content_width() - viewport_width_));
+    if (scroll_x_ != was) Q_EMIT scroll_x_changed();
 }
 
 void LibraryPanel::scroll_to_row(std::size_t row) {
@@ -171,6 +234,8 @@ void LibraryPanel::scroll_row_to_centre(std::size_t row) {
 
 void LibraryPanel::place_rows() {
     const auto& g = table_.row_geometry();
+    // Rows that shrank leave no blank space under the last one.
+    offset_ = std::clamp(offset_, 0.0, std::max(0.0, g.total() - viewport_));
     auto placed = pool_.place(g, offset_, viewport_);
     const auto& list = table_.entries();
     // One path lookup for the page's covers, only when a cover column shows.
@@ -179,15 +244,8 @@ void LibraryPanel::place_rows() {
         for (const auto& p : placed)
             if (auto id = table_.entry_track(p.entry)) page.push_back(*id);
         QPointer<services::Library> lib = context_.library;
-        table_.cover_paths.fill_page(page, [lib](const std::vector<TrackId>& ids) {
-            std::vector<std::optional<std::string>> out(ids.size());
-            if (!lib) return out;
-            auto paths = lib->catalog_track_paths(ids);
-            if (!paths) return out;
-            for (std::size_t k = 0; k < ids.size() && k < paths->size(); ++k)
-                if (!(*paths)[k].empty()) out[k] = (*paths)[k];
-            return out;
-        });
+        table_.cover_paths.fill_page(
+            page, [lib](const std::vector<TrackId>& ids) { return cover_paths_of(lib, ids); });
     }
     QVariantList slots;
     slots.reserve(int(pool_.slots()));
@@ -215,6 +273,11 @@ void LibraryPanel::place_rows() {
                 cells.push_back(m);
             }
             row["cells"] = cells;
+            // What the rating control of the row shows and writes to.
+            if (auto id = table_.entry_track(p.entry); id && projection_current()) {
+                row["track"] = qlonglong(*id);
+                row["rating"] = int(zyv::library::track_row(*table_.projection, e.value).rating);
+            }
         } else if (e.kind == K::Disc) {
             row["text"] = qs(i18n::tr("library-disc", {{"number", std::int64_t(e.value)}}));
         } else if (e.value < table_.view.groups.size()) {
