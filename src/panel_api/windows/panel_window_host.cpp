@@ -99,6 +99,10 @@ void install_panel_windows(QQmlEngine& e) {
     });
 }
 
+QQmlEngine* panel_windows_engine() {
+    return engine();
+}
+
 TitlebarOptions titlebar_options(std::string title) {
     return TitlebarOptions{std::move(title), false, false};
 }

@@ -26,6 +26,8 @@ class PanelView;
 /// Makes pop-out windows and child windows from `engine`, and installs the
 /// pop-out opener and the window closer the menus use.
 void install_panel_windows(QQmlEngine& engine);
+/// The engine installed above; null before.
+QQmlEngine* panel_windows_engine();
 
 inline constexpr QSizeF kPopoutSize{900, 600};
 

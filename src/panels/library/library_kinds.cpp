@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "dock/kinds/panel_kinds.h"
 #include "dock/tree/dock_area.h"
+#include "panel_api/windows/file_dialogs.h"
 #include "panels/filter/filter_panel.h"
 #include "panels/history/history_panel.h"
 #include "panels/library/library_panel.h"
@@ -36,6 +37,19 @@ Config saved_config(const core::dock::PanelInfo& info, std::string_view type, Co
 panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
     if (auto a = area.lock()) return a->context();
     return {};
+}
+
+// Import and export ask through the platform's file chooser.
+playlists::PlaylistsPanelDeps playlist_file_dialogs() {
+    playlists::PlaylistsPanelDeps deps;
+    deps.pick_import = [](panel_api::FileAnswer done) {
+        panel_api::pick_file_to_open(std::move(done));
+    };
+    deps.pick_export = [](std::optional<std::filesystem::path> folder, std::string name,
+                          panel_api::FileAnswer done) {
+        panel_api::pick_file_to_save(std::move(folder), std::move(name), std::move(done));
+    };
+    return deps;
 }
 
 }  // namespace
@@ -90,7 +104,8 @@ dock::PanelFactory search_panel_factory() {
 std::shared_ptr<panel_api::PanelView> new_playlists_panel(const panel_api::PanelContext& context,
                                                           QPointer<QObject>, panel_api::WindowId) {
     return std::make_shared<playlists::PlaylistsPanel>(kind_named("playlists"), context,
-                                                       playlists::playlists_config_default());
+                                                       playlists::playlists_config_default(),
+                                                       playlist_file_dialogs());
 }
 
 dock::PanelFactory playlists_panel_factory() {
@@ -99,7 +114,8 @@ dock::PanelFactory playlists_panel_factory() {
         return std::make_shared<playlists::PlaylistsPanel>(
             kind_named("playlists"), context_of(area),
             saved_config(info, "zyv_panels::playlists::PlaylistsConfig",
-                         playlists::playlists_config_default()));
+                         playlists::playlists_config_default()),
+            playlist_file_dialogs());
     };
 }
 

@@ -1,19 +1,13 @@
 // Another program's playlist parser writes M3U, PLS and XSPF files that our
 // reader must take in order, and reads back every file our writer makes.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "library/scanner/playlist_files.h"
+#include "library/support/playlist_peer.h"
 #include "library/support/temp_dir.h"
-
-extern char** environ;
 
 namespace zyv::library {
 namespace {
@@ -21,37 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-const fs::path kPeer = fs::path(ZYV_SOURCE_DIR) / "tests/library/scanner/playlist_peer.py";
-
-// Runs the peer with an argument vector; its standard output, or none when
-// it fails.
-std::optional<std::string> run_peer(const Strings& args) {
-    Strings full = {"/usr/bin/python3", kPeer.string()};
-    full.insert(full.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : full) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; spawned == 0 && (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return text;
-}
+using testing_support::run_playlist_peer;
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -61,7 +25,7 @@ std::string slurp(const fs::path& p) {
 class PlaylistPeer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists("/usr/bin/python3") || !run_peer({"parse", "/dev/null"}).has_value())
+        if (!testing_support::playlist_peer_available())
             GTEST_SKIP() << "the playlist parser peer is not installed (scripts/setup)";
         const fs::path music = dir_ / "Music & Co";
         fs::create_directories(music / "Café #2");
@@ -83,7 +47,7 @@ TEST_F(PlaylistPeer, FilesItWritesReadAsTheTracksInOrder) {
             args.push_back(t);
             args.push_back(fs::path(t).stem().string());
         }
-        ASSERT_TRUE(run_peer(args)) << kind;
+        ASSERT_TRUE(run_playlist_peer(args)) << kind;
         Strings got = read_playlist(slurp(file));
         // The peer's M3U holds paths relative to the file's folder.
         for (auto& g : got)
@@ -107,7 +71,7 @@ TEST_F(PlaylistPeer, ItReadsOurExportsBackToTheSameLocationsAndTitles) {
     for (const auto& c : cases) {
         const fs::path file = dir_ / (std::string("ours.") + c.ext);
         std::ofstream(file, std::ios::binary) << write_playlist(c.format, entries);
-        const auto out = run_peer({"parse", file.string()});
+        const auto out = run_playlist_peer({"parse", file.string()});
         ASSERT_TRUE(out) << c.ext;
         const auto parsed = nlohmann::json::parse(*out);
         ASSERT_EQ(parsed.size(), entries.size()) << c.ext << "\n" << slurp(file);

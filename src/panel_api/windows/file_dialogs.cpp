@@ -1,0 +1,122 @@
+#include "panel_api/windows/file_dialogs.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "base/log.h"
+#include "panel_api/panel/panel_config.h"
+#include "panel_api/windows/panel_window_host.h"
+
+namespace zyv::panel_api {
+
+namespace {
+
+// Qt's own dialog (Qt 6.4) answers a name typed into it as a bare path
+// rather than a file URL.
+std::optional<std::filesystem::path> local_path(const QUrl& url) {
+    if (url.isLocalFile()) return std::filesystem::path(url.toLocalFile().toStdString());
+    if (url.scheme().isEmpty() && url.path().startsWith(u'/'))
+        return std::filesystem::path(url.path().toStdString());
+    return std::nullopt;
+}
+
+// Hands a dialog's answer on once, then goes, taking the dialog (its child)
+// with it.
+class FileAnswerSink final : public QObject {
+    Q_OBJECT
+public:
+    explicit FileAnswerSink(FileAnswer answer)
+        : QObject(QCoreApplication::instance()), answer_(std::move(answer)) {}
+
+    QObject* dialog = nullptr;
+
+public Q_SLOTS:
+    void accepted() {
+        finish(local_path(dialog ? dialog->property("selectedFile").toUrl() : QUrl()));
+    }
+    void rejected() { finish(std::nullopt); }
+
+private:
+    void finish(std::optional<std::filesystem::path> path) {
+        if (!answer_) return;
+        FileAnswer answer = std::move(answer_);
+        answer_ = nullptr;
+        deleteLater();
+        answer(std::move(path));
+    }
+
+    FileAnswer answer_;
+};
+
+// The window the user asked from; a dialog of Qt's own needs one to open in.
+QWindow* dialog_parent() {
+    if (QWindow* focused = QGuiApplication::focusWindow()) return focused;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && qobject_cast<QQuickWindow*>(w)) return w;
+    return nullptr;
+}
+
+// The dialog takes no selected file that does not exist yet (Qt 6.4), so a
+// proposed name goes into the name field of Qt's own dialog, the one the
+// window shows; a platform dialog starts in the folder alone.
+void propose_name(QWindow* parent, const QString& name) {
+    if (!parent || name.isEmpty()) return;
+    QObject* own = nullptr;
+    for (QObject* o : parent->findChildren<QObject*>())
+        if (o->inherits("QQuickFileDialogImpl") && o->property("visible").toBool()) own = o;
+    if (own) own->setProperty("fileName", name);
+}
+
+QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer answer) {
+    QQmlEngine* engine = panel_windows_engine();
+    QWindow* parent = dialog_parent();
+    QString error;
+    QObject* dialog = nullptr;
+    if (!engine) {
+        error = QStringLiteral("no QML engine is installed");
+    } else {
+        QQmlComponent component(
+            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FileChooser.qml")));
+        if (parent) properties.insert(QStringLiteral("parentWindow"), QVariant::fromValue(parent));
+        if (component.isReady()) dialog = component.createWithInitialProperties(properties);
+        if (!dialog) error = component.errorString();
+    }
+    if (!dialog) {
+        base::log_warn(kPanelTarget, "the file dialog did not open: {}", error.toStdString());
+        answer(std::nullopt);
+        return nullptr;
+    }
+    auto* sink = new FileAnswerSink(std::move(answer));
+    QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
+    dialog->setParent(sink);
+    sink->dialog = dialog;
+    QObject::connect(dialog, SIGNAL(accepted()), sink, SLOT(accepted()));
+    QObject::connect(dialog, SIGNAL(rejected()), sink, SLOT(rejected()));
+    QMetaObject::invokeMethod(dialog, "open");
+    propose_name(parent, name);
+    return dialog;
+}
+
+}  // namespace
+
+QObject* pick_file_to_open(FileAnswer answer) {
+    return open_chooser({{QStringLiteral("saving"), false}}, {}, std::move(answer));
+}
+
+QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
+                           FileAnswer answer) {
+    QVariantMap properties{{QStringLiteral("saving"), true}};
+    if (folder)
+        properties.insert(QStringLiteral("currentFolder"),
+                          QUrl::fromLocalFile(QString::fromStdString(folder->string())));
+    return open_chooser(std::move(properties), QString::fromStdString(name), std::move(answer));
+}
+
+}  // namespace zyv::panel_api
+
+#include "file_dialogs.moc"

@@ -1,0 +1,29 @@
+#pragma once
+// The platform's file chooser as the UI framework shows it (FileChooser.qml):
+// one file to open, or a path to save to. Made from the engine that
+// install_panel_windows installed, over the window that holds the focus; the
+// answer arrives once, on the UI thread. UI thread.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QObject;
+
+namespace zyv::panel_api {
+
+/// The chosen path; none when the dialog was cancelled, answered with
+/// something that is no local file, or could not open.
+using FileAnswer = std::function<void(std::optional<std::filesystem::path>)>;
+
+/// Asks for one existing file: files only, a single choice, no prompt.
+/// Returns the open dialog, which ends itself once it has answered; null
+/// when none could be made, after logging why and answering none.
+QObject* pick_file_to_open(FileAnswer answer);
+/// Asks for a path to save to, starting in `folder` (none: where the
+/// platform likes) with the file name `name` proposed; the same answer.
+QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
+                           FileAnswer answer);
+
+}  // namespace zyv::panel_api
