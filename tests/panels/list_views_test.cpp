@@ -165,6 +165,12 @@ TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
     ASSERT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({ids[1]})[ids[1]] == 80; }));
     EXPECT_TRUE(panel.selected().empty()) << "the press was the stars', not the line's";
     EXPECT_TRUE(wait_for([&] { return panel.entry_at(3)->rating == 80; }));
+    // Once the pointer leaves, the line shows the rating it now has.
+    QTest::mouseMove(window, QPoint(5, window->height() - 5));
+    EXPECT_TRUE(wait_for([&] {
+        return star(4)->property("kind").toInt() == 2 && star(5)->property("kind").toInt() == 3;
+    })) << "no preview is left behind";
+    QTest::mouseMove(window, star(4)->mapToScene(QPointF(7, 7)).toPoint());
     // A press on the value the track has clears it.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       star(4)->mapToScene(QPointF(7, 7)).toPoint());

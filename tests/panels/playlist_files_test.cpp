@@ -4,6 +4,7 @@
 // parser writes the files imported and reads the files exported.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -198,6 +199,7 @@ TEST_F(PlaylistFileDialogs, FilesThePeerWritesImportAsPlaylistsOfTheLibrarysTrac
         QObject* dialog = chooser();
         ASSERT_TRUE(dialog) << kind;
         EXPECT_EQ(dialog->property("saving").toBool(), false);
+        EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), QDir::homePath());
         choose(dialog, file);
         std::optional<std::int64_t> made;
         ASSERT_TRUE(wait_for([&] {

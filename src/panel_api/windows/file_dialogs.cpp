@@ -1,6 +1,7 @@
 #include "panel_api/windows/file_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -105,7 +106,10 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
 }  // namespace
 
 QObject* pick_file_to_open(FileAnswer answer) {
-    return open_chooser({{QStringLiteral("saving"), false}}, {}, std::move(answer));
+    // From the home folder, not wherever the program was started.
+    return open_chooser({{QStringLiteral("saving"), false},
+                         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())}},
+                        {}, std::move(answer));
 }
 
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,

@@ -17,12 +17,14 @@ namespace zyv::panel_api {
 /// something that is no local file, or could not open.
 using FileAnswer = std::function<void(std::optional<std::filesystem::path>)>;
 
-/// Asks for one existing file: files only, a single choice, no prompt.
+/// Asks for one existing file, from the home folder: files only, a single
+/// choice, no prompt.
 /// Returns the open dialog, which ends itself once it has answered; null
 /// when none could be made, after logging why and answering none.
 QObject* pick_file_to_open(FileAnswer answer);
 /// Asks for a path to save to, starting in `folder` (none: where the
-/// platform likes) with the file name `name` proposed; the same answer.
+/// platform likes) with the file name `name` proposed in Qt's own dialog;
+/// the same answer.
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
                            FileAnswer answer);
 

@@ -320,9 +320,13 @@ Rectangle {
                 }
                 readonly property int flexible: cellList.filter(c => c.kind === 0).length
                 Repeater {
-                    model: cellRow.cellList
+                    // By count, so that new cells (a rating set, a cover come)
+                    // rebind these instead of making them anew: a rating
+                    // control under the pointer keeps its hover.
+                    model: cellRow.cellList.length
                     delegate: Item {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: cellRow.cellList[index] || ({})
                         objectName: "cell-" + modelData.id
                         height: cellRow.height
                         width: modelData.kind === 0
