@@ -154,7 +154,13 @@ class QueueOnPlayer : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
         LibraryRig::SetUp();
-        // The playing track is long enough never to end during a test.
+        // Nothing follows a queue on its own: the continuation would add
+        // library tracks behind what a test plays, whenever its job answers.
+        core::update_settings(
+            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        // The outputs take nothing, so what plays stays playing however long
+        // a test takes, and the queue changes only by what the test does.
+        devices.held->store(true);
         write(dir.path / "p.wav", 60);
         add({.path = (dir.path / "p.wav").string(),
              .title = "Playing",
@@ -330,10 +336,15 @@ TEST_F(QueueOnPlayer, DropsGoBehindTheQueuedEntriesAndPlayNextAheadOfThem) {
     EXPECT_EQ(p->entries()[1].path, (dir.path / "a.wav").string());
     EXPECT_FALSE(p->entries()[1].track) << "a file outside the library";
 
-    const auto revision = player->queue_revision();
+    // A drop behind the folder's lands after anything the folder would have
+    // added, as the engine takes the player's requests in order.
     p->drop_paths({dir.path / "silent"});
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(player->queue_revision(), revision) << "a folder without audio adds nothing";
+    p->drop_tracks({item("a.wav")});
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() > 10; }));
+    EXPECT_EQ(upcoming_files(),
+              (std::vector<std::string>{"c.wav", "a.wav", "b.wav", "d1.wav", "d2.wav", "a.wav",
+                                        "t1.wav", "t2.wav", "t3.wav", "t4.wav", "t5.wav"}))
+        << "a folder without audio adds nothing";
 }
 
 TEST_F(QueueOnPlayer, TracksDraggedFromTheLibraryTableJoinTheQueueAsAddToQueue) {
@@ -355,14 +366,13 @@ TEST_F(QueueOnPlayer, TracksDraggedFromTheLibraryTableJoinTheQueueAsAddToQueue) 
     const QString text = mime.value(panel_api::track_drag_mime).toString();
     ASSERT_FALSE(text.isEmpty());
 
-    const auto revision = player->queue_revision();
+    // Text that is not a drag adds nothing: the real drag behind it, which
+    // the engine takes after anything they would have added, is all that
+    // joins the queue.
     p->dropTrackData("{\"ids\":[1,\"x\"]}");
     p->dropTrackData("file:///elsewhere.wav");
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(player->queue_revision(), revision) << "text that is not a drag adds nothing";
-
     p->dropTrackData(text);
-    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() == 7; }));
+    ASSERT_TRUE(wait_for([&] { return upcoming_files().size() > 5; }));
     EXPECT_EQ(upcoming_files(), (std::vector<std::string>{"t2.wav", "t5.wav", "t1.wav", "t2.wav",
                                                           "t3.wav", "t4.wav", "t5.wav"}))
         << "in table order, behind the playing entry";

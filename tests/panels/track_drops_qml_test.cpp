@@ -43,7 +43,10 @@ protected:
         // what the test drops.
         core::update_settings(
             [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
-        write(dir.path / "p.wav", 60);  // plays through the whole test
+        // The outputs take nothing, so p.wav plays through the whole test
+        // however long it takes.
+        devices.held->store(true);
+        write(dir.path / "p.wav", 60);
         const char* titles[] = {"Morning", "Noon", "Evening", "Night"};
         for (int i = 0; i < 4; ++i) {
             const auto path = dir.path / ("t" + std::to_string(i + 1) + ".wav");

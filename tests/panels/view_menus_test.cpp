@@ -5,6 +5,7 @@
 // clicks hand on.
 #include <gtest/gtest.h>
 
+#include "core/store/settings_store.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel_api_support.h"
@@ -58,6 +59,10 @@ class ViewMenus : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
         LibraryRig::SetUp();
+        // Nothing follows a queue on its own: the continuation would add
+        // library tracks behind what a test plays, whenever its job answers.
+        core::update_settings(
+            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
         install_openers();
         opened() = {};
         song = make_tone("song.wav", 100);  // long enough to start late in it
@@ -321,11 +326,12 @@ TEST_F(ViewMenus, QuickPlayLabelsFollowTheSelectionAndTheRow) {
 
 TEST_F(ViewMenus, RemoveFromQueueTakesOutOnlyThatEntry) {
     services::testing::TempDir tones;
-    // Long enough that the playing entry cannot end while a loaded machine
-    // runs the test, which would take it out of the queue too.
-    const auto a = services::testing::make_tone(tones, "a.wav", 30.0);
-    const auto b = services::testing::make_tone(tones, "b.wav", 30.0);
-    const auto c = services::testing::make_tone(tones, "c.wav", 30.0);
+    const auto a = services::testing::make_tone(tones, "a.wav", 2.0);
+    const auto b = services::testing::make_tone(tones, "b.wav", 2.0);
+    const auto c = services::testing::make_tone(tones, "c.wav", 2.0);
+    // The output takes nothing, so the playing entry never ends (which would
+    // take it out of the queue too) however slowly the test runs.
+    devices.held->store(true);
     auto& p = player();
     p.play_items(
         {services::testing::local(a), services::testing::local(b), services::testing::local(c)}, 0);
@@ -342,7 +348,9 @@ TEST_F(ViewMenus, RemoveFromQueueTakesOutOnlyThatEntry) {
     EXPECT_EQ(e.label, "Remove from Queue");
     EXPECT_EQ(e.icon, "icons/close.svg");
     panel_api::activate(e);
-    EXPECT_TRUE(wait_for([&] { return paths() == std::vector<std::string>{a, c}; }));
+    EXPECT_TRUE(wait_for([&] {
+        return paths() == std::vector<std::string>{a, c};
+    })) << ::testing::PrintToString(paths());
     // Once the player is gone the entry does nothing.
     auto later = remove_queued_menu_entry(nullptr, key);
     panel_api::activate(later);

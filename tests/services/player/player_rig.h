@@ -34,14 +34,20 @@ inline QCoreApplication& app() {
     return *instance;
 }
 
-/// Renders the engine's ring into memory as a sound card would, only faster.
+/// Renders the engine's ring into memory as a sound card would, only faster;
+/// while `held` is set it takes nothing, as a stalled card, so the playing
+/// entry stays where it is however long a test takes.
 class PumpStream final : public playback::OutputStream {
 public:
-    explicit PumpStream(std::unique_ptr<playback::MemoryOutput> memory) : memory_(std::move(memory)) {
-        thread_ = std::jthread([this](std::stop_token stop) {
+    PumpStream(std::unique_ptr<playback::MemoryOutput> memory,
+               std::shared_ptr<const std::atomic<bool>> held)
+        : memory_(std::move(memory)) {
+        thread_ = std::jthread([this, held = std::move(held)](std::stop_token stop) {
             while (!stop.stop_requested()) {
-                memory_->pump(512);
-                memory_->take_rendered();
+                if (!held->load()) {
+                    memory_->pump(512);
+                    memory_->take_rendered();
+                }
                 std::this_thread::sleep_for(2ms);
             }
         });
@@ -108,6 +114,9 @@ struct MemoryDevices {
     // (0: the same), as a device that converts on its own does.
     std::atomic<std::uint32_t> reported_rate{0};
     bool exclusive = false;
+    /// Set, the outputs take no audio: what plays never ends, for tests that
+    /// need an entry playing rather than audio heard.
+    std::shared_ptr<std::atomic<bool>> held = std::make_shared<std::atomic<bool>>(false);
 
     OutputOpener opener() {
         return [this](const playback::OutputRequest& request,
@@ -119,7 +128,7 @@ struct MemoryDevices {
             auto out = memory->take_output();
             out.exclusive = exclusive;
             if (reported_rate) out.rate = reported_rate;
-            out.stream = std::make_unique<PumpStream>(std::move(memory));
+            out.stream = std::make_unique<PumpStream>(std::move(memory), held);
             return out;
         };
     }

@@ -353,24 +353,46 @@ TEST_F(PluginLibrary, FavouritesReachThePluginInChunksOfTwentyOneAtATime) {
 
 TEST_F(PluginLibrary, ARadioPlaysWithoutItsSeedAndGoesOnAfterARestart) {
     auto* player = rig().player;
-    TrackItem seed = item("seed-1");
-    auto started = await(start_plugin_radio(rig().catalogue, player, kShelfKey, seed));
-    ASSERT_TRUE(started && *started) << (started ? started->error().message : "no answer");
-    auto view = player->queue_view();
-    ASSERT_TRUE(view);
+    // Three entries are few enough for the radio to ask for more at the
+    // player's first tick, which would move the state saved below from a
+    // thread of its own. A queue that loops never runs out, so the first run
+    // leaves its radio where the start put it; the loop goes before the next
+    // player reads the settings.
+    struct Looping {
+        Player& p;
+        explicit Looping(Player& player) : p(player) { set(1); }
+        ~Looping() { set(0); }
+        void set(std::uint8_t mode) {
+            while (p.loop_mode() != mode) p.cycle_loop_mode();
+        }
+    };
     std::vector<std::string> paths;
-    for (const auto& row : view->first) paths.push_back(row.item.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"r-seed-1-1", "r-seed-1-2", "r-seed-1-3"}));
-    auto radio = player->queue_continuation();
-    ASSERT_TRUE(radio);
-    auto saved = radio->save();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(*saved,
-              R"({"source":"plugin:shelf-py","seed":"seed-1","cursor":"rc1","skip":"seed-1"})");
-    player->stop();
+    std::optional<std::string> saved;
+    {
+        Looping looping(*player);
+        TrackItem seed = item("seed-1");
+        auto started = await(start_plugin_radio(rig().catalogue, player, kShelfKey, seed));
+        ASSERT_TRUE(started && *started) << (started ? started->error().message : "no answer");
+        // The engine lists its queue once its thread has started.
+        ASSERT_TRUE(wait_until([&] { return player->queue_view().has_value(); }));
+        const auto view = player->queue_view();
+        for (const auto& row : view->first) paths.push_back(row.item.path);
+        EXPECT_EQ(paths, (std::vector<std::string>{"r-seed-1-1", "r-seed-1-2", "r-seed-1-3"}));
+        auto radio = player->queue_continuation();
+        ASSERT_TRUE(radio);
+        auto text = radio->save();
+        ASSERT_TRUE(text);
+        saved = *text;
+        EXPECT_EQ(*saved,
+                  R"({"source":"plugin:shelf-py","seed":"seed-1","cursor":"rc1","skip":"seed-1"})");
+        player->stop();
+    }
 
-    // The saved text is all a new run has: a new player goes on from it.
+    // The saved text is all a new run has: a new player goes on from it. Its
+    // output takes nothing, so the first entry plays until the radio answers
+    // rather than the three running out first.
     services::testing::MemoryDevices devices;
+    devices.held->store(true);
     PlayerEnv env;
     env.open_output = devices.opener();
     Player next(std::move(env));
