@@ -119,10 +119,8 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
     testing::CatalogueForPlayer reads(catalogue);
     const auto reads_handle = std::shared_ptr<services::PlayerCatalog>(&reads, [](auto*) {});
     // Real time, not the faster pump: the scrobbler takes a jump of more than
-    // a second between two notifications for a seek, and the window's redraw
-    // after each track change holds the UI thread for up to half a second,
-    // more than a second of sound at the pump's pace. A short track still
-    // needs 1.5 s heard, with time to spare against such a wait.
+    // a second between two notifications for a seek, and a loaded machine can
+    // hold the UI thread for longer than a second of sound at the pump's pace.
     services::PlayerEnv env;
     env.open_output = services::testing::real_time_output();
     env.library_db = catalogue.db_path();

@@ -45,16 +45,12 @@ bool passes(const lib::HistoryRow& r, const lib::ListenSearch& s) {
 
 // ------------------------------------------------------------- model
 
-HistoryRowsModel::HistoryRowsModel(HistoryPanel& panel)
-    : QAbstractListModel(&panel), panel_(panel) {}
-
-int HistoryRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(panel_.lines().size());
-}
+HistoryRowsModel::HistoryRowsModel(HistoryPanel& panel) : ShownRowsModel(&panel), panel_(panel) {}
 
 QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    if (std::size_t(index.row()) >= panel_.lines().size()) return {};
     const HistoryLine& line = panel_.lines()[std::size_t(index.row())];
     using K = HistoryLine::Kind;
     if (line.kind != K::entry) {
@@ -148,18 +144,15 @@ QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
 }
 
 void HistoryRowsModel::rebuilt() {
-    beginResetModel();
-    endResetModel();
+    show_rows(panel_.lines().size());
 }
 
-void HistoryRowsModel::appended(int first, int count, const std::function<void()>& add) {
-    beginInsertRows({}, first, first + count - 1);
-    add();
-    endInsertRows();
+void HistoryRowsModel::appended(int, int count, const std::function<void()>& add) {
+    append_rows(std::size_t(count), add);
 }
 
 void HistoryRowsModel::restyled() {
-    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    redraw_shown();
 }
 
 // ------------------------------------------------------------- panel

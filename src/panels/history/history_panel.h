@@ -7,7 +7,6 @@
 // holds (source "unknown") is looked up through a plugin that can search and
 // the match plays in the list's place. UI thread.
 
-#include <QAbstractListModel>
 #include <QPointF>
 #include <QVariantList>
 #include <QVariantMap>
@@ -22,6 +21,7 @@
 #include "library/listens/history_lists.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/track_ui/shown_rows.h"
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panels/history/history_config.h"
@@ -70,7 +70,7 @@ PlayWindow play_window_over(const std::vector<TrackId>& ids, std::size_t line);
 /// Whole seconds since the Unix epoch; 0 before it.
 std::int64_t unix_now_seconds();
 
-class HistoryRowsModel : public QAbstractListModel {
+class HistoryRowsModel : public panel_api::ShownRowsModel {
     Q_OBJECT
 public:
     enum Role {
@@ -92,7 +92,6 @@ public:
         HeadRowRole,  // the shared album head or meta row value of a run line
     };
     explicit HistoryRowsModel(HistoryPanel& panel);
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     void rebuilt();

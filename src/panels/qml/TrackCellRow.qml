@@ -37,13 +37,18 @@ RowLayout {
         return Theme[key] !== undefined ? Theme[key] : Theme.text
     }
 
+    // By count, so a line whose cells change (a track change renumbers every
+    // queue line) keeps its cell items and only their bindings follow; a new
+    // array as the model would have them all built again.
     Repeater {
         id: cellRepeater
-        model: row.cells
+        model: row.cells ? row.cells.length : 0
         onItemAdded: Qt.callLater(row.measure)
         onItemRemoved: Qt.callLater(row.measure)
         Item {
             id: cell
+            required property int index
+            readonly property var modelData: row.cells[index] || ({})
             objectName: "cell-" + modelData.id
             readonly property bool flexible: modelData.kind === 0
             readonly property bool cover: modelData.kind === 4

@@ -88,10 +88,6 @@ EntrySource entry_source_of(std::string_view source) {
 
 // ---- rows model
 
-int QueueRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(shown_);
-}
-
 QVariant QueueRowsModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -112,14 +108,11 @@ QHash<int, QByteArray> QueuePanel::role_names() const {
 }
 
 void QueueRowsModel::reset_rows() {
-    beginResetModel();
-    shown_ = source_.row_count();
-    endResetModel();
+    show_rows(source_.row_count());
 }
 
 void QueueRowsModel::redraw_rows() {
-    if (shown_ == 0) return;
-    Q_EMIT dataChanged(index(0), index(int(shown_) - 1));
+    redraw_shown();
 }
 
 // ---- construction

@@ -7,7 +7,6 @@
 // off the UI thread, once per path; the path shows until they arrive. Rows,
 // selection, drags and the menu target name entries by their id. UI thread.
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
@@ -28,6 +27,7 @@
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
+#include "panel_api/track_ui/shown_rows.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_api/track_ui/track_drag.h"
 #include "panels/queue/queue_config.h"
@@ -88,7 +88,7 @@ struct Modifiers {
 
 /// The rows of a list panel, each item built when the view asks for it from
 /// the panel's own state (the queue's, the bookmarks').
-class QueueRowsModel : public QAbstractListModel {
+class QueueRowsModel : public panel_api::ShownRowsModel {
     Q_OBJECT
 public:
     enum Role {
@@ -110,8 +110,7 @@ public:
         virtual QHash<int, QByteArray> role_names() const = 0;
     };
     explicit QueueRowsModel(const Source& source, QObject* parent = nullptr)
-        : QAbstractListModel(parent), source_(source) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
+        : ShownRowsModel(parent), source_(source) {}
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     /// The rows were rebuilt.
@@ -121,7 +120,6 @@ public:
 
 private:
     const Source& source_;
-    std::size_t shown_ = 0;
 };
 
 struct QueuePanelDeps {
