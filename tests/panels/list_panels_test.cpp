@@ -819,6 +819,7 @@ NamedPrompts& named_prompts() {
 }
 
 TEST_F(Bookmarks, TheBookmarkKeysDropOneAtThePlayheadPausedOrPlaying) {
+    devices.held->store(false);  // the playhead has to move once it plays again
     named_prompts();
     bookmarks::BookmarksPanel p(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
     const auto path = (dir.path / "p.wav").string();
