@@ -197,6 +197,28 @@ TEST(SourceRecord, Failures) {
               "duplicate field `lo` at line 1 column 30");
 }
 
+TEST(SignalRecords, WrongShapesNameWhatWasExpected) {
+    const std::pair<const char*, const char*> signals[] = {
+        {R"("kick")", "invalid type: string \"kick\", expected struct Signal"},
+        {R"({"source": ["onset", 1]})",
+         "invalid length 1, expected struct variant Source::Onset with 2 elements"},
+        {R"({"source": ["trigger"]})",
+         "invalid length 0, expected struct variant Source::Trigger with 2 elements"},
+        {R"({"source": ["aggregate", 2]})",
+         "invalid length 1, expected struct variant Source::Aggregate with 2 elements"},
+    };
+    for (const auto& [json, error] : signals) {
+        auto s = from_value<Signal>(parse_json(json).value());
+        ASSERT_FALSE(s) << json;
+        EXPECT_NE(s.error().message.find(error), std::string::npos) << s.error().message;
+    }
+    auto r = from_value<Route>(parse_json(R"("slot0")").value());
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().message.find("expected struct Route"), std::string::npos)
+        << r.error().message;
+    EXPECT_EQ(from_value<Route>(parse_json("{}").value()).value(), Route{});
+}
+
 TEST(AppearanceRecords, ReadsAndWrites) {
     auto empty = from_text<AppearanceBundle>("{}").value();
     Json j = written(empty);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 
@@ -219,25 +221,51 @@ TEST(PanelSettings, RemovingARouteMovesTheOpenRowsUp) {
     EXPECT_EQ(s.shader().routes.size(), 2u);
 }
 
-TEST(PanelSettings, SlotsOfRouteTargets) {
-    const struct {
-        const char* target;
-        std::optional<std::size_t> slot;
-    } cases[] = {{"slot3", 3},   {"slot03", 3}, {"slot+3", 3},  {"slot15", 15},
-                 {"slot", {}},   {"slot+", {}}, {"slot-1", {}}, {"slot16", {}},
-                 {"slot3x", {}}, {"Slot3", {}}, {"gain", {}},   {"slot99999999999999999999", {}}};
-    for (const auto& c : cases) EXPECT_EQ(slot_index(c.target), c.slot) << c.target;
-    std::vector<core::Route> routes = {route_to("slot0"), route_to("slot2"), route_to("slot0")};
-    EXPECT_EQ(first_free_slot(routes), "slot1");
-    routes.clear();
-    for (int i = 0; i < 16; ++i) routes.push_back(route_to("slot" + std::to_string(i)));
-    EXPECT_EQ(first_free_slot(routes), "slot0");
+TEST(PanelSettings, RouteRowsFollowTheNumberOfRoutes) {
     RoutesEditorState state;
     state.rows.resize(5);
+    const auto kept_key = state.rows[1].quiet.key();
     state.expanded = {1, 3, 4};
     keep_route_rows(state, 3);
     EXPECT_EQ(state.rows.size(), 3u);
+    EXPECT_EQ(state.rows[1].quiet.key(), kept_key) << "kept rows keep their sliders";
     EXPECT_EQ(state.expanded, (std::set<std::size_t>{1}));
+    EXPECT_TRUE(route_row_is_open(state, 1));
+    EXPECT_FALSE(route_row_is_open(state, 0));
+}
+
+TEST(PanelSettings, AddingARouteTakesTheFirstFreeSlotOrSlotZero) {
+    std::vector<core::Route> routes = {route_to("slot0"), route_to("slot2"), route_to("slot0")};
+    EXPECT_EQ(add_route_edit(routes, 4), 3u);
+    EXPECT_EQ(routes[3], (core::Route{true, 4, "slot1", 0.0f, 1.0f}));
+    routes.clear();
+    for (int i = 0; i < 16; ++i) routes.push_back(route_to("slot" + std::to_string(i)));
+    add_route_edit(routes, std::nullopt);
+    EXPECT_EQ(routes.back(), (core::Route{true, 0, "slot0", 0.0f, 1.0f}));
+}
+
+TEST(PanelSettings, SlotSignalQuietAndLoudEdits) {
+    std::vector<core::Route> routes = {route_to("slot007")};
+    set_route_slot_edit(routes, 0, 12);
+    EXPECT_EQ(routes[0].target, "slot12");
+    set_route_signal_edit(routes, 0, 9);
+    EXPECT_EQ(routes[0].signal, 9u);
+    struct Case {
+        float value, stored;
+    } cases[] = {{1.5f, 1.5f}, {7.0f, 4.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.015f, 0.015f}};
+    for (const auto& c : cases) {
+        set_route_quiet_edit(routes, 0, c.value);
+        set_route_loud_edit(routes, 0, c.value);
+        EXPECT_EQ(routes[0].from, c.stored) << c.value;
+        EXPECT_EQ(routes[0].to, c.stored) << c.value;
+    }
+    // Past the end: nothing.
+    const auto before = routes;
+    set_route_slot_edit(routes, 1, 3);
+    set_route_signal_edit(routes, 1, 3);
+    set_route_quiet_edit(routes, 1, 3);
+    set_route_loud_edit(routes, 1, 3);
+    EXPECT_EQ(routes, before);
 }
 
 TEST(PanelSettings, APickedPresetRetargetsTheWindowToTheNewPanel) {

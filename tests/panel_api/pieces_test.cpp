@@ -162,7 +162,6 @@ TEST(ShaderImages, RoutedSlots) {
     EXPECT_EQ(routed_slot_indices(routes), (std::vector<std::size_t>{3, 3, 3}));
     const std::vector<core::Route> some{route("slot0"), route("slot2"), route("slot0")};
     EXPECT_EQ(routed_slot_indices(some), (std::vector<std::size_t>{0, 2, 0}));
-    EXPECT_EQ(first_free_slot(some), "slot1");
 }
 
 TEST(Charts, BarsAndHover) {

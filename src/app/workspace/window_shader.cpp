@@ -57,7 +57,7 @@ struct Published {
     Slot<bool> enabled;
     Slot<std::vector<core::Route>> routes;
     Slot<std::vector<core::SlotValue>> manual;
-    Slot<panel_api::SlotLabels> labels;
+    Slot<viz::SlotLabels> labels;
     Slot<std::optional<std::string>> error;
     Slot<std::uint8_t> overlay;
     Slot<std::optional<std::string>> backdrop_error;
@@ -159,7 +159,7 @@ void refresh_window_shader(Workspace& workspace) {
     if (!config.enabled) {
         clear_window_shader(workspace);
         if (const auto* source = std::get_if<ShaderSource>(&resolved))
-            p.labels.set(panel_api::parse_slot_labels(source->text));
+            p.labels.set(viz::parse_slot_labels(source->text));
         return;
     }
     std::optional<std::filesystem::path> watched;
@@ -185,7 +185,7 @@ void refresh_window_shader(Workspace& workspace) {
         clear_window_shader(workspace);
         return;
     }
-    p.labels.set(panel_api::parse_slot_labels(source->text));
+    p.labels.set(viz::parse_slot_labels(source->text));
     p.overlay.set(panel_api::shader_declares_overlay(source->text) ? 2 : 1);
     state->binds_cover = panel_api::shader_binds_cover(source->text);
     state->uses_cursor = panel_api::shader_uses_cursor(source->text);
@@ -232,7 +232,7 @@ std::array<float, 16> frame_slot_values(
             auto v = signal_value(route.signal);
             if (!v) continue;
             const float value = std::max(0.0f, route.from + *v * (route.to - route.from));
-            panel_api::set_slot_by_target(slots, route.target, value);
+            viz::set_slot_by_target(slots, route.target, value);
         }
         return slots;
     }

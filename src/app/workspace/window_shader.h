@@ -23,6 +23,7 @@
 #include "core/settings/paths.h"
 #include "core/settings/shaders.h"
 #include "panel_api/shaders/shader_program.h"
+#include "viz/signals/shader_slots.h"
 
 namespace zyv::workspace {
 
@@ -96,7 +97,7 @@ struct PublishedShader {
     bool enabled = false;
     std::vector<core::Route> routes;
     std::vector<core::SlotValue> manual;
-    panel_api::SlotLabels labels;
+    viz::SlotLabels labels;
     std::optional<std::string> error;
     /// 0 nothing installed or attempted, 1 without "// @overlay", 2 with it.
     std::uint8_t overlay = 0;

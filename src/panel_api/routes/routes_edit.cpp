@@ -1,37 +1,14 @@
 #include "panel_api/routes/routes_edit.h"
 
+#include "viz/signals/shader_slots.h"
+#include "viz/signals/signal_labels.h"
+
 namespace zyv::panel_api {
-
-std::optional<std::size_t> slot_index(std::string_view target) {
-    constexpr std::string_view prefix = "slot";
-    if (!target.starts_with(prefix) || target.size() == prefix.size()) return std::nullopt;
-    std::string_view digits = target.substr(prefix.size());
-    if (digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty()) return std::nullopt;
-    std::uint64_t n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const std::uint64_t d = std::uint64_t(c - '0');
-        if (n > (UINT64_MAX - d) / 10) return std::nullopt;  // past 64 bits
-        n = n * 10 + d;
-    }
-    if (n >= kShaderSlots) return std::nullopt;
-    return std::size_t(n);
-}
-
-std::string first_free_slot(const std::vector<core::Route>& routes) {
-    bool taken[kShaderSlots] = {};
-    for (const auto& r : routes)
-        if (auto i = slot_index(r.target)) taken[*i] = true;
-    for (std::size_t i = 0; i < kShaderSlots; ++i)
-        if (!taken[i]) return "slot" + std::to_string(i);
-    return "slot0";
-}
 
 std::size_t add_route_edit(std::vector<core::Route>& routes,
                            std::optional<std::uint64_t> default_signal) {
     core::Route route;
-    route.target = first_free_slot(routes);
+    route.target = viz::slot_target_id(viz::first_free_slot(routes).value_or(0));
     route.signal = default_signal.value_or(0);
     route.from = 0.0f;
     route.to = 1.0f;
@@ -46,6 +23,27 @@ void set_route_enabled_edit(std::vector<core::Route>& routes, std::size_t index,
 
 void remove_route_edit(std::vector<core::Route>& routes, std::size_t index) {
     if (index < routes.size()) routes.erase(routes.begin() + std::ptrdiff_t(index));
+}
+
+void set_route_slot_edit(std::vector<core::Route>& routes, std::size_t index, std::size_t slot) {
+    if (index < routes.size()) routes[index].target = viz::slot_target_id(slot);
+}
+
+void set_route_signal_edit(std::vector<core::Route>& routes, std::size_t index,
+                           std::uint64_t signal) {
+    if (index < routes.size()) routes[index].signal = signal;
+}
+
+void set_route_quiet_edit(std::vector<core::Route>& routes, std::size_t index, float value) {
+    if (index < routes.size()) routes[index].from = viz::clamp_or_low(value, 0.0f, 4.0f);
+}
+
+void set_route_loud_edit(std::vector<core::Route>& routes, std::size_t index, float value) {
+    if (index < routes.size()) routes[index].to = viz::clamp_or_low(value, 0.0f, 4.0f);
+}
+
+bool route_row_is_open(const RoutesEditorState& state, std::size_t index) {
+    return state.expanded.contains(index);
 }
 
 void toggle_route_row(RoutesEditorState& state, std::size_t index) {

@@ -1,44 +1,44 @@
 #pragma once
-// The edits a panel shader's routes editor makes on the list of routes, the
-// slot a route target names, and the editor's own state (one row per route
-// and which rows are open). Pure; UI thread.
+// The edits a panel shader's slot routes editor makes on the list of routes,
+// and the editor's own state (one row per route, with the states of its
+// Quiet and Loud sliders, and which rows are open). The slot a target names
+// is the slot helpers' rule (viz/signals/shader_slots.h). Pure; UI thread.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/settings/shaders.h"
+#include "panel_kit/slider/strip_gesture.h"
 
 namespace zyv::panel_api {
 
-inline constexpr std::size_t kShaderSlots = 16;
-
-/// The slot a target names: "slot" followed by an optional "+" and decimal
-/// digits (leading zeros allowed) of a value below 16; none for any other
-/// target.
-std::optional<std::size_t> slot_index(std::string_view target);
-
-/// "slot" and the lowest slot number no route targets; "slot0" when all
-/// sixteen are taken.
-std::string first_free_slot(const std::vector<core::Route>& routes);
-
-/// Appends a route to the first free slot from the editor's default signal
-/// (0 when none), from 0 to 1, enabled; the new route's index.
+/// Appends a route to the first free slot (slot 0 when all sixteen are
+/// taken) from the editor's default signal (0 when none), from 0 to 1,
+/// enabled; the new route's index.
 std::size_t add_route_edit(std::vector<core::Route>& routes,
                            std::optional<std::uint64_t> default_signal);
 /// Nothing when `index` is past the end.
 void set_route_enabled_edit(std::vector<core::Route>& routes, std::size_t index, bool enabled);
 /// The later routes move up; nothing when `index` is past the end.
 void remove_route_edit(std::vector<core::Route>& routes, std::size_t index);
+/// The target becomes the slot's id ("slot" and the number), whatever form
+/// it had; nothing when `index` is past the end.
+void set_route_slot_edit(std::vector<core::Route>& routes, std::size_t index, std::size_t slot);
+void set_route_signal_edit(std::vector<core::Route>& routes, std::size_t index,
+                           std::uint64_t signal);
+/// `from` and `to`, clamped to 0 … 4 (0 % … 400 %; not a number reads 0).
+void set_route_quiet_edit(std::vector<core::Route>& routes, std::size_t index, float value);
+void set_route_loud_edit(std::vector<core::Route>& routes, std::size_t index, float value);
 
-/// What the editor keeps for one route's row (its fields belong to the
-/// editor's view).
+/// What the editor keeps for one route's row across renders: the strips of
+/// its Quiet and Loud sliders.
 struct RouteRowState {
-    bool operator==(const RouteRowState&) const = default;
+    panel_kit::StripGesture quiet;
+    panel_kit::StripGesture loud;
 };
 
 struct RoutesEditorState {
@@ -46,13 +46,17 @@ struct RoutesEditorState {
     std::set<std::size_t> expanded;
 };
 
+/// Whether row `index` is open.
+bool route_row_is_open(const RoutesEditorState& state, std::size_t index);
 /// Closes an open row, opens a closed one.
 void toggle_route_row(RoutesEditorState& state, std::size_t index);
-/// Exactly `n` row states; expanded indices of `n` and above dropped.
+/// Exactly `n` row states (new ones fresh); expanded indices of `n` and
+/// above dropped.
 void keep_route_rows(RoutesEditorState& state, std::size_t n);
 /// Only row `index` open.
 void expand_only_route_row(RoutesEditorState& state, std::size_t index);
-/// Row `index` gone: dropped from the open rows, the later ones one lower.
+/// Row `index` gone: dropped from the open rows, the later ones one lower,
+/// and its slider states removed so the others follow their routes.
 void remove_route_row(RoutesEditorState& state, std::size_t index);
 
 }  // namespace zyv::panel_api

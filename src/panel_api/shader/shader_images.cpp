@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "base/base64.h"
-#include "panel_api/routes/routes_edit.h"
+#include "viz/signals/shader_slots.h"
 
 namespace zyv::panel_api {
 
@@ -47,7 +47,7 @@ std::vector<core::ShaderAsset> shader_image_assets(const std::vector<AssetBindin
 std::vector<std::size_t> routed_slot_indices(const std::vector<core::Route>& routes) {
     std::vector<std::size_t> out;
     for (const auto& r : routes)
-        if (auto slot = slot_index(r.target)) out.push_back(*slot);
+        if (auto slot = viz::slot_target_index(r.target)) out.push_back(*slot);
     return out;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 // What the window and panel shaders need before the WGSL translator exists:
 // the approval test by the digest of a source's trimmed text, the directive
-// lines read from a source (slot labels, the overlay mark, the cover asset,
-// pointer use), the slot a route target sets, and the program builder,
-// which in this build refuses every source with one fixed reason.
+// lines read from a source (the overlay mark, the cover asset, pointer use;
+// slot labels are the slot helpers' in viz/signals/shader_slots.h), and the
+// program builder, which in this build refuses every source with one fixed
+// reason.
 
 #include <QImage>
 
-#include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,19 +25,12 @@ std::string shader_source_digest(std::string_view source);
 /// this machine.
 bool shader_source_approved(std::string_view source);
 
-/// The labels of the sixteen slots from "// @slot N: label" lines (N below
-/// 16, the label trimmed; a later line for a slot replaces an earlier one).
-using SlotLabels = std::array<std::optional<std::string>, 16>;
-SlotLabels parse_slot_labels(std::string_view source);
 /// A line whose text after trimming is "// @overlay".
 bool shader_declares_overlay(std::string_view source);
 /// The source binds the playing track's cover as an asset ("@cover").
 bool shader_binds_cover(std::string_view source);
 /// The source reads the pointer ("mouse" or "user_meta[1]").
 bool shader_uses_cursor(std::string_view source);
-
-/// A target "slot" and a number 0..15 sets that slot; others are ignored.
-void set_slot_by_target(std::span<float, 16> slots, std::string_view target, float value);
 
 /// Why no program is built in this build.
 inline constexpr std::string_view kShadersNotBuilt =

@@ -94,10 +94,22 @@ std::pair<std::size_t, std::uint64_t> AnalysisFeed::latest_samples(std::span<flo
     const std::uint64_t held = std::min<std::uint64_t>(c, kCapacity);
     const std::size_t n = std::min<std::size_t>(out.size(), std::size_t(held / 2));
     const std::uint64_t first = c - 2 * std::uint64_t(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const float l = ring_[std::size_t((first + 2 * i) % kCapacity)];
-        const float r = ring_[std::size_t((first + 2 * i + 1) % kCapacity)];
-        out[i] = (l + r) * 0.5f;
+    std::size_t slot = std::size_t(first % kCapacity);
+    if (slot % 2 != 0) {
+        // After an odd push a frame straddles the ring's end.
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = (ring_[std::size_t((first + 2 * i) % kCapacity)] +
+                      ring_[std::size_t((first + 2 * i + 1) % kCapacity)]) *
+                     0.5f;
+        return {n, c};
+    }
+    // Whole frames: at most two runs of the ring, each a plain loop.
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t run = std::min(n - i, (kCapacity - slot) / 2);
+        const float* in = ring_.data() + slot;
+        for (std::size_t k = 0; k < run; ++k) out[i + k] = (in[2 * k] + in[2 * k + 1]) * 0.5f;
+        i += run;
+        slot = 0;
     }
     return {n, c};
 }
