@@ -22,6 +22,7 @@
 #include "dock/tree/dock_area.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_settings.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {
 
@@ -60,6 +61,7 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
 
     const auto before = resolved_text(core::load_settings().post_shader);
     core::apply_appearance(bundle);
+    if (const auto& signals = workspace.context().signals) signals->set_signals(bundle.signals);
 
     core::set_shader_pool(bundle.shaders);
 

@@ -31,6 +31,7 @@
 #include "services/radio/radio.h"
 #include "services/thumbs/thumbs.h"
 #include "services/unknown_resolver/unknown_resolver.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {
 namespace {
@@ -130,6 +131,7 @@ struct WorkspaceServices::Parts {
     QPointer<services::Portraits> portraits;
     QPointer<services::NowPlayingArt> now_playing_art;
     QPointer<services::DiscordPresence> discord;
+    std::shared_ptr<viz::SignalRouter> signals;
     std::unique_ptr<services::CaptureService> capture;  // goes before the player
     std::unique_ptr<control::ControlSocket> socket;
 };
@@ -151,6 +153,7 @@ WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std:
     context_.radio = parts_->radio;
     context_.portraits = parts_->portraits;
     context_.now_playing_art = parts_->now_playing_art;
+    context_.signals = parts_->signals;
 }
 
 panel_api::PanelContext window_context_of(panel_api::PanelContext shared, QObject* owner) {
@@ -230,6 +233,10 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     services::plugins::set_unknown_resolver_installer(services::install_unknown_resolver);
     services::plugins::start_plugin_service(catalogue, player);
     const auto settings = core::load_settings();
+    // One router for the process, over the player's feed; the pool is the
+    // live workspace's until a package replaces it.
+    parts->signals =
+        viz::signal_router_with_feed(settings.look.bundle.signals, player->analysis_feed());
     if (settings.restore_last_track) restore_session(*player, *catalogue, settings.session);
 
     // The desktop's media controls and the launcher's progress bar.

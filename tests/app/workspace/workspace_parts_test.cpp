@@ -32,6 +32,7 @@
 #include "services/catalogue/library.h"
 #include "services/passes/pass_status.h"
 #include "services/player/player_rig.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {
 namespace {
@@ -251,6 +252,25 @@ TEST_F(WorkspaceTest, PackageBringsItsPrimaryLayout) {
     EXPECT_EQ(ws->primary_layout_name(), std::optional<std::string>("Main"));
     EXPECT_EQ(ws->mini_layout_name(), std::optional<std::string>("Small"));
     EXPECT_FALSE(ws->restore_notice());
+}
+
+TEST_F(WorkspaceTest, APackagesSignalsBecomeTheRoutersPool) {
+    core::Signal kick;
+    kick.id = 4;
+    kick.name = "Kick";
+    core::update_settings([&](core::Settings& s) {
+        s.look.bundle.name = "Pulse";
+        s.look.bundle.signals = {kick};
+    });
+    save_workspace_package_as("Pulse");
+    core::update_settings([](core::Settings& s) { s.look = core::LookState{}; });
+    panel_api::PanelContext context;
+    context.signals = viz::signal_router_new({});
+    Workspace ws(LayoutChoice::empty(), context, Workspace::Options{});
+    test::settle();
+    apply_workspace_package(ws, "Pulse", false, true);
+    EXPECT_EQ(context.signals->signal_snapshot(), std::vector<core::Signal>{kick});
+    EXPECT_EQ(core::load_settings().look.bundle.signals, std::vector<core::Signal>{kick});
 }
 
 TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {

@@ -20,6 +20,7 @@
 #include "services/portraits/portraits.h"
 #include "services/radio/radio.h"
 #include "services/unknown_resolver/unknown_resolver.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {
 namespace {
@@ -54,9 +55,13 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
     fs::create_directories(music);
     ASSERT_TRUE(make_flac(music / "one.flac", "One"));
     ASSERT_TRUE(make_flac(music / "two.flac", "Two"));
+    core::Signal sub;
+    sub.id = 3;
+    const std::vector<core::Signal> pool = {sub};
     core::update_settings([&](core::Settings& s) {
         s.library_roots = {music};
         s.watch_library = true;
+        s.look.bundle.signals = pool;
     });
 
     MemoryDevices devices;
@@ -70,6 +75,9 @@ TEST(WorkspaceServices, ScanQueueRestoreAndSocketTogether) {
         std::vector<services::TrackId> announced;
         QObject::connect(ws->context().history, &services::History::listen_recorded, &owner,
                          [&](services::TrackId id, bool) { announced.push_back(id); });
+        // One signal router over the player's feed, with the stored pool.
+        ASSERT_TRUE(ws->context().signals);
+        EXPECT_EQ(ws->context().signals->signal_snapshot(), pool);
         // The plugin service started with the resolver of unknown plays on the player.
         EXPECT_NE(ws->context().player->findChild<services::UnknownResolver*>(), nullptr);
         EXPECT_TRUE(services::plugin_hooks().plugins_revision);
