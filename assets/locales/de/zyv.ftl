@@ -2266,6 +2266,7 @@ quick-play-tag-artist = Künstler
 
 route-header = Verknüpfung
 route-signal = Signal
+    .description = Welchem gemeinsamen Signal diese Route folgt; was hier eingestellt wird, gilt für jede Route darauf
 route-new-signal = Neues Signal
 route-shared-note = Gilt für jede Verknüpfung mit diesem Signal
 route-signal-gone = Das Signal dieser Verknüpfung ist weg; der Regler hält seinen Schiebewert, bis oben ein anderes gewählt wird.
@@ -2273,7 +2274,9 @@ route-range-note = Bereich nur für diesen Parameter
 route-quiet = Leise
     .description = Was der Regler bei Stille zeigt, als Anteil seiner eigenen Einstellung
 route-loud = Laut
+    .description = Was er bei vollem Signal zeigt; 100 % ist der eigene Wert des Reglers, unter Leise moduliert es nach unten
 route-slot = Slot
+    .description = Welchen der sechzehn Signal-Slots des Shaders diese Route füllt
 route-slot-quiet-description = Was der Slot bei Stille zeigt
 route-slot-loud-description = Was er bei vollem Signal zeigt; unter „Leise“ läuft der Slot rückwärts
 route-slot-signal-description = Welchem gemeinsamen Signal diese Verknüpfung folgt
@@ -3410,6 +3413,7 @@ side-right = Rechts
 ## signal- (Signale)
 
 signal-source = Quelle
+    .description = Dem folgt das Signal: Band verfolgt einen Frequenzbereich, Pegel die ganze Mischung, Einsatz pulsiert bei jedem Schlag im Bereich, Auslöser gibt einen Puls, wenn der Bereich seine Schwelle erreicht, Summe zählt ein anderes Signal über die Zeit zusammen
 signal-kind-band = Band
 signal-kind-level = Pegel
 signal-kind-onset = Einsatz

@@ -2245,6 +2245,7 @@ quick-play-tag-artist = Artist
 
 route-header = Route
 route-signal = Signal
+    .description = Which shared signal this route follows; tuning it here tunes every route on it
 route-new-signal = New Signal
 route-shared-note = Shared by every route on this signal
 route-signal-gone = This route's signal is gone; the knob holds its slider value until another is picked above.
@@ -2252,7 +2253,9 @@ route-range-note = Range for this parameter only
 route-quiet = Quiet
     .description = What the knob reads at silence, as a share of its own setting
 route-loud = Loud
+    .description = What it reads at full signal; 100% is the slider's own value, below Quiet modulates down
 route-slot = Slot
+    .description = Which of the shader's sixteen signal slots this route fills
 route-slot-quiet-description = What the slot reads at silence
 route-slot-loud-description = What it reads at full signal; below Quiet runs the slot backwards
 route-slot-signal-description = Which shared signal this route follows
@@ -3389,6 +3392,7 @@ side-right = Right
 ## signal-
 
 signal-source = Source
+    .description = What the signal follows: Band tracks one frequency range, Level the whole mix, Onset pulses on each hit in the range, Trigger fires a pulse when the range reaches its threshold, Total adds up another signal over time
 signal-kind-band = Band
 signal-kind-level = Level
 signal-kind-onset = Onset

@@ -2283,6 +2283,7 @@ quick-play-tag-artist = Artista
 
 route-header = Ruta
 route-signal = Señal
+    .description = Qué señal compartida sigue esta ruta; lo que se ajusta aquí vale para todas las rutas que la usan
 route-new-signal = Nueva señal
 route-shared-note = Compartido por todas las rutas de esta señal
 route-signal-gone = La señal de esta ruta ya no existe; el control mantiene el valor de su deslizador hasta que elijas otra arriba.
@@ -2290,7 +2291,9 @@ route-range-note = Rango solo para este parámetro
 route-quiet = Silencio
     .description = Lo que marca el control en silencio, como proporción de su propio ajuste
 route-loud = Fuerte
+    .description = Lo que marca con la señal al máximo; 100 % es el valor propio del control, por debajo de Silencio modula hacia abajo
 route-slot = Ranura
+    .description = Cuál de las dieciséis ranuras de señal del shader llena esta ruta
 route-slot-quiet-description = Lo que marca la ranura en silencio
 route-slot-loud-description = Lo que marca con la señal al máximo; por debajo de Silencio, la ranura va al revés
 route-slot-signal-description = Qué señal compartida sigue esta ruta
@@ -3431,6 +3434,7 @@ side-right = Derecha
 ## signal- — Señales: ajustes
 
 signal-source = Fuente
+    .description = Lo que sigue la señal: Banda sigue un rango de frecuencias, Nivel toda la mezcla, Ataque late con cada golpe en el rango, Disparo lanza un pulso cuando el rango alcanza su umbral, Total suma otra señal a lo largo del tiempo
 signal-kind-band = Banda
 signal-kind-level = Nivel
 signal-kind-onset = Ataque

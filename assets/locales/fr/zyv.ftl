@@ -2342,6 +2342,7 @@ quick-play-tag-artist = Artiste
 
 route-header = Liaison
 route-signal = Signal
+    .description = Le signal partagé que suit cette route ; le régler ici règle toutes les routes qui le suivent
 route-new-signal = Nouveau signal
 route-shared-note = Commun à toutes les liaisons de ce signal
 route-signal-gone = Le signal de cette liaison a disparu ; le bouton garde la valeur de son curseur jusqu'au choix d'un autre signal ci-dessus.
@@ -2349,7 +2350,9 @@ route-range-note = Plage pour ce paramètre seulement
 route-quiet = Silence
     .description = Ce que le bouton indique au silence, en part de son propre réglage
 route-loud = Fort
+    .description = Ce qu'il indique à plein signal ; 100 % est la valeur propre du curseur, sous Silence il module vers le bas
 route-slot = Emplacement
+    .description = Lequel des seize emplacements de signal du shader cette route remplit
 route-slot-quiet-description = Ce que l'emplacement indique au silence
 route-slot-loud-description = Ce qu'il indique à plein signal ; en dessous de Silence, l'emplacement tourne à l'envers
 route-slot-signal-description = Quel signal commun cette liaison suit
@@ -3495,6 +3498,7 @@ side-right = Droite
 ## signal- (signaux)
 
 signal-source = Source
+    .description = Ce que suit le signal : Bande suit une plage de fréquences, Niveau tout le mixage, Attaque bat à chaque coup dans la plage, Déclencheur lance une impulsion quand la plage atteint son seuil, Cumul additionne un autre signal dans le temps
 signal-kind-band = Bande
 signal-kind-level = Niveau
 signal-kind-onset = Attaque

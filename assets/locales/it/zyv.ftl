@@ -2327,6 +2327,7 @@ quick-play-tag-artist = Artista
 
 route-header = Collegamento
 route-signal = Segnale
+    .description = Quale segnale condiviso segue questo percorso; regolarlo qui regola ogni percorso che lo usa
 route-new-signal = Nuovo segnale
 route-shared-note = Condiviso da ogni collegamento su questo segnale
 route-signal-gone = Il segnale di questo collegamento non c'è più; la manopola mantiene il valore del cursore finché non se ne sceglie un altro qui sopra.
@@ -2334,7 +2335,9 @@ route-range-note = Intervallo solo per questo parametro
 route-quiet = Piano
     .description = Cosa indica la manopola nel silenzio, in proporzione alla sua impostazione
 route-loud = Forte
+    .description = Cosa indica a pieno segnale; 100% è il valore della manopola stessa, sotto Piano modula verso il basso
 route-slot = Slot
+    .description = Quale dei sedici slot di segnale dello shader riempie questo percorso
 route-slot-quiet-description = Cosa indica lo slot nel silenzio
 route-slot-loud-description = Cosa indica a pieno segnale; sotto Piano lo slot va all'indietro
 route-slot-signal-description = Quale segnale condiviso segue questo collegamento
@@ -3480,6 +3483,7 @@ side-right = Destra
 ## signal- (segnali)
 
 signal-source = Fonte
+    .description = Cosa segue il segnale: Banda segue un intervallo di frequenze, Livello l'intero mix, Attacco pulsa a ogni colpo nell'intervallo, Innesco lancia un impulso quando l'intervallo raggiunge la soglia, Totale somma un altro segnale nel tempo
 signal-kind-band = Banda
 signal-kind-level = Livello
 signal-kind-onset = Attacco

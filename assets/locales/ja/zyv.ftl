@@ -2142,6 +2142,7 @@ quick-play-tag-artist = アーティスト
 
 route-header = ルート
 route-signal = シグナル
+    .description = このルートが追う共有シグナル。ここで調整すると、それを使うすべてのルートに反映されます
 route-new-signal = 新しいシグナル
 route-shared-note = このシグナルのすべてのルートで共有
 route-signal-gone = このルートのシグナルはなくなりました。上で別のシグナルを選ぶまで、ノブはスライダーの値を保ちます。
@@ -2149,7 +2150,9 @@ route-range-note = このパラメーターだけの範囲
 route-quiet = 静か
     .description = 無音のときにノブが示す値(ノブ自体の設定に対する割合)
 route-loud = 大きい
+    .description = シグナル最大時の値。100% はスライダー自体の値で、静かより下にすると下向きに変調します
 route-slot = スロット
+    .description = このルートがシェーダーの16個のシグナルスロットのどれを満たすか
 route-slot-quiet-description = 無音のときにスロットが示す値
 route-slot-loud-description = シグナル最大のときに示す値。「静か」より下にするとスロットは逆向きに動きます
 route-slot-signal-description = このルートが追従する共有シグナル
@@ -3270,6 +3273,7 @@ side-right = 右
 ## signal- (シグナル)
 
 signal-source = ソース
+    .description = シグナルが追うもの: 帯域は1つの周波数範囲、レベルはミックス全体、立ち上がりは範囲内の打音ごとに脈打ち、トリガーは範囲がしきい値に達するとパルスを出し、積算は別のシグナルを時間とともに足し上げます
 signal-kind-band = 帯域
 signal-kind-level = レベル
 signal-kind-onset = 立ち上がり

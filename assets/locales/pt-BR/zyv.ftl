@@ -2282,6 +2282,7 @@ quick-play-tag-artist = Artista
 
 route-header = Rota
 route-signal = Sinal
+    .description = Qual sinal compartilhado esta rota segue; ajustá-lo aqui ajusta todas as rotas que o usam
 route-new-signal = Novo sinal
 route-shared-note = Compartilhado por todas as rotas deste sinal
 route-signal-gone = O sinal desta rota não existe mais; o controle mantém o valor do seu deslizante até que outro seja escolhido acima.
@@ -2289,7 +2290,9 @@ route-range-note = Faixa só para este parâmetro
 route-quiet = Silêncio
     .description = O que o controle marca no silêncio, em proporção ao próprio ajuste
 route-loud = Alto
+    .description = O que marca com o sinal no máximo; 100% é o valor do próprio deslizante, abaixo de Silêncio modula para baixo
 route-slot = Entrada
+    .description = Qual das dezesseis entradas de sinal do shader esta rota preenche
 route-slot-quiet-description = O que a entrada marca no silêncio
 route-slot-loud-description = O que ela marca com o sinal no máximo; abaixo de Silêncio, a entrada corre ao contrário
 route-slot-signal-description = Qual sinal compartilhado esta rota segue
@@ -3430,6 +3433,7 @@ side-right = Direita
 ## signal- — Sinais: ajustes
 
 signal-source = Fonte
+    .description = O que o sinal acompanha: Banda segue uma faixa de frequências, Nível a mixagem inteira, Ataque pulsa a cada batida na faixa, Gatilho dispara um pulso quando a faixa atinge seu limite, Total soma outro sinal ao longo do tempo
 signal-kind-band = Banda
 signal-kind-level = Nível
 signal-kind-onset = Ataque

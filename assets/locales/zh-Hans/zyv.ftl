@@ -2140,6 +2140,7 @@ quick-play-tag-artist = 艺人
 
 route-header = 路由
 route-signal = 信号
+    .description = 此路由跟随的共享信号；在这里调整会影响使用它的所有路由
 route-new-signal = 新建信号
 route-shared-note = 此信号的所有路由共用
 route-signal-gone = 此路由的信号已不存在；在上方选择另一个信号之前，旋钮保持其滑块值。
@@ -2147,7 +2148,9 @@ route-range-note = 仅用于此参数的范围
 route-quiet = 安静
     .description = 静音时旋钮的读数，以其自身设置的比例表示
 route-loud = 响亮
+    .description = 满信号时的读数；100% 是滑块自身的值，低于安静时向下调制
 route-slot = 槽位
+    .description = 此路由填充着色器十六个信号槽位中的哪一个
 route-slot-quiet-description = 静音时槽位的读数
 route-slot-loud-description = 信号满值时的读数；低于“安静”会让槽位反向变化
 route-slot-signal-description = 此路由跟随的共享信号
@@ -3268,6 +3271,7 @@ side-right = 右
 ## signal- (信号)
 
 signal-source = 来源
+    .description = 信号跟随的内容：频段跟随一个频率范围，电平跟随整个混音，起音在范围内每次敲击时脉动，触发在范围达到阈值时发出脉冲，累计随时间累加另一个信号
 signal-kind-band = 频段
 signal-kind-level = 电平
 signal-kind-onset = 起音

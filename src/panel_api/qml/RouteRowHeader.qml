@@ -1,0 +1,127 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The settings row of a parameter that can follow a signal: the host's
+// control with the route button (a spacer while the parameter has no
+// route); a right-click on it lists the pool's signals and "Add Signal".
+// While the parameter's route is the open one, the route block follows.
+FillColumn {
+    id: header
+    property ParameterRouteEditor editor
+    property string target
+    property string label
+    property var description
+    default property alias control: holder.data
+    readonly property var row: editor ? (editor.revision, editor.rowView(target))
+                                      : ({hasRoute: false, open: false})
+
+    objectName: "route-row-" + target
+    spacing: 8
+
+    SettingRow {
+        label: header.label
+        description: header.description
+        Item {
+            objectName: "bind-row-" + header.target
+            width: line.implicitWidth
+            height: line.implicitHeight
+            Row {
+                id: line
+                spacing: 4
+                Item {
+                    id: holder
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: childrenRect.width
+                    height: childrenRect.height
+                }
+                IconButton {
+                    objectName: "route-button-" + header.target
+                    visible: header.row.hasRoute === true
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "icons/audio-waveform.svg"
+                    onActivated: header.editor.toggleRouteOpen(header.target)
+                }
+                Item {
+                    objectName: "route-spacer-" + header.target
+                    visible: header.row.hasRoute !== true
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 22
+                    height: 14
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onPressed: (mouse) => {
+                    const model = header.editor.signalMenu(header.target)
+                    if (!model) return
+                    const at = mapToItem(header, mouse.x, mouse.y)
+                    menu.model = model
+                    menu.x = at.x
+                    menu.y = at.y
+                    menu.open()
+                }
+            }
+        }
+    }
+
+    Loader {
+        objectName: "route-block-holder"
+        active: header.row.hasRoute === true && header.row.open === true
+        visible: active
+        height: item ? item.implicitHeight : 0
+        sourceComponent: AccentRail {
+            objectName: "route-block-" + header.target
+            FillColumn {
+                width: parent.width
+                spacing: 8
+                Item {
+                    objectName: "route-block-header"
+                    height: Math.max(title.implicitHeight, controls.height)
+                    Text {
+                        id: title
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: I18n.t("route-header")
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Row {
+                        id: controls
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        Toggle {
+                            objectName: "route-enabled-" + header.target
+                            anchors.verticalCenter: parent.verticalCenter
+                            on: header.row.enabled === true
+                            onActivated: header.editor.setRouteEnabled(header.row.index, on)
+                        }
+                        IconButton {
+                            objectName: "route-remove-" + header.target
+                            icon: "icons/trash-2.svg"
+                            onActivated: header.editor.removeRoute(header.row.index)
+                        }
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: -4
+                        width: parent.width
+                        height: 1
+                        color: Theme.border
+                    }
+                }
+                RouteBody {
+                    editor: header.editor
+                    index: header.row.index
+                }
+            }
+        }
+    }
+
+    PopupMenu {
+        id: menu
+        objectName: "bind-menu-" + header.target
+    }
+}

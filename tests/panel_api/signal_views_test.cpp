@@ -1,0 +1,280 @@
+// The signal editors' QML on the offscreen platform, found by the ids the
+// interface driver uses: the pool list and a signal's form, a routable
+// parameter row with its route block, the slot routes editor and the slots
+// block. Any QML warning fails the test.
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "core/temp_home.h"
+#include "i18n/locales.h"
+#include "panel_api/routes/parameter_route_editor.h"
+#include "panel_api/routes/route_editor.h"
+#include "panel_api/routes/slot_editor.h"
+#include "panel_api/signals/signals_host.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+#include "viz/signals/signal_router.h"
+
+namespace zyv::panel_api {
+namespace {
+
+void type_text(QQuickWindow* window, const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
+}
+
+using Kind = core::Source::Kind;
+
+QStringList& warnings() {
+    static QStringList all;
+    return all;
+}
+
+void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings().push_back(text);
+}
+
+class SignalViews : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        engine_ = std::make_unique<QQmlEngine>();
+        install_panel_windows(*engine_);
+        warnings().clear();
+        previous_ = qInstallMessageHandler(record);
+    }
+    void TearDown() override {
+        root_.reset();
+        qInstallMessageHandler(previous_);
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join("\n").toStdString();
+    }
+    // A window holding `body`, with `objects` reachable by name.
+    QQuickWindow* show(const QByteArray& body,
+                       const std::vector<std::pair<QString, QObject*>>& objects) {
+        for (const auto& [name, object] : objects)
+            engine_->rootContext()->setContextProperty(name, object);
+        QString errors;
+        root_ = test::create_qml(*engine_,
+                                 "import QtQuick\nimport Zyv.Kit\nimport Zyv.PanelApi\n"
+                                 "Window { width: 560; height: 900\n" +
+                                     body + "\n}",
+                                 &errors);
+        EXPECT_TRUE(root_) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root_.get());
+        if (window) test::grab_window(window);
+        return window;
+    }
+    QQuickItem* named(const QString& name) { return test::find_named(root_.get(), name); }
+    void click(QQuickItem* item) {
+        ASSERT_TRUE(item);
+        auto* window = item->window();
+        // Drawing a frame lays out what changed since the last one (a menu
+        // that just opened), so the press lands where the item is drawn.
+        window->grabWindow();
+        const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+    // The popup menu of that name has opened (its rows are in place).
+    bool opened(const QString& menu) {
+        return test::wait_until([&] {
+            auto* popup = test::find_named<QObject>(root_.get(), menu);
+            return popup && popup->property("opened").toBool();
+        });
+    }
+    static bool shown(QQuickItem* item) { return item && item->isVisible() && item->height() > 0; }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> root_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(SignalViews, ThePoolListAddsASignalAndOpensItsForm) {
+    auto router = viz::signal_router_new({});
+    SignalsHost host(router, nullptr);
+    auto* window =
+        show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(named("Signals")) << "the section under its fixed title";
+    auto* empty = named("signals-empty");
+    ASSERT_TRUE(shown(empty));
+    EXPECT_EQ(empty->property("text").toString(),
+              "No signals yet. Add one, or right-click any bindable knob.");
+
+    click(named("Add Signal:icons/plus.svg"));
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-row-1") != nullptr; }));
+    EXPECT_FALSE(shown(named("signals-empty")));
+    auto* row = named("signal-row-1");
+    EXPECT_EQ(test::find_named(row, "signal-label")->property("text").toString(),
+              "Band 30 - 120 Hz");
+    auto* form = named("signal-editor-1");
+    ASSERT_TRUE(shown(form));
+    for (int r : {0, 1, 2, 3})
+        EXPECT_TRUE(shown(test::find_named(form, "signal-value-" + QString::number(r)))) << r;
+    EXPECT_FALSE(shown(test::find_named(form, "signal-value-4")));
+    EXPECT_TRUE(shown(test::find_named(form, "signal-meter-1")) || shown(named("signal-meter-1")));
+
+    // Total, alone in the pool: nothing to follow, and the button is off.
+    click(test::find_named(form, "segment-4"));
+    ASSERT_TRUE(test::wait_until(
+        [&] { return router->signal_snapshot()[0].source.kind == Kind::aggregate; }));
+    auto* adds_up = named("aggregate-of-1");
+    ASSERT_TRUE(shown(adds_up));
+    EXPECT_EQ(test::find_named(adds_up, "picker-caption")->property("text").toString(),
+              "Nothing to follow");
+    EXPECT_TRUE(adds_up->property("disabled").toBool());
+    EXPECT_TRUE(shown(test::find_named(form, "signal-value-4")));
+    EXPECT_FALSE(shown(test::find_named(form, "signal-value-0")));
+
+    // The header closes the form; the trash removes the signal.
+    click(test::find_named(row, "signal-row-header"));
+    ASSERT_TRUE(test::wait_until([&] { return !named("signal-editor-1"); }));
+    click(named("signal-remove-1"));
+    ASSERT_TRUE(test::wait_until([&] { return router->signal_snapshot().empty(); }));
+    EXPECT_TRUE(test::wait_until([&] { return shown(named("signals-empty")); }));
+    root_.reset();  // before the objects it shows
+}
+
+TEST_F(SignalViews, RenamingInTheRowsField) {
+    auto router = viz::signal_router_new({});
+    SignalsHost host(router, nullptr);
+    host.addSignal();
+    auto* window =
+        show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
+    ASSERT_TRUE(window);
+    click(named("signal-rename-1"));
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-rename-field") != nullptr; }));
+    auto* field = named("signal-rename-field");
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("placeholderText").toString(), "Signal name");
+    type_text(window, "  Kick ");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return router->signal_snapshot()[0].name == "Kick"; }));
+    EXPECT_TRUE(test::wait_until([&] { return !named("signal-rename-field"); }));
+    EXPECT_EQ(named("signal-label")->property("text").toString(), "Kick");
+
+    // A press outside the field drops the edit unapplied.
+    click(named("signal-rename-1"));
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-rename-field") != nullptr; }));
+    type_text(window, "Lost");
+    click(named("signal-meter-1"));
+    ASSERT_TRUE(test::wait_until([&] { return !named("signal-rename-field"); }));
+    EXPECT_EQ(router->signal_snapshot()[0].name, "Kick");
+    root_.reset();  // before the objects it shows
+}
+
+TEST_F(SignalViews, ARoutableRowBindsAndShowsItsBlock) {
+    core::Signal kick;
+    kick.id = 1;
+    kick.name = "Kick";
+    auto router = viz::signal_router_new({kick});
+    SignalsHost host(router, nullptr);
+    QObject panel;
+    std::vector<core::Route> saved;
+    ParameterRouteEditor editor({}, &host, &panel, [&](const auto& r) { saved = r; });
+    auto* window = show(
+        "FillColumn { width: 520; RouteRowHeader { editor: routeEditor; target: \"gravity\";"
+        " label: \"Gravity\"; description: \"Pulls down\"; Rectangle { width: 150; height: 22 } } "
+        "}",
+        {{"routeEditor", &editor}});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(named("bind-row-gravity"));
+    auto* spacer = named("route-spacer-gravity");
+    ASSERT_TRUE(spacer && spacer->isVisible());
+    EXPECT_EQ(spacer->width(), 22);
+    EXPECT_EQ(spacer->height(), 14);
+    EXPECT_FALSE(named("route-button-gravity")->isVisible());
+
+    // Right-click: the pool's signals, a separator and "Add Signal".
+    auto* line = named("bind-row-gravity");
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+                      line->mapToScene({5, line->height() / 2}).toPoint());
+    ASSERT_TRUE(opened("bind-menu-gravity"));
+    EXPECT_TRUE(named("signal-add"));
+    click(named("route-signal-1"));
+    ASSERT_TRUE(test::wait_until([&] { return named("route-block-gravity") != nullptr; }));
+    EXPECT_EQ(saved, (std::vector<core::Route>{{true, 1, "gravity", 0, 1}}));
+    EXPECT_TRUE(named("route-button-gravity")->isVisible());
+    EXPECT_FALSE(named("route-spacer-gravity")->isVisible());
+    auto* chip = named("route-chip-1");
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(chip->property("selected").toBool());
+    EXPECT_TRUE(named("route-chip-new"));
+    EXPECT_TRUE(named("signal-editor-1")) << "the followed signal's own form";
+    EXPECT_TRUE(named("route-quiet"));
+
+    // The route button closes the block; the switch and trash act on the route.
+    click(named("route-button-gravity"));
+    ASSERT_TRUE(test::wait_until([&] { return !named("route-block-gravity"); }));
+    click(named("route-button-gravity"));
+    ASSERT_TRUE(test::wait_until([&] { return named("route-block-gravity") != nullptr; }));
+    click(named("route-enabled-gravity"));
+    ASSERT_TRUE(test::wait_until([&] { return !saved.empty() && !saved[0].enabled; }));
+    click(named("route-remove-gravity"));
+    ASSERT_TRUE(test::wait_until([&] { return saved.empty(); }));
+    EXPECT_TRUE(test::wait_until([&] { return named("route-spacer-gravity")->isVisible(); }));
+    root_.reset();  // before the objects it shows
+}
+
+TEST_F(SignalViews, TheSlotRoutesEditorsPickersAndTheSlotsBlock) {
+    core::Signal kick;
+    kick.id = 1;
+    kick.name = "Kick";
+    auto router = viz::signal_router_new({kick});
+    SignalsHost host(router, nullptr);
+    std::vector<core::Route> routes;
+    std::vector<core::SlotValue> manual;
+    viz::SlotLabels labels;
+    labels[0] = "bass";
+    RouteEditor editor("panel-shader-route", &host,
+                       SlotRoutesSource{[&] { return routes; }, [&] { return labels; },
+                                        [&](const SlotRouteEdit& edit) { return edit(routes); }});
+    SlotEditor slots(
+        &host,
+        ShaderSlotsSource{[&] { return routes; }, [&] { return manual; }, [&] { return labels; },
+                          [&](std::size_t slot, float v) {
+                              viz::set_manual_slot(manual, std::uint8_t(slot), v);
+                          }});
+    QObject::connect(&editor, &RouteEditor::changed, &slots, &SlotEditor::refresh);
+    auto* window = show(
+        "FillColumn { width: 540; spacing: 12\n"
+        "  AddRouteButton { objectName: \"add-route\"; editor: routeEditor }\n"
+        "  RouteEditorView { editor: routeEditor }\n"
+        "  SlotEditorView { editor: slotEditor } }",
+        {{"routeEditor", &editor}, {"slotEditor", &slots}});
+    ASSERT_TRUE(window);
+    auto* empty = named("route-editor-empty");
+    ASSERT_TRUE(shown(empty));
+    EXPECT_TRUE(empty->property("text").toString().startsWith("Nothing routed"));
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(named("slot-row-" + QString::number(i))) << i;
+    EXPECT_EQ(test::find_named(named("slot-row-0"), "label")->property("text").toString(), "bass");
+    EXPECT_FALSE(named("slot-readout-0")) << "unrouted slots have sliders";
+
+    click(named("add-route"));
+    ASSERT_TRUE(test::wait_until([&] { return routes.size() == 1; }));
+    EXPECT_EQ(routes[0], (core::Route{true, 1, "slot0", 0, 1}));
+    auto* slot_picker = named("panel-shader-route-slot-0");
+    ASSERT_TRUE(
+        test::wait_until([&] { return (slot_picker = named("panel-shader-route-slot-0")); }));
+    EXPECT_EQ(test::find_named(slot_picker, "picker-caption")->property("text").toString(), "bass");
+    auto* signal_picker = named("panel-shader-route-signal-0");
+    ASSERT_TRUE(signal_picker);
+    EXPECT_EQ(test::find_named(signal_picker, "picker-caption")->property("text").toString(),
+              "Kick");
+    ASSERT_TRUE(test::wait_until([&] { return named("slot-readout-0") != nullptr; }))
+        << "a routed slot reads out";
+
+    click(slot_picker);
+    ASSERT_TRUE(opened("dropdown-menu:panel-shader-route-slot-0"));
+    click(named("route-slot-3"));
+    ASSERT_TRUE(test::wait_until([&] { return routes[0].target == "slot3"; }));
+    EXPECT_TRUE(
+        test::wait_until([&] { return named("slot-readout-3") && !named("slot-readout-0"); }));
+    root_.reset();  // before the objects it shows
+}
+
+}  // namespace
+}  // namespace zyv::panel_api
