@@ -260,8 +260,21 @@ TEST_F(Layout, ATabDraggedOntoAnotherGroupsRightHalfSplitsIt) {
     EXPECT_EQ(*pointer->overlay(frame, {0, 0, 1000, 600}).zone, frame_of(group_at(1)).content);
     move({900, 300});
     release({900, 300});
-    // The new group asks for a third of the split, the others share the rest.
-    EXPECT_EQ(center_shape(), "H(333:[a] 333:[c] 333:[b])");
+    // The new group takes the half its preview showed; the other group keeps its length.
+    EXPECT_EQ(center_shape(), "H(500:[a] 250:[c] 250:[b])");
+}
+
+TEST_F(Layout, ADropAcrossASoleGroupsSplitHalvesItAsThePreviewShowed) {
+    // The group's split turns from vertical to horizontal: the halves are
+    // measured along the new axis, not the old one.
+    restore(stack(1, {600}, {tabs({leaf("a"), leaf("b")}, 0)}));
+    press({60, 10}, MouseButton::left, false, 1);
+    move({900, 300});
+    ASSERT_EQ(group_at(0)->will_split_placement(), Placement::Right);
+    EXPECT_EQ(*pointer->overlay(frame, bounds).zone, (Rect{500, 30, 500, 570}));
+    release({900, 300});
+    EXPECT_EQ(center_shape(), "H(500:[a] 500:[b])");
+    EXPECT_FLOAT_EQ(frame_of(group_at(1)).root.x, 500);
 }
 
 TEST_F(Layout, ATabDroppedOnATabOrTheEmptyEndOfAnotherBar) {
@@ -310,7 +323,7 @@ TEST_F(Layout, ACarryShowsTheZoneOfTheGroupUnderItAndEndsOnThatGroup) {
     EXPECT_EQ(*over.zone, (Rect{500, 0, 250, 600}));  // the left half
     EXPECT_TRUE(pointer->overlay(frame, {0, 0, 600, 600}).outside_border);
     release({620, 300}, MouseButton::middle);
-    EXPECT_EQ(center_shape(), "H(333:[b] 333:[a] 333:[c])");
+    EXPECT_EQ(center_shape(), "H(500:[b] 250:[a] 250:[c])");  // the half it showed
 }
 
 TEST_F(Layout, AltPressMovesTheOnlyPanelOfALayout) {

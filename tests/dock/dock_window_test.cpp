@@ -122,27 +122,28 @@ TEST_F(Window, ALayoutRearrangedByThePointerDumpsWhatItShows) {
     EXPECT_EQ(view->frame().groups.size(), 7u);
     keep("window-restored");
 
-    // Tab p2 onto the right half of p4's group: a new group beside it.
+    // Tab p2 onto the right half of p4's group: a new group beside it, each
+    // half of what p4's group had, as the preview showed.
     QQuickItem* g0 = view->group_item(*group_of("p1"));
     ASSERT_TRUE(g0);
     QQuickItem* tab_p2 = item_named(item_named(g0, "tab-bar"), "tab-1");
     ASSERT_TRUE(tab_p2);
     drag(Qt::LeftButton, centre_of(tab_p2), {850, 200}, "window-tab-over-right-half");
     EXPECT_EQ(shape(),
-              "V(400:H(375:[p1,p3*] 300:[p4] 350:[p2] 375:[p5*,p6]) "
+              "V(400:H(500:[p1,p3*] 200:[p4] 200:[p2] 500:[p5*,p6]) "
               "300:H(700:[p7*,p8] 700:V(150:[p9] 150:[p10])) 200:[p11*,p12])");
 
-    // The seam after p1's group, from 375 to 500: p4's group gives way.
-    drag(Qt::LeftButton, {375, 200}, {500, 200});
+    // The seam after p1's group, from 500 to 600: p4's group gives way.
+    drag(Qt::LeftButton, {500, 200}, {600, 200});
     EXPECT_EQ(shape(),
-              "V(400:H(500:[p1,p3*] 175:[p4] 350:[p2] 375:[p5*,p6]) "
+              "V(400:H(600:[p1,p3*] 100:[p4] 200:[p2] 500:[p5*,p6]) "
               "300:H(700:[p7*,p8] 700:V(150:[p9] 150:[p10])) 200:[p11*,p12])");
     keep("window-seam-dragged");
 
     // p7 carried with the middle button into the bottom band: a new last row.
     drag(Qt::MiddleButton, {350, 560}, {350, 892}, "window-carry-in-bottom-band");
     EXPECT_EQ(shape(),
-              "V(300:H(500:[p1,p3*] 175:[p4] 350:[p2] 375:[p5*,p6]) "
+              "V(300:H(600:[p1,p3*] 100:[p4] 200:[p2] 500:[p5*,p6]) "
               "225:H(700:[p8] 700:V(150:[p9] 150:[p10])) 150:[p11*,p12] 225:[p7])");
     const std::string before_zoom = dock_dump_text(*area);
     keep("window-carried");

@@ -44,6 +44,27 @@ void ResizableState::insert_panel(std::optional<float> size, std::optional<std::
     Q_EMIT changed();
 }
 
+bool ResizableState::split_panel(std::size_t index, bool before) {
+    if (index >= slots_.size() || index >= sizes_.size() || index >= requested_.size())
+        return false;
+    // The requested sizes are proportions the fit shares the room by, so the
+    // two halves split the child's requested share, and its drawn length.
+    const float wanted = requested_[index].value_or(sizes_[index]) / 2;
+    const float half = sizes_[index] / 2;
+    if (!(half > 0) || !(wanted > 0)) return false;
+    sizes_[index] = half;
+    slots_[index].size = half;
+    requested_[index] = wanted;
+    const std::size_t at = before ? index : index + 1;
+    ResizableSlot slot;
+    slot.size = half;
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(at), slot);
+    requested_.insert(requested_.begin() + static_cast<std::ptrdiff_t>(at), wanted);
+    sizes_.insert(sizes_.begin() + static_cast<std::ptrdiff_t>(at), half);
+    Q_EMIT changed();
+    return true;
+}
+
 void ResizableState::remove_panel(std::size_t index) {
     if (index >= slots_.size()) return;  // not a child: the caller's mistake
     erase_at(slots_, index);

@@ -39,6 +39,11 @@ public:
     /// A new child at `index` (appended when none), asking for `size` (40 when
     /// none); the others are scaled into the room that is left.
     void insert_panel(std::optional<float> size, std::optional<std::size_t> index);
+    /// A new child beside the one at `index` (before it or after it) that
+    /// takes half of that child's length, so a drop lands as its preview
+    /// showed; the other children keep theirs. False, unchanged, when that
+    /// child has no length yet.
+    bool split_panel(std::size_t index, bool before);
     /// `index` must be a child index.
     void remove_panel(std::size_t index);
     void move_panel(std::size_t from, std::size_t to);

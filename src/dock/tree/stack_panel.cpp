@@ -24,6 +24,14 @@ StackPanel::StackPanel(Axis axis, std::weak_ptr<DockArea> area)
     : DockContainer(std::move(area)), axis_(axis), state_(std::make_unique<ResizableState>()) {
     QObject::connect(state_.get(), &ResizableState::resize_finished, this,
                      [this] { emit_layout_changed(); });
+    // The sizes of children added before the first drawing are measured
+    // along this split's axis, not the state's default one.
+    state_->sync_panels_count(axis_, 0);
+}
+
+void StackPanel::set_axis(Axis axis) {
+    axis_ = axis;
+    state_->sync_panels_count(axis, panels_.size());
 }
 
 void StackPanel::set_seam_override(core::SeamsSetting value) {
@@ -128,6 +136,20 @@ void StackPanel::move_panel_to_parent(std::size_t index) {
     p->insert_panel(child, *position + 1, std::nullopt);
     emit_layout_changed();
     remove_self_if_empty();
+    notify();
+}
+
+void StackPanel::split_child(PanelPtr panel, std::size_t index, bool before) {
+    if (!panel || index >= panels_.size() || index_of_panel(*panel) ||
+        (!dynamic_cast<TabPanel*>(panel.get()) && !dynamic_cast<StackPanel*>(panel.get())) ||
+        !state_->split_panel(index, before)) {
+        insert_panel(std::move(panel), before ? index : index + 1, std::nullopt);
+        return;
+    }
+    adopt(panel);
+    panels_.insert(panels_.begin() + static_cast<std::ptrdiff_t>(before ? index : index + 1),
+                   std::move(panel));
+    emit_layout_changed();
     notify();
 }
 

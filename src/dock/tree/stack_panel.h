@@ -30,7 +30,7 @@ public:
 
     Axis axis() const { return axis_; }
     /// Only for a split that a tab group reuses for the other direction.
-    void set_axis(Axis axis) { axis_ = axis; }
+    void set_axis(Axis axis);
     const std::vector<PanelPtr>& stack_panel_children() const { return panels_; }
     ResizableState& state() const { return *state_; }
     std::shared_ptr<StackPanel> parent() const { return parent_.lock(); }
@@ -43,6 +43,10 @@ public:
     void add_panel(PanelPtr panel, std::optional<float> size);
     /// Takes a tab group or a split (anything else is refused, unchanged).
     void insert_panel(PanelPtr panel, std::size_t index, std::optional<float> size);
+    /// Inserts `panel` before or after the child at `index`, taking half of
+    /// that child's length; as `insert_panel` without a size while the split
+    /// is not laid out yet.
+    void split_child(PanelPtr panel, std::size_t index, bool before);
     void remove_panel(const panel_api::PanelView& panel);
     void remove_self_if_empty();
     void replace_panel(const panel_api::PanelView& old, std::shared_ptr<StackPanel> stack);

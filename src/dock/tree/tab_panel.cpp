@@ -357,7 +357,10 @@ void TabPanel::split_panel(const PanelPtr& panel, Placement placement, std::opti
     const Axis axis = axis_of(placement);
     const bool before = goes_before(placement);
     if (parent->axis() == axis) {
-        parent->insert_panel(group, before ? ix : ix + 1, size);
+        if (size)
+            parent->insert_panel(group, before ? ix : ix + 1, size);
+        else
+            parent->split_child(group, ix, before);
     } else {
         std::shared_ptr<StackPanel> stack;
         const bool reuse = parent->stack_panel_children().size() < 2;
