@@ -6,9 +6,11 @@
 // thread.
 
 #include <QtQml/qqmlregistration.h>
-#include <QtQuick/private/qquickitemchangelistener_p.h>
 #include <QPointer>
 #include <QQuickItem>
+
+// The private listener header uses Qt's namespace without including it.
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 
 #include <vector>
 
