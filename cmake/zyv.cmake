@@ -94,6 +94,9 @@ function(zyv_add_bench name)
   add_executable(bench_${name} ${B_SOURCES})
   target_link_libraries(bench_${name} PRIVATE ${B_DEPS} benchmark::benchmark zyv_warnings)
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/bench)
+  # scripts/bench runs what this list names, not every target that merely
+  # starts with bench_ (Qt adds _autogen, _qmllint and others beside them).
+  set_property(GLOBAL APPEND PROPERTY ZYV_BENCH_TARGETS bench_${name})
 endfunction()
 
 # zyv_add_fuzzer(name SOURCES … DEPS …): a libFuzzer harness fuzz_<name>,
