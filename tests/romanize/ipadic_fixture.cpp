@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -22,9 +23,23 @@ void install_ipadic(const fs::path& models, const std::string& folder) {
     std::ofstream(dir / "dict.trie") << "marker\n";
 }
 
+namespace {
+
+// This process's folder of fresh folders, removed when the test program ends.
+struct ProcessFolder {
+    const std::string prefix = "zyv-romanize-";
+    const fs::path root = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
+    ~ProcessFolder() {
+        std::error_code ec;
+        if (root.filename().string().starts_with(prefix)) fs::remove_all(root, ec);
+    }
+};
+
+}  // namespace
+
 fs::path fresh_folder(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("zyv-romanize-" + std::to_string(::getpid())) / name;
+    static const ProcessFolder folder;
+    const fs::path dir = folder.root / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

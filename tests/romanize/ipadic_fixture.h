@@ -11,7 +11,8 @@ std::filesystem::path ipadic_source();
 /// Makes `models/<folder>` with links to the IPADIC files and the two marker files.
 void install_ipadic(const std::filesystem::path& models, const std::string& folder);
 
-/// A fresh, empty folder under the test temp folder.
+/// A fresh, empty folder under the test temp folder; this process's folders go
+/// when it ends.
 std::filesystem::path fresh_folder(const std::string& name);
 
 }  // namespace zyv::romanize::testing
