@@ -23,6 +23,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/slider/inline_edit.h"
+#include "panel_kit/step_timer.h"
 #include "panel_kit/text/typed_numbers.h"
 #include "viz/signals/signal_labels.h"
 #include "viz/signals/signal_router.h"
@@ -101,8 +102,14 @@ protected:
         i18n::select_locale(std::string("en-CA"));
         // Every state file exists, so a save writes only what changed.
         core::update_settings([](core::Settings& s) { s.look.bundle.signals.clear(); });
+        set_signal_pool_save_timer(&timer);
     }
+    void TearDown() override { set_signal_pool_save_timer(nullptr); }
     std::vector<core::Signal> stored() { return core::load_settings().look.bundle.signals; }
+
+    // Saves wait on this; a test fires them by hand.
+    panel_kit::ManualClock clock;
+    test::StepTimer timer{clock};
 };
 
 // ---- the pool save
@@ -115,8 +122,13 @@ TEST_F(SignalEditing, ABurstOfEditsWritesThePoolOnceAfterTheLast) {
         save_signal_pool_later(router);
     }
     EXPECT_EQ(core::state_file_writes(), writes) << "nothing is written at once";
-    // The ten timers fire in order; only the last one writes.
-    ASSERT_TRUE(test::wait_until([&] { return stored().size() == 10; }));
+    ASSERT_EQ(timer.pending.size(), 10u);
+    for (const auto& wait : timer.pending) EXPECT_EQ(wait.span, 200ms);
+    // The ten waits end in order; only the last one writes.
+    for (int i = 0; i < 9; ++i) timer.fire();
+    EXPECT_EQ(core::state_file_writes(), writes);
+    EXPECT_TRUE(stored().empty());
+    timer.fire();
     EXPECT_EQ(stored(), router->signal_snapshot());
     EXPECT_EQ(core::state_file_writes(), writes + 1);
 }
@@ -126,10 +138,12 @@ TEST_F(SignalEditing, EditsFurtherApartThanTheDelayWriteEach) {
     const auto writes = core::state_file_writes();
     router->add_signal(kBand, 0.3f);
     save_signal_pool_later(router);
-    ASSERT_TRUE(test::wait_until([&] { return stored().size() == 1; }));
+    timer.fire();
+    EXPECT_EQ(stored().size(), 1u);
     router->add_signal({Kind::level}, 0.3f);
     save_signal_pool_later(router);
-    ASSERT_TRUE(test::wait_until([&] { return stored().size() == 2; }));
+    timer.fire();
+    EXPECT_EQ(stored().size(), 2u);
     EXPECT_EQ(core::state_file_writes(), writes + 2);
 }
 
@@ -145,7 +159,8 @@ TEST_F(SignalEditing, ASaveOfWhatIsStoredWritesNoFileAndAStaleOneNothing) {
     save_signal_pool_later(router);  // this one is the latest now
     signal_pool_save_task(router, signal_pool_save_revision() - 1);
     EXPECT_EQ(stored(), pool) << "an earlier revision does nothing";
-    ASSERT_TRUE(test::wait_until([&] { return stored().size() == 2; }));
+    timer.fire();
+    EXPECT_EQ(stored().size(), 2u);
 }
 
 // ---- the pool list

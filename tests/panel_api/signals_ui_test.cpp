@@ -15,17 +15,23 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
+#include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/store/state_reads.h"
 #include "i18n/locales.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/routes/slot_editor.h"
 #include "panel_api/signals/signal_meter.h"
+#include "panel_api/signals/signal_pool_save.h"
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/step_timer.h"
 #include "services/player/player_rig.h"
 #include "viz/signals/signal_router.h"
 
@@ -37,6 +43,7 @@ void type_text(QQuickWindow* window, const char* text) {
 }
 
 using namespace services::testing;
+using namespace std::chrono_literals;
 using Kind = core::Source::Kind;
 
 QStringList& warnings() {
@@ -50,6 +57,11 @@ void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
 
 QPoint centre(QQuickItem* item) {
     return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+}
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void save_grab(QQuickWindow* window, const char* name) {
@@ -113,6 +125,14 @@ TEST(SignalsOnScreen, AClickTrackDrivesMetersTotalsAndSlots) {
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(item));
     };
 
+    // The saves wait on a timer the test steps, so what is awaited is the
+    // write itself, not the 200 ms.
+    panel_kit::ManualClock save_clock;
+    test::StepTimer save_timer(save_clock);
+    set_signal_pool_save_timer(&save_timer);
+    const auto writes = core::state_file_writes();
+    const auto workspace_before = file_text(core::workspace_file_path());
+
     // A band, an onset and a total, made through the list.
     for (int i = 0; i < 3; ++i) click(named("Add Signal:icons/plus.svg"));
     ASSERT_TRUE(test::wait_until([&] { return named("signal-editor-3") != nullptr; }));
@@ -128,11 +148,8 @@ TEST(SignalsOnScreen, AClickTrackDrivesMetersTotalsAndSlots) {
     ASSERT_TRUE(adds_up);
     EXPECT_EQ(test::find_named(adds_up, "picker-caption")->property("text").toString(),
               "Band 30 - 120 Hz");
-    ASSERT_TRUE(test::wait_until(
-        [&] { return core::load_settings().look.bundle.signals == router->signal_snapshot(); }));
 
-    // One more edit, typed into the total's rate: one write, after it.
-    const auto writes = core::state_file_writes();
+    // And the total's rate, typed: the last edit of the burst.
     auto* rate = test::find_named(named("signal-editor-3"), "signal-value-4");
     ASSERT_TRUE(rate);
     click(test::find_named(rate, "value-box"));
@@ -144,9 +161,18 @@ TEST(SignalsOnScreen, AClickTrackDrivesMetersTotalsAndSlots) {
     type_text(window, "4");
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(test::wait_until([&] { return router->signal_snapshot()[2].source.rate == 4.0f; }));
-    ASSERT_TRUE(test::wait_until(
-        [&] { return core::load_settings().look.bundle.signals[2].source.rate == 4.0f; }));
+
+    // Six edits, six saves waiting 200 ms each; only the last one writes.
+    EXPECT_EQ(core::state_file_writes(), writes) << "nothing is written while editing";
+    ASSERT_EQ(save_timer.pending.size(), 6u);
+    for (const auto& wait : save_timer.pending) EXPECT_EQ(wait.span, 200ms);
+    while (save_timer.pending.size() > 1) save_timer.fire();
+    EXPECT_EQ(core::state_file_writes(), writes);
+    EXPECT_EQ(file_text(core::workspace_file_path()), workspace_before);
+    save_timer.fire();
     EXPECT_EQ(core::state_file_writes(), writes + 1);
+    EXPECT_NE(file_text(core::workspace_file_path()), workspace_before);
+    EXPECT_EQ(core::load_settings().look.bundle.signals, router->signal_snapshot());
 
     // Playing: the band's meter follows the clicks up and down again.
     player.play_items({local(clicks)}, 0);
@@ -194,6 +220,7 @@ TEST(SignalsOnScreen, AClickTrackDrivesMetersTotalsAndSlots) {
     save_grab(window, "zyv-signals-slots.png");
 
     root.reset();
+    set_signal_pool_save_timer(nullptr);
     qInstallMessageHandler(nullptr);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join("\n").toStdString();
 }

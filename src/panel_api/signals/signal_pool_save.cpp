@@ -3,12 +3,10 @@
 
 #include "panel_api/signals/signal_pool_save.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <atomic>
 #include <chrono>
 
+#include "panel_kit/gestures/idle_hold_off.h"
 #include "viz/signals/signal_router.h"
 
 namespace zyv::panel_api {
@@ -16,14 +14,19 @@ namespace zyv::panel_api {
 namespace {
 
 std::atomic<std::uint64_t> save_revision{0};
+panel_kit::WaitTimer* save_timer = nullptr;
 
 }  // namespace
 
 void save_signal_pool_later(std::shared_ptr<viz::SignalRouter> router) {
     const std::uint64_t revision = save_revision.fetch_add(1) + 1;
-    QTimer::singleShot(
-        std::chrono::milliseconds(200), QCoreApplication::instance(),
-        [router = std::move(router), revision] { signal_pool_save_task(router, revision); });
+    auto& timer = save_timer ? *save_timer : panel_kit::ui_wait_timer();
+    timer.wait(std::chrono::milliseconds(200),
+               [router = std::move(router), revision] { signal_pool_save_task(router, revision); });
+}
+
+void set_signal_pool_save_timer(panel_kit::WaitTimer* timer) {
+    save_timer = timer;
 }
 
 void signal_pool_save_task(const std::shared_ptr<viz::SignalRouter>& router,

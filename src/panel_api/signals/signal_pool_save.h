@@ -9,12 +9,19 @@
 namespace zyv::viz {
 class SignalRouter;
 }
+namespace zyv::panel_kit {
+class WaitTimer;
+}
 
 namespace zyv::panel_api {
 
 /// Raises the process-wide save revision and starts a single-shot 200 ms
 /// timer on the UI thread that runs `signal_pool_save_task` with it.
 void save_signal_pool_later(std::shared_ptr<viz::SignalRouter> router);
+
+/// The timer the saves wait on: Qt's single-shot timer of the UI thread
+/// unless a test put its own in (null puts Qt's back).
+void set_signal_pool_save_timer(panel_kit::WaitTimer* timer);
 
 /// When `revision` is still the latest, stores the router's pool as the
 /// live workspace's `signals` through the settings store (which writes only
