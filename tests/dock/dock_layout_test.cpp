@@ -353,8 +353,10 @@ TEST_F(Layout, RightPressesOpenTheMenuUnlessThePanelTakesThem) {
     pointer->on_context_menu = [&](std::shared_ptr<TabPanel> g, PanelPtr p, Point) {
         asked = p;
         const auto menu = g->popup_menu_for(p);
-        EXPECT_NE(menu.find("test-entry"), nullptr);
-        EXPECT_NE(menu.find("dock-zoom-in"), nullptr);
+        // The kind's entries, then the ones every kind gets from the framework, then zoom.
+        EXPECT_EQ(menu.ids(),
+                  (std::vector<std::string>{"test-entry", "panel-duplicate", "panel-pop-out",
+                                            "panel-close", "dock-zoom-in"}));
     };
     press({20, 10}, MouseButton::right, false, 0);
     EXPECT_EQ(asked, group_at(0)->panels()[0]);

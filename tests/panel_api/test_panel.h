@@ -48,10 +48,11 @@ public:
     std::string panel_name() const override { return "test panel"; }
     std::optional<std::string> custom_title() const override { return title; }
     QUrl view_source() const override { return test_panel_view(); }
-    Menu popup_menu(Menu menu, WindowId window) override {
-        return menu_window_items(std::move(menu), shared_from_this(), host(), context_, window);
-    }
+    // No entries of its own: what a pop-out window shows comes from the framework.
+    Menu popup_menu(Menu menu, WindowId) override { return menu; }
+    bool handles_right_click() const override { return own_right_clicks; }
     std::optional<std::string> title;
+    bool own_right_clicks = false;
 
 private:
     PanelContext context_;

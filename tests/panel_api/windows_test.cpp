@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include "core/store/live_settings.h"
 #include "panel_api/actions/panel_actions.h"
@@ -117,6 +118,21 @@ TEST_F(Windows, TheWorkspaceKeysReachThePopOutHost) {
     for (const char* action : {"zyv::TogglePlayback", "zyv::SeekBackward", "zyv::SeekForward"})
         EXPECT_TRUE(panel_kit::dispatch_action(action, root)) << action;
     EXPECT_FALSE(panel_kit::dispatch_action("lyrics::StampLine", root)) << "not a pop-out key";
+}
+
+TEST_F(Windows, ARightPressThePanelLeavesOpensTheMenuEvenForKindsWithTheirOwnMenus) {
+    // The test view has no item taking right presses, as the empty part of a
+    // list has none: the press falls through to the window's root.
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->own_right_clicks = true;
+    QQuickWindow* window = popout(panel, false);
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    auto* host = window->property("host").value<PopoutHost*>();
+    ASSERT_TRUE(host);
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(450, 300));
+    ASSERT_TRUE(host->menu()) << "no header in a pop-out: the press is the way to Dock Back";
+    EXPECT_GE(host->menu()->rowOf("panel-dock-back"), 0);
 }
 
 TEST_F(Windows, StraightFromAPresetThereIsNoDockBack) {

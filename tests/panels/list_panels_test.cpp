@@ -33,6 +33,7 @@
 #include "panel_api/library_rig.h"
 #include "panel_api/menu/menu.h"
 #include "panel_api/menu/position_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
@@ -1736,19 +1737,20 @@ TEST_F(HistoryPlays, DockedPanelsEndTheirMenusWithDuplicatePopOutAndClose) {
     const std::vector<std::string> window_entries{"panel-duplicate", "panel-pop-out",
                                                   "panel-close"};
     core::set_design_mode(true);
-    EXPECT_NE(tail(h->popup_menu({}, panel_api::kNoWindow)), window_entries) << "not docked";
+    EXPECT_NE(tail(panel_api::panel_menu(h, {}, panel_api::kNoWindow)), window_entries)
+        << "not docked";
     h->on_added_to(host);
     q->on_added_to(host);
-    const auto menu = h->popup_menu({}, panel_api::kNoWindow);
+    const auto menu = panel_api::panel_menu(h, {}, panel_api::kNoWindow);
     EXPECT_EQ(tail(menu), window_entries);
-    EXPECT_EQ(tail(q->popup_menu({}, panel_api::kNoWindow)), window_entries);
+    EXPECT_EQ(tail(panel_api::panel_menu(q, {}, panel_api::kNoWindow)), window_entries);
     ASSERT_TRUE(panel_api::activate(*menu.find("panel-duplicate")));
     ASSERT_EQ(host->added.size(), 1u);
     auto twin = std::dynamic_pointer_cast<history::HistoryPanel>(host->added[0]);
     ASSERT_TRUE(twin);
     EXPECT_EQ(twin->config(), h->config()) << "view, sort, direction and columns copied";
     core::set_design_mode(false);
-    EXPECT_NE(tail(h->popup_menu({}, panel_api::kNoWindow)), window_entries)
+    EXPECT_NE(tail(panel_api::panel_menu(h, {}, panel_api::kNoWindow)), window_entries)
         << "outside design mode";
 }
 

@@ -12,6 +12,7 @@
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/popout_registry.h"
@@ -305,8 +306,9 @@ TEST_F(TransportQml, HoldButtonsClickOnQuickReleaseAndOpenTheirMenuWhenHeld) {
     EXPECT_EQ(panel->dump()["random_mode"], "similar");
 }
 
-// Both kinds end their menus with the window entries: Pop Out and Close
-// while docked in design mode, Dock Back once in a pop-out window.
+// Both kinds' menus end with the framework's window entries: Pop Out and
+// Close while docked in design mode, Dock Back once in a pop-out window; the
+// kinds add none of them themselves.
 TEST_F(TransportQml, MenusEndWithTheWindowEntries) {
     using Ids = std::vector<std::string>;
     const struct {
@@ -321,22 +323,26 @@ TEST_F(TransportQml, MenusEndWithTheWindowEntries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         auto tail = [&](panel_api::WindowId window) {
-            const Ids ids = c.panel->popup_menu({}, window).ids();
+            const Ids ids = panel_api::panel_menu(c.panel, {}, window).ids();
             return ids.size() < 2 ? ids : Ids(ids.end() - 2, ids.end());
         };
         auto group = std::make_shared<panel_api::testing::TestTabHost>();
         group->add_panel(c.panel, true);
         core::set_design_mode(true);
         EXPECT_EQ(tail(1), (Ids{"panel-pop-out", "panel-close"}));
+        EXPECT_EQ(c.panel->popup_menu({}, 1).find("panel-pop-out"), nullptr) << "not its own";
         core::set_design_mode(false);
         EXPECT_NE(tail(1).back(), "panel-close") << "docked outside design mode";
 
         // Popped out: the group let it go.
         group->remove_panel(*c.panel);
         c.panel->on_removed();
-        EXPECT_EQ(c.panel->popup_menu({}, kPopout).ids().back(), "panel-dock-back");
-        EXPECT_NE(c.panel->popup_menu({}, 1).ids().back(), "panel-dock-back")
-            << "not a pop-out window";
+        EXPECT_NE(panel_api::panel_menu(c.panel, {}, 1).ids().back(), "panel-dock-back")
+            << "not in a pop-out window";
+        c.panel->set_popout(kPopout, std::make_shared<const panel_api::PanelContext>(context));
+        // The pop-out window it is in counts, not the window a caller names.
+        EXPECT_EQ(panel_api::panel_menu(c.panel, {}, 1).ids().back(), "panel-dock-back");
+        c.panel->clear_popout(kPopout);
     }
     panel_api::unregister_popout_window(kPopout);
     core::set_design_mode(false);

@@ -8,6 +8,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 
 namespace zyv::dock {
 
@@ -390,7 +391,7 @@ void TabPanel::split_panel(const PanelPtr& panel, Placement placement, std::opti
 panel_api::Menu TabPanel::popup_menu_for(const PanelPtr& panel) const {
     panel_api::Menu menu;
     auto area = dock_area().lock();
-    if (panel) menu = panel->popup_menu(std::move(menu), area ? area->window() : 0);
+    if (panel) menu = panel_api::panel_menu(panel, std::move(menu), area ? area->window() : 0);
     const auto setting = zoom_setting();
     if (setting && (*setting == 0 || *setting == 1)) {
         const std::string id = zoomed_ ? "dock-zoom-out" : "dock-zoom-in";
@@ -401,6 +402,16 @@ panel_api::Menu TabPanel::popup_menu_for(const PanelPtr& panel) const {
                     });
     }
     return menu;
+}
+
+panel_api::PanelContext TabPanel::host_context() const {
+    auto area = dock_area().lock();
+    return area ? area->context() : panel_api::PanelContext{};
+}
+
+panel_api::WindowId TabPanel::host_window() const {
+    auto area = dock_area().lock();
+    return area ? area->window() : panel_api::kNoWindow;
 }
 
 std::string TabPanel::panel_title() const {

@@ -137,6 +137,8 @@ public:
     }
     void remove_panel(const panel_api::PanelView& panel) override;
     bool is_visible() const override { return visible(); }
+    panel_api::PanelContext host_context() const override;
+    panel_api::WindowId host_window() const override;
 
 private:
     explicit TabPanel(std::weak_ptr<DockArea> area);

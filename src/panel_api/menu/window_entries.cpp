@@ -37,6 +37,26 @@ Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle h
     return menu;
 }
 
+Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel) {
+    if (!panel) return menu;
+    if (const auto& host = panel->host()) {
+        auto live = host->lock();
+        menu = menu_item_duplicate(std::move(menu), panel, host);
+        return menu_window_items(std::move(menu), panel, host,
+                                 live ? live->host_context() : PanelContext{},
+                                 live ? live->host_window() : kNoWindow);
+    }
+    if (const auto& context = panel->popout_context())
+        return menu_window_items(std::move(menu), panel, std::nullopt, *context,
+                                 panel->popout_window());
+    return menu;
+}
+
+Menu panel_menu(const std::shared_ptr<PanelView>& panel, Menu menu, WindowId window) {
+    if (!panel) return menu;
+    return panel_window_entries(panel->popup_menu(std::move(menu), window), panel);
+}
+
 Menu menu_item_duplicate(Menu menu, std::weak_ptr<PanelView> panel, HostHandle host) {
     if (!host || !core::design_mode()) return menu;
     std::weak_ptr<TabHost> group = *host;

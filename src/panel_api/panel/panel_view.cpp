@@ -20,6 +20,17 @@ std::uint64_t next_panel_id() {
 PanelView::PanelView() : id_(next_panel_id()) {}
 PanelView::~PanelView() = default;
 
+void PanelView::set_popout(WindowId window, std::shared_ptr<const PanelContext> context) {
+    popout_window_ = window;
+    popout_context_ = std::move(context);
+}
+
+void PanelView::clear_popout(WindowId window) {
+    if (popout_window_ != window) return;
+    popout_window_ = kNoWindow;
+    popout_context_.reset();
+}
+
 std::string PanelView::panel_title() const {
     if (auto custom = custom_title()) return *custom;
     return panel_kit::panel_kind_title(panel_name());

@@ -25,6 +25,7 @@
 namespace zyv::panel_api {
 
 class TabHost;
+struct PanelContext;
 
 struct PanelSize {
     float width = 0;
@@ -85,6 +86,13 @@ public:
     /// The tab group that holds the panel (it may have gone since); none
     /// while the panel is not docked.
     const std::optional<std::weak_ptr<TabHost>>& host() const { return host_; }
+    /// The pop-out window showing the panel and the context it was opened
+    /// with, set by that window's root while it lives; kNoWindow otherwise.
+    /// The framework's menu entries (Dock Back) read them.
+    void set_popout(WindowId window, std::shared_ptr<const PanelContext> context);
+    void clear_popout(WindowId window);
+    WindowId popout_window() const { return popout_window_; }
+    const std::shared_ptr<const PanelContext>& popout_context() const { return popout_context_; }
     /// The panel's settings, rename and save-as-preset windows (one each per
     /// panel). Until those windows exist a choice says so in the log rather
     /// than doing nothing.
@@ -149,6 +157,8 @@ Q_SIGNALS:
 private:
     std::uint64_t id_;
     std::optional<std::weak_ptr<TabHost>> host_;
+    WindowId popout_window_ = kNoWindow;
+    std::shared_ptr<const PanelContext> popout_context_;
 };
 
 /// The title every panel kind reports: `custom` when present, else the text

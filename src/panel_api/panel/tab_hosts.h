@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
+
 namespace zyv::panel_api {
 
 class PanelView;
@@ -22,6 +25,10 @@ public:
     virtual void remove_panel(const PanelView& panel) = 0;
     /// Whether at least one of its panels is visible.
     virtual bool is_visible() const = 0;
+    /// The panel context and window of the dock the group belongs to: what
+    /// the menu entries of its panels act with.
+    virtual PanelContext host_context() const { return {}; }
+    virtual WindowId host_window() const { return kNoWindow; }
 };
 
 class TabHosts : public QObject {

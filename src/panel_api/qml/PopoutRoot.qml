@@ -4,7 +4,7 @@ import Zyv.PanelApi
 
 // The root of a pop-out window: the panel's look, the workspace keys
 // (playback and panel settings go to the host), the panel's view, and its
-// popup menu on a right-button press unless the panel takes presses itself.
+// popup menu on a right-button press the panel's own items leave.
 PanelScope {
     id: root
     property PopoutHost host
@@ -21,9 +21,12 @@ PanelScope {
         anchors.fill: parent
         color: Theme.bgElevated
     }
+    // Beneath the panel's view: a panel that takes right presses (its rows'
+    // menus) keeps them, and every other press opens the panel menu, the only
+    // way to Dock Back as the window has no tab header.
     MouseArea {
         anchors.fill: parent
-        enabled: root.host !== null && !root.host.handlesRightClick
+        enabled: root.host !== null
         acceptedButtons: Qt.RightButton
         onPressed: (mouse) => root.host.openMenu(mouse.x, mouse.y)
     }

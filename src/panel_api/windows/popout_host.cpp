@@ -1,5 +1,6 @@
 #include "panel_api/windows/popout_host.h"
 
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/windows/popout_registry.h"
 #include "panel_kit/theme/panel_scope_item.h"
 
@@ -11,11 +12,13 @@ PopoutHost::PopoutHost(std::shared_ptr<PanelView> panel, PanelContext context, W
     if (context_.now_playing_art)
         connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
                 &PopoutHost::redraw);
+    if (panel_) panel_->set_popout(window_, std::make_shared<const PanelContext>(context_));
 }
 
 PopoutHost::~PopoutHost() {
     // The entry goes first, then the panel and the context with the members.
     unregister_popout_window(window_);
+    if (panel_) panel_->clear_popout(window_);
 }
 
 bool PopoutHost::trigger(const QString& action) {
@@ -38,7 +41,7 @@ bool PopoutHost::trigger(const QString& action) {
 void PopoutHost::openMenu(qreal x, qreal y) {
     if (!panel_) return;
     if (menu_) menu_->deleteLater();
-    menu_ = new MenuModel(panel_->popup_menu(Menu{}, window_), this);
+    menu_ = new MenuModel(panel_menu(panel_, Menu{}, window_), this);
     connect(menu_.data(), &MenuModel::triggered, this, &PopoutHost::dismissMenu);
     menu_point_ = QPointF(x, y);
     Q_EMIT menuChanged();

@@ -284,7 +284,7 @@ panel_api::Menu HistoryPanel::context_menu(panel_api::WindowId window) {
         if (!menu.empty() && menu.entries().back().kind != panel_api::MenuEntry::Kind::Separator)
             menu.separator();
     }
-    return popup_menu(std::move(menu), window);
+    return panel_api::panel_menu(shared_from_this(), std::move(menu), window);
 }
 
 // ------------------------------------------------------------- lines
@@ -534,10 +534,8 @@ panel_api::Menu HistoryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
         if (p.config().search != on) p.toggle_search_box();
     });
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
-    // Duplicate, then Pop Out and Close while docked (Dock Back in a window).
-    menu = panel_api::menu_item_duplicate(std::move(menu), weak_from_this(), host());
-    return panel_api::menu_window_items(std::move(menu), weak_from_this().lock(), host(), context_,
-                                        window);
+    (void)window;
+    return menu;
 }
 
 }  // namespace zyv::panels::history

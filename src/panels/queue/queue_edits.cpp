@@ -124,10 +124,8 @@ panel_api::Menu QueuePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId
         self->save_config();
     };
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
-    // Duplicate, then Pop Out and Close while docked (Dock Back in a window).
-    menu = panel_api::menu_item_duplicate(std::move(menu), weak_from_this(), host());
-    return panel_api::menu_window_items(std::move(menu), weak_from_this().lock(), host(), context_,
-                                        window);
+    (void)window;
+    return menu;
 }
 
 panel_api::Menu QueuePanel::queue_row_menu(panel_api::WindowId window) {

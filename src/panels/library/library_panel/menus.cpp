@@ -10,6 +10,7 @@
 #include "library/projection/row_view.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -123,7 +124,8 @@ panel_api::Menu LibraryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
 
 panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId window) {
     const auto& list = table_.entries();
-    if (entry >= list.size() || list[entry].kind == K::Disc) return popup_menu({}, window);
+    if (entry >= list.size() || list[entry].kind == K::Disc)
+        return panel_api::panel_menu(shared_from_this(), {}, window);
     const auto& e = list[entry];
     const bool header = e.kind == K::Header;
     if (header) {
@@ -204,7 +206,7 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
         }
     }
     menu.separator();
-    return popup_menu(std::move(menu), window);
+    return panel_api::panel_menu(shared_from_this(), std::move(menu), window);
 }
 
 void LibraryPanel::filter_by(std::string_view field, const std::string& value) {

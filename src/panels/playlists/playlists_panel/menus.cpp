@@ -155,8 +155,6 @@ void PlaylistsPanel::panel_entries(panel_api::Menu& menu, panel_api::WindowId wi
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     menu = panel_api::panel_menu_section(std::move(menu), weak, window);
     menu = panel_api::panel_settings_entry(std::move(menu), weak);
-    menu = panel_api::menu_item_duplicate(std::move(menu), weak, host());
-    menu = panel_api::menu_window_items(std::move(menu), weak.lock(), host(), context_, window);
 }
 
 panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
@@ -203,7 +201,7 @@ QObject* PlaylistsPanel::popupMenu(int row) {
         menu_row_.reset();
     else
         right_press_row(std::size_t(row));
-    return new panel_api::MenuModel(popup_menu({}, 0), this);
+    return new panel_api::MenuModel(panel_api::panel_menu(shared_from_this(), {}, 0), this);
 }
 
 QObject* PlaylistsPanel::exportMenu(int row) {

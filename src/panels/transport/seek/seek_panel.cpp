@@ -351,9 +351,8 @@ panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     });
     own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
-    // Pop Out and Close while docked, Dock Back in a pop-out window.
-    return panel_api::menu_window_items(std::move(own), shared_from_this(), host(), context_,
-                                        window);
+    (void)window;
+    return own;
 }
 
 QVariantList SeekStripPanel::qml_rows() const {
