@@ -166,6 +166,32 @@ TEST_F(View, APanelsItemIsMadeOnceAndGoesWithThePanel) {
     EXPECT_FALSE(watched);
 }
 
+// The tree lets a closed panel go at once, its frame goes at the next layout
+// pass: until then the frame keeps the panel, so the view's bindings never
+// read a panel (or a model it owns) that is gone, and the view goes first.
+TEST_F(View, AClosedPanelLivesUntilItsFrameAndViewAreGone) {
+    restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")}, 0)}));
+    auto a = group_at(0)->panels()[0];
+    std::weak_ptr<panel_api::PanelView> watched = a;
+    QPointer<QQuickItem> frame = view->panel_item(a->panel_id());
+    ASSERT_TRUE(frame);
+    QPointer<QQuickItem> drawn = named(frame, "test-panel:a");
+    ASSERT_TRUE(drawn);
+    bool panel_up_as_view_went = false;
+    QObject::connect(drawn, &QObject::destroyed,
+                     [&] { panel_up_as_view_went = !watched.expired(); });
+
+    group_at(0)->close_panel(a);
+    a.reset();
+    EXPECT_FALSE(watched.expired()) << "the frame still shows it";
+    EXPECT_TRUE(frame);
+    settle();
+    view->relayout_now();
+    EXPECT_FALSE(frame);
+    EXPECT_TRUE(watched.expired()) << "nothing else keeps a closed panel";
+    EXPECT_TRUE(panel_up_as_view_went);
+}
+
 TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
     std::vector<core::dock::PanelState> many;
     for (int i = 0; i < 30; ++i) many.push_back(leaf("tab number " + std::to_string(i)));

@@ -92,6 +92,14 @@ void DockArea::on_event(const std::weak_ptr<DockContainer>& from, PanelEvent eve
 
 void DockArea::set_center(DockItem item) {
     zoom_out();
+    // Only the root's container is kept: the lists a build returned would
+    // hold every panel closed since, and its services, for as long as the
+    // layout stays.
+    std::visit(
+        [](auto& node) {
+            if constexpr (requires { node.items.clear(); }) node.items.clear();
+        },
+        item.node);
     center_ = std::move(item);
     recompute_toggle_buttons();
     Q_EMIT redraw();

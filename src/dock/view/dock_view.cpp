@@ -227,7 +227,7 @@ QQuickItem* DockView::ensure_panel_item(const PanelPtr& panel, QQuickItem* holde
     // Its place, size and look are given before the panel's view is made, so
     // the view is laid out and themed once. Owned by the view: the item moves
     // between groups, and groups go.
-    PanelHost* item = make_panel_host(*panel, qmlContext(this), holder ? holder : this,
+    PanelHost* item = make_panel_host(panel, qmlContext(this), holder ? holder : this,
                                       {rect.width, rect.height}, view_components_);
     item->setParent(this);
     slot = item;

@@ -78,6 +78,14 @@ GroupSurface::GroupSurface(GroupView* group, MakePiece make, const QRectF& rect,
     sync();
 }
 
+GroupSurface::~GroupSurface() {
+    // The pieces bind to the bar and the group: they go first, the bar after.
+    for (auto& piece : dropped_) delete piece.data();
+    delete extras_.data();
+    delete title_.data();
+    delete bar_.data();
+}
+
 void GroupSurface::read_theme() {
     const auto* theme = panel_kit::theme_of(this);
     if (frame_) static_cast<FocusFrame*>(frame_)->set_color(theme->accent());
@@ -95,6 +103,8 @@ void GroupSurface::drop(QPointer<QQuickItem>& item) {
     item->setVisible(false);
     item->setParent(nullptr);
     item->deleteLater();
+    std::erase_if(dropped_, [](const QPointer<QQuickItem>& p) { return !p; });
+    dropped_.push_back(item);
     item = nullptr;
 }
 

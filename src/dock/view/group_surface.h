@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <vector>
 
 #include "dock/view/group_view.h"
 
@@ -39,6 +40,7 @@ public:
 
     /// Inside `parent` at `rect`, drawn from `group` (which outlives it).
     GroupSurface(GroupView* group, MakePiece make, const QRectF& rect, QQuickItem* parent);
+    ~GroupSurface() override;
 
     QColor color() const { return color_; }
     GroupView* group() const { return group_; }
@@ -67,6 +69,9 @@ private:
     QQuickItem* active_ = nullptr;
     QQuickItem* frame_ = nullptr;
     QPointer<QQuickItem> bar_, title_, extras_;
+    // Pieces let go but not deleted yet; they bind to the group and the bar,
+    // so they go before both.
+    std::vector<QPointer<QQuickItem>> dropped_;
 };
 
 }  // namespace zyv::dock

@@ -104,7 +104,10 @@ void GroupView::update(const GroupFrame& frame, bool drag_over_empty, bool focus
                                 {QStringLiteral("icon"), QString::fromStdString(b.icon)},
                                 {QStringLiteral("tip"), QString::fromStdString(b.tooltip)}});
     changed_any |= store(toolbar_, std::move(toolbar));
-    changed_any |= store(active_, static_cast<QObject*>(active.get()));
+    if (active_.data() != active.get()) {
+        active_ = active.get();
+        changed_any = true;
+    }
     changed_any |= store(suffix_source_, active ? active->title_suffix_source() : QUrl());
     changed_any |= store(drag_over_empty_, drag_over_empty);
     changed_any |= store(focus_frame_, focus_frame);

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
@@ -79,7 +80,7 @@ public:
     bool zoom_out_button() const { return zoom_out_; }
     bool menu_button() const { return menu_; }
     QVariantList toolbar() const { return toolbar_; }
-    QObject* active_panel() const { return active_; }
+    QObject* active_panel() const { return active_.data(); }
     QUrl suffix_source() const { return suffix_source_; }
     bool drag_over_empty() const { return drag_over_empty_; }
     bool focus_frame() const { return focus_frame_; }
@@ -115,7 +116,9 @@ private:
     QVariantList prefix_, suffix_;
     bool zoom_in_ = false, zoom_out_ = false, menu_ = false;
     QVariantList toolbar_;
-    QObject* active_ = nullptr;
+    // Guarded: the group lets its panel go before the next layout pass
+    // updates this view.
+    QPointer<QObject> active_;
     QUrl suffix_source_;
     bool drag_over_empty_ = false, focus_frame_ = false, collapsed_ = false, locked_ = false;
     qreal content_top_ = 0, active_top_ = 0;

@@ -13,6 +13,10 @@ PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
     setFocus(true);
 }
 
+PanelHost::~PanelHost() {
+    delete view_.data();
+}
+
 void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
     panel_kit::PanelScopeItem::geometryChange(now, before);
     if (view_ && now.size() != before.size()) view_->setSize(now.size());
@@ -37,9 +41,12 @@ QQmlComponent& ViewComponents::get(QQmlEngine* engine, const QUrl& source) {
     return *slot;
 }
 
-PanelHost* make_panel_host(panel_api::PanelView& panel, QQmlContext* context, QQuickItem* parent,
-                           const QSizeF& size, ViewComponents& components) {
+PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>& shared,
+                           QQmlContext* context, QQuickItem* parent, const QSizeF& size,
+                           ViewComponents& components) {
+    panel_api::PanelView& panel = *shared;
     auto* host = new PanelHost(parent);
+    host->panel_ = shared;
     QQmlEngine::setObjectOwnership(host, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(&panel, QQmlEngine::CppOwnership);
     host->set_panel_theme(panel.panel_theme());

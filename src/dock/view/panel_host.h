@@ -5,10 +5,17 @@
 // whenever its group does. A restored layout makes one per shown panel at
 // once, so it is C++; containers frame their children with it too. UI
 // thread.
+//
+// The frame holds its panel: the view's bindings read the panel and what
+// it owns until the view is gone, and the dock drops a frame only on its
+// next layout pass, after the tree has let the panel go. The frame deletes
+// the view first and lets the panel go after.
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QUrl>
+
+#include <memory>
 
 #include <unordered_map>
 
@@ -20,15 +27,17 @@ namespace zyv::dock {
 class PanelHost final : public panel_kit::PanelScopeItem {
 public:
     explicit PanelHost(QQuickItem* parent);
+    ~PanelHost() override;
     QQuickItem* view() const { return view_; }
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
-    friend PanelHost* make_panel_host(panel_api::PanelView&, QQmlContext*, QQuickItem*,
-                                      const QSizeF&, class ViewComponents&);
+    friend PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>&, QQmlContext*,
+                                      QQuickItem*, const QSizeF&, class ViewComponents&);
     QPointer<QQuickItem> view_;
+    std::shared_ptr<panel_api::PanelView> panel_;
 };
 
 /// The components of panel views, one per source, for one engine. They
@@ -50,7 +59,7 @@ private:
 /// The frame of `panel` inside `parent` (none: parented later) at `size`,
 /// its view made in `context` with its `panel` set before its bindings run.
 /// A view that does not build is logged; the frame is made all the same.
-PanelHost* make_panel_host(panel_api::PanelView& panel, QQmlContext* context, QQuickItem* parent,
-                           const QSizeF& size, ViewComponents& components);
+PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>& panel, QQmlContext* context,
+                           QQuickItem* parent, const QSizeF& size, ViewComponents& components);
 
 }  // namespace zyv::dock

@@ -37,7 +37,7 @@ QQuickItem* ChildItems::item_for(const std::shared_ptr<panel_api::PanelView>& ch
         engine_link_ = QObject::connect(engine, &QObject::destroyed, [this] { items_.clear(); });
     }
     // The dock's own panel frame, so a child looks as it would in a tab.
-    QQuickItem* item = dock::make_panel_host(*child, engine->rootContext(), nullptr, {}, views_);
+    QQuickItem* item = dock::make_panel_host(child, engine->rootContext(), nullptr, {}, views_);
     slot = item;
     ++made_;
     return item;
