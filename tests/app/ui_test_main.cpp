@@ -9,9 +9,11 @@
 #include <cstdlib>
 
 #include "app/startup/test_support.h"
+#include "panel_kit/qml_warnings.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     // The windows read and may write settings: never the user's own.
     zyv::test::TempFolder data_home;
     ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);

@@ -1,11 +1,15 @@
 #pragma once
-// Helpers for UI tests: wait for a window's first frame and grab it.
+// Helpers for UI tests: wait for a window's first frame and grab it. A UI
+// test with a main of its own calls fail_on_qml_warnings() there, as
+// ui_test_main.cpp does.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQuickWindow>
 #include <QThread>
+
+#include "panel_kit/qml_warnings.h"
 
 namespace zyv::test {
 

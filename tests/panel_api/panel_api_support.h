@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "panel_kit/qml_warnings.h"
 
 namespace zyv::panel_api::testing {
 
@@ -49,6 +50,7 @@ private:
 /// One application object per binary, on the offscreen platform; the one a
 /// test's own main made when there is one.
 inline QGuiApplication& gui_app() {
+    test::fail_on_qml_warnings();
     if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return *made;
     static int argc = 1;
     static char name[] = "panel-api-test";

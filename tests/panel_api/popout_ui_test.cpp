@@ -15,6 +15,7 @@
 #include "panel_api/windows/popout_host.h"
 #include "panel_api/windows/popout_registry.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/qml_warnings.h"
 #include "panel_kit/windows/window_registry.h"
 #include "test_panel.h"
 
@@ -99,6 +100,7 @@ TEST(PopoutOnScreen, BareChildWindowShowsTheTitleBar) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

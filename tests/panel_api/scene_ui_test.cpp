@@ -25,6 +25,7 @@
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/qml_warnings.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_api {
@@ -303,6 +304,7 @@ TEST_F(Scene, PluginActionOutcomes) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 
 #include "panel_kit/icons/kit_assets.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/qml_warnings.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -70,6 +71,8 @@ TEST(KitIcons, RendersInTheAskedColourAndSize) {
 }
 
 TEST(KitIcons, AnIconItemLoadsThroughTheProvider) {
+    // The missing icon's image fails, and the engine says so.
+    test::ExpectQmlWarning failed_image(QStringLiteral("Failed to get image from provider"));
     auto engine = test::make_kit_engine();
     QString errors;
     auto root = test::create_qml(*engine, R"(

@@ -6,8 +6,11 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "panel_kit/qml_warnings.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     // Also while the tests are listed, which happens without the test's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -33,6 +33,7 @@
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/qml_warnings.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::control {
@@ -277,6 +278,7 @@ TEST_F(WorkspaceDebug, ADockedPanelPopsOutAndDocksBackByClicks) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     zyv::test::TempFolder data_home;
     ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
     QGuiApplication app(argc, argv);

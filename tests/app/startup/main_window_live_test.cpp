@@ -20,6 +20,7 @@
 #include "app/startup/test_support.h"
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
+#include "panel_kit/qml_warnings.h"
 #include "panel_kit/theme/appearance.h"
 
 namespace zyv::startup {
@@ -194,6 +195,7 @@ TEST(MainWindowLive, TheDesktopsLookIsRecordedAtOpeningAndFollowed) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     zyv::test::TempFolder data_home;
     ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
     QGuiApplication app(argc, argv);

@@ -33,6 +33,7 @@
 #include "design/state/design_state.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/qml_warnings.h"
 #include "panel_kit/theme/appearance.h"
 #include "services/player/player.h"
 
@@ -535,6 +536,7 @@ TEST(MainWindowOpen, WindowsShareOneServiceBundle) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     zyv::test::TempFolder data_home;
     ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
     QGuiApplication app(argc, argv);

@@ -17,6 +17,7 @@
 #include "app/startup/startup_routine.h"
 #include "app/startup/test_support.h"
 #include "core/logging/logger.h"
+#include "panel_kit/qml_warnings.h"
 
 namespace zyv::startup {
 namespace {
@@ -85,6 +86,7 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     zyv::test::TempFolder root;
     zyv::startup::g_root = root.path();
     // The data folder and the socket folder are fixed for the process on first

@@ -18,6 +18,7 @@
 #include "app/startup/test_support.h"
 #include "core/json/text_tree.h"
 #include "design/palette.h"
+#include "panel_kit/qml_warnings.h"
 
 namespace zyv::startup {
 namespace {
@@ -181,6 +182,7 @@ TEST_F(WindowState, StartUpWiresTheStoreToTheWorkspaceWriterAndTheWindows) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    zyv::test::fail_on_qml_warnings();
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
