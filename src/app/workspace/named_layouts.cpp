@@ -28,10 +28,13 @@ bool restore_from_dump(Workspace& workspace, const core::Json& dump) {
 
 }  // namespace
 
+bool window_takes_dock_state(const core::dock::DockAreaState& state) {
+    return state.version == std::optional<std::uint64_t>(1) &&
+           std::holds_alternative<core::dock::StackInfo>(state.center.info);
+}
+
 bool apply_dock_state(Workspace& workspace, const core::dock::DockAreaState& state) {
-    if (state.version != std::optional<std::uint64_t>(1) ||
-        !std::holds_alternative<core::dock::StackInfo>(state.center.info))
-        return false;
+    if (!window_takes_dock_state(state)) return false;
     store_layout_edit(workspace);
     register_panel_kinds(workspace.context(), &workspace);
     auto root = dock_root_from_state(state, workspace.dock_area()->handle());

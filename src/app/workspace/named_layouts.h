@@ -14,6 +14,9 @@ namespace zyv::workspace {
 
 class Workspace;
 
+/// Whether a window takes the record: its version is 1 and its centre a stack.
+bool window_takes_dock_state(const core::dock::DockAreaState& state);
+
 /// Takes the record only when its version is 1 and its centre a stack;
 /// stores the arrangement being left as the active layout's pending edit,
 /// registers the panel kinds for this window, rebuilds the centre (the side

@@ -47,6 +47,18 @@ std::optional<std::string> resolved_text(const std::optional<core::PostShaderCon
     return std::nullopt;
 }
 
+// The saved dump of the package's primary layout when a window takes it.
+std::optional<core::Json> primary_dump(const core::WorkspaceBundle& bundle) {
+    if (!bundle.primary_layout) return std::nullopt;
+    for (const auto& layout : bundle.layouts) {
+        if (layout.name != *bundle.primary_layout) continue;
+        auto state = core::dock::read_dock<core::dock::DockAreaState>(layout.dump);
+        if (state && window_takes_dock_state(*state)) return layout.dump;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
@@ -60,13 +72,20 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
     if (strip_shaders) bundle = without_shaders(std::move(bundle));
 
     const auto before = resolved_text(core::load_settings().post_shader);
-    core::apply_appearance(bundle);
-    if (const auto& signals = workspace.context().signals) signals->set_signals(bundle.signals);
-
-    core::set_shader_pool(bundle.shaders);
-
     const core::PostShaderConfig post = bundle.post_shader.value_or(core::PostShaderConfig{});
-    core::update_settings([&](core::Settings& s) { s.post_shader = post; });
+    const std::optional<core::Json> dump = primary_dump(bundle);
+    // One write holds the package, its window shader and the layout the
+    // window takes, so whatever ends the program on the way leaves the old
+    // state on disk or the new one: never the new look over the old panels.
+    core::update_settings([&](core::Settings& s) {
+        core::install_look_bundle(s, bundle);
+        s.post_shader = post;
+        s.look.layout = dump;
+        core::set_active_layout(s.look, dump ? bundle.primary_layout : std::nullopt);
+    });
+    core::push_appearance(bundle);
+    if (const auto& signals = workspace.context().signals) signals->set_signals(bundle.signals);
+    core::set_shader_pool(bundle.shaders);
     QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
     core::set_shader_pass_config(bundle.backdrop_shader);
 
@@ -79,15 +98,19 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
 
     workspace.set_active_layout_name(std::nullopt);
     workspace.set_package_layout_names(bundle.primary_layout, bundle.mini_layout);
-    if (!bundle.primary_layout || !apply_named_layout(workspace, *bundle.primary_layout)) {
+    if (!dump || !apply_named_layout(workspace, *bundle.primary_layout)) {
         store_layout_edit(workspace);
         workspace.set_root(empty_dock_root(workspace.dock_area()->handle()));
         workspace.set_restore_notice(i18n::tr("workspace-workspace-restore-failed"));
         base::log_warn(kTarget,
                        "workspace: applied workspace has no restorable layout, starting empty");
         workspace.set_active_layout_name(std::nullopt);
-        core::update_settings(
-            [](core::Settings& s) { core::set_active_layout(s.look, std::nullopt); });
+        // The panels of the package before do not stay behind on disk: the
+        // next start opens this package's look over the empty layout.
+        core::update_settings([](core::Settings& s) {
+            core::set_active_layout(s.look, std::nullopt);
+            s.look.layout.reset();
+        });
         workspace.start_placement_task();
     }
     workspace.refresh_view();

@@ -20,7 +20,10 @@ design::Palette look_light_palette(const Settings& s) {
 void apply_appearance(const WorkspaceBundle& bundle) {
     WorkspaceBundle copy = bundle;
     update_settings([&](Settings& s) { install_look_bundle(s, std::move(copy)); });
+    push_appearance(bundle);
+}
 
+void push_appearance(const WorkspaceBundle& bundle) {
     const AppearanceBundle& a = bundle.appearance;
     hooks::set_palettes(
         design::palette_from_overrides(bundle.palette_dark),

@@ -17,6 +17,9 @@ design::Palette look_light_palette(const Settings& settings);
 /// pushes its look into the live state and the design state, and refreshes
 /// every window. UI thread.
 void apply_appearance(const WorkspaceBundle& bundle);
+/// The second half of apply_appearance alone, for a caller that stores the
+/// bundle itself in the same write as the rest of its change.
+void push_appearance(const WorkspaceBundle& bundle);
 
 /// The capture file-name pattern in force: the stored one when it parses,
 /// else (with a warning naming the stored text) the built-in default.

@@ -231,7 +231,38 @@ TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLook
     EXPECT_TRUE(log.has("workspace: applied workspace has no restorable layout, starting empty"));
     EXPECT_FALSE(ws->active_layout_name());
     EXPECT_FALSE(core::load_settings().look.active_layout);
+    EXPECT_FALSE(core::load_settings().look.layout) << "the panels before stay stored";
     EXPECT_TRUE(ws->placement_pending());
+}
+
+// Whatever ends the program after the apply, the next start finds the new
+// package's look and its layout together: both are stored by the apply
+// itself, before any later save.
+TEST_F(WorkspaceTest, APackageApplyStoresItsLookAndItsLayoutTogether) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.name = "Duo";
+        s.look.bundle.palette_dark = {{"bg_root", "#102030"}};
+        s.look.bundle.layouts = {
+            core::NamedLayout{"Main", dump_of(stack(0, {}, {tabs({leaf("m")})})), {}}};
+        s.look.bundle.primary_layout = "Main";
+    });
+    save_workspace_package_as("Duo");
+    core::update_settings([](core::Settings& s) {
+        s.look = core::LookState{};
+        s.look.bundle.name = "Before";
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("before")})}));
+    });
+    auto ws = make();
+    apply_workspace_package(*ws, "Duo", false, true);
+    const core::LookState stored = core::load_settings().look;
+    EXPECT_EQ(stored.bundle.name, "Duo");
+    EXPECT_EQ(stored.bundle.palette_dark,
+              (std::map<std::string, std::string>{{"bg_root", "#102030"}}));
+    ASSERT_TRUE(stored.layout);
+    auto state = core::dock::read_dock<core::dock::DockAreaState>(*stored.layout);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(testing::record_shape(state->center), "H([m])");
+    EXPECT_EQ(stored.active_layout, std::optional<std::string>("Main"));
 }
 
 TEST_F(WorkspaceTest, PackageBringsItsPrimaryLayout) {
