@@ -15,7 +15,10 @@ Window {
 
     objectName: "main-window"
     title: "zyv"
-    color: Theme.bgRoot
+    // The ground under the backdrop is opaque: translucent surfaces show the
+    // backdrop through them, never the window system behind the window (or
+    // black where nothing composites it), also while no backdrop draws.
+    color: Theme.bgRootRaw
 
     Rectangle {
         objectName: "workspace-background"
