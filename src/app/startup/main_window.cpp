@@ -141,8 +141,14 @@ void flush_window_states_at_quit() {
                      [] { workspace::flush_pending_window_states(); });
 }
 
-WindowRect primary_screen_rect() {
-    QScreen* screen = QGuiApplication::primaryScreen();
+// The available area of the screen a window at `saved` opens on: the one
+// under the saved window's middle, else the primary one.
+WindowRect opening_screen_rect(const std::optional<SavedWindowGeometry>& saved) {
+    QScreen* screen = nullptr;
+    if (saved)
+        screen = QGuiApplication::screenAt(QPoint(int(saved->rect.x + saved->rect.width / 2),
+                                                  int(saved->rect.y + saved->rect.height / 2)));
+    if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return {0, 0, kDefaultMainWindowSize.width, kDefaultMainWindowSize.height};
     QRect r = screen->availableGeometry();
     return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
@@ -181,7 +187,7 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     // A size fixed on the command line wins over everything.
     std::optional<WindowSize> pending = fixed_window_size();
     if (!pending) pending = later::take_pending_window_size();
-    auto bounds = main_window_bounds(saved, layout_size, pending, primary_screen_rect());
+    auto bounds = main_window_bounds(saved, layout_size, pending, opening_screen_rect(saved));
 
     // The first main window brings up the player, the catalogue and the
     // control socket; later windows share them, each with its own window state.

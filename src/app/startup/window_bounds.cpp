@@ -12,6 +12,15 @@ WindowSize at_least_min(WindowSize s) {
 
 }  // namespace
 
+WindowRect fit_on_screen(const WindowRect& rect, const WindowRect& screen) {
+    WindowRect r = rect;
+    r.width = std::max(std::min(r.width, screen.width), kMinWindowSide);
+    r.height = std::max(std::min(r.height, screen.height), kMinWindowSide);
+    r.x = std::max(std::min(r.x, screen.x + screen.width - r.width), screen.x);
+    r.y = std::max(std::min(r.y, screen.y + screen.height - r.height), screen.y);
+    return r;
+}
+
 WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
                                 const std::optional<WindowSize>& layout_size,
                                 const std::optional<WindowSize>& pending_size,
@@ -33,6 +42,7 @@ WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
         b.maximized = false;
     }
     b.restore_position = saved.has_value() && !b.maximized;
+    if (!b.maximized) b.rect = fit_on_screen(b.rect, screen);
     return b;
 }
 

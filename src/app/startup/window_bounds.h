@@ -36,10 +36,17 @@ struct WindowBounds {
 inline constexpr WindowSize kDefaultMainWindowSize{1280, 720};
 inline constexpr double kMinWindowSide = 20;
 
+/// `rect` made to fit inside `screen` (its available area): each side cut to
+/// the screen's, then moved in as far as it stands out. Sides stay at least
+/// 20 even on a smaller screen.
+WindowRect fit_on_screen(const WindowRect& rect, const WindowRect& screen);
+
 /// No saved geometry: 1280 x 720 centred on `screen`, not maximised; else the
 /// saved rectangle and maximised flag. A named layout's size, then a pending
 /// size, replace the size (each side raised to at least 20) and force the window
-/// out of maximised.
+/// out of maximised. A window that is not maximised is then fitted on `screen`,
+/// the available area of the screen it opens on; the stored sizes are left as
+/// they are, so a larger screen gets them whole.
 WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
                                 const std::optional<WindowSize>& layout_size,
                                 const std::optional<WindowSize>& pending_size,

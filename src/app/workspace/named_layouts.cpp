@@ -6,9 +6,11 @@
 #include "app/workspace/named_layouts.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <algorithm>
 
+#include "app/startup/display_session.h"
 #include "app/startup/launch_args.h"
 #include "app/startup/window_bounds.h"
 #include "app/workspace/layout_restore.h"
@@ -67,8 +69,20 @@ std::optional<AppliedLayout> apply_named_layout(Workspace& workspace, const std:
     QQuickWindow* window = workspace.window();
     if (applied->size && window && !startup::fixed_window_size()) {
         const double side = startup::kMinWindowSide;
-        window->resize(int(std::max<double>(applied->size->width, side)),
-                       int(std::max<double>(applied->size->height, side)));
+        startup::WindowRect rect{double(window->x()), double(window->y()),
+                                 std::max<double>(applied->size->width, side),
+                                 std::max<double>(applied->size->height, side)};
+        // The layout keeps the size it was saved with; this screen gets as
+        // much of it as it has room for, the window moved in to show it all.
+        if (const QScreen* screen = window->screen()) {
+            const QRect area = screen->availableGeometry();
+            rect = startup::fit_on_screen(rect, {double(area.x()), double(area.y()),
+                                                 double(area.width()), double(area.height())});
+        }
+        window->resize(int(rect.width), int(rect.height));
+        if (startup::display_session_kind() == 0 &&
+            (int(rect.x) != window->x() || int(rect.y) != window->y()))
+            window->setPosition(int(rect.x), int(rect.y));
         applied->resized = true;
     }
     if (window) window->requestUpdate();

@@ -539,6 +539,8 @@ int main(int argc, char** argv) {
     zyv::test::fail_on_qml_warnings();
     zyv::test::TempFolder data_home;
     ::setenv("XDG_DATA_HOME", data_home.path().c_str(), 1);
+    // The default window, 1280 x 720, fits the screen as on a desktop.
+    zyv::test::offscreen_screen(data_home.path(), 1920, 1080);
     QGuiApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

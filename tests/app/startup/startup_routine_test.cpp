@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     // use, so they are set before anything asks.
     ::setenv("XDG_DATA_HOME", (root.path() / "share").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", root.path().c_str(), 1);
+    // The default window, 1280 x 720, fits the screen as on a desktop.
+    zyv::test::offscreen_screen(root.path(), 1920, 1080);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

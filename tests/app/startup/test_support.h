@@ -124,6 +124,20 @@ inline RunResult run_program(const std::vector<std::string>& argv,
     return wait_program(spawn_program(argv, scratch, tag, env), scratch, tag);
 }
 
+/// Gives the offscreen platform, when it is the one chosen, a screen of
+/// `width` x `height` (its own is 800 x 600, smaller than a default main
+/// window, which would be fitted to it). Call before the application object
+/// exists; the description is written into `folder`.
+inline void offscreen_screen(const std::filesystem::path& folder, int width, int height) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) != "offscreen") return;
+    const auto file = folder / "offscreen-screen.json";
+    std::ofstream(file) << R"({"screens":[{"name":"offscreen","x":0,"y":0,"width":)" << width
+                        << R"(,"height":)" << height
+                        << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file.string()).c_str(), 1);
+}
+
 /// Scoped environment variable.
 class ScopedEnv {
 public:
