@@ -17,6 +17,7 @@
 #include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/search/search_panel.h"
+#include "playback/audio_fixtures.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels {
@@ -29,6 +30,13 @@ protected:
     void SetUp() override {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         LibraryRig::SetUp();
+        if (with_tracks) add_tracks();
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+    void add_tracks() {
         add({.path = "/m/1.flac",
              .title = "Morning",
              .artist = "Ann",
@@ -41,10 +49,6 @@ protected:
              .album_artist = "Bob",
              .album = "Green",
              .track_no = 1});
-        open_catalogue();
-        context.library = catalogue.get();
-        context.query = &query;
-        context.selection = &selection;
     }
 
     std::unique_ptr<QObject> show(const char* view, QObject* panel) {
@@ -75,6 +79,7 @@ protected:
         return root;
     }
 
+    bool with_tracks = true;
     panel_api::query::SharedQuery query;
     services::Selection selection;
     panel_api::PanelContext context;
@@ -221,6 +226,60 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     for (char c : std::string("noon")) QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), c);
     EXPECT_EQ(query.text(), "noon");
     EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
+}
+
+// A new user's library: empty. A click on its empty state opens the folder
+// picker (the dialog module and everything it loads are there), and the
+// folder chosen there is added and scanned: its files become rows.
+class EmptyViews : public Views {
+protected:
+    EmptyViews() { with_tracks = false; }
+};
+
+TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* empty = test::find_named(root.get(), "library-empty");
+    ASSERT_TRUE(empty && empty->isVisible());
+    // The note wraps inside the panel instead of running past its sides.
+    window->setWidth(240);
+    auto* note = test::find_named(root.get(), "library-empty-note");
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(wait_for([&] { return note->width() <= 240 - 24; }));
+    EXPECT_GT(note->property("lineCount").toInt(), 1);
+    window->setWidth(900);
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      empty->mapToScene(QPointF(empty->width() / 2, 4)).toPoint());
+    // The dialog, and the window of its own that the platform gives it (here
+    // the non-native one, which needs the module that lists folders).
+    auto named_class = [&](const char* name) -> QObject* {
+        for (QObject* o : window->findChildren<QObject*>())
+            if (o->inherits(name)) return o;
+        return nullptr;
+    };
+    QObject* picker = named_class("QQuickFolderDialog");
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(wait_for([&] {
+        QObject* shown = named_class("QQuickFolderDialogImpl");
+        return shown && shown->property("visible").toBool();
+    })) << "the folder picker did not open";
+
+    const std::filesystem::path music = db_path().parent_path() / "picked";
+    std::filesystem::create_directories(music);
+    playback::testing::write_wav16(music / "one.wav", playback::testing::test_signal(8000), 44100,
+                                   2);
+    picker->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(music)));
+    picker->setProperty("selectedFolder", QUrl::fromLocalFile(QString::fromStdString(music)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "accept"));
+    ASSERT_TRUE(
+        wait_for([&] { return !panel.table().entries().empty(); }, std::chrono::seconds(20)))
+        << "the picked folder's file is not in the table";
+    const auto roots = catalogue->catalog_roots();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), music), roots.end());
+    EXPECT_FALSE(empty->isVisible());
 }
 
 }  // namespace

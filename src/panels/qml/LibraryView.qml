@@ -375,19 +375,28 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
             onClicked: folderPicker.open()
         }
+        // Centred both ways with 12 px inside every edge; the texts wrap to
+        // the room there is, so a narrow panel shows the whole note.
         Column {
             objectName: "library-empty"
             visible: view.panel.showEmptyState
             anchors.centerIn: parent
+            width: Math.max(0, body.width - 24)
             spacing: 8
             Text {
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "library-empty-title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: I18n.t("library-empty-title")
                 color: Theme.text
                 font.pixelSize: Theme.fontPx * 1.125
             }
             Text {
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "library-empty-note"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: I18n.t("library-empty-note")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx
