@@ -74,6 +74,16 @@ void DockArea::subscribe(const std::shared_ptr<DockContainer>& container) {
         Qt::DirectConnection);
 }
 
+void DockArea::note_layout_changed() {
+    const std::uint64_t raised = ++layout_changes_raised_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, raised] {
+            if (raised == layout_changes_raised_) on_event({}, PanelEvent::layout_changed);
+        },
+        Qt::QueuedConnection);
+}
+
 void DockArea::on_event(const std::weak_ptr<DockContainer>& from, PanelEvent event) {
     switch (event) {
         case PanelEvent::zoom_in:

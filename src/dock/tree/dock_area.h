@@ -100,6 +100,10 @@ public:
 
     /// Lets every container of this area deliver its events here.
     void subscribe(const std::shared_ptr<DockContainer>& container);
+    /// A panel that holds panels of its own (a group, slide, drawer or
+    /// overlay) changed what it holds: answered as the dock's own layout
+    /// changes are, after the current update and once for the update.
+    void note_layout_changed();
     /// Asks the window to draw the area again.
     void request_redraw() { Q_EMIT redraw(); }
     /// Asks the window to focus the item of that panel (or group).

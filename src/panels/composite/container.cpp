@@ -1,6 +1,12 @@
 #include "panels/composite/container.h"
 
+#include "dock/tree/dock_area.h"
+
 namespace zyv::panels::composite {
+
+void note_layout_edit(const std::weak_ptr<dock::DockArea>& area) {
+    if (auto a = area.lock()) a->note_layout_changed();
+}
 
 core::dock::PanelState empty_slot_state() {
     return core::dock::PanelState{"", {}, core::dock::PanelPayload{core::Json(nullptr)}};

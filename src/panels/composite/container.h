@@ -66,6 +66,10 @@ public:
     virtual void open_child_context(std::size_t index, float x, float y) = 0;
 };
 
+/// Tells the dock area (when it is still there) that a container's
+/// contents changed, so its window saves the layout.
+void note_layout_edit(const std::weak_ptr<dock::DockArea>& area);
+
 /// The node of an empty place: no kind, no children, a null configuration.
 core::dock::PanelState empty_slot_state();
 /// Whether a stored child node stands for an empty place.
@@ -143,7 +147,12 @@ protected:
         release(places_[index]);
         places_[index] = std::move(panel);
         attached_ = false;
+        contents_edited();
     }
+    /// What the container holds, or where, changed: the window saves its
+    /// layout as it does after the dock's own edits, so the children come
+    /// back after any ending of the program, not only a quit.
+    void contents_edited() { note_layout_edit(env_.area); }
     void release(const PanelPtr& child) {
         if (!child) return;
         drop_composite_child(this->panel_id(), child->panel_id());

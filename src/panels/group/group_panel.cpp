@@ -198,6 +198,7 @@ void GroupPanel::add_group_slot() {
     edit_config([&](GroupConfig& c) { c.dividers.push_back(next); });
     places_.push_back(nullptr);
     dragging_.push_back(false);
+    contents_edited();
     redraw();
 }
 
@@ -211,6 +212,7 @@ void GroupPanel::remove_group_slot(std::size_t index) {
     });
     dragging_.pop_back();
     mark_detached();
+    contents_edited();
     redraw();
 }
 
@@ -227,23 +229,27 @@ void GroupPanel::set_group_divider(std::size_t index, float x) {
 
 void GroupPanel::toggle_group_stacked() {
     edit_config([](GroupConfig& c) { c.stacked = !c.stacked; });
+    contents_edited();
     Q_EMIT drawn();
 }
 
 void GroupPanel::swap_first_slots() {
     std::swap(places_[0], places_[1]);
+    contents_edited();
     redraw();
 }
 
 void GroupPanel::move_slot_back(std::size_t index) {
     if (index == 0 || index >= places_.size()) return;
     std::swap(places_[index], places_[index - 1]);
+    contents_edited();
     redraw();
 }
 
 void GroupPanel::move_slot_forward(std::size_t index) {
     if (index + 1 >= places_.size()) return;
     std::swap(places_[index], places_[index + 1]);
+    contents_edited();
     redraw();
 }
 
@@ -292,7 +298,9 @@ void GroupPanel::pointerMoved(qreal x, qreal y, bool left_held) {
     for (std::size_t i = 0; i < dragging_.size(); ++i) {
         if (!dragging_[i]) continue;
         if (!left_held) {
+            // Saved once the drag ends, as the dock's own seams are.
             dragging_[i] = false;
+            contents_edited();
             continue;
         }
         auto f = composite::axis_fraction(bounds_, !stacked(), {float(x), float(y)});

@@ -126,6 +126,7 @@ void SlidePanel::add_slide(PanelPtr panel) {
     const std::size_t before = places_.size();
     places_.push_back(std::move(panel));
     mark_detached();
+    contents_edited();
     if (before > 0) {
         go_to_slide(before);
         return;
@@ -140,6 +141,7 @@ void SlidePanel::remove_slide(std::size_t index) {
     release(places_[index]);
     places_.erase(places_.begin() + std::ptrdiff_t(index));
     mark_detached();
+    contents_edited();
     set_active(places_.empty() ? 0 : std::min(active(), places_.size() - 1));
     at_rest();
     redraw();
@@ -154,6 +156,7 @@ void SlidePanel::replace_slide(std::size_t index, PanelPtr panel) {
 void SlidePanel::move_slide_left(std::size_t index) {
     if (index == 0 || index >= places_.size()) return;
     std::swap(places_[index], places_[index - 1]);
+    contents_edited();
     if (active() == index)
         set_active(index - 1);
     else if (active() == index - 1)
@@ -165,6 +168,7 @@ void SlidePanel::move_slide_left(std::size_t index) {
 void SlidePanel::move_slide_right(std::size_t index) {
     if (index + 1 >= places_.size()) return;
     std::swap(places_[index], places_[index + 1]);
+    contents_edited();
     if (active() == index)
         set_active(index + 1);
     else if (active() == index + 1)

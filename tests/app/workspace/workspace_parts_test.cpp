@@ -28,6 +28,7 @@
 #include "library/support/temp_dir.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
+#include "panels/group/group_panel.h"
 #include "playback/broadcast/broadcast.h"
 #include "services/catalogue/library.h"
 #include "services/passes/pass_status.h"
@@ -263,6 +264,45 @@ TEST_F(WorkspaceTest, APackageApplyStoresItsLookAndItsLayoutTogether) {
     ASSERT_TRUE(state);
     EXPECT_EQ(testing::record_shape(state->center), "H([m])");
     EXPECT_EQ(stored.active_layout, std::optional<std::string>("Main"));
+}
+
+// A container's own changes are saved as the dock's are, shortly after they
+// happen, not only at quit.
+TEST_F(WorkspaceTest, AContainersChildIsSavedWhenItComes) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(
+            stack(0, {},
+                  {tabs({core::dock::PanelState{
+                      "group",
+                      {core::dock::PanelState{"", {}, core::dock::PanelPayload{core::Json()}},
+                       core::dock::PanelState{"", {}, core::dock::PanelPayload{core::Json()}}},
+                      core::dock::PanelPayload{core::Json::object()}}})}));
+    });
+    auto ws = make();
+    auto found = ws->dock_area()->find_panel("group");
+    ASSERT_TRUE(found);
+    auto* group = dynamic_cast<panels::group::GroupPanel*>(found->second.get());
+    ASSERT_TRUE(group);
+    // The group as the settings hold it now: its places, "" for an empty one.
+    auto stored_places = [] {
+        std::vector<std::string> places;
+        const auto layout = core::load_settings().look.layout;
+        if (!layout) return places;
+        auto state = core::dock::read_dock<core::dock::DockAreaState>(*layout);
+        if (!state || state->center.children.empty()) return places;
+        const auto& tabs = state->center.children[0];
+        if (tabs.children.empty()) return places;
+        for (const auto& child : tabs.children[0].children) places.push_back(zyv::test::shape(child));
+        return places;
+    };
+    group->set_group_slot(1, zyv::test::test_panel("kept"));
+    ASSERT_TRUE(services::testing::wait_until([&] {
+        return stored_places() == std::vector<std::string>{"", "kept"};
+    })) << "the new child is not stored";
+    group->add_group_slot();
+    ASSERT_TRUE(services::testing::wait_until([&] {
+        return stored_places() == std::vector<std::string>{"", "kept", ""};
+    })) << "the added place is not stored";
 }
 
 TEST_F(WorkspaceTest, PackageBringsItsPrimaryLayout) {
