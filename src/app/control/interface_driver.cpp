@@ -209,7 +209,14 @@ ipc::IpcAnswer action(const Json& params) {
     if (!resolved) return Failure(resolved.error());
     QPointer<QQuickWindow> window = *resolved;
     if (!usable(window)) return window_gone();
-    panel_kit::dispatch_action(*name, focus_item(window));
+    // The action carries its data as a key binding's would: a text as it
+    // stands, any other value as its JSON.
+    panel_kit::ActionValue value{std::string(*name), {}};
+    if (const Json* data = member(params, "data"); data && data->is_string())
+        value.text = data->get<std::string>();
+    else if (payload)
+        value.text = *payload;
+    panel_kit::dispatch_action_value(value, focus_item(window));
     return Json(nullptr);
 }
 
