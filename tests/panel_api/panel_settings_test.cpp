@@ -185,8 +185,8 @@ TEST(PanelSettings, AddingARouteOpensOnlyItsRow) {
     Edited s;
     s.panel->chrome_.shader = default_panel_shader();
     s.panel->chrome_.shader->routes = {route_to("slot0"), route_to("slot2")};
-    s.window.routes_editor.rows.resize(2);
-    s.window.routes_editor.expanded = {0};
+    s.window.routes_editor.sliders.resize(2);
+    s.window.routes_editor.open = {0};
     s.host.signal = 7;
     add_route(s.window, s.host);
     ASSERT_EQ(s.shader().routes.size(), 3u);
@@ -196,75 +196,75 @@ TEST(PanelSettings, AddingARouteOpensOnlyItsRow) {
     EXPECT_EQ(added.from, 0.0f);
     EXPECT_EQ(added.to, 1.0f);
     EXPECT_TRUE(added.enabled);
-    EXPECT_EQ(s.window.routes_editor.rows.size(), 3u);
-    EXPECT_EQ(s.window.routes_editor.expanded, (std::set<std::size_t>{2}));
+    EXPECT_EQ(s.window.routes_editor.sliders.size(), 3u);
+    EXPECT_EQ(s.window.routes_editor.open, (std::set<std::size_t>{2}));
     toggle_route_enabled(s.window, 2, true, s.host);
     EXPECT_FALSE(s.shader().routes[2].enabled);
     toggle_route_enabled(s.window, 9, true, s.host);  // a row gone since: nothing
     EXPECT_EQ(s.shader().routes.size(), 3u);
     toggle_route_header(s.window, 0, s.host);
-    EXPECT_EQ(s.window.routes_editor.expanded, (std::set<std::size_t>{0, 2}));
+    EXPECT_EQ(s.window.routes_editor.open, (std::set<std::size_t>{0, 2}));
 }
 
 TEST(PanelSettings, RemovingARouteMovesTheOpenRowsUp) {
     Edited s;
     s.panel->chrome_.shader = default_panel_shader();
     s.panel->chrome_.shader->routes = {route_to("slot0"), route_to("slot1"), route_to("slot2")};
-    s.window.routes_editor.rows.resize(3);
-    s.window.routes_editor.expanded = {0, 2};
+    s.window.routes_editor.sliders.resize(3);
+    s.window.routes_editor.open = {0, 2};
     remove_route(s.window, 1, s.host);
     EXPECT_EQ(s.shader().routes.size(), 2u);
     EXPECT_EQ(s.shader().routes[1].target, "slot2");
-    EXPECT_EQ(s.window.routes_editor.expanded, (std::set<std::size_t>{0, 1}));
-    EXPECT_EQ(s.window.routes_editor.rows.size(), 2u);
+    EXPECT_EQ(s.window.routes_editor.open, (std::set<std::size_t>{0, 1}));
+    EXPECT_EQ(s.window.routes_editor.sliders.size(), 2u);
     remove_route(s.window, 5, s.host);
     EXPECT_EQ(s.shader().routes.size(), 2u);
 }
 
 TEST(PanelSettings, RouteRowsFollowTheNumberOfRoutes) {
-    RoutesEditorState state;
-    state.rows.resize(5);
-    const auto kept_key = state.rows[1].quiet.key();
-    state.expanded = {1, 3, 4};
-    keep_route_rows(state, 3);
-    EXPECT_EQ(state.rows.size(), 3u);
-    EXPECT_EQ(state.rows[1].quiet.key(), kept_key) << "kept rows keep their sliders";
-    EXPECT_EQ(state.expanded, (std::set<std::size_t>{1}));
-    EXPECT_TRUE(route_row_is_open(state, 1));
-    EXPECT_FALSE(route_row_is_open(state, 0));
+    SlotRouteRows state;
+    state.sliders.resize(5);
+    const auto kept_key = state.sliders[1].quiet.key();
+    state.open = {1, 3, 4};
+    resize_slot_route_rows(state, 3);
+    EXPECT_EQ(state.sliders.size(), 3u);
+    EXPECT_EQ(state.sliders[1].quiet.key(), kept_key) << "kept rows keep their sliders";
+    EXPECT_EQ(state.open, (std::set<std::size_t>{1}));
+    EXPECT_TRUE(slot_route_row_is_open(state, 1));
+    EXPECT_FALSE(slot_route_row_is_open(state, 0));
 }
 
 TEST(PanelSettings, AddingARouteTakesTheFirstFreeSlotOrSlotZero) {
     std::vector<core::Route> routes = {route_to("slot0"), route_to("slot2"), route_to("slot0")};
-    EXPECT_EQ(add_route_edit(routes, 4), 3u);
+    EXPECT_EQ(add_slot_route(routes, 4), 3u);
     EXPECT_EQ(routes[3], (core::Route{true, 4, "slot1", 0.0f, 1.0f}));
     routes.clear();
     for (int i = 0; i < 16; ++i) routes.push_back(route_to("slot" + std::to_string(i)));
-    add_route_edit(routes, std::nullopt);
+    add_slot_route(routes, std::nullopt);
     EXPECT_EQ(routes.back(), (core::Route{true, 0, "slot0", 0.0f, 1.0f}));
 }
 
 TEST(PanelSettings, SlotSignalQuietAndLoudEdits) {
     std::vector<core::Route> routes = {route_to("slot007")};
-    set_route_slot_edit(routes, 0, 12);
+    set_slot_route_slot(routes, 0, 12);
     EXPECT_EQ(routes[0].target, "slot12");
-    set_route_signal_edit(routes, 0, 9);
+    set_slot_route_signal(routes, 0, 9);
     EXPECT_EQ(routes[0].signal, 9u);
     struct Case {
         float value, stored;
     } cases[] = {{1.5f, 1.5f}, {7.0f, 4.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.015f, 0.015f}};
     for (const auto& c : cases) {
-        set_route_quiet_edit(routes, 0, c.value);
-        set_route_loud_edit(routes, 0, c.value);
+        set_slot_route_quiet(routes, 0, c.value);
+        set_slot_route_loud(routes, 0, c.value);
         EXPECT_EQ(routes[0].from, c.stored) << c.value;
         EXPECT_EQ(routes[0].to, c.stored) << c.value;
     }
     // Past the end: nothing.
     const auto before = routes;
-    set_route_slot_edit(routes, 1, 3);
-    set_route_signal_edit(routes, 1, 3);
-    set_route_quiet_edit(routes, 1, 3);
-    set_route_loud_edit(routes, 1, 3);
+    set_slot_route_slot(routes, 1, 3);
+    set_slot_route_signal(routes, 1, 3);
+    set_slot_route_quiet(routes, 1, 3);
+    set_slot_route_loud(routes, 1, 3);
     EXPECT_EQ(routes, before);
 }
 

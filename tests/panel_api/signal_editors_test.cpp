@@ -721,19 +721,19 @@ TEST_F(SignalEditing, AddingOpensTheNewRouteAloneAndDeletingRenumbersOpenRows) {
     rig.editor.toggleRow(0);
     rig.editor.addRoute();
     EXPECT_EQ(rig.routes.back(), (core::Route{true, 5, "slot1", 0, 1}));
-    EXPECT_EQ(rig.editor.rows().expanded, (std::set<std::size_t>{2}));
+    EXPECT_EQ(rig.editor.rows().open, (std::set<std::size_t>{2}));
     const auto added = rig.editor.rowView(2);
     EXPECT_EQ(added["quiet"].toMap()["readout"].toString(), "0%");
     EXPECT_EQ(added["loud"].toMap()["readout"].toString(), "100%");
     EXPECT_TRUE(added["enabled"].toBool());
 
     rig.editor.toggleRow(0);  // rows 0 and 2 open
-    const auto loud_key = rig.editor.rows().rows[2].loud.key();
+    const auto loud_key = rig.editor.rows().sliders[2].loud.key();
     rig.editor.deleteRoute(1);
-    EXPECT_EQ(rig.editor.rows().expanded, (std::set<std::size_t>{0, 1}));
-    EXPECT_EQ(rig.editor.rows().rows[1].loud.key(), loud_key) << "sliders follow their routes";
+    EXPECT_EQ(rig.editor.rows().open, (std::set<std::size_t>{0, 1}));
+    EXPECT_EQ(rig.editor.rows().sliders[1].loud.key(), loud_key) << "sliders follow their routes";
     rig.editor.deleteRoute(0);
-    EXPECT_EQ(rig.editor.rows().expanded, (std::set<std::size_t>{0}));
+    EXPECT_EQ(rig.editor.rows().open, (std::set<std::size_t>{0}));
 
     rig.routes = {{true, 5, "slot0", 7, 0.333f}};
     rig.editor.refresh();

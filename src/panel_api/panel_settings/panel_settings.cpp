@@ -168,14 +168,14 @@ void save_under_name(PanelSettingsWindow&, std::string_view field_text,
 }
 
 void toggle_route_header(PanelSettingsWindow& w, std::size_t index, PanelSettingsHost& host) {
-    toggle_route_row(w.routes_editor, index);
+    toggle_slot_route_row(w.routes_editor, index);
     host.redraw();
 }
 
 void toggle_route_enabled(PanelSettingsWindow& w, std::size_t index, bool shown,
                           PanelSettingsHost& host) {
     run_routes_edit(w, [&](std::vector<core::Route>& routes) {
-        set_route_enabled_edit(routes, index, !shown);
+        set_slot_route_enabled(routes, index, !shown);
         return true;
     });
     host.redraw();
@@ -184,20 +184,20 @@ void toggle_route_enabled(PanelSettingsWindow& w, std::size_t index, bool shown,
 void add_route(PanelSettingsWindow& w, PanelSettingsHost& host) {
     const auto signal = host.default_signal();
     const auto index = run_routes_edit(
-        w, [&](std::vector<core::Route>& routes) { return add_route_edit(routes, signal); });
+        w, [&](std::vector<core::Route>& routes) { return add_slot_route(routes, signal); });
     if (index) {
-        keep_route_rows(w.routes_editor, *index + 1);
-        expand_only_route_row(w.routes_editor, *index);
+        resize_slot_route_rows(w.routes_editor, *index + 1);
+        open_only_slot_route_row(w.routes_editor, *index);
     }
     host.redraw();
 }
 
 void remove_route(PanelSettingsWindow& w, std::size_t index, PanelSettingsHost& host) {
     run_routes_edit(w, [&](std::vector<core::Route>& routes) {
-        remove_route_edit(routes, index);
+        delete_slot_route(routes, index);
         return true;
     });
-    remove_route_row(w.routes_editor, index);
+    remove_slot_route_row(w.routes_editor, index);
     host.redraw();
 }
 

@@ -73,7 +73,7 @@ struct PanelSettingsWindow {
     std::weak_ptr<EditedPanel> panel;
     /// One colour swatch per palette token, in token order.
     std::array<design::Color, design::kTokenCount> swatches{};
-    RoutesEditorState routes_editor;
+    SlotRouteRows routes_editor;
 };
 
 // ---- pages and the search box

@@ -33,9 +33,9 @@ RouteEditor::RouteEditor(QString id_prefix, SignalsHost* signals, SlotRoutesSour
 void RouteEditor::refresh() {
     routes_ = source_.routes ? source_.routes() : std::vector<core::Route>{};
     labels_ = source_.labels ? source_.labels() : viz::SlotLabels{};
-    keep_route_rows(rows_, routes_.size());
+    resize_slot_route_rows(rows_, routes_.size());
     std::map<std::uint64_t, panel_kit::StripGestureObject*> kept;
-    for (const auto& row : rows_.rows)
+    for (const auto& row : rows_.sliders)
         for (const auto* g : {&row.quiet, &row.loud})
             if (auto it = gestures_.find(g->key()); it != gestures_.end()) {
                 kept.insert(*it);
@@ -75,7 +75,7 @@ QVariantMap RouteEditor::rowView(int i) const {
     const std::string signal_label = entry ? viz::signal_label(*entry) : "";
     return {
         {"found", true},
-        {"open", route_row_is_open(rows_, std::size_t(i))},
+        {"open", slot_route_row_is_open(rows_, std::size_t(i))},
         {"enabled", route.enabled},
         {"slotText", slot ? text(slot_label) : text(i18n::tr("route-unrouted"))},
         {"signalText", entry ? text(signal_label) : text(i18n::tr("route-no-signal"))},
@@ -89,7 +89,7 @@ QVariantMap RouteEditor::rowView(int i) const {
         {"signalId", signal_id_text(route.signal)},
         {"markerShown", entry && entry->threshold > 0.0f},
         {"markerPosition", entry ? double(viz::signal_gate(*entry)) : 0.0},
-        {"sliders", std::size_t(i) < rows_.rows.size()},
+        {"sliders", std::size_t(i) < rows_.sliders.size()},
         {"quiet", route_range_view(route.from)},
         {"loud", route_range_view(route.to)},
     };
@@ -143,8 +143,8 @@ QObject* RouteEditor::signalMenu(int i) {
 }
 
 QObject* RouteEditor::sliderGesture(int i, int which) {
-    if (i < 0 || std::size_t(i) >= rows_.rows.size() || which < 0 || which > 1) return nullptr;
-    const auto& row = rows_.rows[std::size_t(i)];
+    if (i < 0 || std::size_t(i) >= rows_.sliders.size() || which < 0 || which > 1) return nullptr;
+    const auto& row = rows_.sliders[std::size_t(i)];
     const panel_kit::StripGesture& g = which == 0 ? row.quiet : row.loud;
     auto& object = gestures_[g.key()];
     if (!object) {
@@ -163,7 +163,7 @@ std::optional<std::size_t> RouteEditor::apply(const SlotRouteEdit& edit) {
 
 void RouteEditor::toggleRow(int i) {
     if (i < 0) return;
-    toggle_route_row(rows_, std::size_t(i));
+    toggle_slot_route_row(rows_, std::size_t(i));
     ++revision_;
     Q_EMIT changed();
 }
@@ -171,7 +171,7 @@ void RouteEditor::toggleRow(int i) {
 void RouteEditor::setEnabled(int i, bool shown) {
     if (i < 0) return;
     apply([i, shown](std::vector<core::Route>& routes) {
-        set_route_enabled_edit(routes, std::size_t(i), !shown);
+        set_slot_route_enabled(routes, std::size_t(i), !shown);
         return std::optional<std::size_t>();
     });
 }
@@ -179,9 +179,9 @@ void RouteEditor::setEnabled(int i, bool shown) {
 void RouteEditor::deleteRoute(int i) {
     if (i < 0) return;
     // The rows below keep their open state and sliders, one place up.
-    remove_route_row(rows_, std::size_t(i));
+    remove_slot_route_row(rows_, std::size_t(i));
     apply([i](std::vector<core::Route>& routes) {
-        remove_route_edit(routes, std::size_t(i));
+        delete_slot_route(routes, std::size_t(i));
         return std::optional<std::size_t>();
     });
 }
@@ -189,7 +189,7 @@ void RouteEditor::deleteRoute(int i) {
 void RouteEditor::setSlot(int i, int slot) {
     if (i < 0 || slot < 0) return;
     apply([i, slot](std::vector<core::Route>& routes) {
-        set_route_slot_edit(routes, std::size_t(i), std::size_t(slot));
+        set_slot_route_slot(routes, std::size_t(i), std::size_t(slot));
         return std::optional<std::size_t>();
     });
 }
@@ -198,7 +198,7 @@ void RouteEditor::setSignal(int i, const QString& signal) {
     const auto id = signal_id_of(signal);
     if (i < 0 || !id) return;
     apply([i, id = *id](std::vector<core::Route>& routes) {
-        set_route_signal_edit(routes, std::size_t(i), id);
+        set_slot_route_signal(routes, std::size_t(i), id);
         return std::optional<std::size_t>();
     });
 }
@@ -206,7 +206,7 @@ void RouteEditor::setSignal(int i, const QString& signal) {
 void RouteEditor::setQuiet(int i, double value) {
     if (i < 0) return;
     apply([i, value](std::vector<core::Route>& routes) {
-        set_route_quiet_edit(routes, std::size_t(i), float(value));
+        set_slot_route_quiet(routes, std::size_t(i), float(value));
         return std::optional<std::size_t>();
     });
 }
@@ -214,7 +214,7 @@ void RouteEditor::setQuiet(int i, double value) {
 void RouteEditor::setLoud(int i, double value) {
     if (i < 0) return;
     apply([i, value](std::vector<core::Route>& routes) {
-        set_route_loud_edit(routes, std::size_t(i), float(value));
+        set_slot_route_loud(routes, std::size_t(i), float(value));
         return std::optional<std::size_t>();
     });
 }
@@ -227,11 +227,11 @@ void RouteEditor::addRoute() {
         if (!pool.empty()) first = pool.front().id;
     }
     const auto index = apply([first](std::vector<core::Route>& routes) {
-        return std::optional<std::size_t>(add_route_edit(routes, first));
+        return std::optional<std::size_t>(add_slot_route(routes, first));
     });
     if (!index) return;
-    keep_route_rows(rows_, *index + 1);
-    expand_only_route_row(rows_, *index);
+    resize_slot_route_rows(rows_, *index + 1);
+    open_only_slot_route_row(rows_, *index);
     refresh();
 }
 

@@ -70,7 +70,7 @@ public:
     QString empty_note() const;
     QString full_note() const;
     SignalsHost* signals_host() const { return signals_; }
-    const RoutesEditorState& rows() const { return rows_; }
+    const SlotRouteRows& rows() const { return rows_; }
 
     /// Reads the routes again (the host page calls it when they changed
     /// elsewhere); the rows follow their number.
@@ -111,7 +111,7 @@ private:
     SlotRoutesSource source_;
     std::vector<core::Route> routes_;
     viz::SlotLabels labels_;
-    RoutesEditorState rows_;
+    SlotRouteRows rows_;
     std::map<std::uint64_t, panel_kit::StripGestureObject*> gestures_;
     MenuModel* menu_ = nullptr;
     int revision_ = 0;

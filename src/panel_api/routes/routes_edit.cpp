@@ -5,7 +5,7 @@
 
 namespace zyv::panel_api {
 
-std::size_t add_route_edit(std::vector<core::Route>& routes,
+std::size_t add_slot_route(std::vector<core::Route>& routes,
                            std::optional<std::uint64_t> default_signal) {
     core::Route route;
     route.target = viz::slot_target_id(viz::first_free_slot(routes).value_or(0));
@@ -17,56 +17,57 @@ std::size_t add_route_edit(std::vector<core::Route>& routes,
     return routes.size() - 1;
 }
 
-void set_route_enabled_edit(std::vector<core::Route>& routes, std::size_t index, bool enabled) {
+void set_slot_route_enabled(std::vector<core::Route>& routes, std::size_t index, bool enabled) {
     if (index < routes.size()) routes[index].enabled = enabled;
 }
 
-void remove_route_edit(std::vector<core::Route>& routes, std::size_t index) {
+void delete_slot_route(std::vector<core::Route>& routes, std::size_t index) {
     if (index < routes.size()) routes.erase(routes.begin() + std::ptrdiff_t(index));
 }
 
-void set_route_slot_edit(std::vector<core::Route>& routes, std::size_t index, std::size_t slot) {
+void set_slot_route_slot(std::vector<core::Route>& routes, std::size_t index, std::size_t slot) {
     if (index < routes.size()) routes[index].target = viz::slot_target_id(slot);
 }
 
-void set_route_signal_edit(std::vector<core::Route>& routes, std::size_t index,
+void set_slot_route_signal(std::vector<core::Route>& routes, std::size_t index,
                            std::uint64_t signal) {
     if (index < routes.size()) routes[index].signal = signal;
 }
 
-void set_route_quiet_edit(std::vector<core::Route>& routes, std::size_t index, float value) {
+void set_slot_route_quiet(std::vector<core::Route>& routes, std::size_t index, float value) {
     if (index < routes.size()) routes[index].from = viz::clamp_or_low(value, 0.0f, 4.0f);
 }
 
-void set_route_loud_edit(std::vector<core::Route>& routes, std::size_t index, float value) {
+void set_slot_route_loud(std::vector<core::Route>& routes, std::size_t index, float value) {
     if (index < routes.size()) routes[index].to = viz::clamp_or_low(value, 0.0f, 4.0f);
 }
 
-bool route_row_is_open(const RoutesEditorState& state, std::size_t index) {
-    return state.expanded.contains(index);
+bool slot_route_row_is_open(const SlotRouteRows& state, std::size_t index) {
+    return state.open.contains(index);
 }
 
-void toggle_route_row(RoutesEditorState& state, std::size_t index) {
-    if (!state.expanded.erase(index)) state.expanded.insert(index);
+void toggle_slot_route_row(SlotRouteRows& state, std::size_t index) {
+    if (!state.open.erase(index)) state.open.insert(index);
 }
 
-void keep_route_rows(RoutesEditorState& state, std::size_t n) {
-    state.rows.resize(n);
-    state.expanded.erase(state.expanded.lower_bound(n), state.expanded.end());
+void resize_slot_route_rows(SlotRouteRows& state, std::size_t n) {
+    state.sliders.resize(n);
+    state.open.erase(state.open.lower_bound(n), state.open.end());
 }
 
-void expand_only_route_row(RoutesEditorState& state, std::size_t index) {
-    state.expanded = {index};
+void open_only_slot_route_row(SlotRouteRows& state, std::size_t index) {
+    state.open = {index};
 }
 
-void remove_route_row(RoutesEditorState& state, std::size_t index) {
-    if (index < state.rows.size()) state.rows.erase(state.rows.begin() + std::ptrdiff_t(index));
+void remove_slot_route_row(SlotRouteRows& state, std::size_t index) {
+    if (index < state.sliders.size())
+        state.sliders.erase(state.sliders.begin() + std::ptrdiff_t(index));
     std::set<std::size_t> moved;
-    for (std::size_t i : state.expanded) {
+    for (std::size_t i : state.open) {
         if (i < index) moved.insert(i);
         if (i > index) moved.insert(i - 1);
     }
-    state.expanded = std::move(moved);
+    state.open = std::move(moved);
 }
 
 }  // namespace zyv::panel_api

@@ -19,20 +19,20 @@ namespace zyv::panel_api {
 /// Appends a route to the first free slot (slot 0 when all sixteen are
 /// taken) from the editor's default signal (0 when none), from 0 to 1,
 /// enabled; the new route's index.
-std::size_t add_route_edit(std::vector<core::Route>& routes,
+std::size_t add_slot_route(std::vector<core::Route>& routes,
                            std::optional<std::uint64_t> default_signal);
 /// Nothing when `index` is past the end.
-void set_route_enabled_edit(std::vector<core::Route>& routes, std::size_t index, bool enabled);
+void set_slot_route_enabled(std::vector<core::Route>& routes, std::size_t index, bool enabled);
 /// The later routes move up; nothing when `index` is past the end.
-void remove_route_edit(std::vector<core::Route>& routes, std::size_t index);
+void delete_slot_route(std::vector<core::Route>& routes, std::size_t index);
 /// The target becomes the slot's id ("slot" and the number), whatever form
 /// it had; nothing when `index` is past the end.
-void set_route_slot_edit(std::vector<core::Route>& routes, std::size_t index, std::size_t slot);
-void set_route_signal_edit(std::vector<core::Route>& routes, std::size_t index,
+void set_slot_route_slot(std::vector<core::Route>& routes, std::size_t index, std::size_t slot);
+void set_slot_route_signal(std::vector<core::Route>& routes, std::size_t index,
                            std::uint64_t signal);
 /// `from` and `to`, clamped to 0 … 4 (0 % … 400 %; not a number reads 0).
-void set_route_quiet_edit(std::vector<core::Route>& routes, std::size_t index, float value);
-void set_route_loud_edit(std::vector<core::Route>& routes, std::size_t index, float value);
+void set_slot_route_quiet(std::vector<core::Route>& routes, std::size_t index, float value);
+void set_slot_route_loud(std::vector<core::Route>& routes, std::size_t index, float value);
 
 /// What the editor keeps for one route's row across renders: the strips of
 /// its Quiet and Loud sliders.
@@ -41,22 +41,22 @@ struct RouteRowState {
     panel_kit::StripGesture loud;
 };
 
-struct RoutesEditorState {
-    std::vector<RouteRowState> rows;
-    std::set<std::size_t> expanded;
+struct SlotRouteRows {
+    std::vector<RouteRowState> sliders;  // one per route, in route order
+    std::set<std::size_t> open;
 };
 
 /// Whether row `index` is open.
-bool route_row_is_open(const RoutesEditorState& state, std::size_t index);
+bool slot_route_row_is_open(const SlotRouteRows& state, std::size_t index);
 /// Closes an open row, opens a closed one.
-void toggle_route_row(RoutesEditorState& state, std::size_t index);
-/// Exactly `n` row states (new ones fresh); expanded indices of `n` and
+void toggle_slot_route_row(SlotRouteRows& state, std::size_t index);
+/// Exactly `n` row states (new ones fresh); open indices of `n` and
 /// above dropped.
-void keep_route_rows(RoutesEditorState& state, std::size_t n);
+void resize_slot_route_rows(SlotRouteRows& state, std::size_t n);
 /// Only row `index` open.
-void expand_only_route_row(RoutesEditorState& state, std::size_t index);
+void open_only_slot_route_row(SlotRouteRows& state, std::size_t index);
 /// Row `index` gone: dropped from the open rows, the later ones one lower,
 /// and its slider states removed so the others follow their routes.
-void remove_route_row(RoutesEditorState& state, std::size_t index);
+void remove_slot_route_row(SlotRouteRows& state, std::size_t index);
 
 }  // namespace zyv::panel_api
