@@ -8,12 +8,15 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,15 +39,19 @@ inline std::uint16_t free_port() {
     return ntohs(addr.sin_port);
 }
 
-inline bool port_open(std::uint16_t port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
+/// Whether every thread of `pid` but its first is asleep in clock_nanosleep.
+inline bool threads_asleep(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    int asleep = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        if (task.path().filename() == std::to_string(pid)) continue;
+        std::ifstream in(task.path() / "syscall");
+        long number = -1;
+        if (!(in >> number) || number != SYS_clock_nanosleep) return false;  // "running"
+        ++asleep;
+    }
+    return !ec && asleep > 0;
 }
 
 inline pid_t spawn(const std::vector<std::string>& args) {
@@ -118,16 +125,35 @@ struct Icecast {
             << "</logdir><webroot>/usr/share/icecast2/web</webroot>"
                "<adminroot>/usr/share/icecast2/admin</adminroot></paths>"
                "<logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog>"
-               "<loglevel>2</loglevel></logging><security><chroot>0</chroot>"
+               "<loglevel>3</loglevel></logging><security><chroot>0</chroot>"
             << owner << "</security></icecast>";
     }
     ~Icecast() {
         stop(source);
         stop(server);
     }
+    /// Starts the server and waits until it can take a client. Its socket
+    /// listens well before then, and a client taken in before the stats
+    /// thread has set its first counters makes icecast2 crash (it counts the
+    /// client on a counter that does not exist yet). That thread's "started"
+    /// line is lost when it runs before the log opens, so the wait is for the
+    /// accept loop's first line and for every thread but the first to sleep
+    /// in its loop: the stats thread only sleeps once its counters are set.
     bool start_server() {
+        const auto log = dir / "error.log";
+        std::error_code ec;
+        std::filesystem::remove(log, ec);  // a restart's log starts afresh
         server = spawn({"icecast2", "-c", config});
-        return wait_until([&] { return port_open(port); }, 10s);
+        return wait_until(
+            [&] {
+                std::ifstream in(log);
+                const std::string text((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+                return text.find("No SSL capability on any configured ports") !=
+                           std::string::npos &&
+                       threads_asleep(server);
+            },
+            20s);
     }
     void feed(const std::string& mount) {
         source = spawn({"ffmpeg",
