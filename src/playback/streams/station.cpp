@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <thread>
 
 #include "base/log.h"
@@ -168,22 +171,84 @@ std::optional<std::string> error_document_message(std::string_view media_type, s
     return std::string(body.substr(from, close - from));
 }
 
+namespace {
+
+// The feeders still running, each with the tape it fills. Never destroyed: a
+// feeder may end while the process tears its statics down.
+struct Feeders {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::list<std::weak_ptr<LiveTape>> running;
+};
+
+Feeders& feeders() {
+    static Feeders* all = new Feeders();
+    return *all;
+}
+
+// Held by a feeder thread until the last thing it owns is gone.
+class FeederEnd {
+public:
+    explicit FeederEnd(std::list<std::weak_ptr<LiveTape>>::iterator at) : at_(at) {}
+    ~FeederEnd() {
+        Feeders& f = feeders();
+        {
+            std::lock_guard lock(f.mutex);
+            f.running.erase(at_);
+        }
+        f.ended.notify_all();
+    }
+
+private:
+    std::list<std::weak_ptr<LiveTape>>::iterator at_;
+};
+
+}  // namespace
+
 base::Result<> spawn_feeder(const std::shared_ptr<LiveTape>& tape, std::unique_ptr<FeedSource> source,
                             std::string label, StateCallback on_state, std::shared_ptr<std::atomic<bool>> interrupt,
                             std::shared_ptr<EngineClock> clock) {
     std::weak_ptr<LiveTape> weak = tape;
     if (!clock) clock = system_clock();
+    Feeders& f = feeders();
+    std::list<std::weak_ptr<LiveTape>>::iterator at;
+    {
+        std::lock_guard lock(f.mutex);
+        at = f.running.insert(f.running.end(), weak);
+    }
     try {
-        std::thread t([weak, src = std::move(source), label, on_state = std::move(on_state),
+        std::thread t([at, weak, src = std::move(source), label, on_state = std::move(on_state),
                        interrupt = std::move(interrupt), clock = std::move(clock)]() mutable {
-            base::set_current_thread_name(label);
-            run_feeder(weak, std::move(src), label, on_state, interrupt, clock);
+            // What the thread holds moves into locals, so all of it is gone
+            // before `end` lets a waiter go on.
+            const FeederEnd end(at);
+            auto filled = std::move(weak);
+            auto read = std::move(src);
+            const std::string name = std::move(label);
+            const auto state = std::move(on_state);
+            const auto stop = std::move(interrupt);
+            const auto feeder_clock = std::move(clock);
+            base::set_current_thread_name(name);
+            run_feeder(std::move(filled), std::move(read), name, state, stop, feeder_clock);
         });
         t.detach();
     } catch (const std::system_error& e) {
+        {
+            std::lock_guard lock(f.mutex);
+            f.running.erase(at);
+        }
         return base::fail(fmt::format("spawn {} thread: {}", label, e.what()));
     }
     return {};
+}
+
+void wait_for_orphaned_feeders() {
+    Feeders& f = feeders();
+    std::unique_lock lock(f.mutex);
+    f.ended.wait(lock, [&] {
+        return std::none_of(f.running.begin(), f.running.end(),
+                            [](const std::weak_ptr<LiveTape>& t) { return t.expired(); });
+    });
 }
 
 HttpStream::HttpStream(std::string url, RequestHeaders headers, std::unique_ptr<ffmpeg::ByteSource> body,

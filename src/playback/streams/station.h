@@ -44,6 +44,11 @@ base::Result<OpenedStream> open_station_stream(const StreamRequest& request, Tag
                                                std::uint32_t live_buffer_secs,
                                                std::shared_ptr<EngineClock> clock = system_clock());
 
+/// Waits until every feeder whose tape is gone has ended. Such a feeder ends
+/// once its read in hand returns; one still running when the process exits
+/// would use statics that are being destroyed.
+void wait_for_orphaned_feeders();
+
 /// The engine's opener for Remote entries, over open_station_stream.
 StationOpener station_opener(std::shared_ptr<EngineClock> clock = system_clock());
 
