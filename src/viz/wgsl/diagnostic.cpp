@@ -1,0 +1,46 @@
+#include "viz/wgsl/diagnostic.h"
+
+#include <algorithm>
+
+namespace zyv::viz::wgsl {
+
+std::uint32_t count_code_points(std::string_view text) {
+    std::uint32_t n = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+std::string render_diagnostic(std::string_view text, const CompileError& error) {
+    const Span& span = error.span;
+    std::string out = "wgsl:" + std::to_string(span.line) + ":" + std::to_string(span.column) +
+                      ": error: " + error.message;
+    // The line holding the span, found from its offset so a stale line number
+    // cannot point at the wrong text.
+    const std::size_t at = std::min<std::size_t>(span.offset, text.size());
+    std::size_t line_begin = at;
+    while (line_begin > 0 && text[line_begin - 1] != '\n') --line_begin;
+    std::size_t line_end = text.find('\n', line_begin);
+    if (line_end == std::string_view::npos) line_end = text.size();
+    std::string_view line = text.substr(line_begin, line_end - line_begin);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out += "\n";
+    out += line;
+    out += "\n";
+    // Tabs are kept so the caret lines up under tab-indented code.
+    const std::size_t lead_bytes = std::min(at - line_begin, line.size());
+    for (std::size_t i = 0; i < lead_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        out += c == '\t' ? '\t' : ' ';
+    }
+    const std::size_t rest = line.size() - lead_bytes;
+    std::uint32_t carets =
+        count_code_points(line.substr(lead_bytes, std::min<std::size_t>(span.length, rest)));
+    if (carets == 0) carets = 1;
+    out.append(carets, '^');
+    return out;
+}
+
+}  // namespace zyv::viz::wgsl
