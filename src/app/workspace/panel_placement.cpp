@@ -28,6 +28,38 @@ bool shows_a_panel(const dock::TabPanel& group) {
     return false;
 }
 
+float area_of(const panel_api::TabHost& host) {
+    const auto* group = dynamic_cast<const dock::TabPanel*>(&host);
+    return group ? group->content_bounds().width * group->content_bounds().height : 0;
+}
+
+// The tab group a new tab goes to: the roomiest visible one, so a panel never
+// lands in a thin strip (a seek bar of 40 px) because that strip is the
+// primary group or was made last. Among equals (nothing laid out yet) the
+// primary group when it shows a panel, else the newest.
+std::shared_ptr<panel_api::TabHost> roomiest_group(const std::shared_ptr<dock::TabPanel>& primary,
+                                                   const panel_api::TabHosts* hosts) {
+    std::shared_ptr<panel_api::TabHost> best;
+    float best_area = -1;
+    if (hosts)
+        for (const auto& host : hosts->live()) {
+            if (!host->is_visible()) continue;
+            if (const float area = area_of(*host); area >= best_area) {
+                best = host;
+                best_area = area;
+            }
+        }
+    if (primary && shows_a_panel(*primary) && area_of(*primary) >= best_area) return primary;
+    return best;
+}
+
+// The length a new widget asks for along its row: its own minimum, so the
+// row's other panels give up only what it needs.
+float row_length_of(const dock::StackPanel& row, const panel_api::PanelView& panel) {
+    const auto min = panel.min_size();
+    return row.axis() == dock::Axis::horizontal ? min.width : min.height;
+}
+
 std::shared_ptr<dock::TabPanel> group_of_one(Workspace& workspace, PanelPtr panel) {
     dock::DockItem item = dock::DockItem::tabs({std::move(panel)}, workspace.dock_area()->handle());
     return item.as_tabs()->view;
@@ -50,15 +82,12 @@ void place_panel_by_kind(Workspace& workspace, PanelPtr panel) {
 
 void add_panel_as_tab(Workspace& workspace, PanelPtr panel) {
     const RootHandles& handles = workspace.handles();
-    if (shows_a_panel(*handles.main_tabs)) {
-        handles.main_tabs->add_panel(std::move(panel));
+    if (auto target = roomiest_group(handles.main_tabs, workspace.context().tab_hosts.data())) {
+        if (target == handles.main_tabs)
+            handles.main_tabs->add_panel(std::move(panel));
+        else
+            target->add_panel(std::move(panel), true);
         return;
-    }
-    if (const auto& hosts = workspace.context().tab_hosts) {
-        if (auto newest = hosts->newest_visible()) {
-            newest->add_panel(std::move(panel), true);
-            return;
-        }
     }
     // A group already in the tree stays where it is (a child learns its
     // parent one step after it is inserted, so the root is asked too).
@@ -72,7 +101,8 @@ void add_panel_in_side_stack(Workspace& workspace, PanelPtr panel) {
     const RootHandles& handles = workspace.handles();
     if (!handles.row->parent() && !handles.root_stack->index_of_panel(*handles.row))
         handles.root_stack->add_panel(handles.row, std::nullopt);
-    handles.row->add_panel(group_of_one(workspace, std::move(panel)), std::nullopt);
+    const float length = row_length_of(*handles.row, *panel);
+    handles.row->add_panel(group_of_one(workspace, std::move(panel)), length);
 }
 
 void add_panel_as_strip(Workspace& workspace, PanelPtr panel) {

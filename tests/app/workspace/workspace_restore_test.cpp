@@ -19,6 +19,7 @@
 #include "base/atomic_file.h"
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
+#include "dock/layout/dock_layout.h"
 
 namespace zyv::workspace {
 namespace {
@@ -254,6 +255,42 @@ TEST_F(WorkspaceTest, RestoredRootWithoutGroupsGetsDetachedHandles) {
     add_panel_as_tab(*ws, zyv::test::test_panel("t1"));
     zyv::test::settle();
     EXPECT_EQ(tree_shape(*ws), "V(V([deep,t1*]))");
+}
+
+TEST_F(WorkspaceTest, ATabGoesToTheRoomiestGroupAndAWidgetTakesOnlyItsMinimum) {
+    // The main group is detached (nested), the strip is the newest group.
+    store_saved_layout(dump_of(
+        stack(1, {600, 40},
+              {stack(0, {}, {tabs({leaf("main")})}), stack(0, {}, {tabs({leaf("strip")})})})));
+    auto ws = make();
+    dock::layout_dock(*ws->dock_area(), {0, 0, 1000, 640});
+    add_panel_as_tab(*ws, zyv::test::test_panel("t"));
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "V(H([main,t*]) H([strip]))") << "not into the 40 px strip";
+
+    // Nor when the strip is the window's primary group.
+    store_saved_layout(
+        dump_of(stack(1, {600, 40}, {stack(0, {}, {tabs({leaf("main")})}), tabs({leaf("seek")})})));
+    auto seek_first = make();
+    ASSERT_EQ(seek_first->handles().main_tabs->panels()[0]->panel_title(), "seek");
+    dock::layout_dock(*seek_first->dock_area(), {0, 0, 1000, 640});
+    add_panel_as_tab(*seek_first, zyv::test::test_panel("t"));
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*seek_first), "V(H([main,t*]) [seek])");
+
+    // In the row, a new widget asks for its minimum, not a share of the row.
+    place_panel(*ws, zyv::test::test_panel("w1"), 1);
+    zyv::test::settle();
+    dock::layout_dock(*ws->dock_area(), {0, 0, 1000, 640});
+    place_panel(*ws, zyv::test::test_panel("w2"), 1);
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "V(H([main,t*]) H([strip] [w1] [w2]))");
+    const auto& row = ws->handles().row;
+    const auto& sizes = row->state().requested_sizes();
+    ASSERT_EQ(sizes.size(), 3u);
+    const float min = zyv::test::test_panel("x")->min_size().width;
+    EXPECT_EQ(sizes[2], min);
+    EXPECT_GT(*sizes[0] + *sizes[1], 1000 - 2 * min) << "the others give up only that";
 }
 
 TEST_F(WorkspaceTest, TabWithoutAnyGroupAttachesTheMainGroup) {
