@@ -100,8 +100,8 @@ int main() {
         if (!router->signal_value(1)) std::abort();
     });
 
-    std::printf("viz/spectrum-2048: %.2f µs ratio %.3f vs fftw-r2c-2048 (%.2f µs)\n", spectrum,
-                spectrum / fftw, fftw);
+    std::printf("viz/spectrum-2048: %.2f µs ratio %.3f vs fftw-r2c-2048\n", spectrum,
+                spectrum / fftw);
     std::printf("viz/router-tick-64: %.2f µs ratio %.3f vs spectrum-2048\n", tick, tick / spectrum);
     fftwf_destroy_plan(plan);
     fftwf_free(in);
