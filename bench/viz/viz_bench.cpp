@@ -9,7 +9,8 @@
 //                      plus 64 signals of all five kinds), against that
 //                      spectrum alone.
 //
-// Each figure is the median over 201 batches of 50 runs.
+// Each figure is the median over 201 batches of 50 runs, the three
+// measured in turn.
 
 #include <fftw3.h>
 
@@ -27,18 +28,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double median_us(const std::function<void()>& run) {
+// The median time of one run of each, in µs. Their batches take turns, so
+// a busy moment of the machine weighs on every figure alike and the ratios
+// stay put.
+std::vector<double> medians_us(const std::vector<std::function<void()>>& runs) {
     constexpr int kBatches = 201, kRuns = 50;
-    for (int i = 0; i < kRuns; ++i) run();  // warm
-    std::vector<double> us;
-    us.reserve(kBatches);
+    for (const auto& run : runs)
+        for (int i = 0; i < kRuns; ++i) run();  // warm
+    std::vector<std::vector<double>> us(runs.size());
+    for (auto& u : us) u.reserve(kBatches);
     for (int b = 0; b < kBatches; ++b) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kRuns; ++i) run();
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / kRuns);
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kRuns; ++i) runs[r]();
+            us[r].push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() /
+                            kRuns);
+        }
     }
-    std::nth_element(us.begin(), us.begin() + kBatches / 2, us.end());
-    return us[kBatches / 2];
+    std::vector<double> medians;
+    for (auto& u : us) {
+        std::nth_element(u.begin(), u.begin() + kBatches / 2, u.end());
+        medians.push_back(u[kBatches / 2]);
+    }
+    return medians;
 }
 
 std::vector<float> music(std::size_t frames, std::size_t from) {
@@ -62,16 +74,16 @@ int main() {
     fftwf_plan plan = fftwf_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
     const auto block = music(n, 0);
     for (int i = 0; i < n; ++i) in[i] = block[std::size_t(2 * i)];
-    const double fftw = median_us([&] { fftwf_execute(plan); });
+    const auto fftw_run = [&] { fftwf_execute(plan); };
 
     auto feed = services::analysis_feed_new();
     feed->push(music(4096, 0));
     const auto chunk = music(64, 0);
-    const double spectrum = median_us([&] {
+    const auto spectrum_run = [&] {
         feed->push(chunk);
         auto s = feed->spectrum(n);
         if (!s) std::abort();
-    });
+    };
 
     // 64 signals, the five kinds in turn, over several bands.
     std::vector<core::Signal> pool;
@@ -94,11 +106,14 @@ int main() {
     }
     auto now = Clock::time_point(std::chrono::seconds(100));
     auto router = viz::signal_router_with_feed(pool, feed, [&] { return now; });
-    const double tick = median_us([&] {
+    const auto tick_run = [&] {
         feed->push(chunk);
         now += std::chrono::milliseconds(4);
         if (!router->signal_value(1)) std::abort();
-    });
+    };
+
+    const auto us = medians_us({fftw_run, spectrum_run, tick_run});
+    const double fftw = us[0], spectrum = us[1], tick = us[2];
 
     std::printf("viz/spectrum-2048: %.2f µs ratio %.3f vs fftw-r2c-2048\n", spectrum,
                 spectrum / fftw);
