@@ -183,18 +183,23 @@ void duplicates(const fs::path& root) {
     auto p = library::load_projection_parallel(db, std::max(1u, base::usable_cpu_count()), true);
     if (!p) die(p.error().message);
     std::size_t bare_groups = 0, our_groups = 0;
-    auto median = [](std::function<void()> f) {
-        std::vector<double> t;
-        for (int i = 0; i < 5; ++i) t.push_back(seconds_of(f));
+    // Rounds alternate the two, so the machine's noise falls on both.
+    std::vector<double> bare_ms, our_ms;
+    for (int round = 0; round < 11; ++round) {
+        bare_ms.push_back(
+            1000.0 * seconds_of([&] { bare_groups = library::find_duplicate_groups(*p).size(); }));
+        our_ms.push_back(1000.0 * seconds_of([&] {
+            auto sets = services::passes::scan_duplicates(*p, db);
+            if (!sets) die(sets.error().message);
+            our_groups = sets->size();
+        }));
+    }
+    auto median = [](std::vector<double> t) {
         std::sort(t.begin(), t.end());
-        return t[2] * 1000.0;
+        return t[t.size() / 2];
     };
-    const double bare = median([&] { bare_groups = library::find_duplicate_groups(*p).size(); });
-    const double ours = median([&] {
-        auto sets = services::passes::scan_duplicates(*p, db);
-        if (!sets) die(sets.error().message);
-        our_groups = sets->size();
-    });
+    const double bare = median(bare_ms);
+    const double ours = median(our_ms);
     if (our_groups != bare_groups) die(fmt::format("{} groups, {} bare", our_groups, bare_groups));
     std::printf(
         "passes/duplicates_1m: %.0f ms ratio %.2f vs bare find_duplicate_groups (%zu groups)\n",

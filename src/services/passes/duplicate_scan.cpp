@@ -9,8 +9,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <system_error>
+#include <thread>
 
+#include "base/thread.h"
 #include "library/scanner/duplicates.h"
 #include "library/store/library_db.h"
 
@@ -18,10 +25,40 @@ namespace zyv::services::passes {
 
 namespace fs = std::filesystem;
 
-base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projection& projection,
-                                                        const fs::path& library_db) {
-    auto groups = library::find_duplicate_groups(projection);
-    if (groups.empty()) return std::vector<DuplicateSet>{};
+namespace {
+
+// Below this many ids a second connection costs more than it saves.
+constexpr std::size_t kIdsPerPart = 2048;
+
+// Runs part(0) .. part(parts - 1) on threads of their own and waits for them.
+base::Result<> run_parts(std::size_t parts,
+                         const std::function<base::Result<>(std::size_t)>& part) {
+    std::vector<std::optional<base::Result<>>> results(parts);
+    try {
+        std::vector<std::jthread> threads;
+        threads.reserve(parts);
+        for (std::size_t k = 0; k < parts; ++k)
+            threads.push_back(base::spawn_named("zyv-duplicates", [&, k] {
+                try {
+                    results[k] = part(k);
+                } catch (const std::exception& e) {
+                    results[k] = base::fail(std::string("duplicate scan failed: ") + e.what());
+                }
+            }));
+    } catch (const std::system_error& e) {
+        // The threads already started are joined by the jthreads' destructors.
+        return base::fail(std::string("duplicate scan could not start: ") + e.what());
+    }
+    for (auto& r : results)
+        if (!r || !*r) return r ? *r : base::fail("duplicate scan part ended without a result");
+    return {};
+}
+
+// The sets of `groups` (moved from), with their members' paths read in one
+// query on a connection of its own; an id the table no longer has gives no
+// copy.
+base::Result<std::vector<DuplicateSet>> sets_of(const fs::path& library_db,
+                                                std::span<library::DuplicateGroup> groups) {
     std::vector<library::TrackId> wanted;
     for (const auto& g : groups)
         for (const auto& m : g.members) wanted.push_back(m.id);
@@ -35,8 +72,6 @@ base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projectio
     ids += ']';
     auto conn = library::open_library_connection(library_db);
     if (!conn) return base::fail(conn.error());
-    // Read through the mapped file rather than the small page cache.
-    (void)conn->exec("PRAGMA mmap_size = 1073741824");
     auto st =
         conn->prepare("SELECT t.id, t.path FROM json_each(?1) j JOIN tracks t ON t.id = j.value");
     if (!st) return base::fail(st.error());
@@ -82,6 +117,37 @@ base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projectio
         }
         if (set.copies.size() >= 2) sets.push_back(std::move(set));
     }
+    return sets;
+}
+
+}  // namespace
+
+base::Result<std::vector<DuplicateSet>> scan_duplicates(const library::Projection& projection,
+                                                        const fs::path& library_db) {
+    auto groups = library::find_duplicate_groups(projection);
+    if (groups.empty()) return std::vector<DuplicateSet>{};
+    std::size_t members = 0;
+    for (const auto& g : groups) members += g.members.size();
+    // The look-ups and the copies' records are split across the CPUs as the
+    // grouping is: on one connection they took as long as the grouping itself.
+    const std::size_t parts =
+        std::clamp<std::size_t>(members / kIdsPerPart, 1, base::usable_cpu_count());
+    std::vector<std::vector<DuplicateSet>> done(parts);
+    if (auto r = run_parts(parts,
+                           [&](std::size_t k) -> base::Result<> {
+                               const std::size_t lo = groups.size() * k / parts;
+                               const std::size_t hi = groups.size() * (k + 1) / parts;
+                               auto sets =
+                                   sets_of(library_db, std::span(groups).subspan(lo, hi - lo));
+                               if (!sets) return base::fail(sets.error());
+                               done[k] = std::move(*sets);
+                               return {};
+                           });
+        !r)
+        return base::fail(r.error());
+    std::vector<DuplicateSet> sets = std::move(done[0]);
+    for (std::size_t k = 1; k < parts; ++k)
+        std::move(done[k].begin(), done[k].end(), std::back_inserter(sets));
     return sets;
 }
 
