@@ -1,11 +1,14 @@
 #include "library/fold_text.h"
 
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace zyv::library {
 namespace {
@@ -45,17 +48,84 @@ std::string fold_full(std::string_view text) {
     return out;
 }
 
+// Code points whose folds a thread keeps.
+constexpr std::size_t kKeptFolds = 1 << 16;
+
+// What one code point folds to when it folds alone the way it would inside
+// any text; `whole` when only the text's own fold is right for it: a capital
+// sigma lowers by its neighbours, and a combining character that is not a
+// non-spacing mark survives the fold but may be reordered with its
+// neighbours' marks by the decomposition.
+struct PointFold {
+    bool whole = false;
+    std::string bytes;
+};
+
+PointFold fold_point(UChar32 c) {
+    if (c == 0x03A3) return {true, {}};
+    std::string utf8;
+    icu::UnicodeString(c).toUTF8String(utf8);
+    PointFold f{false, fold_full(utf8)};
+    icu::UnicodeString lowered(c);
+    lowered.toLower(icu::Locale::getRoot());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* n = nfd();
+    const icu::UnicodeString d = n ? n->normalize(lowered, status) : lowered;
+    if (U_FAILURE(status)) return {true, {}};
+    for (int32_t i = 0; i < d.length();) {
+        const UChar32 m = d.char32At(i);
+        if (u_getCombiningClass(m) != 0 && u_charType(m) != U_NON_SPACING_MARK) return {true, {}};
+        i += U16_LENGTH(m);
+    }
+    return f;
+}
+
 }  // namespace
 
 std::string fold_text(std::string_view text) {
     const bool ascii = std::all_of(text.begin(), text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) return fold_full(text);
+    if (!ascii) {
+        // Texts are folded code point by code point, each code point's fold
+        // kept per thread: the whole-text fold goes through UTF-16 and a
+        // normaliser for every text, and was most of a library load's folding.
+        thread_local std::unordered_map<UChar32, PointFold> folds;
+        std::string out;
+        out.reserve(text.size());
+        const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+        const auto length = static_cast<std::int32_t>(text.size());
+        for (std::int32_t i = 0; i < length;) {
+            if (s[i] < 0x80) {
+                const char c = static_cast<char>(s[i++]);
+                out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+                continue;
+            }
+            UChar32 c = 0;
+            U8_NEXT(s, i, length, c);
+            if (c < 0) return fold_text_whole(text);  // bad bytes: the whole fold replaces them
+            auto it = folds.find(c);
+            if (it == folds.end()) {
+                // Bounded, should a text run through most of Unicode.
+                if (folds.size() >= kKeptFolds) {
+                    const PointFold f = fold_point(c);
+                    if (f.whole) return fold_text_whole(text);
+                    out += f.bytes;
+                    continue;
+                }
+                it = folds.emplace(c, fold_point(c)).first;
+            }
+            if (it->second.whole) return fold_text_whole(text);
+            out += it->second.bytes;
+        }
+        return out;
+    }
     std::string out(text);
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
 }
+
+std::string fold_text_whole(std::string_view text) { return fold_full(text); }
 
 }  // namespace zyv::library

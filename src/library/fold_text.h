@@ -14,4 +14,8 @@ namespace zyv::library {
 /// Any thread; never fails.
 std::string fold_text(std::string_view text);
 
+/// The same fold done on the whole text at once; fold_text folds a text code
+/// point by code point where that gives these very bytes. Any thread.
+std::string fold_text_whole(std::string_view text);
+
 }  // namespace zyv::library
