@@ -73,7 +73,7 @@ bool blank(std::string_view text) {
     return i18n::text::trim(text).empty();
 }
 
-ShaderResolution approved(std::string text, std::string origin) {
+ShaderResolution approved(std::string text, panel_api::ShaderOrigin origin) {
     if (!panel_api::shader_source_approved(text)) return ShaderError{std::string(kNotApproved)};
     if (blank(text)) return ShaderNothing{};
     return ShaderSource{std::move(text), std::move(origin)};
@@ -124,14 +124,15 @@ ShaderResolution resolve_window_shader(const core::PostShaderConfig& config) {
     if (config.name) {
         auto shader = core::shader_by_name(*config.name);
         if (!shader) return ShaderNothing{};
-        return approved(shader->source, *config.name);
+        return approved(shader->source, panel_api::panel_shader_from_parts(*config.name, std::nullopt));
     }
     if (!blank(config.source)) return approved(config.source, {});
     if (!config.path) return ShaderNothing{};
     auto text = read_text(*config.path);
     if (text.index() == 1)
         return ShaderError{"reading " + config.path->string() + ": " + std::get<1>(text)};
-    return ShaderSource{std::move(std::get<0>(text)), config.path->string()};
+    return ShaderSource{std::move(std::get<0>(text)),
+                        panel_api::panel_shader_from_parts(std::nullopt, *config.path)};
 }
 
 bool shader_file_changed(const WindowShaderState& state) {
@@ -190,7 +191,7 @@ void refresh_window_shader(Workspace& workspace) {
     state->binds_cover = panel_api::shader_binds_cover(source->text);
     state->uses_cursor = panel_api::shader_uses_cursor(source->text);
     // The playing track's art is not bound yet: no art source reaches the
-    // window shader in this build.
+    // window shader in this build, so "@cover" draws the placeholder plate.
     auto built = panel_api::build_shader_program(workspace.window_id(), source->text,
                                                  source->origin, state->cover);
     if (built) {

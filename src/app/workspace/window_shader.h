@@ -3,9 +3,8 @@
 // over a whole window and the backdrop shader under its panels. What every
 // window and the settings pages share is published process-wide, each value
 // behind its own lock; each workspace keeps the state of its own shader.
-// The program is built by the panel framework's shader builder, which in
-// this build refuses every source (so no program runs and the frame feed
-// stays idle). UI thread unless noted.
+// The program is built and baked by the panel framework's shader builder;
+// nothing draws it yet, so the frame feed stays idle. UI thread unless noted.
 
 #include <QImage>
 
@@ -36,7 +35,7 @@ struct ShaderError {
 };
 struct ShaderSource {
     std::string text;
-    std::string origin;  // the pool shader's name, or the file path
+    panel_api::ShaderOrigin origin;  // the pool shader's name, or the file it was read from
 };
 using ShaderResolution = std::variant<ShaderNothing, ShaderError, ShaderSource>;
 

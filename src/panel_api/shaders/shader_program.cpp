@@ -1,10 +1,24 @@
 #include "panel_api/shaders/shader_program.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "base/base64.h"
 #include "core/store/live_settings.h"
 #include "i18n/text_util.h"
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/shaders/shader_bake.h"
+#include "viz/wgsl/translate.h"
 
 namespace zyv::panel_api {
+
+namespace wgsl = viz::wgsl;
 
 namespace {
 
@@ -12,17 +26,77 @@ template <class F>
 void for_each_line(std::string_view text, F&& visit) {
     while (!text.empty()) {
         const auto end = text.find('\n');
-        visit(i18n::text::trim(text.substr(0, end)));
+        visit(text.substr(0, end));
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
 }
 
+std::string asset_error(const std::string& name, const std::string& text) {
+    return "asset '" + name + "': " + text;
+}
+
+// An 8 x 8 dark plate stands in for missing art.
+ResolvedImage cover_placeholder(const std::string& name) {
+    ResolvedImage image{name, {}, 8, 8};
+    for (int i = 0; i < 64; ++i) image.pixels.insert(image.pixels.end(), {26, 26, 26, 255});
+    return image;
+}
+
+ResolvedImage from_qimage(const std::string& name, const QImage& source) {
+    const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
+    ResolvedImage image{name, {}, static_cast<std::uint32_t>(rgba.width()),
+                        static_cast<std::uint32_t>(rgba.height())};
+    image.pixels.reserve(static_cast<std::size_t>(rgba.width()) * rgba.height() * 4);
+    for (int y = 0; y < rgba.height(); ++y) {
+        const auto* row = rgba.constScanLine(y);
+        image.pixels.insert(image.pixels.end(), row, row + static_cast<std::size_t>(rgba.width()) * 4);
+    }
+    return image;
+}
+
+base::Result<ResolvedImage> decode(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull()) return base::fail(asset_error(name, reader.errorString().toStdString()));
+    return from_qimage(name, image);
+}
+
+struct Entry {
+    std::string key;
+    ShaderProgram program;
+};
+
+std::map<WindowId, std::vector<Entry>>& programs() {
+    static std::map<WindowId, std::vector<Entry>> table;
+    return table;
+}
+
+// The GLSL of every pass of a chain, checked as the chain check does.
+struct TranslatedPass {
+    std::string glsl;
+    std::vector<std::string> textures;
+};
+
+base::Result<std::vector<TranslatedPass>> translate_passes(const wgsl::ShaderChain& chain) {
+    std::vector<TranslatedPass> out;
+    for (std::size_t i = 0; i < chain.passes.size(); ++i) {
+        const wgsl::ShaderPass& pass = chain.passes[i];
+        const auto bindings = wgsl::pass_bindings(chain, i);
+        auto compiled = wgsl::compile_pass_module(wgsl::compose_pass_module(pass.source, bindings));
+        if (!compiled) return base::fail(wgsl::pass_error(pass.name, compiled.error().message));
+        if (auto rule = wgsl::check_module_variables(pass.name, *compiled, bindings); !rule)
+            return base::fail(rule.error());
+        out.push_back({std::move(compiled->glsl), std::move(compiled->textures)});
+    }
+    return out;
+}
+
 }  // namespace
 
-std::string shader_source_digest(std::string_view source) {
-    return shader_digest(source);
-}
+std::string shader_source_digest(std::string_view source) { return shader_digest(source); }
 
 bool shader_source_approved(std::string_view source) {
     return core::shader_is_approved(shader_source_digest(source));
@@ -30,22 +104,140 @@ bool shader_source_approved(std::string_view source) {
 
 bool shader_declares_overlay(std::string_view source) {
     bool found = false;
-    for_each_line(source, [&](std::string_view line) { found = found || line == "// @overlay"; });
+    for_each_line(source, [&](std::string_view line) {
+        found = found || wgsl::directive_rest(line, "@overlay").has_value();
+    });
     return found;
 }
 
-bool shader_binds_cover(std::string_view source) {
-    return source.find("@cover") != std::string_view::npos;
-}
+bool shader_binds_cover(std::string_view source) { return wgsl::shader_binds_cover(source); }
 
 bool shader_uses_cursor(std::string_view source) {
     return source.find("mouse") != std::string_view::npos ||
            source.find("user_meta[1]") != std::string_view::npos;
 }
 
-base::Result<std::size_t> build_shader_program(WindowId, std::string_view, std::string_view,
-                                               const std::optional<QImage>&) {
-    return base::fail(base::Error(std::string(kShadersNotBuilt)));
+ShaderOrigin panel_shader_from_parts(std::optional<std::string> name,
+                                     std::optional<std::filesystem::path> path) {
+    return ShaderOrigin{std::move(name), std::move(path)};
+}
+
+BesideSource read_beside_source(const std::optional<std::filesystem::path>& source_path,
+                                std::string_view file) {
+    if (!source_path || !source_path->has_parent_path()) return std::monostate{};
+    const std::filesystem::path target = source_path->parent_path() / std::string(file);
+    std::error_code ec;
+    // Metadata that can't be read (missing, no permission) counts as absent.
+    if (!std::filesystem::exists(std::filesystem::status(target, ec)) || ec) return std::monostate{};
+    errno = 0;
+    std::ifstream in(target, std::ios::binary);
+    std::vector<std::uint8_t> bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A folder opens on Linux and fails on the first read.
+    if (!in || in.bad() || std::filesystem::is_directory(target, ec))
+        return std::string(std::strerror(errno ? errno : EISDIR));
+    return bytes;
+}
+
+base::Result<std::vector<ResolvedImage>> resolve_shader_images(const wgsl::ShaderChain& chain,
+                                                               const ShaderOrigin& origin,
+                                                               const std::optional<QImage>& cover) {
+    std::vector<ResolvedImage> out;
+    if (chain.assets.empty()) return out;
+    const std::optional<core::NamedShader> pooled =
+        origin.name ? core::shader_by_name(*origin.name) : std::nullopt;
+    for (const wgsl::AssetBinding& a : chain.assets) {
+        if (a.file != wgsl::kCoverSource && !pooled && !origin.path)
+            return base::fail(asset_error(
+                a.name, "a shader that declares an image has to come from this workspace's shaders or from "
+                        "a file, so the bytes have somewhere to live"));
+    }
+    for (const wgsl::AssetBinding& a : chain.assets) {
+        if (a.file == wgsl::kCoverSource) {
+            out.push_back(cover && !cover->isNull() ? from_qimage(a.name, *cover) : cover_placeholder(a.name));
+            continue;
+        }
+        std::optional<std::vector<std::uint8_t>> bytes;
+        if (pooled) {
+            for (const core::ShaderAsset& stored : pooled->assets) {
+                if (stored.file != a.file) continue;
+                auto decoded = base::base64_decode(stored.data);
+                if (!decoded) return base::fail(asset_error(a.name, decoded.error().message));
+                bytes = std::move(*decoded);
+                break;
+            }
+        }
+        for (const auto* path : {&origin.path, pooled ? &pooled->path : nullptr}) {
+            if (bytes || !path) break;
+            BesideSource found = read_beside_source(*path, a.file);
+            if (auto* error = std::get_if<std::string>(&found)) return base::fail(asset_error(a.name, *error));
+            if (auto* read = std::get_if<std::vector<std::uint8_t>>(&found)) bytes = std::move(*read);
+        }
+        if (!bytes)
+            return base::fail(asset_error(a.name, a.file + " isn't in this workspace's shaders or beside the source"));
+        auto image = decode(a.name, *bytes);
+        if (!image) return base::fail(image.error());
+        out.push_back(std::move(*image));
+    }
+    return out;
+}
+
+std::optional<std::string> check_shader_chain(std::string_view source, const ShaderOrigin& origin) {
+    auto chain = wgsl::parse_shader_chain(source);
+    if (!chain) return chain.error().message;
+    if (auto images = resolve_shader_images(*chain, origin, std::nullopt); !images)
+        return images.error().message;
+    if (auto passes = translate_passes(*chain); !passes) return passes.error().message;
+    return std::nullopt;
+}
+
+base::Result<std::size_t> build_shader_program(WindowId window, std::string_view source,
+                                               const ShaderOrigin& origin,
+                                               const std::optional<QImage>& cover) {
+    auto chain = wgsl::parse_shader_chain(source);
+    if (!chain) return base::fail(chain.error());
+    ShaderProgram program;
+    // A plain single pass reads no pool entry, file or cover.
+    const bool plain = chain->assets.empty() && chain->passes.size() == 1 && chain->passes[0].name == "main";
+    if (!plain) {
+        auto images = resolve_shader_images(*chain, origin, shader_binds_cover(source) ? cover : std::nullopt);
+        if (!images) return base::fail(images.error());
+        for (const ResolvedImage& image : *images) {
+            if (image.width == 0 || image.height == 0)
+                return base::fail(asset_error(image.name, "a user texture needs a non-zero width and height"));
+            QImage texture(image.pixels.data(), static_cast<int>(image.width), static_cast<int>(image.height),
+                           QImage::Format_RGBA8888);
+            program.images.emplace_back(image.name, texture.copy());
+        }
+    }
+    auto passes = translate_passes(*chain);
+    if (!passes) return base::fail(passes.error());
+    for (std::size_t i = 0; i < passes->size(); ++i) {
+        const wgsl::ShaderPass& pass = chain->passes[i];
+        auto baked = baked_shader_file((*passes)[i].glsl, ShaderStage::Fragment);
+        if (!baked) return base::fail(wgsl::pass_error(pass.name, baked.error().message));
+        program.passes.push_back({pass.name, pass.scale, *baked, std::move((*passes)[i].textures)});
+    }
+    auto vertex = baked_shader_file(wgsl::vertex_shader_glsl(), ShaderStage::Vertex);
+    if (!vertex) return base::fail(vertex.error());
+    program.vertex_qsb = *vertex;
+
+    std::string key(source);
+    key += '\0' + origin.name.value_or("") + '\0' + (origin.path ? origin.path->string() : "");
+    auto& built = programs()[window];
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        if (built[i].key != key) continue;
+        built[i].program = std::move(program);
+        return i;
+    }
+    built.push_back({std::move(key), std::move(program)});
+    return built.size() - 1;
+}
+
+const ShaderProgram* shader_program(WindowId window, std::size_t index) {
+    const auto it = programs().find(window);
+    if (it == programs().end() || index >= it->second.size()) return nullptr;
+    return &it->second[index].program;
 }
 
 }  // namespace zyv::panel_api

@@ -1,20 +1,28 @@
 #pragma once
-// What the window and panel shaders need before the WGSL translator exists:
-// the approval test by the digest of a source's trimmed text, the directive
-// lines read from a source (the overlay mark, the cover asset, pointer use;
-// slot labels are the slot helpers' in viz/signals/shader_slots.h), and the
-// program builder, which in this build refuses every source with one fixed
-// reason.
+// Window and panel shader programs: the approval test by the digest of a
+// source's trimmed text, the directive lines read from a source (the
+// overlay mark, the cover asset, pointer use; slot labels are the slot
+// helpers' in viz/signals/shader_slots.h), and the program build: a source
+// cut into passes (viz/wgsl/chain.h), its declared images resolved, every
+// pass translated to GLSL and baked for ShaderEffect. UI thread, except
+// check_shader_chain, resolve_shader_images and read_beside_source, which
+// need no window.
 
 #include <QImage>
+#include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "base/result.h"
 #include "panel_api/windows/window_id.h"
+#include "viz/wgsl/chain.h"
 
 namespace zyv::panel_api {
 
@@ -25,23 +33,70 @@ std::string shader_source_digest(std::string_view source);
 /// this machine.
 bool shader_source_approved(std::string_view source);
 
-/// A line whose text after trimming is "// @overlay".
+/// A line that is the "@overlay" directive.
 bool shader_declares_overlay(std::string_view source);
 /// The source binds the playing track's cover as an asset ("@cover").
 bool shader_binds_cover(std::string_view source);
 /// The source reads the pointer ("mouse" or "user_meta[1]").
 bool shader_uses_cursor(std::string_view source);
 
-/// Why no program is built in this build.
-inline constexpr std::string_view kShadersNotBuilt =
-    "WGSL shaders can't be compiled in this build yet";
+/// Where a source came from, which decides where its images are looked up.
+struct ShaderOrigin {
+    std::optional<std::string> name;  // a shader of the workspace's pool
+    std::optional<std::filesystem::path> path;  // the file it was read from
+};
+ShaderOrigin panel_shader_from_parts(std::optional<std::string> name,
+                                     std::optional<std::filesystem::path> path);
 
-/// Builds a window's shader program from a source and its origin (pool name
-/// or file path) with the cover image it binds; gives the program's index in
-/// the window's user shaders, or the error text. Until the WGSL translator
-/// lands every call gives kShadersNotBuilt.
+/// One declared image as RGBA8 pixels, rows top to bottom.
+struct ResolvedImage {
+    std::string name;
+    std::vector<std::uint8_t> pixels;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// The bytes of `file` beside `source_path`: the bytes, the system's reason
+/// reading failed, or nothing when there is no such file.
+using BesideSource = std::variant<std::monostate, std::vector<std::uint8_t>, std::string>;
+BesideSource read_beside_source(const std::optional<std::filesystem::path>& source_path,
+                                std::string_view file);
+
+/// The images a chain declares, in declaration order, from the pool entry
+/// the origin names, the files beside its path, or the cover.
+base::Result<std::vector<ResolvedImage>> resolve_shader_images(
+    const viz::wgsl::ShaderChain& chain, const ShaderOrigin& origin,
+    const std::optional<QImage>& cover);
+
+/// Every check of a build without a window: the chain, its images, each
+/// pass's translation and the module-scope variable rule. Nothing when the
+/// source compiles, else the first error text.
+std::optional<std::string> check_shader_chain(std::string_view source, const ShaderOrigin& origin);
+
+/// One pass of a built program: its baked fragment shader and the binding
+/// names of its textures in tex0, tex1, … order.
+struct BuiltPass {
+    std::string name;
+    float scale = 1.0f;
+    QString fragment_qsb;
+    std::vector<std::string> textures;
+};
+
+struct ShaderProgram {
+    std::vector<BuiltPass> passes;
+    QString vertex_qsb;
+    std::vector<std::pair<std::string, QImage>> images;  // binding name, texture
+};
+
+/// Builds a window's shader program from a source and its origin with the
+/// cover image it binds; gives the program's index in the window's
+/// programs, or the error text ("pass 'main': wgsl:…" for a WGSL fault). A
+/// rebuild of the same source and origin reuses its index and its bakes.
 base::Result<std::size_t> build_shader_program(WindowId window, std::string_view source,
-                                               std::string_view origin,
+                                               const ShaderOrigin& origin,
                                                const std::optional<QImage>& cover);
+
+/// A program built for `window`, or null.
+const ShaderProgram* shader_program(WindowId window, std::size_t index);
 
 }  // namespace zyv::panel_api

@@ -835,6 +835,7 @@ Val Translator::call(const Expr& e) {
         return construct(t, t.k != K::Mat, std::move(args), e.span);
     }
     if (!is_builtin(name)) {
+        if (!is_predeclared_type(name)) fail_at(e.span, "unknown function `" + name + "`");
         TypeExpr t;
         t.name = name;
         t.span = e.span;

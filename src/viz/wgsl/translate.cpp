@@ -46,6 +46,8 @@ const std::string kVertexShader = std::string("#version 440\n") +
 // Arrays are capped so a zero value or a constructor stays a sane size.
 constexpr int kMaxArrayElements = 4096;
 
+}  // namespace
+
 bool is_predeclared_type(const std::string& n) {
     static const std::set<std::string> kTypes = {
         "bool",   "i32",    "u32",     "f32",        "f16",    "vec2",   "vec3",
@@ -56,6 +58,8 @@ bool is_predeclared_type(const std::string& n) {
     if (n.size() == 7 && n.rfind("mat", 0) == 0 && n[4] == 'x') return true;
     return n.rfind("texture_", 0) == 0 || n == "sampler_comparison" || n == "atomic" || n == "ptr";
 }
+
+namespace {
 
 std::string indent_of(int n) {
     return std::string(static_cast<std::size_t>(n) * 4, ' ');

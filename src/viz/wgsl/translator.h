@@ -35,6 +35,9 @@ struct Local {
     Val val;  // type, GLSL name as code, reference kind; constants carry their value
 };
 
+/// A name WGSL predeclares as a type (supported or not).
+bool is_predeclared_type(const std::string& name);
+
 class Translator {
 public:
     Translator(std::string_view text, const Module& module) : text_(text), module_(module) {}

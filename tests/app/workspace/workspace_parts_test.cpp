@@ -26,6 +26,7 @@
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
 #include "library/support/temp_dir.h"
+#include "panel_api/shaders/shader_bake.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
 #include "panels/group/group_panel.h"
@@ -659,6 +660,46 @@ TEST_F(WorkspaceTest, UnreadableShaderFileSaysWhich) {
     EXPECT_TRUE(e->text.starts_with("reading /nonexistent/x.wgsl: ")) << e->text;
 }
 
+// A source without fs_user fails in the template's fragment entry point.
+const std::string kNoUserFunction =
+    "pass 'main': wgsl:28:12: error: unknown function `fs_user`\n"
+    "    return fs_user(input.uv);\n"
+    "           ^^^^^^^^^^^^^^^^^";
+constexpr const char* kWorkingShader =
+    "// @slot 0: level\n"
+    "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+    "    let under = textureSample(screen, samp, uv);\n"
+    "    return vec4<f32>(under.rgb * (0.5 + params.signals[0].x), under.a);\n"
+    "}\n";
+
+TEST_F(WorkspaceTest, ShaderThatBuildsIsBakedOnceIntoAPrivateFolder) {
+    core::approve_shader(panel_api::shader_source_digest(kWorkingShader));
+    core::update_settings([](core::Settings& s) {
+        s.post_shader = shader(std::nullopt, kWorkingShader, std::nullopt);
+    });
+    auto ws = make(LayoutChoice::empty());
+    refresh_window_shader(*ws);
+    EXPECT_FALSE(published_screen_shader().error);
+    ASSERT_TRUE(ws->window_shader());
+    ASSERT_TRUE(ws->window_shader()->program_active);
+    const auto* program = panel_api::shader_program(ws->window_id(), ws->window_shader()->program);
+    ASSERT_TRUE(program);
+    ASSERT_EQ(program->passes.size(), 1u);
+    EXPECT_EQ(program->passes[0].textures,
+              (std::vector<std::string>{"screen", "prev", "mask"}));
+    const std::filesystem::path qsb = program->passes[0].fragment_qsb.toStdString();
+    ASSERT_TRUE(std::filesystem::is_regular_file(qsb));
+    EXPECT_EQ(std::filesystem::status(qsb.parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+
+    // The same source again: the same program, no new bake.
+    const int bakes = panel_api::shader_bakes_done();
+    const std::size_t index = ws->window_shader()->program;
+    refresh_window_shader(*ws);
+    EXPECT_EQ(ws->window_shader()->program, index);
+    EXPECT_EQ(panel_api::shader_bakes_done(), bakes);
+}
+
 TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
     core::approve_shader(panel_api::shader_source_digest("// @slot 2: Glow\n// @overlay"));
     core::update_settings([](core::Settings& s) {
@@ -669,10 +710,10 @@ TEST_F(WorkspaceTest, ShaderThatCannotBeBuiltIsLoggedAndPublished) {
     refresh_window_shader(*ws);
     const auto published = published_screen_shader();
     EXPECT_TRUE(published.enabled);
-    EXPECT_EQ(published.error, std::optional<std::string>(panel_api::kShadersNotBuilt));
+    EXPECT_EQ(published.error, std::optional<std::string>(kNoUserFunction));
     EXPECT_EQ(published.labels[2], std::optional<std::string>("Glow"));
     EXPECT_EQ(published.overlay, 2);
-    EXPECT_TRUE(log.has(std::string("post shader: ") + std::string(panel_api::kShadersNotBuilt)));
+    EXPECT_TRUE(log.has(std::string("post shader: ") + kNoUserFunction));
     ASSERT_TRUE(ws->window_shader());
     EXPECT_FALSE(ws->window_shader()->program_active);
 
@@ -730,7 +771,14 @@ TEST_F(WorkspaceTest, BackdropShaderLayerPublishesWhatItsBuildSaid) {
 
     core::approve_shader(panel_api::shader_source_digest(config.source));
     EXPECT_FALSE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
-    EXPECT_EQ(backdrop_shader_error(), std::optional<std::string>(panel_api::kShadersNotBuilt));
+    EXPECT_EQ(backdrop_shader_error(), std::optional<std::string>(kNoUserFunction));
+
+    // A source that compiles is built, and its error goes.
+    config.source = std::string(kWorkingShader) + "// backdrop, run " + std::to_string(runs);
+    core::set_shader_pass_config(config);
+    core::approve_shader(panel_api::shader_source_digest(config.source));
+    EXPECT_TRUE(prepare_backdrop_shader_layer(panel_api::kNoWindow));
+    EXPECT_FALSE(backdrop_shader_error());
 
     // Nothing to run any more: the old error goes.
     config.source = "  ";
