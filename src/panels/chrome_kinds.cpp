@@ -115,6 +115,8 @@ dock::PanelFactory window_controls_panel_factory(QPointer<QObject> workspace, bo
                 return wc::window_controls_from_dump(std::move(d));
             },
             std::move(fallback));
+        // The mini toggle shows only its button, whatever its record lists.
+        if (mini_toggle) config.items = {wc::WindowControl::mini};
         return std::make_shared<wc::WindowControlsPanel>(kind_named("window controls"),
                                                          context_of(area), std::move(config),
                                                          hooks_of(workspace));

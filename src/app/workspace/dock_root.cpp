@@ -50,6 +50,12 @@ dock::PanelFactory make_volume(const KindFactoryInputs&) {
 dock::PanelFactory make_track_info(const KindFactoryInputs&) {
     return panels::track_info_panel_factory();
 }
+dock::PanelFactory make_rating(const KindFactoryInputs&) {
+    return panels::track_info_panel_factory(panels::transport::track_info::InfoPiece::rating);
+}
+dock::PanelFactory make_favourite(const KindFactoryInputs&) {
+    return panels::track_info_panel_factory(panels::transport::track_info::InfoPiece::favourite);
+}
 dock::PanelFactory make_queue(const KindFactoryInputs&) {
     return panels::queue_panel_factory();
 }
@@ -130,7 +136,7 @@ constexpr KindRow kKinds[] = {
     {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
-    {"health widget", make_health_widget}, {"rating"},       {"favourite"},       {"playlists", make_playlists},    {"drawer", make_drawer},
+    {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
     {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},

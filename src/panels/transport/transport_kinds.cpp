@@ -81,14 +81,15 @@ std::shared_ptr<panel_api::PanelView> new_track_info_panel(const panel_api::Pane
         kind_named("track info"), context, transport::track_info::track_info_default());
 }
 
-dock::PanelFactory track_info_panel_factory() {
-    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
-              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory track_info_panel_factory(std::optional<transport::track_info::InfoPiece> only) {
+    return [only](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+                  const core::dock::PanelInfo& info) -> dock::PanelPtr {
         namespace ti = transport::track_info;
-        return std::make_shared<ti::TrackInfoPanel>(
-            kind_named("track info"), context_of(area),
-            saved_config(info, "zyv_panels::transport::track_info::TrackInfoConfig",
-                         ti::track_info_config_from_json, ti::track_info_default()));
+        auto config = saved_config(info, "zyv_panels::transport::track_info::TrackInfoConfig",
+                                   ti::track_info_config_from_json, ti::track_info_default());
+        if (only) config.items = {*only};
+        return std::make_shared<ti::TrackInfoPanel>(kind_named("track info"), context_of(area),
+                                                    std::move(config));
     };
 }
 

@@ -374,6 +374,27 @@ TEST(DockTreeEmpty, OnlyContainersWithoutPanelsAreEmpty) {
     }
 }
 
+TEST(ForcedItemKinds, ShowOnlyTheirOwnItemWhateverTheRecordLists) {
+    register_panel_kinds({}, nullptr);
+    auto area = dock::DockArea::create("t", 1, {});
+    const struct {
+        const char* kind;
+        const char* stored;
+        core::Json items;
+    } cases[] = {
+        {"mini toggle", R"({"items":["pin","minimize","maximize","close"]})", {"mini"}},
+        {"rating", R"({"items":["title","artist","favourite"]})", {"rating"}},
+        {"favourite", R"({"items":["title","rating"]})", {"favourite"}},
+    };
+    for (const auto& c : cases) {
+        const core::dock::PanelState node{
+            c.kind, {}, core::dock::PanelPayload{core::Json::parse(c.stored)}};
+        auto panel = dock::build_registered_panel(c.kind, area->handle(), node, node.info);
+        ASSERT_TRUE(panel) << c.kind;
+        EXPECT_EQ(panel->dump()["items"], c.items) << c.kind;
+    }
+}
+
 TEST(ContainerKinds, RegisteredContainersRebuildTheirChildrenAndDepthIsAnOverlay) {
     zyv::test::register_test_kinds();
     register_panel_kinds({}, nullptr);
