@@ -13,10 +13,15 @@
 #include <string_view>
 
 #include "app/convert_dialog/convert_window.h"
+#include "app/editors/editor_openers.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/preset_sources/preset_sources.h"
-#include "app/editors/editor_openers.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_dialogs.h"
+#include "app/workspace/workspace_list.h"
 #include "base/log.h"
+#include "dock/tree/dock_area.h"
+#include "dock/tree/tab_panel.h"
 #include "panel_api/panel/panel_view.h"
 #include "panels/composite/host_registry.h"
 
@@ -36,6 +41,19 @@ std::vector<core::PanelPreset> presets_of(const std::string& kind) {
     std::vector<core::PanelPreset> out;
     for (auto& entry : preset_sources::preset_sources(kind)) out.push_back(std::move(entry.preset));
     return out;
+}
+
+// The main window whose dock holds the group asks before the pinned panel goes.
+void confirm_pinned_close(std::shared_ptr<panel_api::PanelView> panel,
+                          std::weak_ptr<panel_api::TabHost> host, panel_api::WindowId) {
+    auto group = std::dynamic_pointer_cast<dock::TabPanel>(host.lock());
+    auto area = group ? group->dock_area().lock() : nullptr;
+    for (Workspace* workspace : workspace_windows())
+        if (area && workspace->dock_area() == area) {
+            open_close_panel_dialog(*workspace, std::move(panel), group);
+            return;
+        }
+    base::log_warn(kTarget, "no main window holds the pinned panel to close");
 }
 
 }  // namespace
@@ -131,8 +149,7 @@ panel_api::AppCallbacks app_openers() {
     t.check_composite_host = [](EntityId panel) {
         return panels::composite::composite_host_of(panel) != nullptr;
     };
-    t.confirm_pinned_panel_close = [](std::shared_ptr<PanelView>, std::weak_ptr<TabHost>,
-                                      WindowId) { not_yet(30); };
+    t.confirm_pinned_panel_close = confirm_pinned_close;
     // No task views exist yet.
     t.repaint_tasks = [] {};
     t.open_go_to = [](PanelContext, std::string, GoToTarget, WindowId) { not_yet(32); };

@@ -1,6 +1,8 @@
 // The pieces a main window acts through: its dialogs and their keys, a
 // package applied to it, the drop overlay, the window title, the launcher's
 // sections and the window shader's resolution and approval.
+#include "app/workspace/app_openers.h"
+#include "app/workspace/workspace_list.h"
 #include "app/workspace/workspace_support.h"
 
 #include <QUrl>
@@ -151,6 +153,21 @@ TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
     run_dialog_action(*ws, DialogAction::close_panel);
     zyv::test::settle();
     EXPECT_FALSE(ws->dialog());
+    EXPECT_EQ(tree_shape(*ws), "H([keep])");
+}
+
+TEST_F(WorkspaceTest, ThePinnedCloseOpenerAsksInTheWindowThatHoldsThePanel) {
+    core::update_settings([](core::Settings& s) {
+        s.look.layout = dump_of(stack(0, {}, {tabs({leaf("keep"), leaf("drop")})}));
+    });
+    auto ws = make();
+    register_workspace(ws.get());  // as its window would
+    const auto group = ws->handles().main_tabs;
+    ASSERT_FALSE(ws->dialog());
+    app_openers().confirm_pinned_panel_close(group->panels().at(1), group, ws->window_id());
+    ASSERT_TRUE(ws->dialog()) << "the opener asks";
+    run_dialog_action(*ws, DialogAction::close_panel);
+    zyv::test::settle();
     EXPECT_EQ(tree_shape(*ws), "H([keep])");
 }
 
