@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,11 @@ double median_ms(int runs, const std::function<void()>& f) {
     return t[t.size() / 2];
 }
 
+double median_of(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
 std::size_t resident_bytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;
@@ -70,7 +76,8 @@ std::size_t resident_bytes() {
 }
 
 // The row statement's 28 columns copied into owned records, on the same
-// threads and id ranges as the parallel load: the floor any loader pays.
+// threads and id ranges as the parallel load (each thread taking the next
+// range): the floor any loader pays.
 struct OwnedRow {
     std::int64_t id;
     std::string source, path, title, artist, album_artist, album, title_sort, artist_sort,
@@ -87,46 +94,50 @@ std::size_t bare_select(const fs::path& db, unsigned threads) {
     if (!conn) die(conn.error());
     auto max = library::max_track_id(*conn);
     if (!max) die(max.error());
-    const auto ranges = library::load_ranges(*max, threads);
+    const auto ranges = library::load_ranges(
+        *max, static_cast<unsigned>(library::load_part_count(*max, threads)));
     std::vector<std::vector<OwnedRow>> parts(ranges.size());
+    std::atomic<std::size_t> next{0};
     {
         std::vector<std::jthread> pool;
-        for (std::size_t k = 0; k < ranges.size(); ++k) {
-            pool.push_back(base::spawn_named("bench-select", [&, k] {
+        for (unsigned t = 0; t < threads; ++t) {
+            pool.push_back(base::spawn_named("bench-select", [&] {
                 auto c = library::open_library_connection(db);
                 if (!c) die(c.error());
-                auto r = library::for_each_track_row(
-                    *c, ranges[k].first, ranges[k].second, [&](const library::TrackRow& t) {
-                        parts[k].push_back(OwnedRow{t.id,
-                                                    std::string(t.source),
-                                                    std::string(t.path),
-                                                    std::string(t.title),
-                                                    std::string(t.artist),
-                                                    std::string(t.album_artist),
-                                                    std::string(t.album),
-                                                    std::string(t.title_sort),
-                                                    std::string(t.artist_sort),
-                                                    std::string(t.album_artist_sort),
-                                                    std::string(t.album_sort),
-                                                    std::string(t.genre),
-                                                    std::string(t.codec),
-                                                    std::string(t.comment),
-                                                    t.year,
-                                                    t.disc_no,
-                                                    t.track_no,
-                                                    t.bitrate,
-                                                    t.sub,
-                                                    t.duration_ms,
-                                                    t.sample_rate,
-                                                    t.bit_depth,
-                                                    t.rating,
-                                                    t.bpm_source,
-                                                    t.added,
-                                                    t.rg_track_gain,
-                                                    t.rg_album_gain,
-                                                    t.bpm});
-                    });
-                if (!r) die(r.error());
+                for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
+                    auto r = library::for_each_track_row(
+                        *c, ranges[k].first, ranges[k].second, [&](const library::TrackRow& t) {
+                            parts[k].push_back(OwnedRow{t.id,
+                                                        std::string(t.source),
+                                                        std::string(t.path),
+                                                        std::string(t.title),
+                                                        std::string(t.artist),
+                                                        std::string(t.album_artist),
+                                                        std::string(t.album),
+                                                        std::string(t.title_sort),
+                                                        std::string(t.artist_sort),
+                                                        std::string(t.album_artist_sort),
+                                                        std::string(t.album_sort),
+                                                        std::string(t.genre),
+                                                        std::string(t.codec),
+                                                        std::string(t.comment),
+                                                        t.year,
+                                                        t.disc_no,
+                                                        t.track_no,
+                                                        t.bitrate,
+                                                        t.sub,
+                                                        t.duration_ms,
+                                                        t.sample_rate,
+                                                        t.bit_depth,
+                                                        t.rating,
+                                                        t.bpm_source,
+                                                        t.added,
+                                                        t.rg_track_gain,
+                                                        t.rg_album_gain,
+                                                        t.bpm});
+                        });
+                    if (!r) die(r.error());
+                }
             }));
         }
     }
@@ -179,13 +190,19 @@ int main() {
     fmt::print("projection/bytes-per-track: {:.0f} bytes ratio {:.2f} vs target-300\n", per_track,
                per_track / 300.0);
 
-    // Load against the bare select (warm page cache for both).
+    // Load against the bare select (warm page cache for both), in alternate
+    // rounds so the machine's noise falls on both.
     (void)bare_select(db, threads);
-    const double bare = median_ms(3, [&] { (void)bare_select(db, threads); });
-    const double load = median_ms(3, [&] {
-        auto q = library::load_projection_parallel(db, threads, true);
-        if (!q) die(q.error());
-    });
+    std::vector<double> bare_ms, load_ms;
+    for (int round = 0; round < 5; ++round) {
+        bare_ms.push_back(median_ms(1, [&] { (void)bare_select(db, threads); }));
+        load_ms.push_back(median_ms(1, [&] {
+            auto q = library::load_projection_parallel(db, threads, true);
+            if (!q) die(q.error());
+        }));
+    }
+    const double bare = median_of(bare_ms);
+    const double load = median_of(load_ms);
     fmt::print("projection/load: {:.0f} ms ratio {:.2f} vs bare-select ({} tracks, {} threads)\n",
                load, load / bare, p.row_count(), threads);
 

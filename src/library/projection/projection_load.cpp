@@ -1,8 +1,11 @@
 #include "library/projection/projection_load.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -70,8 +73,20 @@ std::vector<std::pair<TrackId, TrackId>> load_ranges(TrackId max_id, unsigned th
     return ranges;
 }
 
-base::Result<Projection> load_projection_parallel(const std::filesystem::path& db,
-                                                  unsigned threads, bool fold_case) {
+std::size_t load_part_count(TrackId max_id, unsigned threads) {
+    // Several ranges per loader, handed out in order: the merge takes the
+    // first parts while later ones still load, and a loader that finishes
+    // early takes more. A range is kept large enough that its statement's
+    // set-up stays small beside its rows.
+    constexpr TrackId kLeastIds = 4096;
+    constexpr unsigned kPerLoader = 4;
+    const auto by_size = static_cast<std::size_t>(std::max<TrackId>(1, max_id / kLeastIds));
+    return std::clamp<std::size_t>(by_size, threads, std::size_t{threads} * kPerLoader);
+}
+
+base::Result<Projection> load_projection_parallel(const std::filesystem::path& db, unsigned threads,
+                                                  bool fold_case) {
+    if (threads == 0) std::abort();  // broken precondition
     TrackId max_id = 0;
     {
         auto conn = open_library_connection(db);
@@ -80,34 +95,73 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
         if (!m) return base::fail(m.error());
         max_id = *m;
     }
-    const auto ranges = load_ranges(max_id, threads);
+    const auto ranges =
+        load_ranges(max_id, static_cast<unsigned>(load_part_count(max_id, threads)));
+    // Filled by the loaders in any order, taken by the merge in range order.
     std::vector<std::optional<base::Result<ProjectionBuilder>>> results(ranges.size());
-    try {
-        std::vector<std::jthread> loaders;
-        loaders.reserve(ranges.size());
-        for (std::size_t k = 0; k < ranges.size(); ++k) {
-            loaders.push_back(base::spawn_named("zyv-proj-load", [&, k] {
-                try {
-                    results[k] = load_track_rows_range(db, ranges[k].first, ranges[k].second,
-                                                       fold_case);
-                } catch (const std::exception& e) {
-                    results[k] = base::fail(std::string("projection loader failed: ") + e.what());
-                }
-            }));
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::atomic<std::size_t> next{0};
+    auto deliver = [&](std::size_t k, base::Result<ProjectionBuilder> r) {
+        {
+            std::lock_guard guard(lock);
+            results[k] = std::move(r);
         }
+        arrived.notify_one();
+    };
+    auto loader = [&] {
+        std::optional<base::Result<sqlite::Connection>> conn;
+        for (std::size_t k; (k = next.fetch_add(1)) < ranges.size();) {
+            try {
+                if (!conn) conn = open_library_connection(db);
+                if (!*conn) {
+                    deliver(k, base::fail((*conn).error()));
+                    continue;
+                }
+                ProjectionBuilder builder = new_projection_builder(fold_case);
+                auto r =
+                    for_each_track_row(**conn, ranges[k].first, ranges[k].second,
+                                       [&](const TrackRow& row) { push_track_row(builder, row); });
+                if (!r)
+                    deliver(k, base::fail(r.error()));
+                else
+                    deliver(k, std::move(builder));
+            } catch (const std::exception& e) {
+                deliver(k, base::fail(std::string("projection loader failed: ") + e.what()));
+            }
+        }
+    };
+    std::vector<std::jthread> loaders;
+    loaders.reserve(threads);
+    try {
+        for (unsigned t = 0; t < threads; ++t)
+            loaders.push_back(base::spawn_named("zyv-proj-load", loader));
     } catch (const std::system_error& e) {
-        // The threads already started are joined by the jthreads' destructors.
-        return base::fail(std::string("projection loader could not start: ") + e.what());
+        // The loaders already started take every range between them.
+        if (loaders.empty())
+            return base::fail(std::string("projection loader could not start: ") + e.what());
     }
-    std::vector<ProjectionBuilder> parts;
-    parts.reserve(results.size());
-    for (auto& result : results) {
-        if (!result) return base::fail("projection loader ended without a result");
-        if (!*result) return base::fail(result->error());
-        parts.push_back(std::move(**result));
+    ProjectionMerge merge(fold_case, static_cast<std::size_t>(max_id));
+    std::optional<base::Error> failed;
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        std::optional<base::Result<ProjectionBuilder>> part;
+        {
+            std::unique_lock guard(lock);
+            arrived.wait(guard, [&] { return results[k].has_value(); });
+            part = std::move(results[k]);
+            results[k].reset();
+        }
+        if (!*part) {
+            // The first error in range order; the loaders stop taking ranges.
+            failed = part->error();
+            next.store(ranges.size());
+            break;
+        }
+        merge.add(std::move(**part));
     }
-    results.clear();
-    Projection p = merge_projection_parts(std::move(parts), fold_case);
+    loaders.clear();  // joined
+    if (failed) return base::fail(std::move(*failed));
+    Projection p = std::move(merge).finish();
     auto conn = open_library_connection(db);
     if (!conn) return base::fail(conn.error());
     for (auto step : {apply_artist_sort_names, apply_album_sort_names, apply_title_sorts,

@@ -1,11 +1,33 @@
 #pragma once
 // Merging loader parts into one finished Projection.
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "library/projection/projection.h"
 
 namespace zyv::library {
+
+/// Merges loader parts one at a time in range order, each as it arrives, so
+/// the merge of the first parts runs while later ones still load. The same
+/// projection as merge_projection_parts over the same parts. One thread at a
+/// time; pools are merged and frozen on the shared worker pool.
+class ProjectionMerge {
+public:
+    /// `expected_rows`: the rows all parts will hold, for reserving columns.
+    ProjectionMerge(bool fold_case, std::size_t expected_rows);
+    /// Absorbs the next part; a part past the arena ceiling is dropped whole.
+    void add(ProjectionBuilder part);
+    Projection finish() &&;
+
+private:
+    ProjectionBuilder m_;
+    bool fold_case_;
+    std::size_t expected_rows_;
+    bool reserved_texts_ = false;
+    std::uint64_t title_bytes_ = 0, folded_bytes_ = 0, sort_bytes_ = 0, folded_sort_bytes_ = 0;
+};
 
 /// Merges the parts in range order. A part whose texts would push a merged
 /// arena past the 4 GiB ceiling is dropped whole (one warning per process);

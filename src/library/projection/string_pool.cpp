@@ -71,18 +71,26 @@ StringPoolBuilder new_string_pool_builder(bool fold) {
 
 PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::string_view sort,
                           std::int32_t count) {
-    thread_local std::string buf;  // reused: interning runs once per row and pool
-    const std::string_view key = name_key(name, pool.fold, buf);
     PoolId id = 0;
-    if (auto it = pool.index.find(key); it != pool.index.end()) {
-        id = it->second;
+    if (pool.has_last && name == pool.last_name) {
+        id = pool.last_id;
         if (pool.fold) count_add(pool.spellings[id], name, count);
     } else {
-        id = static_cast<PoolId>(pool.names.size());
-        pool.index.emplace(std::string(key), id);
-        pool.names.emplace_back(name);
-        if (pool.fold) pool.spellings.push_back(CountMap{{std::string(name), count}});
-        pool.sort_counts.emplace_back();
+        thread_local std::string buf;  // reused: interning runs once per row and pool
+        const std::string_view key = name_key(name, pool.fold, buf);
+        if (auto it = pool.index.find(key); it != pool.index.end()) {
+            id = it->second;
+            if (pool.fold) count_add(pool.spellings[id], name, count);
+        } else {
+            id = static_cast<PoolId>(pool.names.size());
+            pool.index.emplace(std::string(key), id);
+            pool.names.emplace_back(name);
+            if (pool.fold) pool.spellings.push_back(CountMap{{std::string(name), count}});
+            pool.sort_counts.emplace_back();
+        }
+        pool.last_name.assign(name);
+        pool.last_id = id;
+        pool.has_last = true;
     }
     if (!sort.empty()) count_add(pool.sort_counts[id], sort, count);
     return id;
@@ -217,72 +225,67 @@ PoolMergeResult pool_merge_patch(StringPool& pool, std::optional<NameIndex>& ind
 
 namespace {
 
-// The name key of every part entry, read from the part's own index, so no
-// name is lower-cased twice.
-std::vector<const std::string*> part_keys(const StringPoolBuilder& part) {
-    std::vector<const std::string*> keys(part.names.size(), nullptr);
-    for (const auto& [key, id] : part.index)
-        if (id < keys.size()) keys[id] = &key;
-    return keys;
-}
-
-// string_pool_intern of `name` with no sort name, given its key.
-PoolId intern_keyed(StringPoolBuilder& pool, std::string_view key, std::string_view name,
-                    std::int32_t count) {
-    if (auto it = pool.index.find(key); it != pool.index.end()) {
-        if (pool.fold) count_add(pool.spellings[it->second], name, count);
-        return it->second;
-    }
-    const auto id = static_cast<PoolId>(pool.names.size());
-    pool.index.emplace(std::string(key), id);
-    pool.names.emplace_back(name);
-    if (pool.fold) pool.spellings.push_back(CountMap{{std::string(name), count}});
-    pool.sort_counts.emplace_back();
-    return id;
-}
-
 void reserve_for(StringPoolBuilder& merged, const StringPoolBuilder& part) {
     const std::size_t want = merged.names.size() + part.names.size();
     if (merged.index.bucket_count() * merged.index.max_load_factor() < want)
         merged.index.reserve(want + want / 2);
 }
 
-}  // namespace
-
-std::vector<PoolId> absorb_pool(StringPoolBuilder& merged, const StringPoolBuilder& part) {
-    if (part.sort_counts.size() < part.names.size()) std::abort();  // broken part
+// Both absorbs: a part entry already merged adds its counts; a new one moves
+// over with its index node (key and all) and counts, which the merge drops
+// when it ends, so only the name is copied and nothing is lower-cased again.
+std::vector<PoolId> absorb(StringPoolBuilder& merged, StringPoolBuilder&& part) {
+    if (part.sort_counts.size() < part.names.size() ||
+        (merged.fold && part.spellings.size() < part.names.size()))
+        std::abort();  // broken part
     reserve_for(merged, part);
+    std::vector<NameIndex::node_type> nodes(part.names.size());
+    while (!part.index.empty()) {
+        auto node = part.index.extract(part.index.begin());
+        const PoolId id = node.mapped();
+        if (id < nodes.size()) nodes[id] = std::move(node);
+    }
     std::vector<PoolId> map;
     map.reserve(part.names.size());
     thread_local std::string buf;
     for (PoolId j = 0; j < part.names.size(); ++j) {
-        const std::string_view key = name_key(part.names[j], merged.fold, buf);
-        const PoolId m = intern_keyed(merged, key, part.names[j], 1);
-        string_pool_reindex(merged, m, part.sort_counts[j]);
+        const std::string_view key =
+            nodes[j] ? std::string_view(nodes[j].key()) : name_key(part.names[j], merged.fold, buf);
+        PoolId m = 0;
+        if (auto it = merged.index.find(key); it != merged.index.end()) {
+            m = it->second;
+            if (merged.fold)
+                for (const auto& [spelling, count] : part.spellings[j])
+                    count_add(merged.spellings[m], spelling, count);
+            string_pool_reindex(merged, m, part.sort_counts[j]);
+        } else {
+            m = static_cast<PoolId>(merged.names.size());
+            if (nodes[j]) {
+                nodes[j].mapped() = m;
+                merged.index.insert(std::move(nodes[j]));
+            } else {
+                merged.index.emplace(std::string(key), m);
+            }
+            // The name outlives the merge in the frozen pool: copied here,
+            // so no text of a loader's short-lived heap stays behind, each
+            // holding a page of it.
+            merged.names.push_back(part.names[j]);
+            if (merged.fold) merged.spellings.push_back(std::move(part.spellings[j]));
+            merged.sort_counts.push_back(std::move(part.sort_counts[j]));
+        }
         map.push_back(m);
     }
     return map;
 }
 
-std::vector<PoolId> absorb_folding_pool(StringPoolBuilder& merged, const StringPoolBuilder& part) {
-    if (part.sort_counts.size() < part.names.size() || part.spellings.size() < part.names.size())
-        std::abort();  // broken part
-    reserve_for(merged, part);
-    // Every spelling of a part entry shares the entry's key.
-    const auto keys = part_keys(part);
-    std::vector<PoolId> map;
-    map.reserve(part.names.size());
-    thread_local std::string buf;
-    for (PoolId j = 0; j < part.names.size(); ++j) {
-        const std::string_view key = keys[j] ? std::string_view(*keys[j])
-                                             : name_key(part.names[j], merged.fold, buf);
-        const PoolId m = intern_keyed(merged, key, part.names[j], 0);
-        for (const auto& [spelling, count] : part.spellings[j])
-            count_add(merged.spellings[m], spelling, count);
-        string_pool_reindex(merged, m, part.sort_counts[j]);
-        map.push_back(m);
-    }
-    return map;
+}  // namespace
+
+std::vector<PoolId> absorb_pool(StringPoolBuilder& merged, StringPoolBuilder&& part) {
+    return absorb(merged, std::move(part));
+}
+
+std::vector<PoolId> absorb_folding_pool(StringPoolBuilder& merged, StringPoolBuilder&& part) {
+    return absorb(merged, std::move(part));
 }
 
 std::vector<std::string> pick_casings(const std::vector<std::string>& keys,

@@ -43,6 +43,13 @@ struct StringPoolBuilder {
     std::vector<CountMap> sort_counts;
     NameIndex index;
     bool fold = false;
+    // The name interned last and its entry: rows arrive an album at a time,
+    // so most rows repeat the previous row's artist, album and folder, and
+    // skip the key's folding and the index look-up. Entries are never taken
+    // out of a builder, so the id stays good.
+    std::string last_name;
+    PoolId last_id = 0;
+    bool has_last = false;
 
     std::size_t size() const noexcept { return names.size(); }
 };
@@ -107,11 +114,12 @@ struct PoolMergeResult {
 PoolMergeResult pool_merge_patch(StringPool& pool, std::optional<NameIndex>& index, bool fold,
                                  const StringPoolBuilder& patch_pool);
 
-/// Carries a loader part's pool that does not fold case into the merged pool;
-/// returns the merged id of every part id.
-std::vector<PoolId> absorb_pool(StringPoolBuilder& merged, const StringPoolBuilder& part);
+/// Carries a loader part's pool that does not fold case into the merged pool,
+/// taking the part's texts (the part is left empty); returns the merged id of
+/// every part id.
+std::vector<PoolId> absorb_pool(StringPoolBuilder& merged, StringPoolBuilder&& part);
 /// The same for a pool that folds case: spelling counts add up exactly.
-std::vector<PoolId> absorb_folding_pool(StringPoolBuilder& merged, const StringPoolBuilder& part);
+std::vector<PoolId> absorb_folding_pool(StringPoolBuilder& merged, StringPoolBuilder&& part);
 
 /// The display casing of each key: its most frequent casing, smallest bytes
 /// on ties. Every key must be in `tallies` with at least one casing.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -58,6 +59,47 @@ TEST_F(LoadTest, RangesSplitTheIds) {
     EXPECT_EQ(load_ranges(2, 4), (R{{0, 1}, {1, 2}, {2, 2}, {3, 2}}));
     EXPECT_EQ(load_ranges(0, 2), (R{{0, 0}, {0, 0}}));
     EXPECT_DEATH(load_ranges(5, 0), "");
+}
+
+TEST_F(LoadTest, PartsAreSeveralPerLoaderAndNoneTiny) {
+    struct Case {
+        TrackId max_id;
+        unsigned threads;
+        std::size_t parts;
+    };
+    for (const Case& c : {Case{0, 4, 4}, Case{10, 4, 4}, Case{50'000, 4, 12}, Case{100'000, 4, 16},
+                          Case{1'000'000, 15, 60}, Case{1'000'000, 1, 4}})
+        EXPECT_EQ(load_part_count(c.max_id, c.threads), c.parts) << c.max_id << " " << c.threads;
+}
+
+// Many ranges, taken by the loaders in any order and merged as they arrive,
+// give the projection one loader gives: rows in id order, one pool entry per
+// name whatever range its spellings came from, the most frequent spelling
+// shown, and the first failing range's error.
+TEST_F(LoadTest, ManyRangesMergeAsOneLoad) {
+    exec("BEGIN");
+    for (TrackId i = 0; i < 400; ++i) {
+        const TrackId id = 1 + i * 500;
+        const char* artist = i % 7 == 0 ? "the band" : (i % 2 ? "The Band" : "Solo");
+        track(id, fmt::format("Song {}", i), artist);
+    }
+    exec("COMMIT");
+    auto one = load_projection_parallel(db_, 1, true);
+    auto many = load_projection_parallel(db_, 8, true);
+    ASSERT_TRUE(one && many);
+    ASSERT_EQ(many->row_count(), 400u);
+    EXPECT_EQ(many->ids, one->ids);
+    EXPECT_TRUE(std::is_sorted(many->ids.begin(), many->ids.end()));
+    EXPECT_EQ(many->artist, one->artist);
+    EXPECT_EQ(many->artist_pool.names, one->artist_pool.names);
+    EXPECT_EQ(many->artist_pool.names, (std::vector<std::string>{"The Band", "Solo"}));
+    EXPECT_EQ(many->titles.bytes, one->titles.bytes);
+    EXPECT_EQ(arena_str(many->titles, 399), "Song 399");
+
+    exec("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, "
+         "duration_ms, size, mtime) VALUES (150002, '/x', 't', 'a', 'b', 'g', 'not a year', 1, 1, "
+         "1, 1)");
+    EXPECT_FALSE(load_projection_parallel(db_, 8, true));
 }
 
 TEST_F(LoadTest, ParallelLoadGivesTheSameProjectionForAnyThreadCount) {

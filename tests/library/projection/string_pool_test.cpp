@@ -5,7 +5,8 @@
 namespace zyv::library {
 namespace {
 
-StringPool freeze_names(bool fold, std::initializer_list<std::pair<const char*, const char*>> rows) {
+StringPool freeze_names(bool fold,
+                        std::initializer_list<std::pair<const char*, const char*>> rows) {
     auto b = new_string_pool_builder(fold);
     for (auto [name, sort] : rows) string_pool_intern(b, name, sort, 1);
     return freeze_pool(std::move(b));
@@ -131,7 +132,7 @@ TEST(StringPool, AbsorbAddsUpCountsAcrossParts) {
     auto part = new_string_pool_builder(true);
     string_pool_intern(part, "New", "", 1);
     string_pool_intern(part, "Sunday Club", "Club, Sunday", 3);
-    const auto map = absorb_folding_pool(merged, part);
+    const auto map = absorb_folding_pool(merged, std::move(part));
     EXPECT_EQ(map, (std::vector<PoolId>{1, 0}));
     EXPECT_EQ(merged.names[0], "sunday club");
     EXPECT_EQ(pool_display_name(merged, 0), "Sunday Club");
@@ -141,7 +142,7 @@ TEST(StringPool, AbsorbAddsUpCountsAcrossParts) {
     auto p2 = new_string_pool_builder(false);
     string_pool_intern(p2, "x", "", 1);
     string_pool_intern(p2, "y", "", 1);
-    EXPECT_EQ(absorb_pool(plain, p2), (std::vector<PoolId>{0, 1}));
+    EXPECT_EQ(absorb_pool(plain, std::move(p2)), (std::vector<PoolId>{0, 1}));
 }
 
 TEST(StringPool, PickCasingsPrefersCountThenSmallestBytes) {
