@@ -1,24 +1,29 @@
-// The first scan of a new library as the program runs it, end to end: the
-// start-up allocator tuning, then the catalogue service opened on an empty
-// data folder with one music root, whose scan job, store writes, periodic
-// reloads and closing projection load are timed until the projection holds
-// every track; then a rescan of the unchanged folder (only stats).
+// The first scan of a new library as a user meets it: the zyv program started
+// on an empty data folder whose settings name one music folder of 20,000
+// files, timed from the launch until `library.search` over the control
+// socket reports every file; then a rescan of the unchanged folder asked for
+// over the socket, timed until the library takes a request again; then the
+// program's resident memory (the default package applied, every track held).
 //
 // The reference is a bare TagLib read loop over the same files on the same
-// worker pool. Each contender runs in a fresh child process of this binary
-// per round: the program's start-up is part of what is measured, and the
-// loop must not inherit the program's allocator settings. Rounds alternate
-// the two, so the machine's noise falls on both; the lines give medians,
-// with the minimum and maximum of the rounds.
+// worker pool, in a fresh child process of this binary. Rounds alternate the
+// two, so the machine's noise falls on both; the lines give medians, with the
+// minimum and maximum of the rounds.
+//
+// ZYV_BENCH_MUSIC names a folder of audio files to scan (for instance one
+// made by a library generator, kept outside the repository); without it 20,000
+// files are generated under a temporary folder and removed at the end.
+// ZYV_BENCH_ROUNDS sets the rounds (5). Without a DISPLAY an Xvfb of our own
+// is started for the program's window.
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_for.h>
@@ -34,16 +39,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <limits>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "app/startup/allocator.h"
-#include "base/log.h"
-#include "core/settings/settings.h"
-#include "core/store/settings_store.h"
-#include "i18n/locales.h"
-#include "services/catalogue/library.h"
+#include "ipc/json.h"
+#include "ipc/socket_path.h"
 
 extern char** environ;
 
@@ -51,12 +54,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using zyv::ipc::Json;
 
 constexpr int kArtists = 250;
 constexpr int kAlbumsPerArtist = 8;
 constexpr int kTracksPerAlbum = 10;
 constexpr int kFiles = kArtists * kAlbumsPerArtist * kTracksPerAlbum;  // 20,000
 constexpr char kDirPrefix[] = "zyv-bench-program-";
+// One round's program gets this long to report every file.
+constexpr auto kRoundLimit = std::chrono::seconds(120);
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -67,11 +73,16 @@ double seconds_since(Clock::time_point start) {
     std::exit(1);
 }
 
-// Runs a program by its argument vector; its standard output when it exits 0.
-std::optional<std::string> run(std::vector<std::string> args) {
+std::vector<char*> argv_of(std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs a program by its argument vector; its standard output when it exits 0.
+std::optional<std::string> run(std::vector<std::string> args) {
+    auto argv = argv_of(args);
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -98,16 +109,17 @@ std::optional<std::string> run(std::vector<std::string> args) {
 
 // One short template per format, copied into artist/album folders and each
 // copy retagged, so the library has real pools of artists, albums and titles.
-std::vector<fs::path> make_library(const fs::path& root) {
+void make_library(const fs::path& music) {
     struct Format {
         const char* ext;
         const char* codec;
     };
     const Format formats[] = {
         {"flac", "flac"}, {"mp3", "libmp3lame"}, {"m4a", "aac"}, {"opus", "libopus"}};
+    fs::create_directories(music);
     std::vector<fs::path> templates;
     for (const auto& f : formats) {
-        const fs::path t = root / (std::string("template.") + f.ext);
+        const fs::path t = music.parent_path() / (std::string("template.") + f.ext);
         if (!run({"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
                   "sine=frequency=440:duration=0.5", "-metadata", "title=Template", "-c:a", f.codec,
                   t.string()}))
@@ -116,7 +128,6 @@ std::vector<fs::path> make_library(const fs::path& root) {
     }
     std::vector<fs::path> files;
     files.reserve(kFiles);
-    const fs::path music = root / "music";
     for (int a = 0; a < kArtists; ++a)
         for (int b = 0; b < kAlbumsPerArtist; ++b) {
             const int album = a * kAlbumsPerArtist + b;
@@ -157,13 +168,25 @@ std::vector<fs::path> make_library(const fs::path& root) {
         if (!f.save()) failed.fetch_add(1);
     });
     if (failed.load() != 0) die(std::to_string(failed.load()) + " copies could not be retagged");
+}
+
+// The audio files under `music` (the formats the generators write).
+std::vector<std::string> audio_files(const fs::path& music) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(music)) {
+        if (!e.is_regular_file()) continue;
+        const std::string ext = e.path().extension().string();
+        if (ext == ".flac" || ext == ".mp3" || ext == ".m4a" || ext == ".opus" || ext == ".ogg")
+            files.push_back(e.path().string());
+    }
+    std::sort(files.begin(), files.end());
     return files;
 }
 
-// ---- children ---------------------------------------------------------------
+// ---- the reference ----------------------------------------------------------
 
-// The reference: every file opened and its tag and properties read, on TBB's
-// default pool. Prints "<seconds> <threads>".
+// Every file opened and its tag and properties read, on TBB's default pool.
+// Prints "<seconds> <threads>".
 int taglib_loop_child(const fs::path& list) {
     std::vector<std::string> files;
     std::ifstream in(list);
@@ -180,59 +203,219 @@ int taglib_loop_child(const fs::path& list) {
     return 0;
 }
 
-// Waits on the event loop until `done` holds after a catalogue event.
-bool wait_for(zyv::services::Library& lib, const std::function<bool()>& done) {
-    if (done()) return true;
-    QEventLoop loop;
-    QObject::connect(&lib, &zyv::services::Library::library_event, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    limit.start(120'000);
-    return loop.exec() == 0;
+// ---- the program ------------------------------------------------------------
+
+// A virtual display of our own, when there is none.
+struct Display {
+    pid_t xvfb = 0;
+
+    Display() {
+        if (std::getenv("DISPLAY")) return;
+        int fds[2];
+        if (::pipe(fds) != 0) die("no pipe for Xvfb");
+        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                         "0",    "1920x1080x24", "-nolisten", "tcp"};
+        auto argv = argv_of(args);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawnp(&xvfb, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        std::string number;
+        char c;
+        while (rc == 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (rc != 0 || number.empty()) die("Xvfb did not start");
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~Display() {
+        if (xvfb == 0) return;
+        ::kill(xvfb, SIGTERM);
+        int status = 0;
+        ::waitpid(xvfb, &status, 0);
+    }
+};
+
+// One line-based JSON-RPC client on the program's control socket.
+class Control {
+public:
+    // Connects once the program listens, or fails when `program` has exited.
+    static std::optional<Control> connect(const fs::path& socket, pid_t program,
+                                          Clock::time_point deadline) {
+        for (;;) {
+            int status = 0;
+            if (::waitpid(program, &status, WNOHANG) == program) return std::nullopt;
+            if (Clock::now() > deadline) return std::nullopt;
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+                Control c(fd);
+                if (!c.call("hello", Json{{"protocol", 1}})) return std::nullopt;
+                return c;
+            }
+            ::close(fd);
+            // The program is still starting: look again shortly.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    Control(Control&& o) noexcept : fd_(std::exchange(o.fd_, -1)), buffer_(std::move(o.buffer_)) {}
+    ~Control() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // The answer's result, or nothing on an error answer or a closed socket.
+    std::optional<Json> call(const std::string& method, Json params) {
+        const int id = ++last_id_;
+        Json request = {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}};
+        if (!params.is_null()) request["params"] = std::move(params);
+        const std::string line = request.dump() + "\n";
+        if (::send(fd_, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size()))
+            return std::nullopt;
+        for (;;) {
+            const auto text = read_line();
+            if (!text) return std::nullopt;
+            Json answer = Json::parse(*text, nullptr, false);
+            if (answer.is_discarded() || !answer.contains("id") || answer["id"] != id) continue;
+            if (!answer.contains("result")) return std::nullopt;
+            return answer["result"];
+        }
+    }
+
+private:
+    explicit Control(int fd) : fd_(fd) {}
+
+    std::optional<std::string> read_line() {
+        for (;;) {
+            if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
+                std::string line = buffer_.substr(0, nl);
+                buffer_.erase(0, nl + 1);
+                return line;
+            }
+            char buf[4096];
+            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            if (n <= 0) return std::nullopt;
+            buffer_.append(buf, std::size_t(n));
+        }
+    }
+
+    int fd_ = -1;
+    int last_id_ = 0;
+    std::string buffer_;
+};
+
+struct ProgramRound {
+    double first = 0;     // launch until every file is found by a search
+    double again = 0;     // a rescan asked for until the library is free again
+    double resident = 0;  // the program's resident megabytes once the rescan ended
+};
+
+// The resident size of process `pid` in megabytes (10^6 bytes), from its
+// smaps roll-up; 0 when it cannot be read.
+double resident_mb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string key; in >> key;) {
+        if (key == "Rss:") {
+            double kib = 0;
+            in >> kib;
+            return kib * 1024.0 / 1e6;
+        }
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
 }
 
-// The program's road: allocator tuning first, as main() does, then a
-// catalogue on a fresh data folder whose settings name the music folder as
-// the one watched root, never scanned. Prints "<first s> <again s>".
-int program_child(const fs::path& music, const fs::path& home, std::uint64_t expected) {
-    zyv::startup::tune_allocator();
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    zyv::base::set_log_sink([](const zyv::base::LogRecord&) {});
-    int argc = 1;
-    char name[] = "bench_scan_program";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    zyv::i18n::select_locale(std::string("en-CA"));
-    zyv::core::update_settings([&](zyv::core::Settings& s) {
-        s.library_roots = {music};
-        s.watch_library = true;
-        s.session.last_scan = 0;
-    });
+// zyv on a fresh data folder under `home` whose settings name `music`.
+ProgramRound program_once(const fs::path& music, const fs::path& home, std::size_t expected) {
+    const fs::path data = home / "data";
+    const fs::path run_dir = home / "run";
+    fs::create_directories(data / "zyv");
+    fs::create_directories(run_dir);
+    fs::permissions(run_dir, fs::perms::owner_all);
+    {
+        std::ofstream settings(data / "zyv" / "settings.json");
+        settings << Json{{"library_roots", Json::array({music.string()})},
+                         {"output", {{"device", "null"}}}}
+                        .dump();
+    }
+    zyv::ipc::SocketFolderEnv env_of_child;
+    env_of_child.runtime_dir = run_dir.string();
+    const fs::path socket =
+        zyv::ipc::ipc_socket_path(data / "zyv", zyv::ipc::ipc_socket_name(data / "zyv"), env_of_child);
 
-    auto rows = [](const zyv::services::Library& lib) -> std::uint64_t {
-        auto p = lib.projection();
-        return p ? p->row_count() : 0;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("HOME=") || v.starts_with("XDG_")) continue;
+        env.emplace_back(v);
+    }
+    env.push_back("HOME=" + home.string());
+    env.push_back("XDG_DATA_HOME=" + data.string());
+    env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+    env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
+    env.push_back("XDG_RUNTIME_DIR=" + run_dir.string());
+    auto envp = argv_of(env);
+    std::vector<std::string> args = {ZYV_PROGRAM};
+    auto argv = argv_of(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (home / "zyv.log").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+
+    ProgramRound round;
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    const auto deadline = start + kRoundLimit;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        die("zyv could not be started");
+    posix_spawn_file_actions_destroy(&actions);
+    auto stop = [&](const std::string& why) {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        die(why + " (its log: " + log + ")");
     };
-    auto start = Clock::now();
-    zyv::services::Library lib(zyv::services::CatalogueSetup{});
-    if (!wait_for(lib, [&] { return lib.idle() && rows(lib) == expected; }))
-        die("the first scan ended with " + std::to_string(rows(lib)) + " rows: " + lib.notice());
-    const double first = seconds_since(start);
+    auto control = Control::connect(socket, pid, deadline);
+    if (!control) stop("zyv ended or never listened on its control socket");
+    // Asked again and again: the bench sees the files when a user's search would.
+    std::size_t found = 0;
+    for (;;) {
+        auto r = control->call("library.search", Json{{"query", ""}, {"limit", 1}});
+        if (r && r->contains("total")) found = (*r)["total"].get<std::size_t>();
+        if (found >= expected) break;
+        if (Clock::now() > deadline)
+            stop("the first scan found " + std::to_string(found) + " of " +
+                 std::to_string(expected) + " files");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    round.first = seconds_since(start);
 
-    start = Clock::now();
-    lib.catalog_rescan();
-    if (lib.idle()) die("the rescan did not start");
-    if (!wait_for(lib, [&] { return lib.idle(); }))
-        die("the rescan did not end: " + lib.notice());
-    const double again = seconds_since(start);
-    if (rows(lib) != expected) die("the rescan left " + std::to_string(rows(lib)) + " rows");
-    std::printf("%.6f %.6f\n", first, again);
-    return 0;
+    // The library takes a rescan only while no job runs: the first one it
+    // takes starts the timing, the next one it takes marks that one's end.
+    Clock::time_point again{};
+    bool started = false;
+    for (;;) {
+        const bool took = control->call("library.rescan", Json(nullptr)).has_value();
+        if (took && started) break;
+        if (took) {
+            again = Clock::now();
+            started = true;
+        }
+        if (Clock::now() > deadline) stop("the rescan did not end");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    round.again = seconds_since(again);
+    round.resident = resident_mb(pid);
+
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return round;
 }
 
 // ---- the parent -------------------------------------------------------------
@@ -249,12 +432,12 @@ Spread spread_of(std::vector<double> v) {
 }
 
 void print_program_line(const char* figure, const Spread& ours, const Spread& loop,
-                        std::size_t rounds, int threads) {
+                        std::size_t rounds, int threads, std::size_t files) {
     std::printf(
-        "scan/%s: %.3f s ratio %.2f vs taglib-loop (%d threads; median of %zu runs, min %.3f s, "
-        "max %.3f s; loop %.3f s)\n",
-        figure, ours.median, ours.median / loop.median, threads, rounds, ours.min, ours.max,
-        loop.median);
+        "scan/%s: %.3f s ratio %.2f vs taglib-loop (%zu files, %d threads; median of %zu runs, "
+        "min %.3f s, max %.3f s; loop %.3f s)\n",
+        figure, ours.median, ours.median / loop.median, files, threads, rounds, ours.min,
+        ours.max, loop.median);
     std::printf("scan/%s-max: %.3f s ratio %.2f vs median\n", figure, ours.max,
                 ours.max / ours.median);
 }
@@ -264,32 +447,28 @@ void print_program_line(const char* figure, const Spread& ours, const Spread& lo
 int main(int argc, char** argv) {
     const std::string self = fs::read_symlink("/proc/self/exe");
     if (argc == 3 && std::strcmp(argv[1], "--taglib-loop") == 0) return taglib_loop_child(argv[2]);
-    if (argc == 5 && std::strcmp(argv[1], "--program") == 0)
-        return program_child(argv[2], argv[3], std::strtoull(argv[4], nullptr, 10));
     if (argc != 1) die("usage: bench_scan_program");
 
-    // ZYV_BENCH_DIR keeps the generated library in a folder of the caller's
-    // (made on the first run, reused after), for profiling a child alone.
-    const char* kept = std::getenv("ZYV_BENCH_DIR");
-    fs::path dir;
-    if (kept != nullptr) {
-        dir = kept;
-        fs::create_directories(dir);
+    std::string pattern = (fs::temp_directory_path() / kDirPrefix).string() + "XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) die("no temporary folder");
+    const fs::path dir = pattern;
+    fs::path music;
+    if (const char* given = std::getenv("ZYV_BENCH_MUSIC")) {
+        music = fs::absolute(given);
     } else {
-        std::string pattern = (fs::temp_directory_path() / kDirPrefix).string() + "XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) die("no temporary folder");
-        dir = pattern;
+        music = dir / "music";
+        std::fprintf(stderr, "generating %d files in %s\n", kFiles, music.c_str());
+        make_library(music);
     }
+    const auto files = audio_files(music);
+    if (files.empty()) die("no audio files under " + music.string());
     const fs::path list = dir / "files.txt";
-    if (kept == nullptr || !fs::exists(list)) {
-        std::fprintf(stderr, "generating %d files in %s\n", kFiles, dir.c_str());
-        const auto files = make_library(dir);
+    {
         std::ofstream out(list);
-        for (const auto& f : files) out << f.native() << '\n';
+        for (const auto& f : files) out << f << '\n';
     }
-    const fs::path music = dir / "music";
 
-    int rounds = 10;
+    int rounds = 5;
     if (const char* r = std::getenv("ZYV_BENCH_ROUNDS")) rounds = std::max(1, std::atoi(r));
     int threads = 0;
     auto loop_once = [&] {
@@ -299,39 +478,41 @@ int main(int argc, char** argv) {
             die("the TagLib loop failed");
         return secs;
     };
-    auto program_once = [&](int round) {
+    Display display;
+    auto program_round = [&](int round) {
         const fs::path home = dir / ("home-" + std::to_string(round));
-        fs::create_directories(home);
-        auto out = run({self, "--program", music.string(), home.string(), std::to_string(kFiles)});
-        double first = 0, again = 0;
-        if (!out || std::sscanf(out->c_str(), "%lf %lf", &first, &again) != 2)
-            die("the program's scan failed");
+        const ProgramRound r = program_once(music, home, files.size());
         std::error_code ec;
         fs::remove_all(home, ec);
-        return std::pair{first, again};
+        return r;
     };
 
     // One untimed round of each warms the page cache and the loader.
     (void)loop_once();
-    (void)program_once(-1);
-    std::vector<double> loop, first, again;
+    (void)program_round(-1);
+    std::vector<double> loop, first, again, resident;
     for (int round = 0; round < rounds; ++round) {
         loop.push_back(loop_once());
-        const auto [f, a] = program_once(round);
-        first.push_back(f);
-        again.push_back(a);
+        const ProgramRound r = program_round(round);
+        first.push_back(r.first);
+        again.push_back(r.again);
+        resident.push_back(r.resident);
         if (std::getenv("ZYV_BENCH_DETAIL"))
             std::fprintf(stderr, "round %d: loop %.3f s, first %.3f s, again %.3f s\n", round,
-                         loop.back(), f, a);
+                         loop.back(), r.first, r.again);
     }
     const Spread l = spread_of(loop);
     std::fprintf(stderr, "taglib loop: median %.3f s, min %.3f s, max %.3f s (%d threads)\n",
                  l.median, l.min, l.max, threads);
-    print_program_line("program-first", spread_of(first), l, first.size(), threads);
-    print_program_line("program-again", spread_of(again), l, again.size(), threads);
+    print_program_line("program-first", spread_of(first), l, first.size(), threads, files.size());
+    print_program_line("program-again", spread_of(again), l, again.size(), threads, files.size());
+    const Spread mb = spread_of(resident);
+    std::printf("memory/default-%zuk: %.0f MB ratio %.2f vs target-150 (resident after the scan; "
+                "median of %zu runs, min %.0f MB, max %.0f MB)\n",
+                files.size() / 1000, mb.median, mb.median / 150.0, resident.size(), mb.min, mb.max);
 
     // Only the folder made above, checked by its prefix.
-    if (kept == nullptr && dir.filename().string().rfind(kDirPrefix, 0) == 0) {
+    if (dir.filename().string().rfind(kDirPrefix, 0) == 0) {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
