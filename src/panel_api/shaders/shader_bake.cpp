@@ -1,8 +1,8 @@
 #include "panel_api/shaders/shader_bake.h"
 
+#include <QtShaderTools/private/qshaderbaker_p.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtShaderTools/private/qshaderbaker_p.h>
 
 #include <map>
 #include <memory>
@@ -47,20 +47,23 @@ base::Result<QString> baked_shader_file(std::string_view glsl, ShaderStage stage
         {QShader::GlslShader, QShaderVersion(120)},
         {QShader::GlslShader, QShaderVersion(150)},
     });
-    baker.setSourceString(QByteArray(glsl.data(), static_cast<qsizetype>(glsl.size())),
-                          stage == ShaderStage::Vertex ? QShader::VertexStage
-                                                       : QShader::FragmentStage);
+    baker.setSourceString(
+        QByteArray(glsl.data(), static_cast<qsizetype>(glsl.size())),
+        stage == ShaderStage::Vertex ? QShader::VertexStage : QShader::FragmentStage);
     const QShader shader = baker.bake();
     ++c.bakes;
     if (!shader.isValid()) return base::fail(baker.errorMessage().toStdString());
     const QString path = c.folder->filePath(QString::fromStdString(digest) + ".qsb");
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(shader.serialized()) < 0)
-        return base::fail("can't write " + path.toStdString() + ": " + out.errorString().toStdString());
+        return base::fail("can't write " + path.toStdString() + ": " +
+                          out.errorString().toStdString());
     c.files[digest] = path;
     return path;
 }
 
-int shader_bakes_done() { return cache().bakes; }
+int shader_bakes_done() {
+    return cache().bakes;
+}
 
 }  // namespace zyv::panel_api

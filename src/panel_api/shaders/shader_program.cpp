@@ -3,10 +3,11 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "base/base64.h"
@@ -45,18 +46,23 @@ ResolvedImage cover_placeholder(const std::string& name) {
 
 ResolvedImage from_qimage(const std::string& name, const QImage& source) {
     const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
-    ResolvedImage image{name, {}, static_cast<std::uint32_t>(rgba.width()),
+    ResolvedImage image{name,
+                        {},
+                        static_cast<std::uint32_t>(rgba.width()),
                         static_cast<std::uint32_t>(rgba.height())};
     image.pixels.reserve(static_cast<std::size_t>(rgba.width()) * rgba.height() * 4);
     for (int y = 0; y < rgba.height(); ++y) {
         const auto* row = rgba.constScanLine(y);
-        image.pixels.insert(image.pixels.end(), row, row + static_cast<std::size_t>(rgba.width()) * 4);
+        image.pixels.insert(image.pixels.end(), row,
+                            row + static_cast<std::size_t>(rgba.width()) * 4);
     }
     return image;
 }
 
-base::Result<ResolvedImage> decode(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+base::Result<ResolvedImage> decode(const std::string& name,
+                                   const std::vector<std::uint8_t>& bytes) {
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     const QImage image = reader.read();
@@ -96,7 +102,9 @@ base::Result<std::vector<TranslatedPass>> translate_passes(const wgsl::ShaderCha
 
 }  // namespace
 
-std::string shader_source_digest(std::string_view source) { return shader_digest(source); }
+std::string shader_source_digest(std::string_view source) {
+    return shader_digest(source);
+}
 
 bool shader_source_approved(std::string_view source) {
     return core::shader_is_approved(shader_source_digest(source));
@@ -110,7 +118,9 @@ bool shader_declares_overlay(std::string_view source) {
     return found;
 }
 
-bool shader_binds_cover(std::string_view source) { return wgsl::shader_binds_cover(source); }
+bool shader_binds_cover(std::string_view source) {
+    return wgsl::shader_binds_cover(source);
+}
 
 bool shader_uses_cursor(std::string_view source) {
     return source.find("mouse") != std::string_view::npos ||
@@ -128,14 +138,25 @@ BesideSource read_beside_source(const std::optional<std::filesystem::path>& sour
     const std::filesystem::path target = source_path->parent_path() / std::string(file);
     std::error_code ec;
     // Metadata that can't be read (missing, no permission) counts as absent.
-    if (!std::filesystem::exists(std::filesystem::status(target, ec)) || ec) return std::monostate{};
-    errno = 0;
-    std::ifstream in(target, std::ios::binary);
+    if (!std::filesystem::exists(std::filesystem::status(target, ec)) || ec)
+        return std::monostate{};
+    // Plain reads: a stream would throw on a folder, which opens and fails on reading.
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
     std::vector<std::uint8_t> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    // A folder opens on Linux and fails on the first read.
-    if (!in || in.bad() || std::filesystem::is_directory(target, ec))
-        return std::string(std::strerror(errno ? errno : EISDIR));
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return std::string(std::strerror(error));
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -149,12 +170,14 @@ base::Result<std::vector<ResolvedImage>> resolve_shader_images(const wgsl::Shade
     for (const wgsl::AssetBinding& a : chain.assets) {
         if (a.file != wgsl::kCoverSource && !pooled && !origin.path)
             return base::fail(asset_error(
-                a.name, "a shader that declares an image has to come from this workspace's shaders or from "
-                        "a file, so the bytes have somewhere to live"));
+                a.name,
+                "a shader that declares an image has to come from this workspace's shaders or from "
+                "a file, so the bytes have somewhere to live"));
     }
     for (const wgsl::AssetBinding& a : chain.assets) {
         if (a.file == wgsl::kCoverSource) {
-            out.push_back(cover && !cover->isNull() ? from_qimage(a.name, *cover) : cover_placeholder(a.name));
+            out.push_back(cover && !cover->isNull() ? from_qimage(a.name, *cover)
+                                                    : cover_placeholder(a.name));
             continue;
         }
         std::optional<std::vector<std::uint8_t>> bytes;
@@ -170,11 +193,14 @@ base::Result<std::vector<ResolvedImage>> resolve_shader_images(const wgsl::Shade
         for (const auto* path : {&origin.path, pooled ? &pooled->path : nullptr}) {
             if (bytes || !path) break;
             BesideSource found = read_beside_source(*path, a.file);
-            if (auto* error = std::get_if<std::string>(&found)) return base::fail(asset_error(a.name, *error));
-            if (auto* read = std::get_if<std::vector<std::uint8_t>>(&found)) bytes = std::move(*read);
+            if (auto* error = std::get_if<std::string>(&found))
+                return base::fail(asset_error(a.name, *error));
+            if (auto* read = std::get_if<std::vector<std::uint8_t>>(&found))
+                bytes = std::move(*read);
         }
         if (!bytes)
-            return base::fail(asset_error(a.name, a.file + " isn't in this workspace's shaders or beside the source"));
+            return base::fail(asset_error(
+                a.name, a.file + " isn't in this workspace's shaders or beside the source"));
         auto image = decode(a.name, *bytes);
         if (!image) return base::fail(image.error());
         out.push_back(std::move(*image));
@@ -198,15 +224,18 @@ base::Result<std::size_t> build_shader_program(WindowId window, std::string_view
     if (!chain) return base::fail(chain.error());
     ShaderProgram program;
     // A plain single pass reads no pool entry, file or cover.
-    const bool plain = chain->assets.empty() && chain->passes.size() == 1 && chain->passes[0].name == "main";
+    const bool plain =
+        chain->assets.empty() && chain->passes.size() == 1 && chain->passes[0].name == "main";
     if (!plain) {
-        auto images = resolve_shader_images(*chain, origin, shader_binds_cover(source) ? cover : std::nullopt);
+        auto images = resolve_shader_images(*chain, origin,
+                                            shader_binds_cover(source) ? cover : std::nullopt);
         if (!images) return base::fail(images.error());
         for (const ResolvedImage& image : *images) {
             if (image.width == 0 || image.height == 0)
-                return base::fail(asset_error(image.name, "a user texture needs a non-zero width and height"));
-            QImage texture(image.pixels.data(), static_cast<int>(image.width), static_cast<int>(image.height),
-                           QImage::Format_RGBA8888);
+                return base::fail(
+                    asset_error(image.name, "a user texture needs a non-zero width and height"));
+            QImage texture(image.pixels.data(), static_cast<int>(image.width),
+                           static_cast<int>(image.height), QImage::Format_RGBA8888);
             program.images.emplace_back(image.name, texture.copy());
         }
     }

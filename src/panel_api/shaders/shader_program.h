@@ -42,7 +42,7 @@ bool shader_uses_cursor(std::string_view source);
 
 /// Where a source came from, which decides where its images are looked up.
 struct ShaderOrigin {
-    std::optional<std::string> name;  // a shader of the workspace's pool
+    std::optional<std::string> name;            // a shader of the workspace's pool
     std::optional<std::filesystem::path> path;  // the file it was read from
 };
 ShaderOrigin panel_shader_from_parts(std::optional<std::string> name,
@@ -64,9 +64,9 @@ BesideSource read_beside_source(const std::optional<std::filesystem::path>& sour
 
 /// The images a chain declares, in declaration order, from the pool entry
 /// the origin names, the files beside its path, or the cover.
-base::Result<std::vector<ResolvedImage>> resolve_shader_images(
-    const viz::wgsl::ShaderChain& chain, const ShaderOrigin& origin,
-    const std::optional<QImage>& cover);
+base::Result<std::vector<ResolvedImage>> resolve_shader_images(const viz::wgsl::ShaderChain& chain,
+                                                               const ShaderOrigin& origin,
+                                                               const std::optional<QImage>& cover);
 
 /// Every check of a build without a window: the chain, its images, each
 /// pass's translation and the module-scope variable rule. Nothing when the

@@ -702,12 +702,12 @@ TEST_F(WorkspaceTest, ShaderThatBuildsIsBakedOnceIntoAPrivateFolder) {
     const auto* program = panel_api::shader_program(ws->window_id(), ws->window_shader()->program);
     ASSERT_TRUE(program);
     ASSERT_EQ(program->passes.size(), 1u);
-    EXPECT_EQ(program->passes[0].textures,
-              (std::vector<std::string>{"screen", "prev", "mask"}));
+    EXPECT_EQ(program->passes[0].textures, (std::vector<std::string>{"screen", "prev", "mask"}));
     const std::filesystem::path qsb = program->passes[0].fragment_qsb.toStdString();
     ASSERT_TRUE(std::filesystem::is_regular_file(qsb));
-    EXPECT_EQ(std::filesystem::status(qsb.parent_path()).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_all);
+    EXPECT_EQ(
+        std::filesystem::status(qsb.parent_path()).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_all);
 
     // The same source again: the same program, no new bake.
     const int bakes = panel_api::shader_bakes_done();

@@ -1,0 +1,145 @@
+// Where a shader's declared images come from (the pool's stored images, the
+// files beside the panel's or the pool entry's path, the cover or its
+// plate) and the chain check that needs no window.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "base/base64.h"
+#include "core/store/live_settings.h"
+#include "panel_api/shaders/shader_program.h"
+
+namespace {
+
+using zyv::panel_api::ShaderOrigin;
+namespace fs = std::filesystem;
+
+std::string png_of(QColor colour) {
+    QImage image(2, 1, QImage::Format_RGBA8888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+class ShaderImages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("zyv-shader-images-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "panel");
+        fs::create_directories(root_ / "pool");
+        std::ofstream(root_ / "panel" / "beside.png", std::ios::binary) << png_of(Qt::green);
+        std::ofstream(root_ / "pool" / "pooled.png", std::ios::binary) << png_of(Qt::blue);
+        fs::create_directories(root_ / "panel" / "folder.png");
+        zyv::core::set_shader_pool({zyv::core::NamedShader{
+            "glow",
+            "",
+            root_ / "pool" / "glow.wgsl",
+            {{"stored.png", zyv::base::base64_encode(png_of(Qt::red))}, {"broken.png", "%%%"}}}});
+    }
+    void TearDown() override {
+        zyv::core::set_shader_pool({});
+        if (root_.filename().string().starts_with("zyv-shader-images-")) fs::remove_all(root_);
+    }
+    fs::path root_;
+};
+
+std::string chain_of(const std::string& assets) {
+    return assets + "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(1.0); }\n";
+}
+
+TEST_F(ShaderImages, LookedUpInThePoolThenBesideThePanelThenBesideThePoolEntry) {
+    struct Case {
+        const char* file;
+        bool pooled;
+        bool panel_path;
+        const char* result;  // "r", "g", "b" for the pixel found, else the error text
+    };
+    const Case cases[] = {
+        {"stored.png", true, true, "r"},
+        {"beside.png", true, true, "g"},
+        {"pooled.png", true, true, "b"},
+        {"pooled.png", true, false, "b"},
+        {"missing.png", true, true,
+         "asset 'img': missing.png isn't in this workspace's shaders or beside the source"},
+        {"beside.png", false, false,
+         "asset 'img': a shader that declares an image has to come from this workspace's shaders "
+         "or from a "
+         "file, so the bytes have somewhere to live"},
+        {"folder.png", false, true, "asset 'img': Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto chain = zyv::viz::wgsl::parse_shader_chain(
+            chain_of(std::string("// @asset img: ") + c.file + "\n"));
+        ASSERT_TRUE(chain.has_value());
+        ShaderOrigin origin;
+        if (c.pooled) origin.name = "glow";
+        if (c.panel_path) origin.path = root_ / "panel" / "mine.wgsl";
+        const auto images = zyv::panel_api::resolve_shader_images(*chain, origin, std::nullopt);
+        if (std::string(c.result).size() > 1) {
+            ASSERT_FALSE(images.has_value());
+            EXPECT_EQ(images.error().message, c.result);
+            continue;
+        }
+        ASSERT_TRUE(images.has_value()) << images.error().message;
+        ASSERT_EQ(images->size(), 1u);
+        const auto& px = (*images)[0].pixels;
+        ASSERT_EQ(px.size(), 8u);
+        const std::array<std::uint8_t, 3> want =
+            c.result[0] == 'r'   ? std::array<std::uint8_t, 3>{255, 0, 0}
+            : c.result[0] == 'g' ? std::array<std::uint8_t, 3>{0, 255, 0}
+                                 : std::array<std::uint8_t, 3>{0, 0, 255};
+        EXPECT_EQ((std::array<std::uint8_t, 3>{px[0], px[1], px[2]}), want);
+    }
+}
+
+TEST_F(ShaderImages, DamagedStoredImageFailsWithoutLookingOnDisk) {
+    std::ofstream(root_ / "panel" / "broken.png", std::ios::binary) << png_of(Qt::green);
+    const auto chain = zyv::viz::wgsl::parse_shader_chain(chain_of("// @asset img: broken.png\n"));
+    ASSERT_TRUE(chain.has_value());
+    const auto images = zyv::panel_api::resolve_shader_images(
+        *chain, ShaderOrigin{"glow", root_ / "panel" / "mine.wgsl"}, std::nullopt);
+    ASSERT_FALSE(images.has_value());
+    EXPECT_TRUE(images.error().message.starts_with("asset 'img': ")) << images.error().message;
+}
+
+TEST_F(ShaderImages, CoverWithoutArtIsTheDarkPlateForEachBinding) {
+    const auto chain =
+        zyv::viz::wgsl::parse_shader_chain(chain_of("// @asset a: @cover\n// @asset b: @cover\n"));
+    ASSERT_TRUE(chain.has_value());
+    // An inline source binding only the cover needs no pool entry or file.
+    const auto images = zyv::panel_api::resolve_shader_images(*chain, ShaderOrigin{}, std::nullopt);
+    ASSERT_TRUE(images.has_value()) << images.error().message;
+    ASSERT_EQ(images->size(), 2u);
+    EXPECT_EQ((*images)[0].width, 8u);
+    EXPECT_EQ((*images)[0].height, 8u);
+    EXPECT_EQ((*images)[0].pixels, (*images)[1].pixels);
+    for (std::size_t i = 0; i < (*images)[0].pixels.size(); ++i)
+        EXPECT_EQ((*images)[0].pixels[i], i % 4 == 3 ? 255 : 26);
+}
+
+TEST_F(ShaderImages, ChainCheckReportsImagesAndPassErrorsWithoutAWindow) {
+    EXPECT_EQ(
+        zyv::panel_api::check_shader_chain(chain_of("// @asset img: missing.png\n"),
+                                           ShaderOrigin{"glow", {}}),
+        std::optional<std::string>(
+            "asset 'img': missing.png isn't in this workspace's shaders or beside the source"));
+    EXPECT_EQ(zyv::panel_api::check_shader_chain(chain_of(""), ShaderOrigin{}), std::nullopt);
+    const auto broken = zyv::panel_api::check_shader_chain(
+        "// @pass first\nfn fs_user(uv: vec2<f32>) -> f32 { return 1.0; }\n", ShaderOrigin{});
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_TRUE(
+        broken->starts_with("pass 'first': wgsl:28:12: error: expected vec4<f32>, found f32"))
+        << *broken;
+}
+
+}  // namespace
