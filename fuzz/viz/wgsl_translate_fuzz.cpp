@@ -1,9 +1,11 @@
-// The WGSL translator on any text: no crash or hang, and every refusal
-// names a line and a column inside the input.
+// The WGSL translator on any text: no crash or hang, every refusal names a
+// line and a column inside the input, and what it accepts bakes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include <QtShaderTools/private/qshaderbaker_p.h>
 
 #include "viz/wgsl/translate.h"
 
@@ -11,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto out = zyv::viz::wgsl::translate_to_glsl(text);
     if (out.has_value()) {
-        if (out->glsl.rfind("#version 440\n", 0) != 0) std::abort();
+        QShaderBaker baker;
+        baker.setGeneratedShaderVariants({QShader::StandardShader});
+        baker.setGeneratedShaders({{QShader::SpirvShader, QShaderVersion(100)}});
+        baker.setSourceString(QByteArray::fromStdString(out->glsl), QShader::FragmentStage);
+        if (!baker.bake().isValid()) std::abort();
         return 0;
     }
     const std::string& error = out.error().message;
