@@ -1,11 +1,14 @@
 #include "i18n/messages.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "base/log.h"
 #include "i18n/fluent/parser.h"
@@ -20,35 +23,35 @@ namespace {
 
 constexpr std::string_view kTarget = "zyv_i18n";
 
-struct LocaleBundle {
-    LanguageId id;
-    fluent::Bundle bundle;
+// A locale's messages are parsed when a lookup first needs them: a process
+// shows one locale and its fallbacks, and every parsed locale holds about a
+// megabyte of messages.
+struct LocaleSlot {
+    std::once_flag parsed;
+    std::optional<fluent::Bundle> bundle;
 };
 
-const std::vector<LocaleBundle>& registry() {
-    static const std::vector<LocaleBundle> bundles = [] {
-        std::vector<LocaleBundle> out;
-        out.reserve(LOCALES.size());
-        for (const auto& row : LOCALES) {
-            auto id = parse_language_id(row.code);
-            if (!id) {
-                std::fprintf(stderr, "registry ids are static and valid\n");
-                std::abort();
-            }
-            auto resource = fluent::parse(row.source);
-            for (const auto& e : resource.errors)
-                base::log_error(kTarget, "i18n: parsing {}: {}", row.code, e.describe());
-            resource.errors.clear();
-            auto rules = std::make_shared<icu::PluralRules>(row.code);
-            fluent::Bundle bundle(format_message_number,
-                                  [rules](double x) { return rules->select(x); });
-            for (const auto& e : bundle.add_resource(std::move(resource)))
-                base::log_error(kTarget, "i18n: loading {}: {}", row.code, e);
-            out.push_back({std::move(*id), std::move(bundle)});
-        }
-        return out;
-    }();
-    return bundles;
+fluent::Bundle parse_locale(const LocaleInfo& row) {
+    if (!parse_language_id(row.code)) {
+        std::fprintf(stderr, "registry ids are static and valid\n");
+        std::abort();
+    }
+    auto resource = fluent::parse(row.source);
+    for (const auto& e : resource.errors)
+        base::log_error(kTarget, "i18n: parsing {}: {}", row.code, e.describe());
+    resource.errors.clear();
+    auto rules = std::make_shared<icu::PluralRules>(row.code);
+    fluent::Bundle bundle(format_message_number, [rules](double x) { return rules->select(x); });
+    for (const auto& e : bundle.add_resource(std::move(resource)))
+        base::log_error(kTarget, "i18n: loading {}: {}", row.code, e);
+    return bundle;
+}
+
+const fluent::Bundle& bundle_of(std::size_t index) {
+    static std::array<LocaleSlot, std::tuple_size_v<decltype(LOCALES)>> slots;
+    LocaleSlot& slot = slots.at(index);
+    std::call_once(slot.parsed, [&] { slot.bundle.emplace(parse_locale(LOCALES[index])); });
+    return *slot.bundle;
 }
 
 bool pseudo_flag() {
@@ -65,9 +68,8 @@ std::map<std::pair<std::size_t, std::string>, const std::string*, std::less<>> s
 std::deque<std::string> static_storage;
 
 std::optional<std::string> lookup(std::string_view key, const MessageArgs* args) {
-    const auto& bundles = registry();
     std::vector<const fluent::Bundle*> chain;
-    for (std::size_t index : locale_chain()) chain.push_back(&bundles[index].bundle);
+    for (std::size_t index : locale_chain()) chain.push_back(&bundle_of(index));
     return detail::lookup_in(chain, key, args);
 }
 
