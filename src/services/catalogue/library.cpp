@@ -1,5 +1,7 @@
 #include "services/catalogue/library.h"
 
+#include <malloc.h>
+
 #include <QPointer>
 
 #include <algorithm>
@@ -203,7 +205,14 @@ void Library::catalog_start_job(LibraryJob job) {
     JobRequest request{db_path_, std::move(job), exclude_, progress, decision};
     run_in_background<base::Result<JobOutput>>(
         "library-job",
-        [ops = ops_, request = std::move(request)] { return run_library_job(ops, request); },
+        [ops = ops_, request = std::move(request)] {
+            auto output = run_library_job(ops, request);
+            // The job's passing memory (read buffers, the scan's block
+            // caches, the loaders' parts) is free now but stays resident in
+            // the allocator's arenas: give those pages back.
+            malloc_trim(0);
+            return output;
+        },
         [this, inputs = std::move(inputs)](base::Result<JobOutput> result) mutable {
             finish_library_job(std::move(result), std::move(inputs));
         });
