@@ -43,6 +43,7 @@
 #include "panels/library/library_panel.h"
 #include "panels/panels.h"
 #include "panels/queue/queue_panel.h"
+#include "panels/queue_widget/open_queue.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -625,6 +626,17 @@ TEST_F(QueueOnPlayer, TheQueueViewKeepsItsOptionsInTheSettings) {
     EXPECT_EQ(QueuePanel::open_queue_panel(kind("queue"), context)->config(),
               queue::queue_config_default())
         << "an entry that does not decode gives the default";
+}
+
+TEST_F(QueueOnPlayer, TheQueueWidgetsWindowListsTheQueue) {
+    std::vector<services::ItemKey> items{item("p.wav")};
+    for (int i = 1; i <= 5; ++i) items.push_back(item("t" + std::to_string(i) + ".wav"));
+    player->play_items(items, 0);
+    auto view = std::dynamic_pointer_cast<QueuePanel>(queue_widget::queue_window_panel(context));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(wait_for([&] { return view->now_playing_row() && view->entries().size() == 5; }));
+    EXPECT_EQ(titles(*view),
+              (std::vector<std::string>{"Morning One", "Noon", "Morning Three", "Dusk", "Night"}));
 }
 
 TEST(QueueCells, NonLocalEntriesShowTheirSourceIconAndNoLibraryCells) {

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "dock/panel_registry.h"
 #include "dock/tree/tab_panel.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/window_ids.h"
+#include "panels/queue/queue_kinds.h"
 
 namespace zyv::panels::queue_widget {
 namespace {
@@ -43,12 +43,13 @@ QueueOpeners default_queue_openers() {
         if (QWindow* w = panel_api::window_by_id(id)) w->requestActivate();
     };
     o.pop_out = [](const panel_api::PanelContext& context) {
-        core::dock::PanelState state;
-        state.panel_name = "queue";
-        auto panel = dock::build_registered_panel("queue", {}, state, state.info);
-        return panel_api::pop_out_panel(std::move(panel), context);
+        return panel_api::pop_out_panel(queue_window_panel(context), context);
     };
     return o;
+}
+
+std::shared_ptr<panel_api::PanelView> queue_window_panel(const panel_api::PanelContext& context) {
+    return new_queue_panel(context, {}, panel_api::kNoWindow);
 }
 
 void open_queue(const panel_api::PanelContext& context, bool force_window,

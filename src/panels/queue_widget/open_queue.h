@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/panel/panel_view.h"
 #include "panel_api/windows/window_id.h"
 
 namespace zyv::panels::queue_widget {
@@ -24,6 +25,9 @@ struct QueueOpeners {
 };
 /// The program's own steps.
 QueueOpeners default_queue_openers();
+/// The queue panel a new queue window shows: it reads the widget's own
+/// services, as the window has no dock area to take them from.
+std::shared_ptr<panel_api::PanelView> queue_window_panel(const panel_api::PanelContext& context);
 
 /// `force_window` skips the docked panel (the widget's `always_modal`).
 void open_queue(const panel_api::PanelContext& context, bool force_window,
