@@ -66,6 +66,19 @@ inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000)
     return true;
 }
 
+/// Whether a hover card stands right under (or, with no room there, right
+/// over) what its widget draws, wholly inside the window: a card placed by
+/// the panel's bounds lands far from the pointer in a tall panel.
+inline bool card_beside_drawing(QQuickItem* card, QQuickItem* drawing) {
+    if (!card || !drawing || !card->window()) return false;
+    const QRectF c = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    const QRectF d = drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
+    const QRectF window(QPointF(0, 0), QSizeF(card->window()->size()));
+    const bool under = c.top() >= d.bottom() && c.top() <= d.bottom() + 16;
+    const bool over = c.bottom() <= d.top() && c.bottom() >= d.top() - 16;
+    return (under || over) && window.contains(c);
+}
+
 /// Shows the window and returns what it draws (the software renderer draws
 /// on the offscreen platform); null when nothing was drawn.
 inline QImage grab_window(QQuickWindow* window) {

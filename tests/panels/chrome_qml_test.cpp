@@ -193,6 +193,21 @@ TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     shot("queue_widget.png");
 }
 
+TEST_F(ChromeQml, QueueCardOpensAtTheIconInATallPanel) {
+    auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
+        *dock::find_panel_kind("queue widget"), panel_api::PanelContext{},
+        queue_widget::QueueWidgetConfig{});
+    ASSERT_TRUE(show("QueueWidgetPanel", panel.get(), 300, 600));
+    panel->refresh({1, 3, 7});
+    auto* card = test::find_named(window, "queue-tooltip");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseMove(window, centre(test::find_named(window, "queue-widget")));
+    ASSERT_TRUE(test::wait_until([&] { return card->isVisible(); }));
+    EXPECT_TRUE(test::card_beside_drawing(card, test::find_named(window, "icon")))
+        << card->x() << "," << card->y();
+    QTest::mouseMove(window, QPoint(1, 1));  // the next window starts with no row hovered
+}
+
 TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     std::vector<std::string> log;
     menu::MenuRowSource source;

@@ -23,7 +23,7 @@ using library::testing::Track;
 
 class HealthQml : public ::testing::Test {
 protected:
-    bool show(panel_api::PanelView* panel, int w, int h) {
+    bool show(panel_api::PanelView* panel, int w, int h, int panel_h = 28) {
         engine = std::make_unique<QQmlEngine>();
         install_panels(*engine);
         QString errors;
@@ -32,7 +32,8 @@ protected:
             "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
                 QByteArray::number(w) + "; height: " + QByteArray::number(h) +
                 "\n property alias panel: view.panel\n HealthWidgetPanel {"
-                " id: view; width: 90; height: 28 }\n}",
+                " id: view; width: 90; height: " +
+                QByteArray::number(panel_h) + " }\n}",
             &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return false;
@@ -115,6 +116,20 @@ TEST_F(HealthQml, PercentCardAndClick) {
     panel->set_show_percent(false);
     ASSERT_TRUE(test::wait_until([&] { return !percent->isVisible(); }));
     EXPECT_TRUE(icon->isVisible());
+}
+
+TEST_F(HealthQml, CardOpensAtTheDrawingInATallPanel) {
+    auto projection = std::make_shared<library::Projection>(make_projection({}));
+    auto panel = std::make_shared<HealthWidgetPanel>(
+        *dock::find_panel_kind("health widget"), panel_api::PanelContext{}, HealthWidgetConfig{},
+        [&] { return projection; });
+    ASSERT_TRUE(show(panel.get(), 300, 500, 400));
+    auto* card = test::find_named(window, "health-tooltip");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseMove(window, centre(test::find_named(window, "icon")));
+    ASSERT_TRUE(test::wait_until([&] { return card->isVisible() && card->height() > 0; }));
+    EXPECT_TRUE(test::card_beside_drawing(card, test::find_named(window, "icon")->parentItem()))
+        << card->x() << "," << card->y();
 }
 
 }  // namespace

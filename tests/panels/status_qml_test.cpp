@@ -182,6 +182,9 @@ TEST_F(StatusViews, WidgetShowsCountChipCardAndOpensStatsOnlyWhenAsked) {
 
     QTest::mouseMove(window, QPoint(20, 20));
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "stats-row-4"); }));
+    EXPECT_TRUE(
+        test::card_beside_drawing(test::find_named(root.get(), "hover-card"),
+                                  test::find_named(root.get(), "stats-icon")->parentItem()));
     auto* today = test::find_named(root.get(), "stats-row-0");
     EXPECT_EQ(text_of(today, "label"), "Today");
     EXPECT_EQ(text_of(today, "change"), "+1");

@@ -118,15 +118,20 @@ Rectangle {
         }
     }
 
-    // Drawn in the window's top layer below the widget, kept 8 px inside
-    // the window.
+    // Drawn in the window's top layer below the widget's drawing.
     HoverCardView {
         id: card
         parent: view.Window.window ? view.Window.window.contentItem : view
         z: 1000
-        readonly property point at: card.card ? content.mapToItem(parent, content.width / 2, content.height + 6)
-                                              : Qt.point(0, 0)
-        x: Math.max(8, Math.min(at.x - width / 2, parent.width - width - 8))
-        y: at.y + height + 8 > parent.height ? Math.max(8, at.y - content.height - height - 12) : at.y
+        x: place.spot.x
+        y: place.spot.y
+        WidgetCardPlace {
+            id: place
+            drawing: content
+            layer: card.parent
+            cardWidth: card.width
+            cardHeight: card.height
+            shown: card.visible
+        }
     }
 }

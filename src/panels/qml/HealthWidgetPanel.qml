@@ -21,6 +21,7 @@ Rectangle {
         anchors.rightMargin: 8
 
         Row {
+            id: content
             anchors.centerIn: parent
             spacing: 4
             Icon {
@@ -59,7 +60,15 @@ Rectangle {
         objectName: "health-tooltip"
         parent: view.Window.window ? view.Window.window.contentItem : view
         z: 1000
-        x: Math.max(0, Math.min(view.mapToItem(parent, 0, 0).x, (parent ? parent.width : 0) - width))
-        y: view.mapToItem(parent, 0, view.height).y + 4
+        x: place.spot.x
+        y: place.spot.y
+        WidgetCardPlace {
+            id: place
+            drawing: content
+            layer: card.parent
+            cardWidth: card.width
+            cardHeight: card.height
+            shown: card.visible
+        }
     }
 }

@@ -10,6 +10,9 @@ import Zyv.PanelApi
 Item {
     id: root
     property var make
+    /// The drawing the card is placed under, as a small widget's card is;
+    /// none places it at the element's lower left.
+    property Item below: null
     readonly property bool shown: popup.visible
     width: 0
     height: 0
@@ -22,6 +25,14 @@ Item {
         popup.open()
     }
 
+    WidgetCardPlace {
+        id: place
+        drawing: root.below
+        layer: root.below && root.below.Window.window ? root.below.Window.window.contentItem : null
+        cardWidth: popup.width
+        cardHeight: popup.height
+        shown: popup.visible
+    }
     HoverHandler {
         id: hover
         parent: root.parent
@@ -36,8 +47,10 @@ Item {
         id: popup
         objectName: "hover-card-popup"
         parent: root.parent
-        x: 0
-        y: root.parent ? root.parent.height + 4 : 0
+        x: root.below ? spot.x : 0
+        y: root.below ? spot.y : root.parent ? root.parent.height + 4 : 0
+        readonly property point spot: root.below && root.parent
+            ? root.parent.mapFromItem(place.layer, place.spot.x, place.spot.y) : Qt.point(0, 0)
         padding: 0
         // Kept inside the window, as the panels' own popups are.
         margins: 8

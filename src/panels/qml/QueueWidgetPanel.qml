@@ -78,8 +78,16 @@ Rectangle {
         z: 1000
         width: Math.min(280, column.implicitWidth + 16)
         height: column.implicitHeight + 16
-        x: Math.max(0, Math.min(view.mapToItem(parent, 0, 0).x, (parent ? parent.width : 0) - width))
-        y: view.mapToItem(parent, 0, view.height).y + 4
+        x: place.spot.x
+        y: place.spot.y
+        WidgetCardPlace {
+            id: place
+            drawing: holder
+            layer: card.parent
+            cardWidth: card.width
+            cardHeight: card.height
+            shown: card.visible
+        }
         radius: 6
         color: Theme.bgMenu
         border.width: 1

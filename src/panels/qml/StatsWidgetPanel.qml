@@ -26,6 +26,7 @@ Rectangle {
         anchors.rightMargin: 8
 
         RowLayout {
+            id: content
             anchors.centerIn: parent
             spacing: 4
             Icon {
@@ -71,6 +72,7 @@ Rectangle {
             onPressed: if (view.panel) view.panel.click()
         }
         PanelHoverCard {
+            below: content
             make: view.panel ? (owner) => view.panel.hoverCard(owner) : null
         }
     }
