@@ -189,10 +189,10 @@ void duplicates(const fs::path& root) {
         bare_ms.push_back(
             1000.0 * seconds_of([&] { bare_groups = library::find_duplicate_groups(*p).size(); }));
         our_ms.push_back(1000.0 * seconds_of([&] {
-            auto sets = services::passes::scan_duplicates(*p, db);
-            if (!sets) die(sets.error().message);
-            our_groups = sets->size();
-        }));
+                             auto sets = services::passes::scan_duplicates(*p, db);
+                             if (!sets) die(sets.error().message);
+                             our_groups = sets->size();
+                         }));
     }
     auto median = [](std::vector<double> t) {
         std::sort(t.begin(), t.end());

@@ -94,8 +94,8 @@ std::size_t bare_select(const fs::path& db, unsigned threads) {
     if (!conn) die(conn.error());
     auto max = library::max_track_id(*conn);
     if (!max) die(max.error());
-    const auto ranges = library::load_ranges(
-        *max, static_cast<unsigned>(library::load_part_count(*max, threads)));
+    const auto ranges =
+        library::load_ranges(*max, static_cast<unsigned>(library::load_part_count(*max, threads)));
     std::vector<std::vector<OwnedRow>> parts(ranges.size());
     std::atomic<std::size_t> next{0};
     {

@@ -213,8 +213,9 @@ struct Display {
         if (std::getenv("DISPLAY")) return;
         int fds[2];
         if (::pipe(fds) != 0) die("no pipe for Xvfb");
-        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
-                                         "0",    "1920x1080x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1920x1080x24",
+                                         "-nolisten", "tcp"};
         auto argv = argv_of(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -344,8 +345,8 @@ ProgramRound program_once(const fs::path& music, const fs::path& home, std::size
     }
     zyv::ipc::SocketFolderEnv env_of_child;
     env_of_child.runtime_dir = run_dir.string();
-    const fs::path socket =
-        zyv::ipc::ipc_socket_path(data / "zyv", zyv::ipc::ipc_socket_name(data / "zyv"), env_of_child);
+    const fs::path socket = zyv::ipc::ipc_socket_path(
+        data / "zyv", zyv::ipc::ipc_socket_name(data / "zyv"), env_of_child);
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -436,8 +437,8 @@ void print_program_line(const char* figure, const Spread& ours, const Spread& lo
     std::printf(
         "scan/%s: %.3f s ratio %.2f vs taglib-loop (%zu files, %d threads; median of %zu runs, "
         "min %.3f s, max %.3f s; loop %.3f s)\n",
-        figure, ours.median, ours.median / loop.median, files, threads, rounds, ours.min,
-        ours.max, loop.median);
+        figure, ours.median, ours.median / loop.median, files, threads, rounds, ours.min, ours.max,
+        loop.median);
     std::printf("scan/%s-max: %.3f s ratio %.2f vs median\n", figure, ours.max,
                 ours.max / ours.median);
 }
@@ -507,9 +508,10 @@ int main(int argc, char** argv) {
     print_program_line("program-first", spread_of(first), l, first.size(), threads, files.size());
     print_program_line("program-again", spread_of(again), l, again.size(), threads, files.size());
     const Spread mb = spread_of(resident);
-    std::printf("memory/default-%zuk: %.0f MB ratio %.2f vs target-150 (resident after the scan; "
-                "median of %zu runs, min %.0f MB, max %.0f MB)\n",
-                files.size() / 1000, mb.median, mb.median / 150.0, resident.size(), mb.min, mb.max);
+    std::printf(
+        "memory/default-%zuk: %.0f MB ratio %.2f vs target-150 (resident after the scan; "
+        "median of %zu runs, min %.0f MB, max %.0f MB)\n",
+        files.size() / 1000, mb.median, mb.median / 150.0, resident.size(), mb.min, mb.max);
 
     // Only the folder made above, checked by its prefix.
     if (dir.filename().string().rfind(kDirPrefix, 0) == 0) {

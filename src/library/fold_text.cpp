@@ -126,6 +126,8 @@ std::string fold_text(std::string_view text) {
     return out;
 }
 
-std::string fold_text_whole(std::string_view text) { return fold_full(text); }
+std::string fold_text_whole(std::string_view text) {
+    return fold_full(text);
+}
 
 }  // namespace zyv::library

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <filesystem>
-#include <fmt/format.h>
 
 #include "library/projection/projection_builder.h"
 #include "library/projection/projection_merge.h"
@@ -96,9 +96,10 @@ TEST_F(LoadTest, ManyRangesMergeAsOneLoad) {
     EXPECT_EQ(many->titles.bytes, one->titles.bytes);
     EXPECT_EQ(arena_str(many->titles, 399), "Song 399");
 
-    exec("INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, "
-         "duration_ms, size, mtime) VALUES (150002, '/x', 't', 'a', 'b', 'g', 'not a year', 1, 1, "
-         "1, 1)");
+    exec(
+        "INSERT INTO tracks (id, path, title, artist, album, genre, year, track_no, "
+        "duration_ms, size, mtime) VALUES (150002, '/x', 't', 'a', 'b', 'g', 'not a year', 1, 1, "
+        "1, 1)");
     EXPECT_FALSE(load_projection_parallel(db_, 8, true));
 }
 
