@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/store/live_settings.h"
+#include "panel_api/shaders/shader_program.h"
 #include "core/temp_home.h"
 
 namespace zyv::panel_api {
@@ -156,8 +157,8 @@ TEST(PanelSettings, ApprovalKeepsTheTrimmedSourcesDigest) {
     shader.path = "/shaders/glow.wgsl";
     shader.enabled = false;
     s.panel->chrome_.shader = shader;
-    const std::string digest = shader_digest(shader.source);
-    EXPECT_EQ(digest, shader_digest("fn main() {}"));
+    const std::string digest = shader_source_digest(shader.source);
+    EXPECT_EQ(digest, shader_source_digest("fn main() {}"));
     EXPECT_EQ(digest.size(), 64u);
     EXPECT_FALSE(core::shader_is_approved(digest));
     approve_notice(s.window, shader.source, s.host);
@@ -168,7 +169,7 @@ TEST(PanelSettings, ApprovalKeepsTheTrimmedSourcesDigest) {
     // Blank sources are not approved, and the panel side still runs.
     Edited blank;
     approve_notice(blank.window, " \n ", blank.host);
-    EXPECT_FALSE(core::shader_is_approved(shader_digest("")));
+    EXPECT_FALSE(core::shader_is_approved(shader_source_digest("")));
     EXPECT_TRUE(blank.shader().enabled);
     EXPECT_FALSE(blank.shader().path);
 }

@@ -11,10 +11,6 @@
 
 namespace zyv::startup {
 
-std::string shader_source_digest(std::string_view source) {
-    return panel_api::shader_source_digest(source);
-}
-
 std::set<std::string> shader_digests_of(
     const std::vector<std::pair<std::string, std::span<const std::uint8_t>>>& packages) {
     std::set<std::string> digests;
@@ -26,10 +22,10 @@ std::set<std::string> shader_digests_of(
             continue;
         }
         for (const auto& shader : bundle->shaders)
-            digests.insert(shader_source_digest(shader.source));
+            digests.insert(panel_api::shader_source_digest(shader.source));
         for (const auto& window : {bundle->post_shader, bundle->backdrop_shader})
             if (window && !window->source.empty())
-                digests.insert(shader_source_digest(window->source));
+                digests.insert(panel_api::shader_source_digest(window->source));
     }
     return digests;
 }

@@ -13,11 +13,6 @@
 
 namespace zyv::startup {
 
-/// The digest text the approval keeps for a shader source: lower-case hex
-/// SHA-256 of its text trimmed at both ends, as every approval computes it
-/// (a built-in source with a final newline is still built in).
-std::string shader_source_digest(std::string_view source);
-
 /// Digests of every shader source in the given packages (name, JSON bytes):
 /// the shader pool and the window and backdrop shaders. A package that does
 /// not read as a workspace is skipped with a warning.

@@ -22,6 +22,7 @@
 #include "dock/tree/dock_area.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/shaders/shader_program.h"
 #include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {

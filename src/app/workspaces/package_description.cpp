@@ -14,6 +14,7 @@
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/shaders/shader_program.h"
 #include "services/plugins/registry.h"
 
 namespace zyv::workspaces {
@@ -39,7 +40,7 @@ const core::NamedShader* pool_entry(const core::WorkspaceBundle& bundle, std::st
 // the built-in shaders' digests join at start-up.
 bool source_approved(std::string_view source) {
     if (is_blank(source)) return true;
-    return core::shader_is_approved(panel_api::shader_digest(source));
+    return panel_api::shader_source_approved(source);
 }
 
 // What a window or backdrop shader runs: its pool entry when it names one
@@ -110,7 +111,7 @@ WorkspaceDescription describe_workspace_package(const core::WorkspaceBundle& bun
     std::set<std::string> listed;
     for (auto& [label, source] : candidates) {
         if (source_approved(source)) continue;
-        std::string digest = panel_api::shader_digest(source);
+        std::string digest = panel_api::shader_source_digest(source);
         if (!listed.insert(digest).second) continue;
         d.unapproved.emplace_back(is_blank(label) ? digest.substr(0, 8) : label, source);
     }
@@ -165,7 +166,7 @@ bool reattach_ejected_shaders(std::string_view package_name, std::vector<core::N
         const auto file = core::shader_file_name(shaders_folder, package_name, shader.name);
         auto text = base::read_file(file);
         if (!text) continue;
-        if (panel_api::shader_digest(*text) != panel_api::shader_digest(shader.source)) continue;
+        if (panel_api::shader_source_digest(*text) != panel_api::shader_source_digest(shader.source)) continue;
         shader.path = file;
         changed = true;
     }

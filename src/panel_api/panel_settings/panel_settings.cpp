@@ -1,8 +1,8 @@
 #include "panel_api/panel_settings/panel_settings.h"
 
-#include "base/hash.h"
 #include "core/store/live_settings.h"
 #include "i18n/text_util.h"
+#include "panel_api/shaders/shader_program.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -126,17 +126,6 @@ core::PanelShader default_panel_shader() {
     s.enabled = true;
     s.run_when_idle = false;
     return s;
-}
-
-std::string shader_digest(std::string_view source) {
-    return base::to_hex(base::sha256(i18n::text::trim(source)));
-}
-
-void approve_shader_source(std::string_view source) {
-    if (i18n::text::trim(source).empty()) return;
-    const std::string digest = shader_digest(source);
-    if (core::shader_is_approved(digest)) return;
-    core::approve_shader(digest);
 }
 
 void toggle_surface_shader(PanelSettingsWindow& w, bool shown, PanelSettingsHost& host) {

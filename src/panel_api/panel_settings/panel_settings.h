@@ -108,12 +108,6 @@ void apply_palette_overrides(PanelSettingsWindow& w, const design::Palette& pale
 /// A panel without a shader setting gets this one before a change.
 core::PanelShader default_panel_shader();
 
-/// The SHA-256 digest (lower-case hex) of the source with white space
-/// trimmed at both ends: the name under which an approval is kept.
-std::string shader_digest(std::string_view source);
-/// Remembers the source as approved; blank sources and sources already
-/// approved or built in are skipped.
-void approve_shader_source(std::string_view source);
 
 /// "panel-surface-shader" and "panel-run-when-idle" activated while they
 /// showed `shown`: the opposite is stored.

@@ -11,9 +11,9 @@
 #include <map>
 
 #include "base/base64.h"
+#include "base/hash.h"
 #include "core/store/live_settings.h"
 #include "i18n/text_util.h"
-#include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/shaders/shader_bake.h"
 #include "viz/wgsl/translate.h"
 
@@ -103,11 +103,16 @@ base::Result<std::vector<TranslatedPass>> translate_passes(const wgsl::ShaderCha
 }  // namespace
 
 std::string shader_source_digest(std::string_view source) {
-    return shader_digest(source);
+    return base::to_hex(base::sha256(i18n::text::trim(source)));
 }
 
 bool shader_source_approved(std::string_view source) {
     return core::shader_is_approved(shader_source_digest(source));
+}
+
+void approve_shader_source(std::string_view source) {
+    if (i18n::text::trim(source).empty() || shader_source_approved(source)) return;
+    core::approve_shader(shader_source_digest(source));
 }
 
 bool shader_declares_overlay(std::string_view source) {

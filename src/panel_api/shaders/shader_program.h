@@ -32,6 +32,9 @@ std::string shader_source_digest(std::string_view source);
 /// Built-in sources always pass; others when their digest was approved on
 /// this machine.
 bool shader_source_approved(std::string_view source);
+/// Remembers the source as approved; blank sources and sources already
+/// approved or built in are skipped.
+void approve_shader_source(std::string_view source);
 
 /// A line that is the "@overlay" directive.
 bool shader_declares_overlay(std::string_view source);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/builtin_shaders.h"
+#include "panel_api/shaders/shader_program.h"
 #include "app/startup/test_support.h"
 #include "base/log.h"
 #include "core/json/text_tree.h"
@@ -16,7 +17,7 @@ namespace {
 
 TEST(BuiltinShaders, DigestsOfThePackagesShaders) {
     // SHA-256 of the empty text.
-    EXPECT_EQ(shader_source_digest(""),
+    EXPECT_EQ(panel_api::shader_source_digest(""),
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     const std::string good = R"({"name":"Built","shaders":[{"name":"a","source":"void a(){}"},)"
                              R"({"name":"b","source":"void b(){}"}],)"
@@ -27,12 +28,12 @@ TEST(BuiltinShaders, DigestsOfThePackagesShaders) {
                                              s.size());
     };
     auto digests = shader_digests_of({{"Built", bytes(good)}, {"Broken", bytes(broken)}});
-    EXPECT_EQ(digests, (std::set<std::string>{shader_source_digest("void a(){}"),
-                                              shader_source_digest("void b(){}"),
-                                              shader_source_digest("void c(){}")}));
+    EXPECT_EQ(digests, (std::set<std::string>{panel_api::shader_source_digest("void a(){}"),
+                                              panel_api::shader_source_digest("void b(){}"),
+                                              panel_api::shader_source_digest("void c(){}")}));
     core::set_builtin_shader_digests(digests);
-    EXPECT_TRUE(core::shader_is_approved(shader_source_digest("void b(){}")));
-    EXPECT_FALSE(core::shader_is_approved(shader_source_digest("void d(){}")));
+    EXPECT_TRUE(core::shader_is_approved(panel_api::shader_source_digest("void b(){}")));
+    EXPECT_FALSE(core::shader_is_approved(panel_api::shader_source_digest("void d(){}")));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/startup/test_support.h"
 #include "app/workspaces/package_description.h"
 #include "app/workspaces/package_file.h"
+#include "panel_api/shaders/shader_program.h"
 #include "app/workspaces/package_store.h"
 #include "app/workspaces/settle_timer.h"
 #include "core/json/text_tree.h"
@@ -127,8 +128,8 @@ TEST(PackageDescription, UnapprovedShadersAreListedOncePerSource) {
                          "info": {"panel": {"shader": {"source": "fn same() {}"}}}}}]
     })");
     const auto d = describe_workspace_package(b, kNoPlugins);
-    const std::string post = panel_api::shader_digest("fn post() {}").substr(0, 8);
-    const std::string panel = panel_api::shader_digest("fn panel() {}").substr(0, 8);
+    const std::string post = panel_api::shader_source_digest("fn post() {}").substr(0, 8);
+    const std::string panel = panel_api::shader_source_digest("fn panel() {}").substr(0, 8);
     EXPECT_EQ(d.unapproved, (std::vector<std::pair<std::string, std::string>>{
                                 {"first", "fn same() {}"},
                                 {post, "fn post() {}"},
