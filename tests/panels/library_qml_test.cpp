@@ -51,7 +51,7 @@ protected:
              .track_no = 1});
     }
 
-    std::unique_ptr<QObject> show(const char* view, QObject* panel) {
+    std::unique_ptr<QObject> show(const char* view, QObject* panel, int width = 900) {
         engine = test::make_kit_engine();
         install_panels(*engine);
         QQmlComponent component(engine.get());
@@ -59,7 +59,8 @@ protected:
             import QtQuick
             Window {
                 id: win
-                width: 900; height: 400
+                width: )" + QByteArray::number(width) +
+                                     R"(; height: 400
                 property var thePanel
                 Loader {
                     anchors.fill: parent
@@ -107,6 +108,30 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
                       fold->mapToScene(QPointF(12, fold->height() / 2)).toPoint());
     ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() == 5; }));
     EXPECT_TRUE(test::grab_window(window).width() > 0);
+}
+
+TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel, 150);
+    ASSERT_TRUE(root);
+    // Each header line with pieces at its right: its own text stays whole
+    // while the pieces are cut, and the two do not overlap.
+    int lines = 0;
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
+    for (int i = 0; i < 6; ++i) {
+        auto* row = test::find_named(root.get(), "row-" + QString::number(i));
+        if (!row) continue;
+        auto* left = test::find_named(row, "head-text");
+        auto* right = test::find_named(row, "head-right");
+        if (!left || !right || !left->isVisible() || !right->isVisible()) continue;
+        ++lines;
+        SCOPED_TRACE(left->property("text").toString().toStdString());
+        EXPECT_FALSE(left->property("truncated").toBool());
+        EXPECT_GE(right->x(), left->x() + left->width());
+        EXPECT_LE(right->x() + right->width(), row->width());
+    }
+    EXPECT_GT(lines, 0) << "no header line with pieces";
 }
 
 // The centre of `item` in window coordinates.

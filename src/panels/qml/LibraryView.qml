@@ -224,21 +224,29 @@ Rectangle {
                     }
                 }
                 // A header line or a disc divider: one line of text, and the
-                // pieces after the line's spacer at its right end.
+                // pieces after the line's spacer at its right end. In a narrow
+                // panel the pieces give way first: they keep half the room
+                // at least, the line's text (the album, the artist) the rest.
                 Text {
                     id: rightText
+                    objectName: "head-right"
+                    readonly property real room: parent.width - leftText.x - 12 - 16
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
                     anchors.right: parent.right; anchors.rightMargin: 12
+                    width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                     text: slot.row && slot.row.right ? slot.row.right : ""
                     color: Theme.textSecondary
                     font.pixelSize: Theme.fontPx * 0.9
                 }
                 Text {
+                    id: leftText
+                    objectName: "head-text"
                     visible: !!slot.row && slot.row.kind !== 0
                     x: slot.row && slot.row.kind === 1 ? 28 : 8
-                    width: parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
+                    width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0))
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
