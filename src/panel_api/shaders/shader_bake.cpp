@@ -39,20 +39,32 @@ base::Result<QString> baked_shader_file(std::string_view glsl, ShaderStage stage
             return base::fail("can't make a folder for baked shaders: " +
                               c.folder->errorString().toStdString());
     }
-    QShaderBaker baker;
-    baker.setGeneratedShaderVariants({QShader::StandardShader});
-    baker.setGeneratedShaders({
+    // SPIR-V and the GLSL of the OpenGL backends; a shader using unsigned
+    // integers has no legacy GLSL (100 es, 120), so it goes without.
+    const QList<QShaderBaker::GeneratedShader> modern = {
         {QShader::SpirvShader, QShaderVersion(100)},
-        {QShader::GlslShader, QShaderVersion(100, QShaderVersion::GlslEs)},
-        {QShader::GlslShader, QShaderVersion(120)},
         {QShader::GlslShader, QShaderVersion(150)},
-    });
-    baker.setSourceString(
-        QByteArray(glsl.data(), static_cast<qsizetype>(glsl.size())),
-        stage == ShaderStage::Vertex ? QShader::VertexStage : QShader::FragmentStage);
-    const QShader shader = baker.bake();
+        {QShader::GlslShader, QShaderVersion(330)},
+        {QShader::GlslShader, QShaderVersion(440)},
+    };
+    QList<QShaderBaker::GeneratedShader> all = modern;
+    all.append({QShader::GlslShader, QShaderVersion(100, QShaderVersion::GlslEs)});
+    all.append({QShader::GlslShader, QShaderVersion(120)});
+    QShader shader;
+    QString log;
+    for (const auto& targets : {all, modern}) {
+        QShaderBaker baker;
+        baker.setGeneratedShaderVariants({QShader::StandardShader});
+        baker.setGeneratedShaders(targets);
+        baker.setSourceString(
+            QByteArray(glsl.data(), static_cast<qsizetype>(glsl.size())),
+            stage == ShaderStage::Vertex ? QShader::VertexStage : QShader::FragmentStage);
+        shader = baker.bake();
+        log = baker.errorMessage();
+        if (shader.isValid()) break;
+    }
     ++c.bakes;
-    if (!shader.isValid()) return base::fail(baker.errorMessage().toStdString());
+    if (!shader.isValid()) return base::fail(log.toStdString());
     const QString path = c.folder->filePath(QString::fromStdString(digest) + ".qsb");
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(shader.serialized()) < 0)
