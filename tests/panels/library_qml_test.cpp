@@ -3,11 +3,14 @@
 // a row, a facet value picked, and typing into the search box.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <set>
 
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/library_rig.h"
@@ -36,7 +39,7 @@ protected:
         context.query = &query;
         context.selection = &selection;
     }
-    void add_tracks() {
+    virtual void add_tracks() {
         add({.path = "/m/1.flac",
              .title = "Morning",
              .artist = "Ann",
@@ -251,6 +254,44 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     for (char c : std::string("noon")) QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), c);
     EXPECT_EQ(query.text(), "noon");
     EXPECT_NE(test::find_named(box.get(), "search-chips"), nullptr);
+}
+
+// Values that share their first words, as one artist's albums do.
+class LookAlikeValues : public Views {
+protected:
+    void add_tracks() override {
+        for (const char* name : {"Echo Lake North", "Echo Lake South", "Echo Lake West"})
+            add({.path = std::string("/m/") + name + ".flac",
+                 .title = "t",
+                 .artist = name,
+                 .album_artist = name,
+                 .album = "a",
+                 .track_no = 1});
+    }
+};
+
+TEST_F(LookAlikeValues, ANarrowFacetColumnKeepsItsValuesApart) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0); }));
+    auto root = show("FilterView", &filter, 260);
+    ASSERT_TRUE(root);
+    std::set<QString> shown;
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            row = test::find_named(root.get(), "filter-value-0-" + QString::number(i));
+            return row != nullptr;
+        }));
+        auto* label = test::find_named(row, "label");
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->property("truncated").toBool()) << "the column is not narrow enough";
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        shown.insert(metrics.elidedText(label->property("text").toString(),
+                                        Qt::TextElideMode(label->property("elide").toInt()),
+                                        label->width()));
+    }
+    EXPECT_EQ(shown.size(), 3u) << "two values look the same once cut";
 }
 
 // A new user's library: empty. A click on its empty state opens the folder

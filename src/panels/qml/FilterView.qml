@@ -66,12 +66,14 @@ Rectangle {
                     width: parent.width; height: 26 * Theme.textScale
                     color: modelData.allSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255) : "transparent"
                     Text {
-                        x: 8; width: parent.width - 56; height: parent.height
+                        x: 8; width: Math.max(0, parent.width - 24 - allCount.width); height: parent.height
                         verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
                         text: I18n.t("filter-all"); color: Theme.text
                         font.pixelSize: Theme.fontPx
                     }
                     Text {
+                        id: allCount
                         anchors.right: parent.right; anchors.rightMargin: 8; height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         text: modelData.count; color: Theme.textMuted
@@ -95,14 +97,19 @@ Rectangle {
                         color: model.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255) : "transparent"
                         border.width: view.panel.activeColumn === column.position && view.panel.cursor === index ? 1 : 0
                         border.color: Theme.accent
+                        // The label takes what the count leaves; cut in the
+                        // middle, so that values sharing their first words
+                        // (one artist's albums) stay apart in a narrow column.
                         Text {
-                            x: 8; width: parent.width - 64; height: parent.height
+                            objectName: "label"
+                            x: 8; width: Math.max(0, parent.width - 24 - valueCount.width); height: parent.height
                             verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
+                            elide: Text.ElideMiddle
                             text: model.label; color: Theme.text
                             font.pixelSize: Theme.fontPx
                         }
                         Text {
+                            id: valueCount
                             anchors.right: parent.right; anchors.rightMargin: 8; height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: model.count; color: Theme.textMuted
