@@ -57,6 +57,13 @@ Menu panel_menu(const std::shared_ptr<PanelView>& panel, Menu menu, WindowId win
     return panel_window_entries(panel->popup_menu(std::move(menu), window), panel);
 }
 
+Menu panel_menu(PanelView& panel, Menu menu, WindowId window) {
+    menu = panel.popup_menu(std::move(menu), window);
+    if (auto shared = panel.weak_from_this().lock())
+        return panel_window_entries(std::move(menu), shared);
+    return menu;
+}
+
 Menu menu_item_duplicate(Menu menu, std::weak_ptr<PanelView> panel, HostHandle host) {
     if (!host || !core::design_mode()) return menu;
     std::weak_ptr<TabHost> group = *host;

@@ -32,6 +32,9 @@ Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel);
 /// The panel's popup menu as every host shows it: its kind's entries for
 /// `window`, then the shared ones.
 Menu panel_menu(const std::shared_ptr<PanelView>& panel, Menu menu, WindowId window);
+/// The same, asked by the panel itself: its kind's entries only while no
+/// shared handle holds it (then it has no group or window to act with).
+Menu panel_menu(PanelView& panel, Menu menu, WindowId window);
 /// Appends Dock Back: on click the panel goes to the newest visible tab group
 /// of the context's window, as its active tab, and `window` closes; with no
 /// such group nothing happens.

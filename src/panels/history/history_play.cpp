@@ -284,7 +284,7 @@ panel_api::Menu HistoryPanel::context_menu(panel_api::WindowId window) {
         if (!menu.empty() && menu.entries().back().kind != panel_api::MenuEntry::Kind::Separator)
             menu.separator();
     }
-    return panel_api::panel_menu(shared_from_this(), std::move(menu), window);
+    return panel_api::panel_menu(*this, std::move(menu), window);
 }
 
 // ------------------------------------------------------------- lines

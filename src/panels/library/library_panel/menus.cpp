@@ -125,7 +125,7 @@ panel_api::Menu LibraryPanel::popup_menu(panel_api::Menu menu, panel_api::Window
 panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId window) {
     const auto& list = table_.entries();
     if (entry >= list.size() || list[entry].kind == K::Disc)
-        return panel_api::panel_menu(shared_from_this(), {}, window);
+        return panel_api::panel_menu(*this, {}, window);
     const auto& e = list[entry];
     const bool header = e.kind == K::Header;
     if (header) {
@@ -206,7 +206,7 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
         }
     }
     menu.separator();
-    return panel_api::panel_menu(shared_from_this(), std::move(menu), window);
+    return panel_api::panel_menu(*this, std::move(menu), window);
 }
 
 void LibraryPanel::filter_by(std::string_view field, const std::string& value) {

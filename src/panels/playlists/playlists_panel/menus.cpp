@@ -201,7 +201,7 @@ QObject* PlaylistsPanel::popupMenu(int row) {
         menu_row_.reset();
     else
         right_press_row(std::size_t(row));
-    return new panel_api::MenuModel(panel_api::panel_menu(shared_from_this(), {}, 0), this);
+    return new panel_api::MenuModel(panel_api::panel_menu(*this, {}, 0), this);
 }
 
 QObject* PlaylistsPanel::exportMenu(int row) {
