@@ -236,8 +236,8 @@ test('the seek strip pops out from its tab menu and docks back from its own', as
   assert.equal(await call('ui_click', { x: 127, y: 44, button: 'right' }), null);
   await pause(300);
   grab('tab-menu.png');
-  // Pop Out, below the strip's three entries and the separator.
-  assert.equal(await call('ui_click', { x: 180, y: 154 }), null);
+  // Pop Out, below the strip's three entries, the separator and Duplicate.
+  assert.equal(await call('ui_click', { x: 180, y: 182 }), null);
   const windows = await waitFor(async () => {
     const { windows: w } = await call('ui_windows');
     return w.length === 2 && w;
