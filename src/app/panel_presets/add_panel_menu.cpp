@@ -5,6 +5,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
+#include "panel_api/panel/panel_view.h"
 #include "panels/composite/add_panel_menus.h"
 
 namespace zyv::workspace {
@@ -18,15 +19,28 @@ panel_api::Menu workspace_add_panel_menu(Workspace& workspace,
     return panels::add_panel_menu(false, host, std::move(sink), workspace.dock_area()->handle());
 }
 
+namespace {
+
+// The tab group the menu adds to: the target itself, or the group that
+// holds the target panel (a panel's own menu hands the panel).
+std::shared_ptr<dock::TabPanel> group_for(QObject* target) {
+    if (auto* group = dynamic_cast<dock::TabPanel*>(target))
+        return std::static_pointer_cast<dock::TabPanel>(group->shared_from_this());
+    auto* panel = dynamic_cast<panel_api::PanelView*>(target);
+    if (!panel || !panel->host()) return {};
+    return std::dynamic_pointer_cast<dock::TabPanel>(panel->host()->lock());
+}
+
+}  // namespace
+
 panel_api::Menu add_panel_flyout(panel_api::Menu menu, QObject* target,
                                  panel_api::WindowId window) {
-    auto* group = dynamic_cast<dock::TabPanel*>(target);
+    auto group = group_for(target);
     if (!group) return menu;
     for (Workspace* ws : workspace_windows()) {
         if (ws->window_id() != window) continue;
-        auto shared = std::static_pointer_cast<dock::TabPanel>(group->shared_from_this());
         menu.submenu("workspace-context-add-panel", i18n::tr("workspace-context-add-panel"),
-                     "icons/plus.svg", workspace_add_panel_menu(*ws, shared));
+                     "icons/plus.svg", workspace_add_panel_menu(*ws, group));
         break;
     }
     return menu;

@@ -22,7 +22,8 @@ class Workspace;
 panel_api::Menu workspace_add_panel_menu(Workspace& workspace, std::weak_ptr<dock::TabPanel> group);
 
 /// The panel framework's add-panel flyout: `menu` with the submenu "Add
-/// Panel" appended when `target` is a tab group of a workspace window's dock;
+/// Panel" appended when `target` is a tab group of a workspace window's dock
+/// or a panel such a group holds (the panel's group takes the new panel);
 /// unchanged otherwise (container panels build their own).
 panel_api::Menu add_panel_flyout(panel_api::Menu menu, QObject* target, panel_api::WindowId window);
 

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "app/panel_presets/add_panel_menu.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_api/panel_api_support.h"
 #include "panels/composite/add_panel_menus.h"
 #include "panels/composite/container_kinds.h"
@@ -168,6 +169,19 @@ TEST_F(WorkspaceTest, TabGroupMenuAddsTheChosenPresetAsItsActiveTab) {
     ASSERT_TRUE(panel_api::activate(*preset));
     zyv::test::settle();
     EXPECT_EQ(tree_shape(*ws), "H([a,b,from menu*] [c])");
+
+    // A panel's own menu is handed the panel: the group holding it adds.
+    std::shared_ptr<dock::TabPanel> other;
+    for (const auto& host : ws->context().tab_hosts->live())
+        if (auto tabs = std::dynamic_pointer_cast<dock::TabPanel>(host); tabs && tabs != group)
+            other = tabs;
+    ASSERT_TRUE(other);
+    ASSERT_FALSE(other->panels().empty());
+    const auto from_panel = add_panel_flyout({}, other->panels()[0].get(), ws->window_id());
+    ASSERT_EQ(from_panel.ids(), menu.ids());
+    ASSERT_TRUE(panel_api::activate(*from_panel.find("preset:global:Mine")));
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "H([a,b,from menu*] [c,from menu*])");
 }
 
 TEST_F(WorkspaceTest, AContainerFromTheCatalogueOffersPresetsOnceInATabGroup) {
