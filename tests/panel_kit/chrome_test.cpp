@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "panel_kit/chrome/window_buttons.h"
+#include "panel_kit/chrome/window_drag_area.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 
@@ -22,6 +23,33 @@ std::vector<QString> names_in_order(QQuickItem* row) {
     std::vector<QString> out;
     for (const auto& p : placed) out.push_back(p.second);
     return out;
+}
+
+TEST(WindowDragArea, TheWindowMovesOnlyPastSixPixelsOfALeftDragInTheSameWindow) {
+    const struct {
+        const char* name;
+        QPointF to;
+        std::uint64_t window;
+        bool left_held;
+        bool moves;
+    } cases[] = {
+        {"5 px along both axes: a click", {105, 205}, 1, true, false},
+        {"6 px across", {106, 200}, 1, true, true},
+        {"6 px down", {100, 194}, 1, true, true},
+        {"in another window", {120, 200}, 2, true, false},
+        {"the button no longer held", {120, 200}, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        window_drag_press(1, {100, 200});
+        EXPECT_EQ(window_drag_move(c.window, c.to, c.left_held), c.moves) << c.name;
+        // The record is spent by a move and cleared by anything else but a
+        // small move, so a second long move never moves the window again.
+        const bool small = !c.moves && c.window == 1 && c.left_held;
+        EXPECT_EQ(window_drag_move(1, {140, 200}, true), small) << c.name;
+    }
+    window_drag_press(1, {100, 200});
+    window_drag_release();
+    EXPECT_FALSE(window_drag_move(1, {140, 200}, true)) << "released: the record is gone";
 }
 
 TEST(WindowButtons, TheLooksOrderTheirButtonsDifferently) {

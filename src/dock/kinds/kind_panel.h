@@ -44,6 +44,7 @@ public:
         return panel_api::panel_title(config_.chrome.title, kind_.title_id);
     }
     bool locked() const override { return config_.chrome.locked; }
+    bool drag_anchor() const override { return config_.chrome.anchor; }
     /// The kind's own minimum before the chrome's limits; kinds whose
     /// minimum follows their options override it.
     virtual panel_api::PanelSize default_min_size() const { return kind_.default_min; }

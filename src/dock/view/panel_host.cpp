@@ -1,9 +1,13 @@
 #include "dock/view/panel_host.h"
 
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include "base/log.h"
+#include "panel_kit/chrome/window_drag_area.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::dock {
 
@@ -11,6 +15,46 @@ PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
     setObjectName(QStringLiteral("panel-host"));
     setFlag(ItemIsFocusScope);
     setFocus(true);
+    setFiltersChildMouseEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+bool PanelHost::watch_drag(QMouseEvent* event) {
+    if (!panel_ || !panel_->drag_anchor() || !window()) return false;
+    const std::uint64_t id = panel_kit::window_id(window()).value_or(0);
+    const QPointF at = event->scenePosition();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (event->button() == Qt::LeftButton) panel_kit::window_drag_press(id, at);
+            return true;
+        case QEvent::MouseMove:
+            if (panel_kit::window_drag_move(id, at, event->buttons().testFlag(Qt::LeftButton)))
+                window()->startSystemMove();
+            return true;
+        case QEvent::MouseButtonRelease: panel_kit::window_drag_release(); return true;
+        default: return false;
+    }
+}
+
+bool PanelHost::childMouseEventFilter(QQuickItem* item, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: watch_drag(static_cast<QMouseEvent*>(event)); break;
+        default: break;
+    }
+    return panel_kit::PanelScopeItem::childMouseEventFilter(item, event);
+}
+
+// Presses no control of the panel took land on the frame itself.
+void PanelHost::mousePressEvent(QMouseEvent* event) {
+    if (!watch_drag(event)) event->ignore();
+}
+void PanelHost::mouseMoveEvent(QMouseEvent* event) {
+    if (!watch_drag(event)) event->ignore();
+}
+void PanelHost::mouseReleaseEvent(QMouseEvent* event) {
+    if (!watch_drag(event)) event->ignore();
 }
 
 PanelHost::~PanelHost() {

@@ -32,10 +32,17 @@ public:
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    /// With the panel's drag anchor on, the frame is the window's drag area:
+    /// it watches the presses that reach the panel's controls, never takes them.
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>&, QQmlContext*,
                                       QQuickItem*, const QSizeF&, class ViewComponents&);
+    bool watch_drag(QMouseEvent* event);
     QPointer<QQuickItem> view_;
     std::shared_ptr<panel_api::PanelView> panel_;
 };

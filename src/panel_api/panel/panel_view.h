@@ -75,6 +75,9 @@ public:
     /// The title tabs and headers show: the custom title, else the kind's.
     virtual std::string panel_title() const;
     virtual bool locked() const { return false; }
+    /// Whether dragging the panel's frame moves its window (its chrome's
+    /// drag-anchor setting).
+    virtual bool drag_anchor() const { return false; }
     virtual bool closable() const { return true; }
     virtual bool visible() const { return true; }
     virtual PanelSize min_size() const { return kDefaultMinPanelSize; }
