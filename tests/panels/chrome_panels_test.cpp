@@ -11,6 +11,8 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
+#include "panel_api/panel/panel_config.h"
+#include "panel_api/panel_api_support.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/common/chrome_pages.h"
@@ -305,6 +307,17 @@ TEST_F(ControlsPanelTest, ClicksRunTheCommandOpenSettingsOrDoNothing) {
     panel->click("custom-button-6", nullptr);  // no command yet
     EXPECT_EQ(settings_opened, 1);
     EXPECT_EQ(ran.size(), 1u);
+}
+
+TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) {
+    panel_api::testing::LogLines log(std::string(panel_api::kPanelTarget));
+    ControlsConfig c;
+    c.buttons = {button(6, "", "", {{"", "icons/play.svg", "", ""}})};
+    c.items = {std::uint64_t(6)};
+    ControlsPanel panel(*dock::find_panel_kind("custom controls"), panel_api::PanelContext{}, c);
+    panel.click("custom-button-6", nullptr);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"WARN the panel settings window is not available yet"}));
 }
 
 TEST_F(ControlsPanelTest, EditorEditsReachTheStrip) {

@@ -56,7 +56,12 @@ void ControlsPanel::set_snapshot_source(SnapshotSource source) {
 }
 
 void ControlsPanel::open_settings() {
-    if (settings_opener_) settings_opener_();
+    // Without a hook of its own the panel opens its settings as every panel
+    // does, so a button without a command leads where its menu's entry does.
+    if (settings_opener_)
+        settings_opener_();
+    else
+        PanelView::open_settings();
 }
 
 StateSnapshot ControlsPanel::gather_snapshot() {

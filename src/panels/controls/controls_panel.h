@@ -39,6 +39,7 @@ public:
 
     void set_snapshot_source(SnapshotSource source);
     void set_action_runner(ActionRunner runner) { runner_ = std::move(runner); }
+    /// Replaces the panel settings a button without a command opens.
     void set_settings_opener(std::function<void()> opener) { settings_opener_ = std::move(opener); }
     void open_settings() override;
 
