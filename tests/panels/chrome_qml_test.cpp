@@ -13,6 +13,7 @@
 #include "dock/kinds/panel_kinds.h"
 #include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/controls/controls_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/panels.h"
@@ -24,16 +25,22 @@ namespace {
 
 class ChromeQml : public ::testing::Test {
 protected:
-    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w, int h) {
+    /// `scope_colors`: the colours a panel scope around the view overrides.
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w, int h,
+                     const QByteArray& scope_colors = {}) {
         engine = std::make_unique<QQmlEngine>();
         install_panels(*engine);
         QString errors;
+        const QByteArray view = type + " { id: view; anchors.fill: parent }";
         root = test::create_qml(
             *engine,
             "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
                 QByteArray::number(w) + "; height: " + QByteArray::number(h) +
-                "\n property alias panel: view.panel\n " + type +
-                " { id: view; anchors.fill: parent }\n}",
+                "\n property alias panel: view.panel\n " +
+                (scope_colors.isEmpty() ? view
+                                        : "PanelScope { anchors.fill: parent; colors: (" +
+                                              scope_colors + ")\n " + view + " }") +
+                "\n}",
             &errors);
         EXPECT_TRUE(root) << errors.toStdString();
         if (!root) return nullptr;
@@ -118,6 +125,41 @@ TEST_F(ChromeQml, NewStripShowsOnlyThePlaceholder) {
     EXPECT_NEAR(empty->mapToScene({empty->width() / 2, 0}).x(), 100, 1);
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(empty));
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ChromeQml, MenuBoxesKeepTheThemesOwnColoursInAColouredPanel) {
+    menu::MenuRowSource source;
+    source.menu = [](std::size_t) {
+        menu::MenuPanelRow r;
+        r.label = "Row";
+        r.object_name = "menu-entry-0";
+        return std::vector<menu::MenuPanelRow>{r};
+    };
+    auto panel = std::make_shared<menu::MenuPanel>(
+        *dock::find_panel_kind("menu"), panel_api::PanelContext{}, menu::MenuConfig{},
+        std::make_shared<const menu::MenuRowSource>(source));
+    // Translucent surfaces and a panel of its own colours: the menu is drawn
+    // over other panels, so neither may reach its boxes.
+    design::set_opacity_levels(0.5f, 1.0f);
+    struct Restore {
+        ~Restore() { design::set_opacity_levels(1.0f, 1.0f); }
+    } restore;
+    ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400,
+                     R"({ bg_menu: "#ff0000", bg_control_hover: "#00ff00" })"));
+    test::find_named(window, "menu-panel")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(panel->is_open());
+    auto* level1 = test::find_named(window, "menu-level-1");
+    ASSERT_TRUE(level1 && level1->isVisible());
+    const auto* theme = panel_kit::theme_of(level1);
+    EXPECT_EQ(level1->property("color").value<QColor>(), theme->bgMenuRaw());
+    EXPECT_EQ(level1->property("color").value<QColor>().alpha(), 255);
+    // The row under the cursor is highlighted in the theme's own colour.
+    bool highlighted = false;
+    for (auto* band : test::find_named(level1, "menu-entry-0")->childItems())
+        highlighted |= band->property("color").value<QColor>() == theme->bgControlHoverRaw();
+    EXPECT_TRUE(highlighted);
 }
 
 TEST_F(ChromeQml, WindowPiecesAndThePin) {

@@ -105,7 +105,9 @@ Rectangle {
                 }
                 width: Math.max(minimumWidth, naturalWidth)
                 height: col.implicitHeight + 8
-                color: Theme.bgMenu
+                // The theme's own menu colours: a panel's overrides and the
+                // window's translucency would let what is behind show through.
+                color: Theme.bgMenuRaw
                 border.color: Theme.borderLight
                 border.width: 1
                 function rowY(i) {
@@ -140,7 +142,7 @@ Rectangle {
                                 visible: !row.heading
                                 anchors.fill: parent
                                 color: row.index === list.cursor || row.index === list.openIndex
-                                       || rowArea.containsMouse ? Theme.bgControlHover : "transparent"
+                                       || rowArea.containsMouse ? Theme.bgControlHoverRaw : "transparent"
                             }
                             Rectangle {
                                 visible: row.heading
