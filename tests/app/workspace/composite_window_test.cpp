@@ -161,9 +161,8 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     auto* dots = test::find_named(window, "slide-dots");
     ASSERT_TRUE(dots && dots->isVisible());
     drag(at(dots, 0.9, 0.5), at(dots, 0.25, 0.5));
-    QTest::qWait(500);
-    EXPECT_EQ(slide->active(), 1u);
-    EXPECT_FALSE(slide->animating());
+    EXPECT_TRUE(test::wait_until([&] { return slide->active() == 1u && !slide->animating(); }))
+        << slide->active() << " " << slide->animating();
 
     // The group's divider follows the pointer.
     auto* divider = test::find_named(window, "group-divider-0");
@@ -171,8 +170,8 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     const float before = group->dividers()[0];
     const QPoint from = centre(divider->parentItem());
     drag(from, from + QPoint(120, 0));
-    QTest::qWait(80);
-    EXPECT_GT(group->dividers()[0], before + 0.05f);
+    EXPECT_TRUE(test::wait_until([&] { return group->dividers()[0] > before + 0.05f; }))
+        << group->dividers()[0];
 
     // Play/pause in the drawer's main panel: the player plays, the icon turns.
     auto icon = [&] {
@@ -213,8 +212,7 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
                       at(test::find_named(window, "overlay-panel"), 0.5, 0.3));
     QTest::qWait(80);
     QTest::keyClick(window, Qt::Key_Tab);
-    QTest::qWait(500);
-    EXPECT_TRUE(overlay->revealed());
+    EXPECT_TRUE(test::wait_until([&] { return overlay->revealed(); }));
 
     // The menu panel by keys: down opens it, four more reach the Workspace
     // menu, right opens it on Apply Workspace, right again its packages.
@@ -241,8 +239,10 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     shot("composite-design-off");
     core::set_design_mode(true);
     panel_kit::refresh_appearance();
-    QTest::qWait(300);
-    EXPECT_TRUE(test::find_named(window, "composite-parent")->isVisible());
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* parent = test::find_named(window, "composite-parent");
+        return parent && parent->isVisible();
+    }));
     shot("composite-design-on");
 
     // What the window holds now restores to the same dump, and the dump
@@ -256,9 +256,10 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     EXPECT_EQ(body[1]["children"][0]["info"]["panel"]["revealed"], true);
     const std::string saved = dock::dock_dump_text(*ws->dock_area());
     ASSERT_TRUE(dock::restore_dock_center(*ws->dock_area(), saved));
-    QTest::qWait(200);
     EXPECT_EQ(dock::dock_dump_text(*ws->dock_area()), saved);
-    EXPECT_EQ(live_dump(window).dump(2), dumped.dump(2));
+    // The window draws the restored panels afresh.
+    EXPECT_TRUE(test::wait_until([&] { return live_dump(window) == dumped; }))
+        << live_dump(window).dump(2);
     // The restored panels are drawn with what they carry: the second slide
     // shown, and play/pause still following the playing player.
     auto* restored = controller<panels::slide::SlidePanel>(window, "slide-panel");
@@ -295,7 +296,9 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     EXPECT_NE(player.loop_mode(), loop);
     // Once the palette has turned, every icon's colour follows it, also of
     // buttons whose look did not change.
-    QTest::qWait(800);
+    EXPECT_TRUE(test::wait_until([&] {
+        return look_of("custom-button-1") != pause_look && look_of("pin-toggle") != pin_look;
+    }));
     EXPECT_EQ(look_of("custom-button-1").section(' ', 0, 0).toStdString(),
               pause_look.section(' ', 0, 0).toStdString());
     EXPECT_NE(look_of("custom-button-1").toStdString(), pause_look.toStdString());
