@@ -31,7 +31,7 @@ protected:
 TEST_F(ElementsQml, TheFourFocusableButtons) {
     load(R"(
         Window {
-            width: 500; height: 120
+            width: 700; height: 120
             property int smallRuns: 0
             property int dialogIconRuns: 0
             property int primaryRuns: 0
@@ -45,6 +45,7 @@ TEST_F(ElementsQml, TheFourFocusableButtons) {
                 DialogButton { label: "Cancel"; onActivated: plainRuns++ }
                 SmallButton { label: "Remove"; icon: "icons/trash-2.svg"; disabled: true; onActivated: disabledRuns++ }
                 DialogIconButton { label: "Off"; icon: "icons/power.svg"; disabled: true; onActivated: disabledRuns++ }
+                DialogButton { label: "Later"; disabled: true; onActivated: disabledRuns++ }
             }
         })");
     auto* small = item("Rescan:icons/refresh-cw.svg");
@@ -53,7 +54,8 @@ TEST_F(ElementsQml, TheFourFocusableButtons) {
     auto* plain = item("Cancel");
     auto* off_small = item("Remove:icons/trash-2.svg");
     auto* off_dialog = item("Off:icons/power.svg");
-    ASSERT_TRUE(small && dialog_icon && primary && plain && off_small && off_dialog);
+    auto* off_text = item("Later");
+    ASSERT_TRUE(small && dialog_icon && primary && plain && off_small && off_dialog && off_text);
     const qreal px = theme()->fontPx();
 
     // Paddings around the content: 2/8 small, 4/12 at dialog size.
@@ -81,7 +83,7 @@ TEST_F(ElementsQml, TheFourFocusableButtons) {
     EXPECT_DOUBLE_EQ(primary->opacity(), 1.0);
 
     // Disabled ones: half opacity, no hover, no tab stop, no presses or keys.
-    for (QQuickItem* off : {off_small, off_dialog}) {
+    for (QQuickItem* off : {off_small, off_dialog, off_text}) {
         EXPECT_DOUBLE_EQ(off->opacity(), 0.5);
         EXPECT_FALSE(off->property("activeFocusOnTab").toBool());
         QTest::mouseMove(window_, centre(off));
@@ -111,6 +113,38 @@ TEST_F(ElementsQml, TheFourFocusableButtons) {
         EXPECT_TRUE(b->property("activeFocusOnTab").toBool());
         EXPECT_DOUBLE_EQ(inside(b, "focus-ring")->property("radius").toDouble(), 7.5);
     }
+}
+
+// The messages Qt writes while a test part runs.
+std::vector<std::string>& qt_messages() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST_F(ElementsQml, AButtonThatDisablesItselfWhenPressedSaysNothing) {
+    load(R"(
+        Window {
+            width: 300; height: 100
+            property int runs: 0
+            SmallButton {
+                x: 10; y: 10
+                label: "Scan"; icon: "icons/search.svg"
+                disabled: runs > 0
+                onActivated: runs++
+            }
+        })");
+    auto* scan = item("Scan:icons/search.svg");
+    ASSERT_TRUE(scan);
+    qt_messages().clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            qt_messages().push_back(text.toStdString());
+        });
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(scan));
+    qInstallMessageHandler(before);
+    EXPECT_EQ(count("runs"), 1);
+    EXPECT_DOUBLE_EQ(scan->opacity(), 0.5);
+    EXPECT_TRUE(qt_messages().empty()) << qt_messages().front();
 }
 
 TEST_F(ElementsQml, MenuButtonsAndSelectFieldsShowTheirPopupsState) {

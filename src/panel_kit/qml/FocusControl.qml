@@ -14,7 +14,9 @@ Item {
     readonly property bool hovered: area.containsMouse
     signal activated()
 
-    activeFocusOnTab: !disabled
+    // A control that disables itself while it has the focus (a Scan that
+    // starts a scan) stays a tab stop until the focus leaves it.
+    activeFocusOnTab: !disabled || activeFocus
     KeyContext.context: "FocusedControl"
 
     MouseArea {
