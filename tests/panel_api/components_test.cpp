@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
+#include "library/support/temp_dir.h"
+#include "panel_api/backdrop/now_playing_backdrop.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/strip/seek_hover.h"
@@ -19,7 +22,7 @@
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
-#include "library/support/temp_dir.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -44,6 +47,40 @@ protected:
     static qreal scene_x(QQuickItem* item) { return item->mapToScene({0, 0}).x(); }
     std::unique_ptr<QQmlEngine> engine_;
 };
+
+TEST_F(Components, TheNowPlayingBackdropShowsWithSongThemingInAWindowThatPaintsIt) {
+    design::set_backdrop_all_windows(false);
+    design::set_opacity_levels(1.0f, 1.0f);
+    design::set_art_theming(false, design::Clock::now());
+    auto root = make(R"(NowPlayingBackdrop { objectName: "backdrop"; anchors.fill: parent })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* backdrop = test::find_named<NowPlayingBackdrop>(root.get(), "backdrop");
+    ASSERT_TRUE(window && backdrop);
+    QImage cover(16, 16, QImage::Format_ARGB32);
+    cover.fill(QColor(220, 30, 30));
+    backdrop->set_image(cover);
+    backdrop->set_image_id(7);
+    auto centre_red = [&] {
+        const QImage shot = test::grab_window(window);
+        return shot.pixelColor(shot.width() / 2, shot.height() / 2).red();
+    };
+    // Song theming off, then on in a window that paints no backdrop: nothing.
+    (void)centre_red();
+    EXPECT_FALSE(backdrop->showing());
+    design::set_art_theming(true, design::Clock::now());
+    (void)centre_red();
+    EXPECT_FALSE(backdrop->showing());
+    // A window that paints it: the cover fades in under a clear veil.
+    panel_kit::set_window_shows_backdrop(window, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return centre_red() > 200; }, 5000));
+    EXPECT_TRUE(backdrop->showing());
+    // Song theming off again: it fades out.
+    design::set_art_theming(false, design::Clock::now());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (void)centre_red(), !backdrop->showing(); }, 5000));
+    panel_kit::set_window_shows_backdrop(window, false);
+    design::set_backdrop_all_windows(true);
+}
 
 TEST_F(Components, TitleBarSidesAndLooks) {
     struct Case {
