@@ -10,6 +10,7 @@
 #include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
+#include "services/player/backdrop.h"
 #include "services/thumbs/thumbs.h"
 #include "services/ui_job.h"
 
@@ -31,13 +32,32 @@ struct TrashOutcome {
 }  // namespace
 
 DuplicatesController::DuplicatesController(QPointer<services::Library> library,
-                                           QPointer<services::Thumbs> thumbs, QObject* parent)
-    : QObject(parent), library_(std::move(library)), thumbs_(std::move(thumbs)) {
+                                           QPointer<services::Thumbs> thumbs,
+                                           QPointer<services::NowPlayingArt> art, QObject* parent)
+    : QObject(parent),
+      library_(std::move(library)),
+      thumbs_(std::move(thumbs)),
+      art_(std::move(art)) {
+    // Every change reaches the list, which updates in place what it can.
+    connect(this, &DuplicatesController::changed, this, [this] { row_model_.show(rows()); });
+    if (art_)
+        connect(art_.data(), &services::NowPlayingArt::changed, this,
+                &DuplicatesController::backdropChanged);
     // A cover that lands is looked up again with the rows.
     if (thumbs_)
         connect(thumbs_.data(), &services::Thumbs::changed, this, [this] {
             if (!model_.groups().empty()) Q_EMIT changed();
         });
+}
+
+QImage DuplicatesController::backdrop_image() const {
+    const auto picture = art_ ? art_->backdrop() : nullptr;
+    return picture ? picture->pixels : QImage();
+}
+
+double DuplicatesController::backdrop_id() const {
+    const auto picture = art_ ? art_->backdrop() : nullptr;
+    return picture ? double(picture->id) : 0.0;
 }
 
 DuplicatesController::~DuplicatesController() {

@@ -3,6 +3,7 @@
 // off the UI thread over the catalogue and keeps the model; the QML view
 // binds to its properties and calls its methods.
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,10 +12,12 @@
 #include <atomic>
 #include <memory>
 
+#include "app/duplicates/duplicate_rows.h"
 #include "app/duplicates/duplicates_model.h"
 
 namespace zyv::services {
 class Library;
+class NowPlayingArt;
 class Thumbs;
 }  // namespace zyv::services
 
@@ -32,7 +35,8 @@ class DuplicatesController : public QObject {
     Q_PROPERTY(QString resultNotice READ result_notice NOTIFY changed)
     Q_PROPERTY(QString errorNotice READ error_notice NOTIFY changed)
     Q_PROPERTY(QString progressText READ progress_text NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /// The list's rows; kept in step with `changed`.
+    Q_PROPERTY(QAbstractItemModel* rowModel READ row_model CONSTANT)
     Q_PROPERTY(QString summaryText READ summary_text NOTIFY changed)
     Q_PROPERTY(QString selectionButton READ selection_button NOTIFY changed)
     Q_PROPERTY(QString selectedText READ selected_text NOTIFY changed)
@@ -40,12 +44,16 @@ class DuplicatesController : public QObject {
     Q_PROPERTY(QString trashLabel READ trash_label NOTIFY changed)
     Q_PROPERTY(QString policyLabel READ policy_label NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    /// The now-playing backdrop painted behind the page, and its id.
+    Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY backdropChanged)
+    Q_PROPERTY(double backdropId READ backdrop_id NOTIFY backdropChanged)
 
 public:
     /// `thumbs` draws the copies' covers; without it every copy shows the
-    /// music icon.
+    /// music icon. `art` gives the backdrop; without it there is none.
     explicit DuplicatesController(QPointer<services::Library> library,
                                   QPointer<services::Thumbs> thumbs = {},
+                                  QPointer<services::NowPlayingArt> art = {},
                                   QObject* parent = nullptr);
     ~DuplicatesController() override;
 
@@ -71,6 +79,7 @@ public:
     /// One map per row: {header, group, copy, title, artist, name, folder,
     /// codec, bitrate, checked, sameAlbum, copies}.
     QVariantList rows() const;
+    QAbstractItemModel* row_model() { return &row_model_; }
     QString summary_text() const;
     QString selection_button() const;
     QString selected_text() const;
@@ -81,14 +90,19 @@ public:
     /// The content's one line when no list shows; empty while it does.
     QString empty_text() const;
     Q_INVOKABLE QString policyName(int policy) const;
+    QImage backdrop_image() const;
+    double backdrop_id() const;
 
 Q_SIGNALS:
     void changed();
+    void backdropChanged();
 
 private:
     QPointer<services::Library> library_;
     QPointer<services::Thumbs> thumbs_;
+    QPointer<services::NowPlayingArt> art_;
     DuplicatesModel model_;
+    DuplicateRows row_model_;
     // Raised when the window goes: a trash run then leaves the files it has
     // not reached alone.
     std::shared_ptr<std::atomic<bool>> closed_ = std::make_shared<std::atomic<bool>>(false);

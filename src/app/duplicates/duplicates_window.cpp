@@ -18,7 +18,8 @@ QQuickWindow* open_duplicates_window(const panel_api::PanelContext& context) {
         open->requestActivate();
         return open;
     }
-    auto* controller = new DuplicatesController(context.library, context.thumbs);
+    auto* controller =
+        new DuplicatesController(context.library, context.thumbs, context.now_playing_art);
     panel_api::ChildWindowRequest request;
     request.title = i18n::tr("duplicates-window-title");
     request.size = QSizeF(760, 600);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
@@ -12,6 +13,16 @@ Rectangle {
     objectName: "duplicates-page"
     anchors.fill: parent
     color: Theme.bgElevated
+
+    NowPlayingBackdrop {
+        objectName: "dup-backdrop"
+        anchors.fill: parent
+        imageId: page.finder ? page.finder.backdropId : 0
+        Binding on image {
+            when: page.finder !== null
+            value: page.finder.backdropImage
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -28,15 +39,25 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
             Item { Layout.fillWidth: true }
+            BusyIndicator {
+                objectName: "dup-scanning-spinner"
+                visible: running
+                running: page.finder !== null && page.finder.scanning
+                Layout.preferredWidth: 18
+                Layout.preferredHeight: 18
+                padding: 0
+            }
             Text {
+                objectName: "dup-scanning"
                 visible: page.finder !== null && page.finder.scanning
                 text: Kit.rowTexts("duplicates-scanning").label
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx
             }
-            DialogButton {
+            SmallButton {
                 objectName: "dup-scan"
                 label: page.finder && page.finder.scanned ? "Rescan" : "Scan"
+                icon: "icons/search.svg"
                 disabled: !(page.finder !== null && !page.finder.scanning && !page.finder.trashing)
                 onActivated: page.finder.scan()
             }
@@ -106,9 +127,10 @@ Rectangle {
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx
             }
-            DialogButton {
+            SmallButton {
                 objectName: "dup-auto-select"
                 label: page.finder ? page.finder.selectionButton : ""
+                icon: "icons/check.svg"
                 disabled: !(page.finder !== null && !page.finder.trashing)
                 onActivated: page.finder.toggleSelection()
             }
@@ -132,8 +154,16 @@ Rectangle {
                 anchors.rightMargin: 8
                 clip: true
                 visible: count > 0
-                model: page.finder ? page.finder.rows : []
+                model: page.finder ? page.finder.rowModel : null
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "dup-scroll-bar"
+                    policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
                 delegate: Item {
+                    id: line
+                    required property int index
+                    required property var model
+                    readonly property var modelData: model
                     objectName: "dup-row-" + index
                     width: ListView.view.width
                     height: 42 * Theme.textScale
@@ -148,20 +178,10 @@ Rectangle {
                         anchors.leftMargin: modelData.header ? 4 : 24
                         anchors.rightMargin: 4
                         spacing: 8
-                        Rectangle {
+                        CheckBoxMark {
+                            objectName: "dup-check-" + line.index
                             visible: !modelData.header
-                            width: 16
-                            height: 16
-                            radius: 4
-                            color: modelData.checked ? Theme.accent : Theme.bgInput
-                            border.color: Theme.border
-                            Text {
-                                anchors.centerIn: parent
-                                visible: modelData.checked === true
-                                text: "✓"
-                                color: Theme.textOnAccent
-                                font.pixelSize: 12
-                            }
+                            ticked: modelData.checked === true
                             TapHandler { onTapped: page.finder.toggleCopy(modelData.group, modelData.copy) }
                         }
                         Rectangle {
@@ -262,9 +282,10 @@ Rectangle {
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }
-            DialogButton {
+            SmallButton {
                 objectName: "dup-trash"
                 label: page.finder ? page.finder.trashLabel : ""
+                icon: "icons/trash-2.svg"
                 disabled: !(page.finder !== null && page.finder.selectedCount > 0 && !page.finder.scanning
                             && !page.finder.trashing)
                 onActivated: page.finder.trash()

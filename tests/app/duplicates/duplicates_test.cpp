@@ -222,7 +222,8 @@ TEST(DuplicatesController, CopiesShowTheirCoverOnceItLands) {
         },
         std::chrono::seconds(30)));
 
-    // Only the copy in the folder has art; fetches run at once and land queued.
+    // Only the copy in the folder has art; fetches wait until the test lets
+    // them run (the rows ask as soon as the scan ends), then land queued.
     const std::string with_art = (music / "copy" / "song.flac").string();
     services::ThumbsDeps deps;
     auto db = library::open_thumbs_db(data / "thumbs.db");
@@ -236,7 +237,8 @@ TEST(DuplicatesController, CopiesShowTheirCoverOnceItLands) {
                    ? std::optional(library::testing_support::make_image(48, 48, "JPG", 0xcc3333))
                    : std::nullopt;
     };
-    deps.run_background = [](std::function<void()> job) { job(); };
+    std::vector<std::function<void()>> fetches;
+    deps.run_background = [&](std::function<void()> job) { fetches.push_back(std::move(job)); };
     deps.run_later = [](std::chrono::milliseconds, std::function<void()>) {};
     services::Thumbs thumbs(&library, std::move(deps));
 
@@ -261,6 +263,7 @@ TEST(DuplicatesController, CopiesShowTheirCoverOnceItLands) {
     for (const auto& [path, thumb] : covers(controller)) EXPECT_FALSE(thumb.isValid()) << path;
     int redraws = 0;
     QObject::connect(&controller, &DuplicatesController::changed, [&] { ++redraws; });
+    for (auto& fetch : std::exchange(fetches, {})) fetch();
     ASSERT_TRUE(wait_until([&] { return redraws > 0; }));
     const auto landed = covers(controller);
     ASSERT_EQ(landed.size(), 2u);
