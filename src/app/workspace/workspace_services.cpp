@@ -8,6 +8,7 @@
 
 #include "app/integrations/media_controls/media_session.h"
 #include "app/integrations/taskbar/launcher_progress.h"
+#include "app/integrations/tray/tray.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspaces/package_watch.h"
 #include "base/log.h"
@@ -16,9 +17,10 @@
 #include "library/projection/projection.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/actions/action_registry.h"
 #include "playback/streams/station.h"
-#include "services/lastfm/scrobbler.h"
 #include "services/discord_presence/discord_presence.h"
+#include "services/lastfm/scrobbler.h"
 #include "services/librefm/librefm.h"
 #include "services/listenbrainz/listenbrainz.h"
 #include "services/player/backdrop.h"
@@ -243,7 +245,10 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     panel_api::PanelContext for_media;
     for_media.player = player;
     for_media.thumbs = thumbs;
-    integrations::media_controls::start_media_session(for_media, owner);
+    integrations::media_controls::MediaWindowActions window_actions;
+    window_actions.raise = [] { integrations::tray::raise_program_window(); };
+    window_actions.quit = [] { panel_kit::dispatch_action("zyv::Quit", nullptr); };
+    integrations::media_controls::start_media_session(for_media, std::move(window_actions), owner);
     integrations::taskbar::start_launcher_progress(catalogue);
 
     const control::AppServices handles{player, catalogue, thumbs};

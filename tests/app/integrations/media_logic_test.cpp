@@ -37,8 +37,8 @@ TEST(MediaCommands, EachRequestBecomesItsCommandOrNothing) {
         {{K::SetPosition, 30'000'000}, MediaCommand{T::SeekTo, 30.0}},
         {{K::Volume}, std::nullopt},
         {{K::OpenUri}, std::nullopt},
-        {{K::Raise}, std::nullopt},
-        {{K::Quit}, std::nullopt},
+        {{K::Raise}, MediaCommand{T::Raise}},
+        {{K::Quit}, MediaCommand{T::Quit}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(media_event_to_command(c.event), c.command) << int(c.event.kind);

@@ -49,10 +49,13 @@ protected:
         player = std::make_unique<services::Player>(std::move(env));
         panel_api::PanelContext context;
         context.player = player.get();
+        MediaWindowActions actions;
+        actions.raise = [this] { ++raised; };
+        actions.quit = [this] { ++quits; };
         session = std::make_unique<MediaSession>(
             context,
             std::make_unique<MprisService>("zyv", "zyv.instance" + std::to_string(::getpid())),
-            dir.path / "nowplaying");
+            dir.path / "nowplaying", std::move(actions));
         session->probe_session_bus();
         ASSERT_TRUE(wait_until([&] { return session->controls().attached(); }));
     }
@@ -74,6 +77,7 @@ protected:
     std::string a, b;
     std::unique_ptr<services::Player> player;
     std::unique_ptr<MediaSession> session;
+    int raised = 0, quits = 0;
 };
 
 TEST_F(MediaPeer, ReadsTheTrackItsArtTheStatusAndAPositionThatMoves) {
@@ -109,7 +113,7 @@ TEST_F(MediaPeer, ReadsTheTrackItsArtTheStatusAndAPositionThatMoves) {
     EXPECT_EQ(playerctl({QStringLiteral("metadata"), QStringLiteral("xesam:artist")}), "");
 }
 
-TEST_F(MediaPeer, RaiseAndQuitAreNotOffered) {
+TEST_F(MediaPeer, RaiseAndQuitAreOfferedAndReachTheProgram) {
     QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "raise-peer");
     QDBusInterface props(QString::fromStdString(session->controls().bus_name()),
                          QStringLiteral("/org/mpris/MediaPlayer2"),
@@ -120,8 +124,8 @@ TEST_F(MediaPeer, RaiseAndQuitAreNotOffered) {
         QVariant value;
     };
     const Case cases[] = {
-        {"org.mpris.MediaPlayer2", "CanQuit", false},
-        {"org.mpris.MediaPlayer2", "CanRaise", false},
+        {"org.mpris.MediaPlayer2", "CanQuit", true},
+        {"org.mpris.MediaPlayer2", "CanRaise", true},
         {"org.mpris.MediaPlayer2", "HasTrackList", false},
         {"org.mpris.MediaPlayer2", "Identity", QStringLiteral("zyv")},
         {"org.mpris.MediaPlayer2.Player", "CanSeek", true},
@@ -134,15 +138,18 @@ TEST_F(MediaPeer, RaiseAndQuitAreNotOffered) {
         ASSERT_TRUE(got.isValid()) << c.property << " " << got.error().message().toStdString();
         EXPECT_EQ(got.value().variant(), c.value) << c.property;
     }
-    // Raising and quitting are accepted and change nothing.
+    // Each request reaches the program once and leaves the player alone.
     player->play_items({local(a)}, 0);
     ASSERT_TRUE(wait_until([&] { return playing_path(a); }));
     QDBusInterface root(QString::fromStdString(session->controls().bus_name()),
                         QStringLiteral("/org/mpris/MediaPlayer2"),
                         QStringLiteral("org.mpris.MediaPlayer2"), peer);
     EXPECT_TRUE(root.call(QStringLiteral("Raise")).errorName().isEmpty());
+    ASSERT_TRUE(wait_until([&] { return raised == 1; }));
+    EXPECT_EQ(quits, 0);
     EXPECT_TRUE(root.call(QStringLiteral("Quit")).errorName().isEmpty());
-    services::testing::spin(300ms);
+    ASSERT_TRUE(wait_until([&] { return quits == 1; }));
+    EXPECT_EQ(raised, 1);
     EXPECT_TRUE(playing_path(a));
     QDBusConnection::disconnectFromBus("raise-peer");
 }

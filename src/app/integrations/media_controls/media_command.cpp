@@ -15,10 +15,10 @@ std::optional<MediaCommand> media_event_to_command(const MediaEvent& event) noex
         case K::Step: return MediaCommand{T::SeekBy, event.forward ? 5.0 : -5.0};
         case K::Seek: return MediaCommand{T::SeekBy, double(event.micros) / 1e6};
         case K::SetPosition: return MediaCommand{T::SeekTo, double(event.micros) / 1e6};
+        case K::Raise: return MediaCommand{T::Raise};
+        case K::Quit: return MediaCommand{T::Quit};
         case K::Volume:
-        case K::OpenUri:
-        case K::Raise:
-        case K::Quit: return std::nullopt;
+        case K::OpenUri: return std::nullopt;
     }
     return std::nullopt;
 }

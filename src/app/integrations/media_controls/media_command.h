@@ -15,7 +15,9 @@ enum class MediaCommandTag : std::uint8_t {
     Previous,
     Stop,
     SeekBy,
-    SeekTo
+    SeekTo,
+    Raise,
+    Quit
 };
 
 /// A tag and its one payload: seconds, signed for `SeekBy` (negative is
@@ -50,7 +52,7 @@ struct MediaEvent {
 };
 
 /// The command a request becomes; none for the requests the program does
-/// not serve (volume, opening a URI, raising, quitting). Any thread.
+/// not serve (volume, opening a URI). Any thread.
 std::optional<MediaCommand> media_event_to_command(const MediaEvent& event) noexcept;
 
 }  // namespace zyv::integrations::media_controls

@@ -26,11 +26,13 @@ constexpr double kClockMargin = 0.05;
 }
 
 MediaSession::MediaSession(panel_api::PanelContext services, std::unique_ptr<MprisService> controls,
-                           std::filesystem::path art_folder, QObject* parent)
+                           std::filesystem::path art_folder, MediaWindowActions actions,
+                           QObject* parent)
     : QObject(parent),
       services_(std::move(services)),
       controls_(std::move(controls)),
-      art_folder_(std::move(art_folder)) {
+      art_folder_(std::move(art_folder)),
+      actions_(std::move(actions)) {
     if (services_.player)
         connect(services_.player.data(), &services::Player::changed, this,
                 &MediaSession::publish_now_playing);
@@ -97,9 +99,14 @@ void MediaSession::publish_now_playing() {
 }
 
 void MediaSession::dispatch_media_command(const MediaCommand& command) {
+    using T = MediaCommandTag;
+    if (command.tag == T::Raise || command.tag == T::Quit) {
+        const auto& act = command.tag == T::Raise ? actions_.raise : actions_.quit;
+        if (act) act();
+        return;
+    }
     services::Player* player = services_.player.data();
     if (player) {
-        using T = MediaCommandTag;
         switch (command.tag) {
             case T::Toggle: player->toggle_pause(); break;
             case T::Play:
@@ -113,6 +120,8 @@ void MediaSession::dispatch_media_command(const MediaCommand& command) {
             case T::Stop: player->stop(); break;
             case T::SeekBy: player->seek_by(command.seconds); break;
             case T::SeekTo: player->seek_to(command.seconds); break;
+            case T::Raise:
+            case T::Quit: break;
         }
     }
     publish_now_playing();
@@ -198,11 +207,12 @@ void MediaSession::probe_session_bus() {
     });
 }
 
-MediaSession* start_media_session(const panel_api::PanelContext& services, QObject* parent) {
+MediaSession* start_media_session(const panel_api::PanelContext& services,
+                                  MediaWindowActions actions, QObject* parent) {
     auto controls =
         std::make_unique<MprisService>("zyv", "zyv.instance" + std::to_string(::getpid()));
-    auto* session =
-        new MediaSession(services, std::move(controls), core::data_dir() / "nowplaying", parent);
+    auto* session = new MediaSession(services, std::move(controls), core::data_dir() / "nowplaying",
+                                     std::move(actions), parent);
     session->probe_session_bus();
     return session;
 }

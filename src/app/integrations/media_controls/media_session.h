@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@
 
 namespace zyv::integrations::media_controls {
 
+/// What the desktop's Raise and Quit requests do: bring a main window to the
+/// front (opening one when none is open) and quit as the program's own Quit
+/// does. UI thread.
+struct MediaWindowActions {
+    std::function<void()> raise;
+    std::function<void()> quit;
+};
+
 class MediaSession : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +34,8 @@ public:
     /// controls stay unattached until `attach_media_keys`. `art_folder` is
     /// where the now-playing art goes.
     MediaSession(panel_api::PanelContext services, std::unique_ptr<MprisService> controls,
-                 std::filesystem::path art_folder, QObject* parent = nullptr);
+                 std::filesystem::path art_folder, MediaWindowActions actions = {},
+                 QObject* parent = nullptr);
     ~MediaSession() override;
 
     /// Mirrors the player as it is now, sending only what changed.
@@ -49,6 +59,7 @@ private:
     panel_api::PanelContext services_;
     std::unique_ptr<MprisService> controls_;
     std::filesystem::path art_folder_;
+    MediaWindowActions actions_;
     std::optional<MediaIdentity> published_identity_;
     std::optional<std::uint64_t> published_revision_;
     // The player's change revision at the last full publish; none forces one.
@@ -61,6 +72,7 @@ private:
 /// The process's media session on the player of `services`, or null when the
 /// MPRIS object cannot be made. The bus name ends in "zyv.instance" and the
 /// process id. UI thread.
-MediaSession* start_media_session(const panel_api::PanelContext& services, QObject* parent);
+MediaSession* start_media_session(const panel_api::PanelContext& services,
+                                  MediaWindowActions actions, QObject* parent);
 
 }  // namespace zyv::integrations::media_controls

@@ -24,20 +24,19 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QStringList SupportedMimeTypes READ supported)
 
 public:
-    MprisRootAdaptor(QObject* parent, QString identity);
-    // Raise and Quit are served but do nothing, so both say so.
-    bool can_quit() const { return false; }
-    bool can_raise() const { return false; }
+    MprisRootAdaptor(QObject* parent, std::shared_ptr<MprisServiceShared> shared);
+    bool can_quit() const { return true; }
+    bool can_raise() const { return true; }
     bool has_track_list() const { return false; }
-    QString identity() const { return identity_; }
+    QString identity() const;
     QStringList supported() const { return {}; }
 
 public Q_SLOTS:
-    void Raise() {}
-    void Quit() {}
+    void Raise();
+    void Quit();
 
 private:
-    QString identity_;
+    std::shared_ptr<MprisServiceShared> shared_;
 };
 
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {

@@ -70,8 +70,18 @@ struct MprisServiceShared {
     }
 };
 
-MprisRootAdaptor::MprisRootAdaptor(QObject* parent, QString identity)
-    : QDBusAbstractAdaptor(parent), identity_(std::move(identity)) {}
+MprisRootAdaptor::MprisRootAdaptor(QObject* parent, std::shared_ptr<MprisServiceShared> shared)
+    : QDBusAbstractAdaptor(parent), shared_(std::move(shared)) {}
+
+QString MprisRootAdaptor::identity() const {
+    return shared_->identity;
+}
+void MprisRootAdaptor::Raise() {
+    shared_->hand(MediaEvent{MediaEventKind::Raise});
+}
+void MprisRootAdaptor::Quit() {
+    shared_->hand(MediaEvent{MediaEventKind::Quit});
+}
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* parent, std::shared_ptr<MprisServiceShared> shared)
     : QDBusAbstractAdaptor(parent), shared_(std::move(shared)) {}
@@ -168,7 +178,7 @@ bool MprisService::attach(Handler handler) {
     auto served = std::make_unique<Served>();
     served->thread.setObjectName(QStringLiteral("zyv-mpris"));
     served->object = new QObject;
-    new MprisRootAdaptor(served->object, shared_->identity);
+    new MprisRootAdaptor(served->object, shared_);
     new MprisPlayerAdaptor(served->object, shared_);
     served->object->moveToThread(&served->thread);
     served->thread.start();

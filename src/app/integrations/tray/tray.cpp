@@ -59,18 +59,7 @@ void close_channel() {
 void handle_tray_command(TrayCommand command) {
     auto& s = tray_state();
     switch (command) {
-        case TrayCommand::Open: {
-            if (auto open = panel_api::find_open_window()) {
-                if (QWindow* window = panel_api::window_by_id(open->first)) {
-                    window->show();
-                    window->raise();
-                    window->requestActivate();
-                }
-                return;
-            }
-            reopen_main_window();
-            return;
-        }
+        case TrayCommand::Open: raise_program_window(); return;
         case TrayCommand::TogglePlayback: {
             services::Player* player = nullptr;
             if (auto open = panel_api::find_open_window(); open && open->second.player)
@@ -94,6 +83,18 @@ void handle_tray_command(TrayCommand command) {
 }
 
 }  // namespace
+
+void raise_program_window() {
+    if (auto open = panel_api::find_open_window()) {
+        if (QWindow* window = panel_api::window_by_id(open->first)) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+        return;
+    }
+    reopen_main_window();
+}
 
 void sync_tray() {
     auto& s = tray_state();

@@ -32,6 +32,9 @@ void push_tray_state_of(const services::Player& player);
 void keep_tray_context(panel_api::PanelContext context, core::WindowState window_state);
 /// Opens a main window with what was kept (or without, when nothing was).
 void reopen_main_window();
+/// Shows, raises and activates an open main window, else opens one as
+/// `reopen_main_window` does: the tray's Open and the media controls' Raise.
+void raise_program_window();
 /// Whether a main window's services and state are kept.
 bool tray_context_kept();
 
