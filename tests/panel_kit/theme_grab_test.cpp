@@ -8,6 +8,7 @@
 #include "design/state/design_state.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -29,6 +30,8 @@ protected:
         engine_ = test::make_kit_engine();
     }
     void TearDown() override {
+        set_playing_art_tint(std::nullopt);
+        design::set_backdrop_all_windows(true);
         design::set_theme_light(false, design::Clock::now());
         test::wait_until([] { return !transition_driver_running(); }, 2000);
     }
@@ -52,6 +55,11 @@ TEST_F(ThemeGrab, HalfWayThroughAFadeTheWindowShowsTheMidpoint) {
     ASSERT_TRUE(root) << errors.toStdString();
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     test::grab_window(window);
+    // Only a window with a theme record fades: this one paints the backdrop
+    // of a cover (song theming off, so its colours stay the mode's).
+    design::set_backdrop_all_windows(false);
+    set_window_shows_backdrop(window, true);
+    set_playing_art_tint(design::ArtTint{design::Rgb{0.5f, 0.5f, 0.5f}, std::nullopt, 0.5f});
 
     // The switch started 175 ms ago: the window is half way.
     design::set_theme_light(true, design::Clock::now() - std::chrono::milliseconds(175));

@@ -37,6 +37,8 @@ protected:
 
     static void reset() {
         const auto now = design::Clock::now();
+        set_playing_art_tint(std::nullopt);
+        design::set_art_theming(false, now);
         design::set_palettes(design::dark_palette(), design::light_palette(), now);
         design::set_theme_light(false, now);
         design::set_opacity_levels(1.0f, 1.0f);
@@ -54,23 +56,35 @@ protected:
     std::unique_ptr<QQmlEngine> engine_;
 };
 
-TEST_F(KitTheme, AWindowFadesToTheNewModeWhileTheDriverRuns) {
-    auto root = make(R"(
+TEST_F(KitTheme, AWindowWithAThemeRecordFadesToTheNewModeAndOneWithoutSwitches) {
+    const QByteArray qml = R"(
         import QtQuick
         import Zyv.Kit
         Window {
             color: Theme.bgRoot
             Rectangle { objectName: "box"; color: Theme.accent }
-        })");
-    ASSERT_TRUE(root);
+        })";
+    auto root = make(qml);
+    auto plain_root = make(qml);
+    ASSERT_TRUE(root && plain_root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* plain = qobject_cast<QQuickWindow*>(plain_root.get());
     auto* box = test::find_named(root.get(), "box");
-    ASSERT_TRUE(window && box);
+    ASSERT_TRUE(window && plain && box);
+    // A cover's tint gives the backdrop window a record (song theming is
+    // off, so its colours stay); the other window has none.
+    design::set_backdrop_all_windows(false);
+    set_window_shows_backdrop(window, true);
+    set_playing_art_tint(design::ArtTint{design::Rgb{0.8f, 0.2f, 0.2f}, std::nullopt, 0.5f});
+    refresh_appearance();
+    EXPECT_TRUE(design::window_record(design::WindowKey{register_window(window)}));
+    EXPECT_FALSE(design::window_record(design::WindowKey{register_window(plain)}));
     EXPECT_EQ(window->color(), hex(0x121212));
     EXPECT_EQ(color_of(box), hex(0xFFB300));
     EXPECT_FALSE(transition_driver_running());
 
     design::set_theme_light(true, design::Clock::now());
+    EXPECT_EQ(plain->color(), hex(0xEDEDED)) << "no record: the new mode at once";
     EXPECT_TRUE(transition_driver_running());
     // Some tick lands inside the fade: a colour strictly between the two.
     bool between = false;
@@ -82,6 +96,42 @@ TEST_F(KitTheme, AWindowFadesToTheNewModeWhileTheDriverRuns) {
     EXPECT_TRUE(between);
     EXPECT_EQ(color_of(box), hex(0xB07D00));
     EXPECT_EQ(window->color(), hex(0xEDEDED));
+}
+
+TEST_F(KitTheme, TheCoverTintsOnlyTheWindowsThatPaintTheBackdrop) {
+    const QByteArray qml = R"(
+        import QtQuick
+        import Zyv.Kit
+        Window { Rectangle { objectName: "box"; color: Theme.accent } })";
+    auto shows_root = make(qml);
+    auto other_root = make(qml);
+    ASSERT_TRUE(shows_root && other_root);
+    auto* shows = qobject_cast<QQuickWindow*>(shows_root.get());
+    auto* other = qobject_cast<QQuickWindow*>(other_root.get());
+    auto* shows_box = test::find_named(shows_root.get(), "box");
+    auto* other_box = test::find_named(other_root.get(), "box");
+    design::set_backdrop_all_windows(false);
+    set_window_shows_backdrop(shows, true);
+    design::set_art_theming(true, design::Clock::now());
+    // A red cover: the accent takes its hue in the window that paints it.
+    const design::ArtTint red{design::Rgb{0.8f, 0.1f, 0.1f}, std::nullopt, 0.4f};
+    set_playing_art_tint(red);
+    test::wait_until([] { return !transition_driver_running(); });
+    const QColor tinted = color_of(shows_box);
+    EXPECT_NE(tinted, hex(0xFFB300));
+    EXPECT_GT(tinted.red(), tinted.green());
+    EXPECT_EQ(color_of(other_box), hex(0xFFB300));
+    const design::WindowKey other_key{register_window(other)};
+    EXPECT_FALSE(design::window_record(other_key));
+    // With the backdrop in every window, every window follows the cover.
+    design::set_backdrop_all_windows(true);
+    sync_window_art_tints();
+    EXPECT_EQ(design::window_art(other_key), red);
+    // Nothing plays: the tint goes and the accent comes back.
+    set_playing_art_tint(std::nullopt);
+    test::wait_until([] { return !transition_driver_running(); });
+    EXPECT_FALSE(design::window_art(other_key));
+    EXPECT_EQ(color_of(shows_box), hex(0xFFB300));
 }
 
 TEST_F(KitTheme, AnOverrideColoursItsPanelOnlyAndPopupsTakeTheWindowTheme) {

@@ -31,6 +31,7 @@
 #include "dock/tree/dock_area.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/windows/window_registry.h"
 #include "services/catalogue/library.h"
 #include "services/player/eq_control.h"
 #include "services/player/player.h"
@@ -328,6 +329,7 @@ void register_app_action_handlers() {
     immediate("zyv::ToggleBackdropAllWindows", [] {
         const bool on = !design::backdrop_all_windows();
         design::set_backdrop_all_windows(on);
+        panel_kit::sync_window_art_tints();
         core::update_settings(
             [on](core::Settings& s) { s.look.bundle.appearance.backdrop_all_windows = on; });
     });

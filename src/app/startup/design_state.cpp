@@ -11,6 +11,7 @@
 #include "core/panel/slider_look.h"
 #include "design/state/design_state.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::startup {
 
@@ -61,7 +62,10 @@ core::AppHooks design_hooks() {
     };
     h.set_theme_light = [](bool light) { design::set_theme_light(light, Clock::now()); };
     h.set_surface_levels = &design::set_opacity_levels;
-    h.set_backdrop_all_windows = &design::set_backdrop_all_windows;
+    h.set_backdrop_all_windows = [](bool on) {
+        design::set_backdrop_all_windows(on);
+        panel_kit::sync_window_art_tints();
+    };
     h.set_keep_theme = [](bool on) { design::set_keep_theme(on, Clock::now()); };
     h.set_art_theming = [](bool on) { design::set_art_theming(on, Clock::now()); };
     h.set_slider_look = [](const core::SliderLook& look) {

@@ -18,6 +18,7 @@
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/windows/window_registry.h"
 #include "playback/streams/station.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/lastfm/scrobbler.h"
@@ -213,8 +214,14 @@ std::unique_ptr<WorkspaceServices> create_workspace_services(const std::filesyst
     // announces the live titles the now-playing art and the scrobbler follow.
     auto* thumbs = services::new_thumbnail_service(catalogue, data_dir, owner);
     auto* radio = services::new_station_service(*player, catalogue, thumbs, owner);
+    // The cover's colours tint the windows that paint its backdrop.
     auto* art = new services::NowPlayingArt(
-        *player, services::service_art_sources(thumbs->thumb_db()), {}, owner);
+        *player, services::service_art_sources(thumbs->thumb_db()),
+        [](std::optional<services::ArtColors> colors) {
+            panel_kit::set_playing_art_tint(colors ? std::optional(services::art_tint_of(*colors))
+                                                   : std::nullopt);
+        },
+        owner);
     QObject::connect(radio, &services::Radio::LiveTitleChanged, art,
                      [art](const services::ItemKey&, const std::string& artist,
                            const std::string& title) { art->follow_station_title(artist, title); });

@@ -47,11 +47,8 @@ void WindowThemeState::refresh(design::Instant now) {
         themed_ = state_.light_mode ? state_.light : state_.dark;
         target_ = themed_;
     } else {
-        const design::WindowKey key{id_};
-        // Every shown window keeps a record, so that its next change fades;
-        // a window without a cover reports no tint.
-        design::set_window_art(key, design::window_art(key), now);
-        const design::WindowTheme record = design::window_palette(key, now);
+        // A window without a record shows the mode palette as it is now.
+        const design::WindowTheme record = design::window_palette(design::WindowKey{id_}, now);
         themed_ = design::theme_blend(record, now);
         target_ = record.to;
     }

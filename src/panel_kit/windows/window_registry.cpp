@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "design/state/design_state.h"
 #include "design/state/window_themes.h"
 #include "panel_kit/theme/window_theme_state.h"
 
@@ -23,6 +24,22 @@ std::vector<Entry>& entries() {
 }
 
 WindowId g_next_id = 1;
+
+std::optional<design::ArtTint>& playing_tint() {
+    static std::optional<design::ArtTint> tint;
+    return tint;
+}
+
+// A window that paints the backdrop gets the cover's tint; one that does not
+// gets none, which matters only when it held one (asking would give it a
+// theme record, and a window with one fades where the others switch).
+void give_art(const Entry& e) {
+    const design::WindowKey key{e.id};
+    const bool paints = e.shows_backdrop || design::backdrop_all_windows();
+    const std::optional<design::ArtTint> tint = paints ? playing_tint() : std::nullopt;
+    if (!tint && !design::window_art(key)) return;
+    design::set_window_art(key, tint, design::Clock::now());
+}
 
 Entry* find(const QQuickWindow* window) {
     auto& list = entries();
@@ -44,6 +61,7 @@ Entry& ensure(QQuickWindow* window) {
         std::erase_if(entries(), [&](const Entry& e) { return e.window == window; });
         design::forget_window(design::WindowKey{id});
     });
+    give_art(entries().back());
     return entries().back();
 }
 
@@ -82,6 +100,18 @@ void set_window_shows_backdrop(QQuickWindow* window, bool on) {
     if (e.shows_backdrop == on) return;
     e.shows_backdrop = on;
     e.theme->set_shows_backdrop(on);
+    give_art(e);
+}
+
+void set_playing_art_tint(const std::optional<design::ArtTint>& tint) {
+    playing_tint() = tint;
+    sync_window_art_tints();
+}
+
+void sync_window_art_tints() {
+    // Copied: a refresh a new tint starts may register windows.
+    const std::vector<Entry> list = entries();
+    for (const Entry& e : list) give_art(e);
 }
 
 bool window_shows_backdrop(const QQuickWindow* window) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "design/state/window_themes.h"
+
 class QQuickWindow;
 
 namespace zyv::panel_kit {
@@ -30,6 +32,13 @@ std::vector<QQuickWindow*> visible_windows();
 /// translucent even when backdrop in all windows is off). Off by default.
 void set_window_shows_backdrop(QQuickWindow* window, bool on);
 bool window_shows_backdrop(const QQuickWindow* window);
+
+/// The playing cover's colours for song theming, handed to every window that
+/// paints the now-playing backdrop (those marked above, or every window
+/// while the backdrop shows in all windows); none takes them back.
+void set_playing_art_tint(const std::optional<design::ArtTint>& tint);
+/// Hands the tint out again after the backdrop in all windows was switched.
+void sync_window_art_tints();
 
 /// The theme of a registered window (registering it); owned by the window.
 WindowThemeState* window_theme_state(QQuickWindow* window);

@@ -270,6 +270,14 @@ void NowPlayingArt::apply_art(std::optional<std::vector<std::uint8_t>> bytes) {
         });
 }
 
+design::ArtTint art_tint_of(const ArtColors& colors) {
+    auto rgb = [](const std::optional<design::Color>& c) -> std::optional<design::Rgb> {
+        if (!c) return std::nullopt;
+        return design::Rgb{c->r, c->g, c->b};
+    };
+    return design::ArtTint{rgb(colors.primary), rgb(colors.secondary), colors.mean_lightness};
+}
+
 BackdropFade backdrop_fade_new(std::chrono::steady_clock::time_point now) {
     // At rest from the start: a record with nothing to show asks for no frames.
     return BackdropFade{nullptr, nullptr,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "design/color.h"
+#include "design/state/window_themes.h"
 
 namespace zyv::services {
 
@@ -34,6 +35,9 @@ struct ArtColors {
     std::optional<design::Color> secondary;
     float mean_lightness = 0;
 };
+
+/// The colours as song theming takes them (each colour without its alpha).
+design::ArtTint art_tint_of(const ArtColors& colors);
 
 struct ArtAnalysis {
     std::shared_ptr<const ArtImage> image;
