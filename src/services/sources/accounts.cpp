@@ -6,6 +6,7 @@
 #include "core/store/settings_store.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
+#include "library/text_trim.h"
 #include "services/catalogue/library.h"
 #include "services/sources/background.h"
 #include "services/sources/sources.h"
@@ -15,14 +16,11 @@
 namespace zyv::services::sources {
 namespace {
 
-bool blank(std::string_view s) {
-    return s.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
-}
-
 std::vector<net::SubsonicClient> usable_clients() {
     std::vector<net::SubsonicClient> out;
     for (const auto& a : load_subsonic_accounts())
-        if (!blank(a.url)) out.push_back(net::subsonic_client(a.url, a.user, a.password));
+        if (!library::is_blank(a.url))
+            out.push_back(net::subsonic_client(a.url, a.user, a.password));
     return out;
 }
 
@@ -45,7 +43,8 @@ std::vector<core::SubsonicAccount> load_subsonic_accounts() {
 
 std::optional<net::SubsonicClient> subsonic_client_at(std::size_t position) {
     const auto accounts = load_subsonic_accounts();
-    if (position >= accounts.size() || blank(accounts[position].url)) return std::nullopt;
+    if (position >= accounts.size() || library::is_blank(accounts[position].url))
+        return std::nullopt;
     const auto& a = accounts[position];
     return net::subsonic_client(a.url, a.user, a.password);
 }

@@ -12,6 +12,7 @@
 #include "library/sources/membership.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
+#include "library/text_trim.h"
 #include "net/subsonic/client.h"
 #include "services/catalogue/library.h"
 #include "services/sources/background.h"
@@ -21,10 +22,6 @@ namespace zyv::services::sources {
 namespace {
 
 std::atomic<bool> startup_prune_done{false};
-
-bool blank(std::string_view s) {
-    return s.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -37,7 +34,7 @@ core::AccountsState load_accounts() {
 }
 
 std::optional<std::string> account_source_key(const core::SubsonicAccount& account) {
-    if (blank(account.url)) return std::nullopt;
+    if (library::is_blank(account.url)) return std::nullopt;
     return net::subsonic_source_key(
         net::subsonic_client(account.url, account.user, account.password));
 }

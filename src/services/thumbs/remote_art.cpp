@@ -6,6 +6,7 @@
 #include "library/source_name.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
+#include "library/text_trim.h"
 #include "net/subsonic/client.h"
 #include "services/player/player_types.h"
 #include "services/plugins/registry.h"
@@ -19,10 +20,6 @@ bool file_exists(std::string_view path) {
     std::error_code ec;
     (void)std::filesystem::status(std::filesystem::path(path), ec);
     return !ec && std::filesystem::exists(std::filesystem::path(path), ec);
-}
-
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
 }
 
 // Success forgets the key; failure records it now.
@@ -115,7 +112,7 @@ std::optional<ImageBytes> subsonic_cover(const core::AccountsState& accounts,
                                          const std::string& source, const std::string& song_id,
                                          unsigned size) {
     for (const auto& account : accounts.subsonic_servers) {
-        if (blank(account.url)) continue;
+        if (library::is_blank(account.url)) continue;
         auto client = net::subsonic_client(account.url, account.user, account.password);
         if (net::subsonic_source_key(client) != source) continue;
         auto cover_id = net::subsonic_song_cover_id(client, song_id);

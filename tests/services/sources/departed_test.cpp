@@ -121,6 +121,20 @@ TEST_F(Departed, SubsonicRowsGoOnlyWhenEveryAccountHasAnAddress) {
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 4);
 }
 
+TEST_F(Departed, AnAddressOfUnicodeWhiteSpaceIsBlankAndShieldsEverySource) {
+    const auto current = account("https://new.example", "me");
+    add({.source = key(account("https://old.example", "me")), .path = "s1"});
+    // No-break, em and ideographic spaces, alone and among ASCII ones.
+    for (const char* blank : {" \t", "\u00a0", "\u2003 \n", "\u3000"}) {
+        EXPECT_FALSE(account_source_key(account(blank))) << blank;
+        save_accounts({current, account(blank)});
+        EXPECT_FALSE(subsonic_client_at(1)) << blank;
+        EXPECT_EQ(remove_departed_sources(conn(), load_accounts()), 0u) << blank;
+    }
+    save_accounts({current});
+    EXPECT_EQ(remove_departed_sources(conn(), load_accounts()), 1u);
+}
+
 TEST_F(Departed, APluginWithoutRecordLosesItsRowsAndMemberships) {
     add({.source = "plugin:gone", .path = "g1"});
     add({.source = "plugin:kept", .path = "k1"});
