@@ -6,6 +6,7 @@
 #include "app/actions/action_handlers.h"
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
+#include "app/preset_sources/kind_presets.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/workspace_services.h"
@@ -22,6 +23,7 @@ namespace zyv::startup::later {
 // already calls it at its place in the order.
 void install_app_callbacks() {
     panel_api::install_app_callbacks(workspace::app_openers());
+    preset_sources::install_panel_kind_presets();
 }
 void install_backdrop_hooks() {}
 void init_widget_package() {}

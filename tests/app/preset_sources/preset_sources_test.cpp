@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/preset_sources/preset_sources.h"
+#include "app/startup/later_services.h"
 #include "app/workspaces/package_store.h"
 #include "base/atomic_file.h"
 #include "base/log.h"
@@ -17,6 +18,8 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panels/transport/seek/seek_config.h"
 
 namespace zyv::preset_sources {
 namespace {
@@ -91,6 +94,49 @@ TEST_F(PresetSources, BuiltInPresetsComeFirstInTheirOwnOrderAndShape) {
     (void)preset_sources("seek");
     EXPECT_EQ(calls, 2);
     install_builtin_presets("seek", nullptr);
+}
+
+TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
+    startup::later::install_app_callbacks();
+    struct Case {
+        std::string kind;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"seek", {"seek-preset-hairline", "seek-preset-stacked", "seek-preset-pill"}},
+        {"playback",
+         {"playback-preset-minimal", "playback-preset-practice", "playback-preset-discovery"}},
+        {"volume", {"volume-preset-fader", "volume-preset-icon-only"}},
+        {"track info",
+         {"track-info-preset-ticker", "track-info-preset-stacked", "track-info-preset-technical",
+          "track-info-preset-rotating"}},
+        {"library",
+         {"library-preset-compact", "library-preset-showcase", "library-preset-dj",
+          "library-preset-tagging", "library-preset-audiophile"}},
+        {"queue", {"queue-preset-albums", "queue-preset-detailed"}},
+        {"history",
+         {"history-preset-timeline", "history-preset-charts", "history-preset-discover"}},
+        {"playlists",
+         {"playlists-preset-albums", "playlists-preset-classic", "playlists-preset-covers",
+          "playlists-preset-minimal"}},
+    };
+    for (const auto& c : cases) {
+        const auto presets = panel_api::open_preset_sources(c.kind);
+        std::vector<std::string> got;
+        for (const auto& p : presets) {
+            got.push_back(p.name);
+            EXPECT_EQ(p.panel["panel_name"], c.kind) << p.name;
+            EXPECT_TRUE(p.panel["info"]["panel"].is_object()) << p.name;
+        }
+        EXPECT_EQ(got, c.names) << c.kind;
+    }
+    // A listed configuration reads back as the kind's own record.
+    namespace seek = panels::transport::seek;
+    const auto pill = panel_api::open_preset_sources("seek").at(2);
+    auto back = seek::seek_config_from_json(pill.panel["info"]["panel"]);
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(*core::config_to_json(*back), *core::config_to_json(seek::seek_presets()[2].config));
+    for (const auto& c : cases) install_builtin_presets(c.kind, nullptr);
 }
 
 TEST_F(PresetSources, AConfigurationThatCannotBecomeJsonStillListsItsEntry) {

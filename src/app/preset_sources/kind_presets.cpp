@@ -1,0 +1,64 @@
+#include "app/preset_sources/kind_presets.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/preset_sources/preset_sources.h"
+#include "core/panel/chrome.h"
+#include "panels/history/history_settings.h"
+#include "panels/library/columns/column_catalog.h"
+#include "panels/playlists/playlists_presets.h"
+#include "panels/queue/queue_config.h"
+#include "panels/transport/playback/transport_config.h"
+#include "panels/transport/seek/seek_config.h"
+#include "panels/transport/track_info/track_info_config.h"
+#include "panels/transport/volume/volume_config.h"
+
+namespace zyv::preset_sources {
+
+namespace {
+
+// A kind's list, asked anew at every call, as (name, configuration) pairs;
+// each configuration becomes JSON only when the entry is listed.
+template <class Presets, class Name, class Config>
+BuiltinPresets from(Presets list, Name name, Config config) {
+    return [list, name, config] {
+        std::vector<BuiltinPreset> out;
+        for (auto& p : list())
+            out.push_back(
+                {std::string(name(p)), [c = config(p)] { return core::config_to_json(c); }});
+        return out;
+    };
+}
+
+template <class Presets>
+BuiltinPresets from_labelled(Presets list) {
+    return from(
+        list, [](const auto& p) { return p.label_id; }, [](const auto& p) { return p.config; });
+}
+
+template <class Presets>
+BuiltinPresets from_named(Presets list) {
+    return from(
+        list, [](const auto& p) { return p.name_id; }, [](const auto& p) { return p.config; });
+}
+
+}  // namespace
+
+void install_panel_kind_presets() {
+    namespace transport = panels::transport;
+    install_builtin_presets("seek", from_labelled(transport::seek::seek_presets));
+    install_builtin_presets("playback", from_labelled(transport::playback::transport_presets));
+    install_builtin_presets("volume", from_labelled(transport::volume::volume_presets));
+    install_builtin_presets("track info", from_labelled(transport::track_info::track_info_presets));
+    install_builtin_presets("queue", from_labelled(panels::queue::queue_presets));
+    install_builtin_presets("history", from_named(panels::history::history_presets));
+    install_builtin_presets("playlists", from_named(panels::playlists::playlists_presets));
+    install_builtin_presets("library", from(
+                                           panels::library::columns::library_layout_presets,
+                                           [](const auto& p) { return p.first; },
+                                           [](const auto& p) { return p.second; }));
+}
+
+}  // namespace zyv::preset_sources
