@@ -12,6 +12,7 @@
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
 #include "net/providers/switches.h"
+#include "plugins/process/search_path.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/passes/acoustic_pass.h"
 #include "services/passes/sortnames_pass.h"
@@ -36,7 +37,9 @@ void register_app_action_handlers() {
 void bind_keys() {
     keymap::init();
 }
-void set_program_folders(const std::vector<std::filesystem::path>&) {}
+void set_program_folders(const std::vector<std::filesystem::path>& folders) {
+    plugins::set_extra_program_folders(folders);
+}
 void push_provider_switches(const core::Settings& settings) {
     net::apply_provider_switches(settings.accounts.providers);
 }

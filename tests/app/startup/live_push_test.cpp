@@ -5,6 +5,7 @@
 #include "core/store/live_settings.h"
 
 #include "app/startup/live_push.h"
+#include "plugins/process/search_path.h"
 
 namespace zyv::startup {
 namespace {
@@ -35,6 +36,7 @@ TEST(PushLiveSettings, EveryLoadedValueReachesItsLiveCopy) {
     s.acoustic_analysis = !s.acoustic_analysis;
     s.tempo_analysis = !s.tempo_analysis;
     s.unknown_plugin = "some.plugin";
+    s.program_folders = " /opt/tools : /home/me/bin ";
 
     push_live_settings(s);
 
@@ -59,6 +61,10 @@ TEST(PushLiveSettings, EveryLoadedValueReachesItsLiveCopy) {
     EXPECT_EQ(core::acoustic_analysis(), s.acoustic_analysis);
     EXPECT_EQ(core::tempo_analysis(), s.tempo_analysis);
     EXPECT_EQ(core::unknown_plugin(), s.unknown_plugin);
+    // The stored program folders come before PATH in a plugin's search path.
+    EXPECT_EQ(plugins::extra_program_folders(),
+              (std::vector<std::filesystem::path>{"/opt/tools", "/home/me/bin"}));
+    EXPECT_TRUE(plugins::plugin_search_path(std::nullopt).starts_with("/opt/tools:/home/me/bin"));
 }
 
 }  // namespace
