@@ -16,6 +16,7 @@
 #include "app/integrations/tray/sni_types.h"
 #include "app/integrations/tray/tray.h"
 #include "app/integrations/tray/tray_picture.h"
+#include "app/workspace/menubar/menubar_commands.h"
 #include "base/log.h"
 #include "core/store/live_settings.h"
 #include "desktop_peers.h"
@@ -168,6 +169,20 @@ TEST_F(TrayPeer, StartsOneItemThatAnswersItsPropertiesAndMenu) {
                 tip.description.isEmpty());
 
     EXPECT_EQ(menu_entries(), (std::vector<std::string>{"Open", "Play!", "-", "Quit"}));
+}
+
+TEST_F(TrayPeer, TheMenubarsRemainInTrayToggleStartsAndEndsTheItem) {
+    Watcher watcher(true);
+    core::set_quit_to_tray(false);
+    sync_tray();
+    workspace::toggle_quit_to_tray();
+    EXPECT_TRUE(core::quit_to_tray());
+    EXPECT_TRUE(tray_running());
+    EXPECT_EQ(item_count(), 1);
+    workspace::toggle_quit_to_tray();
+    EXPECT_FALSE(core::quit_to_tray());
+    EXPECT_FALSE(tray_running());
+    EXPECT_TRUE(wait_until([] { return item_count() == 0; }, 5000ms));
 }
 
 TEST_F(TrayPeer, PushesReachTheMenuOnceAndARestartedTrayStartsAfresh) {

@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "app/actions/action_targets.h"
+#include "app/integrations/tray/tray.h"
 #include "app/workspace/main_window_opener.h"
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/sleep_timer_menu.h"
@@ -104,6 +105,13 @@ bool menubar_command_available(const MenubarCommand& command) {
     return route.empty() || app_actions::action_target_installed(route);
 }
 
+void toggle_quit_to_tray() {
+    const bool on = !core::quit_to_tray();
+    core::set_quit_to_tray(on);
+    core::update_settings([on](core::Settings& s) { s.quit_to_tray = on; });
+    integrations::tray::sync_tray();
+}
+
 void run_menubar_command(Workspace& workspace, const MenubarCommand& command) {
     const std::string_view route = menu_action_route(command.action);
     if (!route.empty()) {
@@ -172,12 +180,7 @@ void run_menubar_command(Workspace& workspace, const MenubarCommand& command) {
             break;
         }
         case MenuAction::add_panel: add_catalog_panel(workspace, command.kind); break;
-        case MenuAction::toggle_quit_to_tray: {
-            const bool on = !core::quit_to_tray();
-            core::set_quit_to_tray(on);
-            core::update_settings([on](core::Settings& s) { s.quit_to_tray = on; });
-            break;
-        }
+        case MenuAction::toggle_quit_to_tray: toggle_quit_to_tray(); break;
         case MenuAction::close_window:
             later(workspace, [](Workspace& w) {
                 if (QQuickWindow* window = w.window()) window->close();

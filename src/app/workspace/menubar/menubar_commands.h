@@ -20,6 +20,10 @@ std::string_view menu_action_route(panel_kit::MenuAction action);
 /// Whether the command can act in this build.
 bool menubar_command_available(const panel_kit::MenubarCommand& command);
 
+/// Flips remain-in-tray: its live copy, the setting, and the tray icon,
+/// which starts or goes with it.
+void toggle_quit_to_tray();
+
 /// Performs one command in `workspace`. Windows opened from a menu open
 /// after the current event.
 void run_menubar_command(Workspace& workspace, const panel_kit::MenubarCommand& command);
