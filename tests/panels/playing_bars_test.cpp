@@ -116,6 +116,18 @@ TEST(PlayingBars, FeedHandsOutTheSameSpectrumUntilItMoves) {
     EXPECT_NE(feed.spectrum(1024), first);
 }
 
+TEST(PlayingBars, AFeedWithoutASpectrumYetKeepsTheTargets) {
+    services::AnalysisFeed feed;
+    feed.set_sample_rate(48000);
+    feed.push(std::vector<float>(1000, 1.0f));  // moved, but too short for 1024 points
+    PlayingBarsState state;
+    state.target = {0.5f, 0.5f, 0.5f};
+    const auto t0 = Clock::time_point(100s);
+    update_playing_bars(state, &feed, t0);
+    EXPECT_EQ(state.target, (std::array<float, 3>{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(state.last_generation, feed.generation());
+}
+
 TEST(PlayingBars, BarsStandCentredOnTheirLine) {
     PlayingBarsState state;
     state.shown = {0, 0.5f, 1};
