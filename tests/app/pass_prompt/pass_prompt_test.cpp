@@ -150,6 +150,30 @@ TEST_F(Prompt, SortNameAndRomanisationConfirmsSaveNoWorkers) {
     EXPECT_EQ(s.tempo_workers, 3u);
 }
 
+TEST_F(Prompt, AConfirmStoresOnlyItsOwnKindsWorkers) {
+    struct Case {
+        PassKind kind;
+        std::uint64_t acoustic, replaygain, tempo;
+    };
+    const Case cases[] = {
+        {PassKind::acoustic, 1, 3, 3}, {PassKind::replaygain, 3, 1, 3}, {PassKind::tempo, 3, 3, 1}};
+    PassPromptController c(nullptr);
+    for (const auto& k : cases) {
+        core::update_settings([](core::Settings& s) {
+            s.replaygain_workers = 3;
+            s.acoustic_workers = 3;
+            s.tempo_workers = 3;
+        });
+        c.open_prompt(k.kind, false);
+        c.setWorkers(1);
+        c.confirm();
+        const auto s = core::load_settings();
+        EXPECT_EQ(s.acoustic_workers, k.acoustic) << int(k.kind);
+        EXPECT_EQ(s.replaygain_workers, k.replaygain) << int(k.kind);
+        EXPECT_EQ(s.tempo_workers, k.tempo) << int(k.kind);
+    }
+}
+
 TEST_F(Prompt, AnEstimateThatFailsShowsWhyAndOneForAClosedPromptStillStoresItsPace) {
     PassPromptController c(nullptr);
     c.open_prompt(PassKind::sortnames, false);

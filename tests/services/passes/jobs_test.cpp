@@ -1,5 +1,6 @@
 // The job threads, the timing samples behind the pass prompt's estimates, the
-// sort-name pass over a scripted directory and the dictionary download's end.
+// sort-name pass's work list and its run over a scripted directory, and the
+// dictionary download's end.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "library/projection/projection.h"
 #include "library/support/library_fixture.h"
 #include "library/support/run_tool.h"
 #include "playback/streams/analysis_decode.h"
@@ -16,6 +18,7 @@
 #include "services/passes/replaygain_pass.h"
 #include "services/passes/romanize_pass.h"
 #include "services/passes/sortnames_pass.h"
+#include "services/passes/workloads.h"
 
 namespace zyv::services::passes {
 namespace {
@@ -266,6 +269,33 @@ TEST(DictionaryDownloadEnd, FailureIsKeptUntilASuccess) {
     finish_dictionary_download("IPADIC", {});
     // A success does not clear the kept failure: only a new start does.
     EXPECT_TRUE(last_dictionary_failure());
+}
+
+// ---- the sort-name work list
+
+void fill(library::StringPool& pool, std::vector<std::string> names,
+          std::vector<std::string> sorts) {
+    pool.names = std::move(names);
+    pool.sort_names = std::move(sorts);
+}
+
+TEST(SortNameWorkList, LatinNamesNeedTheWiderScope) {
+    library::Projection p;
+    // Accented Latin folds to ASCII; kana does not.
+    fill(p.artist_pool, {"Björk", "きゃりーぱみゅぱみゅ", "", "Sigur Rós"},
+         {"", "", "", "Sigur Ros"});
+    EXPECT_EQ(unsorted_artist_names(p, false), (std::vector<std::string>{"きゃりーぱみゅぱみゅ"}));
+    EXPECT_EQ(unsorted_artist_names(p, true),
+              (std::vector<std::string>{"Björk", "きゃりーぱみゅぱみゅ"}));
+}
+
+TEST(SortNameWorkList, ANameCountsOnceByItsFirstOccurrence) {
+    library::Projection p;
+    // The album-artist list is shorter than its names: the rest have none.
+    fill(p.artist_pool, {"宇多田ヒカル", "坂本龍一"}, {"", "Sakamoto Ryuichi"});
+    fill(p.album_artist_pool, {"坂本龍一", "宇多田ヒカル", "椎名林檎"}, {""});
+    EXPECT_EQ(unsorted_artist_names(p, true),
+              (std::vector<std::string>{"宇多田ヒカル", "椎名林檎"}));
 }
 
 }  // namespace
