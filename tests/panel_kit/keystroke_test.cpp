@@ -78,6 +78,17 @@ TEST(Keystroke, DisplayNamesModifiersInAFixedOrder) {
     }
 }
 
+TEST(Keystroke, ABindingsKeysShowEachStrokeAndLeaveWhatDoesNotParse) {
+    i18n::select_locale(std::string("en-CA"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"ctrl-k ctrl-s", "Ctrl+K Ctrl+S"},
+        {"  shift-f1\tescape ", "Shift+F1 Esc"},
+        {"ctrl-bogus x", "ctrl-bogus X"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(keystrokes_display(text), shown) << text;
+}
+
 struct Press {
     const char* text;
     int key;

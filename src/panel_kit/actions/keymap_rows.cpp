@@ -7,7 +7,7 @@
 #include <shared_mutex>
 
 #include "panel_kit/actions/action_registry.h"
-#include "panel_kit/actions/keystroke_display.h"
+#include "panel_kit/actions/keystroke.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -60,7 +60,7 @@ std::optional<std::string> shortcut_text(std::string_view id) {
 std::optional<std::string> shortcut_label(std::string_view id) {
     auto text = shortcut_text(id);
     if (!text) return std::nullopt;
-    return chord_label(*text);
+    return keystrokes_display(*text);
 }
 
 std::optional<std::string> shortcut_label_for_action(std::string_view action) {

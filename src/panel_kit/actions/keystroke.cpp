@@ -174,6 +174,16 @@ std::string keystroke_display(const Keystroke& stroke) {
     return out;
 }
 
+std::string keystrokes_display(std::string_view text) {
+    std::string out;
+    for (std::string_view piece : split_keystrokes(text)) {
+        if (!out.empty()) out += ' ';
+        const auto stroke = parse_keystroke(piece);
+        out += stroke ? keystroke_display(*stroke) : std::string(piece);
+    }
+    return out;
+}
+
 Qt::KeyboardModifiers qt_modifiers(const Keystroke& stroke) {
     Qt::KeyboardModifiers m;
     if (stroke.ctrl) m |= Qt::ControlModifier;

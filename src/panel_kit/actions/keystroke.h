@@ -42,6 +42,9 @@ std::vector<std::string_view> split_keystrokes(std::string_view text);
 /// localised, "enter" as Enter, others with their first letter in upper
 /// case), joined by "+": "ctrl-shift-m" shows Ctrl+Shift+M.
 std::string keystroke_display(const Keystroke& stroke);
+/// A binding's whole keys text shown: each keystroke as above, or written as
+/// it stands when it does not parse, joined with one blank.
+std::string keystrokes_display(std::string_view text);
 
 /// The key event a keystroke stands for, as the window system would deliver
 /// it: the Qt key, its modifiers and the text it types (none while ctrl, the
