@@ -1,7 +1,6 @@
 #include "panels/transport/seek/seek_config.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zyv::panels::transport::seek {
 
@@ -136,10 +135,6 @@ void toggle_timing_pieces(std::vector<SeekItem>& items,
                                       S::duration, S::spacer, S::divider};
     const S group[] = {S::elapsed, S::ending};
     panel_api::toggle_piece_group<S>(items, remembered, group, order);
-}
-
-void set_finite(float& field, float value) {
-    if (std::isfinite(value)) field = value;
 }
 
 std::vector<std::vector<SeekItem>> seek_piece_rows(const std::vector<SeekItem>& items) {

@@ -12,6 +12,7 @@
 #include "core/json/codec.h"
 #include "core/panel/chrome.h"
 #include "panel_api/arrangement/toggle_chips.h"
+#include "panels/common/finite.h"
 
 namespace zyv::panels::transport::seek {
 
@@ -72,10 +73,6 @@ std::vector<SeekPreset> seek_presets();
 void toggle_timing_pieces(std::vector<SeekItem>& items,
                           std::optional<std::vector<SeekItem>>& remembered);
 bool holds_timing(const std::vector<SeekItem>& items);
-
-/// Float setters drop what is not finite: a saved infinity would be written
-/// as null, which no reader takes, and the panel would lose its options.
-void set_finite(float& field, float value);
 
 /// The rows of `items` cut at breaks, empty rows left out.
 std::vector<std::vector<SeekItem>> seek_piece_rows(const std::vector<SeekItem>& items);

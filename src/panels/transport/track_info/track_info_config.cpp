@@ -170,10 +170,6 @@ void set_row_scale(std::vector<float>& scales, std::size_t row, float value) {
     scales[row] = value;
 }
 
-void set_finite(float& field, float value) {
-    if (std::isfinite(value)) field = value;
-}
-
 float clamped_speed(const TrackInfoConfig& c) {
     return clamp_finite(c.marquee_speed, 10, 450);
 }

@@ -13,6 +13,7 @@
 #include "core/panel/chrome.h"
 #include "core/panel/panel_enums.h"
 #include "panel_api/arrangement/toggle_chips.h"
+#include "panels/common/finite.h"
 
 namespace zyv::panels::transport::track_info {
 
@@ -75,8 +76,6 @@ float row_scale(const std::vector<float>& scales, std::size_t row);
 /// Sets a row's size, growing `scales` with 1s; non-finite sizes are ignored
 /// (they would be written as null, which no reader takes).
 void set_row_scale(std::vector<float>& scales, std::size_t row, float value);
-/// Float setters drop what is not finite, for the same reason.
-void set_finite(float& field, float value);
 
 // The clamps applied where the values are used.
 float clamped_speed(const TrackInfoConfig& c);
