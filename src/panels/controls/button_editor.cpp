@@ -56,7 +56,7 @@ void sync_tip_inputs(TipInputs& inputs, const std::vector<CustomButton>& buttons
 
 std::string color_picker_label(std::string_view current) {
     for (const auto& role : color_roles())
-        if (role.key == current) return std::string(role.label);
+        if (role.name == current) return std::string(role.label);
     return std::string(color_roles().front().label);
 }
 

@@ -133,38 +133,9 @@ constexpr ButtonStateRow kStates[] = {
     {"app.milkdrop_hard_cuts", "button-state-milkdrop-hard-cuts", "toggle_milkdrop_hard_cuts", kCases35, flag_milkdrop_hard_cuts},
     {"app.milkdrop_lock", "button-state-milkdrop-lock", "toggle_milkdrop_lock", kCases36, read_milkdrop_lock},
 };
-
-constexpr ColorRole kRoles[] = {
-    {"accent", "Accent"},
-    {"accent_hover", "Accent hover"},
-    {"highlight", "Highlight"},
-    {"border", "Border"},
-    {"border_light", "Border light"},
-    {"text_bright", "Bright text"},
-    {"text_on_accent", "Text on accent"},
-    {"bg_root", "Root"},
-    {"bg_panel", "Panel"},
-    {"bg_elevated", "Elevated"},
-    {"bg_header", "Header"},
-    {"bg_menubar", "Menubar"},
-    {"bg_menu", "Menu"},
-    {"bg_control", "Control"},
-    {"bg_menu_hover", "Menu hover"},
-    {"bg_control_active", "Control active"},
-    {"bg_control_hover", "Control hover"},
-    {"bg_input", "Input"},
-    {"bg_toolbar", "Toolbar"},
-    {"text", "Text"},
-    {"text_secondary", "Secondary"},
-    {"text_dim", "Dim"},
-    {"text_muted", "Muted"},
-    {"text_faint", "Faint"},
-    {"gridline", "Gridline"},
-};
 // clang-format on
 
 static_assert(std::size(kStates) == 37);
-static_assert(std::size(kRoles) == 25);
 
 constexpr std::string_view kPositionBound[] = {"cue",           "cue_next",       "cue_prev",
                                                "bookmark",      "bookmark_named", "next_bookmark",
@@ -199,13 +170,14 @@ bool is_button_icon(std::string_view icon) {
     return std::find(icons.begin(), icons.end(), icon) != icons.end();
 }
 
-std::span<const ColorRole> color_roles() {
-    return kRoles;
+std::span<const design::ColorToken> color_roles() {
+    return design::color_tokens();
 }
 
 bool is_color_role(std::string_view name) {
-    return std::any_of(std::begin(kRoles), std::end(kRoles),
-                       [&](const ColorRole& r) { return r.key == name; });
+    const auto roles = color_roles();
+    return std::any_of(roles.begin(), roles.end(),
+                       [&](const design::ColorToken& r) { return r.name == name; });
 }
 
 std::optional<std::string_view> read_button_state(std::string_view key,

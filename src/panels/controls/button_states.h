@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "design/palette.h"
 #include "panels/controls/controls_config.h"
 
 namespace zyv::panels::controls {
@@ -90,11 +91,7 @@ std::span<const std::string_view> button_icon_set();
 bool is_button_icon(std::string_view icon);
 
 /// The palette's 25 colour roles in palette order, with their display names.
-struct ColorRole {
-    std::string_view key;
-    std::string_view label;
-};
-std::span<const ColorRole> color_roles();
+std::span<const design::ColorToken> color_roles();
 bool is_color_role(std::string_view name);
 
 /// The current case key of the state named `key`; none for an empty or
