@@ -278,7 +278,9 @@ void save_probed_pace(const PaceProbe& probe) {
 
 void apply_pace_probe(std::optional<PassPrompt>& prompt, const PaceProbe& probe) {
     save_probed_pace(probe);
-    if (!prompt) return;  // a failure for a closed prompt is dropped silently
+    // A closed prompt, or one since opened for another pass, takes nothing:
+    // a failure is then dropped silently.
+    if (!prompt || prompt->kind != probe.kind) return;
     prompt->estimating = false;
     if (!probe.pace) {
         base::log_warn(kPromptTarget, "pace probe: {}", probe.pace.error().message);

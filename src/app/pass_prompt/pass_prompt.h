@@ -94,7 +94,7 @@ PaceProbe time_pass_sample(const EstimateInputs& inputs);
 /// Stores a measured pace in the session state, by its pass.
 void save_probed_pace(const PaceProbe& probe);
 /// An estimate's end on the UI thread: saved whether or not a prompt is open;
-/// applied to `prompt` when there is one.
+/// applied to `prompt` when one is open for the same pass.
 void apply_pace_probe(std::optional<PassPrompt>& prompt, const PaceProbe& probe);
 
 }  // namespace zyv::pass_prompt

@@ -202,5 +202,20 @@ TEST_F(Prompt, AnEstimateThatFailsShowsWhyAndOneForAClosedPromptStillStoresItsPa
     EXPECT_FLOAT_EQ(core::load_settings().session.romanize_pace, 0.5f);  // a failure stores nothing
 }
 
+TEST_F(Prompt, AnEstimateFillsOnlyAPromptOfItsOwnPass) {
+    core::update_settings([](core::Settings& s) { s.session.replaygain_pace = 0; });
+    std::optional<PassPrompt> tempo = with(PassKind::tempo, 8, 0, 1);
+    tempo->estimating = true;
+    apply_pace_probe(tempo, PaceProbe{PassKind::replaygain, {}, 2.0f});
+    EXPECT_TRUE(tempo->estimating);
+    EXPECT_FLOAT_EQ(tempo->pace, 0.0f);
+    EXPECT_FLOAT_EQ(core::load_settings().session.replaygain_pace, 2.0f) << "still stored";
+    apply_pace_probe(tempo, PaceProbe{PassKind::replaygain, {}, base::fail("nothing decodable")});
+    EXPECT_FALSE(tempo->timing_error);
+    apply_pace_probe(tempo, PaceProbe{PassKind::tempo, {}, 0.75f});
+    EXPECT_FALSE(tempo->estimating);
+    EXPECT_FLOAT_EQ(tempo->pace, 0.75f);
+}
+
 }  // namespace
 }  // namespace zyv::pass_prompt
