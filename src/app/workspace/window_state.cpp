@@ -7,6 +7,7 @@
 
 #include <QQuickWindow>
 
+#include "app/integrations/kwin/kwin.h"
 #include "app/startup/display_session.h"
 #include "app/startup/main_window.h"
 #include "app/workspace/layout_restore.h"
@@ -24,11 +25,34 @@ bool normal_state(const QQuickWindow* window) {
     return !(window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void apply_pinned(Workspace& workspace) {
+// On Wayland under KWin (kind 1) the window can neither place nor pin
+// itself: both go through the placement script; a sandbox (kind 2) can do
+// neither.
+void apply_pinned(Workspace& workspace, int kind) {
     QQuickWindow* window = workspace.window();
-    if (!window || startup::display_session_kind() != 0) return;
+    if (!window) return;
+    if (kind == 1) {
+        integrations::kwin::place_window(window, std::nullopt, std::nullopt, workspace.pinned());
+        return;
+    }
+    if (kind != 0) return;
     if (window->flags().testFlag(Qt::WindowStaysOnTopHint) == workspace.pinned()) return;
     window->setFlag(Qt::WindowStaysOnTopHint, workspace.pinned());
+}
+
+void move_window(QQuickWindow* window, const core::WindowOrigin& origin, int kind) {
+    if (kind == 0)
+        window->setPosition(int(origin.x), int(origin.y));
+    else if (kind == 1)
+        integrations::kwin::place_window(window, integrations::kwin::Position{origin.x, origin.y},
+                                         std::nullopt, std::nullopt);
+}
+
+// The desktop's answer where KWin reports one, else the workspace's own.
+bool current_pinned(Workspace& workspace, int kind) {
+    if (kind == 1 && workspace.window())
+        if (auto above = integrations::kwin::window_above(workspace.window())) return *above;
+    return workspace.pinned();
 }
 
 }  // namespace
@@ -43,7 +67,13 @@ LayoutWrite layout_write_for(bool tree_empty, bool restore_notice, bool dumped) 
 }
 
 std::optional<core::WindowOrigin> window_origin(const QQuickWindow* window, int session_kind) {
-    if (!window || session_kind != 0 || !normal_state(window)) return std::nullopt;
+    if (!window || !normal_state(window)) return std::nullopt;
+    if (session_kind == 1) {
+        const auto at = integrations::kwin::window_position(window);
+        if (!at) return std::nullopt;
+        return core::WindowOrigin{at->x, at->y};
+    }
+    if (session_kind != 0) return std::nullopt;
     return core::WindowOrigin{float(window->x()), float(window->y())};
 }
 
@@ -58,10 +88,17 @@ void persist_window_state(Workspace& workspace) {
     std::optional<core::WindowState> geometry;
     bool keep_origin = false;
     if (QQuickWindow* window = workspace.window()) {
+        const int kind = startup::display_session_kind();
         geometry = startup::main_window_state(window);
-        geometry->pinned = workspace.pinned();
-        // Where the window cannot say where it is, the place saved before stays.
-        keep_origin = startup::display_session_kind() != 0;
+        geometry->pinned = current_pinned(workspace, kind);
+        // Under KWin the place is KWin's report; where nothing can say where
+        // the window is, the place saved before stays.
+        const auto reported = kind == 1 ? window_origin(window, kind) : std::nullopt;
+        if (reported) {
+            geometry->x = reported->x;
+            geometry->y = reported->y;
+        }
+        keep_origin = kind != 0 && !reported;
     }
     std::optional<SavedSession> session;
     const auto& context = workspace.context();
@@ -101,30 +138,32 @@ void toggle_mini_layout(Workspace& workspace) {
 
     if (!apply_named_layout(workspace, *target)) return;
     if (leaving && noted)
-        core::store_layout_placement(*leaving, core::LayoutPlacement{noted, workspace.pinned()});
+        core::store_layout_placement(*leaving,
+                                     core::LayoutPlacement{noted, current_pinned(workspace, kind)});
 
     const core::Settings settings = core::load_settings();
     const auto it = settings.windows.placements.find(*target);
     const core::LayoutPlacement* entry =
         it == settings.windows.placements.end() ? nullptr : &it->second;
     QQuickWindow* window = workspace.window();
-    if (entry && entry->origin && window && normal_state(window) && kind == 0)
-        window->setPosition(int(entry->origin->x), int(entry->origin->y));
+    if (entry && entry->origin && window && normal_state(window))
+        move_window(window, *entry->origin, kind);
     workspace.set_pinned_flag(entry ? entry->pinned : false);
-    apply_pinned(workspace);
+    apply_pinned(workspace, kind);
     workspace.start_placement_task();
 }
 
 void set_pinned(Workspace& workspace, bool pinned) {
     workspace.set_pinned_flag(pinned);
-    apply_pinned(workspace);
+    apply_pinned(workspace, startup::display_session_kind());
     workspace.start_placement_task();
     workspace.refresh_view();
 }
 
 void toggle_pinned(Workspace& workspace) {
-    workspace.set_pinned_flag(!workspace.pinned());
-    apply_pinned(workspace);
+    const int kind = startup::display_session_kind();
+    workspace.set_pinned_flag(!current_pinned(workspace, kind));
+    apply_pinned(workspace, kind);
     workspace.start_placement_task();
     workspace.refresh_view();
     if (const auto& active = workspace.active_layout_name())

@@ -33,8 +33,9 @@ void persist_window_state(Workspace& workspace);
 /// program quits from any window).
 void flush_pending_window_states();
 
-/// The window's origin as it can be read now: none while maximised or full
-/// screen, and where the window cannot report it (session kinds 1 and 2).
+/// The window's origin as it can be read now: from the window itself (session
+/// kind 0), from KWin's last report (kind 1); none while maximised or full
+/// screen, in a sandbox (kind 2), and before KWin reported the window.
 std::optional<core::WindowOrigin> window_origin(const QQuickWindow* window, int session_kind);
 
 /// Swaps to the mini layout, or back to the primary one from it.

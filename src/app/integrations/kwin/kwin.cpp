@@ -126,7 +126,7 @@ void place_window(QQuickWindow* window, std::optional<Position> position, std::o
     send_command(std::move(command));
 }
 
-std::optional<Position> window_position(QQuickWindow* window) {
+std::optional<Position> window_position(const QQuickWindow* window) {
     Kwin* kwin = kwin_record();
     if (!kwin || !window) return std::nullopt;
     auto it = kwin->frames.find(panel_api::window_id_of(window));
@@ -134,7 +134,7 @@ std::optional<Position> window_position(QQuickWindow* window) {
     return Position{it->second.x, it->second.y};
 }
 
-std::optional<bool> window_above(QQuickWindow* window) {
+std::optional<bool> window_above(const QQuickWindow* window) {
     Kwin* kwin = kwin_record();
     if (!kwin || !window) return std::nullopt;
     auto it = kwin->frames.find(panel_api::window_id_of(window));

@@ -71,9 +71,9 @@ void bind_window(QQuickWindow* window, std::optional<Position> position, std::op
 void place_window(QQuickWindow* window, std::optional<Position> position, std::optional<Size> size,
                   std::optional<bool> above);
 /// The frame position of the window's last report, if any.
-std::optional<Position> window_position(QQuickWindow* window);
+std::optional<Position> window_position(const QQuickWindow* window);
 /// The keep-above state of the window's last report, if any.
-std::optional<bool> window_above(QQuickWindow* window);
+std::optional<bool> window_above(const QQuickWindow* window);
 /// Drops the window's last report, tag record and pending binds.
 void forget_window(QQuickWindow* window);
 /// One report-queue item, from the bridge's report loop.
