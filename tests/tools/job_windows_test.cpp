@@ -158,7 +158,7 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     auto w = window(&prompt, "PassPrompt { prompt: controller }", 720, 520);
     ASSERT_TRUE(w);
     ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
-    EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure ReplayGain?");
+    EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure 5 tracks?");
     EXPECT_EQ(text_of(w.get(), "pass-estimate"), "No estimate yet");
     auto* button = find(w.get(), "pass-estimate-button");
     ASSERT_TRUE(button);

@@ -2008,7 +2008,12 @@ particles-preset-swarm = Schwarm
 pass-acoustic-body = Jeder Titel wird dekodiert und von { $model } beschrieben, damit sich ähnliche Titel finden und gemeinsam mischen lassen. { $lands }
 pass-acoustic-lands-database = Die Beschreibungen bleiben in der Datenbank der Mediathek; die Dateien werden nicht angerührt.
 pass-acoustic-lands-tags = Die Beschreibungen werden in die Tags der Dateien und in die Datenbank der Mediathek geschrieben.
-pass-acoustic-title = Klang der Titel beschreiben?
+pass-acoustic-no-weights = { $model } ist noch nicht heruntergeladen, also gibt es nichts, womit die Titel beschrieben werden könnten. Lade es herunter oder wähle eine eigene Gewichtsdatei auf der Seite ML-Modelle.
+pass-acoustic-title =
+    { $count ->
+        [one] { $count } Titel analysieren?
+       *[other] { $count } Titel analysieren?
+    }
 pass-analyze = Analysieren
 pass-estimate-at = { $estimate } bei { $workers_phrase }
 pass-estimate-button = Schätzen
@@ -2018,11 +2023,23 @@ pass-no-estimate = Noch keine Schätzung
 pass-replaygain-body = Jede Datei wird dekodiert und gemessen, damit sie in der Lautheit spielt, in der sie gemastert wurde. Alben werden als Ganzes gemessen, wenn allen ihren Titeln ein Gain fehlt. { $lands }
 pass-replaygain-lands-database = Die Gains bleiben in der Datenbank der Mediathek; die Dateien werden nicht angerührt.
 pass-replaygain-lands-tags = Die Gains werden in die Tags der Dateien geschrieben.
-pass-replaygain-title = ReplayGain messen?
+pass-replaygain-title =
+    { $count ->
+        [one] { $count } Titel messen?
+       *[other] { $count } Titel messen?
+    }
 pass-tempo-body = Jeder Titel ohne Tempo in seinen Tags wird dekodiert und sein Beat gemessen. Die Tempi bleiben in der Datenbank der Mediathek; die Dateien werden nicht angerührt.
 pass-tempo-retry-body = Die Titel, deren Beat beim letzten Mal nicht gemessen werden konnte, werden erneut versucht.
-pass-tempo-retry-title = Abgelehnte Titel erneut versuchen?
-pass-tempo-title = Tempo analysieren?
+pass-tempo-retry-title =
+    { $count ->
+        [one] { $count } abgelehnten Titel noch einmal anhören?
+       *[other] { $count } abgelehnte Titel noch einmal anhören?
+    }
+pass-tempo-title =
+    { $count ->
+        [one] Das Tempo von { $count } Titel ermitteln?
+       *[other] Das Tempo von { $count } Titeln ermitteln?
+    }
 pass-timing = Einige Titel werden gestoppt …
 pass-timing-failed = Diese Mediathek konnte nicht gestoppt werden: { $error }
 pass-fill = Ergänzen
@@ -2030,9 +2047,17 @@ pass-sortnames-body = Jeder Künstler wird bei MusicBrainz nach der lateinischen
 pass-sortnames-scope-all = Auch Namen nachschlagen, die schon lateinisch einsortiert sind
 pass-romanize = Umschreiben
 pass-romanize-body = Japanische, chinesische und koreanische Namen erhalten eine lateinische Umschrift zum Sortieren und Suchen. Die Umschriften kommen in die Datenbank der Mediathek; die Dateien werden nicht angerührt.
-pass-romanize-title = Mediathek in Umschrift bringen?
+pass-romanize-title =
+    { $count ->
+        [one] { $count } Namen in lateinische Buchstaben übertragen?
+       *[other] { $count } Namen in lateinische Buchstaben übertragen?
+    }
 pass-romanize-skips-kanji = { $kanji } von { $total } Werten sind Kanji und werden übersprungen, bis das japanische Wörterbuch installiert ist. Du bekommst es unter Einstellungen > Mediathek.
-pass-sortnames-title = Sortiernamen ergänzen?
+pass-sortnames-title =
+    { $count ->
+        [one] { $count } Künstler nachschlagen?
+       *[other] { $count } Künstler nachschlagen?
+    }
 pass-workers = Worker
     .description = Wie viele Titel gleichzeitig bearbeitet werden; mehr sind schneller fertig, belasten den Computer aber stärker
 

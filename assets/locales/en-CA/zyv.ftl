@@ -1985,9 +1985,14 @@ particles-preset-swarm = Swarm
 ## pass-
 
 pass-acoustic-body = Each track is decoded and described by { $model }, so similar tracks can be found and shuffled together. { $lands }
-pass-acoustic-lands-database = The descriptions are kept in the library database; the files aren't touched.
-pass-acoustic-lands-tags = The descriptions are written into the files' tags as well as the library database.
-pass-acoustic-title = Describe How Tracks Sound?
+pass-acoustic-lands-database = The results go in the library database and your files are left alone.
+pass-acoustic-lands-tags = The results go in the library database and, for MP3 and FLAC, into each file's own tags as well, so they're kept if the database is rebuilt. Other formats keep the database copy only.
+pass-acoustic-no-weights = { $model } isn't downloaded yet, so there's nothing to describe the tracks with. Download it, or pick a weights file of your own, on the ML Models page.
+pass-acoustic-title =
+    { $count ->
+        [one] Analyze { $count } track?
+       *[other] Analyze { $count } tracks?
+    }
 pass-analyze = Analyze
 pass-estimate-at = { $estimate } at { $workers_phrase }
 pass-estimate-button = Estimate
@@ -1995,13 +2000,25 @@ pass-estimating = Estimating...
 pass-measure = Measure
 pass-no-estimate = No estimate yet
 pass-replaygain-body = Each file is decoded and metered so it can play at the loudness it was mastered to. Albums are measured whole where every one of their tracks is missing a gain. { $lands }
-pass-replaygain-lands-database = The gains are kept in the library database; the files aren't touched.
-pass-replaygain-lands-tags = The gains are written into the files' tags.
-pass-replaygain-title = Measure ReplayGain?
+pass-replaygain-lands-database = The numbers go in the library database and your files are left alone.
+pass-replaygain-lands-tags = The numbers are written back into each file's tags, where every other player reads them.
+pass-replaygain-title =
+    { $count ->
+        [one] Measure { $count } track?
+       *[other] Measure { $count } tracks?
+    }
 pass-tempo-body = Each track without a tempo in its tags is decoded and its beat measured. The tempos are kept in the library database; the files aren't touched.
 pass-tempo-retry-body = The tracks whose beat couldn't be measured last time are tried again.
-pass-tempo-retry-title = Retry the Refused Tracks?
-pass-tempo-title = Analyze Tempo?
+pass-tempo-retry-title =
+    { $count ->
+        [one] Listen to { $count } refused track again?
+       *[other] Listen to { $count } refused tracks again?
+    }
+pass-tempo-title =
+    { $count ->
+        [one] Find the tempo of { $count } track?
+       *[other] Find the tempo of { $count } tracks?
+    }
 pass-timing = Timing a few tracks...
 pass-timing-failed = Couldn't time this library: { $error }
 pass-fill = Fill
@@ -2009,9 +2026,17 @@ pass-sortnames-body = Each artist is looked up on MusicBrainz for the Latin spel
 pass-sortnames-scope-all = Also look up names that already file in Latin
 pass-romanize = Romanize
 pass-romanize-body = Japanese, Chinese and Korean names get a Latin reading to sort and search by. The readings go into the library database; the files aren't touched.
-pass-romanize-title = Romanize the Library?
+pass-romanize-title =
+    { $count ->
+        [one] Read { $count } name into Latin letters?
+       *[other] Read { $count } names into Latin letters?
+    }
 pass-romanize-skips-kanji = { $kanji } of { $total } values are kanji and will be skipped until the Japanese dictionary is installed. Get it from Settings > Library.
-pass-sortnames-title = Fill Sort Names?
+pass-sortnames-title =
+    { $count ->
+        [one] Look up { $count } artist?
+       *[other] Look up { $count } artists?
+    }
 pass-workers = Workers
     .description = How many tracks are worked on at once; more finish sooner but load the computer harder
 

@@ -2023,7 +2023,13 @@ particles-preset-swarm = Enjambre
 pass-acoustic-body = Cada pista se descodifica y { $model } la describe, para poder encontrar pistas parecidas y mezclarlas juntas. { $lands }
 pass-acoustic-lands-database = Las descripciones se guardan en la base de datos de la biblioteca; los archivos no se tocan.
 pass-acoustic-lands-tags = Las descripciones se escriben en las etiquetas de los archivos además de en la base de datos de la biblioteca.
-pass-acoustic-title = ¿Describir cómo suenan las pistas?
+pass-acoustic-no-weights = { $model } aún no se ha descargado, así que no hay con qué describir las pistas. Descárgalo, o elige un archivo de pesos propio, en la página Modelos de ML.
+pass-acoustic-title =
+    { $count ->
+        [one] ¿Analizar { $count } pista?
+        [many] ¿Analizar { $count } de pistas?
+       *[other] ¿Analizar { $count } pistas?
+    }
 pass-analyze = Analizar
 pass-estimate-at = { $estimate } con { $workers_phrase }
 pass-estimate-button = Estimar
@@ -2033,11 +2039,26 @@ pass-no-estimate = Aún no hay estimación
 pass-replaygain-body = Cada archivo se descodifica y se mide para que suene a la sonoridad con la que se masterizó. Los álbumes se miden enteros cuando a todas sus pistas les falta la ganancia. { $lands }
 pass-replaygain-lands-database = Las ganancias se guardan en la base de datos de la biblioteca; los archivos no se tocan.
 pass-replaygain-lands-tags = Las ganancias se escriben en las etiquetas de los archivos.
-pass-replaygain-title = ¿Medir ReplayGain?
+pass-replaygain-title =
+    { $count ->
+        [one] ¿Medir { $count } pista?
+        [many] ¿Medir { $count } de pistas?
+       *[other] ¿Medir { $count } pistas?
+    }
 pass-tempo-body = Cada pista sin tempo en sus etiquetas se descodifica y se mide su pulso. Los tempos se guardan en la base de datos de la biblioteca; los archivos no se tocan.
 pass-tempo-retry-body = Se vuelven a intentar las pistas cuyo pulso no se pudo medir la última vez.
-pass-tempo-retry-title = ¿Reintentar las pistas rechazadas?
-pass-tempo-title = ¿Analizar el tempo?
+pass-tempo-retry-title =
+    { $count ->
+        [one] ¿Volver a escuchar { $count } pista rechazada?
+        [many] ¿Volver a escuchar { $count } de pistas rechazadas?
+       *[other] ¿Volver a escuchar { $count } pistas rechazadas?
+    }
+pass-tempo-title =
+    { $count ->
+        [one] ¿Averiguar el tempo de { $count } pista?
+        [many] ¿Averiguar el tempo de { $count } de pistas?
+       *[other] ¿Averiguar el tempo de { $count } pistas?
+    }
 pass-timing = Cronometrando algunas pistas...
 pass-timing-failed = No se pudo cronometrar esta biblioteca: { $error }
 pass-fill = Completar
@@ -2045,9 +2066,19 @@ pass-sortnames-body = Cada artista se busca en MusicBrainz para obtener la graf�
 pass-sortnames-scope-all = Buscar también los nombres que ya se archivan en alfabeto latino
 pass-romanize = Romanizar
 pass-romanize-body = Los nombres en japonés, chino y coreano reciben una lectura latina para ordenar y buscar. Las lecturas van a la base de datos de la biblioteca; los archivos no se tocan.
-pass-romanize-title = ¿Romanizar la biblioteca?
+pass-romanize-title =
+    { $count ->
+        [one] ¿Pasar { $count } nombre a letras latinas?
+        [many] ¿Pasar { $count } de nombres a letras latinas?
+       *[other] ¿Pasar { $count } nombres a letras latinas?
+    }
 pass-romanize-skips-kanji = { $kanji } de { $total } valores son kanji y se omitirán hasta que se instale el diccionario japonés. Consíguelo en Ajustes > Biblioteca.
-pass-sortnames-title = ¿Completar nombres de ordenación?
+pass-sortnames-title =
+    { $count ->
+        [one] ¿Buscar { $count } artista?
+        [many] ¿Buscar { $count } de artistas?
+       *[other] ¿Buscar { $count } artistas?
+    }
 pass-workers = Hilos
     .description = Cuántas pistas se procesan a la vez; con más se termina antes, pero se carga más el ordenador
 

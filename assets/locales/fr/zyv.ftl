@@ -2082,7 +2082,13 @@ particles-preset-swarm = Essaim
 pass-acoustic-body = Chaque morceau est décodé et décrit par { $model }, pour que les morceaux similaires puissent être trouvés et mélangés ensemble. { $lands }
 pass-acoustic-lands-database = Les descriptions restent dans la base de données de la bibliothèque ; les fichiers ne sont pas modifiés.
 pass-acoustic-lands-tags = Les descriptions sont écrites dans les tags des fichiers ainsi que dans la base de données de la bibliothèque.
-pass-acoustic-title = Décrire le son des morceaux ?
+pass-acoustic-no-weights = { $model } n'est pas encore téléchargé : il n'y a rien pour décrire les morceaux. Téléchargez-le, ou choisissez votre propre fichier de poids, dans la page Modèles ML.
+pass-acoustic-title =
+    { $count ->
+        [one] Analyser { $count } morceau ?
+        [many] Analyser { $count } morceaux ?
+       *[other] Analyser { $count } morceaux ?
+    }
 pass-analyze = Analyser
 pass-estimate-at = { $estimate } avec { $workers_phrase }
 pass-estimate-button = Estimer
@@ -2092,11 +2098,26 @@ pass-no-estimate = Pas encore d'estimation
 pass-replaygain-body = Chaque fichier est décodé et mesuré pour être lu à la sonie de son mastering. Les albums sont mesurés en entier quand aucun de leurs morceaux n'a de gain. { $lands }
 pass-replaygain-lands-database = Les gains restent dans la base de données de la bibliothèque ; les fichiers ne sont pas modifiés.
 pass-replaygain-lands-tags = Les gains sont écrits dans les tags des fichiers.
-pass-replaygain-title = Mesurer le ReplayGain ?
+pass-replaygain-title =
+    { $count ->
+        [one] Mesurer { $count } morceau ?
+        [many] Mesurer { $count } morceaux ?
+       *[other] Mesurer { $count } morceaux ?
+    }
 pass-tempo-body = Chaque morceau sans tempo dans ses tags est décodé et son rythme mesuré. Les tempos restent dans la base de données de la bibliothèque ; les fichiers ne sont pas modifiés.
 pass-tempo-retry-body = Les morceaux dont le rythme n'a pas pu être mesuré la dernière fois sont retentés.
-pass-tempo-retry-title = Réessayer les morceaux refusés ?
-pass-tempo-title = Analyser le tempo ?
+pass-tempo-retry-title =
+    { $count ->
+        [one] Réécouter { $count } morceau refusé ?
+        [many] Réécouter { $count } morceaux refusés ?
+       *[other] Réécouter { $count } morceaux refusés ?
+    }
+pass-tempo-title =
+    { $count ->
+        [one] Trouver le tempo de { $count } morceau ?
+        [many] Trouver le tempo de { $count } morceaux ?
+       *[other] Trouver le tempo de { $count } morceaux ?
+    }
 pass-timing = Chronométrage de quelques morceaux…
 pass-timing-failed = Impossible de chronométrer cette bibliothèque : { $error }
 pass-fill = Compléter
@@ -2104,9 +2125,19 @@ pass-sortnames-body = Chaque artiste est recherché sur MusicBrainz pour l'ortho
 pass-sortnames-scope-all = Rechercher aussi les noms déjà classés en alphabet latin
 pass-romanize = Romaniser
 pass-romanize-body = Les noms japonais, chinois et coréens reçoivent une lecture latine pour le tri et la recherche. Les lectures vont dans la base de données de la bibliothèque ; les fichiers ne sont pas modifiés.
-pass-romanize-title = Romaniser la bibliothèque ?
+pass-romanize-title =
+    { $count ->
+        [one] Transcrire { $count } nom en lettres latines ?
+        [many] Transcrire { $count } noms en lettres latines ?
+       *[other] Transcrire { $count } noms en lettres latines ?
+    }
 pass-romanize-skips-kanji = { $kanji } valeurs sur { $total } sont en kanji et seront ignorées tant que le dictionnaire japonais n'est pas installé. Obtenez-le dans Paramètres > Bibliothèque.
-pass-sortnames-title = Compléter les noms de tri ?
+pass-sortnames-title =
+    { $count ->
+        [one] Rechercher { $count } artiste ?
+        [many] Rechercher { $count } artistes ?
+       *[other] Rechercher { $count } artistes ?
+    }
 pass-workers = Tâches parallèles
     .description = Combien de morceaux sont traités à la fois ; davantage finit plus vite mais charge plus l'ordinateur
 

@@ -2067,7 +2067,13 @@ particles-preset-swarm = Sciame
 pass-acoustic-body = Ogni brano viene decodificato e descritto da { $model }, così i brani simili si possono trovare e mescolare insieme. { $lands }
 pass-acoustic-lands-database = Le descrizioni restano nel database della libreria; i file non vengono toccati.
 pass-acoustic-lands-tags = Le descrizioni vengono scritte nei tag dei file oltre che nel database della libreria.
-pass-acoustic-title = Descrivere il suono dei brani?
+pass-acoustic-no-weights = { $model } non è ancora stato scaricato, quindi non c'è nulla con cui descrivere i brani. Scaricalo, o scegli un tuo file di pesi, nella pagina Modelli ML.
+pass-acoustic-title =
+    { $count ->
+        [one] Analizzare { $count } brano?
+        [many] Analizzare { $count } brani?
+       *[other] Analizzare { $count } brani?
+    }
 pass-analyze = Analizza
 pass-estimate-at = { $estimate } con { $workers_phrase }
 pass-estimate-button = Stima
@@ -2077,11 +2083,26 @@ pass-no-estimate = Ancora nessuna stima
 pass-replaygain-body = Ogni file viene decodificato e misurato perché suoni alla loudness del suo mastering. Gli album vengono misurati interi quando a tutti i loro brani manca un guadagno. { $lands }
 pass-replaygain-lands-database = I guadagni restano nel database della libreria; i file non vengono toccati.
 pass-replaygain-lands-tags = I guadagni vengono scritti nei tag dei file.
-pass-replaygain-title = Misurare il ReplayGain?
+pass-replaygain-title =
+    { $count ->
+        [one] Misurare { $count } brano?
+        [many] Misurare { $count } brani?
+       *[other] Misurare { $count } brani?
+    }
 pass-tempo-body = Ogni brano senza tempo nei tag viene decodificato e ne viene misurato il battito. I tempi restano nel database della libreria; i file non vengono toccati.
 pass-tempo-retry-body = I brani il cui battito non si è potuto misurare l'ultima volta vengono riprovati.
-pass-tempo-retry-title = Riprovare i brani rifiutati?
-pass-tempo-title = Analizzare il tempo?
+pass-tempo-retry-title =
+    { $count ->
+        [one] Riascoltare { $count } brano rifiutato?
+        [many] Riascoltare { $count } brani rifiutati?
+       *[other] Riascoltare { $count } brani rifiutati?
+    }
+pass-tempo-title =
+    { $count ->
+        [one] Trovare il tempo di { $count } brano?
+        [many] Trovare il tempo di { $count } brani?
+       *[other] Trovare il tempo di { $count } brani?
+    }
 pass-timing = Cronometraggio di alcuni brani…
 pass-timing-failed = Impossibile cronometrare questa libreria: { $error }
 pass-fill = Completa
@@ -2089,9 +2110,19 @@ pass-sortnames-body = Ogni artista viene cercato su MusicBrainz per la grafia la
 pass-sortnames-scope-all = Cerca anche i nomi già archiviati in caratteri latini
 pass-romanize = Romanizza
 pass-romanize-body = I nomi giapponesi, cinesi e coreani ricevono una lettura latina per l'ordinamento e la ricerca. Le letture vanno nel database della libreria; i file non vengono toccati.
-pass-romanize-title = Romanizzare la libreria?
+pass-romanize-title =
+    { $count ->
+        [one] Trascrivere { $count } nome in lettere latine?
+        [many] Trascrivere { $count } nomi in lettere latine?
+       *[other] Trascrivere { $count } nomi in lettere latine?
+    }
 pass-romanize-skips-kanji = { $kanji } valori su { $total } sono kanji e verranno saltati finché non è installato il dizionario giapponese. Lo trovi in Impostazioni > Libreria.
-pass-sortnames-title = Completare i nomi di ordinamento?
+pass-sortnames-title =
+    { $count ->
+        [one] Cercare { $count } artista?
+        [many] Cercare { $count } artisti?
+       *[other] Cercare { $count } artisti?
+    }
 pass-workers = Processi
     .description = Quanti brani vengono elaborati alla volta; di più finiscono prima ma affaticano di più il computer
 

@@ -2022,7 +2022,13 @@ particles-preset-swarm = Enxame
 pass-acoustic-body = Cada faixa é decodificada e descrita pelo { $model }, para que faixas semelhantes possam ser encontradas e embaralhadas juntas. { $lands }
 pass-acoustic-lands-database = As descrições ficam no banco de dados da biblioteca; os arquivos não são tocados.
 pass-acoustic-lands-tags = As descrições são gravadas nas tags dos arquivos, além do banco de dados da biblioteca.
-pass-acoustic-title = Descrever como as faixas soam?
+pass-acoustic-no-weights = { $model } ainda não foi baixado, então não há com o que descrever as faixas. Baixe-o, ou escolha um arquivo de pesos seu, na página Modelos de ML.
+pass-acoustic-title =
+    { $count ->
+        [one] Analisar { $count } faixa?
+        [many] Analisar { $count } de faixas?
+       *[other] Analisar { $count } faixas?
+    }
 pass-analyze = Analisar
 pass-estimate-at = { $estimate } com { $workers_phrase }
 pass-estimate-button = Estimar
@@ -2032,11 +2038,26 @@ pass-no-estimate = Ainda sem estimativa
 pass-replaygain-body = Cada arquivo é decodificado e medido para tocar no loudness em que foi masterizado. Os álbuns são medidos inteiros quando falta o ganho em todas as suas faixas. { $lands }
 pass-replaygain-lands-database = Os ganhos ficam no banco de dados da biblioteca; os arquivos não são tocados.
 pass-replaygain-lands-tags = Os ganhos são gravados nas tags dos arquivos.
-pass-replaygain-title = Medir ReplayGain?
+pass-replaygain-title =
+    { $count ->
+        [one] Medir { $count } faixa?
+        [many] Medir { $count } de faixas?
+       *[other] Medir { $count } faixas?
+    }
 pass-tempo-body = Cada faixa sem andamento nas tags é decodificada e tem a batida medida. Os andamentos ficam no banco de dados da biblioteca; os arquivos não são tocados.
 pass-tempo-retry-body = As faixas cuja batida não pôde ser medida da última vez são tentadas de novo.
-pass-tempo-retry-title = Tentar de novo as faixas recusadas?
-pass-tempo-title = Analisar o andamento?
+pass-tempo-retry-title =
+    { $count ->
+        [one] Ouvir de novo { $count } faixa recusada?
+        [many] Ouvir de novo { $count } de faixas recusadas?
+       *[other] Ouvir de novo { $count } faixas recusadas?
+    }
+pass-tempo-title =
+    { $count ->
+        [one] Descobrir o andamento de { $count } faixa?
+        [many] Descobrir o andamento de { $count } de faixas?
+       *[other] Descobrir o andamento de { $count } faixas?
+    }
 pass-timing = Cronometrando algumas faixas...
 pass-timing-failed = Não foi possível cronometrar esta biblioteca: { $error }
 pass-fill = Preencher
@@ -2044,9 +2065,19 @@ pass-sortnames-body = Cada artista é buscado no MusicBrainz pela grafia latina 
 pass-sortnames-scope-all = Buscar também nomes que já são ordenados em alfabeto latino
 pass-romanize = Romanizar
 pass-romanize-body = Nomes em japonês, chinês e coreano ganham uma leitura latina para ordenar e buscar. As leituras vão para o banco de dados da biblioteca; os arquivos não são tocados.
-pass-romanize-title = Romanizar a biblioteca?
+pass-romanize-title =
+    { $count ->
+        [one] Passar { $count } nome para letras latinas?
+        [many] Passar { $count } de nomes para letras latinas?
+       *[other] Passar { $count } nomes para letras latinas?
+    }
 pass-romanize-skips-kanji = { $kanji } de { $total } valores são kanji e serão ignorados até que o dicionário japonês seja instalado. Baixe-o em Configurações > Biblioteca.
-pass-sortnames-title = Preencher nomes de ordenação?
+pass-sortnames-title =
+    { $count ->
+        [one] Procurar { $count } artista?
+        [many] Procurar { $count } de artistas?
+       *[other] Procurar { $count } artistas?
+    }
 pass-workers = Threads
     .description = Quantas faixas são processadas ao mesmo tempo; mais termina antes, mas pesa mais no computador
 

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "acoustic/models.h"
 #include "base/log.h"
 #include "base/thread.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/pace.h"
@@ -56,6 +58,11 @@ PassPrompt new_pass_prompt(PassKind kind, bool option, QPointer<services::Librar
     switch (kind) {
         case PassKind::acoustic: {
             p.count = acoustic_missing(library, model);
+            // The stored choice did not resolve: its weights are not here.
+            if (settings.acoustic_model != model) {
+                const auto* entry = acoustic::find_model(settings.acoustic_model);
+                p.absent_model = entry ? entry->name : settings.acoustic_model;
+            }
             const auto& paces = settings.session.acoustic_pace;
             if (auto found = paces.find(model); found != paces.end()) p.pace = found->second;
             saved = settings.acoustic_workers;
@@ -140,6 +147,15 @@ std::optional<std::string> kanji_skip_note(const PassPrompt& p) {
     return i18n::tr("pass-romanize-skips-kanji", {{"kanji", n(p.kanji)}, {"total", n(p.count)}});
 }
 
+std::optional<std::string> absent_model_note(const PassPrompt& p) {
+    if (p.kind != PassKind::acoustic || !p.absent_model) return std::nullopt;
+    return i18n::tr("pass-acoustic-no-weights", {{"model", *p.absent_model}});
+}
+
+bool can_confirm(const PassPrompt& p) {
+    return !absent_model_note(p);
+}
+
 EstimateLine estimate_line(const PassPrompt& p) {
     const auto estimate =
         p.count > 0 ? i18n::pace_estimate(p.count, p.workers, p.pace) : std::nullopt;
@@ -200,6 +216,14 @@ void toggle_scope(PassPrompt& p) {
 }
 
 void start_prompt_pass(const PassPrompt& p) {
+    if (p.kind == PassKind::acoustic && !core::acoustic_analysis()) {
+        core::set_acoustic_analysis(true);
+        core::update_settings([](core::Settings& s) { s.acoustic_analysis = true; });
+    }
+    if (p.kind == PassKind::tempo && !core::tempo_analysis()) {
+        core::set_tempo_analysis(true);
+        core::update_settings([](core::Settings& s) { s.tempo_analysis = true; });
+    }
     switch (p.kind) {
         case PassKind::acoustic: passes::run_embeddings_job(p.catalogue); break;
         case PassKind::replaygain: passes::start_replaygain_job(p.catalogue); break;

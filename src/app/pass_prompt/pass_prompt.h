@@ -27,6 +27,9 @@ using services::passes::PassKind;
 
 struct PassPrompt {
     std::string model_name;
+    /// Acoustic: the chosen model whose weights are not on this machine (its
+    /// name), so the built-in sketch would stand in for it; none otherwise.
+    std::optional<std::string> absent_model;
     std::optional<std::string> timing_error;
     QPointer<services::Library> catalogue;
     std::uint64_t workers = 1;
@@ -54,6 +57,11 @@ struct PassTexts {
 PassTexts pass_texts(const PassPrompt& prompt);
 /// Romanisation without the dictionary: how many names will be skipped.
 std::optional<std::string> kanji_skip_note(const PassPrompt& prompt);
+/// The acoustic pass without the chosen model's weights: why it cannot run.
+std::optional<std::string> absent_model_note(const PassPrompt& prompt);
+/// Whether confirming may start the pass (not while the chosen acoustic
+/// model's weights are missing).
+bool can_confirm(const PassPrompt& prompt);
 
 /// The estimate line under the body, and the Estimate button when offered.
 struct EstimateLine {
@@ -70,7 +78,9 @@ std::uint64_t workers_from_slider(float value, std::uint64_t parallelism);
 void save_prompt_workers(const PassPrompt& prompt);
 /// Flips the sort-name scope and follows it with the count.
 void toggle_scope(PassPrompt& prompt);
-/// Starts the prompt's pass with its catalogue.
+/// Starts the prompt's pass with its catalogue. Confirming a prompt asks for
+/// the analysis, so acoustic analysis or tempo analysis is switched on first
+/// when it is off.
 void start_prompt_pass(const PassPrompt& prompt);
 
 /// What an estimate times, captured on the UI thread.

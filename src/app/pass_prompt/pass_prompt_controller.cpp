@@ -39,6 +39,7 @@ void PassPromptController::host_step_and_notify() {
 }
 
 void PassPromptController::confirm() {
+    if (prompt_ && !can_confirm(*prompt_)) return;
     // Out of the slot first: a second Enter or a late estimate finds nothing.
     auto p = take();
     if (!p) return;
@@ -125,6 +126,11 @@ bool PassPromptController::estimate_enabled() const {
 QString PassPromptController::kanji_note() const {
     if (!prompt_) return {};
     const auto note = kanji_skip_note(*prompt_);
+    return note ? qs(*note) : QString();
+}
+QString PassPromptController::blocked_note() const {
+    if (!prompt_) return {};
+    const auto note = absent_model_note(*prompt_);
     return note ? qs(*note) : QString();
 }
 QString PassPromptController::cancel_label() const {

@@ -28,6 +28,9 @@ class PassPromptController : public QObject {
     Q_PROPERTY(QString estimateButton READ estimate_button NOTIFY changed)
     Q_PROPERTY(bool estimateEnabled READ estimate_enabled NOTIFY changed)
     Q_PROPERTY(QString kanjiNote READ kanji_note NOTIFY changed)
+    /// Why the pass cannot start (the chosen model's weights are missing).
+    Q_PROPERTY(QString blockedNote READ blocked_note NOTIFY changed)
+    Q_PROPERTY(bool confirmEnabled READ confirm_enabled NOTIFY changed)
     Q_PROPERTY(QString cancelLabel READ cancel_label CONSTANT)
     Q_PROPERTY(QString workersLabel READ workers_label CONSTANT)
     Q_PROPERTY(QString scopeLabel READ scope_label CONSTANT)
@@ -68,6 +71,8 @@ public:
     QString estimate_button() const;
     bool estimate_enabled() const;
     QString kanji_note() const;
+    QString blocked_note() const;
+    bool confirm_enabled() const { return prompt_ && can_confirm(*prompt_); }
     QString cancel_label() const;
     QString workers_label() const;
     QString scope_label() const;

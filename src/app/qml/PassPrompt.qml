@@ -136,6 +136,15 @@ Item {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    objectName: "pass-blocked-note"
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    text: layer.prompt ? layer.prompt.blockedNote : ""
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
+                }
+                Text {
                     objectName: "pass-kanji-note"
                     visible: text.length > 0
                     Layout.fillWidth: true
@@ -167,6 +176,7 @@ Item {
                     objectName: "pass-confirm"
                     primary: true
                     label: layer.prompt ? layer.prompt.confirmLabel : ""
+                    disabled: !(layer.prompt !== null && layer.prompt.confirmEnabled)
                     onActivated: layer.prompt.confirm()
                 }
             }

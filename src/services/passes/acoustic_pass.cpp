@@ -12,6 +12,7 @@
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_types.h"
 #include "services/catalogue/library.h"
+#include "services/passes/pace_timers.h"
 #include "services/passes/pass_status.h"
 #include "services/passes/ui_post.h"
 #include "services/passes/unavailable_passes.h"
@@ -159,6 +160,22 @@ void install_analysis_pass_starters() {
     install_pass_starter(PassKind::tempo, [](QPointer<Library> catalogue, bool include_refused) {
         start_tempo_job(catalogue, include_refused);
     });
+    // The estimates time the very work the passes do, on a few tracks.
+    install_pace_timer(
+        PassKind::acoustic,
+        [](const std::filesystem::path& db, const std::string&, bool) -> base::Result<TimedPace> {
+            const acoustic::AcousticModel model = active_acoustic_model();
+            auto pace = acoustic::probe_analysis_pace(model, db);
+            if (!pace) return base::fail(pace.error());
+            return TimedPace{*pace, model.id()};
+        });
+    install_pace_timer(PassKind::tempo,
+                       [](const std::filesystem::path& db, const std::string&,
+                          bool include_refused) -> base::Result<TimedPace> {
+                           auto pace = acoustic::probe_tempo_pace(db, include_refused);
+                           if (!pace) return base::fail(pace.error());
+                           return TimedPace{*pace, {}};
+                       });
 }
 
 }  // namespace zyv::services::passes

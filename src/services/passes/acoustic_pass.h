@@ -51,7 +51,8 @@ void finish_tempo_job(base::Result<std::uint64_t> result,
                       std::uint64_t workers, QPointer<Library> catalogue);
 
 /// Makes "acoustic" and "tempo" startable through the pass starters
-/// (tasks.start, the pass prompt). Once, at start-up.
+/// (tasks.start, the pass prompt) and their estimates timeable. Once, at
+/// start-up.
 void install_analysis_pass_starters();
 
 }  // namespace zyv::services::passes

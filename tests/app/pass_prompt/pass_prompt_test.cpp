@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/passes/acoustic_pass.h"
+#include "services/passes/pass_status.h"
 
 namespace zyv::pass_prompt {
 namespace {
@@ -86,11 +91,13 @@ TEST_F(Prompt, TextsByKindAndTheScopeSwitch) {
     p.replaygain_tags = true;
     auto t = pass_texts(p);
     EXPECT_EQ(t.confirm, "Measure");
-    EXPECT_NE(t.body.find("The gains are written into the files' tags."), std::string::npos)
+    EXPECT_NE(t.body.find("The numbers are written back into each file's tags, where every other "
+                          "player reads them."),
+              std::string::npos)
         << t.body;
     p.kind = PassKind::tempo;
     p.option = true;
-    EXPECT_EQ(pass_texts(p).title, "Retry the Refused Tracks?");
+    EXPECT_EQ(pass_texts(p).title, "Listen to 5 refused tracks again?");
     EXPECT_EQ(pass_texts(p).confirm, "Analyze");
     PassPrompt s = with(PassKind::sortnames, 3, 1.3f, 1);
     s.non_latin = 3;
@@ -107,6 +114,61 @@ TEST_F(Prompt, TextsByKindAndTheScopeSwitch) {
               "installed. Get it from Settings > Library.");
     r.kanji = 0;
     EXPECT_FALSE(kanji_skip_note(r));
+}
+
+TEST_F(Prompt, TitlesCountWhatThePassTakesOnAndTheBodySaysWhereResultsGo) {
+    struct Case {
+        PassKind kind;
+        bool option;
+        const char* one;
+        const char* twelve;
+    };
+    const Case cases[] = {
+        {PassKind::acoustic, false, "Analyze 1 track?", "Analyze 12 tracks?"},
+        {PassKind::replaygain, false, "Measure 1 track?", "Measure 12 tracks?"},
+        {PassKind::tempo, false, "Find the tempo of 1 track?", "Find the tempo of 12 tracks?"},
+        {PassKind::tempo, true, "Listen to 1 refused track again?",
+         "Listen to 12 refused tracks again?"},
+        {PassKind::sortnames, false, "Look up 1 artist?", "Look up 12 artists?"},
+        {PassKind::romanize, false, "Read 1 name into Latin letters?",
+         "Read 12 names into Latin letters?"},
+    };
+    for (const auto& c : cases) {
+        PassPrompt p = with(c.kind, 1, 0);
+        p.option = c.option;
+        EXPECT_EQ(pass_texts(p).title, c.one);
+        p.count = 12;
+        EXPECT_EQ(pass_texts(p).title, c.twelve);
+    }
+    PassPrompt rg = with(PassKind::replaygain, 3, 0);
+    const std::string body = pass_texts(rg).body;
+    EXPECT_TRUE(
+        body.ends_with(" The numbers go in the library database and your files are left alone."))
+        << body;
+}
+
+TEST_F(Prompt, WithoutTheChosenModelsWeightsTheAcousticPassCannotStart) {
+    // The network is chosen but not downloaded: the built-in sketch is in force.
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_model = "panns-cnn10";
+        s.acoustic_analysis = false;
+    });
+    PassPromptController c(nullptr);
+    c.open_prompt(PassKind::acoustic, false);
+    ASSERT_TRUE(c.prompt());
+    EXPECT_FALSE(c.confirm_enabled());
+    EXPECT_TRUE(c.blocked_note().startsWith("PANNs CNN10 isn't downloaded yet"))
+        << c.blocked_note().toStdString();
+    c.confirm();
+    EXPECT_TRUE(c.is_open()) << "a confirm that cannot start keeps the prompt";
+    EXPECT_FALSE(core::load_settings().acoustic_analysis);
+    c.cancel();
+    // The built-in sketch needs no weights.
+    core::update_settings([](core::Settings& s) { s.acoustic_model = "dsp-timbre-1"; });
+    c.open_prompt(PassKind::acoustic, false);
+    EXPECT_TRUE(c.confirm_enabled());
+    EXPECT_TRUE(c.blocked_note().isEmpty());
+    c.cancel();
 }
 
 TEST_F(Prompt, WorkersAreSavedOnceADragPausesAndByCancel) {
@@ -215,6 +277,53 @@ TEST_F(Prompt, AnEstimateFillsOnlyAPromptOfItsOwnPass) {
     apply_pace_probe(tempo, PaceProbe{PassKind::tempo, {}, 0.75f});
     EXPECT_FALSE(tempo->estimating);
     EXPECT_FLOAT_EQ(tempo->pace, 0.75f);
+}
+
+TEST_F(Prompt, TheTempoPassIsTimedAndRunsOnceConfirmed) {
+    library::testing_support::TempDir data;
+    const auto music = data.path() / "music";
+    std::filesystem::create_directories(music);
+    // Clicks at 120 beats a minute.
+    ASSERT_TRUE(library::testing_support::run_tool(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "aevalsrc=if(lt(mod(t\\,0.5)\\,0.03)\\,sin(2*PI*1000*t)\\,0):s=44100:d=8",
+         (music / "clicks.flac").string()}));
+    services::testing::set_library_settings({music}, false, 0);
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, 30s));
+    library.catalog_rescan();
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return library.idle() && library.projection() && library.projection()->row_count() == 1;
+        },
+        30s));
+    core::update_settings([](core::Settings& s) {
+        s.tempo_analysis = false;
+        s.session.tempo_pace = 0;
+    });
+    core::set_tempo_analysis(false);
+    services::passes::install_analysis_pass_starters();
+
+    PassPromptController c(&library);
+    c.open_prompt(PassKind::tempo, false);
+    ASSERT_TRUE(c.prompt());
+    EXPECT_EQ(c.title().toStdString(), "Find the tempo of 1 track?");
+    c.estimate();
+    ASSERT_TRUE(wait_until([&] { return !c.prompt()->estimating; }, 60s));
+    EXPECT_FALSE(c.estimate_amber()) << c.estimate_text().toStdString();
+    EXPECT_GT(c.prompt()->pace, 0.0f);
+
+    c.confirm();
+    EXPECT_TRUE(core::tempo_analysis());
+    EXPECT_TRUE(core::load_settings().tempo_analysis);
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return !services::passes::pass_status_slots().running(PassKind::tempo) &&
+                   library.catalog_tempo_coverage().missing == 0;
+        },
+        60s));
+    const auto covered = library.catalog_tempo_coverage();
+    EXPECT_EQ(covered.measured + covered.refused, 1u);
 }
 
 }  // namespace
