@@ -3808,11 +3808,27 @@ tag-genres-auto-lookup = Automatically
 tag-genres-lookup-found = Last.fm tags { $artist } as: { $tags }
 tag-genres-lookup-none = Last.fm has no tags for { $artist }.
 tag-genres-lookup-off = Online artist lookups are off in Settings.
-tag-genres-why-acoustic = { $count } track that sounds alike
-tag-genres-why-album = { $count } track on this album
-tag-genres-why-artist = { $count } track by this artist
+tag-genres-why-acoustic =
+    { $count ->
+        [one] { $count } track that sounds alike
+       *[other] { $count } tracks that sound alike
+    }
+tag-genres-why-album =
+    { $count ->
+        [one] { $count } track on this album
+       *[other] { $count } tracks on this album
+    }
+tag-genres-why-artist =
+    { $count ->
+        [one] { $count } track by this artist
+       *[other] { $count } tracks by this artist
+    }
 tag-genres-why-lookup = Last.fm
-tag-genres-album-too = Tag the track's whole album and its { $count } sibling
+tag-genres-album-too =
+    { $count ->
+        [one] Tag the track's whole album and its { $count } sibling
+       *[other] Tag the track's whole album and its { $count } siblings
+    }
 tag-genres-apply = Apply
 tag-genres-begin = Begin queue
 tag-genres-col-genre = Genre

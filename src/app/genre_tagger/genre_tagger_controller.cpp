@@ -383,9 +383,10 @@ QVariantList GenreTaggerController::suggestions() const {
 
 QString GenreTaggerController::album_too_label() const {
     if (!target_ || !projection_ || !target_->album_known) return {};
+    // Offered only when the album holds more than the track itself.
     const auto rows = album_rows(*projection_, target_->album, target_->folder);
-    return qs(
-        i18n::tr("tag-genres-album-too", {{"count", n(rows.size() > 0 ? rows.size() - 1 : 0)}}));
+    if (rows.size() < 2) return {};
+    return qs(i18n::tr("tag-genres-album-too", {{"count", n(rows.size() - 1)}}));
 }
 
 QString GenreTaggerController::footer() const {

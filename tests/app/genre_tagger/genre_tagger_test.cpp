@@ -282,5 +282,88 @@ TEST_F(GenreLookup, AnEmptyArtistIsNeverSent) {
     EXPECT_EQ(lastfm.asked, 0);
 }
 
+// An album of three by one artist, two of them tagged, and an album of one.
+class GenreAlbums : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        services::testing::app();
+        i18n::select_locale(std::string("en-CA"));
+        dir = new library::testing_support::TempDir;
+        const fs::path music = *dir / "music";
+        fs::create_directories(music);
+        auto song = [&](const fs::path& p, const std::string& title, const std::string& artist,
+                        const std::string& album, const std::string& genre) {
+            std::vector<std::string> args = {"ffmpeg",
+                                             "-nostdin",
+                                             "-loglevel",
+                                             "error",
+                                             "-y",
+                                             "-f",
+                                             "lavfi",
+                                             "-i",
+                                             "sine=frequency=330:duration=1",
+                                             "-metadata",
+                                             "title=" + title,
+                                             "-metadata",
+                                             "artist=" + artist,
+                                             "-metadata",
+                                             "album=" + album};
+            if (!genre.empty()) {
+                args.push_back("-metadata");
+                args.push_back("genre=" + genre);
+            }
+            args.push_back(p.string());
+            return library::testing_support::run_tool(args);
+        };
+        ASSERT_TRUE(song(music / "d1.flac", "One", "Pair", "Duo", ""));
+        ASSERT_TRUE(song(music / "d2.flac", "Two", "Pair", "Duo", "Rock"));
+        ASSERT_TRUE(song(music / "d3.flac", "Three", "Pair", "Duo", "Rock"));
+        ASSERT_TRUE(song(music / "s1.flac", "Alone", "Single", "Solo", ""));
+        services::testing::set_library_settings({music}, false, 0);
+        library = new services::Library(services::CatalogueSetup{*dir / "db"});
+        ASSERT_TRUE(services::testing::wait_until([] { return library->idle(); },
+                                                  std::chrono::seconds(30)));
+        library->catalog_rescan();
+        ASSERT_TRUE(services::testing::wait_until(
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 4;
+            },
+            std::chrono::seconds(30)));
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        delete dir;
+    }
+    static bool settle(GenreTaggerController& t) {
+        return services::testing::wait_until([&] { return !t.lookup_in_flight() && !t.thinking(); },
+                                             std::chrono::seconds(10));
+    }
+    static inline library::testing_support::TempDir* dir = nullptr;
+    static inline services::Library* library = nullptr;
+};
+
+TEST_F(GenreAlbums, CountsTakeTheirPluralAndALoneTrackOffersNoAlbumBox) {
+    FakeDirectory lastfm;
+    lastfm.on = false;
+    GenreTaggerController t(library, lastfm.lookup());
+    t.beginQueue();
+    ASSERT_TRUE(settle(t));
+    for (int i = 0; i < 2; ++i) {
+        if (t.subtitle().startsWith("Pair")) {
+            EXPECT_EQ(t.album_too_label(), "Tag the track's whole album and its 2 siblings");
+            ASSERT_FALSE(t.suggestions().isEmpty());
+            const QVariantMap rock = t.suggestions().front().toMap();
+            EXPECT_EQ(rock["name"].toString(), "Rock");
+            EXPECT_EQ(rock["why"].toString(), "2 tracks on this album");
+        } else {
+            EXPECT_TRUE(t.subtitle().startsWith("Single")) << t.subtitle().toStdString();
+            EXPECT_TRUE(t.album_too_label().isEmpty()) << t.album_too_label().toStdString();
+        }
+        t.skip();
+        ASSERT_TRUE(settle(t));
+    }
+}
+
 }  // namespace
 }  // namespace zyv::genre_tagger
