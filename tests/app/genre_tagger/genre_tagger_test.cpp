@@ -9,10 +9,13 @@
 
 #include "app/genre_tagger/genre_tagger_controller.h"
 #include "app/genre_tagger/genre_work.h"
+#include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "net/addresses.h"
+#include "net/providers/switches.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 
@@ -266,6 +269,20 @@ TEST_F(GenreLookup, WhyNoTagsCame) {
         // The track without an artist, met first or not, never asks.
         EXPECT_EQ(lastfm.asked, c.asked) << c.what;
     }
+}
+
+TEST_F(GenreLookup, WithoutAConnectionTheLookUpSaysWhyAndNotThatThereAreNoTags) {
+    core::update_settings([](core::Settings& s) { s.accounts.lastfm.api_key = "k"; });
+    net::set_lastfm_artist_enabled(true);
+    // Nothing listens on the discard port of this machine.
+    net::set_service_address(net::Service::lastfm_api, "http://127.0.0.1:9/2.0/");
+    GenreTaggerController t(library, lastfm_artist_lookup());
+    on_band(t);
+    const std::string status = t.lookup_status().toStdString();
+    EXPECT_FALSE(status.empty());
+    EXPECT_EQ(status.find("has no tags"), std::string::npos) << status;
+    EXPECT_TRUE(t.lookup_tags().empty());
+    core::update_settings([](core::Settings& s) { s.accounts.lastfm.api_key.clear(); });
 }
 
 TEST_F(GenreLookup, AnEmptyArtistIsNeverSent) {
