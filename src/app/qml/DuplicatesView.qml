@@ -168,7 +168,7 @@ Rectangle {
                     width: ListView.view.width
                     height: 42 * Theme.textScale
                     Rectangle {
-                        visible: modelData.header && index > 0
+                        visible: modelData.header === true && index > 0
                         width: parent.width
                         height: 1
                         color: Theme.border
