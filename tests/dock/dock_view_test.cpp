@@ -461,8 +461,12 @@ TEST_F(View, TheMenuButtonOpensTheGroupsMenuByPointerAndByKey) {
     QObject* menu = shown_menu();
     ASSERT_TRUE(menu);
     const QPointF below = button->mapToItem(view, QPointF(0, button->height()));
-    EXPECT_EQ(QPointF(menu->property("x").toReal(), menu->property("y").toReal()), below)
-        << "it opens under the button";
+    EXPECT_EQ(menu->property("y").toReal(), below.y()) << "it opens under the button";
+    auto* frame = menu->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(frame);
+    const QRectF drawn(frame->mapToScene({0, 0}), frame->size());
+    EXPECT_LE(drawn.right(), window->width()) << "and to its left at the window's edge";
+    EXPECT_GE(drawn.right(), button->mapToScene({0, 0}).x()) << "still under it";
     dismiss(menu);
 
     for (const auto key : {Qt::Key_Return, Qt::Key_Space}) {

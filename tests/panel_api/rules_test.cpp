@@ -1,5 +1,6 @@
 // Rules of the panel framework that need no window: titles, configuration
-// decoding, window registries, strip marks, surfaces, group heads and tiles.
+// decoding, window registries, strip marks, surfaces, group heads and tiles,
+// and the keys of an open menu.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include "core/json/text_tree.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/panel/panel_helpers.h"
 #include "panel_api/panel/panel_view.h"
@@ -448,6 +450,73 @@ TEST(PanelHelpers, LogFrequency) {
     EXPECT_DOUBLE_EQ(log_frequency(1), 20000);
     EXPECT_DOUBLE_EQ(log_frequency(-3), 20);
     EXPECT_DOUBLE_EQ(log_frequency(7), 20000);
+}
+
+// A menu of Play, a separator, a disabled Rate, the submenu Send (Queue,
+// Playlist) and Close: what each key does and where the highlight goes.
+TEST(MenuKeys, TheHighlightSkipsWhatCannotBeChosenAndWraps) {
+    int ran = 0;
+    std::string last;
+    auto action = [&](const char* id) {
+        MenuEntry e;
+        e.id = id;
+        e.action = [&, id] {
+            ++ran;
+            last = id;
+        };
+        return e;
+    };
+    Menu send;
+    send.add(action("queue")).add(action("playlist"));
+    MenuEntry rate = action("rate");
+    rate.enabled = false;
+    Menu menu;
+    menu.add(action("play")).separator().add(std::move(rate));
+    menu.submenu("send", "Send", "", std::move(send)).add(action("close"));
+    MenuModel model(std::move(menu));
+    using M = MenuModel;
+    struct Step {
+        const char* key;
+        bool nested;
+        int outcome;
+        int highlighted;
+    };
+    const Step steps[] = {
+        {"up", false, M::KeyMoved, 4},      // nothing highlighted: Up starts at the bottom
+        {"down", false, M::KeyMoved, 0},    // wraps to the top
+        {"down", false, M::KeyMoved, 3},    // past the separator and the disabled entry
+        {"left", false, M::KeyIgnored, 3},  // no level to close at the top
+        {"right", false, M::KeyOpensSubmenu, 3},
+        {"enter", false, M::KeyOpensSubmenu, 3},
+        {"up", false, M::KeyMoved, 0},
+        {"right", false, M::KeyIgnored, 0},  // no submenu here
+        {"end", false, M::KeyMoved, 4},
+        {"home", false, M::KeyMoved, 0},
+        {"escape", false, M::KeyClosesLevel, 0},
+        {"x", false, M::KeyIgnored, 0},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(model.key(QString::fromLatin1(s.key), s.nested), s.outcome) << s.key;
+        EXPECT_EQ(model.highlighted(), s.highlighted) << s.key;
+    }
+    EXPECT_EQ(ran, 0);
+
+    MenuModel* sub = model.submenu_at(3);
+    ASSERT_NE(sub, nullptr);
+    sub->highlightFirst();
+    EXPECT_EQ(sub->highlighted(), 0);
+    EXPECT_EQ(sub->key("left", true), M::KeyClosesLevel);
+    int triggered = 0;
+    QObject::connect(&model, &MenuModel::triggered, [&] { ++triggered; });
+    EXPECT_EQ(sub->key("down", true), M::KeyMoved);
+    EXPECT_EQ(sub->key("space", true), M::KeyRan);
+    EXPECT_EQ(last, "playlist");
+    EXPECT_EQ(triggered, 1) << "running a submenu entry closes the whole menu";
+
+    model.set_highlighted(2);
+    EXPECT_EQ(model.highlighted(), -1) << "a disabled entry cannot be highlighted";
+    EXPECT_EQ(model.key("enter", false), M::KeyIgnored) << "Enter with nothing highlighted";
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

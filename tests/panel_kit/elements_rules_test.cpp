@@ -1,5 +1,5 @@
 // Rules of the kit's elements without QML: page and section counts, hint
-// lines, the activation keys, frequency texts, the one-picture slot, name
+// lines, the activation keys, menu placement, frequency texts, the one-picture slot, name
 // emblems and the colour grading's theme values.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "design/state/design_state.h"
 #include "panel_kit/controls/activation.h"
 #include "panel_kit/elements/hint_line.h"
+#include "panel_kit/elements/menu_place.h"
 #include "panel_kit/elements/settings_page.h"
 #include "panel_kit/emblem/name_emblem.h"
 #include "panel_kit/grade/grade_theme.h"
@@ -110,6 +111,99 @@ TEST(Activation, BareEnterOrSpaceOnly) {
     KeyMods function_key;
     function_key.function = true;
     EXPECT_FALSE(activates_control("enter", function_key));
+}
+
+// A 1000 × 700 window; menus keep 8 px from its edges.
+TEST(MenuPlace, AMenuAtAPointStaysInsideTheWindow) {
+    struct Case {
+        const char* what;
+        double x, y, width, height;
+        MenuPlace place;
+    };
+    const Case cases[] = {
+        {"room below and right", 100, 100, 200, 300, {100, 100, 300, false, false}},
+        {"just fits at the edge", 792, 392, 200, 300, {792, 392, 300, false, false}},
+        {"flips above at the bottom", 100, 600, 200, 300, {100, 300, 300, false, true}},
+        {"flips left at the right edge", 900, 100, 200, 300, {700, 100, 300, true, false}},
+        {"bottom-right corner: both", 995, 695, 200, 300, {792, 392, 300, true, true}},
+        {"neither side holds it: shifted up", 100, 300, 200, 500, {100, 192, 500, false, false}},
+        {"taller than the window: scrolls", 100, 50, 200, 910, {100, 8, 684, false, false}},
+        {"a point outside the window", 1200, -40, 200, 100, {792, 8, 100, true, false}},
+        {"wider than the window: the left margin wins",
+         10,
+         10,
+         1200,
+         100,
+         {8, 10, 100, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(place_menu_at(c.x, c.y, c.width, c.height, 1000, 700), c.place) << c.what;
+}
+
+TEST(MenuPlace, ASubmenuOpensBesideItsRowOnTheSideThereIsRoomFor) {
+    struct Case {
+        const char* what;
+        double row_left, row_right, row_top;
+        bool parent_left;
+        double width, height;
+        MenuPlace place;
+    };
+    const Case cases[] = {
+        {"to the right, first row level with the opener",
+         100,
+         300,
+         200,
+         false,
+         200,
+         150,
+         {300, 196, 150, false, false}},
+        {"no room on the right: left",
+         600,
+         800,
+         200,
+         false,
+         250,
+         150,
+         {350, 196, 150, true, false}},
+        {"a parent that opened left keeps to the left",
+         400,
+         600,
+         200,
+         true,
+         200,
+         150,
+         {200, 196, 150, true, false}},
+        {"left of a parent that opened left, no room there: right",
+         50,
+         250,
+         200,
+         true,
+         200,
+         150,
+         {250, 196, 150, false, false}},
+        {"a low opener shifts the submenu up",
+         100,
+         300,
+         650,
+         false,
+         200,
+         300,
+         {300, 392, 300, false, false}},
+        {"room on neither side: the roomier, shifted in",
+         300,
+         900,
+         100,
+         false,
+         400,
+         100,
+         {8, 96, 100, true, false}},
+        {"taller than the window", 100, 300, 400, false, 200, 2000, {300, 8, 684, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(place_submenu(c.row_left, c.row_right, c.row_top, c.parent_left, c.width,
+                                c.height, 1000, 700, 4),
+                  c.place)
+            << c.what;
 }
 
 TEST(FrequencyTexts, ShortAndLabelled) {

@@ -67,6 +67,61 @@ void MenuModel::refresh_checks() {
     Q_EMIT dataChanged(index(0), index(int(entries_.size()) - 1), {CheckRole});
 }
 
+bool MenuModel::selectable(int row) const {
+    if (row < 0 || row >= int(entries_.size())) return false;
+    const MenuEntry& e = entries_[std::size_t(row)];
+    return e.kind != MenuEntry::Kind::Separator && e.enabled;
+}
+
+int MenuModel::step(int from, int delta) const {
+    const int n = int(entries_.size());
+    int row = from;
+    for (int tries = 0; tries < n; ++tries) {
+        row = ((row + delta) % n + n) % n;
+        if (selectable(row)) return row;
+    }
+    return -1;
+}
+
+void MenuModel::set_highlighted(int row) {
+    if (!selectable(row)) row = -1;
+    if (row == highlighted_) return;
+    highlighted_ = row;
+    Q_EMIT highlighted_changed();
+}
+
+void MenuModel::highlightFirst() {
+    set_highlighted(step(-1, 1));
+}
+
+int MenuModel::key(const QString& name, bool nested) {
+    const bool on_submenu = selectable(highlighted_) &&
+                            entries_[std::size_t(highlighted_)].kind == MenuEntry::Kind::Submenu;
+    if (name == QLatin1String("up") || name == QLatin1String("down")) {
+        const int delta = name == QLatin1String("up") ? -1 : 1;
+        // With nothing highlighted, Down starts at the top and Up at the bottom.
+        const int from = highlighted_ >= 0 ? highlighted_ : delta > 0 ? -1 : int(entries_.size());
+        set_highlighted(step(from, delta));
+        return KeyMoved;
+    }
+    if (name == QLatin1String("home")) {
+        set_highlighted(step(-1, 1));
+        return KeyMoved;
+    }
+    if (name == QLatin1String("end")) {
+        set_highlighted(step(int(entries_.size()), -1));
+        return KeyMoved;
+    }
+    if (name == QLatin1String("right")) return on_submenu ? KeyOpensSubmenu : KeyIgnored;
+    if (name == QLatin1String("left")) return nested ? KeyClosesLevel : KeyIgnored;
+    if (name == QLatin1String("escape")) return KeyClosesLevel;
+    if (name == QLatin1String("enter") || name == QLatin1String("space")) {
+        if (on_submenu) return KeyOpensSubmenu;
+        return activate(highlighted_) ? KeyRan : KeyIgnored;
+    }
+    return KeyIgnored;
+}
+
 int MenuModel::rowOf(const QString& id) const {
     const std::string wanted = id.toStdString();
     for (std::size_t i = 0; i < entries_.size(); ++i)

@@ -1,7 +1,9 @@
 #pragma once
 // A menu's entries as PopupMenu.qml draws them: one row per entry, a child
 // model per submenu. Activating a row runs its action and then says so, so
-// the popup closes. UI thread.
+// the popup closes. The keyboard and the pointer share one highlighted row
+// per level; what a key does in an open level is decided here and carried
+// out by the view. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
@@ -17,6 +19,8 @@ class MenuModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("menus are built in C++")
+    /// The row the keyboard or the pointer stands on; -1 for none.
+    Q_PROPERTY(int highlighted READ highlighted WRITE set_highlighted NOTIFY highlighted_changed)
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,
@@ -29,6 +33,18 @@ public:
         /// 0: no check column; 1: unchecked; 2: checked.
         CheckRole,
     };
+    /// What a key did in an open level.
+    enum KeyOutcome {
+        KeyIgnored,
+        KeyMoved,
+        /// The highlighted row's submenu is to open, its first row highlighted.
+        KeyOpensSubmenu,
+        /// This level is to close (the one below it keeps the keys).
+        KeyClosesLevel,
+        /// An entry ran; the whole menu closes through `triggered`.
+        KeyRan,
+    };
+    Q_ENUM(KeyOutcome)
     explicit MenuModel(Menu menu, QObject* parent = nullptr);
     MenuModel(std::vector<MenuEntry> entries, QObject* parent);
 
@@ -46,14 +62,33 @@ public:
     /// Asks the check marks again (the watched owner changed).
     void refresh_checks();
 
+    int highlighted() const { return highlighted_; }
+    /// Rows that cannot be chosen (separators, disabled entries) clear it.
+    void set_highlighted(int row);
+    /// The first row that can be chosen, or none.
+    Q_INVOKABLE void highlightFirst();
+    /// A key (the kit's key name: "up", "down", "left", "right", "enter",
+    /// "space", "escape", "home", "end") while this level is the innermost
+    /// open one; `nested` when it is a submenu. Up and Down move with
+    /// wrap-around, Home and End go to the ends; Right, Enter and Space open
+    /// a highlighted submenu; Enter and Space run a highlighted entry; Left
+    /// closes a submenu; Escape closes the level. A KeyOutcome.
+    Q_INVOKABLE int key(const QString& name, bool nested);
+
 Q_SIGNALS:
     void triggered();
+    void highlighted_changed();
 
 private Q_SLOTS:
     void refresh_checks_slot() { refresh_checks(); }
 
 private:
+    bool selectable(int row) const;
+    // The next row that can be chosen from `from` by `delta`, wrapping; -1
+    // when there is none.
+    int step(int from, int delta) const;
     std::vector<MenuEntry> entries_;
+    int highlighted_ = -1;
     std::vector<MenuModel*> submenus_;  // one per row, null for non-submenus; children of this
 };
 

@@ -1,23 +1,124 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
 
 // Draws a menu built in C++: one row per entry, named by its id; a
 // separator is a 1 px line; a submenu opens beside its row. Choosing an
 // entry runs it and closes the whole menu.
+//
+// `x` and `y` are the point the menu is asked to open at; the menu stands
+// inside the window from there (Kit.menuPlace), scrolling when it is taller
+// than the window. While open it holds the keyboard: the model decides
+// what a key does, the innermost open level hears it, and the focus goes
+// back where it was when the menu closes.
 Popup {
     id: menu
     property MenuModel model
+    // Set on the submenus a row opens: the row and the menu holding it.
+    property bool nested: false
+    property Item opener: null
+    property var parentMenu: null
+    // Where the menu stands now, as Kit.menuPlace answers.
+    property var place: ({left: false, above: false, height: 0})
+    readonly property bool opensLeft: place.left
     objectName: "popup-menu"
     padding: 4
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Placement is the menu's own: a push inside the margins would fight it.
+    margins: -1
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside
     signal dismissed()
-    onClosed: dismissed()
+
+    // The item that had the keyboard before the menu opened.
+    property Item returnFocus: null
+
+    function windowOf() {
+        return menu.parent ? menu.parent.Window.window : null
+    }
+
+    // The rows' own size, summed as they are made: a layout would only
+    // know it once the menu shows, after it was placed.
+    property real rowsWidth: 180
+    property real rowsHeight: 0
+    function measure() {
+        let widest = 180, tall = 0
+        for (let i = 0; i < repeater.count; ++i) {
+            const r = repeater.itemAt(i)
+            if (!r) continue
+            widest = Math.max(widest, r.implicitWidth)
+            tall += r.implicitHeight
+        }
+        rowsWidth = widest
+        rowsHeight = tall
+    }
+
+    // Stands the menu where it fits for its size. The caller's x and y (and
+    // their bindings) stay the point asked for.
+    Component.onCompleted: PopupFit.keepSize(menu)
+    property bool placing: false
+    function placeNow() {
+        const w = windowOf()
+        if (!w || !menu.parent || placing) return
+        placing = true
+        const width = rowsWidth + leftPadding + rightPadding
+        const naturalHeight = rowsHeight + topPadding + bottomPadding
+        if (nested && opener) {
+            const row = opener.mapToItem(null, 0, 0)
+            place = Kit.submenuPlace(row.x, row.x + opener.width, row.y,
+                                     parentMenu ? parentMenu.opensLeft : false,
+                                     width, naturalHeight, w.width, w.height, topPadding)
+        } else {
+            // The x and y Qt reports after standing the menu are its own;
+            // only another point is the caller's.
+            const asked = PopupFit.requested(menu)
+            if (asked.x !== placedAt.x || asked.y !== placedAt.y) askedAt = asked
+            const at = menu.parent.mapToItem(null, askedAt.x, askedAt.y)
+            place = Kit.menuPlace(at.x, at.y, width, naturalHeight, w.width, w.height)
+        }
+        const local = menu.parent.mapFromItem(null, place.x, place.y)
+        placedAt = Qt.point(local.x, local.y)
+        PopupFit.moveTo(menu, local.x, local.y)
+        placing = false
+    }
+    // The caller's point and where the menu was stood last, in its parent.
+    property point askedAt: Qt.point(0, 0)
+    property point placedAt: Qt.point(-1e9, -1e9)
+    function askedAgain() {
+        const asked = PopupFit.requested(menu)
+        return asked.x !== placedAt.x || asked.y !== placedAt.y
+    }
+
+    onAboutToShow: {
+        if (!nested) {
+            const w = windowOf()
+            returnFocus = w ? w.activeFocusItem : null
+        }
+        if (model && !nested) model.highlighted = -1
+        list.contentY = 0
+        measure()
+        placeNow()
+    }
+    // A caller whose binding moves the point asked for while it is open.
+    onXChanged: if (visible && askedAgain()) placeNow()
+    onYChanged: if (visible && askedAgain()) placeNow()
+    onClosed: {
+        closeSubmenusBut(-1)
+        dismissed()
+        if (nested) {
+            // The level below takes the keys again.
+            if (parentMenu && parentMenu.visible) parentMenu.contentItem.forceActiveFocus()
+            return
+        }
+        // A menu that closed with no item taking the keyboard hands it back.
+        const w = windowOf()
+        if (returnFocus && w && (!w.activeFocusItem || w.activeFocusItem === w.contentItem))
+            returnFocus.forceActiveFocus()
+        returnFocus = null
+    }
 
     background: Rectangle {
-        color: Theme.bgMenu
+        color: Theme.bgMenuRaw
         border.color: Theme.border
         border.width: 1
         radius: 6
@@ -28,121 +129,212 @@ Popup {
         function onTriggered() { menu.close() }
     }
 
-    contentItem: ColumnLayout {
-        id: rows
-        spacing: 0
-        Repeater {
-            model: menu.model
-            delegate: Item {
-                id: row
-                required property int index
-                required property string entryId
-                required property string label
-                required property string icon
-                required property bool enabled
-                required property string tooltip
-                required property string kind
-                required property var submenu
-                // 0: no check column; 1: unchecked; 2: checked.
-                required property int check
-                objectName: kind === "separator" ? "" : entryId
-                Layout.fillWidth: true
-                Layout.minimumWidth: 180
-                implicitWidth: labelRow.implicitWidth + 40
-                implicitHeight: kind === "separator" ? 9 : 28
-                opacity: enabled ? 1 : 0.5
+    // The row of `index`, or null.
+    function rowAt(index) {
+        return index >= 0 ? repeater.itemAt(index) : null
+    }
+    // Keeps the highlighted row in view when the menu scrolls. Its top is
+    // summed, as the column may not have placed the rows yet.
+    function showRow(index) {
+        const item = rowAt(index)
+        if (!item) return
+        let top = 0
+        for (let i = 0; i < index; ++i) top += rowAt(i).implicitHeight
+        if (top < list.contentY) list.contentY = top
+        else if (top + item.implicitHeight > list.contentY + list.height)
+            list.contentY = top + item.implicitHeight - list.height
+    }
 
-                Rectangle {
-                    visible: row.kind === "separator"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: 1
-                    color: Theme.border
-                }
-                Rectangle {
-                    visible: row.kind !== "separator"
-                    anchors.fill: parent
-                    radius: 4
-                    color: hover.containsMouse && row.enabled ? Theme.bgMenuHover : "transparent"
-                }
-                Row {
-                    id: labelRow
-                    visible: row.kind !== "separator"
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 8
-                    spacing: row.check > 0 && row.icon.length === 0 ? Theme.fontPx * 0.25 : 8
-                    // Choices without an icon keep the check's room even when
-                    // clear, so the labels of one submenu line up.
-                    Item {
-                        visible: row.check > 0 && row.icon.length === 0
+    contentItem: Flickable {
+        id: list
+        objectName: "popup-menu-list"
+        focus: true
+        clip: true
+        implicitWidth: menu.rowsWidth
+        implicitHeight: Math.min(menu.rowsHeight,
+                                 menu.place.height > 0 ? menu.place.height - menu.topPadding
+                                                         - menu.bottomPadding : menu.rowsHeight)
+        contentWidth: width
+        contentHeight: menu.rowsHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        KeyContext.context: "MenuNav"
+
+        Keys.onPressed: (event) => {
+            // Chords with Control, Alt or Super are the window's.
+            if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) {
+                event.accepted = false
+                return
+            }
+            event.accepted = true
+            if (!menu.model) return
+            switch (menu.model.key(Kit.keyName(event.key), menu.nested)) {
+            case MenuModel.KeyMoved:
+                menu.showRow(menu.model.highlighted)
+                break
+            case MenuModel.KeyOpensSubmenu: {
+                const row = menu.rowAt(menu.model.highlighted)
+                if (row) row.openSubmenu(true)
+                break
+            }
+            case MenuModel.KeyClosesLevel:
+                menu.close()
+                break
+            }
+        }
+
+        Column {
+            id: rows
+            width: list.width
+            Repeater {
+                id: repeater
+                model: menu.model
+                // A menu may open before its rows are made (a caller that
+                // binds its visibility to the model): it grows to them.
+                onItemAdded: if (menu.visible) { menu.measure(); menu.placeNow() }
+                onItemRemoved: if (menu.visible) { menu.measure(); menu.placeNow() }
+                delegate: Item {
+                    id: row
+                    required property int index
+                    required property string entryId
+                    required property string label
+                    required property string icon
+                    required property bool enabled
+                    required property string tooltip
+                    required property string kind
+                    required property var submenu
+                    // 0: no check column; 1: unchecked; 2: checked.
+                    required property int check
+                    readonly property bool highlighted: menu.model && menu.model.highlighted === index
+                    objectName: kind === "separator" ? "" : entryId
+                    width: rows.width
+                    implicitWidth: labelRow.implicitWidth + 40
+                    implicitHeight: kind === "separator" ? 9 : 28
+                    opacity: enabled ? 1 : 0.5
+
+                    // Opens this row's submenu; by the keyboard its first row
+                    // is highlighted and it takes the keys.
+                    function openSubmenu(byKey) {
+                        if (kind !== "submenu" || !enabled || !innerLoader.item) return
+                        const inner = innerLoader.item
+                        if (!inner.visible) inner.open()
+                        if (byKey) {
+                            inner.model.highlightFirst()
+                            inner.contentItem.forceActiveFocus()
+                        }
+                    }
+
+                    Rectangle {
+                        visible: row.kind === "separator"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
+                        width: parent.width
+                        height: 1
+                        color: Theme.border
+                    }
+                    Rectangle {
+                        objectName: "highlight"
+                        visible: row.kind !== "separator" && row.enabled
+                                 && (row.highlighted || (innerLoader.item && innerLoader.item.visible))
+                        anchors.fill: parent
+                        radius: 4
+                        // The accent keeps its strength where translucency
+                        // clears the surfaces.
+                        color: Kit.withAlpha(Theme.accent, 0.25)
+                    }
+                    Row {
+                        id: labelRow
+                        visible: row.kind !== "separator"
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 8
+                        spacing: row.check > 0 && row.icon.length === 0 ? Theme.fontPx * 0.25 : 8
+                        // Choices without an icon keep the check's room even when
+                        // clear, so the labels of one submenu line up.
+                        Item {
+                            visible: row.check > 0 && row.icon.length === 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            Icon {
+                                objectName: "check"
+                                visible: row.check === 2
+                                path: "icons/check.svg"
+                                size: 14
+                                color: Theme.text
+                            }
+                        }
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: row.icon
+                            size: 14
+                            color: Theme.textSecondary
+                            visible: row.icon.length > 0
+                        }
+                        Text {
+                            objectName: "label"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
                         Icon {
                             objectName: "check"
-                            visible: row.check === 2
+                            visible: row.check === 2 && row.icon.length > 0
+                            anchors.verticalCenter: parent.verticalCenter
                             path: "icons/check.svg"
                             size: 14
                             color: Theme.text
                         }
                     }
                     Icon {
+                        visible: row.kind === "submenu"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
-                        path: row.icon
-                        size: 14
-                        color: Theme.textSecondary
-                        visible: row.icon.length > 0
+                        path: "icons/chevron-right.svg"
+                        size: 12
+                        color: Theme.textMuted
                     }
-                    Text {
-                        objectName: "label"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.label
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx * 0.875
+                    MouseArea {
+                        id: hover
+                        anchors.fill: parent
+                        enabled: row.kind !== "separator"
+                        hoverEnabled: true
+                        onEntered: {
+                            if (!row.enabled || !menu.model) return
+                            menu.model.highlighted = row.index
+                            // The pointer moved on: another row's submenu closes.
+                            menu.closeSubmenusBut(row.index)
+                            if (row.kind === "submenu") row.openSubmenu(false)
+                        }
+                        onClicked: {
+                            if (!row.enabled) return
+                            if (row.kind === "submenu") row.openSubmenu(true)
+                            else menu.model.activate(row.index)
+                        }
                     }
-                    Icon {
-                        objectName: "check"
-                        visible: row.check === 2 && row.icon.length > 0
-                        anchors.verticalCenter: parent.verticalCenter
-                        path: "icons/check.svg"
-                        size: 14
-                        color: Theme.text
+                    Tooltip {
+                        text: row.tooltip
+                        tipId: ""
                     }
-                }
-                Icon {
-                    visible: row.kind === "submenu"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    path: "icons/chevron-right.svg"
-                    size: 12
-                    color: Theme.textMuted
-                }
-                MouseArea {
-                    id: hover
-                    anchors.fill: parent
-                    enabled: row.kind !== "separator"
-                    hoverEnabled: true
-                    onEntered: if (row.kind === "submenu" && row.enabled) inner.open()
-                    onClicked: {
-                        if (!row.enabled) return
-                        if (row.kind === "submenu") inner.open()
-                        else menu.model.activate(row.index)
+                    // By file name: a component cannot hold itself inline.
+                    Loader {
+                        id: innerLoader
+                        active: row.kind === "submenu"
+                        Component.onCompleted: if (active) setSource(Qt.resolvedUrl("PopupMenu.qml"),
+                                                                     {model: row.submenu, nested: true,
+                                                                      opener: row, parentMenu: menu})
                     }
+                    readonly property var inner: innerLoader.item
                 }
-                Tooltip {
-                    text: row.tooltip
-                    tipId: ""
-                }
-                // By file name: a component cannot hold itself inline.
-                Loader {
-                    id: innerLoader
-                    active: row.kind === "submenu"
-                    Component.onCompleted: if (active) setSource(Qt.resolvedUrl("PopupMenu.qml"),
-                                                                 {model: row.submenu, x: row.width, y: -4})
-                }
-                readonly property var inner: innerLoader.item ? innerLoader.item : { open: function () {} }
             }
+        }
+    }
+
+    // Closes every open submenu of this level except the one of `keep`.
+    function closeSubmenusBut(keep) {
+        for (let i = 0; i < repeater.count; ++i) {
+            const r = repeater.itemAt(i)
+            if (i !== keep && r && r.inner && r.inner.visible) r.inner.close()
         }
     }
 }

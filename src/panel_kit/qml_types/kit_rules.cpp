@@ -2,6 +2,7 @@
 
 #include "i18n/messages.h"
 #include "i18n/text_case.h"
+#include "panel_kit/elements/menu_place.h"
 #include "panel_kit/nav/type_ahead.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panel_kit/rows/shape_paths.h"
@@ -13,6 +14,10 @@
 
 namespace zyv::panel_kit {
 namespace {
+
+QVariantMap place_map(const MenuPlace& p) {
+    return {{"x", p.x}, {"y", p.y}, {"height", p.height}, {"left", p.left}, {"above", p.above}};
+}
 
 QVariantMap quad(const StripQuad& q) {
     return {{"x", q.x}, {"y", q.y}, {"width", q.width}, {"height", q.height}, {"radius", q.radius}};
@@ -177,6 +182,18 @@ QVariantList KitRules::centredFlow(const QVariantList& lengths, qreal thickness,
     for (const auto& p : centred_flow(l, float(thickness), float(extent), horizontal))
         out.push_back(QVariantMap{{"x", p.x}, {"y", p.y}});
     return out;
+}
+
+QVariantMap KitRules::menuPlace(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
+                                qreal windowHeight) const {
+    return place_map(place_menu_at(x, y, width, height, windowWidth, windowHeight));
+}
+
+QVariantMap KitRules::submenuPlace(qreal rowLeft, qreal rowRight, qreal rowTop, bool parentLeft,
+                                   qreal width, qreal height, qreal windowWidth, qreal windowHeight,
+                                   qreal padding) const {
+    return place_map(place_submenu(rowLeft, rowRight, rowTop, parentLeft, width, height,
+                                   windowWidth, windowHeight, padding));
 }
 
 }  // namespace zyv::panel_kit

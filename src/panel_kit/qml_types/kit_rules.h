@@ -1,7 +1,7 @@
 #pragma once
 // `Kit` in QML: the kit's rules that components bind to (tone colours,
 // typed numbers, row texts by message id, strip painting and keys, key
-// names, letter buckets). UI thread.
+// names, letter buckets, menu places). UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -62,6 +62,18 @@ public:
     Q_INVOKABLE QVariantList centredFlow(const QVariantList& lengths, qreal thickness, qreal extent,
                                          bool horizontal) const;
     Q_INVOKABLE QString letterRailKey(const QString& name) const;
+
+    /// {x, y, height, left, above}: where a menu of `width` × `height`
+    /// opened at the window point (x, y) stands inside a window of
+    /// `windowWidth` × `windowHeight`.
+    Q_INVOKABLE QVariantMap menuPlace(qreal x, qreal y, qreal width, qreal height,
+                                      qreal windowWidth, qreal windowHeight) const;
+    /// The same for a submenu beside the row spanning `rowLeft`..`rowRight`
+    /// with its top at `rowTop` (window points), first rows level.
+    Q_INVOKABLE QVariantMap submenuPlace(qreal rowLeft, qreal rowRight, qreal rowTop,
+                                         bool parentLeft, qreal width, qreal height,
+                                         qreal windowWidth, qreal windowHeight,
+                                         qreal padding) const;
 };
 
 /// The framework's key name of a Qt key code; empty for keys without one.

@@ -1,0 +1,36 @@
+#include "panel_api/menu/popup_fit.h"
+
+#include <QtQuickTemplates2/private/qquickpopup_p_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+
+namespace zyv::panel_api {
+namespace {
+
+QQuickPopupPrivate* popup_private(QObject* popup) {
+    auto* p = qobject_cast<QQuickPopup*>(popup);
+    return p ? QQuickPopupPrivate::get(p) : nullptr;
+}
+
+}  // namespace
+
+void PopupFit::keepSize(QObject* popup) const {
+    if (auto* d = popup_private(popup)) {
+        d->allowHorizontalResize = false;
+        d->allowVerticalResize = false;
+    }
+}
+
+QPointF PopupFit::requested(QObject* popup) const {
+    auto* d = popup_private(popup);
+    return d ? QPointF(d->x, d->y) : QPointF();
+}
+
+void PopupFit::moveTo(QObject* popup, qreal x, qreal y) const {
+    auto* d = popup_private(popup);
+    if (!d || (d->x == x && d->y == y)) return;
+    d->x = x;
+    d->y = y;
+    if (d->popupItem && d->popupItem->isVisible()) d->reposition();
+}
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,220 @@
+// The one popup menu component on the offscreen platform, in a 1000 × 700
+// window: wherever it is opened it stands inside the window (flipped, shifted
+// or scrolling) and takes the pointer there, and while it is open the
+// keyboard walks it: Up and Down with
+// wrap-around, Right into a submenu and Left out of it, Enter runs, Escape
+// closes the innermost level and the keys go back where they were.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::panel_api {
+namespace {
+
+const QByteArray kScene = R"(
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+Window {
+    width: 1000; height: 700; visible: true
+    Item {
+        objectName: "list"
+        anchors.fill: parent
+        focus: true
+        property int keys: 0
+        Keys.onPressed: (event) => { keys++; event.accepted = true }
+    }
+    PopupMenu { objectName: "menu" }
+    // As a pop-out shows its panel's menu: open while it has one.
+    PopupMenu { objectName: "bound"; visible: model !== null }
+}
+)";
+
+// `count` entries "e0".."e<count-1>"; the second one is a submenu of three.
+Menu make_menu(int count, std::vector<std::string>* ran) {
+    Menu menu;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = "e" + std::to_string(i);
+        if (i == 1) {
+            Menu inner;
+            for (const char* s : {"s0", "s1", "s2"})
+                inner.action(s, s, "", [ran, s] { ran->push_back(s); });
+            menu.submenu(id, id, "", std::move(inner));
+        } else {
+            menu.action(id, id, "", [ran, id] { ran->push_back(id); });
+        }
+    }
+    return menu;
+}
+
+class PopupMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine_ = std::make_unique<QQmlEngine>();
+        install_panel_windows(*engine_);
+        QString errors;
+        root_ = test::create_qml(*engine_, kScene, &errors);
+        ASSERT_TRUE(root_) << errors.toStdString();
+        window_ = qobject_cast<QQuickWindow*>(root_.get());
+        test::grab_window(window_);
+        menu_ = root_->findChild<QObject*>("menu");
+        ASSERT_TRUE(menu_);
+        list_ = test::find_named(window_, "list");
+        list_->forceActiveFocus();
+    }
+
+    // Opens a menu of `count` entries asked for at the window point (x, y).
+    void open(int count, qreal x, qreal y) {
+        model_ = std::make_unique<MenuModel>(make_menu(count, &ran_));
+        menu_->setProperty("model", QVariant::fromValue<QObject*>(model_.get()));
+        menu_->setProperty("x", x);
+        menu_->setProperty("y", y);
+        QMetaObject::invokeMethod(menu_, "open");
+        ASSERT_TRUE(test::wait_until([&] { return menu_->property("opened").toBool(); }));
+    }
+    // The window rectangle a popup's frame covers.
+    static QRectF frame(QObject* popup) {
+        auto* item = popup->property("background").value<QQuickItem*>();
+        return QRectF(item->mapToScene({0, 0}), QSizeF(item->width(), item->height()));
+    }
+    QObject* submenu() {
+        auto* row = test::find_named(window_, "e1");
+        return row ? row->property("inner").value<QObject*>() : nullptr;
+    }
+    void key(Qt::Key k) { QTest::keyClick(window_, k); }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> root_;
+    QQuickWindow* window_ = nullptr;
+    QObject* menu_ = nullptr;
+    QQuickItem* list_ = nullptr;
+    std::unique_ptr<MenuModel> model_;
+    std::vector<std::string> ran_;
+};
+
+TEST_F(PopupMenuTest, ItStandsInsideTheWindowWhereverItOpens) {
+    const QRectF inside(8, 8, 1000 - 16, 700 - 16);
+    struct Case {
+        const char* what;
+        int count;
+        qreal x, y;
+        bool left, above;
+    };
+    const Case cases[] = {
+        {"top left", 8, 20, 20, false, false},
+        {"bottom-right corner", 8, 995, 695, true, true},
+        {"right edge", 8, 990, 100, true, false},
+        {"bottom edge", 8, 100, 690, false, true},
+        {"taller than the window, near the top", 40, 300, 60, false, false},
+        {"tall, opened low", 22, 700, 526, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.count, c.x, c.y);
+        const QRectF r = frame(menu_);
+        EXPECT_TRUE(inside.contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        const QVariantMap place = menu_->property("place").toMap();
+        EXPECT_EQ(place["left"].toBool(), c.left);
+        EXPECT_EQ(place["above"].toBool(), c.above);
+        QMetaObject::invokeMethod(menu_, "close");
+        ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+    }
+    // The tall one scrolls to its last entry.
+    open(40, 300, 60);
+    auto* scroller = test::find_named(window_, "popup-menu-list");
+    ASSERT_TRUE(scroller);
+    EXPECT_GT(scroller->property("contentHeight").toReal(), scroller->height());
+    key(Qt::Key_Up);  // from nothing highlighted, Up goes to the last entry
+    EXPECT_EQ(model_->highlighted(), 39);
+    auto* last = test::find_named(window_, "e39");
+    const QRectF shown(scroller->mapToScene({0, 0}), QSizeF(scroller->width(), scroller->height()));
+    EXPECT_TRUE(shown.contains(last->mapToScene({4, last->height() / 2})))
+        << "the highlighted entry is scrolled into view";
+}
+
+TEST_F(PopupMenuTest, APointerReachesTheRowsWhereTheMenuIsDrawn) {
+    open(8, 990, 690);  // drawn above and to the left of the point
+    auto* row = test::find_named(window_, "e5");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(test::wait_until([&] { return row->y() > 0; })) << "the rows are laid out";
+    const QPointF at = row->mapToScene({row->width() / 2, row->height() / 2});
+    ASSERT_LT(at.y(), 690) << "the row stands above the point asked for";
+    QTest::mouseMove(window_, at.toPoint());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
+    EXPECT_EQ(ran_, (std::vector<std::string>{"e5"}));
+    EXPECT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+}
+
+TEST_F(PopupMenuTest, AMenuOpenedByItsModelGrowsToItsRowsInsideTheWindow) {
+    QObject* bound = root_->findChild<QObject*>("bound");
+    ASSERT_TRUE(bound);
+    bound->setProperty("x", 900);
+    bound->setProperty("y", 600);
+    model_ = std::make_unique<MenuModel>(make_menu(10, &ran_));
+    bound->setProperty("model", QVariant::fromValue<QObject*>(model_.get()));
+    ASSERT_TRUE(test::wait_until([&] { return bound->property("opened").toBool(); }));
+    const QRectF r = frame(bound);
+    EXPECT_GE(r.height(), 10 * 28) << "all its rows";
+    EXPECT_TRUE(QRectF(8, 8, 984, 684).contains(r)) << r.x() << "," << r.y();
+}
+
+TEST_F(PopupMenuTest, TheKeyboardWalksTheMenuAndItsSubmenu) {
+    open(4, 900, 650);
+    key(Qt::Key_Down);
+    EXPECT_EQ(model_->highlighted(), 0);
+    key(Qt::Key_Up);
+    EXPECT_EQ(model_->highlighted(), 3) << "wraps";
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(model_->highlighted(), 1);
+    EXPECT_EQ(list_->property("keys").toInt(), 0) << "the list behind the menu hears nothing";
+
+    key(Qt::Key_Right);
+    QObject* sub = submenu();
+    ASSERT_TRUE(sub);
+    ASSERT_TRUE(test::wait_until([&] { return sub->property("opened").toBool(); }));
+    auto* sub_model = qobject_cast<MenuModel*>(sub->property("model").value<QObject*>());
+    EXPECT_EQ(sub_model->highlighted(), 0) << "its first row";
+    EXPECT_TRUE(QRectF(8, 8, 984, 684).contains(frame(sub))) << "beside its row, inside";
+    EXPECT_LT(frame(sub).x(), frame(menu_).x()) << "no room on the right: it opened left";
+    key(Qt::Key_Down);
+    EXPECT_EQ(sub_model->highlighted(), 1);
+    EXPECT_EQ(model_->highlighted(), 1) << "the level below keeps its row";
+
+    key(Qt::Key_Left);
+    ASSERT_TRUE(test::wait_until([&] { return !sub->property("visible").toBool(); }));
+    EXPECT_TRUE(menu_->property("visible").toBool());
+    key(Qt::Key_Enter);  // on the submenu's row: opens it again
+    ASSERT_TRUE(test::wait_until([&] { return sub->property("opened").toBool(); }));
+    key(Qt::Key_Escape);  // the innermost level only
+    ASSERT_TRUE(test::wait_until([&] { return !sub->property("visible").toBool(); }));
+    EXPECT_TRUE(menu_->property("visible").toBool());
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+    EXPECT_TRUE(ran_.empty());
+    EXPECT_TRUE(list_->hasActiveFocus()) << "the keys go back where they were";
+    key(Qt::Key_Down);
+    EXPECT_EQ(list_->property("keys").toInt(), 1);
+
+    open(4, 100, 100);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(ran_, (std::vector<std::string>{"s2"}));
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }))
+        << "running a submenu entry closes the whole menu";
+    EXPECT_TRUE(list_->hasActiveFocus());
+}
+
+}  // namespace
+}  // namespace zyv::panel_api
