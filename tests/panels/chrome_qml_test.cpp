@@ -300,6 +300,68 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     EXPECT_TRUE(log.size() == 1);
 }
 
+// Menu 0 holds three short rows; menu 1 thirty long ones with long
+// shortcuts, so its list is taller than the 400 px window and wider than
+// the list shown before it.
+TEST_F(ChromeQml, MenuRowsHoldTheirShortcutsAndEveryLevelStaysInside) {
+    menu::MenuRowSource source;
+    source.menu = [](std::size_t m) {
+        std::vector<menu::MenuPanelRow> rows;
+        for (std::size_t i = 0; i < (m == 1 ? 30u : 3u); ++i) {
+            menu::MenuPanelRow r;
+            r.label = m == 1 ? "Statistik anzeigen " + std::to_string(i) : "Ab";
+            r.hint = m == 1 ? "Strg+Umschalt+S" : "";
+            r.object_name = "menu-entry-" + std::to_string(i);
+            r.item = i;
+            r.run = [] {};
+            rows.push_back(std::move(r));
+        }
+        return rows;
+    };
+    auto panel = std::make_shared<menu::MenuPanel>(
+        *dock::find_panel_kind("menu"), panel_api::PanelContext{}, menu::MenuConfig{},
+        std::make_shared<const menu::MenuRowSource>(source));
+    ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400));
+    test::find_named(window, "menu-panel")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);  // menu 0's short rows first
+    ASSERT_EQ(panel->open_menu(), 0);
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_EQ(panel->open_menu(), 1);
+    auto* level1 = test::find_named(window, "menu-level-1");
+    ASSERT_TRUE(level1);
+    auto* last = test::find_named(level1, "menu-entry-29");
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(test::wait_until([&] { return last->y() > 0; })) << "the rows are laid out";
+    const QRectF list(level1->mapToScene({0, 0}), level1->size());
+    EXPECT_TRUE(QRectF(0, 0, 600, 400).contains(list))
+        << list.x() << "," << list.y() << " " << list.width() << "x" << list.height();
+    for (int i : {0, 7}) {
+        auto* row = test::find_named(level1, "menu-entry-" + QString::number(i));
+        ASSERT_TRUE(row) << i;
+        auto* hint = test::find_named(row, "hint");
+        ASSERT_TRUE(hint) << i;
+        const QRectF r(row->mapToScene({0, 0}), row->size());
+        const QRectF h(hint->mapToScene({0, 0}), hint->size());
+        EXPECT_NEAR(h.center().y(), r.center().y(), 1) << "the shortcut on its row's line " << i;
+        EXPECT_LE(h.right(), list.right()) << i;
+        QQuickItem* label = nullptr;
+        for (auto* t : row->findChildren<QQuickItem*>())
+            if (t->property("text").toString().startsWith("Statistik")) label = t;
+        ASSERT_TRUE(label) << i;
+        EXPECT_LT(label->mapToScene({label->width(), 0}).x(), h.left())
+            << "the label ends before the shortcut " << i;
+    }
+    // The keyboard's row scrolls into view at the bottom.
+    for (int i = 0; i < 29; ++i) QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(panel->row_cursor(), 29);
+    const QRectF shown(last->mapToScene({0, 0}), last->size());
+    EXPECT_LE(shown.bottom(), list.bottom());
+    EXPECT_GE(shown.top(), list.top());
+}
+
 TEST_F(ChromeQml, IconColoursFollowAPaletteChange) {
     // A button whose look stays the same still takes the new palette's ink.
     controls::ControlsConfig strip;

@@ -13,19 +13,27 @@ Rectangle {
     property real maxHeight: 400
     readonly property alias rowItems: repeater
 
-    // The widest row's natural width (rows fill the list, so the column's
-    // own implicit width would only echo it).
-    readonly property real naturalWidth: {
-        let widest = 0
+    // The widest row's natural width and the rows' height, summed as they
+    // are made: rows fill the list, so the column's own width would only echo
+    // it, and a binding over the rows would keep the sizes of a list shown
+    // before.
+    property real naturalWidth: 0
+    property real naturalHeight: 0
+    function measure() {
+        let widest = 0, tall = captionText.visible ? captionText.implicitHeight : 0
         for (let i = 0; i < repeater.count; ++i) {
             const item = repeater.itemAt(i)
-            if (item) widest = Math.max(widest, item.implicitWidth)
+            if (!item) continue
+            widest = Math.max(widest, item.implicitWidth)
+            tall += item.implicitHeight
         }
-        return widest
+        naturalWidth = widest
+        naturalHeight = tall
     }
+    onCaptionChanged: measure()
     width: Math.max(minimumWidth, naturalWidth)
-    height: Math.min(maxHeight, column.implicitHeight + 8)
-    color: Theme.bgMenu
+    height: Math.min(maxHeight, naturalHeight + 8)
+    color: Theme.bgMenuRaw
     border.color: Theme.borderLight
     border.width: 1
 
@@ -63,7 +71,7 @@ Rectangle {
         clip: true
         anchors.topMargin: 4
         anchors.bottomMargin: 4
-        contentHeight: column.implicitHeight
+        contentHeight: list.naturalHeight
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
 
@@ -71,6 +79,7 @@ Rectangle {
             id: column
             width: list.width
             Text {
+                id: captionText
                 visible: list.rows.length === 0 && list.caption.length > 0
                 objectName: "menu-caption"
                 leftPadding: 12
@@ -84,6 +93,8 @@ Rectangle {
             Repeater {
                 id: repeater
                 model: list.rows
+                onItemAdded: list.measure()
+                onItemRemoved: list.measure()
                 delegate: Item {
                     id: row
                     required property var modelData
@@ -98,9 +109,11 @@ Rectangle {
                     Rectangle {
                         visible: !row.heading
                         anchors.fill: parent
+                        // The accent keeps its strength where translucency
+                        // clears the surfaces.
                         color: row.modelData.highlighted || row.modelData.open
                                || (mouse.containsMouse && row.modelData.enabled)
-                               ? Theme.bgControlHover : "transparent"
+                               ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
                     }
                     // A heading: a line on top, the caption below it.
                     Rectangle {

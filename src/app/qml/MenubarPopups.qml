@@ -34,7 +34,7 @@ Item {
         y: place.y
         width: Math.max(160, rootColumn.implicitWidth)
         height: rootColumn.implicitHeight + 8
-        color: Theme.bgMenu
+        color: Theme.bgMenuRaw
         border.color: Theme.borderLight
         border.width: 1
         function rowY(i) {
@@ -58,7 +58,7 @@ Item {
                     height: 28
                     color: popups.controller.openMenu === index
                            || (popups.controller.keyboardMode && popups.controller.focusedRoot === index)
-                           ? Theme.bgControlHover : "transparent"
+                           ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
                     Text {
                         id: rootTitle
                         x: 12

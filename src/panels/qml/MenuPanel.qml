@@ -75,6 +75,7 @@ Rectangle {
         // Shown through a child: the layer itself changes parent, and a
         // visibility bound on an item that moves would re-enter its own binding.
         Item {
+            id: layerShown
             anchors.fill: parent
             visible: !!view.panel && view.panel.open
 
@@ -92,141 +93,193 @@ Rectangle {
                 property int openIndex: -1
                 property real minimumWidth: 180
                 property string caption: ""
+                // The height the list is given; a taller one scrolls.
+                property real maxHeight: 1e9
                 readonly property alias repeater: rep
-                // The widest row's natural width: rows fill the list, so the
-                // column's own width would only echo it.
-                readonly property real naturalWidth: {
-                    let widest = 0
+                // The rows' own size, summed as they are made: the column
+                // places them only later, and a binding over the rows would
+                // keep the sizes of a list shown before.
+                property real naturalWidth: 0
+                property real naturalHeight: 0
+                function measure() {
+                    let widest = 0, tall = captionText.visible ? captionText.implicitHeight : 0
                     for (let i = 0; i < rep.count; ++i) {
                         const item = rep.itemAt(i)
-                        if (item) widest = Math.max(widest, item.implicitWidth)
+                        if (!item) continue
+                        widest = Math.max(widest, item.implicitWidth)
+                        tall += item.implicitHeight
                     }
-                    return widest
+                    naturalWidth = widest
+                    naturalHeight = tall
                 }
+                onCaptionChanged: measure()
                 width: Math.max(minimumWidth, naturalWidth)
-                height: col.implicitHeight + 8
-                // The theme's own menu colours: a panel's overrides and the
-                // window's translucency would let what is behind show through.
+                height: Math.min(naturalHeight + 8, maxHeight)
                 color: Theme.bgMenuRaw
                 border.color: Theme.borderLight
                 border.width: 1
-                function rowY(i) {
-                    const it = rep.itemAt(i)
-                    return it ? list.y + 4 + it.y : list.y
-                }
-                Column {
-                    id: col
-                    y: 4
-                    width: list.width
-                    Text {
-                        visible: list.rows.length === 0 && list.caption.length > 0
-                        objectName: "menu-caption"
-                        leftPadding: 12; rightPadding: 12; topPadding: 4; bottomPadding: 4
-                        text: list.caption
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.875
+                function rowTop(i) {
+                    let top = captionText.visible ? captionText.implicitHeight : 0
+                    for (let k = 0; k < i; ++k) {
+                        const it = rep.itemAt(k)
+                        if (it) top += it.implicitHeight
                     }
-                    Repeater {
-                        id: rep
-                        model: list.rows
-                        delegate: Item {
-                            id: row
-                            required property var modelData
-                            required property int index
-                            readonly property bool heading: modelData.kind === "heading"
-                            objectName: heading ? "" : modelData.name
-                            width: col.width
-                            implicitWidth: parts.implicitWidth + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 8 : 0)
-                            implicitHeight: heading ? 25 : 28
-                            Rectangle {
-                                visible: !row.heading
-                                anchors.fill: parent
-                                color: row.index === list.cursor || row.index === list.openIndex
-                                       || rowArea.containsMouse ? Theme.bgControlHoverRaw : "transparent"
-                            }
-                            Rectangle {
-                                visible: row.heading
-                                y: 4
-                                width: parent.width
-                                height: 1
-                                color: Theme.border
-                            }
-                            Text {
-                                visible: row.heading
-                                x: 12
-                                y: 8
-                                text: row.modelData.label
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
-                            }
-                            Row {
-                                id: parts
-                                visible: !row.heading
-                                x: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 8
-                                Icon {
-                                    visible: (row.modelData.icon || "").length > 0
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    path: row.modelData.icon || ""
-                                    size: Theme.fontPx * 0.875
-                                    color: Theme.textMuted
+                    return top
+                }
+                function rowY(i) {
+                    return rep.itemAt(i) ? list.y + 4 + rowTop(i) - flick.contentY : list.y
+                }
+                // The keyboard's row is scrolled into view.
+                onCursorChanged: {
+                    const it = rep.itemAt(cursor)
+                    if (!it) return
+                    const top = rowTop(cursor)
+                    if (top < flick.contentY) flick.contentY = top
+                    else if (top + it.implicitHeight > flick.contentY + flick.height)
+                        flick.contentY = top + it.implicitHeight - flick.height
+                }
+                onRowsChanged: flick.contentY = 0
+                Flickable {
+                    id: flick
+                    anchors.fill: parent
+                    anchors.topMargin: 4
+                    anchors.bottomMargin: 4
+                    clip: true
+                    contentHeight: list.naturalHeight
+                    interactive: contentHeight > height
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: col
+                        width: list.width
+                        Text {
+                            id: captionText
+                            visible: list.rows.length === 0 && list.caption.length > 0
+                            objectName: "menu-caption"
+                            leftPadding: 12; rightPadding: 12; topPadding: 4; bottomPadding: 4
+                            text: list.caption
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        Repeater {
+                            id: rep
+                            model: list.rows
+                            onItemAdded: list.measure()
+                            onItemRemoved: list.measure()
+                            delegate: Item {
+                                id: row
+                                required property var modelData
+                                required property int index
+                                readonly property bool heading: modelData.kind === "heading"
+                                objectName: heading ? "" : modelData.name
+                                width: col.width
+                                implicitWidth: parts.implicitWidth + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
+                                implicitHeight: heading ? 25 : 28
+                                Rectangle {
+                                    visible: !row.heading && (row.index === list.cursor || row.index === list.openIndex
+                                                              || rowArea.containsMouse)
+                                    anchors.fill: parent
+                                    // The theme's own, solid hover colour: neither a
+                                    // panel's overrides nor translucency reach it.
+                                    color: Theme.bgControlHoverRaw
+                                }
+                                Rectangle {
+                                    visible: row.heading
+                                    y: 4
+                                    width: parent.width
+                                    height: 1
+                                    color: Theme.border
                                 }
                                 Text {
-                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: row.heading
+                                    x: 12
+                                    y: 8
                                     text: row.modelData.label
-                                    color: Theme.text
-                                    font.pixelSize: Theme.fontPx * 0.875
-                                }
-                            }
-                            Row {
-                                id: ends
-                                visible: !row.heading
-                                anchors.right: parent.right
-                                anchors.rightMargin: 12
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 8
-                                Text {
-                                    visible: (row.modelData.hint || row.modelData.trail || "").length > 0
-                                    leftPadding: 24
-                                    text: row.modelData.hint || row.modelData.trail || ""
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
                                 }
-                                Icon {
-                                    visible: !!row.modelData.checked
-                                    path: "icons/check.svg"
-                                    size: Theme.fontPx * 0.75
-                                    color: Theme.textMuted
+                                Row {
+                                    id: parts
+                                    visible: !row.heading
+                                    x: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
+                                    Icon {
+                                        visible: (row.modelData.icon || "").length > 0
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        path: row.modelData.icon || ""
+                                        size: Theme.fontPx * 0.875
+                                        color: Theme.textMuted
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: row.modelData.label
+                                        color: Theme.text
+                                        font.pixelSize: Theme.fontPx * 0.875
+                                    }
                                 }
-                                Icon {
-                                    visible: !!row.modelData.badge
-                                    path: "icons/audio-waveform.svg"
-                                    size: Theme.fontPx * 0.75
-                                    color: Theme.textFaint
+                                // The shortcut and marks, on the row's own line.
+                                Row {
+                                    id: ends
+                                    visible: !row.heading
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
+                                    Text {
+                                        objectName: "hint"
+                                        visible: text.length > 0
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: row.modelData.hint || row.modelData.trail || ""
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                    }
+                                    Icon {
+                                        visible: !!row.modelData.checked
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        path: "icons/check.svg"
+                                        size: Theme.fontPx * 0.75
+                                        color: Theme.textMuted
+                                    }
+                                    Icon {
+                                        visible: !!row.modelData.badge
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        path: "icons/audio-waveform.svg"
+                                        size: Theme.fontPx * 0.75
+                                        color: Theme.textFaint
+                                    }
+                                    Icon {
+                                        visible: row.modelData.kind === "submenu"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        path: "icons/chevron-right.svg"
+                                        size: Theme.fontPx * 0.75
+                                        color: Theme.textMuted
+                                    }
                                 }
-                                Icon {
-                                    visible: row.modelData.kind === "submenu"
-                                    path: "icons/chevron-right.svg"
-                                    size: Theme.fontPx * 0.75
-                                    color: Theme.textMuted
+                                MouseArea {
+                                    id: rowArea
+                                    visible: !row.heading
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onContainsMouseChanged: if (containsMouse) {
+                                        if (list.level === 0) view.panel.hoverMenu(row.index)
+                                        else view.panel.hoverRow(list.level, row.index)
+                                    }
+                                    onPressed: if (list.level === 0) view.panel.hoverMenu(row.index)
+                                               else view.panel.pressRow(list.level, row.index)
                                 }
-                            }
-                            MouseArea {
-                                id: rowArea
-                                visible: !row.heading
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onContainsMouseChanged: if (containsMouse) {
-                                    if (list.level === 0) view.panel.hoverMenu(row.index)
-                                    else view.panel.hoverRow(list.level, row.index)
-                                }
-                                onPressed: if (list.level === 0) view.panel.hoverMenu(row.index)
-                                           else view.panel.pressRow(list.level, row.index)
                             }
                         }
                     }
                 }
+            }
+
+            // Where `list` stands beside row `openerRow` of `parentList`, inside
+            // the window; `toLeft` is the side the panel chose.
+            function sidePlace(parentList, openerRow, toLeft, list) {
+                return Kit.submenuPlace(parentList.x, parentList.x + parentList.width,
+                                        parentList.rowY(Math.max(0, openerRow)), toLeft,
+                                        list.width, list.naturalHeight + 8, layer.width,
+                                        layer.height, 5)
             }
 
             MenuList {
@@ -237,8 +290,12 @@ Rectangle {
                 rows: view.panel ? view.panel.titles.map((t, i) => ({kind: "submenu", label: t, name: "menu-top-" + i})) : []
                 cursor: view.panel ? view.panel.menuCursor : -1
                 openIndex: view.panel ? view.panel.openMenu : -1
-                x: Math.max(8, Math.min(view.panel ? view.panel.anchorX : 0, layer.width - width - 8))
-                y: Math.max(8, Math.min(view.panel ? view.panel.anchorY : 0, layer.height - height - 8))
+                readonly property var place: Kit.menuPlace(view.panel ? view.panel.anchorX : 0,
+                                                           view.panel ? view.panel.anchorY : 0, width,
+                                                           naturalHeight + 8, layer.width, layer.height)
+                x: place.x
+                y: place.y
+                maxHeight: place.height
                 onXChanged: Qt.callLater(report)
                 onWidthChanged: Qt.callLater(report)
                 function report() {
@@ -264,8 +321,11 @@ Rectangle {
                     return -1
                 }
                 readonly property bool toLeft: view.panel ? view.panel.opensLeft(1) && view.panel.open : false
-                x: toLeft ? level0.x - width : level0.x + level0.width
-                y: level0.rowY(view.panel ? Math.max(0, view.panel.openMenu) : 0) - 5
+                readonly property var place: layerShown.sidePlace(level0, view.panel ? view.panel.openMenu : 0,
+                                                                  toLeft, level1)
+                x: place.x
+                y: place.y
+                maxHeight: place.height
                 onXChanged: Qt.callLater(report)
                 onRowsChanged: Qt.callLater(report)
                 function report() {
@@ -282,8 +342,10 @@ Rectangle {
                 cursor: view.panel ? view.panel.popupCursor : -1
                 openIndex: view.panel ? view.panel.openGroup : -1
                 readonly property bool toLeft: view.panel ? view.panel.opensLeft(2) && view.panel.open : false
-                x: toLeft ? level1.x - width : level1.x + level1.width
-                y: level1.rowY(level1.openIndex) - 5
+                readonly property var place: layerShown.sidePlace(level1, level1.openIndex, toLeft, level2)
+                x: place.x
+                y: place.y
+                maxHeight: place.height
                 onXChanged: Qt.callLater(report)
                 onRowsChanged: Qt.callLater(report)
                 function report() {
@@ -299,8 +361,11 @@ Rectangle {
                 rows: view.panel ? view.panel.groupRows : []
                 cursor: view.panel ? view.panel.groupCursor : -1
                 readonly property bool toLeft: view.panel ? view.panel.opensLeft(3) && view.panel.open : false
-                x: toLeft ? level2.x - width : level2.x + level2.width
-                y: level2.rowY(view.panel ? Math.max(0, view.panel.openGroup) : 0) - 5
+                readonly property var place: layerShown.sidePlace(level2, view.panel ? view.panel.openGroup : 0,
+                                                                  toLeft, level3)
+                x: place.x
+                y: place.y
+                maxHeight: place.height
             }
         }
     }
