@@ -231,7 +231,11 @@ TEST(SearchBox, KeysAndCompletion) {
     EXPECT_FALSE(box.tab()) << "Tab propagates while the menu is closed";
     EXPECT_FALSE(box.down());
     EXPECT_TRUE(box.escape()) << "Escape never propagates";
-    EXPECT_EQ(events.count(), 0) << "an empty box stays as it is";
+    ASSERT_EQ(events.count(), 1);
+    EXPECT_EQ(events.back().at(0).toInt(), int(query::SearchBoxEvent::Dismissed))
+        << "an empty box is left";
+    EXPECT_EQ(replaced.count(), 0) << "and its input stays as it is";
+    events.clear();
 
     box.edited("é artist:a", 10);
     ASSERT_EQ(events.count(), 1);
@@ -257,6 +261,8 @@ TEST(SearchBox, KeysAndCompletion) {
     EXPECT_TRUE(box.escape());
     EXPECT_EQ(box.text(), "");
     EXPECT_EQ(replaced.back().at(0).toString(), QString());
+    EXPECT_EQ(events.back().at(0).toInt(), int(query::SearchBoxEvent::Changed))
+        << "a box that held text is emptied, not left";
 
     box.focus_reported(true);
     EXPECT_EQ(events.back().at(0).toInt(), int(query::SearchBoxEvent::FocusChanged));

@@ -18,6 +18,7 @@
 #include "app/actions/action_targets.h"
 #include "app/workspace/main_window_opener.h"
 #include "app/workspace/menubar/menubar_commands.h"
+#include "app/workspace/root_actions.h"
 #include "app/workspace/welcome.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_state.h"
@@ -186,7 +187,7 @@ void register_app_action_handlers() {
     on_player("zyv::StepForward", [](auto& p) { p.step(false); });
     on_target("zyv::OpenGoTo");
     on_target("zyv::OpenQuickPlay");
-    on_workspace("zyv::FocusSearch", [](Workspace& w) { w.dock_area()->activate_panel("search"); });
+    on_workspace("zyv::FocusSearch", [](Workspace& w) { workspace::focus_search(w); });
     on_target("zyv::OpenSettings");
     on_target("zyv::OpenStats");
     on_target("zyv::OpenHealth");

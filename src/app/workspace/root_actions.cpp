@@ -5,6 +5,7 @@
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
 #include "dock/tree/dock_area.h"
+#include "panels/search/search_panel.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 
@@ -12,6 +13,17 @@ namespace zyv::workspace {
 
 namespace {
 constexpr double kSeekStep = 5.0;
+}
+
+void focus_search(Workspace& workspace) {
+    const auto& area = workspace.dock_area();
+    if (!area) return;
+    auto found = area->find_panel("search");
+    if (!found) return;
+    area->activate_panel("search");
+    // The box takes the keys, so the letters typed next become the search.
+    if (auto* search = dynamic_cast<panels::search::SearchPanel*>(found->second.get()))
+        search->search_box().focus();
 }
 
 bool run_root_action(Workspace& workspace, std::string_view name) {
@@ -26,7 +38,7 @@ bool run_root_action(Workspace& workspace, std::string_view name) {
     if (name == "zyv::StepBackward") return with_player([](auto& p) { p.step(true); });
     if (name == "zyv::StepForward") return with_player([](auto& p) { p.step(false); });
     if (name == "zyv::FocusSearch") {
-        workspace.dock_area()->activate_panel("search");
+        focus_search(workspace);
         return true;
     }
     if (name == "zyv_dock::ToggleZoom") {

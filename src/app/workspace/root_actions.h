@@ -10,6 +10,10 @@ namespace zyv::workspace {
 
 class Workspace;
 
+/// Makes the dock's search panel the shown tab and puts the keyboard in its
+/// box; nothing without a search panel.
+void focus_search(Workspace& workspace);
+
 /// Runs the action `name` ("zyv::TogglePlayback"); whether it was one of
 /// the root's.
 bool run_root_action(Workspace& workspace, std::string_view name);

@@ -52,7 +52,12 @@ Item {
         selectByMouse: true
         font.pixelSize: Theme.fontPx * (root.height <= 20 ? 0.75 : 0.8125)
         property var value: root.inputValue
-        Component.onCompleted: if (root.box) text = root.box.text
+        Component.onCompleted: {
+            if (!root.box) return
+            text = root.box.text
+            // A request made before this view was.
+            if (root.box.focusPending) forceActiveFocus()
+        }
         onTextEdited: root.box.edited(text, cursorPosition)
         onActiveFocusChanged: if (root.box) root.box.focus_reported(activeFocus)
         Keys.onPressed: (event) => {
@@ -84,6 +89,9 @@ Item {
             input.cursorPosition = cursor
         }
         function onFocus_requested() { input.forceActiveFocus() }
+        // Escape in an empty box leaves it: the keys go back to the panel
+        // and the window around it.
+        function onBox_event(kind) { if (kind === 3) input.focus = false }
     }
 
     Popup {
@@ -95,7 +103,7 @@ Item {
         visible: root.box !== null && root.box.completions.open && input.activeFocus
         closePolicy: Popup.NoAutoClose
         background: Rectangle {
-            color: Theme.bgMenu
+            color: Theme.bgMenuRaw
             border.color: Theme.border
             radius: 6
         }
@@ -110,7 +118,8 @@ Item {
                     width: menu.width - 8
                     height: 22
                     radius: 4
-                    color: index === root.box.completions.highlighted ? Theme.bgMenuHover : "transparent"
+                    color: index === root.box.completions.highlighted
+                           ? Kit.withAlpha(Theme.accent, 0.25) : "transparent"
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 6

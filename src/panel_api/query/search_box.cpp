@@ -172,17 +172,20 @@ bool SearchBox::down() {
 }
 
 bool SearchBox::escape() {
-    if (!text_.empty()) {
-        menu_.close();
-        text_.clear();
-        Q_EMIT replace_input(QString(), 0);
-        Q_EMIT text_changed();
-        Q_EMIT box_event(int(SearchBoxEvent::Changed));
+    if (text_.empty()) {
+        Q_EMIT box_event(int(SearchBoxEvent::Dismissed));
+        return true;
     }
+    menu_.close();
+    text_.clear();
+    Q_EMIT replace_input(QString(), 0);
+    Q_EMIT text_changed();
+    Q_EMIT box_event(int(SearchBoxEvent::Changed));
     return true;
 }
 
 void SearchBox::focus_reported(bool focused) {
+    if (focused) focus_pending_ = false;
     if (focused == focused_) return;
     focused_ = focused;
     if (!focused_) menu_.close();

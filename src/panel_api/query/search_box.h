@@ -22,7 +22,13 @@
 namespace zyv::panel_api::query {
 
 /// What the box tells its owner.
-enum class SearchBoxEvent : std::uint8_t { Changed = 0, Submitted = 1, FocusChanged = 2 };
+enum class SearchBoxEvent : std::uint8_t {
+    Changed = 0,
+    Submitted = 1,
+    FocusChanged = 2,
+    /// Escape while the text is empty: the box is left.
+    Dismissed = 3,
+};
 
 /// The suggestions of one input as a menu: open while it holds entries, one
 /// of them highlighted; choosing one replaces its range of the text.
@@ -82,6 +88,7 @@ class SearchBox : public QObject {
     Q_PROPERTY(int inputSize READ input_size NOTIFY options_changed)
     Q_PROPERTY(zyv::panel_api::query::CompletionMenu* completions READ completions CONSTANT)
     Q_PROPERTY(bool focused READ focused NOTIFY focus_changed)
+    Q_PROPERTY(bool focusPending READ focus_pending NOTIFY focus_changed)
 public:
     explicit SearchBox(QObject* parent = nullptr);
 
@@ -105,8 +112,14 @@ public:
     CompletionMenu* completions() { return &menu_; }
     void set_completion_provider(std::shared_ptr<suggest::CompletionProvider> provider);
 
-    /// Moves keyboard focus into the input (the view carries it out).
-    Q_INVOKABLE void focus() { Q_EMIT focus_requested(); }
+    /// Moves keyboard focus into the input (the view carries it out, also
+    /// when it is made only after the request).
+    Q_INVOKABLE void focus() {
+        focus_pending_ = true;
+        Q_EMIT focus_requested();
+    }
+    /// A focus request no view has carried out yet.
+    bool focus_pending() const { return focus_pending_; }
 
     // ---- what the input reports; positions in UTF-16 units
     /// The text changed: stored, Changed, and the completions asked again.
@@ -119,7 +132,8 @@ public:
     /// Up and Down: move in the open menu; false (propagate) when closed.
     Q_INVOKABLE bool up();
     Q_INVOKABLE bool down();
-    /// Escape never propagates: it empties a box that holds text.
+    /// Escape never propagates: it empties a box that holds text, and
+    /// dismisses an empty one.
     Q_INVOKABLE bool escape();
     Q_INVOKABLE void focus_reported(bool focused);
     /// Takes the completion in `row` (a click on it).
@@ -146,6 +160,7 @@ private:
     bool plain_ = false;
     bool search_icon_ = false;
     bool focused_ = false;
+    bool focus_pending_ = false;
     CompletionMenu menu_;
 };
 

@@ -19,31 +19,10 @@ Rectangle {
         y: view.panel.chipsBelow && chips.shown ? 4 : (view.height - height) / 2
         radius: 4
         color: Theme.bgInput
-        Icon {
-            id: glass
-            x: 6; anchors.verticalCenter: parent.verticalCenter
-            path: "icons/search.svg"; size: 14; color: Theme.textMuted
-        }
-        TextInput {
-            id: input
-            objectName: "search-input"
-            anchors.left: glass.right; anchors.leftMargin: 6
-            anchors.right: parent.right; anchors.rightMargin: 6
-            height: parent.height
-            verticalAlignment: TextInput.AlignVCenter
-            color: Theme.text
-            font.pixelSize: Theme.fontPx
-            text: view.panel.text
-            onTextEdited: view.panel.box.edited(text, cursorPosition)
-            Keys.onEscapePressed: view.panel.box.escape()
-            Text {
-                anchors.fill: parent
-                verticalAlignment: Text.AlignVCenter
-                visible: input.text.length === 0
-                text: view.panel.box.placeholder
-                color: Theme.textFaint
-                font.pixelSize: Theme.fontPx
-            }
+        // The box draws no frame of its own here (the panel set it plain).
+        SearchBox {
+            anchors.fill: parent
+            box: view.panel.box
         }
     }
 
