@@ -376,6 +376,31 @@ TEST_F(Panels, FilterColumnsWriteTheSharedQuery) {
     EXPECT_TRUE(zyv::library::filter_is_empty(*query.filter()));
 }
 
+// The filter's type-ahead: its key context and badge while a phrase is live,
+// the refresh that comes once it lapsed, Space left to the player when it
+// starts nothing, Escape clearing the phrase first.
+TEST_F(Panels, FilterTypeAheadKeepsItsContextAndBadgeWhileThePhraseIsLive) {
+    filter::FilterPanel f(kind("filter"), context, filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !f.pending(0) && !f.pending(1); }));
+    EXPECT_EQ(f.key_context(), "");
+    EXPECT_FALSE(f.key_down("", " ", false)) << "a space that starts nothing is the player's";
+    std::vector<QString> badges_at_refresh;
+    QObject::connect(&f, &filter::FilterPanel::type_ahead_changed,
+                     [&] { badges_at_refresh.push_back(f.badge()); });
+    ASSERT_TRUE(f.key_down("", "a", false));
+    ASSERT_TRUE(f.key_down("", " ", false)) << "a live phrase takes the space";
+    EXPECT_EQ(f.key_context(), "TypeAhead TypeAheadCycle");
+    EXPECT_EQ(f.badge(), "a ");
+    ASSERT_TRUE(wait_for([&] { return f.key_context() == "TypeAheadCycle"; }));
+    ASSERT_TRUE(wait_for([&] {
+        return !badges_at_refresh.empty() && badges_at_refresh.back() == "";
+    })) << "a refresh comes once the phrase lapsed";
+    EXPECT_EQ(f.badge(), "");
+    EXPECT_TRUE(f.key_down("escape", "", false)) << "Escape clears the lapsed phrase";
+    EXPECT_EQ(f.key_context(), "");
+    EXPECT_FALSE(f.key_down("escape", "", false)) << "and then is not the panel's";
+}
+
 TEST_F(Panels, SearchPanelsEditTheSharedText) {
     std::optional<search::SearchPanel> a(std::in_place, kind("search"), context,
                                          search::SearchConfig{});

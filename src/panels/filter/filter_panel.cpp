@@ -11,6 +11,7 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/nav/type_ahead.h"
 
 namespace zyv::panels::filter {
@@ -402,28 +403,38 @@ bool FilterPanel::key_down(const std::string& name, const std::string& text, boo
         return true;
     }
     if (name == "escape") {
-        if (typed_.empty()) return false;
-        typed_.clear();
-        typed_at_.reset();
+        if (!panel_kit::type_ahead_clear(type_ahead_)) return false;
+        Q_EMIT type_ahead_changed();
         return true;
     }
-    if (text.empty() || !has_list) return false;
-    const auto now = std::chrono::steady_clock::now();
-    const bool live = typed_at_ && now - *typed_at_ < std::chrono::seconds(1) && !typed_.empty();
-    if (text == " " && !live) return false;
-    typed_ = live ? typed_ + text : text;
-    typed_at_ = now;
+    if (text.empty() || !has_list || !panel_kit::is_typed_text(text)) return false;
+    const auto now = panel_kit::NavClock::now();
+    // A space that starts nothing is the player's.
+    if (text == " " && !panel_kit::type_ahead_active(type_ahead_.last_key, now)) return false;
+    const bool extended = panel_kit::type_ahead_push(type_ahead_, text, now);
+    panel_kit::refresh_when_lapsed(this, now, [this] { Q_EMIT type_ahead_changed(); });
+    Q_EMIT type_ahead_changed();
     const auto& values = models_[active_]->values();
-    const std::size_t start = cursor_ ? *cursor_ + (live ? 0 : 1) : 0;
+    const std::size_t start = cursor_ ? *cursor_ + (extended ? 0 : 1) : 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const std::size_t i = (start + k) % values.size();
-        if (values[i].label && panel_kit::type_ahead_matches(*values[i].label, typed_)) {
+        if (values[i].label && panel_kit::type_ahead_matches(*values[i].label, type_ahead_.typed)) {
             cursor_ = i;
             break;
         }
     }
     Q_EMIT lists_changed();
     return true;
+}
+
+QString FilterPanel::key_context() const {
+    auto k = panel_kit::type_ahead_key_context(type_ahead_, panel_kit::NavClock::now());
+    return k ? QString::fromStdString(*k) : QString();
+}
+
+QString FilterPanel::badge() const {
+    if (!panel_kit::type_ahead_badge_shown(type_ahead_, panel_kit::NavClock::now())) return {};
+    return QString::fromStdString(type_ahead_.typed);
 }
 
 QVariantList FilterPanel::qml_columns() const {
@@ -449,7 +460,10 @@ void FilterPanel::pressValue(int column, int row) {
     if (std::size_t(row) >= values.size()) return;
     active_ = std::size_t(column);
     cursor_ = std::size_t(row);
-    typed_.clear();
+    if (!type_ahead_.typed.empty()) {
+        type_ahead_.typed.clear();
+        Q_EMIT type_ahead_changed();
+    }
     toggle_facet_value(std::size_t(column), values[std::size_t(row)].value);
     Q_EMIT lists_changed();
 }

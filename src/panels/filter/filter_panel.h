@@ -17,6 +17,7 @@
 #include "dock/kinds/kind_panel.h"
 #include "library/projection/facets.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_kit/nav/type_ahead.h"
 #include "panels/filter/filter_config.h"
 
 namespace zyv::panels::filter {
@@ -56,6 +57,11 @@ class FilterPanel : public dock::KindPanel<FilterConfig> {
     Q_PROPERTY(QVariantList columns READ qml_columns NOTIFY lists_changed)
     Q_PROPERTY(int activeColumn READ active_column NOTIFY lists_changed)
     Q_PROPERTY(int cursor READ qml_cursor NOTIFY lists_changed)
+    /// The key context of the type-ahead: none, "TypeAhead TypeAheadCycle"
+    /// while the phrase is live, "TypeAheadCycle" once it lapsed.
+    Q_PROPERTY(QString keyContext READ key_context NOTIFY type_ahead_changed)
+    /// The phrase while the badge shows it (it is live), else empty.
+    Q_PROPERTY(QString badge READ badge NOTIFY type_ahead_changed)
 public:
     FilterPanel(const dock::PanelKind& kind, panel_api::PanelContext context, FilterConfig config,
                 FilterPanelDeps deps = {});
@@ -100,6 +106,9 @@ public:
     FacetListModel* model(std::size_t c) { return models_[c]; }
 
     QVariantList qml_columns() const;
+    const panel_kit::TypeAheadState& type_ahead() const { return type_ahead_; }
+    QString key_context() const;
+    QString badge() const;
     int qml_cursor() const { return cursor_ ? int(*cursor_) : -1; }
     Q_INVOKABLE void pressValue(int column, int row);
     Q_INVOKABLE void pressAll(int column);
@@ -115,6 +124,8 @@ public:
 
 Q_SIGNALS:
     void lists_changed();
+    /// The phrase changed, started, or lapsed.
+    void type_ahead_changed();
     /// A computed result was applied (tests wait for it).
     void facets_applied();
 
@@ -133,8 +144,7 @@ private:
     std::string last_query_text_;
     std::size_t active_ = 0;
     std::optional<std::size_t> cursor_;
-    std::string typed_;
-    std::optional<std::chrono::steady_clock::time_point> typed_at_;
+    panel_kit::TypeAheadState type_ahead_;
 };
 
 }  // namespace zyv::panels::filter

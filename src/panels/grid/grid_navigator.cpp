@@ -1,8 +1,6 @@
 #include "panels/grid/grid_navigator.h"
 
-#include <QPointer>
-#include <QTimer>
-
+#include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/qml_types/kit_rules.h"
 
 namespace zyv::panels::grid {
@@ -93,11 +91,8 @@ void GridNavigator::refresh() {
 }
 
 void GridNavigator::start_lapse_refresh() {
-    // One second on, the phrase lapses: the badge goes and the context drops
-    // "TypeAhead" even when nothing else happens.
-    QTimer::singleShot(1000, this, [self = QPointer<GridNavigator>(this)] {
-        if (self) Q_EMIT self->changed();
-    });
+    if (const auto& at = nav_->type_ahead().last_key)
+        panel_kit::refresh_when_lapsed(this, *at, [this] { Q_EMIT changed(); });
 }
 
 }  // namespace zyv::panels::grid

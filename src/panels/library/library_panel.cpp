@@ -13,6 +13,7 @@
 #include "i18n/locales.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/nav/lapse_refresh.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
@@ -297,8 +298,9 @@ QString LibraryPanel::search_text() const {
 }
 
 QString LibraryPanel::badge() const {
-    const auto& typed = const_cast<TableNav&>(nav_).type_ahead().typed;
-    if (typed.empty()) return {};
+    const auto& state = const_cast<TableNav&>(nav_).type_ahead();
+    if (!panel_kit::type_ahead_badge_shown(state, panel_kit::NavClock::now())) return {};
+    const auto& typed = state.typed;
     const auto colon = typed.find(':');
     if (colon != std::string::npos) {
         static const std::pair<std::string_view, std::string_view> keys[] = {
@@ -358,7 +360,8 @@ base::Result<> LibraryPanel::play(const std::vector<TrackId>& ids, std::size_t s
 }
 
 void LibraryPanel::start_lapse_refresh() {
-    QTimer::singleShot(1000, this, [this] { Q_EMIT look_changed(); });
+    if (const auto& at = nav_.type_ahead().last_key)
+        panel_kit::refresh_when_lapsed(this, *at, [this] { Q_EMIT look_changed(); });
 }
 
 }  // namespace zyv::panels::library

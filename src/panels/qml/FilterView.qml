@@ -11,6 +11,7 @@ Rectangle {
     objectName: "filter-view"
     color: Theme.bgRoot
     focus: true
+    KeyContext.context: view.panel.keyContext
 
     Keys.onPressed: (event) => {
         const names = {[Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_Home]: "home",
@@ -166,5 +167,10 @@ Rectangle {
     PopupMenu {
         id: menu
         objectName: "filter-menu"
+    }
+
+    TypeAheadBadge {
+        typed: view.panel.badge
+        shown: view.panel.badge.length > 0
     }
 }

@@ -431,7 +431,9 @@ Rectangle {
         objectName: "library-row-menu"
     }
 
+    // Over the rows, below the band and the column header it would hide.
     TypeAheadBadge {
+        anchors.top: header.bottom
         typed: view.panel.badge
         shown: view.panel.badge.length > 0
     }
