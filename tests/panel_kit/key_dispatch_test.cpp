@@ -1,8 +1,9 @@
 // The key dispatcher in an offscreen window: Space plays on the dock but
-// types in a field, whether or not it declares SearchInput, the window's capture and
-// bubble steps around the bindings and the focused item, a binding whose
-// action declines leaves its key to the item, and deactivation releases
-// the modifiers.
+// types in a field, whether or not it declares SearchInput; a press gives a
+// tab stop the focus and a press on the ground or an Escape frees it; the
+// window's capture and bubble steps around the bindings and the focused
+// item, a binding whose action declines leaves its key to the item, and
+// deactivation releases the modifiers.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ import QtQuick.Window
 import Zyv.Kit
 Window {
     width: 400; height: 300; visible: true
-    Item {
+    // A scope, as the panels' frames are: what gives up the focus leaves it
+    // here, inside the workspace.
+    FocusScope {
         objectName: "root"
         anchors.fill: parent
         focus: true
@@ -49,6 +52,17 @@ Window {
             TextInput { objectName: "plain"; anchors.fill: parent }
         }
         TextInput { objectName: "shown"; y: 280; width: 200; height: 20; readOnly: true; text: "x" }
+        // A control that takes presses but not the focus by itself, and a
+        // label that takes nothing.
+        Item {
+            objectName: "control"
+            x: 250; y: 10; width: 100; height: 40
+            activeFocusOnTab: true
+            KeyContext.context: "FocusedControl"
+            property int presses: 0
+            MouseArea { anchors.fill: parent; onPressed: parent.presses++ }
+        }
+        Rectangle { objectName: "label"; x: 250; y: 100; width: 100; height: 40 }
     }
 }
 )";
@@ -130,6 +144,34 @@ TEST_F(Dispatch, AFieldTakesItsTypedKeysWithoutDeclaringAContext) {
     test::find_named<QQuickItem>(window, "shown")->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(plays, 1);
+}
+
+TEST_F(Dispatch, APressMovesTheFocusAndEscapeOrTheGroundFreesIt) {
+    KeyDispatcher::instance().set_hooks(window, nullptr);  // no window step takes Escape
+    auto* plain = test::find_named<QQuickItem>(window, "plain");
+    auto* control = test::find_named<QQuickItem>(window, "control");
+    auto* label = test::find_named<QQuickItem>(window, "label");
+    const auto press = [&](QQuickItem* item) {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    };
+    plain->forceActiveFocus();
+    press(control);
+    EXPECT_EQ(control->property("presses").toInt(), 1) << "the press reached it first";
+    EXPECT_TRUE(control->hasActiveFocus()) << "a press gives a tab stop the focus";
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 0) << "a focused control holds the plain keys";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(control->hasActiveFocus()) << "Escape that nobody takes frees them";
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 1);
+
+    press(plain);
+    ASSERT_TRUE(plain->hasActiveFocus()) << "a field takes the focus itself";
+    press(label);
+    EXPECT_FALSE(plain->hasActiveFocus()) << "a press on what takes no focus frees it";
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 2);
 }
 
 TEST_F(Dispatch, CaptureBindingsItemThenBubble) {

@@ -40,6 +40,39 @@ bool takes_typed_text(const QQuickItem* item) {
     return item->isEnabled() && (item->flags() & QQuickItem::ItemAcceptsInputMethod);
 }
 
+// A focused item that keeps the plain keys from the window's bindings: a
+// tab stop (a control or a list), a text field, or an item that says so.
+bool holds_keys(const QQuickItem* item) {
+    if (item->activeFocusOnTab() || takes_typed_text(item)) return true;
+    const KeyContextAttached* k = key_context(item);
+    return k && k->context_names().contains(QStringLiteral("FocusedControl"));
+}
+
+bool inside(const QQuickItem* item, const QQuickItem* outer) {
+    return item && outer && (item == outer || outer->isAncestorOf(item));
+}
+
+// The item a press went to: what grabbed it, or the item of the handler
+// that did; null when nothing took it.
+QQuickItem* pressed_item(const QMouseEvent& event) {
+    if (event.points().isEmpty()) return nullptr;
+    const QEventPoint& point = event.points().front();
+    auto item_of = [](QObject* o) -> QQuickItem* {
+        if (auto* item = qobject_cast<QQuickItem*>(o)) return item;
+        return o ? qobject_cast<QQuickItem*>(o->parent()) : nullptr;
+    };
+    if (QQuickItem* item = item_of(event.exclusiveGrabber(point))) return item;
+    for (const auto& passive : event.passiveGrabbers(point))
+        if (QQuickItem* item = item_of(passive.data())) return item;
+    return nullptr;
+}
+
+// Gives up the focus of a control or field: its focus scope keeps the
+// keys, which go on up to the window's own handlers and bindings.
+void release_focus(QQuickItem* item) {
+    item->setFocus(false, Qt::OtherFocusReason);
+}
+
 QQuickItem* focus_item(QWindow* window) {
     auto* quick = qobject_cast<QQuickWindow*>(window);
     if (!quick) return nullptr;
@@ -245,11 +278,49 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     if (chord && match_key(window, *chord)) return true;
 
     // The focused item next; the filter steps aside for that delivery.
+    QPointer<QWindow> alive(window);
     delivering_ = true;
     event->setAccepted(false);
     QCoreApplication::sendEvent(window, event);
     delivering_ = false;
-    if (!event->isAccepted() && hooks && hooks_.count(window)) hooks->bubble_key(input);
+    if (event->isAccepted() || !alive) return true;
+    if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return true;
+    // Escape that nobody took frees the keys a control or field held.
+    if (chord && chord->key == "escape" && chord->modifiers == 0)
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            if (QQuickItem* focus = quick->activeFocusItem(); focus && holds_keys(focus))
+                release_focus(focus);
+    return true;
+}
+
+bool KeyDispatcher::pointer_pressed(QWindow* window, QMouseEvent* event) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) return false;
+    // The press is delivered first, so what takes it has said so; a handler
+    // that moved the focus itself (a field, a control, a menu it opened)
+    // has the last word.
+    QPointer<QQuickWindow> alive(quick);
+    QPointer<QQuickItem> before = quick->activeFocusItem();
+    delivering_ = true;
+    QCoreApplication::sendEvent(window, event);
+    delivering_ = false;
+    if (!alive) return true;
+    QQuickItem* focus = quick->activeFocusItem();
+    if (focus != before) return true;
+    QQuickItem* pressed = pressed_item(*event);
+    QQuickItem* stop = pressed;
+    while (stop && !(stop->activeFocusOnTab() && stop->isEnabled() && stop->isVisible()))
+        stop = stop->parentItem();
+    if (stop) {
+        // A press gives the focus to the control or list it went to, unless
+        // what holds the focus is what was pressed (a field, a row's own
+        // control); a field elsewhere in the list gives it up.
+        if (!inside(pressed, focus)) stop->forceActiveFocus(Qt::MouseFocusReason);
+    } else if (focus && holds_keys(focus) && !inside(pressed, focus)) {
+        // A press on something that takes no focus (a panel's ground, a
+        // label) frees the keys the control or field held.
+        release_focus(focus);
+    }
     return true;
 }
 
@@ -282,7 +353,7 @@ bool KeyDispatcher::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::MouseButtonPress:
             if (hooks) hooks->pointer_pressed(static_cast<QMouseEvent*>(event)->position());
-            return false;
+            return pointer_pressed(window, static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonRelease:
             if (hooks) hooks->pointer_released();
             return false;

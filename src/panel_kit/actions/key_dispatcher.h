@@ -7,10 +7,13 @@
 //      focused field that takes typed text counts as "SearchInput"),
 //   3. the focused item (normal delivery),
 //   4. the window's bubble step (the workspace's Escape),
-// stopping at the first that consumes it. Modifier changes, pointer presses
-// and deactivation go to the window's hooks too; a deactivated window hears
+// stopping at the first that consumes it; an Escape none took frees the keys
+// a focused control or field held. Modifier changes, pointer presses and
+// deactivation go to the window's hooks too; a deactivated window hears
 // every modifier released, since the release may have gone to another
-// window. UI thread.
+// window. After a press is delivered, the focus goes to the tab stop (a
+// control or a list) around what took it; a press on something that takes
+// no focus frees the keys a control or field held. UI thread.
 
 #include <QObject>
 #include <QPointF>
@@ -29,6 +32,7 @@
 #include "panel_kit/actions/key_matcher.h"
 
 class QKeyEvent;
+class QMouseEvent;
 class QQuickItem;
 class QWindow;
 
@@ -103,6 +107,7 @@ public:
 private:
     KeyDispatcher();
     bool key_pressed(QWindow* window, QKeyEvent* event);
+    bool pointer_pressed(QWindow* window, QMouseEvent* event);
     bool run_fired(const std::vector<std::size_t>& fired, QQuickItem* focus);
     void on_timeout();
     keys::ContextStack stack_of(const QQuickItem* focus) const;

@@ -11,6 +11,7 @@ Rectangle {
     objectName: "filter-view"
     color: Theme.bgRoot
     focus: true
+    activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
 
     Keys.onPressed: (event) => {

@@ -14,6 +14,7 @@ Rectangle {
     objectName: "library-view"
     color: Theme.bgPanel
     focus: true
+    activeFocusOnTab: true
     KeyContext.context: view.panel.keyContext
     KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
     KeyContext.onTriggered: (action) => view.panel.cycleTypeAhead(action === "zyv::TypeAheadPrev")

@@ -55,6 +55,21 @@ Rectangle {
                 Layout.preferredHeight: isPlay ? 30 : 24
                 Layout.alignment: Qt.AlignVCenter
                 opacity: modelData.dimmed ? 0.4 : 1
+                // A button is a control like the kit's: a tab stop that runs
+                // on a bare Enter or Space and shows the ring while focused.
+                readonly property bool control: !filler && modelData.id !== "rating" && !modelData.dimmed
+                activeFocusOnTab: control
+                KeyContext.context: control ? "FocusedControl" : ""
+                Keys.onPressed: (event) => {
+                    if (!cell.control || !Elements.activates(event.key, event.modifiers)) {
+                        event.accepted = false
+                        return
+                    }
+                    const p = cell.mapToItem(null, cell.width / 2, cell.height / 2)
+                    view.panel.pressButton(cell.index, p.x, p.y)
+                    view.panel.releaseButton(cell.index)
+                    event.accepted = true
+                }
 
                 Rectangle {
                     objectName: "background"
@@ -173,6 +188,10 @@ Rectangle {
                     tipId: ""
                     action: cell.isPlay ? "zyv::TogglePlayback" : ""
                     context: cell.isPlay ? "Workspace" : ""
+                }
+                FocusRing {
+                    focused: cell.activeFocus
+                    controlRadius: cell.modelData.round ? cell.width / 2 : 6
                 }
             }
         }

@@ -49,28 +49,27 @@ Rectangle {
                                        : isSlider ? 200 : 0
                 Layout.preferredHeight: isSlider ? 22 : 24
 
-                Rectangle {
-                    objectName: "background"
+                // The mute button: a kit control (a tab stop that runs on a
+                // press, Enter or Space).
+                FocusControl {
+                    id: muteButton
+                    objectName: "mute"
                     visible: piece.modelData === "icon"
                     anchors.fill: parent
-                    radius: 6
-                    color: iconArea.containsMouse ? Theme.bgControlHover : "transparent"
-                }
-                Icon {
-                    objectName: "icon"
-                    visible: piece.modelData === "icon"
-                    anchors.centerIn: parent
-                    path: view.panel ? view.panel.iconPath : ""
-                    size: 16
-                    color: view.panel && view.panel.muted ? Theme.textFaint : Theme.text
-                }
-                MouseArea {
-                    id: iconArea
-                    visible: piece.modelData === "icon"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: view.panel.toggleMute()
+                    onActivated: view.panel.toggleMute()
+                    Rectangle {
+                        objectName: "background"
+                        anchors.fill: parent
+                        radius: 6
+                        color: muteButton.hovered ? Theme.bgControlHover : "transparent"
+                    }
+                    Icon {
+                        objectName: "icon"
+                        anchors.centerIn: parent
+                        path: view.panel ? view.panel.iconPath : ""
+                        size: 16
+                        color: view.panel && view.panel.muted ? Theme.textFaint : Theme.text
+                    }
                 }
                 Tooltip {
                     text: piece.modelData === "icon" && view.panel ? view.panel.tooltip : ""
