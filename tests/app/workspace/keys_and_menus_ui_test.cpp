@@ -1,0 +1,346 @@
+// The main window of the default package at 1000 × 700 on a real window
+// system, over three scanned tracks with the first one queued and paused,
+// driven only through the interface driver (debug.click, debug.type,
+// debug.key), as a user or an agent drives it: typed text arrives whole in
+// the top search box, in the library's own box and in the table's
+// type-ahead while the player stands still; Escape empties, then leaves a
+// box; Ctrl+L comes back to it; outside them Space and "l" still reach the
+// player. The row menus, the tab group's menu and the menu button's menu
+// open inside the window and walk with the keys.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <filesystem>
+#include <string>
+
+#include "app/actions/action_handlers.h"
+#include "app/actions/app_actions.h"
+#include "app/control/app_commands.h"
+#include "app/control/interface_driver.h"
+#include "app/keymap/keymap.h"
+#include "app/startup/later_services.h"
+#include "app/startup/main_window.h"
+#include "app/startup/test_support.h"
+#include "app/workspace/workspace.h"
+#include "core/store/settings_store.h"
+#include "ipc/json.h"
+#include "ipc/method_table.h"
+#include "library/projection/visibility.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_kit/kit_test_support.h"
+#include "panel_kit/windows/window_registry.h"
+#include "panels/library/library_panel.h"
+#include "services/catalogue/library.h"
+#include "services/player/player.h"
+#include "services/player/player_rig.h"
+
+namespace zyv::workspace {
+namespace {
+
+using ipc::Json;
+
+const std::string kTyped = "abcdefghijklmnopqrstuvwxyz 0123456789 ,.-;'/=[]";
+
+Json call(std::string_view method, const Json& params = Json::object()) {
+    control::AppCommands commands;
+    control::UiDriver driver;
+    auto answer = ipc::dispatch_ipc_command(method, params, commands, &driver);
+    if (answer) return *answer;
+    return Json{{"error", answer.error().message}};
+}
+
+// What the player shows; typing into a field must leave all of it alone.
+struct PlayerState {
+    bool playing = false;
+    double position = 0;
+    services::AbLoopState ab;
+    bool operator==(const PlayerState&) const = default;
+};
+
+class KeysAndMenus : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The program's actions and key bindings, as its start-up installs them.
+        app_actions::register_app_actions();
+        app_actions::register_app_action_handlers();
+        keymap::init();
+        startup::later::install_app_callbacks();
+        music_ = new test::TempFolder();
+        const auto dir = music_->path() / "music";
+        std::filesystem::create_directories(dir);
+        for (const char* title : {"Alpha Song", "Bravo Song", "Charlie Song"}) {
+            const std::string path = (dir / (std::string(title) + ".flac")).string();
+            ASSERT_TRUE(services::testing::run_tool(
+                {"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", "--comment",
+                 std::string("TITLE=") + title, "--add-comment", "ARTIST=Artist", "--add-comment",
+                 "ALBUM=Album", path, "synth", "30", "sine", "330"}));
+            tracks_.push_back(path);
+        }
+        core::update_settings([&](core::Settings& s) {
+            s.library_roots = {dir};
+            s.watch_library = true;
+            s.session.last_scan = 0;
+            s.restore_last_track = false;
+            s.output.device = "null";
+        });
+        engine_ = new QQmlApplicationEngine();
+        window_ =
+            startup::open_main_window(*engine_, LayoutChoice::empty(), std::nullopt, std::nullopt);
+        ASSERT_TRUE(window_);
+        ASSERT_TRUE(test::wait_until([] { return window_->isExposed(); }, 10000));
+        ASSERT_EQ(call("debug.workspace", Json{{"name", "(Default)"}}), Json(nullptr));
+        window_->resize(1000, 700);
+        ASSERT_TRUE(test::wait_until(
+            [] { return window_->width() == 1000 && window_->height() == 700; }, 10000));
+        auto& context = workspace_of(window_)->context();
+        auto* catalogue = context.library.data();
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                auto p = catalogue->projection();
+                return catalogue->idle() && p && library::visible_row_count(*p) == 3;
+            },
+            60000));
+        auto& player = *context.player;
+        player.start_engine({services::testing::local(tracks_[0])}, 0, true, {}, false, 0);
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                auto np = player.now_playing();
+                return np && np->duration && *np->duration > 29;
+            },
+            15000));
+        player.enqueue_end(
+            {services::testing::local(tracks_[1]), services::testing::local(tracks_[2])});
+        catalogue->catalog_create_playlist("Evening");
+    }
+    static void TearDownTestSuite() {
+        if (window_) window_->close();
+        QCoreApplication::processEvents();
+        delete engine_;
+        delete music_;
+    }
+
+    static services::Player& player() { return *workspace_of(window_)->context().player; }
+    static PlayerState state() {
+        auto np = player().now_playing();
+        return {player().is_playing(), np ? np->position : -1, player().ab_loop_state()};
+    }
+    // The named item once it shows.
+    static QQuickItem* shown(const QString& name, QQuickItem* under = nullptr) {
+        QQuickItem* item = nullptr;
+        test::wait_until([&] {
+            item = test::find_named(under ? static_cast<QObject*>(under) : window_, name);
+            return item && item->isVisible() && item->width() > 0;
+        });
+        return item;
+    }
+    static QPointF point_in(QQuickItem* item, qreal fx, qreal fy) {
+        return item->mapToScene({item->width() * fx, item->height() * fy});
+    }
+    static Json click(QPointF at, const char* button = "left") {
+        return call("debug.click", Json{{"x", at.x()}, {"y", at.y()}, {"button", button}});
+    }
+    static Json key(const char* keys) { return call("debug.key", Json{{"keys", keys}}); }
+    static void type(const std::string& text) {
+        EXPECT_EQ(call("debug.type", Json{{"text", text}})["typed"], text.size());
+    }
+    static QString text_of(QQuickItem* item) { return item->property("text").toString(); }
+    // The shown items whose whole objectName matches `pattern`, in tree order.
+    static std::vector<QQuickItem*> all_named(const QString& pattern) {
+        const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+        std::vector<QQuickItem*> out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (name.match(item->objectName()).hasMatch() && item->isVisible() && item->width() > 0)
+                out.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(window_->contentItem());
+        return out;
+    }
+    // The lowest shown one.
+    static QQuickItem* lowest(const QString& pattern) {
+        QQuickItem* best = nullptr;
+        for (QQuickItem* item : all_named(pattern))
+            if (!best || item->mapToScene({0, 0}).y() > best->mapToScene({0, 0}).y()) best = item;
+        return best;
+    }
+
+    static test::TempFolder* music_;
+    static std::vector<std::string> tracks_;
+    static QQmlApplicationEngine* engine_;
+    static QQuickWindow* window_;
+};
+
+test::TempFolder* KeysAndMenus::music_ = nullptr;
+std::vector<std::string> KeysAndMenus::tracks_;
+QQmlApplicationEngine* KeysAndMenus::engine_ = nullptr;
+QQuickWindow* KeysAndMenus::window_ = nullptr;
+
+TEST_F(KeysAndMenus, TypedTextArrivesWholeWhereTheFocusIs) {
+    const PlayerState before = state();
+    ASSERT_FALSE(before.playing);
+
+    // The top search box of the default package.
+    QQuickItem* top = shown("search-input", shown("search-view"));
+    ASSERT_TRUE(top);
+    click(point_in(top, 0.5, 0.5));
+    type(kTyped);
+    EXPECT_EQ(text_of(top).toStdString(), kTyped);
+    key("left left");
+    EXPECT_EQ(top->property("cursorPosition").toInt(), int(kTyped.size()) - 2)
+        << "the arrows move the caret";
+    EXPECT_EQ(state(), before) << "nor did any key reach the player";
+    key("escape");
+    EXPECT_EQ(text_of(top), "") << "Escape empties a box that holds text";
+    EXPECT_TRUE(top->hasActiveFocus());
+    key("escape");
+    EXPECT_FALSE(top->hasActiveFocus()) << "and leaves an empty one";
+    key("ctrl-l");
+    EXPECT_TRUE(top->hasActiveFocus()) << "Ctrl+L puts the keys back in the search box";
+    type("x");
+    EXPECT_EQ(text_of(top), "x");
+    key("escape escape");
+
+    // Outside every field, Space and "l" are the player's again.
+    key("l");
+    EXPECT_TRUE(test::wait_until([] {
+        return player().ab_loop_state().kind == services::AbLoopState::Kind::ArmedAt;
+    })) << "\"l\" sets the A mark";
+    player().clear_ab_loop();
+
+    // The library panel's own box.
+    auto* library = dynamic_cast<panels::library::LibraryPanel*>(
+        shown("library-view")->property("panel").value<QObject*>());
+    ASSERT_TRUE(library);
+    library->set_search_shown(true);
+    QQuickItem* own = shown("library-search");
+    ASSERT_TRUE(own);
+    click(point_in(own, 0.5, 0.5));
+    type(kTyped);
+    EXPECT_EQ(text_of(own).toStdString(), kTyped);
+    EXPECT_EQ(state(), before);
+    key("ctrl-a backspace");
+    library->set_search_shown(false);
+
+    // The table's type-ahead: "l" extends a live phrase.
+    QQuickItem* row = lowest(R"(row-\d+)");
+    ASSERT_TRUE(row);
+    click(point_in(row, 0.3, 0.5));
+    type("al");
+    QQuickItem* badge = shown("type-ahead-badge", shown("library-view"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(text_of(test::find_named(badge, "type-ahead-phrase")), "al");
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(test::wait_until([&] { return !badge->isVisible(); }, 3000))
+        << "the badge goes once the phrase lapses";
+    const QRectF header(shown("library-header")->mapToScene({0, 0}),
+                        shown("library-header")->size());
+    EXPECT_FALSE(QRectF(badge->mapToScene({0, 0}), badge->size()).intersects(header))
+        << "it sits below the column header";
+
+    key("space");
+    EXPECT_TRUE(test::wait_until([] { return player().is_playing(); }))
+        << "Space plays once the phrase lapsed";
+    key("space");
+    EXPECT_TRUE(test::wait_until([] { return !player().is_playing(); }));
+}
+
+// The popup menu open now with this objectName, once it is: popups hang
+// as objects from the items that own them.
+QObject* open_menu(QQuickWindow* window, const char* name) {
+    QObject* menu = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        for (QObject* o : item->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
+            if (o->property("opened").toBool()) menu = o;
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    test::wait_until([&] {
+        menu = nullptr;
+        walk(window->contentItem());
+        return menu != nullptr;
+    });
+    return menu;
+}
+
+QRectF frame_of(QObject* popup) {
+    auto* background = popup->property("background").value<QQuickItem*>();
+    return QRectF(background->mapToScene({0, 0}), background->size());
+}
+
+TEST_F(KeysAndMenus, EveryMenuOpensInsideTheWindowAndWalksWithTheKeys) {
+    const QRectF inside(0, 0, 1000, 700);
+    struct Case {
+        const char* what;
+        std::function<QPointF()> at;  // where the right click goes
+        const char* menu;
+    };
+    // The right end of the lowest shown item named so, once one shows; a
+    // tab may run on under the bar's end, past the window's.
+    auto right_end_of = [](const char* pattern) {
+        return [pattern] {
+            QQuickItem* item = nullptr;
+            test::wait_until([&] { return (item = lowest(pattern)) != nullptr; });
+            if (!item) return QPointF();
+            const QPointF p = point_in(item, 0.97, 0.5);
+            return QPointF(std::min(p.x(), 960.0), p.y());
+        };
+    };
+    // The playlists panel is the third tab of the left column's group.
+    auto playlists = [&] {
+        QQuickItem* tab = nullptr;
+        for (QQuickItem* t : all_named("tab-2"))
+            if (!tab || t->mapToScene({0, 0}).x() < tab->mapToScene({0, 0}).x()) tab = t;
+        if (tab) click(point_in(tab, 0.3, 0.5));
+        return right_end_of(R"(playlist-head-\d+)")();
+    };
+    const Case cases[] = {
+        {"library row", right_end_of(R"(row-\d+)"), "library-row-menu"},
+        {"playlist row", playlists, "playlists-menu"},
+        {"queue row", right_end_of(R"(queue-row\d+)"), "queue-menu"},
+        // The last tab of the queue's group, at the window's right.
+        {"tab group", right_end_of("tab-2"), "group-menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPointF at = c.at();
+        ASSERT_FALSE(at.isNull());
+        click(at, "right");
+        QObject* menu = open_menu(window_, c.menu);
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(inside.contains(frame_of(menu)))
+            << frame_of(menu).x() << "," << frame_of(menu).y() << " " << frame_of(menu).width()
+            << "x" << frame_of(menu).height();
+        auto* model =
+            qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+        ASSERT_TRUE(model);
+        key("down");
+        EXPECT_GE(model->highlighted(), 0) << "Down highlights the first entry";
+        key("up up");
+        const int last = model->highlighted();
+        key("down");
+        EXPECT_NE(model->highlighted(), last) << "Up and Down move";
+        key("escape");
+        EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
+    }
+
+    // The menu button's cascade: Down, Right into a menu, Escape out.
+    click(point_in(shown("menu-button"), 0.5, 0.5));
+    QQuickItem* dropdown = shown("menu-dropdown");
+    ASSERT_TRUE(dropdown);
+    key("down down right");
+    QQuickItem* level = shown("menu-level-1");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(inside.contains(QRectF(level->mapToScene({0, 0}), level->size())));
+    key("escape escape");
+    EXPECT_TRUE(test::wait_until([&] { return !dropdown->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace zyv::workspace
