@@ -17,11 +17,21 @@ Item {
         return -1
     }
 
-    // A press outside every popup closes them all.
+    // A press outside every popup closes them all; one on a title or the
+    // menu button goes on to it, which switches or closes the menu itself.
     MouseArea {
         anchors.fill: parent
         enabled: popups.anyOpen
-        onPressed: popups.controller.pressOutside()
+        onPressed: (mouse) => {
+            for (const item of [popups.bar.titleItems, popups.bar.menuButton]) {
+                const at = mapToItem(item, mouse.x, mouse.y)
+                if (item.visible && item.contains(at)) {
+                    mouse.accepted = false
+                    return
+                }
+            }
+            popups.controller.pressOutside()
+        }
     }
 
     Rectangle {

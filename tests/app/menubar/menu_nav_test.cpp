@@ -216,6 +216,34 @@ TEST_F(Nav, LettersOpenTheirMenuAndOthersAreSwallowed) {
     EXPECT_TRUE(key("f5")) << "a named key that does nothing is swallowed too";
 }
 
+// A menu the pointer opened answers the keys as one the keyboard opened.
+TEST_F(Nav, APointerOpenedMenuTakesTheKeys) {
+    nav.title_pressed(2);
+    EXPECT_EQ(nav.open_menu(), 2u);
+    EXPECT_TRUE(nav.menu_nav());
+    EXPECT_FALSE(nav.menu_highlight()) << "nothing is highlighted until a key moves";
+    EXPECT_TRUE(key("down"));
+    EXPECT_TRUE(nav.menu_highlight()) << "Down highlights the first entry";
+    EXPECT_TRUE(key("right"));
+    EXPECT_EQ(nav.open_menu(), 3u) << "right on an action moves to the next menu";
+    EXPECT_TRUE(key("escape"));
+    EXPECT_FALSE(nav.open_menu()) << "Escape closes it";
+
+    nav.title_pressed(1);
+    nav.title_pressed(4);
+    EXPECT_EQ(nav.open_menu(), 4u) << "another title switches menus";
+    nav.title_pressed(4);
+    EXPECT_FALSE(nav.open_menu());
+    EXPECT_FALSE(nav.menu_nav()) << "the open title closes its menu and gives the keys back";
+
+    nav.menu_button_pressed();
+    EXPECT_TRUE(nav.root_list_open());
+    EXPECT_TRUE(nav.menu_nav());
+    nav.menu_button_pressed();
+    EXPECT_FALSE(nav.root_list_open());
+    EXPECT_FALSE(nav.menu_nav());
+}
+
 TEST_F(Nav, PressesBelowTheBandEndNavigation) {
     struct Case {
         double y;

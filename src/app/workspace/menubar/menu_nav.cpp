@@ -80,16 +80,31 @@ void MenuNav::open(std::size_t menu, bool highlight) {
     if (highlight && !entries.empty()) menu_highlight_ = entries.front().item;
 }
 
+// A menu the pointer opened answers the keys as one the keyboard opened, so
+// opening one starts navigation and closing it ends it.
 void MenuNav::title_pressed(std::size_t menu) {
     const std::optional<std::size_t> was = open_menu_;
+    if (was == menu) {
+        set_menu_nav(false);
+        close_all();
+        return;
+    }
+    const bool by_keys = menu_nav_;
     close_all();
-    if (was != menu) open(menu, menu_nav_);
+    open(menu, by_keys);
+    menu_nav_ = true;
 }
 
 void MenuNav::menu_button_pressed() {
-    const bool was = root_list_open_;
+    if (root_list_open_) {
+        set_menu_nav(false);
+        close_all();
+        return;
+    }
     close_all();
-    root_list_open_ = !was;
+    if (!menu_nav_) menu_focus_ = 0;
+    menu_nav_ = true;
+    root_list_open_ = true;
 }
 
 void MenuNav::root_row_hovered(std::size_t menu) {

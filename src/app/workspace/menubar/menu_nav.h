@@ -107,10 +107,11 @@ public:
     bool bubble_escape(std::uint8_t modifiers);
 
     // ---- the mouse on the bar and its popups
-    /// A title: closes what is open, then opens it unless it was the open one.
+    /// A title: closes what is open, then opens it unless it was the open one;
+    /// an opened menu takes the keys (navigation starts), a closed one ends it.
     void title_pressed(std::size_t menu);
     /// The compact form's button: closes everything, then opens the root
-    /// list if it was closed.
+    /// list if it was closed, navigation going with it.
     void menu_button_pressed();
     /// A row of the root list: its menu opens beside it.
     void root_row_hovered(std::size_t menu);

@@ -292,6 +292,7 @@ void MenubarController::rowPressed(int level, int index) {
 void MenubarController::pressOutside() {
     if (!nav_.open_menu() && !nav_.root_list_open()) return;
     nav_.close_all();
+    nav_.set_menu_nav(false);
     refresh();
 }
 
