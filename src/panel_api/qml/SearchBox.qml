@@ -42,6 +42,7 @@ Item {
     TextInput {
         id: input
         objectName: "search-input"
+        activeFocusOnTab: true
         anchors.fill: parent
         anchors.leftMargin: glass.visible ? glass.x + glass.width + 5 : 8
         anchors.rightMargin: 8

@@ -19,6 +19,8 @@ Rectangle {
     color: Theme.bgRoot
     clip: true
     focus: true
+    // A list is a tab stop, as the library and the filter panel are.
+    activeFocusOnTab: true
 
     Keys.onPressed: (event) => {
         const names = {[Qt.Key_Escape]: "escape", [Qt.Key_A]: "a"}

@@ -21,6 +21,8 @@ Rectangle {
     color: Theme.bgRoot
     clip: true
     focus: true
+    // A list is a tab stop, as the library and the filter panel are.
+    activeFocusOnTab: true
 
     function tokenColor(name) {
         switch (name) {

@@ -15,6 +15,8 @@ Rectangle {
     objectName: "queue-view"
     color: Theme.bgRoot
     focus: true
+    // A list is a tab stop, as the library and the filter panel are.
+    activeFocusOnTab: true
 
     Keys.onPressed: (event) => {
         const names = {[Qt.Key_Escape]: "escape", [Qt.Key_Delete]: "delete",
