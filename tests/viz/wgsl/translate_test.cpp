@@ -39,7 +39,7 @@ std::string glslang_errors(const std::string& glsl, const char* stage) {
     const int rc = std::system(cmd.c_str());
     std::stringstream text;
     text << std::ifstream(log).rdbuf();
-    std::filesystem::remove_all(dir);
+    if (dir.filename().string().starts_with("zyv-wgsl-test-")) std::filesystem::remove_all(dir);
     return rc == 0 ? "" : text.str() + "\n" + glsl;
 }
 
