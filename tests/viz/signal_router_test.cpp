@@ -40,7 +40,7 @@ struct Rig {
     std::vector<core::Signal> pool;
     SignalStates states;
     void step(const std::vector<float>* spectrum, float dt, bool stale = false) {
-        evaluate_signals(pool, states, spectrum, kRate, stale, dt);
+        evaluate_signals(pool, states, spectrum, kRate, stale, dt, dt);
     }
     void step(float norm, float dt) {
         const auto s = spectrum_at(norm);
@@ -338,6 +338,44 @@ TEST(SignalRouter, APauseHoldsForAMomentThenFallsAndStopsFeeding) {
     EXPECT_TRUE(router->feed_recently_fed());
     t.now = fed + 300ms;
     EXPECT_FALSE(router->feed_recently_fed());
+}
+
+TEST(SignalRouter, ABandFallsAtItsReleaseHoweverOftenItIsAsked) {
+    // The player pushes every 16 ms; a display may ask far more often (a
+    // window without a refresh limit) or less. 0.1 s of tone, then 0.4 s of
+    // silence: the band falls at its release either way.
+    const struct {
+        const char* what;
+        std::chrono::milliseconds ask;
+        float tolerance;
+    } cases[] = {
+        {"once per push", 16ms, 1e-6f},
+        {"four times per push", 4ms, 1e-6f},
+        {"every other push", 32ms, 0.03f},
+    };
+    std::optional<float> once_per_push;
+    for (const auto& c : cases) {
+        SteppedClock t;
+        auto feed = services::analysis_feed_new();
+        feed->push(tone(2048));
+        auto router = signal_router_with_feed({make(1, kBand, 0.3f)}, feed, t.clock());
+        constexpr std::size_t kPush = 768;  // 16 ms at 48 kHz
+        std::size_t frames = 2048;
+        float top = 0;
+        for (auto at = 0ms; at < 500ms; at += 4ms) {
+            if (at % 16ms == 0ms) {
+                feed->push(at < 100ms ? tone(kPush, frames) : std::vector<float>(2 * kPush));
+                frames += kPush;
+            }
+            if (at % c.ask == 0ms) top = std::max(top, *router->signal_raw_value(1));
+            t.now += 4ms;
+        }
+        const float after = *router->signal_raw_value(1);
+        EXPECT_GT(top, 0.9f) << c.what;
+        EXPECT_LT(after, 0.2f) << c.what;
+        if (!once_per_push) once_per_push = after;
+        EXPECT_NEAR(after, *once_per_push, c.tolerance) << c.what;
+    }
 }
 
 TEST(SignalRouter, ANewTrackDrainsTheTotalsThatAskForIt) {

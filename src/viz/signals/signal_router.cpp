@@ -214,12 +214,19 @@ void SignalRouter::tick(Clock::time_point now) {
     } else {
         stale = !last_fresh_ || now - *last_fresh_ > kStaleAfter;
     }
-    evaluate_signals(pool_, states_, spectrum.get(), feed_->sample_rate(), stale, dt);
+    // The levels held since they last moved: a display drawing faster than
+    // the player pushes must not slow their rise and fall.
+    float moved_dt = dt;
+    if (spectrum || stale) {
+        if (last_moved_) moved_dt = std::min(seconds(now - *last_moved_), kLongestStep);
+        last_moved_ = now;
+    }
+    evaluate_signals(pool_, states_, spectrum.get(), feed_->sample_rate(), stale, dt, moved_dt);
 }
 
 void evaluate_signals(const std::vector<core::Signal>& pool, SignalStates& all,
-                      const std::vector<float>* spectrum, std::uint32_t rate, bool stale,
-                      float dt) {
+                      const std::vector<float>* spectrum, std::uint32_t rate, bool stale, float dt,
+                      float moved_dt) {
     auto& states = all.by_id;
     // Every pool signal gets its state now (one lookup each), then the states
     // of ids that left the pool go.
@@ -245,7 +252,7 @@ void evaluate_signals(const std::vector<core::Signal>& pool, SignalStates& all,
             case Kind::band:
             case Kind::level:
                 if (spectrum)
-                    approach(st.value, norm, st.value < norm ? d.attack : d.release, dt);
+                    approach(st.value, norm, st.value < norm ? d.attack : d.release, moved_dt);
                 else if (stale)
                     approach(st.value, 0.0f, d.release, dt);
                 break;
@@ -258,7 +265,7 @@ void evaluate_signals(const std::vector<core::Signal>& pool, SignalStates& all,
                     } else if (norm < st.average + 0.06f && !st.armed) {
                         st.armed = true;
                     }
-                    approach(st.average, norm, norm > st.average ? 8.0f : 2.0f, dt);
+                    approach(st.average, norm, norm > st.average ? 8.0f : 2.0f, moved_dt);
                 } else if (stale) {
                     approach(st.average, 0.0f, 2.0f, dt);
                     st.armed = true;

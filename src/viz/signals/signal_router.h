@@ -68,10 +68,15 @@ struct SignalStates {
 /// the states of ids that left the pool, advances band, level, onset and
 /// trigger signals from `spectrum` (a 2048-point magnitude spectrum at
 /// `rate`, or none on a tick without new audio, when `stale` says the audio
-/// stopped more than 0.15 s ago), gates, then runs the aggregates. `dt` in
-/// seconds. Allocates only for ids seen for the first time.
+/// stopped more than 0.15 s ago), gates, then runs the aggregates. `dt` is
+/// the tick's step in seconds; `moved_dt` the time since the levels last
+/// moved (a tick with new audio or a stale one), the step of the approaches
+/// towards the spectrum: between two pushes the levels hold, so they move at
+/// their rates however many ticks a frame rate puts in between. Allocates
+/// only for ids seen for the first time.
 void evaluate_signals(const std::vector<core::Signal>& pool, SignalStates& states,
-                      const std::vector<float>* spectrum, std::uint32_t rate, bool stale, float dt);
+                      const std::vector<float>* spectrum, std::uint32_t rate, bool stale, float dt,
+                      float moved_dt);
 
 class SignalRouter {
 public:
@@ -141,6 +146,7 @@ private:
     std::optional<std::uint64_t> last_marker_;
     std::optional<Clock::time_point> last_tick_;
     std::optional<Clock::time_point> last_fresh_;
+    std::optional<Clock::time_point> last_moved_;  // the last tick with audio or stale
     std::uint64_t last_counter_ = 0;
 };
 
