@@ -40,7 +40,8 @@ Item {
         sourceComponent: ToolTip {
             objectName: "tooltip"
             parent: tip.parent
-            visible: hover.hovered && tip.text.length > 0
+            // An element not (or no longer) in a window has nowhere to show it.
+            visible: hover.hovered && tip.text.length > 0 && !!tip.Window.window
             delay: 500
             padding: 6
             contentItem: Row {

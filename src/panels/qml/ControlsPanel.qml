@@ -35,11 +35,14 @@ Rectangle {
            : view.panel && view.panel.align === 2 ? view.width - width - 8 : 8
         width: view.grows ? view.width - 16 : Math.min(implicitWidth, view.width - 16)
 
+        // By count, each button reading its entry: a change of looks keeps
+        // the buttons, so one under the pointer or pressed is not destroyed.
         Repeater {
-            model: view.entries
+            model: view.entries.length
             delegate: Item {
                 id: entry
-                required property var modelData
+                required property int index
+                readonly property var modelData: view.entries[index] || ({})
                 readonly property bool isButton: modelData.kind === "button"
                 objectName: modelData.kind === "button" ? modelData.name : modelData.kind
                 Layout.alignment: Qt.AlignVCenter

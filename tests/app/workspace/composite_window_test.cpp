@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QTest>
 
@@ -180,32 +181,26 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
         return i ? i->property("path").toString() : QString();
     };
     EXPECT_EQ(icon(), "icons/play.svg");
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      centre(test::find_named(window, "custom-button-1")));
+    const QPointer<QQuickItem> play_pause = test::find_named(window, "custom-button-1");
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(play_pause));
     ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 10000));
     EXPECT_TRUE(test::wait_until([&] { return icon() == "icons/pause.svg"; }))
         << icon().toStdString();
+    EXPECT_TRUE(play_pause && test::find_named(window, "custom-button-1") == play_pause)
+        << "the button is the one clicked, with its new look";
     // The drawer's queue widget counts the entries after the playing one.
     EXPECT_TRUE(test::wait_until([&] { return queue->upcoming() == 2; })) << queue->upcoming();
 
     // Resting on the handle opens the drawer; leaving it folds it again.
     auto* handle = test::find_named(window, "drawer-handle");
     ASSERT_TRUE(handle && handle->isVisible());
-    // On a loaded machine a hover can land before the scene takes pointer
-    // moves, or before the drawer has recorded where its layer stands: a
-    // rest that changed nothing within 3 s is left and made afresh.
-    auto rest_until = [&](QPoint at, auto done) {
-        QTest::mouseMove(window, at);
-        if (test::wait_until(done, 3000)) return true;
-        QTest::mouseMove(window, QPoint(2, 2));
-        QTest::qWait(200);
-        QTest::mouseMove(window, at);
-        return test::wait_until(done, 3000);
-    };
-    EXPECT_TRUE(rest_until(centre(handle), [&] { return drawer->is_open(); }));
+    // The play/pause button just under the pointer turned its look: the
+    // drawer keeps its hover (the strip keeps its buttons), so it stays open.
+    QTest::mouseMove(window, centre(handle));
+    EXPECT_TRUE(test::wait_until([&] { return drawer->is_open() && !drawer->animating(); }));
     shot("composite-drawer-open");
-    EXPECT_TRUE(rest_until(at(test::find_named(window, "drawer-panel"), 0.5, 0.05),
-                           [&] { return !drawer->is_open(); }));
+    QTest::mouseMove(window, at(test::find_named(window, "drawer-panel"), 0.5, 0.05));
+    EXPECT_TRUE(test::wait_until([&] { return !drawer->is_open(); }));
 
     // Tab inside the overlay reveals its second panel.
     QTest::mouseClick(window, Qt::LeftButton, {},
@@ -286,10 +281,6 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
         const QString was = look_of(name);
         ASSERT_FALSE(was.isEmpty()) << name;
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, name)));
-        // A click the window system dropped while the suite loads the display
-        // is sent once more; a toggle that answered keeps its new look.
-        if (!test::wait_until([&] { return look_of(name) != was; }, 3000))
-            QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, name)));
         EXPECT_TRUE(test::wait_until([&] { return look_of(name) != was; }))
             << name << " " << was.toStdString();
     }
