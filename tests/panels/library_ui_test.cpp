@@ -137,6 +137,10 @@ TEST(LibraryWindow, BrowsePlaySearchAndFilterARealFolder) {
         << (catalogue.projection() ? zyv::library::visible_row_count(*catalogue.projection()) : 0);
 
     services::testing::MemoryDevices devices;
+    // The outputs take nothing: a track the test plays stays the playing one
+    // however long the checks take (a memory output plays faster than real
+    // time, and a short track would end and the player move on).
+    devices.held->store(true);
     services::PlayerEnv env;
     env.open_output = devices.opener();
     env.library_db = catalogue.db_path();
