@@ -16,6 +16,7 @@
 #include "i18n/messages.h"
 #include "library/listens/history_writes.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_api/track_ui/track_drag.h"
@@ -522,7 +523,12 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
     const auto road = playlist("Road", {0, 1, 2});
     PlaylistsConfig c;
     c.expanded = {road};
-    auto p = panel(c);
+    // Held as the dock holds it, so the framework adds the Panel section.
+    std::shared_ptr<PlaylistsPanel> p = panel(c);
+    const auto menu_of = [&] {
+        return menu_ids(panel_api::panel_menu(std::shared_ptr<panel_api::PanelView>(p), {},
+                                              panel_api::kNoWindow));
+    };
     core::set_design_mode(false);
     const Strings panel_entries = {"playlists-new",
                                    "playlists-new-smart",
@@ -533,11 +539,11 @@ TEST_F(ListPanels, MenusOfAHeadingAndOfATrackLine) {
                                    "-",
                                    "panel-menu-label",
                                    "panel-settings"};
-    EXPECT_EQ(menu_ids(p->popup_menu({}, panel_api::kNoWindow)), panel_entries);
+    EXPECT_EQ(menu_of(), panel_entries);
     p->right_press_row(0);  // the favourites heading can be neither renamed nor deleted
     Strings favourites = {"library-play", "panel-play-next", "panel-add-to-queue", "-"};
     favourites.insert(favourites.end(), panel_entries.begin(), panel_entries.end());
-    EXPECT_EQ(menu_ids(p->popup_menu({}, panel_api::kNoWindow)), favourites);
+    EXPECT_EQ(menu_of(), favourites);
     p->right_press_row(1);
     auto heading = p->popup_menu({}, panel_api::kNoWindow);
     EXPECT_EQ(menu_ids(heading)[3], "playlists-rename");

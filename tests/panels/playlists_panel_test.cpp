@@ -19,6 +19,7 @@
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/step_timer.h"
 #include "panels/catalogue_for_player.h"
@@ -528,6 +529,8 @@ TEST_F(PlaylistsPanelTest, DisplayTogglesReachTheSavedConfiguration) {
         }
 }
 
+// The kind's own entries end with the search submenu; the framework adds the
+// Panel section after them.
 TEST_F(PlaylistsPanelTest, ThePanelMenuEndsWithTheSearchAndTheCommonEntries) {
     playlist("Road", {ids_[0]});
     struct Case {
@@ -543,7 +546,7 @@ TEST_F(PlaylistsPanelTest, ThePanelMenuEndsWithTheSearchAndTheCommonEntries) {
     auto p = panel({});
     for (const auto& k : cases) {
         core::set_design_mode(k.design);
-        const auto ids = p->popup_menu({}, panel_api::kNoWindow).ids();
+        const auto ids = panel_api::panel_menu(p, {}, panel_api::kNoWindow).ids();
         ASSERT_GE(ids.size(), k.tail.size());
         EXPECT_EQ(Strings(ids.end() - std::ptrdiff_t(k.tail.size()), ids.end()), k.tail)
             << "design mode " << k.design;

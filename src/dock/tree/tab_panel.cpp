@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "dock/dock_flags.h"
+#include "dock/panel_registry.h"
 #include "dock/tab_moves.h"
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
@@ -412,6 +413,12 @@ panel_api::PanelContext TabPanel::host_context() const {
 panel_api::WindowId TabPanel::host_window() const {
     auto area = dock_area().lock();
     return area ? area->window() : panel_api::kNoWindow;
+}
+
+std::shared_ptr<panel_api::PanelView> TabPanel::copy_panel(
+    const panel_api::PanelView& panel) const {
+    const auto state = panel.dump_state();
+    return build_registered_panel(state.panel_name, dock_area(), state, state.info);
 }
 
 std::string TabPanel::panel_title() const {

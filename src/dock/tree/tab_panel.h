@@ -139,6 +139,8 @@ public:
     bool is_visible() const override { return visible(); }
     panel_api::PanelContext host_context() const override;
     panel_api::WindowId host_window() const override;
+    std::shared_ptr<panel_api::PanelView> copy_panel(
+        const panel_api::PanelView& panel) const override;
 
 private:
     explicit TabPanel(std::weak_ptr<DockArea> area);

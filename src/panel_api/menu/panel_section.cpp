@@ -39,4 +39,9 @@ Menu panel_settings_entry(Menu menu, std::weak_ptr<PanelView> panel) {
     return live ? host_settings_entry(std::move(menu), live->panel_id()) : menu;
 }
 
+Menu panel_section_entries(Menu menu, std::weak_ptr<PanelView> panel, WindowId window) {
+    menu = panel_menu_section(std::move(menu), panel, window);
+    return panel_settings_entry(std::move(menu), std::move(panel));
+}
+
 }  // namespace zyv::panel_api

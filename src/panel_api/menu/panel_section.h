@@ -19,5 +19,7 @@ class PanelView;
 Menu panel_menu_section(Menu menu, std::weak_ptr<PanelView> panel, WindowId window);
 /// Appends Panel Settings and the host's settings entry.
 Menu panel_settings_entry(Menu menu, std::weak_ptr<PanelView> panel);
+/// Both, as every panel menu has them: the whole section.
+Menu panel_section_entries(Menu menu, std::weak_ptr<PanelView> panel, WindowId window);
 
 }  // namespace zyv::panel_api

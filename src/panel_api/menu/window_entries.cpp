@@ -2,6 +2,7 @@
 
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/panel_section.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -37,8 +38,9 @@ Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle h
     return menu;
 }
 
-Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel) {
+Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, WindowId window) {
     if (!panel) return menu;
+    menu = panel_section_entries(std::move(menu), panel, window);
     if (const auto& host = panel->host()) {
         auto live = host->lock();
         menu = menu_item_duplicate(std::move(menu), panel, host);
@@ -54,13 +56,13 @@ Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel) {
 
 Menu panel_menu(const std::shared_ptr<PanelView>& panel, Menu menu, WindowId window) {
     if (!panel) return menu;
-    return panel_window_entries(panel->popup_menu(std::move(menu), window), panel);
+    return panel_window_entries(panel->popup_menu(std::move(menu), window), panel, window);
 }
 
 Menu panel_menu(PanelView& panel, Menu menu, WindowId window) {
     menu = panel.popup_menu(std::move(menu), window);
     if (auto shared = panel.weak_from_this().lock())
-        return panel_window_entries(std::move(menu), shared);
+        return panel_window_entries(std::move(menu), shared, window);
     return menu;
 }
 
@@ -73,7 +75,11 @@ Menu menu_item_duplicate(Menu menu, std::weak_ptr<PanelView> panel, HostHandle h
                     if (!original) return;
                     auto live = group.lock();
                     if (!live) return;
-                    if (auto copy = original->duplicate()) live->add_panel(std::move(copy), true);
+                    // Kinds without a copy of their own are rebuilt from their
+                    // stored state by the group, as a saved layout would be.
+                    auto copy = original->duplicate();
+                    if (!copy) copy = live->copy_panel(*original);
+                    if (copy) live->add_panel(std::move(copy), true);
                 });
     return menu;
 }

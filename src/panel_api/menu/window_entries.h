@@ -24,11 +24,12 @@ Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle h
 /// Docked and design mode on: Duplicate (a new panel of the same kind as the
 /// active tab of the same group).
 Menu menu_item_duplicate(Menu menu, std::weak_ptr<PanelView> panel, HostHandle host);
-/// The entries every panel's menu ends with, whatever its kind: Duplicate,
-/// Pop Out and Close while docked (design mode), Dock Back in a pop-out
-/// window that offers it. The panel's tab group or pop-out window supplies
-/// the context and the window.
-Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel);
+/// The entries every panel's menu ends with, whatever its kind: the panel
+/// section (shown in `window`), then Duplicate, Pop Out and Close while
+/// docked (design mode), Dock Back in a pop-out window that offers it. The
+/// panel's tab group or pop-out window supplies the context and the window
+/// the window entries act with.
+Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, WindowId window);
 /// The panel's popup menu as every host shows it: its kind's entries for
 /// `window`, then the shared ones.
 Menu panel_menu(const std::shared_ptr<PanelView>& panel, Menu menu, WindowId window);

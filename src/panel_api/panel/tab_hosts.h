@@ -29,6 +29,12 @@ public:
     /// the menu entries of its panels act with.
     virtual PanelContext host_context() const { return {}; }
     virtual WindowId host_window() const { return kNoWindow; }
+    /// A new panel built from `panel`'s stored state, as a saved layout
+    /// would build it; none when the group cannot build panels.
+    virtual std::shared_ptr<PanelView> copy_panel(const PanelView& panel) const {
+        (void)panel;
+        return nullptr;
+    }
 };
 
 class TabHosts : public QObject {

@@ -14,6 +14,7 @@
 #include "core/panel/dock_state.h"
 #include "dock/kinds/kind_panel.h"
 #include "dock/tree/dock_container.h"
+#include "panel_api/menu/panel_section.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/windows/window_id.h"
 #include "panels/composite/child_items.h"
@@ -111,8 +112,11 @@ public:
     void open_child_context(std::size_t index, float x, float y) override {
         auto child = child_at(index);
         if (!child || child->handles_right_click()) return;
-        auto menu = child->popup_menu({}, env_.window);
-        menu = composite_host_settings_entry(std::move(menu), child->panel_id());
+        // The child's own entries and the panel section, whose host entry
+        // names this container; not the window entries, which act on the
+        // tab group the child is not a tab of.
+        auto menu = panel_api::panel_section_entries(child->popup_menu({}, env_.window), child,
+                                                     env_.window);
         if (!menu.empty()) menus_->show(std::move(menu), {x, y});
     }
     void on_added_to(std::weak_ptr<panel_api::TabHost> host) override {

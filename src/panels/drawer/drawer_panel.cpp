@@ -5,6 +5,7 @@
 
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panels/composite/container_menus.h"
 
 namespace zyv::panels::drawer {
@@ -277,7 +278,7 @@ void DrawerPanel::openMenu(const QString& which, int slot, qreal x, qreal y) {
     auto self = shared_from_this();
     panel_api::Menu menu;
     if (which == QLatin1String("host"))
-        menu = popup_menu({}, env_.window);
+        menu = panel_api::panel_menu(*this, {}, env_.window);
     else if (which == QLatin1String("add") && (slot == 0 || slot == 1))
         menu = composite::composite_add_menu({}, env_, {self, std::size_t(slot)});
     else if (which == QLatin1String("child") && (slot == 0 || slot == 1) && child_at(slot))

@@ -7,6 +7,7 @@
 #include "core/store/live_settings.h"
 #include "dock/dock_flags.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panels/composite/container_menus.h"
 
 namespace zyv::panels::group {
@@ -336,7 +337,9 @@ void GroupPanel::openMenu(const QString& which, int slot, qreal x, qreal y) {
     auto self = shared_from_this();
     panel_api::Menu menu;
     if (which == QLatin1String("host")) {
-        menu = popup_menu({}, env_.window);
+        // The framework's entries too: Pop Out and Close are the only way
+        // to move or close a container that fills its group.
+        menu = panel_api::panel_menu(*this, {}, env_.window);
     } else if (slot >= 0 && std::size_t(slot) < places_.size()) {
         if (which == QLatin1String("add"))
             menu = composite::composite_add_menu({}, env_, {self, std::size_t(slot)});

@@ -23,8 +23,8 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
-#include "panel_kit/gestures/idle_hold_off.h"
 #include "panel_api/track_ui/track_drag.h"
+#include "panel_kit/gestures/idle_hold_off.h"
 #include "panels/playlists/playlist_exchange.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
@@ -347,7 +347,7 @@ private:
     void edited();
     void heading_entries(panel_api::Menu& menu, std::size_t row);
     void track_entries(panel_api::Menu& menu, std::size_t row);
-    void panel_entries(panel_api::Menu& menu, panel_api::WindowId window);
+    void panel_entries(panel_api::Menu& menu);
     /// Brings the line into view: animated with the smooth follow, else at once.
     void follow(std::size_t row);
     panel_api::HeadLook head_look() const;

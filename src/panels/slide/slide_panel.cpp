@@ -6,6 +6,7 @@
 
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/window_entries.h"
 #include "panels/composite/container_menus.h"
 
 namespace zyv::panels::slide {
@@ -275,7 +276,9 @@ void SlidePanel::openMenu(const QString& which, qreal x, qreal y) {
     auto self = shared_from_this();
     panel_api::Menu menu;
     if (which == QLatin1String("host"))
-        menu = popup_menu({}, env_.window);
+        // The framework's entries too: Pop Out and Close are the only way
+        // to move or close a container that fills its group.
+        menu = panel_api::panel_menu(*this, {}, env_.window);
     else if (which == QLatin1String("add"))
         menu = composite::composite_add_menu({}, env_, {self, std::nullopt});
     else if (which == QLatin1String("child") && active() < places_.size())

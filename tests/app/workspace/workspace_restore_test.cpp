@@ -20,6 +20,10 @@
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "dock/layout/dock_layout.h"
+#include "dock/panel_registry.h"
+#include "dock/tree/dock_item.h"
+#include "dock/tree/tab_panel.h"
+#include "panel_api/menu/window_entries.h"
 
 namespace zyv::workspace {
 namespace {
@@ -395,6 +399,46 @@ TEST(ForcedItemKinds, ShowOnlyTheirOwnItemWhateverTheRecordLists) {
     }
 }
 
+// Every kind's menu, as a tab group shows it, ends with the same framework
+// section whatever the kind adds: the Panel label, Save As Preset and Rename
+// in design mode, Panel Settings, then Duplicate, Pop Out and Close; and
+// Duplicate adds a panel of the same kind, also for kinds without a copy of
+// their own.
+TEST(EveryKind, MenusEndWithThePanelSectionAndTheWindowEntries) {
+    register_panel_kinds({}, nullptr);
+    auto area = dock::DockArea::create("t", 1, {});
+    using Ids = std::vector<std::string>;
+    const Ids design_tail{"panel-menu-label", "panel-save-as-preset", "panel-rename",
+                          "panel-settings",   "panel-duplicate",      "panel-pop-out",
+                          "panel-close"};
+    const Ids plain_tail{"panel-menu-label", "panel-settings"};
+    auto tail = [](const Ids& ids, std::size_t n) {
+        return ids.size() < n ? ids : Ids(ids.end() - std::ptrdiff_t(n), ids.end());
+    };
+    const auto names = dock::registered_panel_names();
+    ASSERT_GT(names.size(), 30u);
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const core::dock::PanelState node{name, {}, core::dock::PanelPayload{core::Json::object()}};
+        auto panel = dock::build_registered_panel(name, area->handle(), node, node.info);
+        ASSERT_TRUE(panel);
+        auto item = dock::DockItem::tabs({panel}, area->handle());
+        const auto& group = item.as_tabs()->view;
+        core::set_design_mode(false);
+        EXPECT_EQ(tail(panel_api::panel_menu(panel, {}, 1).ids(), plain_tail.size()), plain_tail);
+        core::set_design_mode(true);
+        const auto menu = panel_api::panel_menu(panel, {}, 1);
+        EXPECT_EQ(tail(menu.ids(), design_tail.size()), design_tail);
+        const auto* duplicate = menu.find("panel-duplicate");
+        ASSERT_NE(duplicate, nullptr);
+        ASSERT_TRUE(panel_api::activate(*duplicate));
+        ASSERT_EQ(group->panels().size(), 2u);
+        EXPECT_EQ(group->panels()[1]->panel_name(), panel->panel_name());
+        EXPECT_NE(group->panels()[1], panel);
+    }
+    core::set_design_mode(false);
+}
+
 TEST(ContainerKinds, RegisteredContainersRebuildTheirChildrenAndDepthIsAnOverlay) {
     zyv::test::register_test_kinds();
     register_panel_kinds({}, nullptr);
@@ -405,8 +449,11 @@ TEST(ContainerKinds, RegisteredContainersRebuildTheirChildrenAndDepthIsAnOverlay
         const char* kind;
         const char* built;
         std::size_t children;
-    } cases[] = {{"group", "group", 2}, {"slide", "slide", 2}, {"drawer", "drawer", 2},
-                 {"overlay", "overlay", 2}, {"depth", "overlay", 2}};
+    } cases[] = {{"group", "group", 2},
+                 {"slide", "slide", 2},
+                 {"drawer", "drawer", 2},
+                 {"overlay", "overlay", 2},
+                 {"depth", "overlay", 2}};
     for (const auto& c : cases) {
         const core::dock::PanelState node{
             c.kind, {leaf("a"), empty}, core::dock::PanelPayload{core::Json::object()}};

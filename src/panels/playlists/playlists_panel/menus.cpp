@@ -6,7 +6,6 @@
 
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
-#include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
@@ -113,7 +112,7 @@ void PlaylistsPanel::track_entries(panel_api::Menu& menu, std::size_t row) {
     menu.separator();
 }
 
-void PlaylistsPanel::panel_entries(panel_api::Menu& menu, panel_api::WindowId window) {
+void PlaylistsPanel::panel_entries(panel_api::Menu& menu) {
     QPointer<PlaylistsPanel> self(this);
     menu.action("playlists-new", i18n::tr("playlists-new"), "icons/plus.svg", [self] {
         if (self) panel_api::open_new_playlist_prompt(self->context_, {});
@@ -151,19 +150,15 @@ void PlaylistsPanel::panel_entries(panel_api::Menu& menu, panel_api::WindowId wi
         if (p.config().search != on) p.set_search(on);
     });
     menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
-
-    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
-    menu = panel_api::panel_menu_section(std::move(menu), weak, window);
-    menu = panel_api::panel_settings_entry(std::move(menu), weak);
 }
 
-panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
+panel_api::Menu PlaylistsPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
     if (menu_row_ && *menu_row_ < built_.lines.size()) {
         const LineKind k = built_.lines[*menu_row_].kind;
         if (k == LineKind::heading) heading_entries(menu, *menu_row_);
         if (k == LineKind::track) track_entries(menu, *menu_row_);
     }
-    panel_entries(menu, window);
+    panel_entries(menu);
     return menu;
 }
 
