@@ -898,6 +898,39 @@ TEST_F(Bookmarks, TheBookmarkKeysDropOneAtThePlayheadPausedOrPlaying) {
     player->stop();
 }
 
+// p.wav holds marks at 10 s (twice) and 45.5 s; t4.wav's mark at 5 s is
+// another track's and never a target.
+TEST_F(Bookmarks, TheJumpsGoToTheMarkBeforeOrAfterThePlayheadWithASecondsMargin) {
+    auto position = [&] { return player->now_playing()->position; };
+    auto paused_at = [&](double seconds) {
+        player->seek_to(seconds);
+        return wait_for([&] { return std::abs(position() - seconds) < 1e-3; });
+    };
+    // Nothing plays: nothing to jump to, and nothing breaks.
+    panel_api::step_bookmark(context, true);
+    player->play_items({item("p.wav")}, 0);
+    ASSERT_TRUE(wait_for([&] { return player->is_playing(); }));
+    player->toggle_pause();
+    ASSERT_TRUE(wait_for([&] { return !player->is_playing(); }));
+    const struct {
+        double from;
+        bool forward;
+        double to;
+    } cases[] = {
+        {4.0, true, 10.0},
+        {9.5, true, 45.5},  // the marks at 10 s are within the margin
+        {50.0, false, 45.5},
+        {46.0, false, 10.0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(paused_at(c.from)) << c.from;
+        panel_api::step_bookmark(context, c.forward);
+        EXPECT_TRUE(wait_for([&] { return std::abs(position() - c.to) < 1e-3; }))
+            << c.from << (c.forward ? " forward" : " back") << " -> " << position();
+    }
+    player->stop();
+}
+
 // ---- the views on the offscreen platform
 
 class ListViews : public Bookmarks {

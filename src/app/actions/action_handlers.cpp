@@ -241,8 +241,11 @@ void register_app_action_handlers() {
                  [](Workspace& w) { panel_api::add_bookmark_at_playhead(w.context(), false); });
     on_workspace("zyv::AddNamedBookmark",
                  [](Workspace& w) { panel_api::add_bookmark_at_playhead(w.context(), true); });
-    for (std::string_view a : {"zyv::PrevBookmark", "zyv::NextBookmark", "zyv::Cue", "zyv::CuePrev",
-                               "zyv::CueNext", "zyv::CueClear"})
+    on_workspace("zyv::PrevBookmark",
+                 [](Workspace& w) { panel_api::step_bookmark(w.context(), false); });
+    on_workspace("zyv::NextBookmark",
+                 [](Workspace& w) { panel_api::step_bookmark(w.context(), true); });
+    for (std::string_view a : {"zyv::Cue", "zyv::CuePrev", "zyv::CueNext", "zyv::CueClear"})
         on_target(a);
     on_player("zyv::PlayRandom", [](auto& p) { p.play_random(); });
     on_player("zyv::ToggleMute", [](auto& p) { p.toggle_mute(); });

@@ -43,8 +43,6 @@ constexpr PendingTarget kRouted[] = {
     {"zyv::OpenPresetPicker", "the MilkDrop preset picker"},
     {"zyv::OpenAbout", "the about window"},
     {"zyv::OpenSignals", "the signals window"},
-    {"zyv::PrevBookmark", "the bookmark jumps"},
-    {"zyv::NextBookmark", "the bookmark jumps"},
     {"zyv::Cue", "the session markers' workspace operations"},
     {"zyv::CuePrev", "the session markers' workspace operations"},
     {"zyv::CueNext", "the session markers' workspace operations"},

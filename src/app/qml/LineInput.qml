@@ -7,6 +7,7 @@ Rectangle {
     property alias text: input.text
     property string placeholder
     signal edited(string text)
+    function takeFocus() { input.forceActiveFocus() }
 
     width: parent ? parent.width : 200
     height: 26

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "app/bookmark_dialog/bookmark_window.h"
 #include "app/convert_dialog/convert_window.h"
 #include "app/editors/editor_openers.h"
 #include "app/lyrics/lyrics_windows.h"
@@ -113,8 +114,8 @@ panel_api::AppCallbacks app_openers() {
     };
     t.open_new_playlist_prompt = [](PanelContext, TrackIds) { not_yet(7); };
     t.open_playlist_rename_prompt = [](PanelContext, std::int64_t, std::string) { not_yet(8); };
-    t.open_new_bookmark_prompt = [](PanelContext, TrackLocation, double) { not_yet(9); };
-    t.open_bookmark_edit_prompt = [](PanelContext, std::int64_t) { not_yet(10); };
+    t.open_new_bookmark_prompt = bookmark_dialog::open_new_bookmark_dialog;
+    t.open_bookmark_edit_prompt = bookmark_dialog::open_edit_bookmark_dialog;
     t.open_smart_playlist_editor = [](PanelContext, std::optional<std::int64_t>) { not_yet(11); };
     t.open_equalizer_window = [] { not_yet(12); };
     t.open_stats_window = [](PanelContext) { not_yet(13); };

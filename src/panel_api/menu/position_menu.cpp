@@ -1,10 +1,12 @@
 #include "panel_api/menu/position_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "i18n/messages.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "services/catalogue/library.h"
+#include "services/unknown/track_location.h"
 
 namespace zyv::panel_api {
 
@@ -72,6 +74,25 @@ void step_marker(const PanelContext& context, bool forward) {
     auto marker =
         forward ? context.cues->next_marker(at, ms) : context.cues->previous_marker(at, ms);
     if (marker) context.player->seek_to(marker->position_ms / 1000.0);
+}
+
+void step_bookmark(const PanelContext& context, bool forward) {
+    if (!context.player || !context.library || !now_playing_seekable(context)) return;
+    auto np = context.player->now_playing();
+    if (!np) return;
+    std::vector<services::BookmarkMark> marks;
+    for (const auto& b : context.library->catalog_bookmarks_of(location_of(np->item)))
+        marks.push_back(
+            {std::uint64_t(b.id), std::uint32_t(std::max<std::int64_t>(b.position_ms, 0))});
+    std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) {
+        return a.position_ms != b.position_ms ? a.position_ms < b.position_ms : a.id < b.id;
+    });
+    services::BookmarkIndex index;
+    index.emplace(np->item, std::move(marks));
+    const std::uint32_t ms = playhead_ms(np->position);
+    auto mark = forward ? services::next_bookmark(index, np->item, ms)
+                        : services::previous_bookmark(index, np->item, ms);
+    if (mark) context.player->seek_to(mark->position_ms / 1000.0);
 }
 
 void add_bookmark_at_playhead(const PanelContext& context, bool named) {

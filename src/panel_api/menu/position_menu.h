@@ -28,6 +28,10 @@ void step_marker(const PanelContext& context, bool forward);
 /// that position instead. Nothing while nothing plays; the catalogue keeps
 /// bookmarks only of tracks it holds.
 void add_bookmark_at_playhead(const PanelContext& context, bool named);
+/// Seeks to the playing track's next bookmark more than a second after the
+/// playhead (`forward`) or its last one more than a second before it;
+/// nothing while nothing plays, a live stream plays or no such mark exists.
+void step_bookmark(const PanelContext& context, bool forward);
 /// Seeks to `fraction` of the playing track's duration; nothing without one.
 void seek_to_fraction(services::Player* player, double fraction);
 /// A disabled entry that says it is not available while streaming.

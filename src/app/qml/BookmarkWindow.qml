@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The bookmark dialog: the name, the position (a new bookmark only), the
+// nine swatches and the colour field, the key hint, and the footer with
+// Save and Cancel. Enter saves and Escape cancels wherever the focus is in
+// the window.
+Rectangle {
+    id: view
+    property var dialog: null
+
+    objectName: "bookmark-dialog"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    Keys.onReturnPressed: dialog.save()
+    Keys.onEnterPressed: dialog.save()
+    Keys.onEscapePressed: dialog.cancel()
+    Component.onCompleted: nameInput.takeFocus()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 14
+            spacing: 10
+
+            LabelledRow {
+                label: Kit.rowTexts("bookmark-name").label
+                LineInput {
+                    id: nameInput
+                    objectName: "bookmark-name"
+                    placeholder: Kit.rowTexts("bookmark-name-placeholder").label
+                    text: view.dialog ? view.dialog.name : ""
+                    onEdited: (t) => view.dialog.setName(t)
+                }
+            }
+            Text {
+                objectName: "bookmark-position"
+                visible: text.length > 0
+                Layout.leftMargin: 92
+                text: view.dialog ? view.dialog.positionLine : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx
+            }
+            LabelledRow {
+                label: Kit.rowTexts("bookmark-color").label
+                // The swatches, then the picker's field under them: the two
+                // do not fit on one line of the 400 px window.
+                Column {
+                    spacing: 6
+                    Row {
+                        spacing: 6
+                        Repeater {
+                            model: view.dialog ? view.dialog.swatches : []
+                            delegate: Rectangle {
+                                objectName: "bookmark-swatch-" + index
+                                width: 22
+                                height: 22
+                                radius: 11
+                                color: modelData.color.length > 0 ? modelData.color : Theme.accent
+                                border.width: 2
+                                border.color: modelData.selected
+                                              ? Theme.textBright
+                                              : Qt.rgba(Theme.border.r, Theme.border.g,
+                                                        Theme.border.b, 128 / 255)
+                                TapHandler { onTapped: view.dialog.chooseSwatch(index) }
+                            }
+                        }
+                    }
+                    LineInput {
+                        objectName: "bookmark-color-field"
+                        width: 96
+                        placeholder: "#rrggbb"
+                        text: view.dialog ? view.dialog.colorText : ""
+                        border.width: view.dialog && view.dialog.customColor ? 2 : 1
+                        border.color: view.dialog && view.dialog.customColor ? Theme.textBright
+                                                                             : Theme.border
+                        onEdited: (t) => view.dialog.pickColor(t)
+                    }
+                }
+            }
+            Row {
+                objectName: "bookmark-hint"
+                Layout.leftMargin: 92
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.rowTexts("bookmark-hint-before").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+                KeyChip {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.rowTexts("bookmark-hint-key").label
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.rowTexts("bookmark-hint-after").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        Rectangle {
+            objectName: "bookmark-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: buttons.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: buttons
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                DialogIconButton {
+                    objectName: "bookmark-save"
+                    label: Kit.rowTexts("bookmark-save").label
+                    icon: "icons/check.svg"
+                    onActivated: view.dialog.save()
+                }
+                DialogIconButton {
+                    objectName: "bookmark-cancel"
+                    label: Kit.rowTexts("settings-common-cancel").label
+                    icon: "icons/close.svg"
+                    onActivated: view.dialog.cancel()
+                }
+            }
+        }
+    }
+}
