@@ -969,7 +969,7 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
         return row_ids(window_controls_page(*wc, panel_kit::settings_search(query)));
     };
     auto c = [&](const char* query) {
-        return row_ids(controls_layout_page(*strip, panel_kit::settings_search(query)));
+        return row_ids(controls_page(*strip, panel_kit::settings_search(query)));
     };
 
     EXPECT_EQ(q(""), (V{"queue-widget-open-on-click", "queue-widget-always-modal"}));
@@ -987,10 +987,15 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
     EXPECT_EQ(w("kwin"), (V{"window-controls-pin-mini-only"}));
     EXPECT_EQ(w("macos"), (V{"window-controls-style"}));
 
-    EXPECT_EQ(c(""), (V{"align-row", "button-editor-section-layout"}));
+    // The page opens with the buttons' editor, then the alignment and the well.
+    EXPECT_EQ(c(""),
+              (V{"button-editor-section-buttons", "align-row", "button-editor-section-layout"}));
     EXPECT_EQ(c("tray"), (V{"button-editor-section-layout"}));
     EXPECT_EQ(c("justify"), (V{"align-row"}));
-    EXPECT_TRUE(controls_layout_page(*strip, panel_kit::settings_search("qqq")).empty());
+    EXPECT_EQ(c("tooltip"), (V{"button-editor-section-buttons"}));
+    EXPECT_EQ(c("preview"), (V{"button-editor-section-buttons"}));
+    EXPECT_EQ(controls_page(*strip, {}).front().rows.front().editor, "button-editor");
+    EXPECT_TRUE(controls_page(*strip, panel_kit::settings_search("qqq")).empty());
 }
 
 }  // namespace

@@ -65,10 +65,19 @@ std::vector<PageSection> window_controls_page(window_controls::WindowControlsPan
     return out;
 }
 
-std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
-                                              const panel_kit::SettingsSearch& search) {
+std::vector<PageSection> controls_page(controls::ControlsPanel& panel,
+                                       const panel_kit::SettingsSearch& search) {
     std::vector<PageSection> out;
     auto weak = weak_panel(panel);
+    // The buttons' cards are one editor, drawn from the panel's card model
+    // (editor_section) as the strip's well is from its items.
+    Builder buttons(search, "", "");
+    if (auto* row = buttons.add(Kind::chips, "button-editor-section-buttons",
+                                {"add", "command", "action", "state", "follows", "preview", "icon",
+                                 "color", "colour", "tooltip"},
+                                0, {}))
+        row->editor = "button-editor";
+    buttons.into(out);
     Builder align(search, "", "");
     align.add(Kind::align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
         if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));

@@ -52,8 +52,10 @@ std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel
                                            const panel_kit::SettingsSearch& search);
 std::vector<PageSection> window_controls_page(window_controls::WindowControlsPanel& panel,
                                               const panel_kit::SettingsSearch& search);
-std::vector<PageSection> controls_layout_page(controls::ControlsPanel& panel,
-                                              const panel_kit::SettingsSearch& search);
+/// The custom controls' page: the Buttons editor, the alignment and the
+/// Layout well.
+std::vector<PageSection> controls_page(controls::ControlsPanel& panel,
+                                       const panel_kit::SettingsSearch& search);
 /// The health widget's Counted Tags, Readout and Click sections.
 std::vector<PageSection> health_widget_page(health_widget::HealthWidgetPanel& panel,
                                             const panel_kit::SettingsSearch& search);

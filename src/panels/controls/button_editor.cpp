@@ -70,6 +70,10 @@ ButtonsSection button_editor_section(const ControlsConfig& config,
                                      const std::set<std::uint64_t>& unfolded,
                                      const TipInputs& inputs) {
     ButtonsSection section;
+    section.title = i18n::tr("button-editor-section-buttons");
+    section.icon = "icons/gamepad-2.svg";
+    section.add_label = i18n::tr("button-editor-add");
+    section.add_icon = "icons/plus.svg";
     if (config.buttons.empty()) section.empty_text = i18n::tr("button-editor-empty");
     const std::size_t n = config.buttons.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -66,6 +66,12 @@ struct ButtonCard {
 };
 
 struct ButtonsSection {
+    /// The section frame: "Buttons" with its icon, and the header's Add
+    /// Button.
+    std::string title;
+    std::string icon;
+    std::string add_label;
+    std::string add_icon;
     std::string empty_text;  // shown without buttons
     std::vector<ButtonCard> cards;
 };
