@@ -228,8 +228,10 @@ Rectangle {
                             }
                         }
                         Text {
-                            visible: modelData.header && modelData.differentAlbums.length > 0
-                            text: modelData.header ? modelData.differentAlbums : ""
+                            objectName: "dup-albums-" + line.index
+                            // Only a header row carries the fact; any other row (or none) reads as no line.
+                            visible: text.length > 0
+                            text: modelData.header === true && modelData.differentAlbums ? modelData.differentAlbums : ""
                             color: Theme.textFaint
                             font.pixelSize: Theme.fontPx * 0.75
                         }

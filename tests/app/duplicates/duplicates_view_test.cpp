@@ -1,7 +1,7 @@
 // The duplicate finder's page on a real display over thirty groups: the list
 // keeps its place when a copy is ticked and when covers land, and the
 // header, buttons and list carry their spinner, icons, scroll bar and
-// disabled look.
+// disabled look; a group spread over albums says so on its header alone.
 
 #include <gtest/gtest.h>
 
@@ -68,14 +68,17 @@ protected:
         ASSERT_TRUE(library::testing_support::run_tool(
             {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
              "sine=frequency=330:duration=1:sample_rate=44100", tone.string()}));
-        // Each song twice, in two folders: thirty groups of two copies.
+        // Each song twice, in two folders: thirty groups of two copies; every
+        // third song's second copy is on another album.
         for (int i = 0; i < kGroups; ++i)
-            for (const char* folder : {"a", "b"})
+            for (const char* folder : {"a", "b"}) {
+                const bool other = i % 3 == 0 && folder[0] == 'b';
                 ASSERT_TRUE(library::testing_support::run_tool(
                     {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", tone.string(), "-c",
                      "copy", "-metadata", "title=Song " + std::to_string(i), "-metadata",
-                     "artist=Band", "-metadata", "album=Album",
+                     "artist=Band", "-metadata", other ? "album=Live" : "album=Album",
                      (music / folder / ("song" + std::to_string(i) + ".flac")).string()}));
+            }
         services::testing::set_library_settings({music}, false, 0);
         library = new services::Library(services::CatalogueSetup{data->path() / "db"});
         ASSERT_TRUE(wait_for([] { return library->idle(); }));
@@ -213,6 +216,32 @@ TEST_F(DuplicatesView, SpinnerIconsScrollBarAndDisabledButtonsShow) {
     EXPECT_DOUBLE_EQ(scan->opacity(), 0.5);
     ASSERT_TRUE(wait_for([&] { return !finder->scanning(); }));
     EXPECT_FALSE(spinner->isVisible());
+}
+
+TEST_F(DuplicatesView, OnlyTheHeaderOfAGroupOnSeveralAlbumsSaysDifferentAlbums) {
+    // Checked on the rows drawn, then again after a rescan rebuilt every row.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QVariantList rows = finder->rows();
+        int shown = 0, lines = 0;
+        for (int i = 0; i < int(rows.size()); ++i) {
+            auto* line = find(window.get(), "dup-albums-" + QString::number(i));
+            if (!line) continue;
+            ++shown;
+            const QVariantMap row = rows[i].toMap();
+            const bool wanted = row.value("header").toBool() && !row.value("sameAlbum").toBool();
+            EXPECT_EQ(line->isVisible(), wanted) << "row " << i << ", pass " << pass;
+            EXPECT_EQ(line->property("text").toString(), wanted ? "different albums" : "")
+                << "row " << i << ", pass " << pass;
+            lines += wanted;
+        }
+        ASSERT_GT(shown, 6);
+        EXPECT_GT(lines, 0) << "no group on several albums was drawn";
+        if (pass == 0) {
+            finder->scan();
+            ASSERT_TRUE(wait_for([&] { return !finder->scanning(); }));
+            settle();
+        }
+    }
 }
 
 }  // namespace
