@@ -56,10 +56,11 @@ base::Result<> WatchTree::remove_root(const fs::path& root) {
     const bool recursive = it->recursive;
     roots_.erase(it);
     for (auto f = folders_.begin(); f != folders_.end();) {
-        bool covered = recursive ? path_within(f->second.path, root) : same_path(f->second.path, root);
+        const fs::path at(f->second.path);
+        bool covered = recursive ? path_within(at, root) : same_path(at, root);
         // A folder a remaining root still covers keeps its watch.
         bool kept = std::any_of(roots_.begin(), roots_.end(), [&](const Root& r) {
-            return r.recursive ? path_within(f->second.path, r.path) : same_path(f->second.path, r.path);
+            return r.recursive ? path_within(at, r.path) : same_path(at, r.path);
         });
         if (covered && !kept) {
             inotify::remove_watch(instance_, f->first);
@@ -87,7 +88,7 @@ base::Result<> WatchTree::add_folder(const fs::path& folder, bool recursive, std
         return base::fail(folder.string() + ": " + added.error);
     }
     Folder& entry = folders_[added.wd];
-    entry.path = folder;
+    entry.path = folder.native();
     entry.recursive = entry.recursive || recursive;
     if (!recursive) return {};
     // Listing after the watch is in place: a file that lands in between is
@@ -111,7 +112,7 @@ void WatchTree::count_unwatched_below(const fs::path& folder) {
 
 void WatchTree::drop_below(const fs::path& folder) {
     for (auto f = folders_.begin(); f != folders_.end();) {
-        if (path_within(f->second.path, folder)) {
+        if (path_within(fs::path(f->second.path), folder)) {
             inotify::remove_watch(instance_, f->first);
             f = folders_.erase(f);
         } else {
@@ -127,8 +128,9 @@ void WatchTree::move_folders(const fs::path& from, const fs::path& to, bool recu
     }
     bool any = false;
     for (auto& [wd, folder] : folders_) {
-        if (path_within(folder.path, from)) {
-            folder.path = rebase(folder.path, from, to);
+        const fs::path at(folder.path);
+        if (path_within(at, from)) {
+            folder.path = rebase(at, from, to).native();
             any = true;
         }
     }
@@ -157,8 +159,9 @@ void WatchTree::handle(const inotify_event& event, Clock::time_point now, std::v
     const Folder folder = it->second;
     if (event.mask & IN_MOVE_SELF) {
         // A moved root: its watches would report paths that no longer exist.
-        auto root = std::find_if(roots_.begin(), roots_.end(),
-                                 [&](const Root& r) { return same_path(r.path, folder.path); });
+        auto root = std::find_if(roots_.begin(), roots_.end(), [&](const Root& r) {
+            return same_path(r.path, fs::path(folder.path));
+        });
         if (root != roots_.end()) {
             const fs::path gone = root->path;
             roots_.erase(root);
@@ -167,7 +170,7 @@ void WatchTree::handle(const inotify_event& event, Clock::time_point now, std::v
         return;
     }
     if (event.len == 0 || event.name[0] == '\0') return;
-    fs::path path = folder.path / event.name;
+    fs::path path = fs::path(folder.path) / event.name;
     const bool is_folder = event.mask & IN_ISDIR;
 
     if (event.mask & IN_CREATE) {

@@ -46,8 +46,11 @@ public:
     std::uint64_t watched() const { return folders_.size(); }
 
 private:
+    // A path's text alone: a std::filesystem::path also keeps a list of its
+    // components, several times the text's size, and a library watches one
+    // folder per album.
     struct Folder {
-        std::filesystem::path path;
+        std::string path;
         bool recursive = false;
     };
     struct Root {
