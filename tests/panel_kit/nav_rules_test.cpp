@@ -252,6 +252,23 @@ TEST(GridGeometryRules, ColumnsRoundUpSoTilesFillTheLine) {
     EXPECT_FLOAT_EQ(grid_tile_width(before).first, 180.0f);
 }
 
+TEST(GridGeometryRules, LanesNeverOutnumberThePixelsAcross) {
+    // A tile and gap of 0 asked for an unbounded lane count.
+    struct Case {
+        float width, tile, gap;
+        std::size_t lanes;
+    };
+    for (const Case c : {Case{1000, 0, 0, 1000}, Case{1000.7f, 0, 0, 1000}, Case{0.5f, 0, 0, 1},
+                         Case{300, 0.25f, 0, 300}, Case{1000, 0, 8, 126}}) {
+        const GridGeometry g = geometry(c.width, c.tile, c.gap);
+        EXPECT_EQ(grid_column_count(g), c.lanes) << c.width << " " << c.tile << " " << c.gap;
+        EXPECT_GE(grid_tile_width(g).first, 1.0f);
+    }
+    GridGeometry below = geometry(600, 0, 0);
+    below.captions = below.captions_below = true;
+    EXPECT_EQ(grid_visible_start(below, std::nullopt, 100000, -410), 600u * 10);
+}
+
 TEST(GridGeometryRules, FirstVisibleItem) {
     GridGeometry g = geometry(0, 180, 20);  // row pitch 200, 5 columns before layout
     EXPECT_EQ(grid_visible_start(g, std::nullopt, 1000, -1000), 25u);

@@ -14,6 +14,13 @@ std::size_t to_count(float v) {
     return static_cast<std::size_t>(v);
 }
 
+// Lines of tiles at least 1 px wide: a tile and gap of 0 would otherwise
+// ask for unbounded lanes.
+std::size_t lane_count(float span, float pitch, float width) {
+    const std::size_t cap = std::max<std::size_t>(to_count(std::floor(width)), 1);
+    return std::clamp<std::size_t>(to_count(std::ceil(span / pitch)), 1, cap);
+}
+
 }  // namespace
 
 float grid_caption_across(const GridGeometry& g) {
@@ -22,9 +29,7 @@ float grid_caption_across(const GridGeometry& g) {
 
 std::size_t grid_column_count(const GridGeometry& g) {
     if (!(g.width > 0.0f)) return g.fallback_columns;
-    const float n =
-        std::ceil((g.width + g.spacing) / (g.tile + grid_caption_across(g) + g.spacing));
-    return std::max<std::size_t>(to_count(n), 1);
+    return lane_count(g.width + g.spacing, g.tile + grid_caption_across(g) + g.spacing, g.width);
 }
 
 std::pair<float, float> grid_tile_width(const GridGeometry& g) {
@@ -48,8 +53,7 @@ std::size_t grid_visible_start(const GridGeometry& g, std::optional<std::size_t>
         columns = grid_column_count(g);
         pitch = g.spacing + grid_tile_width(g).first;
     } else {
-        columns = std::max<std::size_t>(
-            1, to_count(std::ceil((g.width + g.spacing) / (g.tile + g.spacing))));
+        columns = lane_count(g.width + g.spacing, g.tile + g.spacing, g.width);
         const float n = float(columns);
         const float w = std::max((g.width - g.spacing * (n - 1.0f)) / n, 1.0f);
         pitch = caption + w + g.spacing;
