@@ -1,0 +1,302 @@
+#include "panels/grid/tiles.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+#include "library/genre/genre_aliases.h"
+#include "library/genre/genre_split.h"
+#include "library/projection/name_orders.h"
+#include "library/projection/row_lists.h"
+#include "library/projection/search.h"
+#include "library/sort/natural_order.h"
+#include "library/unicode_text.h"
+#include "panel_kit/nav/type_ahead.h"
+
+namespace zyv::panels::grid {
+
+namespace lib = zyv::library;
+
+namespace {
+
+std::string_view folded_at(const std::vector<std::string>& texts, PoolId id) {
+    return id < texts.size() ? std::string_view(texts[id]) : std::string_view();
+}
+
+// A pooled name files under its folded sort name, else its folded name.
+std::string_view filing_text(const lib::StringPool& pool, PoolId id) {
+    const auto sort = folded_at(pool.folded_sort_names, id);
+    return sort.empty() ? folded_at(pool.folded_names, id) : sort;
+}
+
+template <class Text>
+std::vector<LetterMark> marks(std::size_t count, Text&& text_of) {
+    std::vector<LetterMark> out;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string letter = panel_kit::letter_rail_key(text_of(i));
+        if (out.empty() || out.back().letter != letter) out.push_back({std::move(letter), i});
+    }
+    return out;
+}
+
+std::optional<std::size_t> first_position(const Projection& p, const std::vector<RowIndex>& rows,
+                                          TrackId id) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (p.ids[rows[i]] == id) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view pool_name(const lib::StringPool& pool, PoolId id) {
+    return folded_at(pool.names, id);
+}
+
+lib::FilterField artist_facet(core::ArtistGroup group) {
+    return group == core::ArtistGroup::artist ? lib::FilterField::Artist
+                                              : lib::FilterField::AlbumArtist;
+}
+
+const lib::StringPool& artist_pool(const Projection& p, core::ArtistGroup group) {
+    return group == core::ArtistGroup::artist ? p.artist_pool : p.album_artist_pool;
+}
+
+RowList visible_rows(const Projection& p, const RowList& order, const lib::FilterSet& filter,
+                     std::string_view text) {
+    auto mask = lib::apply_filter(p, filter);
+    if (!mask && text.empty()) return order;
+    std::vector<std::uint8_t> both;
+    if (mask) {
+        both = std::move(*mask);
+    } else {
+        both.assign(p.row_count(), 1);
+    }
+    if (!text.empty()) {
+        std::vector<std::uint8_t> found(p.row_count(), 0);
+        for (RowIndex r : lib::search_rows(p, text)) found[r] = 1;
+        for (std::size_t i = 0; i < both.size(); ++i) both[i] = both[i] == 1 && found[i] == 1;
+    }
+    const std::vector<RowIndex> none;
+    return std::make_shared<const std::vector<RowIndex>>(
+        lib::keep_marked_rows(order ? *order : none, both));
+}
+
+std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
+    std::vector<AlbumTile> tiles;
+    std::pair<PoolId, PoolId> last{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::pair<PoolId, PoolId> pair{p.album_artist[rows[i]], p.album[rows[i]]};
+        if (i == 0 || pair != last) tiles.push_back({std::uint32_t(i), 0});
+        ++tiles.back().track_count;
+        last = pair;
+    }
+    return tiles;
+}
+
+void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
+                      const std::vector<RowIndex>& rows, core::GridSort sort) {
+    using S = core::GridSort;
+    auto first_row = [&](const AlbumTile& t) { return rows[t.first]; };
+    switch (sort) {
+        case S::artist: return;
+        case S::album:
+            std::stable_sort(
+                tiles.begin(), tiles.end(), [&](const AlbumTile& a, const AlbumTile& b) {
+                    return lib::natural_cmp(
+                               folded_at(p.album_pool.folded_names, p.album[first_row(a)]),
+                               folded_at(p.album_pool.folded_names, p.album[first_row(b)])) < 0;
+                });
+            return;
+        case S::year:
+            std::stable_sort(
+                tiles.begin(), tiles.end(), [&](const AlbumTile& a, const AlbumTile& b) {
+                    const std::uint16_t ya = p.year[first_row(a)], yb = p.year[first_row(b)];
+                    if ((ya == 0) != (yb == 0)) return yb == 0;
+                    return ya < yb;
+                });
+            return;
+        case S::added:
+        case S::plays: {
+            // One key per tile, over the rows it covers.
+            std::vector<std::pair<std::int64_t, std::size_t>> keyed(tiles.size());
+            for (std::size_t t = 0; t < tiles.size(); ++t) {
+                std::int64_t key = sort == S::added ? std::numeric_limits<std::int64_t>::min() : 0;
+                for (std::uint32_t i = 0; i < tiles[t].track_count; ++i) {
+                    const RowIndex r = rows[tiles[t].first + i];
+                    if (sort == S::added)
+                        key = std::max(key, p.added[r]);
+                    else
+                        key += r < p.plays.size() ? std::int64_t(p.plays.load(r)) : 0;
+                }
+                keyed[t] = {key, t};
+            }
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::vector<AlbumTile> out;
+            out.reserve(tiles.size());
+            for (const auto& k : keyed) out.push_back(tiles[k.second]);
+            tiles = std::move(out);
+            return;
+        }
+    }
+}
+
+RowList artist_rows(const Projection& p, const RowList& rows, core::ArtistGroup group) {
+    if (group == core::ArtistGroup::album_artist || !rows) return rows;
+    const auto& ranks = lib::name_ranks(p, lib::NamePool::Artist);
+    auto out = *rows;
+    std::stable_sort(out.begin(), out.end(), [&](RowIndex a, RowIndex b) {
+        return ranks[p.artist[a]] < ranks[p.artist[b]];
+    });
+    return std::make_shared<const std::vector<RowIndex>>(std::move(out));
+}
+
+std::vector<ArtistTile> group_artists(const Projection& p, const std::vector<RowIndex>& rows,
+                                      core::ArtistGroup group) {
+    const auto& names = group == core::ArtistGroup::artist ? p.artist : p.album_artist;
+    std::vector<ArtistTile> tiles;
+    PoolId last_album = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowIndex r = rows[i];
+        if (tiles.empty() || names[r] != tiles.back().name) {
+            tiles.push_back({std::uint32_t(i), names[r], 1, 1});
+        } else {
+            ++tiles.back().track_count;
+            if (p.album[r] != last_album) ++tiles.back().album_count;
+        }
+        last_album = p.album[r];
+    }
+    return tiles;
+}
+
+std::vector<GenreTile> group_genres(const Projection& p, const std::vector<RowIndex>& rows) {
+    const bool fold = p.folds_case;
+    std::vector<GenreTile> tiles;
+    std::unordered_map<std::string, std::size_t> by_key;
+    std::vector<std::optional<PoolId>> last_album;
+    // One entry per genre value, computed once per rebuild.
+    std::vector<std::optional<std::vector<std::size_t>>> cache(p.genre_pool.size());
+    for (const RowIndex r : rows) {
+        const PoolId value = p.genre[r];
+        if (value >= cache.size()) cache.resize(value + 1);
+        auto& entry = cache[value];
+        if (!entry) {
+            std::vector<std::pair<std::string, std::string>> parts;  // (lower, part)
+            auto split = lib::split_genres(pool_name(p.genre_pool, value));
+            while (auto part = lib::next_genre(split)) {
+                std::string name = lib::canonical_genre(*part);
+                std::string lower = lib::lower_full(name);
+                parts.emplace_back(std::move(lower), std::move(name));
+            }
+            auto by = [fold](const auto& a, const auto& b) {
+                return fold ? a.first < b.first : a.second < b.second;
+            };
+            std::stable_sort(parts.begin(), parts.end(), by);
+            parts.erase(std::unique(parts.begin(), parts.end(),
+                                    [fold](const auto& a, const auto& b) {
+                                        return fold ? a.first == b.first : a.second == b.second;
+                                    }),
+                        parts.end());
+            if (parts.empty()) parts.emplace_back();
+            entry.emplace();
+            for (auto& [lower, name] : parts) {
+                const std::string& key = fold ? lower : name;
+                auto [it, fresh] = by_key.try_emplace(key, tiles.size());
+                if (fresh) {
+                    tiles.push_back({name, lower, {}, 0});
+                    last_album.emplace_back();
+                }
+                entry->push_back(it->second);
+            }
+        }
+        for (const std::size_t t : *entry) {
+            tiles[t].members.push_back(r);
+            if (last_album[t] != p.album[r]) {
+                ++tiles[t].album_count;
+                last_album[t] = p.album[r];
+            }
+        }
+    }
+    std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.name < b.name;
+    });
+    return tiles;
+}
+
+std::vector<LetterMark> album_letters(const Projection& p, const std::vector<RowIndex>& rows,
+                                      const std::vector<AlbumTile>& tiles, core::GridSort sort) {
+    if (sort != core::GridSort::artist && sort != core::GridSort::album) return {};
+    return marks(tiles.size(), [&](std::size_t i) {
+        const RowIndex r = rows[tiles[i].first];
+        return sort == core::GridSort::artist ? filing_text(p.album_artist_pool, p.album_artist[r])
+                                              : filing_text(p.album_pool, p.album[r]);
+    });
+}
+
+std::vector<LetterMark> artist_letters(const Projection& p, const std::vector<ArtistTile>& tiles,
+                                       core::ArtistGroup group) {
+    const auto& pool = artist_pool(p, group);
+    return marks(tiles.size(), [&](std::size_t i) { return filing_text(pool, tiles[i].name); });
+}
+
+std::vector<LetterMark> genre_letters(const std::vector<GenreTile>& tiles) {
+    return marks(tiles.size(), [&](std::size_t i) { return std::string_view(tiles[i].key); });
+}
+
+std::set<std::size_t> artist_picks(const Projection& p, const std::vector<ArtistTile>& tiles,
+                                   core::ArtistGroup group, const lib::FilterSet& filter) {
+    const auto values = lib::filter_values_for(filter, artist_facet(group));
+    const auto& pool = artist_pool(p, group);
+    std::set<std::size_t> out;
+    for (std::size_t i = 0; i < tiles.size() && !values.empty(); ++i)
+        if (std::find(values.begin(), values.end(), pool_name(pool, tiles[i].name)) != values.end())
+            out.insert(i);
+    return out;
+}
+
+std::set<std::size_t> genre_picks(const Projection& p, const std::vector<GenreTile>& tiles,
+                                  const lib::FilterSet& filter) {
+    std::vector<std::string> values;
+    for (const auto& v : lib::filter_values_for(filter, lib::FilterField::Genre))
+        values.push_back(lib::canonical_genre(v));
+    std::set<std::size_t> out;
+    for (std::size_t i = 0; i < tiles.size() && !values.empty(); ++i)
+        for (const auto& v : values)
+            if (lib::text_eq(v, tiles[i].name, p.folds_case)) out.insert(i);
+    return out;
+}
+
+std::optional<std::size_t> album_playing_tile(const Projection& p,
+                                              const std::vector<RowIndex>& rows,
+                                              const std::vector<AlbumTile>& tiles, TrackId id) {
+    const auto at = first_position(p, rows, id);
+    if (!at) return std::nullopt;
+    // The sort may have moved the runs, so no order is assumed.
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        if (*at >= tiles[t].first && *at < tiles[t].first + tiles[t].track_count) return t;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> artist_playing_tile(const Projection& p,
+                                               const std::vector<RowIndex>& rows,
+                                               const std::vector<ArtistTile>& tiles, TrackId id) {
+    const auto at = first_position(p, rows, id);
+    if (!at || tiles.empty()) return std::nullopt;
+    auto it = std::upper_bound(tiles.begin(), tiles.end(), *at,
+                               [](std::size_t pos, const ArtistTile& t) { return pos < t.first; });
+    if (it == tiles.begin()) return std::nullopt;
+    --it;
+    if (*at >= it->first + it->track_count) return std::nullopt;
+    return std::size_t(it - tiles.begin());
+}
+
+std::optional<std::size_t> genre_playing_tile(const Projection& p,
+                                              const std::vector<GenreTile>& tiles, TrackId id) {
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        for (const RowIndex r : tiles[t].members)
+            if (p.ids[r] == id) return t;
+    return std::nullopt;
+}
+
+}  // namespace zyv::panels::grid

@@ -1,0 +1,203 @@
+// The walls' tile models on a catalogue over a temporary library: grouping
+// and counts, sorts, letters, picks from the shared filter, the playing
+// tile and the rows in force.
+#include <gtest/gtest.h>
+
+#include "core/store/live_settings.h"
+#include "library/genre/genre_split.h"
+#include "panel_api/library_rig.h"
+#include "panels/grid/tiles.h"
+
+namespace zyv::panels::grid {
+namespace {
+
+using library::FilterField;
+using library::FilterSet;
+using library::testing_support::TrackSeed;
+
+class GridTiles : public panel_api::testing::LibraryRig {
+protected:
+    void TearDown() override {
+        library::set_split_genre_compounds(true);
+        core::set_fold_case(false);
+        LibraryRig::TearDown();
+    }
+
+    std::int64_t track(std::string path, std::string artist, std::string album, int year = 2000,
+                       std::string extra = {}) {
+        return add(TrackSeed{.path = "/m/" + path,
+                             .artist = artist,
+                             .album_artist = artist,
+                             .album = album,
+                             .year = year,
+                             .extra = std::move(extra)});
+    }
+    const Projection& p() const { return *catalogue->projection(); }
+    RowList rows(const FilterSet& filter = {}, std::string_view text = {}) const {
+        return visible_rows(p(), catalogue->order(), filter, text);
+    }
+    std::string album_of(const std::vector<RowIndex>& r, const AlbumTile& t) const {
+        return std::string(pool_name(p().album_pool, p().album[r[t.first]]));
+    }
+    std::vector<std::string> albums(const std::vector<RowIndex>& r,
+                                    const std::vector<AlbumTile>& tiles) const {
+        std::vector<std::string> out;
+        for (const auto& t : tiles) out.push_back(album_of(r, t));
+        return out;
+    }
+};
+
+TEST_F(GridTiles, AlbumsGroupAndSortByEachKey) {
+    track("1.flac", "Ada", "Volume 10", 2005, "added = 10");
+    track("2.flac", "Ada", "Volume 10", 2005, "added = 50");
+    track("3.flac", "Ada", "Volume 2", 0, "added = 20");
+    track("4.flac", "Bo", "volume 02", 1999, "added = 30");
+    track("5.flac", "Bo", "Abba Gold", 1999, "added = 5");
+    open_catalogue();
+    const auto r = rows();
+    EXPECT_EQ(r, catalogue->order());  // no query: the catalogue's list, shared
+    auto tiles = group_albums(p(), *r);
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(albums(*r, tiles),
+              (std::vector<std::string>{"Volume 10", "Volume 2", "Abba Gold", "volume 02"}));
+    EXPECT_EQ(tiles[0].track_count, 2u);
+
+    struct Case {
+        core::GridSort sort;
+        std::vector<std::string> order;
+    };
+    for (const Case& c : {
+             Case{core::GridSort::artist, {"Volume 10", "Volume 2", "Abba Gold", "volume 02"}},
+             Case{core::GridSort::album, {"Abba Gold", "Volume 2", "volume 02", "Volume 10"}},
+             Case{core::GridSort::year, {"Abba Gold", "volume 02", "Volume 10", "Volume 2"}},
+             Case{core::GridSort::added, {"Volume 10", "volume 02", "Volume 2", "Abba Gold"}},
+         }) {
+        auto sorted = tiles;
+        sort_album_tiles(sorted, p(), *r, c.sort);
+        EXPECT_EQ(albums(*r, sorted), c.order) << int(c.sort);
+    }
+
+    // Plays count the visible rows only; unplayed albums keep album order.
+    p().plays.store((*r)[tiles[3].first], 3);  // volume 02
+    p().plays.store((*r)[tiles[0].first], 1);  // Volume 10, first track
+    p().plays.store((*r)[tiles[0].first + 1], 1);
+    auto played = tiles;
+    sort_album_tiles(played, p(), *r, core::GridSort::plays);
+    EXPECT_EQ(albums(*r, played),
+              (std::vector<std::string>{"volume 02", "Volume 10", "Volume 2", "Abba Gold"}));
+}
+
+TEST_F(GridTiles, LettersFollowTheSortAndFileUnderHash) {
+    track("1.flac", "10cc", "Bloody Tourist");
+    track("2.flac", "Abba", "Arrival");
+    track("3.flac", "Air", "Moon Safari");
+    track("4.flac", "Björk", "Debut", 2000, "album_artist_sort = 'Bjork'");
+    open_catalogue();
+    const auto r = rows();
+    const auto tiles = group_albums(p(), *r);
+    EXPECT_EQ(album_letters(p(), *r, tiles, core::GridSort::artist),
+              (std::vector<LetterMark>{{"#", 0}, {"A", 1}, {"B", 3}}));
+    auto by_album = tiles;
+    sort_album_tiles(by_album, p(), *r, core::GridSort::album);
+    EXPECT_EQ(album_letters(p(), *r, by_album, core::GridSort::album),
+              (std::vector<LetterMark>{{"A", 0}, {"B", 1}, {"D", 2}, {"M", 3}}));
+    for (auto sort : {core::GridSort::year, core::GridSort::added, core::GridSort::plays})
+        EXPECT_TRUE(album_letters(p(), *r, tiles, sort).empty());
+}
+
+TEST_F(GridTiles, ArtistsGroupByAlbumArtistOrTrackArtist) {
+    add({.path = "/m/1.flac", .artist = "Ada", .album_artist = "Ada", .album = "One"});
+    add({.path = "/m/2.flac", .artist = "Ada feat. Cy", .album_artist = "Ada", .album = "One"});
+    add({.path = "/m/3.flac", .artist = "Ada", .album_artist = "Ada", .album = "Two"});
+    add({.path = "/m/4.flac", .artist = "Ada", .album_artist = "Ada", .album = "Three"});
+    const auto bo = add({.path = "/m/5.flac", .artist = "Bo", .album_artist = "Bo", .album = "X"});
+    open_catalogue();
+    const auto& pool_aa = artist_pool(p(), core::ArtistGroup::album_artist);
+    const auto r = rows();
+    const auto by_release = group_artists(p(), *r, core::ArtistGroup::album_artist);
+    ASSERT_EQ(by_release.size(), 2u);
+    EXPECT_EQ(pool_name(pool_aa, by_release[0].name), "Ada");
+    EXPECT_EQ(by_release[0].track_count, 4u);  // the guest stays on the release's tile
+    EXPECT_EQ(by_release[0].album_count, 3u);
+    EXPECT_EQ(*artist_playing_tile(p(), *r, by_release, bo), 1u);
+
+    const auto tr = artist_rows(p(), r, core::ArtistGroup::artist);
+    const auto by_track = group_artists(p(), *tr, core::ArtistGroup::artist);
+    std::vector<std::string> names;
+    for (const auto& t : by_track) names.emplace_back(pool_name(p().artist_pool, t.name));
+    EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Ada feat. Cy", "Bo"}));
+    EXPECT_EQ(by_track[0].track_count, 3u);
+    EXPECT_EQ(by_track[0].album_count, 3u);
+    EXPECT_EQ(by_track[1].album_count, 1u);
+
+    // Picks come from the wall's own facet, by shown name.
+    FilterSet f{{{FilterField::Artist, {"Ada feat. Cy"}}, {FilterField::AlbumArtist, {"Bo"}}}, {}};
+    EXPECT_EQ(artist_picks(p(), by_track, core::ArtistGroup::artist, f), std::set<std::size_t>{1});
+    EXPECT_EQ(artist_picks(p(), by_release, core::ArtistGroup::album_artist, f),
+              std::set<std::size_t>{1});
+}
+
+TEST_F(GridTiles, GenreValuesSplitTrimAndOrder) {
+    struct Case {
+        const char* genre;
+        bool compounds;
+        std::vector<std::string> tiles;
+    };
+    const std::vector<Case> cases = {
+        {"Rock;Pop", false, {"Pop", "Rock"}},
+        {"Rock, Pop", false, {"Rock, Pop"}},
+        {"Rock, Pop", true, {"Pop", "Rock"}},
+        {"Rock/Pop", true, {"Pop", "Rock"}},
+        {"Rock;rock", true, {"Rock", "rock"}},  // the library does not merge case
+        {" ; ", true, {""}},
+        {"Zouk;Électro;80s;9", true, {"80s", "9", "Zouk", "Électro"}},
+    };
+    std::vector<std::int64_t> ids;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        ids.push_back(track(std::to_string(i) + ".flac", "A", "B" + std::to_string(i), 2000,
+                            std::string("genre = '") + cases[i].genre + "'"));
+    open_catalogue();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].genre);
+        library::set_split_genre_compounds(cases[i].compounds);
+        std::vector<RowIndex> one;
+        for (RowIndex r = 0; r < p().row_count(); ++r)
+            if (p().ids[r] == ids[i]) one.push_back(r);
+        std::vector<std::string> names;
+        for (const auto& t : group_genres(p(), one)) names.push_back(t.name);
+        EXPECT_EQ(names, cases[i].tiles);
+    }
+}
+
+TEST_F(GridTiles, GenresMergeCaseCountAlbumsAndIgnoreTheirOwnFacet) {
+    core::set_fold_case(true);
+    track("1.flac", "A", "One", 2000, "genre = 'Rock;rock'");
+    track("2.flac", "A", "One", 2000, "genre = 'rock'");
+    const auto pop = track("3.flac", "A", "Two", 2000, "genre = 'Rock;Pop'");
+    track("4.flac", "A", "Two", 2000, "genre = ''");
+    open_catalogue();
+    ASSERT_TRUE(p().folds_case);
+    const auto tiles = group_genres(p(), *rows());
+    std::vector<std::string> names;
+    for (const auto& t : tiles) names.push_back(t.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"", "Pop", "Rock"}));
+    EXPECT_EQ(tiles[2].members.size(), 3u);
+    EXPECT_EQ(tiles[2].album_count, 2u);
+    EXPECT_EQ(genre_letters(tiles), (std::vector<LetterMark>{{"#", 0}, {"P", 1}, {"R", 2}}));
+    EXPECT_EQ(*genre_playing_tile(p(), tiles, pop), 1u);
+
+    FilterSet picked{{{FilterField::Genre, {"ROCK"}}}, {}};
+    EXPECT_EQ(genre_picks(p(), tiles, picked), std::set<std::size_t>{2});
+    // With the genre facet dropped the wall keeps every genre; the album
+    // wall takes the whole filter.
+    FilterSet own = picked;
+    library::clear_filter_column(own, FilterField::Genre);
+    EXPECT_EQ(rows(own), catalogue->order());
+    EXPECT_EQ(rows(picked)->size(), 3u);
+    EXPECT_EQ(rows({}, "Two")->size(), 2u);
+    EXPECT_FALSE(
+        album_playing_tile(p(), *rows({}, "One"), group_albums(p(), *rows({}, "One")), pop));
+}
+
+}  // namespace
+}  // namespace zyv::panels::grid
