@@ -7,6 +7,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "panels/library/library_kinds.h"
+#include "panels/grid/grid_kinds.h"
 #include "panels/queue/queue_kinds.h"
 #include "panels/transport/transport_kinds.h"
 #include "panels/composite/container_kinds.h"
@@ -110,6 +111,15 @@ dock::PanelFactory make_window_controls(const KindFactoryInputs& in) {
 dock::PanelFactory make_mini_toggle(const KindFactoryInputs& in) {
     return panels::window_controls_panel_factory(in.workspace, true);
 }
+dock::PanelFactory make_album_grid(const KindFactoryInputs&) {
+    return panels::album_grid_panel_factory();
+}
+dock::PanelFactory make_artist_grid(const KindFactoryInputs&) {
+    return panels::artist_grid_panel_factory();
+}
+dock::PanelFactory make_genre_grid(const KindFactoryInputs&) {
+    return panels::genre_grid_panel_factory();
+}
 dock::PanelFactory make_queue_widget(const KindFactoryInputs& in) {
     return panels::queue_widget_panel_factory(in.workspace);
 }
@@ -137,8 +147,8 @@ constexpr KindRow kKinds[] = {
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},
-    {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid"},
-    {"artist grid"},   {"genre grid"},   {"art view"},        {"search", make_search},       {"playback", make_playback},
+    {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid", make_album_grid},
+    {"artist grid", make_artist_grid},   {"genre grid", make_genre_grid},   {"art view"},        {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform"},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},
     {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},

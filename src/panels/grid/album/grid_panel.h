@@ -1,0 +1,40 @@
+#pragma once
+// The album wall (kind "album grid"): one cover per album of the rows in
+// force, in the chosen order, with the chosen caption lines. UI thread.
+
+#include <QObject>
+
+#include "panels/grid/grid_config.h"
+#include "panels/grid/wall_panel.h"
+
+namespace zyv::panels::grid {
+
+class GridPanel : public WallPanel<GridConfig> {
+    Q_OBJECT
+    Q_PROPERTY(QObject* wall READ wall CONSTANT)
+public:
+    GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config);
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+
+    const std::vector<AlbumTile>& tiles() const { return tiles_; }
+    std::vector<TrackId> tile_tracks(std::size_t index) const override;
+    std::size_t wall_count() const override { return tiles_.size(); }
+    QVariantMap wall_tile(std::size_t index) override;
+    QImage wall_cover(std::size_t index) override;
+
+protected:
+    void build(const Projection& p) override;
+    void clear_tiles() override { tiles_.clear(); }
+    std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
+    QVariantMap look() const override;
+    std::vector<LetterMark> letter_marks() const override { return letters_; }
+
+private:
+    std::shared_ptr<const Projection> projection_;
+    std::vector<AlbumTile> tiles_;
+    std::vector<LetterMark> letters_;
+    CoverPaths covers_;
+};
+
+}  // namespace zyv::panels::grid

@@ -1,0 +1,86 @@
+#include "panels/grid/artist/artist_grid_panel.h"
+
+#include "panels/grid/wall_texts.h"
+
+namespace zyv::panels::grid {
+
+ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                                 ArtistGridConfig config)
+    : WallPanel(kind, std::move(context), std::move(config)) {
+    rebuild(false);
+}
+
+QUrl ArtistGridPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> ArtistGridPanel::duplicate() const {
+    return std::make_shared<ArtistGridPanel>(kind(), context_, config());
+}
+
+std::optional<library::FilterField> ArtistGridPanel::own_facet() const {
+    return artist_facet(config().group);
+}
+
+void ArtistGridPanel::build(const Projection& p) {
+    projection_ = context_.library->projection();
+    covers_.clear();
+    artist_rows_ = artist_rows(p, rows(), config().group);
+    tiles_ = group_artists(p, *artist_rows_, config().group);
+    letters_ = artist_letters(p, tiles_, config().group);
+    if (config().pick_filters && context_.query && context_.query->filter())
+        set_picked(artist_picks(p, tiles_, config().group, *context_.query->filter()));
+}
+
+std::optional<std::size_t> ArtistGridPanel::find_playing(const Projection& p, TrackId id) const {
+    return artist_playing_tile(p, *artist_rows_, tiles_, id);
+}
+
+std::vector<TrackId> ArtistGridPanel::tile_tracks(std::size_t index) const {
+    std::vector<TrackId> ids;
+    if (index >= tiles_.size() || !projection_) return ids;
+    for (std::uint32_t i = 0; i < tiles_[index].track_count; ++i)
+        ids.push_back(projection_->ids[(*artist_rows_)[tiles_[index].first + i]]);
+    return ids;
+}
+
+std::string ArtistGridPanel::tile_name(std::size_t index) const {
+    if (index >= tiles_.size() || !projection_) return {};
+    return std::string(pool_name(artist_pool(*projection_, config().group), tiles_[index].name));
+}
+
+QVariantMap ArtistGridPanel::wall_tile(std::size_t index) {
+    const ArtistTile& t = tiles_[index];
+    QStringList lines;
+    if (config().counts) lines << wall_tally("artist-grid-tally", t.album_count, t.track_count);
+    return {{"name", wall_name(tile_name(index))},
+            {"lines", lines},
+            {"picked", picked().count(index) > 0},
+            {"playing", playing_tile() == index}};
+}
+
+QImage ArtistGridPanel::wall_cover(std::size_t index) {
+    return covers_.cover(context_, projection_->ids[(*artist_rows_)[tiles_[index].first]]);
+}
+
+void ArtistGridPanel::picks_changed() {
+    publish_selection();
+    if (!config().pick_filters || !context_.query) return;
+    // The picks become the shared filter's values of this wall's facet.
+    library::FilterSet f =
+        context_.query->filter() ? *context_.query->filter() : library::FilterSet{};
+    const auto facet = artist_facet(config().group);
+    library::clear_filter_column(f, facet);
+    library::FilterEntry entry{facet, {}};
+    for (const std::size_t i : picked()) entry.values.push_back(tile_name(i));
+    if (!entry.values.empty()) f.fields.push_back(std::move(entry));
+    context_.query->set_filter(std::move(f));
+}
+
+QVariantMap ArtistGridPanel::look() const {
+    const ArtistGridConfig& c = config();
+    return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
+                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+}
+
+}  // namespace zyv::panels::grid

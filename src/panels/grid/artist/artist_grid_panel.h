@@ -1,0 +1,48 @@
+#pragma once
+// The artist wall (kind "artist grid"): one tile per album artist or track
+// artist of the rows in force, with its album and track tally; a pick
+// narrows the panels that follow the shared search to the picked artists.
+// UI thread.
+
+#include <QObject>
+
+#include "panels/grid/grid_config.h"
+#include "panels/grid/wall_panel.h"
+
+namespace zyv::panels::grid {
+
+class ArtistGridPanel : public WallPanel<ArtistGridConfig> {
+    Q_OBJECT
+    Q_PROPERTY(QObject* wall READ wall CONSTANT)
+public:
+    ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                    ArtistGridConfig config);
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+
+    const std::vector<ArtistTile>& tiles() const { return tiles_; }
+    std::vector<TrackId> tile_tracks(std::size_t index) const override;
+    std::size_t wall_count() const override { return tiles_.size(); }
+    QVariantMap wall_tile(std::size_t index) override;
+    QImage wall_cover(std::size_t index) override;
+    std::string tile_name(std::size_t index) const;
+
+protected:
+    void build(const Projection& p) override;
+    void clear_tiles() override { tiles_.clear(); }
+    std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
+    std::optional<library::FilterField> own_facet() const override;
+    void picks_changed() override;
+    bool picks_follow_query() const override { return config().pick_filters; }
+    QVariantMap look() const override;
+    std::vector<LetterMark> letter_marks() const override { return letters_; }
+
+private:
+    std::shared_ptr<const Projection> projection_;
+    RowList artist_rows_;
+    std::vector<ArtistTile> tiles_;
+    std::vector<LetterMark> letters_;
+    CoverPaths covers_;
+};
+
+}  // namespace zyv::panels::grid

@@ -1,0 +1,75 @@
+#include "panels/grid/genre/genre_grid_panel.h"
+
+#include "panels/grid/wall_texts.h"
+
+namespace zyv::panels::grid {
+
+GenreGridPanel::GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                               GenreGridConfig config)
+    : WallPanel(kind, std::move(context), std::move(config)) {
+    rebuild(false);
+}
+
+QUrl GenreGridPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> GenreGridPanel::duplicate() const {
+    return std::make_shared<GenreGridPanel>(kind(), context_, config());
+}
+
+void GenreGridPanel::build(const Projection& p) {
+    projection_ = context_.library->projection();
+    covers_.clear();
+    tiles_ = group_genres(p, *rows());
+    letters_ = genre_letters(tiles_);
+    if (config().pick_filters && context_.query && context_.query->filter())
+        set_picked(genre_picks(p, tiles_, *context_.query->filter()));
+}
+
+std::optional<std::size_t> GenreGridPanel::find_playing(const Projection& p, TrackId id) const {
+    return genre_playing_tile(p, tiles_, id);
+}
+
+std::vector<TrackId> GenreGridPanel::tile_tracks(std::size_t index) const {
+    std::vector<TrackId> ids;
+    if (index >= tiles_.size() || !projection_) return ids;
+    for (const RowIndex r : tiles_[index].members) ids.push_back(projection_->ids[r]);
+    return ids;
+}
+
+QVariantMap GenreGridPanel::wall_tile(std::size_t index) {
+    const GenreTile& t = tiles_[index];
+    QStringList lines;
+    if (config().counts) lines << wall_tally("genre-grid-tally", t.album_count, t.members.size());
+    return {{"name", wall_name(t.name)},           {"lines", lines},
+            {"face", int(config().face)},          {"key", wall_text(t.name)},
+            {"picked", picked().count(index) > 0}, {"playing", playing_tile() == index}};
+}
+
+QImage GenreGridPanel::wall_cover(std::size_t index) {
+    const GenreTile& t = tiles_[index];
+    const bool covers = config().face == TileFace::mosaic || config().face == TileFace::tinted;
+    if (!covers || t.members.empty()) return {};
+    return covers_.cover(context_, projection_->ids[t.members.front()]);
+}
+
+void GenreGridPanel::picks_changed() {
+    publish_selection();
+    if (!config().pick_filters || !context_.query) return;
+    library::FilterSet f =
+        context_.query->filter() ? *context_.query->filter() : library::FilterSet{};
+    library::clear_filter_column(f, library::FilterField::Genre);
+    library::FilterEntry entry{library::FilterField::Genre, {}};
+    for (const std::size_t i : picked()) entry.values.push_back(tiles_[i].name);
+    if (!entry.values.empty()) f.fields.push_back(std::move(entry));
+    context_.query->set_filter(std::move(f));
+}
+
+QVariantMap GenreGridPanel::look() const {
+    const GenreGridConfig& c = config();
+    return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
+                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+}
+
+}  // namespace zyv::panels::grid

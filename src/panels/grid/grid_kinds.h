@@ -1,0 +1,30 @@
+#pragma once
+// The three walls as the panel catalogue and the dock registry build them:
+// new from the kind's default record, restored from a saved node (a record
+// that does not decode gives the default with a warning).
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "dock/panel_registry.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
+
+namespace zyv::panels {
+
+std::shared_ptr<panel_api::PanelView> new_album_grid_panel(const panel_api::PanelContext& context,
+                                                           QPointer<QObject> workspace,
+                                                           panel_api::WindowId window);
+std::shared_ptr<panel_api::PanelView> new_artist_grid_panel(const panel_api::PanelContext& context,
+                                                            QPointer<QObject> workspace,
+                                                            panel_api::WindowId window);
+std::shared_ptr<panel_api::PanelView> new_genre_grid_panel(const panel_api::PanelContext& context,
+                                                           QPointer<QObject> workspace,
+                                                           panel_api::WindowId window);
+dock::PanelFactory album_grid_panel_factory();
+dock::PanelFactory artist_grid_panel_factory();
+dock::PanelFactory genre_grid_panel_factory();
+
+}  // namespace zyv::panels

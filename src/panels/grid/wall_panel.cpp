@@ -1,0 +1,57 @@
+#include "panels/grid/wall_panel.h"
+
+#include "library/source_name.h"
+
+namespace zyv::panels::grid {
+
+std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context) {
+    if (!context.player || !context.library) return std::nullopt;
+    const auto now = context.player->now_playing();
+    if (!now) return std::nullopt;
+    return context.library->lookup_entry_facts(
+        {library::source_name(now->item.source), now->item.path, now->item.sub_track});
+}
+
+QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id) {
+    if (!context.thumbs || !context.library) return {};
+    auto it = paths_.find(id);
+    if (it == paths_.end()) {
+        std::string path;
+        if (auto found = context.library->catalog_track_paths({id}); found && found->size() == 1)
+            path = found->front();
+        it = paths_.emplace(id, std::move(path)).first;
+    }
+    if (it->second.empty()) return {};
+    const auto look = context.thumbs->thumbnail(it->second);
+    if (look.state == services::ThumbLookup::State::Ready && look.picture)
+        return look.picture->image;
+    return {};
+}
+
+QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::TitleAlign align,
+                      bool vertical, bool letters, bool letters_compact, core::LetterSide side,
+                      bool dim_others, bool desaturate, float dim) {
+    // Tiles stay at least 1 px, whatever was saved.
+    return {{"tile", std::max(1.0, double(tile))},
+            {"gap", std::max(0.0, double(gap))},
+            {"rounding", std::clamp(double(rounding), 0.0, 100.0)},
+            {"labels", labels},
+            {"align", int(align)},
+            {"vertical", vertical},
+            {"letters", letters},
+            {"lettersCompact", letters_compact},
+            {"lettersEnd", side == core::LetterSide::end},
+            {"dimOthers", dim_others},
+            {"desaturate", desaturate},
+            {"dim", std::clamp(double(dim), 0.0, 100.0)}};
+}
+
+QVariantList letter_values(const std::vector<LetterMark>& marks) {
+    QVariantList out;
+    for (const auto& m : marks)
+        out.push_back(
+            QVariantMap{{"label", QString::fromStdString(m.letter)}, {"target", int(m.tile)}});
+    return out;
+}
+
+}  // namespace zyv::panels::grid

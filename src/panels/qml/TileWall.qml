@@ -1,0 +1,204 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+import Zyv.Panels
+
+// A tile wall (albums, artists or genres): lines of square tiles across the
+// panel, scrolling along the other way, with an optional letter rail. Only
+// the lines in view exist: a fixed pool of line items, each keeping its line
+// while that line stays in view, each a row of `lanes` tiles read from the
+// wall by index. A click picks, Shift and Ctrl extend, a double click plays.
+Rectangle {
+    id: view
+    property var panel
+    readonly property var wall: panel ? panel.wall : null
+    readonly property var look: wall ? wall.look : ({})
+    readonly property bool vertical: look.vertical !== false
+    readonly property real gap: look.gap || 0
+    readonly property real nominal: look.tile || 192
+    readonly property int maxLines: {
+        if (!wall || !look.labels || wall.count === 0) return 0
+        const first = wall.tile(0)
+        return first.lines ? first.lines.length : 0
+    }
+    readonly property real lineHeight: Math.ceil(Theme.fontPx * 1.35)
+    readonly property real caption: look.labels ? lineHeight * (1 + maxLines) + 4 : 0
+    readonly property real across: vertical ? flick.width : flick.height
+    // As the kit's lane count: tiles fill the line, at least 1 px each.
+    readonly property int lanes: {
+        if (!(across > 0)) return 1
+        const span = vertical ? nominal + gap : nominal + caption + gap
+        return Math.max(1, Math.min(Math.floor(across), Math.ceil((across + gap) / span)))
+    }
+    readonly property real tileSize: Math.max(1, (across - gap * (lanes - 1)) / lanes
+                                                  - (vertical ? 0 : caption))
+    readonly property real pitch: vertical ? tileSize + caption + gap : tileSize + gap
+    readonly property int count: wall ? wall.count : 0
+    readonly property int lineCount: Math.ceil(count / lanes)
+    readonly property real along: vertical ? flick.height : flick.width
+    readonly property real offset: vertical ? flick.contentY : flick.contentX
+    readonly property int firstLine: Math.max(0, Math.floor(offset / pitch))
+    readonly property int poolSize: Math.max(1, Math.ceil(along / pitch) + 1)
+    readonly property bool dimming: wall !== null && look.dimOthers === true && wall.playing >= 0
+    objectName: "tile-wall"
+    color: Theme.bgRoot
+    clip: true
+
+    function scrollToLine(line) {
+        const most = Math.max(0, lineCount * pitch - along)
+        const to = Math.min(most, Math.max(0, line * pitch))
+        if (vertical) flick.contentY = to
+        else flick.contentX = to
+    }
+    function restoreIfAsked() {
+        if (!wall || wall.restore < 0 || !(across > 0) || count === 0) return
+        scrollToLine(Math.floor(Math.min(wall.restore, count - 1) / lanes))
+        wall.restored()
+    }
+    onFirstLineChanged: if (wall) wall.firstVisible(firstLine * lanes)
+    onLanesChanged: restoreIfAsked()
+    Connections {
+        target: view.wall
+        function onChanged() { view.restoreIfAsked() }
+    }
+    Component.onCompleted: restoreIfAsked()
+
+    LetterRail {
+        id: rail
+        objectName: "wall-letter-rail"
+        visible: view.look.letters === true && shown
+        horizontal: !view.vertical
+        compact: view.look.lettersCompact === true
+        entries: view.wall ? view.wall.letters : []
+        x: view.vertical ? (view.look.lettersEnd !== false ? view.width - width : 0) : 0
+        y: view.vertical ? 0 : (view.look.lettersEnd !== false ? view.height - height : 0)
+        width: view.vertical ? implicitWidth : view.width
+        height: view.vertical ? view.height : implicitHeight
+        onPicked: (target) => view.scrollToLine(Math.floor(target / view.lanes))
+    }
+
+    Flickable {
+        id: flick
+        objectName: "wall-scroll"
+        readonly property real railSpace: rail.visible ? (view.vertical ? rail.width : rail.height) : 0
+        readonly property bool railAtStart: view.look.lettersEnd === false
+        x: view.vertical && railAtStart ? railSpace : 0
+        y: !view.vertical && railAtStart ? railSpace : 0
+        width: view.width - (view.vertical ? railSpace : 0)
+        height: view.height - (view.vertical ? 0 : railSpace)
+        contentWidth: view.vertical ? width : view.lineCount * view.pitch
+        contentHeight: view.vertical ? view.lineCount * view.pitch : height
+        flickableDirection: view.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Repeater {
+            model: view.poolSize
+            Item {
+                id: lineItem
+                // The pool slot keeps its line while that line is in view.
+                readonly property int line: view.firstLine
+                    + ((index - view.firstLine % view.poolSize) + view.poolSize) % view.poolSize
+                visible: line < view.lineCount
+                x: view.vertical ? 0 : line * view.pitch
+                y: view.vertical ? line * view.pitch : 0
+                width: view.vertical ? flick.width : view.tileSize
+                height: view.vertical ? view.tileSize + view.caption : flick.height
+
+                Repeater {
+                    model: lineItem.visible && view.wall ? view.lanes : 0
+                    Item {
+                        id: cell
+                        readonly property int tileIndex: lineItem.line * view.lanes + index
+                        readonly property var t: (view.wall.revision, view.wall.tile(tileIndex))
+                        readonly property real radius: view.tileSize / 2
+                            * Math.min(100, view.look.rounding || 0) / 100
+                        objectName: "wall-tile-" + tileIndex
+                        visible: tileIndex < view.count
+                        x: view.vertical ? index * (view.tileSize + view.gap) : 0
+                        y: view.vertical ? 0 : index * (view.tileSize + view.caption + view.gap)
+                        width: view.tileSize
+                        height: view.tileSize + view.caption
+                        opacity: view.dimming && !cell.t.playing && !hover.containsMouse
+                                 ? 1 - (view.look.dim || 0) / 100 : 1
+                        Behavior on opacity { NumberAnimation { duration: 180 } }
+
+                        Item {
+                            id: face
+                            width: view.tileSize
+                            height: view.tileSize
+                            ThumbView {
+                                id: cover
+                                objectName: "wall-cover"
+                                anchors.fill: parent
+                                image: (view.wall.revision, view.wall.cover(cell.tileIndex))
+                                radius: cell.radius
+                                visible: !empty && cell.t.face !== 2 && cell.t.face !== 3
+                            }
+                            NameTile {
+                                objectName: "wall-name-tile"
+                                anchors.fill: parent
+                                visible: cover.empty || cell.t.face === 2 || cell.t.face === 3
+                                name: cell.t.name || ""
+                                radius: cell.radius
+                            }
+                            Rectangle {
+                                // The tinted face washes the covers in the genre's colour.
+                                anchors.fill: parent
+                                visible: cell.t.face === 1 && !cover.empty
+                                radius: cell.radius
+                                color: Elements.nameColor(cell.t.name || "", Theme.light)
+                                opacity: 0.45
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                color: "transparent"
+                                radius: cell.radius
+                                border.width: cell.t.picked ? 3 : (cell.t.playing ? 2 : 0)
+                                border.color: cell.t.picked ? Theme.accent : Theme.textBright
+                            }
+                        }
+                        Column {
+                            y: view.tileSize + 2
+                            width: view.tileSize
+                            visible: view.look.labels === true || hover.containsMouse
+                            Repeater {
+                                model: view.caption > 0 || hover.containsMouse
+                                       ? [cell.t.name || ""].concat(cell.t.lines || []) : []
+                                Text {
+                                    width: view.tileSize
+                                    height: view.lineHeight
+                                    text: modelData
+                                    elide: Text.ElideRight
+                                    horizontalAlignment: view.look.align === 1 ? Text.AlignHCenter
+                                        : view.look.align === 2 ? Text.AlignRight : Text.AlignLeft
+                                    color: index === 0 ? Theme.text : Theme.textMuted
+                                    font.pixelSize: Theme.fontPx
+                                }
+                            }
+                        }
+                        MouseArea {
+                            id: hover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.LeftButton
+                            onClicked: (mouse) => view.wall.press(cell.tileIndex,
+                                (mouse.modifiers & Qt.ShiftModifier) !== 0,
+                                (mouse.modifiers & Qt.ControlModifier) !== 0)
+                            onDoubleClicked: view.wall.activate(cell.tileIndex)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "wall-empty"
+        anchors.centerIn: parent
+        visible: view.count === 0 && text !== ""
+        text: view.wall ? view.wall.emptyText : ""
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontPx
+    }
+}
