@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zyv::panels::grid {
 namespace {
 
@@ -11,9 +13,19 @@ using panel_kit::NavKey;
 using std::chrono::milliseconds;
 const panel_kit::NavInstant t0 = panel_kit::NavInstant() + std::chrono::hours(1);
 
+struct GridTile {
+    std::string name;
+    std::vector<library::TrackId> tracks;
+};
+
 class FakeGrid : public GridHost {
 public:
     GridLayout layout() const override { return layout_; }
+    std::size_t tile_count() const override { return tiles.size(); }
+    std::string tile_name(std::size_t p) const override { return tiles.at(p).name; }
+    std::vector<library::TrackId> tile_tracks(std::size_t p) const override {
+        return tiles.at(p).tracks;
+    }
     void scroll_to_line(std::size_t line) override { lines.push_back(line); }
     void play_tiles(const std::vector<std::size_t>& p) override { played.push_back(p); }
     void publish_selection(const std::vector<library::TrackId>& ids) override { published = ids; }
@@ -23,6 +35,7 @@ public:
     void start_lapse_refresh() override {}
 
     GridLayout layout_;
+    std::vector<GridTile> tiles;
     std::vector<std::size_t> lines;
     std::vector<std::vector<std::size_t>> played;
     std::vector<library::TrackId> published;
@@ -81,7 +94,8 @@ TEST(GridNavigation, ArrowsPagesAndEnds) {
     FakeGrid host;
     host.layout_ = rows_layout(1000);
     GridNav nav(host, false);
-    nav.set_tiles(tiles(30));
+    host.tiles = tiles(30);
+    nav.tiles_changed();
     const auto now = t0;
     EXPECT_TRUE(nav.key_down(key("up"), now));  // no cursor: Up takes the last tile
     EXPECT_EQ(nav.cursor(), 29u);
@@ -110,7 +124,8 @@ TEST(GridNavigation, ShiftExtendsFromTheAnchor) {
     FakeGrid host;
     host.layout_ = rows_layout(1000);
     GridNav nav(host, false);
-    nav.set_tiles(tiles(12));
+    host.tiles = tiles(12);
+    nav.tiles_changed();
     nav.move_to(4, false);
     for (int i = 0; i < 3; ++i) nav.key_down(key("right", true), t0);
     EXPECT_EQ(nav.selection(), (std::set<std::size_t>{4, 5, 6, 7}));
@@ -133,7 +148,8 @@ TEST(GridNavigation, PublishingStopsAtAThousandIds) {
     GridNav nav(host, true);
     std::vector<GridTile> big;
     for (int i = 0; i < 3; ++i) big.push_back({"Big", std::vector<library::TrackId>(400, i)});
-    nav.set_tiles(big);
+    host.tiles = big;
+    nav.tiles_changed();
     panel_kit::NavKey ctrl_a;
     ctrl_a.name = "a";
     ctrl_a.text = "a";
@@ -143,15 +159,57 @@ TEST(GridNavigation, PublishingStopsAtAThousandIds) {
     EXPECT_EQ(host.published.size(), 1000u);
     EXPECT_EQ(host.published.back(), 2);
     GridNav artists(host, false);  // Ctrl+A is the album grid's only
-    artists.set_tiles(tiles(3));
+    host.tiles = tiles(3);
+    artists.tiles_changed();
     EXPECT_FALSE(artists.key_down(ctrl_a, t0));
+}
+
+TEST(GridNavigation, PointerPicksFollowTheModifiers) {
+    struct Press {
+        std::size_t tile;
+        bool ctrl, shift;
+    };
+    struct Case {
+        const char* what;
+        bool unpick_alone;
+        std::vector<Press> presses;
+        std::set<std::size_t> picked;
+    };
+    const std::vector<Case> cases = {
+        {"plain", false, {{2, false, false}, {4, false, false}}, {4}},
+        {"album wall keeps its lone pick", false, {{2, false, false}, {2, false, false}}, {2}},
+        {"genre wall unpicks its lone pick", true, {{2, false, false}, {2, false, false}}, {}},
+        {"ctrl flips", true, {{1, false, false}, {3, true, false}, {1, true, false}}, {3}},
+        {"shift ranges from the anchor",
+         false,
+         {{5, false, false}, {2, false, true}},
+         {2, 3, 4, 5}},
+        {"ctrl shift adds the range",
+         false,
+         {{0, false, false}, {6, true, false}, {8, true, true}},
+         {0, 6, 7, 8}},
+        {"past the end does nothing", false, {{1, false, false}, {30, false, false}}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeGrid host;
+        host.layout_ = rows_layout(1000);
+        host.tiles = tiles(12);
+        GridNav nav(host, false);
+        for (const Press& p : c.presses) nav.pick(p.tile, p.ctrl, p.shift, c.unpick_alone);
+        EXPECT_EQ(nav.selection(), c.picked);
+        EXPECT_EQ(host.query, std::vector<std::size_t>(c.picked.begin(), c.picked.end()));
+        EXPECT_EQ(host.published.size(), 2 * c.picked.size());
+        EXPECT_TRUE(host.lines.empty()) << "a pointer pick does not scroll";
+    }
 }
 
 TEST(GridNavigation, EscapeAndTypeAhead) {
     FakeGrid host;
     host.layout_ = rows_layout(1000);
     GridNav nav(host, false);
-    nav.set_tiles({{"Abba", {1}}, {"Beach House", {2}}, {"The Beatles", {3}}, {"Blur", {4}}});
+    host.tiles = {{"Abba", {1}}, {"Beach House", {2}}, {"The Beatles", {3}}, {"Blur", {4}}};
+    nav.tiles_changed();
     auto type = [&](const char* text, milliseconds at) {
         panel_kit::NavKey k;
         k.name = text;

@@ -134,6 +134,110 @@ TEST_F(GridPanels, AGenrePickNarrowsTheAlbumWall) {
     EXPECT_EQ(artists.picked(), std::set<std::size_t>{1});
 }
 
+std::vector<std::string> ids_of(const panel_api::Menu& menu) {
+    std::vector<std::string> out;
+    for (const auto& e : menu.entries())
+        out.push_back(e.kind == panel_api::MenuEntry::Kind::Separator ? "-" : e.id);
+    return out;
+}
+
+const panel_api::MenuEntry* entry(const panel_api::Menu& menu, std::string_view id) {
+    for (const auto& e : menu.entries())
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+TEST_F(GridPanels, MenusFollowTheKindAndItsOptions) {
+    auto album = std::make_shared<GridPanel>(kind("album grid"), context, GridConfig{});
+    auto menu = album->popup_menu({}, 0);
+    auto ids = ids_of(menu);
+    ids.pop_back();  // the search entry
+    EXPECT_EQ(
+        ids, (std::vector<std::string>{"grid-jump-to-playing", "tracking-follow", "-",
+                                       "library-menu-display", "grid-menu-scroll", "grid-menu-sort",
+                                       "grid-letter-rail", "grid-show-titles"}));
+    // Titles on: the caption lines' submenu appears the next time.
+    entry(menu, "grid-show-titles")->action();
+    EXPECT_TRUE(album->config().labels);
+    const auto shown = album->popup_menu({}, 0);
+    ASSERT_TRUE(entry(shown, "panel-catalog-metadata"));
+    EXPECT_EQ(entry(shown, "panel-catalog-metadata")->submenu.size(), 7u);
+
+    // A sort choice regroups in the new order; the same one changes nothing.
+    const auto* sorts = entry(shown, "grid-menu-sort");
+    ASSERT_TRUE(sorts);
+    ASSERT_EQ(sorts->submenu.size(), 5u);
+    EXPECT_TRUE(sorts->submenu[0].checked());
+    sorts->submenu[2].action();  // year
+    EXPECT_EQ(album->config().sort, GridSort::year);
+    EXPECT_TRUE(sorts->submenu[2].checked());
+
+    auto genre = std::make_shared<GenreGridPanel>(kind("genre grid"), context, GenreGridConfig{});
+    auto gm = genre->popup_menu({}, 0);
+    ASSERT_TRUE(entry(gm, "genre-grid-clear-picked"));
+    EXPECT_FALSE(entry(gm, "genre-grid-clear-picked")->enabled) << "nothing is picked";
+    const auto* faces = entry(gm, "genre-grid-tile-face");
+    ASSERT_TRUE(faces);
+    ASSERT_EQ(faces->submenu.size(), 4u);
+    faces->submenu[3].action();
+    EXPECT_EQ(genre->config().face, TileFace::color);
+    qobject_cast<WallModel*>(genre->wall())->press(1, false, false);
+    gm = genre->popup_menu({}, 0);
+    ASSERT_TRUE(entry(gm, "genre-grid-clear-picked")->enabled);
+    entry(gm, "genre-grid-clear-picked")->action();
+    EXPECT_TRUE(genre->picked().empty());
+    EXPECT_TRUE(library::filter_values_for(*query.filter(), library::FilterField::Genre).empty());
+}
+
+TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
+    add({.path = "/m/guest.flac", .artist = "Cy", .album_artist = "Ann", .album = "Album 0"});
+    catalogue.reset();
+    open_catalogue();
+    context.library = catalogue.get();
+    auto artists =
+        std::make_shared<ArtistGridPanel>(kind("artist grid"), context, ArtistGridConfig{});
+    ASSERT_EQ(artists->tiles().size(), 2u);  // Ann, Bob
+    qobject_cast<WallModel*>(artists->wall())->press(0, false, false);
+    EXPECT_EQ(library::filter_values_for(*query.filter(), library::FilterField::AlbumArtist),
+              std::vector<std::string>{"Ann"});
+    const auto menu = artists->popup_menu({}, 0);
+    const auto* group = entry(menu, "artist-grid-group-mode");
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->submenu.size(), 2u);
+    group->submenu[1].action();  // track artist
+    EXPECT_EQ(artists->config().group, ArtistGroup::artist);
+    EXPECT_TRUE(
+        library::filter_values_for(*query.filter(), library::FilterField::AlbumArtist).empty());
+    EXPECT_EQ(artists->tiles().size(), 3u);  // Ann, Bob, Cy
+    EXPECT_TRUE(artists->picked().empty());
+}
+
+TEST_F(GridPanels, KeysMoveThePicksAndTypingJumps) {
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    wall->set_extent(1000);  // 192 px tiles: 6 a line
+    EXPECT_TRUE(wall->keyDown("right", "", 0));
+    EXPECT_EQ(wall->cursor(), 0);
+    EXPECT_TRUE(wall->keyDown("right", "", int(Qt::ShiftModifier)));
+    EXPECT_EQ(albums.picked(), (std::set<std::size_t>{0, 1}));
+    EXPECT_EQ(selection.ids().size(), 2u);
+    EXPECT_TRUE(wall->keyDown("a", "a", int(Qt::ControlModifier)));
+    EXPECT_EQ(albums.picked().size(), 6u) << "Ctrl+A picks every album";
+    // Typing jumps to the first album whose name starts so, with its badge.
+    EXPECT_TRUE(wall->keyDown("", "a", 0));
+    EXPECT_TRUE(wall->keyDown("", "l", 0));
+    EXPECT_TRUE(wall->keyDown("", "b", 0));
+    EXPECT_TRUE(wall->keyDown("", "u", 0));
+    EXPECT_TRUE(wall->keyDown("", "m", 0));
+    EXPECT_TRUE(wall->keyDown("", " ", 0));
+    EXPECT_TRUE(wall->keyDown("", "4", 0));
+    EXPECT_EQ(wall->typed(), "album 4");
+    EXPECT_TRUE(wall->badge_shown());
+    ASSERT_GE(wall->cursor(), 0);
+    EXPECT_EQ(albums.tile_name(std::size_t(wall->cursor())), "Album 4");
+    EXPECT_EQ(wall->scroll_line(), wall->cursor() / 6) << "its line is brought into view";
+}
+
 TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     playback::testing::TempDir dir;
     catalogue.reset();

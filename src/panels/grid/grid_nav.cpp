@@ -40,11 +40,44 @@ std::size_t grid_page_step(const GridLayout& layout) {
 
 GridNav::GridNav(GridHost& host, bool select_all) : host_(host), select_all_(select_all) {}
 
-void GridNav::set_tiles(std::vector<GridTile> tiles) {
-    tiles_ = std::move(tiles);
-    std::erase_if(selection_, [&](std::size_t p) { return p >= tiles_.size(); });
-    if (cursor_ && *cursor_ >= tiles_.size()) cursor_.reset();
-    if (anchor_ && *anchor_ >= tiles_.size()) anchor_.reset();
+void GridNav::tiles_changed() {
+    const std::size_t n = host_.tile_count();
+    std::erase_if(selection_, [&](std::size_t p) { return p >= n; });
+    if (cursor_ && *cursor_ >= n) cursor_.reset();
+    if (anchor_ && *anchor_ >= n) anchor_.reset();
+}
+
+void GridNav::forget_places() {
+    cursor_.reset();
+    anchor_.reset();
+}
+
+void GridNav::set_selection(std::set<std::size_t> positions) {
+    selection_ = std::move(positions);
+    tiles_changed();
+}
+
+void GridNav::pick(std::size_t position, bool ctrl, bool shift, bool unpick_alone) {
+    if (position >= host_.tile_count()) return;
+    cursor_ = position;
+    if (shift) {
+        if (!anchor_) anchor_ = position;
+        if (!ctrl) selection_.clear();
+        for (std::size_t p = std::min(*anchor_, position); p <= std::max(*anchor_, position); ++p)
+            selection_.insert(p);
+    } else if (ctrl) {
+        if (!selection_.erase(position)) selection_.insert(position);
+        anchor_ = position;
+    } else {
+        const bool alone = selection_.size() == 1 && *selection_.begin() == position;
+        selection_.clear();
+        if (!(unpick_alone && alone)) selection_.insert(position);
+        anchor_ = position;
+    }
+    // A pointer pick leaves the view where it is.
+    publish_selection();
+    host_.drive_query(std::vector<std::size_t>(selection_.begin(), selection_.end()));
+    host_.refresh();
 }
 
 void GridNav::follow_up(std::size_t position) {
@@ -56,7 +89,7 @@ void GridNav::follow_up(std::size_t position) {
 }
 
 void GridNav::move_to(std::size_t position, bool extend) {
-    if (position >= tiles_.size()) return;
+    if (position >= host_.tile_count()) return;
     cursor_ = position;
     selection_.clear();
     if (extend) {
@@ -72,7 +105,7 @@ void GridNav::move_to(std::size_t position, bool extend) {
 }
 
 void GridNav::move_by(std::ptrdiff_t delta, bool extend) {
-    const auto n = static_cast<std::ptrdiff_t>(tiles_.size());
+    const auto n = static_cast<std::ptrdiff_t>(host_.tile_count());
     if (n == 0) return;
     std::ptrdiff_t target = 0;
     if (cursor_)
@@ -84,9 +117,9 @@ void GridNav::move_by(std::ptrdiff_t delta, bool extend) {
 }
 
 void GridNav::publish_selection() {
-    std::vector<library::TrackId> ids;
+    std::vector<zyv::library::TrackId> ids;
     for (std::size_t p : selection_) {
-        for (library::TrackId id : tiles_[p].tracks) {
+        for (zyv::library::TrackId id : host_.tile_tracks(p)) {
             if (ids.size() >= kMaxPublished) break;
             ids.push_back(id);
         }
@@ -108,7 +141,7 @@ void GridNav::clear_selection() {
 bool GridNav::select_all() {
     if (!select_all_) return false;
     selection_.clear();
-    for (std::size_t p = 0; p < tiles_.size(); ++p) selection_.insert(p);
+    for (std::size_t p = 0; p < host_.tile_count(); ++p) selection_.insert(p);
     publish_selection();
     host_.drive_query(std::vector<std::size_t>(selection_.begin(), selection_.end()));
     host_.refresh();
@@ -125,7 +158,7 @@ bool GridNav::takes_key(std::string_view name) const {
 
 void GridNav::navigate(std::string_view name, bool extend) {
     const GridLayout layout = host_.layout();
-    const std::size_t n = tiles_.size();
+    const std::size_t n = host_.tile_count();
     if (auto step = grid_key_step(layout, name)) {
         move_by(*step, extend);
     } else if (name == "end") {
@@ -152,7 +185,7 @@ std::optional<std::size_t> GridNav::reference_row() const {
 }
 
 bool GridNav::row_matches(std::size_t row, std::string_view typed) const {
-    return row < tiles_.size() && panel_kit::type_ahead_matches(tiles_[row].name, typed);
+    return row < host_.tile_count() && panel_kit::type_ahead_matches(host_.tile_name(row), typed);
 }
 
 bool GridNav::key_down(const panel_kit::NavKey& key, panel_kit::NavInstant now) {

@@ -40,22 +40,23 @@ std::optional<std::ptrdiff_t> grid_key_step(const GridLayout& layout, std::strin
 /// Four lines of tiles.
 std::size_t grid_page_step(const GridLayout& layout);
 
-struct GridTile {
-    std::string name;                      // what type-ahead matches
-    std::vector<library::TrackId> tracks;  // the tracks the tile stands for
-};
-
-/// What the grid panel does for its navigation.
+/// What the grid panel does for its navigation. The tiles are read from it
+/// when a step needs them, so the navigation keeps no copy of the model.
 class GridHost {
 public:
     virtual ~GridHost() = default;
     virtual GridLayout layout() const = 0;
+    virtual std::size_t tile_count() const = 0;
+    /// What type-ahead matches.
+    virtual std::string tile_name(std::size_t position) const = 0;
+    /// The tracks the tile stands for.
+    virtual std::vector<zyv::library::TrackId> tile_tracks(std::size_t position) const = 0;
     /// Scrolls line `line` (position / tiles per line) into view.
     virtual void scroll_to_line(std::size_t line) = 0;
     /// Plays the tracks of the tiles, in this order.
     virtual void play_tiles(const std::vector<std::size_t>& positions) = 0;
     /// Replaces the shared selection with these ids, this panel as origin.
-    virtual void publish_selection(const std::vector<library::TrackId>& ids) = 0;
+    virtual void publish_selection(const std::vector<zyv::library::TrackId>& ids) = 0;
     /// When the grid drives the shared query: hands it the selected tiles,
     /// ascending.
     virtual void drive_query(const std::vector<std::size_t>& positions) = 0;
@@ -71,10 +72,20 @@ public:
     /// `select_all`: Ctrl+A selects every tile (the album grid).
     GridNav(GridHost& host, bool select_all);
 
-    void set_tiles(std::vector<GridTile> tiles);
+    /// The host's tiles were replaced: places past the new end are dropped.
+    void tiles_changed();
+    /// Drops the cursor and the anchor (a wall whose order changed).
+    void forget_places();
+    /// The selection restored by the host (picks from the shared query);
+    /// nothing is published.
+    void set_selection(std::set<std::size_t> positions);
+    /// A press on a tile: Shift picks the range from the anchor (added to
+    /// the picks with Ctrl), Ctrl alone flips the tile, a plain press picks
+    /// it alone, or with `unpick_alone` unpicks it when it was the only one.
+    /// Published like a move, without scrolling.
+    void pick(std::size_t position, bool ctrl, bool shift, bool unpick_alone);
     bool select_all_enabled() const { return select_all_; }
     void set_select_all(bool on) { select_all_ = on; }
-    const std::vector<GridTile>& tiles() const { return tiles_; }
     const std::set<std::size_t>& selection() const { return selection_; }
     std::optional<std::size_t> cursor() const { return cursor_; }
     std::optional<std::size_t> anchor() const { return anchor_; }
@@ -100,7 +111,7 @@ public:
     void navigate(std::string_view name, bool extend) override;
     void escape_action() override { clear_selection(); }
     panel_kit::TypeAheadState& type_ahead() override { return type_ahead_; }
-    std::size_t row_count() const override { return tiles_.size(); }
+    std::size_t row_count() const override { return host_.tile_count(); }
     std::optional<std::size_t> reference_row() const override;
     bool row_matches(std::size_t row, std::string_view typed) const override;
     void select_match(std::size_t row) override { move_to(row, false); }
@@ -112,7 +123,6 @@ private:
 
     GridHost& host_;
     bool select_all_;
-    std::vector<GridTile> tiles_;
     std::set<std::size_t> selection_;
     std::optional<std::size_t> anchor_;
     std::optional<std::size_t> cursor_;

@@ -11,11 +11,7 @@ GridNavigator::GridNavigator(QObject* parent)
 void GridNavigator::setNames(const QStringList& names) {
     if (names == names_) return;
     names_ = names;
-    std::vector<GridTile> tiles;
-    tiles.reserve(std::size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i)
-        tiles.push_back({names[i].toStdString(), {library::TrackId(i)}});
-    nav_->set_tiles(std::move(tiles));
+    nav_->tiles_changed();
     Q_EMIT tilesChanged();
     Q_EMIT changed();
 }
@@ -80,7 +76,7 @@ void GridNavigator::play_tiles(const std::vector<std::size_t>& positions) {
     Q_EMIT playTiles(out);
 }
 
-void GridNavigator::publish_selection(const std::vector<library::TrackId>& ids) {
+void GridNavigator::publish_selection(const std::vector<zyv::library::TrackId>& ids) {
     QVariantList out;
     for (auto id : ids) out.push_back(qlonglong(id));
     Q_EMIT selectionPublished(out);

@@ -61,9 +61,17 @@ Q_SIGNALS:
 
 private:
     GridLayout layout() const override;
+    std::size_t tile_count() const override { return std::size_t(names_.size()); }
+    std::string tile_name(std::size_t position) const override {
+        return names_.value(qsizetype(position)).toStdString();
+    }
+    /// A tile's position stands for its one track.
+    std::vector<zyv::library::TrackId> tile_tracks(std::size_t position) const override {
+        return {zyv::library::TrackId(position)};
+    }
     void scroll_to_line(std::size_t line) override;
     void play_tiles(const std::vector<std::size_t>& positions) override;
-    void publish_selection(const std::vector<library::TrackId>& ids) override;
+    void publish_selection(const std::vector<zyv::library::TrackId>& ids) override;
     void drive_query(const std::vector<std::size_t>&) override {}
     void refresh() override;
     void start_lapse_refresh() override;

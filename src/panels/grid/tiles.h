@@ -19,10 +19,10 @@
 
 namespace zyv::panels::grid {
 
-using library::PoolId;
-using library::Projection;
-using library::RowIndex;
-using library::TrackId;
+using zyv::library::PoolId;
+using zyv::library::Projection;
+using zyv::library::RowIndex;
+using zyv::library::TrackId;
 using RowList = std::shared_ptr<const std::vector<RowIndex>>;
 
 struct AlbumTile {
@@ -55,8 +55,8 @@ struct LetterMark {
 
 /// The rows in force: `order` itself (shared) when there is neither a filter
 /// condition nor a text, else the rows of `order` that pass both, in order.
-RowList visible_rows(const Projection& p, const RowList& order, const library::FilterSet& filter,
-                     std::string_view text);
+RowList visible_rows(const Projection& p, const RowList& order,
+                     const zyv::library::FilterSet& filter, std::string_view text);
 
 /// One tile per run of equal (album artist, album) pairs along `rows`.
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows);
@@ -84,9 +84,9 @@ std::vector<LetterMark> genre_letters(const std::vector<GenreTile>& tiles);
 
 /// The tiles picked by the filter's values of the wall's own facet.
 std::set<std::size_t> artist_picks(const Projection& p, const std::vector<ArtistTile>& tiles,
-                                   core::ArtistGroup group, const library::FilterSet& filter);
+                                   core::ArtistGroup group, const zyv::library::FilterSet& filter);
 std::set<std::size_t> genre_picks(const Projection& p, const std::vector<GenreTile>& tiles,
-                                  const library::FilterSet& filter);
+                                  const zyv::library::FilterSet& filter);
 
 /// The tile that holds the track `id`, when shown.
 std::optional<std::size_t> album_playing_tile(const Projection& p,
@@ -99,10 +99,10 @@ std::optional<std::size_t> genre_playing_tile(const Projection& p,
                                               const std::vector<GenreTile>& tiles, TrackId id);
 
 /// The facet a wall's picks write and its own rows ignore.
-library::FilterField artist_facet(core::ArtistGroup group);
+zyv::library::FilterField artist_facet(core::ArtistGroup group);
 /// The pool of an artist tile's name.
-const library::StringPool& artist_pool(const Projection& p, core::ArtistGroup group);
+const zyv::library::StringPool& artist_pool(const Projection& p, core::ArtistGroup group);
 /// A pool entry's shown name; empty outside the pool.
-std::string_view pool_name(const library::StringPool& pool, PoolId id);
+std::string_view pool_name(const zyv::library::StringPool& pool, PoolId id);
 
 }  // namespace zyv::panels::grid

@@ -13,6 +13,10 @@
 
 #include <cstddef>
 
+#include "panel_kit/nav/lapse_refresh.h"
+#include "panel_kit/qml_types/kit_rules.h"
+#include "panels/grid/grid_nav.h"
+
 namespace zyv::panels::grid {
 
 class WallHooks {
@@ -28,6 +32,8 @@ public:
     virtual void wall_activate(std::size_t index) = 0;
     /// The first tile in view, kept for the saved layout.
     virtual void wall_first_visible(std::size_t index) = 0;
+    /// The keyboard navigation, which holds the picks.
+    virtual GridNav& wall_nav() = 0;
 };
 
 class WallModel : public QObject {
@@ -40,6 +46,14 @@ class WallModel : public QObject {
     /// The tile to bring to the top once laid out; -1 for none.
     Q_PROPERTY(int restore READ restore NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    /// A line to bring into view; -1 for none.
+    Q_PROPERTY(int scrollLine READ scroll_line NOTIFY changed)
+    /// The tile area across the scrolling direction, as the view measures it.
+    Q_PROPERTY(qreal extent READ extent WRITE set_extent NOTIFY extentChanged)
+    Q_PROPERTY(int cursor READ cursor NOTIFY changed)
+    Q_PROPERTY(QString typed READ typed NOTIFY changed)
+    Q_PROPERTY(bool badgeShown READ badge_shown NOTIFY changed)
+    Q_PROPERTY(QString keyContext READ key_context NOTIFY changed)
 public:
     WallModel(WallHooks& hooks, QObject* parent) : QObject(parent), hooks_(hooks) {}
 
@@ -50,6 +64,26 @@ public:
     int playing() const { return playing_; }
     int restore() const { return restore_; }
     QString empty_text() const { return empty_text_; }
+    int scroll_line() const { return scroll_line_; }
+    qreal extent() const { return extent_; }
+    void set_extent(qreal extent) {
+        if (extent == extent_) return;
+        extent_ = extent;
+        Q_EMIT extentChanged();
+    }
+    int cursor() const {
+        const auto c = hooks_.wall_nav().cursor();
+        return c ? int(*c) : -1;
+    }
+    QString typed() const { return QString::fromStdString(hooks_.wall_nav().type_ahead().typed); }
+    bool badge_shown() const {
+        return panel_kit::type_ahead_badge_shown(hooks_.wall_nav().type_ahead(),
+                                                 panel_kit::NavClock::now());
+    }
+    QString key_context() const {
+        return QString::fromStdString(hooks_.wall_nav().key_context(panel_kit::NavClock::now()));
+    }
+    void set_scroll_line(int line) { scroll_line_ = line; }
 
     void set_look(QVariantMap look) { look_ = std::move(look); }
     void set_letters(QVariantList letters) { letters_ = std::move(letters); }
@@ -89,9 +123,21 @@ public:
         if (index >= 0) hooks_.wall_first_visible(std::size_t(index));
     }
     Q_INVOKABLE void restored() { restore_ = -1; }
+    Q_INVOKABLE void scrolled() { scroll_line_ = -1; }
+    /// A keystroke from the wall's `NavArea`; whether it was taken.
+    Q_INVOKABLE bool keyDown(const QString& name, const QString& text, int modifiers) {
+        panel_kit::NavKey key;
+        key.name = name.toStdString();
+        key.text = text.toStdString();
+        key.mods = panel_kit::key_mods(modifiers);
+        return hooks_.wall_nav().key_down(key, panel_kit::NavClock::now());
+    }
+    /// `zyv::TypeAheadNext` (false) or `zyv::TypeAheadPrev` (true).
+    Q_INVOKABLE bool cycle(bool backward) { return hooks_.wall_nav().cycle(backward); }
 
 Q_SIGNALS:
     void changed();
+    void extentChanged();
 
 private:
     WallHooks& hooks_;
@@ -101,6 +147,8 @@ private:
     int playing_ = -1;
     int restore_ = -1;
     QString empty_text_;
+    int scroll_line_ = -1;
+    qreal extent_ = 0;
 };
 
 }  // namespace zyv::panels::grid

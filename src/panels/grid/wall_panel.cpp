@@ -9,7 +9,7 @@ std::optional<TrackId> playing_track_id(const panel_api::PanelContext& context) 
     const auto now = context.player->now_playing();
     if (!now) return std::nullopt;
     return context.library->lookup_entry_facts(
-        {library::source_name(now->item.source), now->item.path, now->item.sub_track});
+        {zyv::library::source_name(now->item.source), now->item.path, now->item.sub_track});
 }
 
 QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id) {

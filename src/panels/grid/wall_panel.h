@@ -7,8 +7,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +19,11 @@
 #include "library/projection/filter_set.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/nav/grid_geometry.h"
+#include "panel_kit/nav/lapse_refresh.h"
+#include "panels/grid/grid_nav.h"
 #include "panels/grid/tiles.h"
 #include "panels/grid/wall_model.h"
 #include "services/selection/selection.h"
@@ -45,12 +50,15 @@ QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::
 QVariantList letter_values(const std::vector<LetterMark>& marks);
 
 template <core::PanelConfig Config>
-class WallPanel : public dock::KindPanel<Config>, public WallHooks {
+class WallPanel : public dock::KindPanel<Config>, public WallHooks, public GridHost {
 public:
-    WallPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config)
+    /// `select_all`: Ctrl+A picks every tile (the album wall).
+    WallPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
+              bool select_all)
         : dock::KindPanel<Config>(kind, std::move(config), context.tab_hosts),
           context_(std::move(context)),
-          model_(new WallModel(*this, this)) {
+          model_(new WallModel(*this, this)),
+          nav_(*this, select_all) {
         origin_ = this->panel_id();
         // Restored panels start where they were left, unless they follow
         // the playing tile.
@@ -90,12 +98,46 @@ public:
     QObject* wall() { return model_; }
     const panel_api::PanelContext& context() const { return context_; }
     const RowList& rows() const { return rows_; }
-    const std::set<std::size_t>& picked() const { return picked_; }
+    const std::set<std::size_t>& picked() const { return nav_.selection(); }
+    GridNav& wall_nav() override { return nav_; }
     std::optional<std::size_t> playing_tile() const { return playing_tile_; }
     std::optional<std::size_t> first_visible() const { return first_visible_; }
 
-    /// The tracks of a tile, in rows order.
-    virtual std::vector<TrackId> tile_tracks(std::size_t index) const = 0;
+    // GridHost
+    GridLayout layout() const override {
+        const Config& c = this->config();
+        GridLayout l;
+        l.extent = float(model_->extent());
+        l.tile = std::max(1.0f, c.tile);
+        l.gap = std::max(0.0f, c.gap);
+        l.rows_flow = c.vertical;
+        l.titles = c.labels;
+        return l;
+    }
+    std::size_t tile_count() const override { return wall_count(); }
+    void scroll_to_line(std::size_t line) override {
+        model_->set_scroll_line(int(line));
+        redraw();
+    }
+    void play_tiles(const std::vector<std::size_t>& positions) override {
+        std::vector<TrackId> ids;
+        for (const std::size_t i : positions) {
+            auto more = tile_tracks(i);
+            ids.insert(ids.end(), more.begin(), more.end());
+        }
+        if (ids.empty()) return;
+        auto r = panel_api::play_track_list(context_, ids, 0);
+        if (!r) base::log_warn("zyv::panels", "a wall could not play: {}", r.error().message);
+    }
+    void publish_selection(const std::vector<TrackId>& ids) override {
+        if (context_.selection) context_.selection->selection_set(ids, origin_);
+    }
+    void drive_query(const std::vector<std::size_t>&) override {}
+    void refresh() override { redraw(); }
+    void start_lapse_refresh() override {
+        if (const auto& at = nav_.type_ahead().last_key)
+            panel_kit::refresh_when_lapsed(this, *at, [this] { redraw(); });
+    }
 
     core::Json dump() const override {
         Config saved = this->config();
@@ -108,18 +150,135 @@ public:
         return dock::KindPanel<Config>::dump();
     }
 
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override {
+        QPointer<panel_api::PanelView> self(this);
+        const auto run = [self](std::function<void(WallPanel&)> fn) {
+            return [self, fn] {
+                if (auto* p = dynamic_cast<WallPanel*>(self.data())) fn(*p);
+            };
+        };
+        if (own_facet()) {
+            panel_api::MenuEntry clear;
+            clear.id = clear_picked_id();
+            clear.label = i18n::tr(clear.id);
+            clear.icon = "icons/close.svg";
+            clear.enabled = !nav_.selection().empty();
+            clear.action = run([](WallPanel& p) { p.clear_picked(); });
+            menu.add(std::move(clear));
+            menu.separator();
+        }
+        menu.action("grid-jump-to-playing", i18n::tr("grid-jump-to-playing"), "icons/disc-3.svg",
+                    run([](WallPanel& p) { p.pick_playing_tile(); }));
+        panel_api::MenuEntry follow;
+        follow.id = "tracking-follow";
+        follow.label = i18n::tr("tracking-follow");
+        follow.icon = "icons/locate-fixed.svg";
+        follow.action = run([](WallPanel& p) { p.set_follow_playing(!p.config().follow_playing); });
+        follow.checked = [on = this->config().follow_playing] { return on; };
+        menu.add(std::move(follow));
+        menu.separator();
+        panel_api::MenuEntry display;
+        display.id = "library-menu-display";
+        display.label = i18n::tr("library-menu-display");
+        display.enabled = false;
+        menu.add(std::move(display));
+        panel_api::Menu scroll;
+        for (const auto& [id, icon, vertical] :
+             {std::tuple{"grid-vertical-scroll", "icons/move-vertical.svg", true},
+              std::tuple{"grid-horizontal-scroll", "icons/move-horizontal.svg", false}}) {
+            panel_api::MenuEntry e;
+            e.id = id;
+            e.label = i18n::tr(id);
+            e.icon = icon;
+            e.action = run([vertical = vertical](WallPanel& p) { p.set_vertical(vertical); });
+            e.checked = [self, vertical = vertical] {
+                auto* p = dynamic_cast<WallPanel*>(self.data());
+                return p && p->config().vertical == vertical;
+            };
+            scroll.add(std::move(e));
+        }
+        menu.submenu("grid-menu-scroll", i18n::tr("grid-menu-scroll"), "", std::move(scroll));
+        display_entries(menu, window);
+        QPointer<WallPanel> typed(this);
+        auto binding = panel_api::query::config_query_binding(typed, [](WallPanel& p, bool on) {
+            if (p.config().search != on) p.set_search_shown(on);
+        });
+        menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
+        return menu;
+    }
+
+    /// A toggle entry over one flag of the configuration.
+    panel_api::MenuEntry flag_entry(const char* id, const char* icon, bool Config::*flag) {
+        QPointer<panel_api::PanelView> self(this);
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.icon = icon;
+        e.action = [self, flag] {
+            if (auto* p = dynamic_cast<WallPanel*>(self.data())) {
+                p->edit_config([flag](Config& c) { c.*flag = !(c.*flag); });
+                p->redraw();
+            }
+        };
+        e.checked = [self, flag] {
+            auto* p = dynamic_cast<WallPanel*>(self.data());
+            return p && p->config().*flag;
+        };
+        return e;
+    }
+
+    void set_vertical(bool on) {
+        if (this->config().vertical == on) return;
+        this->edit_config([on](Config& c) { c.vertical = on; });
+        model_->set_restore(-1);
+        redraw();
+    }
+    void set_follow_playing(bool on) {
+        this->edit_config([on](Config& c) { c.follow_playing = on; });
+        if (on && playing_tile_) model_->set_restore(int(*playing_tile_));
+        redraw();
+    }
+    void set_query_source(core::QuerySource source) {
+        if (this->config().query_source == source) return;
+        this->edit_config([source](Config& c) { c.query_source = source; });
+        if (source == core::QuerySource::selection && context_.selection)
+            selected_ids_ = context_.selection->ids();
+        rebuild(false);
+    }
+    void set_search_shown(bool on) {
+        this->edit_config([on](Config& c) { c.search = on; });
+        rebuild(false);
+    }
+    /// Picks the playing tile alone and brings it into view.
+    void pick_playing_tile() {
+        if (!playing_tile_) return;
+        nav_.move_to(*playing_tile_, false);
+    }
+    /// Empties the picks and takes the wall's facet out of the shared filter.
+    void clear_picked() {
+        nav_.set_selection({});
+        nav_.forget_places();
+        if (context_.selection) context_.selection->selection_set({}, origin_);
+        const auto facet = own_facet();
+        if (facet && context_.query && context_.query->filter()) {
+            zyv::library::FilterSet f = *context_.query->filter();
+            zyv::library::clear_filter_column(f, *facet);
+            context_.query->set_filter(std::move(f));
+        }
+        redraw();
+    }
+
     /// Recomputes the rows and tiles from the catalogue's projection.
     void rebuild(bool follow) {
         const auto before = playing_tile_;
         const auto p = context_.library ? context_.library->projection() : nullptr;
         if (!p) {
             rows_ = std::make_shared<const std::vector<RowIndex>>();
-            picked_.clear();
             playing_tile_.reset();
             clear_tiles();
+            nav_.set_selection({});
         } else {
             rows_ = visible_rows(*p, context_.library->order(), filter_in_force(), text_in_force());
-            picked_.clear();
             build(*p);
             playing_track_ = playing_track_id(context_);
             playing_tile_ = playing_track_ ? find_playing(*p, *playing_track_) : std::nullopt;
@@ -134,33 +293,15 @@ public:
 
     // WallHooks
     void wall_press(std::size_t index, bool shift, bool ctrl) override {
-        if (shift && anchor_) {
-            picked_.clear();
-            for (std::size_t i = std::min(*anchor_, index); i <= std::max(*anchor_, index); ++i)
-                picked_.insert(i);
-        } else if (ctrl) {
-            if (!picked_.erase(index)) picked_.insert(index);
-            anchor_ = index;
-        } else {
-            picked_ = {index};
-            anchor_ = index;
-        }
-        picks_changed();
-        redraw();
+        // The artist and genre walls unpick their only pick on a plain press.
+        nav_.pick(index, ctrl, shift, own_facet().has_value());
     }
     void wall_activate(std::size_t index) override {
-        std::vector<TrackId> ids;
-        if (picked_.count(index) && picked_.size() > 1) {
-            for (const std::size_t i : picked_) {
-                auto more = tile_tracks(i);
-                ids.insert(ids.end(), more.begin(), more.end());
-            }
-        } else {
-            ids = tile_tracks(index);
-        }
-        if (ids.empty()) return;
-        auto r = panel_api::play_track_list(context_, ids, 0);
-        if (!r) base::log_warn("zyv::panels", "a wall could not play: {}", r.error().message);
+        const auto& picked = nav_.selection();
+        if (picked.count(index) && picked.size() > 1)
+            play_tiles(std::vector<std::size_t>(picked.begin(), picked.end()));
+        else
+            play_tiles({index});
     }
     void wall_first_visible(std::size_t index) override { first_visible_ = index; }
 
@@ -171,16 +312,17 @@ protected:
     virtual void clear_tiles() = 0;
     virtual std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const = 0;
     /// The facet this wall picks and ignores in its own rows; none for albums.
-    virtual std::optional<library::FilterField> own_facet() const { return std::nullopt; }
-    /// The picks changed by a press: albums publish the selection, the
-    /// others may narrow the shared query.
-    virtual void picks_changed() { publish_selection(); }
+    virtual std::optional<zyv::library::FilterField> own_facet() const { return std::nullopt; }
     virtual bool picks_follow_query() const { return false; }
+    virtual std::string clear_picked_id() const { return {}; }
+    /// The kind's entries of the Display part of its menu.
+    virtual void display_entries(panel_api::Menu& menu, panel_api::WindowId window) = 0;
     /// The wall's look, set on each redraw.
     virtual QVariantMap look() const = 0;
     virtual std::vector<LetterMark> letter_marks() const = 0;
 
-    void set_picked(std::set<std::size_t> picked) { picked_ = std::move(picked); }
+    /// The picks a rebuild restores; cursor and anchor stay while they fit.
+    void set_picked(std::set<std::size_t> picked) { nav_.set_selection(std::move(picked)); }
     std::optional<TrackId> playing_track() const { return playing_track_; }
 
     void redraw() {
@@ -191,18 +333,6 @@ protected:
         Q_EMIT this->changed();
     }
 
-    void publish_selection() {
-        if (!context_.selection) return;
-        std::vector<TrackId> ids;
-        for (const std::size_t i : picked_) {
-            auto more = tile_tracks(i);
-            ids.insert(ids.end(), more.begin(), more.end());
-            if (ids.size() >= 1000) break;
-        }
-        if (ids.size() > 1000) ids.resize(1000);
-        context_.selection->selection_set(std::move(ids), origin_);
-    }
-
     /// The shared query's text with `global`; the own query while its box
     /// shows; else none.
     std::string text_in_force() const {
@@ -211,8 +341,8 @@ protected:
             return context_.query ? context_.query->text() : std::string();
         return c.search ? c.query : std::string();
     }
-    library::FilterSet filter_in_force() const {
-        library::FilterSet f;
+    zyv::library::FilterSet filter_in_force() const {
+        zyv::library::FilterSet f;
         switch (this->config().query_source) {
             case core::QuerySource::local: break;
             case core::QuerySource::global:
@@ -222,7 +352,7 @@ protected:
                 f.ids.emplace(selected_ids_.begin(), selected_ids_.end());
                 break;
         }
-        if (auto facet = own_facet()) library::clear_filter_column(f, *facet);
+        if (auto facet = own_facet()) zyv::library::clear_filter_column(f, *facet);
         return f;
     }
 
@@ -239,13 +369,12 @@ protected:
 
     panel_api::PanelContext context_;
     WallModel* model_ = nullptr;
+    GridNav nav_;
 
 private:
     std::uint64_t origin_ = 0;
     RowList rows_ = std::make_shared<const std::vector<RowIndex>>();
     std::vector<TrackId> selected_ids_;
-    std::set<std::size_t> picked_;
-    std::optional<std::size_t> anchor_;
     std::optional<TrackId> playing_track_;
     std::optional<std::size_t> playing_tile_;
     std::optional<std::size_t> first_visible_;

@@ -50,18 +50,49 @@ Rectangle {
         if (vertical) flick.contentY = to
         else flick.contentX = to
     }
+    // Brings a line into view by the shortest move.
+    function showLine(line) {
+        const top = line * pitch
+        if (top < offset) scrollToLine(line)
+        else if (top + pitch - gap > offset + along) {
+            const to = Math.max(0, top + pitch - gap - along)
+            if (vertical) flick.contentY = to
+            else flick.contentX = to
+        }
+    }
     function restoreIfAsked() {
-        if (!wall || wall.restore < 0 || !(across > 0) || count === 0) return
-        scrollToLine(Math.floor(Math.min(wall.restore, count - 1) / lanes))
-        wall.restored()
+        if (!wall || !(across > 0) || count === 0) return
+        if (wall.restore >= 0) {
+            scrollToLine(Math.floor(Math.min(wall.restore, count - 1) / lanes))
+            wall.restored()
+        }
+        if (wall.scrollLine >= 0) {
+            showLine(wall.scrollLine)
+            wall.scrolled()
+        }
     }
     onFirstLineChanged: if (wall) wall.firstVisible(firstLine * lanes)
     onLanesChanged: restoreIfAsked()
+    onAcrossChanged: if (wall) wall.extent = across
+    onWallChanged: if (wall) wall.extent = across
     Connections {
         target: view.wall
         function onChanged() { view.restoreIfAsked() }
     }
     Component.onCompleted: restoreIfAsked()
+
+    // The keys' receiver holds the whole wall, so a press on a tile gives
+    // it the focus as the tab stop around what was pressed.
+    NavArea {
+        id: keys
+        objectName: "wall-keys"
+        anchors.fill: parent
+        handler: view.wall
+        focus: true
+        activeFocusOnTab: true
+        KeyContext.context: view.wall ? view.wall.keyContext : ""
+        KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+        KeyContext.onTriggered: (action) => view.wall.cycle(action === "zyv::TypeAheadPrev")
 
     LetterRail {
         id: rail
@@ -154,7 +185,8 @@ Rectangle {
                                 anchors.fill: parent
                                 color: "transparent"
                                 radius: cell.radius
-                                border.width: cell.t.picked ? 3 : (cell.t.playing ? 2 : 0)
+                                border.width: cell.t.picked || cell.tileIndex === view.wall.cursor
+                                              ? 3 : (cell.t.playing ? 2 : 0)
                                 border.color: cell.t.picked ? Theme.accent : Theme.textBright
                             }
                         }
@@ -182,6 +214,7 @@ Rectangle {
                             anchors.fill: parent
                             hoverEnabled: true
                             acceptedButtons: Qt.LeftButton
+                            onPressed: keys.forceActiveFocus()
                             onClicked: (mouse) => view.wall.press(cell.tileIndex,
                                 (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                 (mouse.modifiers & Qt.ControlModifier) !== 0)
@@ -193,6 +226,12 @@ Rectangle {
         }
     }
 
+    TypeAheadBadge {
+        objectName: "wall-badge"
+        typed: view.wall ? view.wall.typed : ""
+        shown: view.wall !== null && view.wall.badgeShown
+    }
+
     Text {
         objectName: "wall-empty"
         anchors.centerIn: parent
@@ -200,5 +239,6 @@ Rectangle {
         text: view.wall ? view.wall.emptyText : ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx
+    }
     }
 }

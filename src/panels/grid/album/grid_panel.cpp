@@ -8,7 +8,7 @@ namespace zyv::panels::grid {
 
 GridPanel::GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                      GridConfig config)
-    : WallPanel(kind, std::move(context), std::move(config)) {
+    : WallPanel(kind, std::move(context), std::move(config), true) {
     rebuild(false);
 }
 
@@ -26,6 +26,15 @@ void GridPanel::build(const Projection& p) {
     tiles_ = group_albums(p, *rows());
     sort_album_tiles(tiles_, p, *rows(), config().sort);
     letters_ = album_letters(p, *rows(), tiles_, config().sort);
+    // The order may have changed under them: the album wall forgets its places.
+    set_picked({});
+    nav_.forget_places();
+}
+
+std::string GridPanel::tile_name(std::size_t index) const {
+    if (index >= tiles_.size() || !projection_) return {};
+    const Projection& p = *projection_;
+    return std::string(pool_name(p.album_pool, p.album[(*rows())[tiles_[index].first]]));
 }
 
 std::optional<std::size_t> GridPanel::find_playing(const Projection& p, TrackId id) const {
@@ -70,6 +79,52 @@ QVariantMap GridPanel::look() const {
     const GridConfig& c = config();
     return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
                      c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+}
+
+}  // namespace zyv::panels::grid
+
+namespace zyv::panels::grid {
+
+void GridPanel::set_sort(GridSort sort) {
+    if (config().sort == sort) return;
+    edit_config([sort](GridConfig& c) { c.sort = sort; });
+    model_->set_restore(-1);
+    rebuild(false);
+}
+
+void GridPanel::display_entries(panel_api::Menu& menu, panel_api::WindowId) {
+    QPointer<GridPanel> self(this);
+    panel_api::Menu sorts;
+    for (const auto& [id, sort] : {std::pair{"grid-sort-artist", GridSort::artist},
+                                   std::pair{"grid-sort-album", GridSort::album},
+                                   std::pair{"grid-sort-year", GridSort::year},
+                                   std::pair{"grid-sort-added", GridSort::added},
+                                   std::pair{"grid-sort-plays", GridSort::plays}}) {
+        panel_api::MenuEntry e;
+        e.id = id;
+        e.label = i18n::tr(id);
+        e.action = [self, sort = sort] {
+            if (self) self->set_sort(sort);
+        };
+        e.checked = [self, sort = sort] { return self && self->config().sort == sort; };
+        sorts.add(std::move(e));
+    }
+    menu.submenu("grid-menu-sort", i18n::tr("grid-menu-sort"), "", std::move(sorts));
+    menu.add(flag_entry("grid-letter-rail", "icons/panel-right.svg", &GridConfig::letters));
+    menu.add(flag_entry("grid-show-titles", "icons/align-left.svg", &GridConfig::labels));
+    if (!config().labels) return;
+    panel_api::Menu lines;
+    for (const auto& [id, flag] :
+         {std::pair{"head-piece-artist", &GridConfig::label_artist},
+          std::pair{"head-piece-genre", &GridConfig::label_genre},
+          std::pair{"head-piece-year", &GridConfig::label_year},
+          std::pair{"smart-playlist-sort-added", &GridConfig::label_added},
+          std::pair{"metadata-field-last-played", &GridConfig::label_last_played},
+          std::pair{"head-piece-time", &GridConfig::label_duration},
+          std::pair{"head-piece-tracks", &GridConfig::label_tracks}})
+        lines.add(flag_entry(id, "", flag));
+    menu.submenu("panel-catalog-metadata", i18n::tr("panel-catalog-metadata"), "icons/tag.svg",
+                 std::move(lines));
 }
 
 }  // namespace zyv::panels::grid

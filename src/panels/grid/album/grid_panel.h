@@ -21,13 +21,16 @@ public:
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
     std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
+    std::string tile_name(std::size_t index) const override;
     QImage wall_cover(std::size_t index) override;
+    void set_sort(GridSort sort);
 
 protected:
     void build(const Projection& p) override;
     void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     QVariantMap look() const override;
+    void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:

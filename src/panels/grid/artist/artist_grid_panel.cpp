@@ -1,12 +1,13 @@
 #include "panels/grid/artist/artist_grid_panel.h"
 
 #include "panels/grid/wall_texts.h"
+#include "panels/library/shared/grid_and_particles.h"
 
 namespace zyv::panels::grid {
 
 ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                  ArtistGridConfig config)
-    : WallPanel(kind, std::move(context), std::move(config)) {
+    : WallPanel(kind, std::move(context), std::move(config), false) {
     rebuild(false);
 }
 
@@ -18,7 +19,7 @@ std::shared_ptr<panel_api::PanelView> ArtistGridPanel::duplicate() const {
     return std::make_shared<ArtistGridPanel>(kind(), context_, config());
 }
 
-std::optional<library::FilterField> ArtistGridPanel::own_facet() const {
+std::optional<zyv::library::FilterField> ArtistGridPanel::own_facet() const {
     return artist_facet(config().group);
 }
 
@@ -28,6 +29,7 @@ void ArtistGridPanel::build(const Projection& p) {
     artist_rows_ = artist_rows(p, rows(), config().group);
     tiles_ = group_artists(p, *artist_rows_, config().group);
     letters_ = artist_letters(p, tiles_, config().group);
+    set_picked({});
     if (config().pick_filters && context_.query && context_.query->filter())
         set_picked(artist_picks(p, tiles_, config().group, *context_.query->filter()));
 }
@@ -63,16 +65,16 @@ QImage ArtistGridPanel::wall_cover(std::size_t index) {
     return covers_.cover(context_, projection_->ids[(*artist_rows_)[tiles_[index].first]]);
 }
 
-void ArtistGridPanel::picks_changed() {
-    publish_selection();
+void ArtistGridPanel::drive_query(const std::vector<std::size_t>& positions) {
     if (!config().pick_filters || !context_.query) return;
     // The picks become the shared filter's values of this wall's facet.
-    library::FilterSet f =
-        context_.query->filter() ? *context_.query->filter() : library::FilterSet{};
+    zyv::library::FilterSet f =
+        context_.query->filter() ? *context_.query->filter() : zyv::library::FilterSet{};
     const auto facet = artist_facet(config().group);
-    library::clear_filter_column(f, facet);
-    library::FilterEntry entry{facet, {}};
-    for (const std::size_t i : picked()) entry.values.push_back(tile_name(i));
+    zyv::library::clear_filter_column(f, facet);
+    zyv::library::FilterEntry entry{facet, {}};
+    for (const std::size_t i : positions)
+        if (i < tiles_.size()) entry.values.push_back(tile_name(i));
     if (!entry.values.empty()) f.fields.push_back(std::move(entry));
     context_.query->set_filter(std::move(f));
 }
@@ -81,6 +83,52 @@ QVariantMap ArtistGridPanel::look() const {
     const ArtistGridConfig& c = config();
     return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
                      c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+}
+
+}  // namespace zyv::panels::grid
+
+namespace zyv::panels::grid {
+
+void ArtistGridPanel::set_group_mode(std::uint8_t mode) {
+    const auto group = mode == 1 ? ArtistGroup::artist : ArtistGroup::album_artist;
+    if (config().group == group) return;
+    // The old grouping's picks leave the shared filter before the regroup.
+    if (context_.query && context_.query->filter()) {
+        zyv::library::FilterSet f = *context_.query->filter();
+        zyv::library::clear_filter_column(f, artist_facet(config().group));
+        edit_config([group](ArtistGridConfig& c) { c.group = group; });
+        context_.query->set_filter(std::move(f));
+    } else {
+        edit_config([group](ArtistGridConfig& c) { c.group = group; });
+    }
+    rebuild(false);
+}
+
+namespace {
+
+class Modes : public panels::library::ArtistGridModes {
+public:
+    explicit Modes(ArtistGridPanel& panel) : panel_(&panel) {}
+    std::uint8_t group_mode() const override {
+        return panel_ ? std::uint8_t(panel_->config().group) : 0;
+    }
+    void set_group_mode(std::uint8_t mode) override {
+        if (panel_) panel_->set_group_mode(mode);
+    }
+
+private:
+    QPointer<ArtistGridPanel> panel_;
+};
+
+}  // namespace
+
+void ArtistGridPanel::display_entries(panel_api::Menu& menu, panel_api::WindowId window) {
+    if (!modes_) modes_ = std::make_shared<Modes>(*this);
+    auto modes = std::static_pointer_cast<Modes>(modes_);
+    menu.submenu("artist-grid-group-mode", i18n::tr("artist-grid-group-mode"), "",
+                 panels::library::artist_grid_group_menu(modes, window));
+    menu.add(
+        flag_entry("artist-grid-portraits", "icons/user-round.svg", &ArtistGridConfig::portraits));
 }
 
 }  // namespace zyv::panels::grid

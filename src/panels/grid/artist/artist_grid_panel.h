@@ -25,16 +25,20 @@ public:
     std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
     QImage wall_cover(std::size_t index) override;
-    std::string tile_name(std::size_t index) const;
+    std::string tile_name(std::size_t index) const override;
+    /// 0 one tile per album artist, 1 per track artist.
+    void set_group_mode(std::uint8_t mode);
 
 protected:
     void build(const Projection& p) override;
     void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
-    std::optional<library::FilterField> own_facet() const override;
-    void picks_changed() override;
+    std::optional<zyv::library::FilterField> own_facet() const override;
+    void drive_query(const std::vector<std::size_t>& positions) override;
     bool picks_follow_query() const override { return config().pick_filters; }
     QVariantMap look() const override;
+    std::string clear_picked_id() const override { return "artist-grid-clear-picked"; }
+    void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:
@@ -43,6 +47,9 @@ private:
     std::vector<ArtistTile> tiles_;
     std::vector<LetterMark> letters_;
     CoverPaths covers_;
+    // The group-mode submenu's view of this wall, made on first use; kept
+    // untyped so this header needs none of the library panel's.
+    std::shared_ptr<void> modes_;
 };
 
 }  // namespace zyv::panels::grid

@@ -1,12 +1,13 @@
 #include "panels/grid/genre/genre_grid_panel.h"
 
+#include "panel_api/options/option_submenu.h"
 #include "panels/grid/wall_texts.h"
 
 namespace zyv::panels::grid {
 
 GenreGridPanel::GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                GenreGridConfig config)
-    : WallPanel(kind, std::move(context), std::move(config)) {
+    : WallPanel(kind, std::move(context), std::move(config), false) {
     rebuild(false);
 }
 
@@ -23,6 +24,7 @@ void GenreGridPanel::build(const Projection& p) {
     covers_.clear();
     tiles_ = group_genres(p, *rows());
     letters_ = genre_letters(tiles_);
+    set_picked({});
     if (config().pick_filters && context_.query && context_.query->filter())
         set_picked(genre_picks(p, tiles_, *context_.query->filter()));
 }
@@ -54,14 +56,14 @@ QImage GenreGridPanel::wall_cover(std::size_t index) {
     return covers_.cover(context_, projection_->ids[t.members.front()]);
 }
 
-void GenreGridPanel::picks_changed() {
-    publish_selection();
+void GenreGridPanel::drive_query(const std::vector<std::size_t>& positions) {
     if (!config().pick_filters || !context_.query) return;
-    library::FilterSet f =
-        context_.query->filter() ? *context_.query->filter() : library::FilterSet{};
-    library::clear_filter_column(f, library::FilterField::Genre);
-    library::FilterEntry entry{library::FilterField::Genre, {}};
-    for (const std::size_t i : picked()) entry.values.push_back(tiles_[i].name);
+    zyv::library::FilterSet f =
+        context_.query->filter() ? *context_.query->filter() : zyv::library::FilterSet{};
+    zyv::library::clear_filter_column(f, zyv::library::FilterField::Genre);
+    zyv::library::FilterEntry entry{zyv::library::FilterField::Genre, {}};
+    for (const std::size_t i : positions)
+        if (i < tiles_.size()) entry.values.push_back(tiles_[i].name);
     if (!entry.values.empty()) f.fields.push_back(std::move(entry));
     context_.query->set_filter(std::move(f));
 }
@@ -70,6 +72,26 @@ QVariantMap GenreGridPanel::look() const {
     const GenreGridConfig& c = config();
     return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
                      c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+}
+
+}  // namespace zyv::panels::grid
+
+namespace zyv::panels::grid {
+
+void GenreGridPanel::display_entries(panel_api::Menu& menu, panel_api::WindowId) {
+    QPointer<GenreGridPanel> self(this);
+    panel_api::ChoiceBinding face{
+        [self] { return self ? std::uint8_t(self->config().face) : std::uint8_t(0); },
+        [self](std::uint8_t v) {
+            if (!self) return;
+            self->edit_config([v](GenreGridConfig& c) { c.face = TileFace(v); });
+            self->redraw();
+        }};
+    panel_api::Menu faces;
+    for (auto& e : panel_api::choice_items(panel_api::tile_face_choices(),
+                                           QPointer<QObject>(self.data()), face))
+        faces.add(std::move(e));
+    menu.submenu("genre-grid-tile-face", i18n::tr("genre-grid-tile-face"), "", std::move(faces));
 }
 
 }  // namespace zyv::panels::grid

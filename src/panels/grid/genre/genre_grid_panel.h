@@ -24,18 +24,23 @@ public:
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
     std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
+    std::string tile_name(std::size_t index) const override {
+        return index < tiles_.size() ? tiles_[index].name : std::string();
+    }
     QImage wall_cover(std::size_t index) override;
 
 protected:
     void build(const Projection& p) override;
     void clear_tiles() override { tiles_.clear(); }
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
-    std::optional<library::FilterField> own_facet() const override {
-        return library::FilterField::Genre;
+    std::optional<zyv::library::FilterField> own_facet() const override {
+        return zyv::library::FilterField::Genre;
     }
-    void picks_changed() override;
+    void drive_query(const std::vector<std::size_t>& positions) override;
     bool picks_follow_query() const override { return config().pick_filters; }
     QVariantMap look() const override;
+    std::string clear_picked_id() const override { return "genre-grid-clear-picked"; }
+    void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
     std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:
