@@ -238,6 +238,55 @@ TEST_F(GridPanels, KeysMoveThePicksAndTypingJumps) {
     EXPECT_EQ(wall->scroll_line(), wall->cursor() / 6) << "its line is brought into view";
 }
 
+TEST_F(GridPanels, TileMenusActOnThePicksAndMergeGenres) {
+    GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
+    ASSERT_EQ(genres.tiles().size(), 3u);  // Jazz, Pop, Rock
+    auto* wall = qobject_cast<WallModel*>(genres.wall());
+    // Over an unpicked tile: it alone is picked and played.
+    auto menu = genres.tile_menu(2, 0);
+    EXPECT_EQ(genres.picked(), std::set<std::size_t>{2});
+    ASSERT_FALSE(menu.entries().empty());
+    EXPECT_EQ(menu.entries().front().label, "Play");
+    EXPECT_FALSE(entry(menu, "genre-grid-merge"));
+
+    wall->press(0, false, false);
+    wall->press(1, true, false);
+    wall->press(2, true, false);
+    menu = genres.tile_menu(1, 0);  // over Pop, with all three picked
+    EXPECT_EQ(genres.picked(), (std::set<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(menu.entries().front().label, "Play 3 Genres");
+    const auto* merge = entry(menu, "genre-grid-merge");
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->label, "Merge 2 Genres into \"Pop\"");
+    EXPECT_TRUE(entry(menu, "grid-jump-to-playing")) << "the panel menu follows";
+
+    merge->action();
+    ASSERT_TRUE(wait_for([&] { return genres.tiles().size() == 1; }));
+    EXPECT_EQ(genres.tiles()[0].name, "Pop");
+    EXPECT_EQ(genres.tiles()[0].members.size(), 6u);
+    EXPECT_EQ(text("SELECT group_concat(name || '>' || fold_into, ',') FROM "
+                   "(SELECT * FROM genre_meta ORDER BY name)"),
+              "jazz>Pop,rock>Pop");
+
+    menu = genres.tile_menu(0, 0);
+    const auto* unmerge = entry(menu, "genre-grid-unmerge");
+    ASSERT_TRUE(unmerge);
+    EXPECT_EQ(unmerge->label, "Unmerge 2 values");
+    unmerge->action();
+    ASSERT_TRUE(wait_for([&] { return genres.tiles().size() == 3; }));
+}
+
+TEST_F(GridPanels, AnAlbumMenuFiltersByItsArtist) {
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    const auto menu = albums.tile_menu(4, 0);  // Album 4, Bob's
+    EXPECT_EQ(menu.entries().front().label, "Play");
+    const auto* by_artist = entry(menu, "library-filter-by-artist");
+    ASSERT_TRUE(by_artist);
+    by_artist->action();
+    EXPECT_EQ(query.text(), "artist:\"Bob\"");
+    EXPECT_EQ(albums.tiles().size(), 3u) << "the shared text narrows the wall";
+}
+
 TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     playback::testing::TempDir dir;
     catalogue.reset();

@@ -34,6 +34,8 @@ public:
     virtual void wall_first_visible(std::size_t index) = 0;
     /// The keyboard navigation, which holds the picks.
     virtual GridNav& wall_nav() = 0;
+    /// The context menu over tile `index` (none: -1), owned by `parent`.
+    virtual QObject* wall_menu(int index, QObject* parent) = 0;
 };
 
 class WallModel : public QObject {
@@ -132,6 +134,9 @@ public:
         key.mods = panel_kit::key_mods(modifiers);
         return hooks_.wall_nav().key_down(key, panel_kit::NavClock::now());
     }
+    /// The context menu of a right press over a tile, or over the ground
+    /// (-1).
+    Q_INVOKABLE QObject* tileMenu(int index) { return hooks_.wall_menu(index, this); }
     /// `zyv::TypeAheadNext` (false) or `zyv::TypeAheadPrev` (true).
     Q_INVOKABLE bool cycle(bool backward) { return hooks_.wall_nav().cycle(backward); }
 

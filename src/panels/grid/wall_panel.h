@@ -17,7 +17,10 @@
 #include "dock/kinds/kind_panel.h"
 #include "i18n/messages.h"
 #include "library/projection/filter_set.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_entries.h"
+#include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
@@ -303,6 +306,41 @@ public:
         else
             play_tiles({index});
     }
+    QObject* wall_menu(int index, QObject* parent) override {
+        return new panel_api::MenuModel(tile_menu(index, 0), parent);
+    }
+    /// The right-click menu: over a tile its entries (on the picks when it
+    /// is among them, else on it alone, picked), then the panel menu.
+    panel_api::Menu tile_menu(int index, panel_api::WindowId window) {
+        panel_api::Menu menu;
+        if (index >= 0 && std::size_t(index) < wall_count()) {
+            const std::size_t h = std::size_t(index);
+            if (!nav_.selection().count(h)) nav_.pick(h, false, false, false);
+            const std::vector<std::size_t> targets(nav_.selection().begin(),
+                                                   nav_.selection().end());
+            std::vector<TrackId> tracks;
+            for (const std::size_t t : targets) {
+                auto more = tile_tracks(t);
+                if (more.size() > 1000) more.resize(1000);
+                tracks.insert(tracks.end(), more.begin(), more.end());
+            }
+            const std::string label =
+                targets.size() <= 1
+                    ? i18n::tr("library-play")
+                    : i18n::tr(play_many_id(), {{"count", std::int64_t(targets.size())}});
+            QPointer<panel_api::PanelView> self(this);
+            panel_api::PlayAction play{this, [self, targets] {
+                                           if (auto* p = dynamic_cast<WallPanel*>(self.data()))
+                                               p->play_tiles(targets);
+                                       }};
+            menu = panel_api::track_context_menu(std::move(menu), context_, tracks, label, {},
+                                                 window, play);
+            tile_entries(menu, h, targets);
+            menu.separator();
+        }
+        return panel_api::panel_menu(*this, std::move(menu), window);
+    }
+
     void wall_first_visible(std::size_t index) override { first_visible_ = index; }
 
 protected:
@@ -315,6 +353,10 @@ protected:
     virtual std::optional<zyv::library::FilterField> own_facet() const { return std::nullopt; }
     virtual bool picks_follow_query() const { return false; }
     virtual std::string clear_picked_id() const { return {}; }
+    /// "Play { $count } …" of the kind.
+    virtual const char* play_many_id() const = 0;
+    /// The kind's own entries of a tile menu, after the track entries.
+    virtual void tile_entries(panel_api::Menu&, std::size_t, const std::vector<std::size_t>&) {}
     /// The kind's entries of the Display part of its menu.
     virtual void display_entries(panel_api::Menu& menu, panel_api::WindowId window) = 0;
     /// The wall's look, set on each redraw.

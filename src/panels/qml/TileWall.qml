@@ -60,6 +60,12 @@ Rectangle {
             else flick.contentX = to
         }
     }
+    function openMenu(index, item, x, y) {
+        menu.model = wall.tileMenu(index)
+        const at = item.mapToItem(view, x, y)
+        menu.x = at.x; menu.y = at.y
+        menu.open()
+    }
     function restoreIfAsked() {
         if (!wall || !(across > 0) || count === 0) return
         if (wall.restore >= 0) {
@@ -213,18 +219,37 @@ Rectangle {
                             id: hover
                             anchors.fill: parent
                             hoverEnabled: true
-                            acceptedButtons: Qt.LeftButton
-                            onPressed: keys.forceActiveFocus()
-                            onClicked: (mouse) => view.wall.press(cell.tileIndex,
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onPressed: (mouse) => {
+                                keys.forceActiveFocus()
+                                if (mouse.button === Qt.RightButton)
+                                    view.openMenu(cell.tileIndex, cell, mouse.x, mouse.y)
+                            }
+                            onClicked: (mouse) => {
+                                if (mouse.button === Qt.LeftButton)
+                                    view.wall.press(cell.tileIndex,
                                 (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                 (mouse.modifiers & Qt.ControlModifier) !== 0)
-                            onDoubleClicked: view.wall.activate(cell.tileIndex)
+                            }
+                            onDoubleClicked: (mouse) => {
+                                if (mouse.button === Qt.LeftButton) view.wall.activate(cell.tileIndex)
+                            }
                         }
                     }
                 }
             }
         }
     }
+
+    // A right press on the ground: the panel menu alone.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => view.openMenu(-1, view, mouse.x, mouse.y)
+    }
+
+    PopupMenu { id: menu; objectName: "wall-menu" }
 
     TypeAheadBadge {
         objectName: "wall-badge"

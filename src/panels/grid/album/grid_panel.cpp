@@ -92,6 +92,34 @@ void GridPanel::set_sort(GridSort sort) {
     rebuild(false);
 }
 
+void GridPanel::apply_search_term(std::string_view field, std::string_view value) {
+    if (value.empty()) return;
+    std::string term = std::string(field) + ":\"" + std::string(value) + "\"";
+    if (config().query_source == QuerySource::global) {
+        if (context_.query) context_.query->set_text(std::move(term));
+        return;
+    }
+    edit_config([&](GridConfig& c) {
+        c.query = std::move(term);
+        c.search = true;
+    });
+    rebuild(false);
+}
+
+void GridPanel::tile_entries(panel_api::Menu& menu, std::size_t hovered,
+                             const std::vector<std::size_t>& targets) {
+    if (targets.size() != 1 || !projection_) return;
+    const Projection& p = *projection_;
+    const std::string artist(pool_name(p.artist_pool, p.artist[(*rows())[tiles_[hovered].first]]));
+    if (artist.empty()) return;
+    menu.separator();
+    QPointer<GridPanel> self(this);
+    menu.action("library-filter-by-artist", i18n::tr("library-filter-by-artist"), "icons/mic.svg",
+                [self, artist] {
+                    if (self) self->apply_search_term("artist", artist);
+                });
+}
+
 void GridPanel::display_entries(panel_api::Menu& menu, panel_api::WindowId) {
     QPointer<GridPanel> self(this);
     panel_api::Menu sorts;

@@ -24,6 +24,9 @@ public:
     std::string tile_name(std::size_t index) const override;
     QImage wall_cover(std::size_t index) override;
     void set_sort(GridSort sort);
+    /// `field:"value"` becomes the query the wall follows: the shared text
+    /// with `global`, else its own query with its search box on.
+    void apply_search_term(std::string_view field, std::string_view value);
 
 protected:
     void build(const Projection& p) override;
@@ -31,6 +34,9 @@ protected:
     std::optional<std::size_t> find_playing(const Projection& p, TrackId id) const override;
     QVariantMap look() const override;
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
+    const char* play_many_id() const override { return "grid-play-albums"; }
+    void tile_entries(panel_api::Menu& menu, std::size_t hovered,
+                      const std::vector<std::size_t>& targets) override;
     std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:

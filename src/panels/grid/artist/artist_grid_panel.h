@@ -39,6 +39,7 @@ protected:
     QVariantMap look() const override;
     std::string clear_picked_id() const override { return "artist-grid-clear-picked"; }
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
+    const char* play_many_id() const override { return "artist-grid-play-artists"; }
     std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:

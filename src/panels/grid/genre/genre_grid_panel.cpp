@@ -1,5 +1,6 @@
 #include "panels/grid/genre/genre_grid_panel.h"
 
+#include "library/genre/genre_folds.h"
 #include "panel_api/options/option_submenu.h"
 #include "panels/grid/wall_texts.h"
 
@@ -77,6 +78,39 @@ QVariantMap GenreGridPanel::look() const {
 }  // namespace zyv::panels::grid
 
 namespace zyv::panels::grid {
+
+void GenreGridPanel::tile_entries(panel_api::Menu& menu, std::size_t hovered,
+                                  const std::vector<std::size_t>& targets) {
+    const std::string target = hovered < tiles_.size() ? tiles_[hovered].name : std::string();
+    if (target.empty() || !context_.library) return;
+    std::vector<std::string> sources;
+    for (const std::size_t t : targets)
+        if (t != hovered && t < tiles_.size() && !tiles_[t].name.empty())
+            sources.push_back(tiles_[t].name);
+    std::vector<std::string> folded;
+    if (auto* store = context_.library->store())
+        if (auto members = zyv::library::genre_fold_members(*store, target))
+            folded = std::move(*members);
+    if (sources.empty() && folded.empty()) return;
+    menu.separator();
+    QPointer<services::Library> library = context_.library;
+    if (!sources.empty()) {
+        const std::string label =
+            sources.size() == 1
+                ? i18n::tr("genre-grid-merge-one", {{"source", sources[0]}, {"target", target}})
+                : i18n::tr("genre-grid-merge-many",
+                           {{"count", std::int64_t(sources.size())}, {"target", target}});
+        menu.action("genre-grid-merge", label, "icons/tag.svg", [library, sources, target] {
+            if (library) library->catalog_merge_genres(sources, target);
+        });
+    }
+    if (!folded.empty())
+        menu.action("genre-grid-unmerge",
+                    i18n::tr("genre-grid-unmerge", {{"count", std::int64_t(folded.size())}}),
+                    "icons/close.svg", [library, target] {
+                        if (library) library->catalog_unmerge_genre(target);
+                    });
+}
 
 void GenreGridPanel::display_entries(panel_api::Menu& menu, panel_api::WindowId) {
     QPointer<GenreGridPanel> self(this);

@@ -41,6 +41,11 @@ protected:
     QVariantMap look() const override;
     std::string clear_picked_id() const override { return "genre-grid-clear-picked"; }
     void display_entries(panel_api::Menu& menu, panel_api::WindowId window) override;
+    const char* play_many_id() const override { return "genre-grid-play-genres"; }
+    /// Merge the other picks into the hovered genre; release what was
+    /// merged into it.
+    void tile_entries(panel_api::Menu& menu, std::size_t hovered,
+                      const std::vector<std::size_t>& targets) override;
     std::vector<LetterMark> letter_marks() const override { return letters_; }
 
 private:
