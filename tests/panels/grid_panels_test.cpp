@@ -4,6 +4,9 @@
 // shared query, and a double click playing the tile's tracks.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
@@ -14,6 +17,7 @@
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
+#include "services/portraits/portraits.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::grid {
@@ -285,6 +289,44 @@ TEST_F(GridPanels, AnAlbumMenuFiltersByItsArtist) {
     by_artist->action();
     EXPECT_EQ(query.text(), "artist:\"Bob\"");
     EXPECT_EQ(albums.tiles().size(), 3u) << "the shared text narrows the wall";
+}
+
+TEST_F(GridPanels, PortraitsShowTheArtistsOwnPicture) {
+    std::vector<std::function<void()>> jobs;
+    std::vector<std::string> asked;
+    services::PortraitsDeps deps;
+    deps.load = [&](const std::string& name) -> base::Result<std::optional<services::ImageBytes>> {
+        asked.push_back(name);
+        QImage image(24, 24, QImage::Format_RGB32);
+        image.fill(QColor(name == "Ann" ? "#cc3322" : "#2233cc"));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return std::optional(services::ImageBytes(bytes.begin(), bytes.end()));
+    };
+    deps.run_background = [&](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    services::Portraits portraits(std::move(deps));
+    context.portraits = &portraits;
+
+    ArtistGridPanel plain(kind("artist grid"), context, ArtistGridConfig{});
+    EXPECT_TRUE(plain.wall_cover(0).isNull());
+    EXPECT_TRUE(asked.empty() && jobs.empty()) << "portraits off: no look-ups";
+
+    ArtistGridConfig on;
+    on.portraits = true;
+    ArtistGridPanel artists(kind("artist grid"), context, on);
+    EXPECT_TRUE(artists.wall_cover(0).isNull()) << "nothing until the picture lands";
+    while (!jobs.empty()) {
+        auto job = std::move(jobs.back());
+        jobs.pop_back();
+        job();
+    }
+    ASSERT_TRUE(wait_for([&] { return !artists.wall_cover(0).isNull(); }));
+    const QImage ann = artists.wall_cover(0);
+    EXPECT_GT(qRed(ann.pixel(12, 12)), 150);
+    EXPECT_LT(qBlue(ann.pixel(12, 12)), 100);
+    EXPECT_EQ(asked, std::vector<std::string>{"Ann"});
 }
 
 TEST_F(GridPanels, ADoubleClickPlaysTheTile) {

@@ -2,12 +2,15 @@
 
 #include "panels/grid/wall_texts.h"
 #include "panels/library/shared/grid_and_particles.h"
+#include "services/portraits/portraits.h"
 
 namespace zyv::panels::grid {
 
 ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                                  ArtistGridConfig config)
     : WallPanel(kind, std::move(context), std::move(config), false) {
+    if (context_.portraits)
+        connect(context_.portraits, &services::Portraits::changed, this, [this] { redraw(); });
     rebuild(false);
 }
 
@@ -62,6 +65,10 @@ QVariantMap ArtistGridPanel::wall_tile(std::size_t index) {
 }
 
 QImage ArtistGridPanel::wall_cover(std::size_t index) {
+    // The artist's own picture once the portrait service has it; the
+    // album cover until then and without portraits.
+    if (config().portraits && context_.portraits)
+        if (auto picture = context_.portraits->portrait(tile_name(index))) return picture->image;
     return covers_.cover(context_, projection_->ids[(*artist_rows_)[tiles_[index].first]]);
 }
 
