@@ -10,10 +10,12 @@
 #include <QTest>
 
 #include "core/store/live_settings.h"
+#include "panel_api/openers/app_callbacks.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/composite/composite_child_item.h"
+#include "panels/composite/host_registry.h"
 #include "panels/container_probe.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/group/group_panel.h"
@@ -35,7 +37,17 @@ PanelPtr titled(const std::string& title) {
 
 class ContainersQml : public ::testing::Test {
 protected:
-    void SetUp() override { core::set_design_mode(false); }
+    void SetUp() override {
+        core::set_design_mode(false);
+        // The host entry of a child's menu is the application's, as at start-up.
+        if (!panel_api::app_callbacks_installed()) {
+            panel_api::AppCallbacks table;
+            table.host_settings_entry = [](panel_api::Menu menu, panel_api::EntityId child) {
+                return composite::composite_host_settings_entry(std::move(menu), child);
+            };
+            panel_api::install_app_callbacks(std::move(table));
+        }
+    }
     void TearDown() override { core::set_design_mode(false); }
     QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w = 600,
                      int h = 400) {

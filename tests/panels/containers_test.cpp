@@ -489,6 +489,26 @@ TEST(Drawer, RemovingTheMainPanelHandsTheOtherChildOverAgain) {
     EXPECT_EQ(r.panel->place_count(), 2u);
 }
 
+// Nested containers draw their corner buttons a row lower per level, so the
+// level comes from the hosts that hold them, as each host's render records.
+TEST(Nesting, TheLevelCountsTheContainersAroundAContainer) {
+    auto inner = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{probe("a"), probe("b")});
+    auto middle = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                      std::vector<PanelPtr>{inner, probe("c")});
+    auto outer = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{probe("d"), middle});
+    EXPECT_EQ(inner->nest_level(), 0) << "no host has drawn it yet";
+    middle->prepare_render();
+    EXPECT_EQ(inner->nest_level(), 1);
+    outer->prepare_render();
+    EXPECT_EQ(outer->nest_level(), 0);
+    EXPECT_EQ(middle->nest_level(), 1);
+    EXPECT_EQ(inner->nest_level(), 2);
+    middle->clear_slot(0);
+    EXPECT_EQ(inner->nest_level(), 0) << "let go by its host";
+}
+
 // ---- overlay
 
 TEST(Overlay, FadesInAndATogglePastHalfwayJumpsToTheOtherEnd) {

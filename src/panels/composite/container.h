@@ -96,6 +96,18 @@ public:
     ChildItems& child_items() override { return items_; }
     const ContainerEnv& env() const override { return env_; }
     MenuSlot* menus() const { return menus_; }
+    /// How many containers hold this one, by the host registry: 0 when a
+    /// tab group holds it directly.
+    int nest_level() const {
+        int level = 0;
+        for (auto id = this->panel_id(); level < kMaxNestLevel; ++level) {
+            auto record = composite_host_of(id);
+            if (!record) break;
+            id = record->host_id;
+        }
+        return level;
+    }
+    static constexpr int kMaxNestLevel = 8;
 
     void prepare_render() override {
         register_children();

@@ -39,6 +39,7 @@ class DrawerPanel : public composite::ContainerPanel<DrawerConfig> {
     Q_PROPERTY(QString drawerTitle READ drawer_title NOTIFY drawn)
     Q_PROPERTY(int menuSlot READ menu_slot NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
     DrawerPanel(DrawerConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);

@@ -50,6 +50,7 @@ class GroupPanel : public composite::ContainerPanel<GroupConfig> {
     /// Per slot its [start, end] along the axis, fractions of the length.
     Q_PROPERTY(QVariantList spans READ spans NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(bool resizable READ resizable NOTIFY drawn)
     Q_PROPERTY(bool seams READ seams NOTIFY drawn)
     Q_PROPERTY(qreal seamThickness READ seam_px NOTIFY drawn)

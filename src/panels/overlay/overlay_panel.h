@@ -26,6 +26,7 @@ class OverlayPanel : public composite::ContainerPanel<OverlayConfig> {
     Q_PROPERTY(qreal dimAlpha READ dim_alpha NOTIFY drawn)
     Q_PROPERTY(int menuSlot READ menu_slot NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
     OverlayPanel(OverlayConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);

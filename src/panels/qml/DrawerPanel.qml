@@ -10,6 +10,9 @@ import Zyv.Panels
 Rectangle {
     id: view
     property var panel
+    // Containers inside containers step their corner buttons down one row
+    // per level, so each level's buttons stay apart.
+    readonly property int nest: panel ? panel.nestLevel : 0
     objectName: "drawer-panel"
     color: Theme.bgRoot
     clip: true
@@ -158,6 +161,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 4
+        anchors.topMargin: 4 + 26 * view.nest
         spacing: 4
         visible: !!view.panel && view.panel.showControls
         ContainerCorner {
@@ -185,7 +189,7 @@ Rectangle {
         objectName: "composite-parent"
         visible: !!view.panel && view.panel.showControls
         x: 4
-        y: 4
+        y: 4 + 26 * view.nest
         icon: "icons/layout-dashboard.svg"
         tip: I18n.t("drawer-title")
         onActivated: {

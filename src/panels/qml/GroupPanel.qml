@@ -9,6 +9,9 @@ import Zyv.Panels
 Rectangle {
     id: view
     property var panel
+    // Containers inside containers step their corner buttons down one row
+    // per level, so each level's buttons stay apart.
+    readonly property int nest: panel ? panel.nestLevel : 0
     objectName: "group-panel"
     color: Theme.bgRoot
     clip: true
@@ -89,6 +92,9 @@ Rectangle {
                         id: child
                         objectName: cell.isDivider ? "" : "group-child-" + cell.slotIndex
                         anchors.fill: parent
+                        // In design mode the slot's menu button keeps a strip
+                        // of its own, so it never covers the child's text.
+                        anchors.rightMargin: filled && !!view.panel && view.panel.showControls ? 30 : 0
                         container: cell.isDivider || !view.panel ? null : view.panel
                         slot: cell.slotIndex
                     }
@@ -105,6 +111,7 @@ Rectangle {
                         anchors.top: parent.top
                         anchors.right: parent.right
                         anchors.margins: 4
+                        anchors.topMargin: 4 + 26 * view.nest
                         spacing: 4
                         visible: !!view.panel && view.panel.showControls
                         ContainerCorner {
@@ -133,7 +140,7 @@ Rectangle {
         objectName: "composite-parent"
         visible: !!view.panel && view.panel.showControls
         x: 4
-        y: 4
+        y: 4 + 26 * view.nest
         icon: "icons/layout-dashboard.svg"
         tip: I18n.t("group-panel-title")
         onActivated: {

@@ -9,6 +9,9 @@ import Zyv.Panels
 Rectangle {
     id: view
     property var panel
+    // Containers inside containers step their corner buttons down one row
+    // per level, so each level's buttons stay apart.
+    readonly property int nest: panel ? panel.nestLevel : 0
     objectName: "slide-panel"
     color: Theme.bgRoot
     clip: true
@@ -166,6 +169,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 4
+        anchors.topMargin: 4 + 26 * view.nest
         spacing: 4
         visible: view.design
         ContainerCorner {
@@ -192,7 +196,7 @@ Rectangle {
         objectName: "composite-parent"
         visible: view.design
         x: 4
-        y: 4
+        y: 4 + 26 * view.nest
         icon: "icons/layout-dashboard.svg"
         tip: I18n.t("slide-title")
         onActivated: {

@@ -39,6 +39,7 @@ class SlidePanel : public composite::ContainerPanel<SlideConfig> {
     Q_PROPERTY(bool animating READ animating NOTIFY drawn)
     Q_PROPERTY(bool dragging READ strip_pressed NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
     SlidePanel(SlideConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);
