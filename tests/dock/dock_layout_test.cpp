@@ -354,9 +354,10 @@ TEST_F(Layout, RightPressesOpenTheMenuUnlessThePanelTakesThem) {
         asked = p;
         const auto menu = g->popup_menu_for(p);
         // The kind's entries, then the ones every kind gets from the framework, then zoom.
-        EXPECT_EQ(menu.ids(),
-                  (std::vector<std::string>{"test-entry", "panel-duplicate", "panel-pop-out",
-                                            "panel-close", "dock-zoom-in"}));
+        EXPECT_EQ(menu.ids(), (std::vector<std::string>{
+                                  "test-entry", "-", "panel-menu-label", "panel-save-as-preset",
+                                  "panel-rename", "panel-settings", "panel-duplicate",
+                                  "panel-pop-out", "panel-close", "dock-zoom-in"}));
     };
     press({20, 10}, MouseButton::right, false, 0);
     EXPECT_EQ(asked, group_at(0)->panels()[0]);

@@ -77,7 +77,9 @@ TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
     ASSERT_TRUE(host->menu());
     const int row = host->menu()->rowOf("panel-dock-back");
     ASSERT_GE(row, 0) << "a popped-out panel offers Dock Back";
-    EXPECT_EQ(host->menu()->rowCount(), 1);
+    // The Panel section, then Dock Back last.
+    EXPECT_EQ(row, host->menu()->rowCount() - 1);
+    EXPECT_GE(host->menu()->rowOf("panel-settings"), 0);
     auto* popup = test::find_named<QObject>(window, "popup-menu");
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->property("visible").toBool());
@@ -143,7 +145,8 @@ TEST_F(Windows, StraightFromAPresetThereIsNoDockBack) {
     EXPECT_EQ(window->title(), "zyv - Mine");
     auto* host = window->property("host").value<PopoutHost*>();
     host->openMenu(0, 0);
-    EXPECT_EQ(host->menu()->rowCount(), 0);
+    EXPECT_LT(host->menu()->rowOf("panel-dock-back"), 0);
+    EXPECT_GE(host->menu()->rowOf("panel-settings"), 0) << "only the Panel section";
     EXPECT_FALSE(popout_window_flag(*panel_kit::window_id(window)));
 }
 
