@@ -236,8 +236,9 @@ test('the seek strip pops out from its tab menu and docks back from its own', as
   assert.equal(await call('ui_click', { x: 127, y: 44, button: 'right' }), null);
   await pause(300);
   grab('tab-menu.png');
-  // Pop Out, below the strip's three entries, the separator and Duplicate.
-  assert.equal(await call('ui_click', { x: 180, y: 182 }), null);
+  // Pop Out, below the strip's three entries, Add Panel, the Panel section
+  // and Duplicate.
+  assert.equal(await call('ui_click', { x: 180, y: 331 }), null);
   const windows = await waitFor(async () => {
     const { windows: w } = await call('ui_windows');
     return w.length === 2 && w;
@@ -250,11 +251,12 @@ test('the seek strip pops out from its tab menu and docks back from its own', as
   // The new window is centred on the screen, over the main one.
   assert.ok(changedPixels(docked, shown, '900x600+510+240') > 100000, 'no window on screen');
 
-  // Its menu opens at the press; Dock Back follows the strip's entries.
+  // Its menu opens at the press; Dock Back follows the strip's entries and
+  // the Panel section.
   assert.equal(await call('ui_click', { x: 100, y: 100, button: 'right', window: popout.id }), null);
   await pause(300);
   grab('popout-menu.png');
-  assert.equal(await call('ui_click', { x: 170, y: 210, window: popout.id }), null);
+  assert.equal(await call('ui_click', { x: 170, y: 322, window: popout.id }), null);
   await waitFor(async () => (await call('ui_windows')).windows.length === 1, 'the dock back');
   assert.deepEqual(await groups(), [['TabPanel', 'playback', 'seek']]);
 });
