@@ -30,7 +30,7 @@ QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id) {
 
 QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::TitleAlign align,
                       bool vertical, bool letters, bool letters_compact, core::LetterSide side,
-                      bool dim_others, bool desaturate, float dim) {
+                      bool dim_others, bool desaturate, bool dim_always, float dim) {
     // Tiles stay at least 1 px, whatever was saved.
     return {{"tile", std::max(1.0, double(tile))},
             {"gap", std::max(0.0, double(gap))},
@@ -43,6 +43,7 @@ QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::
             {"lettersEnd", side == core::LetterSide::end},
             {"dimOthers", dim_others},
             {"desaturate", desaturate},
+            {"dimAlways", dim_always},
             {"dim", std::clamp(double(dim), 0.0, 100.0)}};
 }
 

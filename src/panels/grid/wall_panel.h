@@ -49,7 +49,7 @@ private:
 };
 QVariantMap wall_look(float tile, float gap, float rounding, bool labels, core::TitleAlign align,
                       bool vertical, bool letters, bool letters_compact, core::LetterSide side,
-                      bool dim_others, bool desaturate, float dim);
+                      bool dim_others, bool desaturate, bool dim_always, float dim);
 QVariantList letter_values(const std::vector<LetterMark>& marks);
 
 template <core::PanelConfig Config>

@@ -39,7 +39,10 @@ Rectangle {
     readonly property real offset: vertical ? flick.contentY : flick.contentX
     readonly property int firstLine: Math.max(0, Math.floor(offset / pitch))
     readonly property int poolSize: Math.max(1, Math.ceil(along / pitch) + 1)
-    readonly property bool dimming: wall !== null && look.dimOthers === true && wall.playing >= 0
+    // Every tile but the playing one fades while something plays, or
+    // always when asked to; a hovered tile shows in full.
+    readonly property bool dimming: wall !== null && look.dimOthers === true
+                                    && (wall.playing >= 0 || look.dimAlways === true)
     objectName: "tile-wall"
     color: Theme.bgRoot
     clip: true
@@ -107,6 +110,13 @@ Rectangle {
         horizontal: !view.vertical
         compact: view.look.lettersCompact === true
         entries: view.wall ? view.wall.letters : []
+        // The stop of the first tile in view.
+        activeIndex: {
+            const first = view.firstLine * view.lanes
+            let at = -1
+            for (let i = 0; i < entries.length && entries[i].target <= first; ++i) at = i
+            return at
+        }
         x: view.vertical ? (view.look.lettersEnd !== false ? view.width - width : 0) : 0
         y: view.vertical ? 0 : (view.look.lettersEnd !== false ? view.height - height : 0)
         width: view.vertical ? implicitWidth : view.width

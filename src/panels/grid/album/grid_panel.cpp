@@ -78,7 +78,8 @@ QImage GridPanel::wall_cover(std::size_t index) {
 QVariantMap GridPanel::look() const {
     const GridConfig& c = config();
     return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
-                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing,
+                     c.dim_always, c.dim);
 }
 
 }  // namespace zyv::panels::grid

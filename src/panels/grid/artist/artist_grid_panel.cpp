@@ -89,7 +89,8 @@ void ArtistGridPanel::drive_query(const std::vector<std::size_t>& positions) {
 QVariantMap ArtistGridPanel::look() const {
     const ArtistGridConfig& c = config();
     return wall_look(c.tile, c.gap, c.rounding, c.labels, c.label_align, c.vertical, c.letters,
-                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing, c.dim);
+                     c.letters_compact, c.letters_side, c.dim_playing, c.desaturate_playing,
+                     c.dim_always, c.dim);
 }
 
 }  // namespace zyv::panels::grid
