@@ -340,6 +340,23 @@ TEST_F(Host, TimeOutsLateAnswersAndBadLines) {
     host_stop(*host, "done");
 }
 
+TEST_F(Host, AStopInTheMiddleOfAnAnswerIsNoBadFrame) {
+    LogCapture log;
+    auto host = make("echo-py");
+    auto process = host_start(host);
+    ASSERT_TRUE(process);
+    auto pending = send_request(*host, *process, "half", core::Json(), 10s);
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(log.wait_for("INFO zyv_plugins::process plugin echo-py: half an answer"));
+    process->reset();
+    host_stop(*host, "done");
+    EXPECT_EQ(await_answer(std::move(*pending)).error().message, "the plugin stopped");
+    EXPECT_TRUE(log.wait_for("DEBUG zyv_plugins::host plugin echo-py: stopped inside a frame"));
+    std::lock_guard lock(log.mutex);
+    for (const auto& line : log.lines)
+        EXPECT_EQ(line.find("unparseable"), std::string::npos) << line;
+}
+
 TEST_F(Host, OutputClosedOrKilledFromOutside) {
     auto host = make("echo-py");
     EXPECT_EQ(call_text(host, "close-stdout"), "error: the plugin exited");

@@ -83,7 +83,12 @@ void reader_loop(PluginProcess& process, Fd stdout_fd, int wake_fd) {
         if (line.empty()) continue;
         AnswerFrame frame = parse_answer_frame(line);
         if (auto* dropped = std::get_if<UnroutableAnswer>(&frame)) {
-            base::log_warn(kTarget, "plugin {}: {}", process.plugin_id, dropped->text);
+            // A stop of ours cut the plugin off in the middle of an answer:
+            // the half line is no fault of the plugin's.
+            if (reader.cut() && process.dead.load())
+                base::log_debug(kTarget, "plugin {}: stopped inside a frame", process.plugin_id);
+            else
+                base::log_warn(kTarget, "plugin {}: {}", process.plugin_id, dropped->text);
             continue;
         }
         auto& routed = std::get<RoutedAnswer>(frame);
@@ -124,6 +129,7 @@ PluginProcess::~PluginProcess() {
 
 FrameLineReader::Kind FrameLineReader::next(std::string& line) {
     line.clear();
+    cut_ = false;
     bool too_long = false;
     bool any = false;
     while (true) {
@@ -156,6 +162,7 @@ FrameLineReader::Kind FrameLineReader::next(std::string& line) {
         }
     }
     if (!any) return Kind::End;
+    cut_ = true;
     return too_long ? Kind::TooLong : Kind::Line;
 }
 

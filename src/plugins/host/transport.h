@@ -47,6 +47,8 @@ public:
     enum class Kind { Line, TooLong, End };
     /// The next line without its "\n"; a partial last line counts as a line.
     Kind next(std::string& line);
+    /// The line just read ended with the stream rather than a "\n".
+    bool cut() const { return cut_; }
 
 private:
     int fd_;
@@ -56,6 +58,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool eof_ = false;
+    bool cut_ = false;
 };
 
 /// Starts "plugin-{id}-in" among the process's pipe threads, over the
