@@ -79,7 +79,14 @@ async function groups() {
   return tree.center.children.map((g) => [g.panel_name, ...g.children.map((p) => p.panel_name)]);
 }
 
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// Grabs the screen until `region` differs from the grab `before` in more
+// than `least` pixels: what a click or a hover opened is on screen.
+async function shownOnScreen(before, region, name, what, least = 200) {
+  return waitFor(() => {
+    const now = grab(name);
+    return changedPixels(before, now, region) > least && now;
+  }, what);
+}
 
 before(async () => {
   folder = fs.mkdtempSync(path.join(os.tmpdir(), PREFIX));
@@ -216,17 +223,14 @@ test('hovering the sleep timer button shows its tooltip on screen', async () => 
   const [main] = windows;
   // Away from the button first, so the hover below is a new one.
   assert.equal(await call('ui_hover', { x: 20, y: 700 }), null);
-  await new Promise((r) => setTimeout(r, 300));
   const before = grab('before-hover.png');
   // The menubar's sleep timer button sits at its right end.
   assert.equal(await call('ui_hover', { x: main.width - 20, y: 18, window: main.id }), null);
-  await new Promise((r) => setTimeout(r, 1500));
-  const after = grab('hover.png');
   // The window is centred on the 1920 x 1080 screen; the tip opens near the button.
   const left = (1920 - main.width) / 2;
   const top = (1080 - main.height) / 2;
   const region = `400x160+${left + main.width - 400}+${top}`;
-  assert.ok(changedPixels(before, after, region) > 200, 'the hover changed nothing on screen');
+  await shownOnScreen(before, region, 'hover.png', 'the tooltip');
 });
 
 test('the seek strip pops out from its tab menu and docks back from its own', async () => {
@@ -234,8 +238,8 @@ test('the seek strip pops out from its tab menu and docks back from its own', as
   // the menubar, then the tab bar with "Playback" and "Seek".
   const docked = grab('docked.png');
   assert.equal(await call('ui_click', { x: 127, y: 44, button: 'right' }), null);
-  await pause(300);
-  grab('tab-menu.png');
+  // The menu opens at the press, in the window's top left (at 320, 180).
+  await shownOnScreen(docked, '400x400+440+220', 'tab-menu.png', 'the tab menu');
   // Pop Out, below the strip's three entries, Add Panel, the Panel section
   // and Duplicate.
   assert.equal(await call('ui_click', { x: 180, y: 331 }), null);
@@ -246,16 +250,14 @@ test('the seek strip pops out from its tab menu and docks back from its own', as
   const popout = windows[1];
   assert.deepEqual([popout.title, popout.width, popout.height], ['zyv - Seek', 900, 600]);
   assert.deepEqual(await groups(), [['TabPanel', 'playback']]);
-  await pause(300);
-  const shown = grab('popout.png');
   // The new window is centred on the screen, over the main one.
-  assert.ok(changedPixels(docked, shown, '900x600+510+240') > 100000, 'no window on screen');
+  const shown = await shownOnScreen(docked, '900x600+510+240', 'popout.png', 'the pop-out on screen',
+    100000);
 
   // Its menu opens at the press; Dock Back follows the strip's entries and
   // the Panel section.
   assert.equal(await call('ui_click', { x: 100, y: 100, button: 'right', window: popout.id }), null);
-  await pause(300);
-  grab('popout-menu.png');
+  await shownOnScreen(shown, '400x400+600+330', 'popout-menu.png', 'the pop-out menu');
   assert.equal(await call('ui_click', { x: 170, y: 322, window: popout.id }), null);
   await waitFor(async () => (await call('ui_windows')).windows.length === 1, 'the dock back');
   assert.deepEqual(await groups(), [['TabPanel', 'playback', 'seek']]);
