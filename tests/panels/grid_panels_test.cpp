@@ -91,7 +91,7 @@ TEST_F(GridPanels, TheSavedScrollIsTheFirstTileInView) {
     auto* wall = qobject_cast<WallModel*>(album.wall());
     ASSERT_TRUE(wall);
     EXPECT_EQ(wall->restore(), 4) << "a restored wall starts at its saved tile";
-    EXPECT_FALSE(album.dump().contains("scroll")) << "nothing was in view yet";
+    EXPECT_EQ(album.dump()["scroll"], core::Json(4)) << "not laid out yet: the place to open at";
     wall->firstVisible(3);
     EXPECT_EQ(album.dump()["scroll"], core::Json(3));
     wall->firstVisible(40);

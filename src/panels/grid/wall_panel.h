@@ -144,10 +144,14 @@ public:
 
     core::Json dump() const override {
         Config saved = this->config();
-        // The saved position is the live view's; 0 leaves the key out.
-        saved.scroll = first_visible_ ? std::min<std::uint64_t>(*first_visible_,
-                                                                wall_count() ? wall_count() - 1 : 0)
-                                      : 0;
+        // The saved position is the live view's; 0 leaves the key out. A
+        // wall not laid out yet (a hidden tab) keeps the place it is to
+        // open at.
+        const std::uint64_t last = wall_count() ? wall_count() - 1 : 0;
+        if (first_visible_)
+            saved.scroll = std::min<std::uint64_t>(*first_visible_, last);
+        else
+            saved.scroll = model_->restore() > 0 ? std::uint64_t(model_->restore()) : 0;
         auto json = core::config_to_json(saved);
         if (json) return *json;
         return dock::KindPanel<Config>::dump();
