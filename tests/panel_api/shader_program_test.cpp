@@ -143,3 +143,38 @@ TEST_F(ShaderImages, ChainCheckReportsImagesAndPassErrorsWithoutAWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// One entry per source and origin, kept while something uses it.
+TEST(ShaderPrograms, AnEntryGoesWithItsLastUse) {
+    using zyv::panel_api::build_shader_program;
+    using zyv::panel_api::release_shader_program;
+    using zyv::panel_api::shader_programs_held;
+    constexpr zyv::panel_api::WindowId window = 77;
+    const std::string a = chain_of(""), b = "// b\n" + chain_of("");
+    auto first = build_shader_program(window, a, {}, std::nullopt);
+    auto again = build_shader_program(window, a, {}, std::nullopt);
+    auto other = build_shader_program(window, a, ShaderOrigin{{}, "/x/a.wgsl"}, std::nullopt);
+    auto second = build_shader_program(window, b, {}, std::nullopt);
+    ASSERT_TRUE(first && again && other && second);
+    EXPECT_EQ(*first, *again);
+    EXPECT_NE(*first, *other);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(shader_programs_held(window), 3u);
+    release_shader_program(window, *first);
+    EXPECT_TRUE(zyv::panel_api::shader_program(window, *first)) << "one use is left";
+    release_shader_program(window, *again);
+    EXPECT_FALSE(zyv::panel_api::shader_program(window, *first));
+    EXPECT_TRUE(zyv::panel_api::shader_program(window, *second)) << "ids stay put";
+    release_shader_program(window, *other);
+    release_shader_program(window, *second);
+    release_shader_program(window, *second);  // one release too many changes nothing
+    EXPECT_EQ(shader_programs_held(window), 0u);
+    // A new build after all were released gets an id none of the old ones had.
+    auto fresh = build_shader_program(window, a, {}, std::nullopt);
+    ASSERT_TRUE(fresh);
+    EXPECT_GT(*fresh, *second);
+}
+
+}  // namespace

@@ -128,6 +128,14 @@ TEST(ShaderSlots, RoutesOverrideManualValuesAndTheLastOneWins) {
     for (std::size_t i = 0; i < 16; ++i) EXPECT_NEAR(slots.values[i], expected[i], 1e-6) << i;
     for (const auto& l : slots.labels) EXPECT_FALSE(l);
     EXPECT_EQ(compute_slot_values({}, {}, *router).values, (std::array<float, 16>{}));
+    // The route step alone leaves the slots no route drives as they were.
+    std::array<float, 16> in_place;
+    in_place.fill(0.25f);
+    apply_slot_routes(routes, *router, in_place);
+    expected[2] = expected[7] = 0.25f;
+    for (std::size_t i = 9; i < 16; ++i) expected[i] = 0.25f;
+    expected[0] = 0.25f;
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_NEAR(in_place[i], expected[i], 1e-6) << i;
 }
 
 TEST(ShaderSlots, LabelsFromSlotLines) {

@@ -7,6 +7,7 @@
 #include "core/json/codec.h"
 #include "core/store/live_settings.h"
 #include "design/assets/assets.h"
+#include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
 
 namespace zyv::startup {
@@ -31,7 +32,10 @@ std::set<std::string> shader_digests_of(
 }
 
 void fill_builtin_shader_digests() {
-    core::set_builtin_shader_digests(shader_digests_of(design::list_workspace_assets()));
+    std::set<std::string> digests = shader_digests_of(design::list_workspace_assets());
+    for (const panel_api::BuiltinShader& shader : panel_api::BUILTIN_SHADERS)
+        digests.insert(panel_api::shader_source_digest(shader.source));
+    core::set_builtin_shader_digests(std::move(digests));
 }
 
 }  // namespace zyv::startup

@@ -19,8 +19,8 @@ namespace zyv::startup {
 std::set<std::string> shader_digests_of(
     const std::vector<std::pair<std::string, std::span<const std::uint8_t>>>& packages);
 
-/// Start-up: the digests of the built-in packages become the approval's
-/// built-in set.
+/// Start-up: the digests of the built-in packages and of the example
+/// shaders become the approval's built-in set.
 void fill_builtin_shader_digests();
 
 }  // namespace zyv::startup

@@ -39,6 +39,8 @@ bool prepare_backdrop_shader_layer(panel_api::WindowId window) {
         set_backdrop_shader_error(built.error().message);
         return false;
     }
+    // The build only reports: no layer draws the program, so it is let go.
+    panel_api::release_shader_program(window, *built);
     // A corrected shader clears the error of an earlier failing one.
     set_backdrop_shader_error(std::nullopt);
     return true;

@@ -141,6 +141,8 @@ bool shader_file_changed(const WindowShaderState& state) {
 }
 
 void clear_window_shader(Workspace& workspace) {
+    if (const WindowShaderState* old = workspace.window_shader(); old && old->program_active)
+        panel_api::release_shader_program(workspace.window_id(), old->program);
     workspace.set_window_shader(nullptr);
     watch_shader_file(workspace);
     auto& p = published();
@@ -165,13 +167,16 @@ void refresh_window_shader(Workspace& workspace) {
     }
     std::optional<std::filesystem::path> watched;
     if (!config.name && blank(config.source) && config.path) watched = config.path;
-    const bool was_active = workspace.window_shader() && workspace.window_shader()->program_active;
+    const WindowShaderState* old = workspace.window_shader();
+    const bool was_active = old && old->program_active;
 
     auto state = std::make_unique<WindowShaderState>();
     state->source_path = watched;
     if (watched) state->source_stamp = core::file_stamp(*watched);
     state->started = state->last_check = std::chrono::steady_clock::now();
+    // A failed build keeps the program that runs.
     state->program_active = was_active;
+    if (was_active) state->program = old->program;
     state->run_when_idle = config.run_when_idle;
 
     if (const auto* error = std::get_if<ShaderError>(&resolved)) {
@@ -195,6 +200,7 @@ void refresh_window_shader(Workspace& workspace) {
     auto built = panel_api::build_shader_program(workspace.window_id(), source->text,
                                                  source->origin, state->cover);
     if (built) {
+        if (was_active) panel_api::release_shader_program(workspace.window_id(), state->program);
         state->program = *built;
         state->program_active = true;
         p.error.set(std::nullopt);

@@ -14,6 +14,7 @@
 #include "base/hash.h"
 #include "core/store/live_settings.h"
 #include "i18n/text_util.h"
+#include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_bake.h"
 #include "viz/wgsl/translate.h"
 
@@ -73,10 +74,17 @@ base::Result<ResolvedImage> decode(const std::string& name,
 struct Entry {
     std::string key;
     ShaderProgram program;
+    int uses = 0;
 };
 
-std::map<WindowId, std::vector<Entry>>& programs() {
-    static std::map<WindowId, std::vector<Entry>> table;
+// Per window: the programs in use, by an id that stays while they are used.
+struct WindowPrograms {
+    std::map<std::size_t, Entry> entries;
+    std::size_t next = 0;
+};
+
+std::map<WindowId, WindowPrograms>& programs() {
+    static std::map<WindowId, WindowPrograms> table;
     return table;
 }
 
@@ -107,11 +115,13 @@ std::string shader_source_digest(std::string_view source) {
 }
 
 bool shader_source_approved(std::string_view source) {
+    if (i18n::text::trim(source).empty() || is_builtin_shader_source(source)) return true;
     return core::shader_is_approved(shader_source_digest(source));
 }
 
 void approve_shader_source(std::string_view source) {
-    if (i18n::text::trim(source).empty() || shader_source_approved(source)) return;
+    if (i18n::text::trim(source).empty() || is_builtin_shader_source(source)) return;
+    // The store writes the persisted list only for a digest it did not hold.
     core::approve_shader(shader_source_digest(source));
 }
 
@@ -258,20 +268,37 @@ base::Result<std::size_t> build_shader_program(WindowId window, std::string_view
 
     std::string key(source);
     key += '\0' + origin.name.value_or("") + '\0' + (origin.path ? origin.path->string() : "");
-    auto& built = programs()[window];
-    for (std::size_t i = 0; i < built.size(); ++i) {
-        if (built[i].key != key) continue;
-        built[i].program = std::move(program);
-        return i;
+    WindowPrograms& built = programs()[window];
+    for (auto& [id, entry] : built.entries) {
+        if (entry.key != key) continue;
+        entry.program = std::move(program);
+        ++entry.uses;
+        return id;
     }
-    built.push_back({std::move(key), std::move(program)});
-    return built.size() - 1;
+    const std::size_t id = built.next++;
+    built.entries.emplace(id, Entry{std::move(key), std::move(program), 1});
+    return id;
 }
 
-const ShaderProgram* shader_program(WindowId window, std::size_t index) {
+const ShaderProgram* shader_program(WindowId window, std::size_t id) {
     const auto it = programs().find(window);
-    if (it == programs().end() || index >= it->second.size()) return nullptr;
-    return &it->second[index].program;
+    if (it == programs().end()) return nullptr;
+    const auto entry = it->second.entries.find(id);
+    return entry == it->second.entries.end() ? nullptr : &entry->second.program;
+}
+
+void release_shader_program(WindowId window, std::size_t id) {
+    const auto it = programs().find(window);
+    if (it == programs().end()) return;
+    const auto entry = it->second.entries.find(id);
+    if (entry == it->second.entries.end() || --entry->second.uses > 0) return;
+    // The window's counter stays, so an id is never handed out twice.
+    it->second.entries.erase(entry);
+}
+
+std::size_t shader_programs_held(WindowId window) {
+    const auto it = programs().find(window);
+    return it == programs().end() ? 0 : it->second.entries.size();
 }
 
 }  // namespace zyv::panel_api

@@ -29,11 +29,11 @@ namespace zyv::panel_api {
 /// Lower-case hex SHA-256 of the source with white space trimmed at both
 /// ends: the name an approval is kept under.
 std::string shader_source_digest(std::string_view source);
-/// Built-in sources always pass; others when their digest was approved on
-/// this machine.
+/// Blank and built-in sources always pass; others when their digest was
+/// approved on this machine.
 bool shader_source_approved(std::string_view source);
-/// Remembers the source as approved; blank sources and sources already
-/// approved or built in are skipped.
+/// Remembers the source as approved; blank and built-in sources are left
+/// alone, and the persisted list takes a digest only once.
 void approve_shader_source(std::string_view source);
 
 /// A line that is the "@overlay" directive.
@@ -92,14 +92,19 @@ struct ShaderProgram {
 };
 
 /// Builds a window's shader program from a source and its origin with the
-/// cover image it binds; gives the program's index in the window's
-/// programs, or the error text ("pass 'main': wgsl:…" for a WGSL fault). A
-/// rebuild of the same source and origin reuses its index and its bakes.
+/// cover image it binds; gives the program's id in the window's programs,
+/// or the error text ("pass 'main': wgsl:…" for a WGSL fault). A rebuild of
+/// the same source and origin keeps its id and its bakes. Every id a build
+/// gives counts one use, handed back with release_shader_program.
 base::Result<std::size_t> build_shader_program(WindowId window, std::string_view source,
                                                const ShaderOrigin& origin,
                                                const std::optional<QImage>& cover);
 
 /// A program built for `window`, or null.
-const ShaderProgram* shader_program(WindowId window, std::size_t index);
+const ShaderProgram* shader_program(WindowId window, std::size_t id);
+/// Ends one use of a program; the program goes with its last use.
+void release_shader_program(WindowId window, std::size_t id);
+/// Programs the window holds.
+std::size_t shader_programs_held(WindowId window);
 
 }  // namespace zyv::panel_api

@@ -80,6 +80,12 @@ ShaderSlots compute_slot_values(const std::vector<core::SlotValue>& manual,
                                 const std::vector<core::Route>& routes, SignalRouter& router) {
     ShaderSlots slots = shader_slots_new();
     apply_manual_slots(slots, manual);
+    apply_slot_routes(routes, router, slots.values);
+    return slots;
+}
+
+void apply_slot_routes(const std::vector<core::Route>& routes, SignalRouter& router,
+                       std::span<float, kSlotCount> slots) {
     for (const auto& route : routes) {
         if (!route.enabled) continue;
         const auto v = router.signal_value(route.signal);
@@ -88,7 +94,6 @@ ShaderSlots compute_slot_values(const std::vector<core::SlotValue>& manual,
         if (!(y > 0.0f)) y = 0.0f;  // below zero, or not a number
         set_slot_by_target(slots, route.target, y);
     }
-    return slots;
 }
 
 SlotLabels parse_slot_labels(std::string_view source) {

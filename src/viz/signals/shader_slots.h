@@ -58,6 +58,10 @@ void set_manual_slot(std::vector<core::SlotValue>& manual, std::uint8_t slot, fl
 ShaderSlots compute_slot_values(const std::vector<core::SlotValue>& manual,
                                 const std::vector<core::Route>& routes, SignalRouter& router);
 
+/// The route step alone, in place: slots no route drives keep their values.
+void apply_slot_routes(const std::vector<core::Route>& routes, SignalRouter& router,
+                       std::span<float, kSlotCount> slots);
+
 /// The labels of "// @slot N: label" lines (white space free around each
 /// part, N up to 15 with an optional "+", a non-empty label; a later line
 /// for a slot wins). Carriage returns before line feeds do not count.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/builtin_shaders.h"
+#include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
 #include "app/startup/test_support.h"
 #include "base/log.h"
@@ -34,6 +35,11 @@ TEST(BuiltinShaders, DigestsOfThePackagesShaders) {
     core::set_builtin_shader_digests(digests);
     EXPECT_TRUE(core::shader_is_approved(panel_api::shader_source_digest("void b(){}")));
     EXPECT_FALSE(core::shader_is_approved(panel_api::shader_source_digest("void d(){}")));
+    // Start-up adds the example shaders to those of the packages.
+    fill_builtin_shader_digests();
+    for (const auto& shader : panel_api::BUILTIN_SHADERS)
+        EXPECT_TRUE(core::shader_is_approved(panel_api::shader_source_digest(shader.source)))
+            << shader.name;
 }
 
 }  // namespace

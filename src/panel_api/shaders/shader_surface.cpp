@@ -1,0 +1,271 @@
+#include "panel_api/shaders/shader_surface.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QUrl>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+#include "panel_api/shaders/shader_program.h"
+#include "panel_kit/windows/window_registry.h"
+
+namespace zyv::panel_api {
+
+namespace {
+
+constexpr double kMaxDelta = 0.1;  // seconds; a stalled frame does not jump the shader
+
+bool software_scene(const QQuickWindow* window) {
+    return window->rendererInterface() &&
+           window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+void ensure_image_provider(QObject* owner) {
+    QQmlEngine* engine = qmlEngine(owner);
+    if (engine && !engine->imageProvider(QLatin1String(kShaderImageProviderId)))
+        engine->addImageProvider(QLatin1String(kShaderImageProviderId), new ShaderImageProvider);
+}
+
+}  // namespace
+
+ShaderSurfaceState::ShaderSurfaceState(QObject* parent) : QObject(parent) {}
+
+void ShaderSurfaceState::classBegin() {
+    ensure_image_provider(this);
+}
+
+ShaderSurfaceState::~ShaderSurfaceState() {
+    release();
+}
+
+void ShaderSurfaceState::set_item(QQuickItem* item) {
+    if (item_ == item) return;
+    if (item_) item_->disconnect(this);
+    item_ = item;
+    if (item_) {
+        connect(item_, &QQuickItem::windowChanged, this, [this] { follow_window(); });
+        connect(item_, &QQuickItem::visibleChanged, this, [this] { follow_window(); });
+        for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            connect(item_, signal, this, [this] {
+                ++prev_generation_;
+                Q_EMIT prevGenerationChanged();
+                if (window_) window_->update();
+            });
+    }
+    follow_window();
+    Q_EMIT itemChanged();
+}
+
+void ShaderSurfaceState::set_source(const QString& source) {
+    if (source_ == source) return;
+    source_ = source;
+    rebuild();
+    Q_EMIT sourceChanged();
+}
+
+void ShaderSurfaceState::set_origin_name(const QString& name) {
+    if (origin_name_ == name) return;
+    origin_name_ = name;
+    rebuild();
+    Q_EMIT sourceChanged();
+}
+
+void ShaderSurfaceState::set_origin_path(const QString& path) {
+    if (origin_path_ == path) return;
+    origin_path_ = path;
+    rebuild();
+    Q_EMIT sourceChanged();
+}
+
+void ShaderSurfaceState::set_cover(const QImage& cover) {
+    if (cover_ == cover) return;
+    cover_ = cover;
+    // Only a program that binds the cover is rebuilt for new art.
+    if (shader_binds_cover(source_.toStdString())) rebuild();
+    Q_EMIT sourceChanged();
+}
+
+QVariantList ShaderSurfaceState::slot_values() const {
+    QVariantList out;
+    for (float v : slots_) out.push_back(double(v));
+    return out;
+}
+
+void ShaderSurfaceState::set_slot_values(const QVariantList& values) {
+    std::array<float, 16> slots{};
+    for (int i = 0; i < std::min<int>(values.size(), 16); ++i) slots[i] = values[i].toFloat();
+    set_slots(slots);
+    Q_EMIT slotValuesChanged();
+}
+
+void ShaderSurfaceState::set_slots(const std::array<float, 16>& slots) {
+    if (slots_ == slots) return;
+    slots_ = slots;
+    slots_dirty_ = true;
+    if (window_) window_->update();
+}
+
+void ShaderSurfaceState::set_running(bool running) {
+    if (running_ == running) return;
+    running_ = running;
+    if (running_ && window_) window_->update();
+    Q_EMIT runningChanged();
+}
+
+bool ShaderSurfaceState::reads_mask() const {
+    return source_.contains(QLatin1String("mask"));
+}
+
+QVector4D ShaderSurfaceState::signal_vector(int i) const {
+    return QVector4D(slots_[4 * i], slots_[4 * i + 1], slots_[4 * i + 2], slots_[4 * i + 3]);
+}
+
+void ShaderSurfaceState::follow_window() {
+    QQuickWindow* window = item_ ? item_->window() : nullptr;
+    if (window != window_) {
+        QObject::disconnect(frame_connection_);
+        window_ = window;
+        if (window_)
+            frame_connection_ =
+                connect(window_, &QQuickWindow::afterAnimating, this, [this] { on_frame(); });
+        rebuild();
+    }
+    if (window_) window_->update();
+}
+
+void ShaderSurfaceState::release() {
+    if (program_) release_shader_program(built_window_, *program_);
+    program_.reset();
+}
+
+void ShaderSurfaceState::rebuild() {
+    const std::optional<std::size_t> old = program_;
+    const WindowId old_window = built_window_;
+    program_.reset();
+    error_.clear();
+    passes_.clear();
+    images_.clear();
+    in_scene_ = reads_screen_ = reads_prev_ = false;
+    const std::string text = source_.toStdString();
+    if (window_ && !text.empty()) {
+        if (software_scene(window_)) {
+            error_ = QStringLiteral("unsupported");
+        } else {
+            built_window_ = panel_kit::register_window(window_);
+            const ShaderOrigin origin = panel_shader_from_parts(
+                origin_name_.isEmpty() ? std::nullopt
+                                       : std::optional<std::string>(origin_name_.toStdString()),
+                origin_path_.isEmpty()
+                    ? std::nullopt
+                    : std::optional<std::filesystem::path>(origin_path_.toStdString()));
+            auto built = build_shader_program(
+                built_window_, text, origin,
+                cover_.isNull() ? std::nullopt : std::optional<QImage>(cover_));
+            if (!built) {
+                error_ = QString::fromStdString(built.error().message);
+            } else {
+                program_ = *built;
+                ++build_generation_;
+                const ShaderProgram* program = shader_program(built_window_, *program_);
+                const QString prefix = QStringLiteral("image://%1/%2/%3/")
+                                           .arg(QLatin1String(kShaderImageProviderId))
+                                           .arg(built_window_)
+                                           .arg(*program_);
+                for (const auto& [name, image] : program->images)
+                    images_.push_back(
+                        QVariantMap{{"name", QString::fromStdString(name)},
+                                    {"url", prefix + QString::fromStdString(name) + "?" +
+                                                QString::number(build_generation_)}});
+                bool textures = false;
+                for (const BuiltPass& pass : program->passes) {
+                    QStringList names;
+                    for (const std::string& t : pass.textures) {
+                        names.push_back(QString::fromStdString(t));
+                        reads_screen_ = reads_screen_ || t == "screen";
+                        reads_prev_ = reads_prev_ || t == "prev";
+                    }
+                    textures = textures || !pass.textures.empty();
+                    passes_.push_back(
+                        QVariantMap{{"name", QString::fromStdString(pass.name)},
+                                    {"scale", double(pass.scale)},
+                                    {"vertex", QUrl::fromLocalFile(program->vertex_qsb)},
+                                    {"fragment", QUrl::fromLocalFile(pass.fragment_qsb)},
+                                    {"textures", names}});
+                }
+                // A single pass of uniforms alone is one effect in the scene;
+                // anything that reads a texture needs its layers.
+                in_scene_ = program->passes.size() == 1 && !textures;
+            }
+        }
+    }
+    if (old) release_shader_program(old_window, *old);
+    first_frame_ = true;
+    slots_dirty_ = true;
+    time_ = 0;
+    Q_EMIT programChanged();
+    if (window_) window_->update();
+}
+
+void ShaderSurfaceState::on_frame() {
+    if (!item_ || !item_->isVisible() || !program_) return;
+    paint_shader_surface(*this);
+}
+
+void paint_shader_surface(ShaderSurfaceState& s) {
+    QQuickItem* item = s.item_;
+    QQuickWindow* window = s.window_;
+    if (!item || !window) return;
+    // Time runs only while the surface runs (the music plays, or it runs
+    // when idle), so a still panel shows its last frame.
+    const auto now = std::chrono::steady_clock::now();
+    const auto before = std::make_tuple(s.time_, s.delta_, s.resolution_, s.mouse_);
+    if (s.first_frame_ || !s.running_) {
+        s.delta_ = 0;
+        s.first_frame_ = false;
+    } else {
+        s.delta_ = std::min(kMaxDelta, std::chrono::duration<double>(now - s.last_frame_).count());
+    }
+    s.last_frame_ = now;
+    s.time_ += s.delta_;
+    const double dpr = window->effectiveDevicePixelRatio();
+    s.resolution_ = QSizeF(item->width() * dpr, item->height() * dpr);
+    const QPointF pointer = item->mapFromGlobal(QCursor::pos());
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    s.mouse_ =
+        QVector4D(float(pointer.x() * dpr), float(pointer.y() * dpr),
+                  buttons & Qt::LeftButton ? 1.0f : 0.0f, buttons & Qt::RightButton ? 1.0f : 0.0f);
+    // Unchanged values redraw nothing, so a still surface lets its window rest.
+    if (before != std::make_tuple(s.time_, s.delta_, s.resolution_, s.mouse_) || s.slots_dirty_) {
+        s.slots_dirty_ = false;
+        Q_EMIT s.frame();
+    }
+    // A shader that stands still costs nothing until something changes.
+    if (s.running_) window->update();
+}
+
+ShaderImageProvider::ShaderImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage ShaderImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+    QImage image;
+    const QStringList parts = id.section('?', 0, 0).split('/');
+    if (parts.size() == 3) {
+        const ShaderProgram* program =
+            shader_program(parts[0].toULongLong(), parts[1].toULongLong());
+        if (program)
+            for (const auto& [name, texture] : program->images)
+                if (QString::fromStdString(name) == parts[2]) image = texture;
+    }
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_RGBA8888_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    if (size) *size = image.size();
+    return image;
+}
+
+}  // namespace zyv::panel_api

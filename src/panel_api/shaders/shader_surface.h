@@ -1,0 +1,167 @@
+#pragma once
+// The state behind a ShaderSurface item (qml/ShaderSurface.qml): the body
+// of a panel or window with a WGSL shader drawn over it. It builds the
+// source into its window's program list, says which textures the passes
+// read (screen, prev, mask, earlier passes, images) so the item makes only
+// those layers, and fills the uniforms every frame while the surface is
+// shown: one ShaderEffect in the scene for a shader of uniforms alone,
+// layers for the rest. On the software scene graph nothing builds and the
+// error is "unsupported". UI thread; owned by its QML item.
+
+#include <QtQml/qqmlregistration.h>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QRectF>
+#include <QSizeF>
+#include <QVariantList>
+#include <QVector4D>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+
+#include "panel_api/windows/window_id.h"
+
+namespace zyv::panel_api {
+
+class ShaderSurfaceState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* item READ item WRITE set_item NOTIFY itemChanged)
+    Q_PROPERTY(QString source READ source WRITE set_source NOTIFY sourceChanged)
+    Q_PROPERTY(QString originName READ origin_name WRITE set_origin_name NOTIFY sourceChanged)
+    Q_PROPERTY(QString originPath READ origin_path WRITE set_origin_path NOTIFY sourceChanged)
+    Q_PROPERTY(QImage cover READ cover WRITE set_cover NOTIFY sourceChanged)
+    Q_PROPERTY(
+        QVariantList slotValues READ slot_values WRITE set_slot_values NOTIFY slotValuesChanged)
+    Q_PROPERTY(QVector4D userMeta0 MEMBER user_meta0_ NOTIFY frame)
+    Q_PROPERTY(QVector4D userMeta1 MEMBER user_meta1_ NOTIFY frame)
+    Q_PROPERTY(bool running READ running WRITE set_running NOTIFY runningChanged)
+    // What the build gave: the error text, and the passes the item draws.
+    Q_PROPERTY(QString error READ error NOTIFY programChanged)
+    Q_PROPERTY(QVariantList passes READ passes NOTIFY programChanged)
+    Q_PROPERTY(QVariantList images READ images NOTIFY programChanged)
+    Q_PROPERTY(bool inScene READ in_scene NOTIFY programChanged)
+    Q_PROPERTY(bool readsScreen READ reads_screen NOTIFY programChanged)
+    Q_PROPERTY(bool readsPrev READ reads_prev NOTIFY programChanged)
+    Q_PROPERTY(bool readsMask READ reads_mask NOTIFY sourceChanged)
+    // Per frame.
+    Q_PROPERTY(double time READ time NOTIFY frame)
+    Q_PROPERTY(double delta READ delta NOTIFY frame)
+    Q_PROPERTY(QSizeF resolution READ resolution NOTIFY frame)
+    Q_PROPERTY(QVector4D mouse READ mouse NOTIFY frame)
+    Q_PROPERTY(QVector4D signals0 READ signals0 NOTIFY frame)
+    Q_PROPERTY(QVector4D signals1 READ signals1 NOTIFY frame)
+    Q_PROPERTY(QVector4D signals2 READ signals2 NOTIFY frame)
+    Q_PROPERTY(QVector4D signals3 READ signals3 NOTIFY frame)
+    // Raised on every resize, so the item makes its `prev` layer afresh.
+    Q_PROPERTY(int prevGeneration READ prev_generation NOTIFY prevGenerationChanged)
+
+public:
+    explicit ShaderSurfaceState(QObject* parent = nullptr);
+    ~ShaderSurfaceState() override;
+
+    // The image provider is there before the item's images load.
+    void classBegin() override;
+    void componentComplete() override {}
+
+    QQuickItem* item() const { return item_; }
+    void set_item(QQuickItem* item);
+    QString source() const { return source_; }
+    void set_source(const QString& source);
+    QString origin_name() const { return origin_name_; }
+    void set_origin_name(const QString& name);
+    QString origin_path() const { return origin_path_; }
+    void set_origin_path(const QString& path);
+    QImage cover() const { return cover_; }
+    void set_cover(const QImage& cover);
+    QVariantList slot_values() const;
+    void set_slot_values(const QVariantList& values);
+    bool running() const { return running_; }
+    void set_running(bool running);
+
+    QString error() const { return error_; }
+    QVariantList passes() const { return passes_; }
+    QVariantList images() const { return images_; }
+    bool in_scene() const { return in_scene_; }
+    bool reads_screen() const { return reads_screen_; }
+    bool reads_prev() const { return reads_prev_; }
+    /// The source names "mask" anywhere, comments included.
+    bool reads_mask() const;
+    double time() const { return time_; }
+    double delta() const { return delta_; }
+    QSizeF resolution() const { return resolution_; }
+    QVector4D mouse() const { return mouse_; }
+    QVector4D signals0() const { return signal_vector(0); }
+    QVector4D signals1() const { return signal_vector(1); }
+    QVector4D signals2() const { return signal_vector(2); }
+    QVector4D signals3() const { return signal_vector(3); }
+    int prev_generation() const { return prev_generation_; }
+
+    /// The slot values the next frame draws with, slot i at i.
+    void set_slots(const std::array<float, 16>& slots);
+
+    /// One frame's work of the surface; called by the window's frame clock.
+    friend void paint_shader_surface(ShaderSurfaceState& surface);
+
+Q_SIGNALS:
+    void itemChanged();
+    void sourceChanged();
+    void slotValuesChanged();
+    void runningChanged();
+    void programChanged();
+    void prevGenerationChanged();
+    void frame();
+
+private:
+    void rebuild();
+    void release();
+    void follow_window();
+    void on_frame();
+    QVector4D signal_vector(int i) const;
+
+    QPointer<QQuickItem> item_;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection frame_connection_;
+    QString source_, origin_name_, origin_path_;
+    QImage cover_;
+    std::array<float, 16> slots_{};
+    bool slots_dirty_ = true;
+    QVector4D user_meta0_, user_meta1_;
+    bool running_ = false;  // the caller's say: music playing, or run when idle
+
+    WindowId built_window_ = 0;
+    std::optional<std::size_t> program_;
+    int build_generation_ = 0;
+    QString error_;
+    QVariantList passes_, images_;
+    bool in_scene_ = false, reads_screen_ = false, reads_prev_ = false;
+
+    std::chrono::steady_clock::time_point last_frame_{};
+    bool first_frame_ = true;
+    double time_ = 0, delta_ = 0;
+    QSizeF resolution_;
+    QVector4D mouse_;
+    int prev_generation_ = 0;
+};
+
+void paint_shader_surface(ShaderSurfaceState& surface);
+
+/// "image://zyvshader/<window>/<program>/<binding>": the images a built
+/// program binds; "image://zyvshader/blank", one transparent pixel for the
+/// texture slots a pass leaves unused.
+class ShaderImageProvider : public QQuickImageProvider {
+public:
+    ShaderImageProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+};
+
+inline constexpr char kShaderImageProviderId[] = "zyvshader";
+
+}  // namespace zyv::panel_api
