@@ -55,21 +55,27 @@ std::vector<double> medians_us(const std::vector<std::function<void()>>& runs, i
     return out;
 }
 
-// The targets the program build bakes for.
+// The targets the program build bakes for: SPIR-V and GLSL 150, 330, 440,
+// and GLSL 100 es and 120 when the shader bakes for them.
 void bake(const std::string& glsl) {
-    QShaderBaker baker;
-    baker.setGeneratedShaderVariants({QShader::StandardShader});
-    baker.setGeneratedShaders({
+    const QList<QShaderBaker::GeneratedShader> modern = {
         {QShader::SpirvShader, QShaderVersion(100)},
         {QShader::GlslShader, QShaderVersion(150)},
         {QShader::GlslShader, QShaderVersion(330)},
         {QShader::GlslShader, QShaderVersion(440)},
-    });
-    baker.setSourceString(QByteArray::fromStdString(glsl), QShader::FragmentStage);
-    if (!baker.bake().isValid()) {
-        std::fprintf(stderr, "bake failed: %s\n", qPrintable(baker.errorMessage()));
-        std::abort();
+    };
+    QList<QShaderBaker::GeneratedShader> all = modern;
+    all.append({QShader::GlslShader, QShaderVersion(100, QShaderVersion::GlslEs)});
+    all.append({QShader::GlslShader, QShaderVersion(120)});
+    for (const auto& targets : {all, modern}) {
+        QShaderBaker baker;
+        baker.setGeneratedShaderVariants({QShader::StandardShader});
+        baker.setGeneratedShaders(targets);
+        baker.setSourceString(QByteArray::fromStdString(glsl), QShader::FragmentStage);
+        if (baker.bake().isValid()) return;
     }
+    std::fprintf(stderr, "bake failed\n");
+    std::abort();
 }
 
 std::vector<std::string> pass_glsl(std::string_view source) {
