@@ -100,6 +100,52 @@ TEST(WindowButtons, TheLooksOrderTheirButtonsDifferently) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, at);
 }
 
+TEST(WindowButtons, TabReachesEachButtonWhichRunsOnABareEnterOrSpace) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 300; height: 100
+            property int closes: 0
+            Item { objectName: "start"; focus: true; activeFocusOnTab: true }
+            WindowButtons { objectName: "icons"; x: 20; look: "icons"; closeOperation: () => closes++ }
+            WindowButtons { objectName: "traffic"; y: 40; look: "traffic"; closeOperation: () => closes++ }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    window->requestActivate();
+    test::find_named(root.get(), "start")->forceActiveFocus();
+
+    auto* icons = test::find_named(root.get(), "icons");
+    auto* traffic = test::find_named(root.get(), "traffic");
+    const std::vector<QQuickItem*> order{
+        test::find_named(icons, "Minimize"),   test::find_named(icons, "Maximize"),
+        test::find_named(icons, "Close"),      test::find_named(traffic, "Close"),
+        test::find_named(traffic, "Minimize"), test::find_named(traffic, "Maximize")};
+    for (QQuickItem* button : order) {
+        ASSERT_TRUE(button);
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_EQ(window->activeFocusItem(), button) << button->objectName().toStdString();
+        EXPECT_TRUE(test::find_named(button, "focus-ring")->isVisible());
+    }
+
+    // Each close, focused: modified keys pass, a bare Enter or Space runs it.
+    for (QQuickItem* close : {order[2], order[3]}) {
+        close->forceActiveFocus(Qt::TabFocusReason);
+        const int before = root->property("closes").toInt();
+        QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Space, Qt::ShiftModifier);
+        EXPECT_EQ(root->property("closes").toInt(), before);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(root->property("closes").toInt(), before + 2);
+    }
+}
+
 TEST(WindowButtons, MaximiseTogglesAndItsTipIsLookedUp) {
     EXPECT_EQ(icon_maximize_button().message, "window-controls-maximize");
     EXPECT_EQ(traffic_maximize_button().message, "window-controls-maximize");

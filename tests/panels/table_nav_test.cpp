@@ -289,6 +289,11 @@ TEST(TableNavigation, TypeAheadByField) {
     EXPECT_EQ(nav.cursor(), 0u);
     EXPECT_TRUE(nav.cycle(false));
     EXPECT_EQ(nav.cursor(), 1u);
+    // A click on a row empties the phrase: Tab no longer steps its matches.
+    nav.click(2, {});
+    EXPECT_TRUE(nav.type_ahead().typed.empty());
+    EXPECT_FALSE(nav.cycle(false));
+    EXPECT_EQ(nav.cursor(), 2u);
 }
 
 TEST(TableNavigation, EscapeClearsThePhraseThenTheSelection) {

@@ -115,7 +115,13 @@ void DockView::itemChange(ItemChange change, const ItemChangeData& value) {
 
 void DockView::follow_window_theme() {
     QObject::disconnect(theme_link_);
+    QObject::disconnect(keys_link_);
     if (!window()) return;
+    // A group draws its focus frame around where the keys are: Tab moves
+    // them without a layout pass.
+    keys_link_ = connect(window(), &QQuickWindow::activeFocusItemChanged, this, [this] {
+        if (tab_key_seen()) polish();
+    });
     // Every window refresh (design mode, resize lock and seams change through
     // it) comes as a theme refresh; lay out again when a flag the drawing
     // reads has moved.

@@ -87,7 +87,7 @@ private:
     std::shared_ptr<DockArea> area_;
     std::unique_ptr<DockPointer> pointer_;
     DockFrame frame_;
-    QMetaObject::Connection redraw_link_, focus_link_, theme_link_;
+    QMetaObject::Connection redraw_link_, focus_link_, theme_link_, keys_link_;
     std::unordered_map<std::uint64_t, GroupItems> groups_;
     std::unordered_map<std::uint64_t, QPointer<QQuickItem>> panels_;
     std::size_t panel_items_made_ = 0;

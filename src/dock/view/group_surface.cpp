@@ -125,6 +125,8 @@ void GroupSurface::sync() {
         bar->set_group(group_);
         bar->set_menu_origin(this);
         status->componentComplete();
+        // Before the content among the children: Tab reads the header first.
+        bar->stackBefore(content_);
         bar_ = bar;
     }
     if (kind == 2 && !title_ && make_) {
@@ -133,7 +135,10 @@ void GroupSurface::sync() {
                         {QStringLiteral("width"), width()},
                         {QStringLiteral("height"), group_->header_height()}},
                        this);
-        if (title_) title_->setParent(this);
+        if (title_) {
+            title_->setParent(this);
+            title_->stackBefore(content_);
+        }
     }
     if (bar_ && !extras_ && make_ && has_bar_extras(*group_)) {
         extras_ = make_(Piece::bar_extras,

@@ -122,6 +122,16 @@ void GroupView::toggleZoom() {
     group_->toggle_zoom();
 }
 
+void GroupView::activateTab(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= group_->panels().size()) return;
+    group_->set_active_ix(static_cast<std::size_t>(index));
+    // A collapsed group opens its bottom dock, as a press on its tab does.
+    if (collapsed_)
+        for (const QVariant& t : prefix_ + suffix_)
+            if (t.toMap().value(QStringLiteral("side")) == QLatin1String("Bottom"))
+                toggleDock(QStringLiteral("Bottom"));
+}
+
 QStringList GroupView::key_actions() const {
     static const QStringList actions{
         QStringLiteral("zyv_dock::ClosePanel"), QStringLiteral("zyv_dock::NextTab"),

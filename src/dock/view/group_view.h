@@ -92,6 +92,9 @@ public:
     qreal active_top() const { return active_top_; }
 
     Q_INVOKABLE void toggleZoom();
+    /// The tab of panel `index` chosen from the keyboard, as a left press on
+    /// it chooses it.
+    Q_INVOKABLE void activateTab(int index);
     /// The popup menu of the active panel, from the menu button.
     Q_INVOKABLE void openMenu(qreal x, qreal y);
     Q_INVOKABLE void toggleDock(const QString& side);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -67,17 +68,44 @@ void StripPart::set(const QString& text, bool selected, qreal content_x) {
     Q_EMIT changed();
 }
 
+namespace {
+
+// Like every focusable control of the kit: keys meant for a focused control
+// stop here.
+void focused_control_context(QQuickItem* item) {
+    if (auto* keys = qobject_cast<panel_kit::KeyContextAttached*>(
+            qmlAttachedPropertiesObject<panel_kit::KeyContext>(item, true)))
+        keys->setContext(QStringLiteral("FocusedControl"));
+}
+
+bool activates(const QKeyEvent* event) {
+    return panel_kit::activates_control(panel_kit::key_name(event->key()).toStdString(),
+                                        panel_kit::key_mods(static_cast<int>(event->modifiers())));
+}
+
+}  // namespace
+
+void StripPart::make_tab_stop() {
+    setActiveFocusOnTab(true);
+    focused_control_context(this);
+}
+
+void StripPart::keyPressEvent(QKeyEvent* event) {
+    if (activeFocusOnTab() && activates(event)) {
+        event->accept();
+        Q_EMIT activated();
+        return;
+    }
+    event->ignore();
+}
+
 StripButton::StripButton(QQuickItem* parent) : QQuickItem(parent) {
     setObjectName(QStringLiteral("menu"));
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     setActiveFocusOnTab(true);
     setCursor(Qt::PointingHandCursor);
-    // Like every focusable control of the kit: keys meant for a focused
-    // control stop here.
-    if (auto* keys = qobject_cast<panel_kit::KeyContextAttached*>(
-            qmlAttachedPropertiesObject<panel_kit::KeyContext>(this, true)))
-        keys->setContext(QStringLiteral("FocusedControl"));
+    focused_control_context(this);
 }
 
 void StripButton::hoverEnterEvent(QHoverEvent*) {
@@ -98,8 +126,7 @@ void StripButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void StripButton::keyPressEvent(QKeyEvent* event) {
-    if (panel_kit::activates_control(panel_kit::key_name(event->key()).toStdString(),
-                                     panel_kit::key_mods(static_cast<int>(event->modifiers())))) {
+    if (activates(event)) {
         event->accept();
         Q_EMIT activated();
         return;
@@ -129,7 +156,7 @@ TabStrip::TabStrip(QQuickItem* parent) : QQuickItem(parent) {
     connect(menu_, &StripButton::activated, this, &TabStrip::open_menu);
     connect(panel_kit::FocusVisible::instance(), &panel_kit::FocusVisible::shownChanged, this,
             [this] {
-                if (menu_->hasActiveFocus()) update();
+                if (window() && isAncestorOf(window()->activeFocusItem())) update();
             });
     connect(this, &TabStrip::coloursChanged, this, [this] { update(); });
     connect(this, &TabStrip::measuresChanged, this, &TabStrip::remeasure);
@@ -210,8 +237,15 @@ void TabStrip::apply() {
         label_parts_.pop_back();
     }
     while (tab_parts_.size() < tabs.size()) {
-        tab_parts_.push_back(new StripPart({}, tabs_part_));
-        label_parts_.push_back(new StripPart(QStringLiteral("tab-label"), tab_parts_.back()));
+        auto* tab = new StripPart({}, tabs_part_);
+        tab->make_tab_stop();
+        connect(tab, &StripPart::activated, this, [this, tab] { activate_tab(tab); });
+        connect(tab, &QQuickItem::activeFocusChanged, this, [this](bool focused) {
+            if (focused) show_focused_tab();
+            update();
+        });
+        tab_parts_.push_back(tab);
+        label_parts_.push_back(new StripPart(QStringLiteral("tab-label"), tab));
     }
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         tab_parts_[i]->setObjectName(QStringLiteral("tab-") + QString::number(tabs[i].index));
@@ -284,11 +318,40 @@ int TabStrip::hit_tab(QPointF at) const {
                          static_cast<float>(at.y()));
 }
 
+void TabStrip::activate_tab(const StripPart* tab) {
+    if (!group_) return;
+    for (std::size_t i = 0; i < tab_parts_.size() && i < tab_indices_.size(); ++i)
+        if (tab_parts_[i] == tab) group_->activateTab(tab_indices_[i]);
+}
+
+void TabStrip::show_focused_tab() {
+    for (std::size_t i = 0; i < tab_parts_.size() && i < layout_.tab_x.size(); ++i) {
+        if (!tab_parts_[i]->hasActiveFocus()) continue;
+        const float x = scroll_into_view(content_x_, layout_.tab_x[i], tab_widths_[i],
+                                         layout_.view_width, layout_.content_width);
+        if (x != content_x_) {
+            content_x_ = x;
+            relayout();
+        }
+        return;
+    }
+}
+
 void TabStrip::open_menu() {
     if (!group_) return;
     QQuickItem* origin = menu_origin_ ? menu_origin_ : this;
     const QPointF at = menu_->mapToItem(origin, QPointF(0, menu_->height()));
     group_->openMenu(at.x(), at.y());
+}
+
+bool TabStrip::rings_shown() const {
+    return panel_kit::FocusVisible::instance()->shown();
+}
+
+QColor TabStrip::ring_color() const {
+    QColor ring = accent_;
+    ring.setAlphaF(2.0f / 3.0f);
+    return ring;
 }
 
 QSGNode* TabStrip::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -315,6 +378,16 @@ void TabStrip::paint(QPainter* painter) {
         if (t.selected) painter->fillRect(QRectF(r.x(), r.bottom() - 2, r.width(), 2), accent_);
         painter->setPen(t.own_colors ? t.text : (t.selected ? selected_text_ : text_));
         painter->drawText(r, Qt::AlignCenter, t.title);
+        // The ring stays inside the tab: the bar clips at its edges.
+        if (i < tab_parts_.size() && tab_parts_[i]->hasActiveFocus() && rings_shown()) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(ring_color(), kRingWidth));
+            painter->setBrush(Qt::NoBrush);
+            const qreal in = kRingWidth / 2;
+            painter->drawRoundedRect(r.adjusted(in, in, -in, -in), kButtonRadius, kButtonRadius);
+            painter->restore();
+        }
     }
     if (group_ && group_->drag_over_empty()) {
         QColor tint = accent_;
@@ -343,10 +416,8 @@ void TabStrip::paint(QPainter* painter) {
             QRectF(c.x() - kIconSize / 2, c.y() - kIconSize / 2, kIconSize, kIconSize), icon);
         painter->setOpacity(1);
     }
-    if (menu_->hasActiveFocus() && panel_kit::FocusVisible::instance()->shown()) {
-        QColor ring = accent_;
-        ring.setAlphaF(2.0f / 3.0f);
-        painter->setPen(QPen(ring, kRingWidth));
+    if (menu_->hasActiveFocus() && rings_shown()) {
+        painter->setPen(QPen(ring_color(), kRingWidth));
         painter->setBrush(Qt::NoBrush);
         const qreal out = kRingWidth / 2;
         painter->drawRoundedRect(button.adjusted(-out, -out, out, out), kButtonRadius + out,

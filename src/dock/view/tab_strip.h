@@ -22,7 +22,9 @@ namespace zyv::dock {
 
 class GroupView;
 
-/// A named place inside the bar; draws nothing.
+/// A named place inside the bar; draws nothing. A tab's place is also its
+/// tab stop: it takes the focus by Tab and runs on a bare Enter or Space,
+/// like the kit's controls; the bar draws its ring.
 class StripPart final : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -35,8 +37,13 @@ public:
     bool selected() const { return selected_; }
     qreal content_x() const { return content_x_; }
     void set(const QString& text, bool selected, qreal content_x = 0);
+    void make_tab_stop();
 Q_SIGNALS:
     void changed();
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString text_;
@@ -126,7 +133,12 @@ private:
     void apply();
     void relayout();
     void open_menu();
+    void activate_tab(const StripPart* tab);
+    /// Brings the tab the keyboard reached into the bar's view.
+    void show_focused_tab();
     void paint(QPainter* painter);
+    bool rings_shown() const;
+    QColor ring_color() const;
     QFont font() const;
     /// Colours and text size from the item's theme, read in one go: a bar
     /// is made with every group that shows one, and bindings cost more.

@@ -2,8 +2,9 @@ import QtQuick
 import Zyv.Kit
 
 // One window button of the traffic-light look: a 12 px dot in its fixed
-// colour, at 80 % opacity while hovered. Acts like the icon look.
-Item {
+// colour, at 80 % opacity while hovered. Acts like the icon look, and is a
+// tab stop like it.
+FocusControl {
     id: button
     property string kind: "close"
     property var closeOperation: function () { Window.window.close() }
@@ -14,27 +15,20 @@ Item {
     objectName: tip
     implicitWidth: 12
     implicitHeight: 12
+    ringRadius: width / 2
+    onActivated: {
+        if (button.kind === "close")
+            button.closeOperation()
+        else
+            WindowChrome.press(button.kind, Window.window)
+    }
 
     Rectangle {
         objectName: "dot"
         anchors.fill: parent
         radius: width / 2
         color: button.spec.dot
-        opacity: area.containsMouse ? 0.8 : 1
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onPressed: {
-            if (button.kind === "close")
-                button.closeOperation()
-            else
-                WindowChrome.press(button.kind, Window.window)
-        }
+        opacity: button.hovered ? 0.8 : 1
     }
 
     Tooltip {

@@ -3,9 +3,10 @@ import Zyv.Kit
 
 // One window button of the icon look: 24 x 24, radius 6, its 14 px icon in
 // text_muted, bg_control_hover while hovered. Its tooltip is its id. Acts
-// on the left button's press: minimise, maximise or restore, or the owner's
-// close operation.
-Item {
+// on the left button's press, or Enter or Space while it has the focus (it
+// is a tab stop like every control): minimise, maximise or restore, or the
+// owner's close operation.
+FocusControl {
     id: button
     property string kind: "close"
     property var closeOperation: function () { Window.window.close() }
@@ -16,12 +17,18 @@ Item {
     objectName: tip
     implicitWidth: 24
     implicitHeight: 24
+    onActivated: {
+        if (button.kind === "close")
+            button.closeOperation()
+        else
+            WindowChrome.press(button.kind, Window.window)
+    }
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         radius: 6
-        color: area.containsMouse ? Theme.bgControlHover : "transparent"
+        color: button.hovered ? Theme.bgControlHover : "transparent"
     }
 
     Icon {
@@ -29,20 +36,6 @@ Item {
         path: button.spec.icon
         size: 14
         color: Theme.textMuted
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onPressed: {
-            if (button.kind === "close")
-                button.closeOperation()
-            else
-                WindowChrome.press(button.kind, Window.window)
-        }
     }
 
     Tooltip {

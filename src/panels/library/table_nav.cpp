@@ -233,6 +233,8 @@ void TableNav::clear_selection() {
 
 void TableNav::click(std::size_t row, ClickMods mods) {
     host_.take_focus();
+    // A click ends the phrase, so Tab goes back to moving the focus.
+    panel_kit::type_ahead_clear(type_ahead_);
     if (row >= rows().size() || rows()[row].kind == ViewEntry::Kind::Disc) return;
     auto take = [&](std::set<std::size_t> picked) {
         if (mods.control)

@@ -18,7 +18,9 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/actions/action_handlers.h"
@@ -250,6 +252,119 @@ TEST_F(KeysAndMenus, TypedTextArrivesWholeWhereTheFocusIs) {
         << "Space plays once the phrase lapsed";
     key("space");
     EXPECT_TRUE(test::wait_until([] { return !player().is_playing(); }));
+}
+
+// The name a walk reports a stop by: its own and its parent's, which tell
+// the transport's buttons and each strip's tabs apart.
+std::string stop_name(const QQuickItem* item) {
+    if (!item) return "(none)";
+    const QQuickItem* parent = item->parentItem();
+    return (parent ? parent->objectName().toStdString() + "/" : "") +
+           item->objectName().toStdString();
+}
+
+TEST_F(KeysAndMenus, TabWalksEveryStopInReadingOrderAndWrapsAndShiftTabWalksBack) {
+    // A click on a row ends any type-ahead phrase (which binds Tab to its
+    // next match) and gives the table the keys: the walk starts there.
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (row = lowest(R"(row-\d+)")) != nullptr; }));
+    click(point_in(row, 0.3, 0.5));
+    QQuickItem* start = window_->activeFocusItem();
+    ASSERT_TRUE(start);
+    const PlayerState before = state();
+    const QRectF inside(-0.5, -0.5, window_->width() + 1, window_->height() + 1);
+    // The layout has followed the window's size once the close button is
+    // inside it.
+    ASSERT_TRUE(test::wait_until([&] {
+        QQuickItem* close = shown("Close");
+        return close && inside.contains(QRectF(close->mapToScene({0, 0}), close->size()));
+    }));
+
+    // Tab until the walk is back where it started.
+    std::vector<QQuickItem*> walk{start};
+    std::string trail = stop_name(start);
+    for (int i = 0; i < 200; ++i) {
+        key("tab");
+        QQuickItem* now = window_->activeFocusItem();
+        trail += " > " + stop_name(now);
+        if (now == start) break;
+        walk.push_back(now);
+        if (!now) continue;
+        const QRectF r(now->mapToScene({0, 0}), now->size());
+        EXPECT_TRUE(inside.intersects(r))
+            << stop_name(now) << " lies outside the window at " << r.x() << "," << r.y();
+        // A tab the walk reaches is scrolled into its strip's view.
+        if (now->parentItem() && now->objectName().startsWith("tab-")) {
+            const QQuickItem* view = now->parentItem();
+            const QRectF shown_part(view->mapToScene({0, 0}), view->size());
+            EXPECT_TRUE(shown_part.contains(QRectF(now->mapToScene({0, 0}), now->size())))
+                << stop_name(now) << " is focused out of view";
+        }
+    }
+    SCOPED_TRACE(trail);
+    ASSERT_EQ(window_->activeFocusItem(), start) << "Tab wraps round to where it started";
+    EXPECT_EQ(state(), before) << "no key of the walk reached the player";
+
+    std::set<QQuickItem*> seen;
+    for (QQuickItem* stop : walk) {
+        ASSERT_TRUE(stop);
+        EXPECT_TRUE(seen.insert(stop).second) << "visited twice: " << stop_name(stop);
+        EXPECT_TRUE(stop->activeFocusOnTab()) << stop_name(stop);
+        EXPECT_TRUE(stop->isVisible() && stop->width() > 0) << stop_name(stop);
+    }
+    // What the walk must reach, in the order it reads: a row left to right.
+    auto index_of = [&](QQuickItem* item) {
+        const auto it = std::find(walk.begin(), walk.end(), item);
+        return it == walk.end() ? -1 : int(it - walk.begin());
+    };
+    auto in_reading_order = [&](const char* what, std::vector<QQuickItem*> items) {
+        SCOPED_TRACE(what);
+        std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+        });
+        int last = -1;
+        for (QQuickItem* item : items) {
+            const int at = index_of(item);
+            EXPECT_GT(at, last) << stop_name(item) << " missed or out of reading order";
+            last = std::max(last, at);
+        }
+    };
+    QQuickItem* transport = shown("transport-panel");
+    ASSERT_TRUE(transport);
+    std::vector<QQuickItem*> buttons;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->activeFocusOnTab() && child->isVisible()) buttons.push_back(child);
+            collect(child);
+        }
+    };
+    collect(transport);
+    EXPECT_GE(buttons.size(), 7u) << "previous, seek back, play, seek on, next, loop, shuffle";
+    in_reading_order("the transport's buttons", buttons);
+    in_reading_order("the window buttons", {shown("Minimize"), shown("Maximize"), shown("Close")});
+    for (QQuickItem* bar : all_named("tab-bar")) {
+        std::vector<QQuickItem*> tabs;
+        for (QQuickItem* tab : bar->findChildren<QQuickItem*>(QRegularExpression(R"(^tab-\d+$)")))
+            tabs.push_back(tab);
+        EXPECT_FALSE(tabs.empty());
+        in_reading_order("a strip's tabs", tabs);
+    }
+    for (const char* name : {"mute", "search-input", "library-view"}) {
+        QQuickItem* item = shown(name);
+        ASSERT_TRUE(item) << name;
+        bool reached = false;
+        for (QQuickItem* stop : walk) reached |= stop == item || item->isAncestorOf(stop);
+        EXPECT_TRUE(reached) << name;
+    }
+
+    // Shift+Tab walks the same stops backwards.
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+        key("shift-tab");
+        EXPECT_EQ(window_->activeFocusItem(), *it)
+            << "back to " << stop_name(*it) << ", at " << stop_name(window_->activeFocusItem());
+    }
+    EXPECT_EQ(window_->activeFocusItem(), start);
+    EXPECT_EQ(state(), before);
 }
 
 // The popup menu open now with this objectName, once it is: popups hang
