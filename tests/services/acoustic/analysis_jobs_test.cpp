@@ -45,6 +45,13 @@ protected:
                                std::chrono::seconds(30)));
         ASSERT_EQ(library->projection()->row_count(), 4u);
     }
+    static void TearDownTestSuite() {
+        // The catalogue first, so nothing writes into the folder as it goes.
+        delete library;
+        library = nullptr;
+        delete dir;
+        dir = nullptr;
+    }
     void SetUp() override {
         core::update_settings([](core::Settings& s) {
             s.acoustic_analysis = true;
