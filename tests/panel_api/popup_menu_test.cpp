@@ -29,6 +29,13 @@ Window {
         focus: true
         property int keys: 0
         Keys.onPressed: (event) => { keys++; event.accepted = true }
+        // What stands under a menu: a hovered row would light up.
+        MouseArea { objectName: "under"; anchors.fill: parent; hoverEnabled: true }
+        Item {
+            objectName: "tipped"
+            x: 400; y: 300; width: 24; height: 24
+            Tooltip { text: "tip"; tipId: "" }
+        }
     }
     PopupMenu { objectName: "menu" }
     // As a pop-out shows its panel's menu: open while it has one.
@@ -150,6 +157,93 @@ TEST_F(PopupMenuTest, APointerReachesTheRowsWhereTheMenuIsDrawn) {
     QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
     EXPECT_EQ(ran_, (std::vector<std::string>{"e5"}));
     EXPECT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+}
+
+TEST_F(PopupMenuTest, OneSubmenuOfALevelIsOpenAtATimeAndEachShowsItsArrow) {
+    Menu menu;
+    for (const char* name : {"a", "b"}) {
+        Menu inner;
+        inner.action(std::string(name) + "0", "inner", "", [] {});
+        menu.submenu(name, name, "", std::move(inner));
+    }
+    menu.separator();
+    menu.action("c", "c", "", [] {});
+    model_ = std::make_unique<MenuModel>(std::move(menu));
+    menu_->setProperty("model", QVariant::fromValue<QObject*>(model_.get()));
+    menu_->setProperty("x", 100);
+    menu_->setProperty("y", 100);
+    QMetaObject::invokeMethod(menu_, "open");
+    ASSERT_TRUE(test::wait_until([&] { return menu_->property("opened").toBool(); }));
+    ASSERT_TRUE(test::wait_until([&] { return test::find_named(window_, "c")->y() > 0; }))
+        << "the rows are laid out";
+    auto inner_of = [&](const char* name) {
+        return test::find_named(window_, name)->property("inner").value<QObject*>();
+    };
+    auto hover = [&](const char* name) {
+        QQuickItem* row = test::find_named(window_, name);
+        QTest::mouseMove(window_, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    };
+    EXPECT_TRUE(test::find_named(test::find_named(window_, "a"), "submenu-arrow")->isVisible());
+    EXPECT_TRUE(test::find_named(test::find_named(window_, "b"), "submenu-arrow")->isVisible());
+    EXPECT_FALSE(test::find_named(test::find_named(window_, "c"), "submenu-arrow")->isVisible());
+
+    const struct {
+        const char* hovered;
+        bool a_open, b_open;
+    } steps[] = {{"a", true, false}, {"b", false, true}, {"a", true, false}, {"c", false, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.hovered);
+        hover(step.hovered);
+        ASSERT_TRUE(test::wait_until([&] {
+            return inner_of("a")->property("visible").toBool() == step.a_open &&
+                   inner_of("b")->property("visible").toBool() == step.b_open;
+        }));
+    }
+    // Opened from the keyboard, then the pointer rests on its sibling.
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);  // from c past the separator to b, then a
+    key(Qt::Key_Right);
+    ASSERT_TRUE(test::wait_until([&] { return inner_of("a")->property("opened").toBool(); }));
+    hover("b");
+    ASSERT_TRUE(test::wait_until([&] {
+        return !inner_of("a")->property("visible").toBool() &&
+               inner_of("b")->property("visible").toBool();
+    }));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+}
+
+TEST_F(PopupMenuTest, NothingUnderAnOpenMenuIsHoveredAndNoTipCoversIt) {
+    auto* under = test::find_named(window_, "under");
+    auto* tipped = test::find_named(window_, "tipped");
+    ASSERT_TRUE(under && tipped);
+    // A tip shows while its element is hovered (the pointer comes from
+    // elsewhere: a test before may have left it there)...
+    QTest::mouseMove(window_, QPoint(5, 5));
+    QTest::mouseMove(window_, tipped->mapToScene({12, 12}).toPoint());
+    QQuickItem* tip = nullptr;
+    for (QQuickItem* child : tipped->childItems())
+        if (child->property("shown").isValid()) tip = child;
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }));
+    // ...and goes while a menu is open, though the pointer stays on it: a
+    // menu opened from a button would show the tip over its first entry.
+    open(4, 400, 330);
+    EXPECT_TRUE(test::wait_until([&] { return !tip->property("shown").toBool(); }));
+
+    const QRectF r = frame(menu_);
+    for (const QPointF at :
+         {r.topLeft() + QPointF(2, 2), r.center(), r.bottomRight() - QPointF(2, 2)}) {
+        QTest::mouseMove(window_, at.toPoint());
+        EXPECT_TRUE(test::wait_until([&] { return !under->property("containsMouse").toBool(); }))
+            << "hovered under the menu at " << at.x() << "," << at.y();
+    }
+    QMetaObject::invokeMethod(menu_, "close");
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+    QTest::mouseMove(window_, r.center().toPoint() + QPoint(1, 0));
+    EXPECT_TRUE(test::wait_until([&] { return under->property("containsMouse").toBool(); }))
+        << "once the menu is closed what was under it is hovered again";
 }
 
 TEST_F(PopupMenuTest, AMenuOpenedByItsModelGrowsToItsRowsInsideTheWindow) {

@@ -295,6 +295,14 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     QTest::mouseClick(window, Qt::LeftButton, {}, centre(test::find_named(window, "menu-button")));
     ASSERT_TRUE(panel->is_open());
     EXPECT_NEAR(panel->anchor_x(), centre(test::find_named(window, "menu-button")).x(), 1);
+    // Nothing under the open dropdown is hovered: not the button it covers,
+    // where the pointer still rests.
+    QQuickItem* button_area = nullptr;
+    for (QQuickItem* child : test::find_named(window, "menu-button")->childItems())
+        if (child->property("containsMouse").isValid()) button_area = child;
+    ASSERT_NE(button_area, nullptr);
+    QTest::mouseMove(window, centre(test::find_named(window, "menu-button")) + QPoint(1, 1));
+    EXPECT_TRUE(test::wait_until([&] { return !button_area->property("containsMouse").toBool(); }));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(580, 20));
     EXPECT_FALSE(panel->is_open());
     EXPECT_TRUE(log.size() == 1);

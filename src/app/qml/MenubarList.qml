@@ -209,6 +209,7 @@ Rectangle {
                     Tooltip {
                         text: row.modelData.tooltip
                         tipId: ""
+                        inMenu: true
                     }
                 }
             }

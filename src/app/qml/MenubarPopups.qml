@@ -17,6 +17,21 @@ Item {
         return -1
     }
 
+    // Tooltips elsewhere stand aside while a menu is open.
+    onAnyOpenChanged: OpenMenus.track(popups, anyOpen)
+    Component.onCompleted: OpenMenus.track(popups, anyOpen)
+
+    // While a menu is open the pointer hovers nothing under it but the bar,
+    // whose titles switch menus.
+    MouseArea {
+        objectName: "menu-hover-shield"
+        enabled: popups.anyOpen
+        anchors.fill: parent
+        anchors.topMargin: popups.anyOpen ? Math.max(0, popups.bar.mapToItem(popups, 0, popups.bar.height).y) : 0
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
+
     // A press outside every popup closes them all; one on a title or the
     // menu button goes on to it, which switches or closes the menu itself.
     MouseArea {

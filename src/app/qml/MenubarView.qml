@@ -14,9 +14,13 @@ Rectangle {
     property var titleItems: titleStrip
     property alias menuButton: menuButton
 
+    // Floating over the dock (a hidden bar revealed) its ground is solid:
+    // see-through, the rows under it would mix with its titles.
+    property bool floating: false
+
     objectName: "menubar-bar"
     height: 30
-    color: Theme.bgMenubar
+    color: floating ? Kit.withAlpha(Theme.bgMenubar, 1) : Theme.bgMenubar
 
     // What shows only at times (the mini toggle, the compact form's menu
     // button, the status side's pill and buttons) is made the first time it

@@ -133,6 +133,7 @@ Window {
                 id: menubarView
                 anchors.fill: parent
                 controller: menubarController
+                floating: menubarController.hidden
             }
         }
         // The menus' popups are made the first time one opens (then kept):

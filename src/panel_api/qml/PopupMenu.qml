@@ -117,11 +117,23 @@ Popup {
         returnFocus = null
     }
 
+    // Tooltips elsewhere stand aside while a menu is open.
+    onVisibleChanged: OpenMenus.track(menu, visible)
+    // Torn down with its window while open, it may outlive its engine.
+    Component.onDestruction: OpenMenus.track(menu, false)
+
     background: Rectangle {
         color: Theme.bgMenuRaw
         border.color: Theme.border
         border.width: 1
         radius: 6
+        // The pointer over the menu, its padding and separators included,
+        // hovers nothing under it.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
     }
 
     Connections {
@@ -286,6 +298,7 @@ Popup {
                         }
                     }
                     Icon {
+                        objectName: "submenu-arrow"
                         visible: row.kind === "submenu"
                         anchors.right: parent.right
                         anchors.rightMargin: 6
@@ -315,6 +328,7 @@ Popup {
                     Tooltip {
                         text: row.tooltip
                         tipId: ""
+                        inMenu: true
                     }
                     // By file name: a component cannot hold itself inline.
                     Loader {

@@ -4,12 +4,15 @@ import Zyv.Kit
 
 // Placed inside an element: gives the element the tip's id and shows the tip
 // while the pointer rests on it, with the key bound to `action` when given.
+// While a menu is open only the tips of its own entries show: the tip of
+// the button that opened it would cover its first entries.
 Item {
     id: tip
     property string text
     property string tipId: text
     property string action
     property string context
+    property bool inMenu: false
     readonly property string binding: action.length > 0 ? Actions.bindingText(action, context) : ""
     readonly property bool shown: view.item ? view.item.visible : false
 
@@ -42,6 +45,7 @@ Item {
             parent: tip.parent
             // An element not (or no longer) in a window has nowhere to show it.
             visible: hover.hovered && tip.text.length > 0 && !!tip.Window.window
+                     && (tip.inMenu || !OpenMenus.any)
             delay: 500
             padding: 6
             contentItem: Row {

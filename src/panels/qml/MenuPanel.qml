@@ -78,10 +78,14 @@ Rectangle {
             id: layerShown
             anchors.fill: parent
             visible: !!view.panel && view.panel.open
+            // Tooltips elsewhere stand aside while the dropdown is open.
+            onVisibleChanged: OpenMenus.track(view, visible)
 
+            // It also takes the hover: nothing under the dropdown lights up.
             MouseArea {
                 objectName: "menu-backdrop"
                 anchors.fill: parent
+                hoverEnabled: true
                 onPressed: view.panel.pressBackdrop()
             }
 
