@@ -632,6 +632,30 @@ TEST(MenuPanelTest, ChosenRowsRunOnceAndTheKeyContextFollows) {
     EXPECT_FALSE(bare.is_open());
 }
 
+TEST(MenuPanelTest, RowsTheMenubarDisablesRunNeitherByKeyNorByPointer) {
+    std::vector<std::string> log;
+    menu::MenuRowSource s;
+    s.menu = [&log](std::size_t m) -> std::vector<MenuPanelRow> {
+        if (m != 0) return {};
+        auto off = row(K::action, 0, "Settings", &log);
+        off.enabled = false;
+        return {off, row(K::action, 1, "Equalizer", &log)};
+    };
+    s.popup = [](std::size_t, std::size_t) { return std::vector<MenuPanelRow>{}; };
+    s.group = [](std::size_t, std::size_t, std::size_t) { return std::vector<MenuPanelRow>{}; };
+    menu::MenuPanel panel(*dock::find_panel_kind("menu"), {}, {},
+                          std::make_shared<const menu::MenuRowSource>(std::move(s)));
+    panel.keyDown("down", 0);
+    panel.keyDown("enter", 0);
+    ASSERT_EQ(panel.menu_rows().size(), 2);
+    EXPECT_FALSE(panel.menu_rows()[0].toMap()["enabled"].toBool());
+    panel.keyDown("enter", 0);  // the cursor stands on the disabled Settings
+    panel.pressRow(1, 0);
+    EXPECT_TRUE(log.empty()) << log.front();
+    panel.pressRow(1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Equalizer"}));
+}
+
 // ---------------------------------------------------------- window controls
 
 using window_controls::WindowControlsConfig;

@@ -125,6 +125,8 @@ void MenuPanelNav::press_row(int level, std::size_t index) {
 }
 
 void MenuPanelNav::choose(const MenuPanelRow& row) {
+    // The rows' state is the menubar's: what it shows disabled runs nothing here either.
+    if (!row.enabled) return;
     const MenuPanelRow chosen = row;
     state_.open = false;
     reset_levels();

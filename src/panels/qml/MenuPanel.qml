@@ -204,6 +204,7 @@ Rectangle {
                                 Row {
                                     id: parts
                                     visible: !row.heading
+                                    opacity: row.modelData.enabled ? 1 : 0.5
                                     x: 12
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 8
