@@ -152,6 +152,11 @@ Color fixed_amber() {
     return rgb_hex(0xFBBF24);
 }
 
+Color warning_text_on(Color background) {
+    const float luma = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
+    return luma > 0.55f ? rgb_hex(0x92400E) : fixed_amber();
+}
+
 Color readable_text_on(Color background) {
     const float luma = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
     return luma > 0.55f ? rgb_hex(0x1C1C1E) : rgb_hex(0xF3F3F5);

@@ -73,6 +73,10 @@ Color fixed_red();
 Color fixed_green();
 Color fixed_amber();
 
+/// Warning ink that stays readable on `background`: the signal amber on a
+/// dark surface, a deep amber on a light one (same luma split as below).
+Color warning_text_on(Color background);
+
 /// Dark ink on a light background, light ink on a dark one (luma > 0.55 on
 /// the encoded channels picks the dark ink).
 Color readable_text_on(Color background);

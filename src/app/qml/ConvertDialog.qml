@@ -240,7 +240,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: view.dialog && !view.dialog.ready ? view.dialog.statusText : "Press Enter to convert"
                 color: !view.dialog || view.dialog.ready ? Theme.textFaint
-                     : view.dialog.statusRed ? Theme.fixedRed : Theme.fixedAmber
+                     : view.dialog.statusRed ? Theme.fixedRed : Theme.warningText
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }

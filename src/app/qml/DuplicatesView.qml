@@ -280,7 +280,7 @@ Rectangle {
                 objectName: "dup-amber"
                 Layout.fillWidth: true
                 text: page.finder ? page.finder.amberLine : ""
-                color: Theme.fixedAmber
+                color: Theme.warningText
                 font.pixelSize: Theme.fontPx
                 elide: Text.ElideRight
             }

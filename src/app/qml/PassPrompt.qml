@@ -131,7 +131,7 @@ Item {
                     objectName: "pass-estimate"
                     Layout.fillWidth: true
                     text: layer.prompt ? layer.prompt.estimateText : ""
-                    color: layer.prompt && layer.prompt.estimateAmber ? Theme.fixedAmber : Theme.textFaint
+                    color: layer.prompt && layer.prompt.estimateAmber ? Theme.warningText : Theme.textFaint
                     font.pixelSize: Theme.fontPx
                     wrapMode: Text.Wrap
                 }
@@ -140,7 +140,7 @@ Item {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: layer.prompt ? layer.prompt.blockedNote : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx
                     wrapMode: Text.Wrap
                 }
@@ -149,7 +149,7 @@ Item {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: layer.prompt ? layer.prompt.kanjiNote : ""
-                    color: Theme.fixedAmber
+                    color: Theme.warningText
                     font.pixelSize: Theme.fontPx
                     wrapMode: Text.Wrap
                 }

@@ -162,6 +162,9 @@ QColor ThemeAttached::fixedGreen() const {
 QColor ThemeAttached::fixedAmber() const {
     return to_qcolor(design::fixed_amber());
 }
+QColor ThemeAttached::warningText() const {
+    return to_qcolor(design::warning_text_on(themed().bg_panel));
+}
 bool ThemeAttached::light() const {
     return window_state_->light();
 }

@@ -61,6 +61,8 @@ class ThemeAttached : public QObject {
     Q_PROPERTY(QColor fixedRed READ fixedRed CONSTANT)
     Q_PROPERTY(QColor fixedGreen READ fixedGreen CONSTANT)
     Q_PROPERTY(QColor fixedAmber READ fixedAmber CONSTANT)
+    // Amber for warning text: the fixed one fades on light surfaces.
+    Q_PROPERTY(QColor warningText READ warningText NOTIFY changed)
     /// The widgets' light mode for what the window shows now.
     Q_PROPERTY(bool light READ light NOTIFY changed)
     /// The app font size times the panel's own text scale, px.
@@ -107,6 +109,7 @@ public:
     QColor fixedRed() const;
     QColor fixedGreen() const;
     QColor fixedAmber() const;
+    QColor warningText() const;
     bool light() const;
     qreal fontPx() const;
     qreal textScale() const;

@@ -17,7 +17,7 @@ Rectangle {
     function toneColor(tone) {
         switch (tone) {
         case "fixed_red": return Theme.fixedRed
-        case "fixed_amber": return Theme.fixedAmber
+        case "fixed_amber": return Theme.warningText
         }
         return Theme.textMuted
     }
