@@ -206,12 +206,45 @@ Rectangle {
                                 border.color: cell.t.picked ? Theme.accent : Theme.textBright
                             }
                         }
+                        // With captions off the hovered tile's caption lies over the
+                        // bottom of its art: below it there is no room, the next line is.
+                        Rectangle {
+                            objectName: "wall-hover-caption"
+                            visible: view.look.labels !== true && hover.containsMouse
+                                     && (cell.t.name || cell.t.artist || "") !== ""
+                            y: view.tileSize - height
+                            width: view.tileSize
+                            height: hoverLines.implicitHeight + 8
+                            color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b, 0.8)
+                            Column {
+                                id: hoverLines
+                                x: 8
+                                y: 4
+                                width: parent.width - 16
+                                Text {
+                                    width: parent.width
+                                    visible: text !== ""
+                                    text: cell.t.name || ""
+                                    elide: Text.ElideRight
+                                    color: Theme.textBright
+                                    font.pixelSize: Theme.fontPx
+                                }
+                                Text {
+                                    width: parent.width
+                                    visible: text !== ""
+                                    text: cell.t.artist || ""
+                                    elide: Text.ElideRight
+                                    color: Theme.textSecondary
+                                    font.pixelSize: Math.round(Theme.fontPx * 0.75)
+                                }
+                            }
+                        }
                         Column {
                             y: view.tileSize + 2
                             width: view.tileSize
-                            visible: view.look.labels === true || hover.containsMouse
+                            visible: view.look.labels === true
                             Repeater {
-                                model: view.caption > 0 || hover.containsMouse
+                                model: view.caption > 0
                                        ? [cell.t.name || ""].concat(cell.t.lines || []) : []
                                 Text {
                                     width: view.tileSize

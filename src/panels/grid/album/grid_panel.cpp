@@ -66,6 +66,7 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
     }
     if (c.label_tracks) lines << QString::fromStdString(panel_api::head_tracks_text(t.track_count));
     return {{"name", wall_name(pool_name(p.album_pool, p.album[first]))},
+            {"artist", wall_name(pool_name(p.album_artist_pool, p.album_artist[first]))},
             {"lines", lines},
             {"picked", picked().count(index) > 0},
             {"playing", playing_tile() == index}};
