@@ -12,7 +12,6 @@
 // Each figure is a median: translations over 201 batches of 20 runs, builds
 // over 31 single runs, each with a source of its own so no bake is reused.
 
-#include <QtShaderTools/private/qshaderbaker_p.h>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -55,25 +54,9 @@ std::vector<double> medians_us(const std::vector<std::function<void()>>& runs, i
     return out;
 }
 
-// The targets the program build bakes for: SPIR-V and GLSL 150, 330, 440,
-// and GLSL 100 es and 120 when the shader bakes for them.
+// The bake alone, for the program build's own targets, without its cache.
 void bake(const std::string& glsl) {
-    const QList<QShaderBaker::GeneratedShader> modern = {
-        {QShader::SpirvShader, QShaderVersion(100)},
-        {QShader::GlslShader, QShaderVersion(150)},
-        {QShader::GlslShader, QShaderVersion(330)},
-        {QShader::GlslShader, QShaderVersion(440)},
-    };
-    QList<QShaderBaker::GeneratedShader> all = modern;
-    all.append({QShader::GlslShader, QShaderVersion(100, QShaderVersion::GlslEs)});
-    all.append({QShader::GlslShader, QShaderVersion(120)});
-    for (const auto& targets : {all, modern}) {
-        QShaderBaker baker;
-        baker.setGeneratedShaderVariants({QShader::StandardShader});
-        baker.setGeneratedShaders(targets);
-        baker.setSourceString(QByteArray::fromStdString(glsl), QShader::FragmentStage);
-        if (baker.bake().isValid()) return;
-    }
+    if (zyv::panel_api::bake_shader(glsl, zyv::panel_api::ShaderStage::Fragment)) return;
     std::fprintf(stderr, "bake failed\n");
     std::abort();
 }

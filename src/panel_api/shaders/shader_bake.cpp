@@ -26,19 +26,7 @@ BakeCache& cache() {
 
 }  // namespace
 
-base::Result<QString> baked_shader_file(std::string_view glsl, ShaderStage stage) {
-    BakeCache& c = cache();
-    std::string keyed(glsl);
-    keyed += stage == ShaderStage::Vertex ? "\nvertex" : "\nfragment";
-    const std::string digest = base::to_hex(base::sha256(keyed));
-    if (const auto it = c.files.find(digest); it != c.files.end() && QFile::exists(it->second))
-        return it->second;
-    if (!c.folder) {
-        c.folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/zyv-shaders-XXXXXX");
-        if (!c.folder->isValid())
-            return base::fail("can't make a folder for baked shaders: " +
-                              c.folder->errorString().toStdString());
-    }
+base::Result<QByteArray> bake_shader(std::string_view glsl, ShaderStage stage) {
     // SPIR-V and the GLSL of the OpenGL backends; a shader using unsigned
     // integers has no legacy GLSL (100 es, 120), so it goes without.
     const QList<QShaderBaker::GeneratedShader> modern = {
@@ -63,11 +51,29 @@ base::Result<QString> baked_shader_file(std::string_view glsl, ShaderStage stage
         log = baker.errorMessage();
         if (shader.isValid()) break;
     }
-    ++c.bakes;
     if (!shader.isValid()) return base::fail(log.toStdString());
+    return shader.serialized();
+}
+
+base::Result<QString> baked_shader_file(std::string_view glsl, ShaderStage stage) {
+    BakeCache& c = cache();
+    std::string keyed(glsl);
+    keyed += stage == ShaderStage::Vertex ? "\nvertex" : "\nfragment";
+    const std::string digest = base::to_hex(base::sha256(keyed));
+    if (const auto it = c.files.find(digest); it != c.files.end() && QFile::exists(it->second))
+        return it->second;
+    if (!c.folder) {
+        c.folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/zyv-shaders-XXXXXX");
+        if (!c.folder->isValid())
+            return base::fail("can't make a folder for baked shaders: " +
+                              c.folder->errorString().toStdString());
+    }
+    auto shader = bake_shader(glsl, stage);
+    ++c.bakes;
+    if (!shader) return base::fail(shader.error().message);
     const QString path = c.folder->filePath(QString::fromStdString(digest) + ".qsb");
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(shader.serialized()) < 0)
+    if (!out.open(QIODevice::WriteOnly) || out.write(*shader) < 0)
         return base::fail("can't write " + path.toStdString() + ": " +
                           out.errorString().toStdString());
     c.files[digest] = path;

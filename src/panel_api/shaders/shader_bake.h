@@ -5,6 +5,7 @@
 // and its stage) into one folder of this process, made 0700 and removed at
 // exit. A bake is reused while its text is unchanged. UI thread.
 
+#include <QByteArray>
 #include <QString>
 
 #include <string_view>
@@ -14,6 +15,10 @@
 namespace zyv::panel_api {
 
 enum class ShaderStage { Vertex, Fragment };
+
+/// `glsl` baked now, serialized as a .qsb holds it, with no cache or file;
+/// the error is the baker's log.
+base::Result<QByteArray> bake_shader(std::string_view glsl, ShaderStage stage);
 
 /// The .qsb file of `glsl`, baked now or earlier in this process; the error
 /// is the baker's log.

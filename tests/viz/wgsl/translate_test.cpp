@@ -28,9 +28,10 @@ std::string single_pass_module(const std::string& source) {
 
 // glslangValidator's verdict on one stage; its log on failure.
 std::string glslang_errors(const std::string& glsl, const char* stage) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("zyv-wgsl-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    // A folder of its own, made here, so the removal below takes nothing else.
+    std::string made = (std::filesystem::temp_directory_path() / "zyv-wgsl-test-XXXXXX").string();
+    if (!::mkdtemp(made.data())) return std::string("can't make a temporary folder");
+    const std::filesystem::path dir = made;
     const std::filesystem::path file = dir / (std::string("shader.") + stage);
     const std::filesystem::path log = dir / "log.txt";
     std::ofstream(file) << glsl;
