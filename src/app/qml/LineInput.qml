@@ -31,6 +31,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         visible: input.text.length === 0
         text: box.placeholder
+        elide: Text.ElideRight
         color: Theme.textFaint
         font.pixelSize: Theme.fontPx
     }
