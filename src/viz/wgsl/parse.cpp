@@ -361,6 +361,31 @@ private:
         return t;
     }
 
+    // The declared name after a declaration's keyword.
+    void declared_name(Decl& d, DeclKind kind) {
+        d.kind = kind;
+        const Token name = ident();
+        d.name = name.text;
+        d.span = name.span;
+    }
+
+    // `name: type` entries with their attributes up to `close`: struct
+    // members and function parameters alike.
+    void field_list(Decl& d, std::string_view close, std::string_view what) {
+        while (!is(close)) {
+            Field f;
+            f.attrs = attributes();
+            const Token n = ident(what);
+            f.name = n.text;
+            f.span = n.span;
+            expect(":");
+            f.type = type();
+            d.fields.push_back(std::move(f));
+            if (!accept(",")) break;
+        }
+        expect(close);
+    }
+
     Decl declaration() {
         Decl d;
         d.attrs = attributes();
@@ -368,74 +393,37 @@ private:
         if (head.kind == Tok::Ident && is_refused_keyword(head.text))
             fail_at(head.span, "`" + head.text + "` isn't supported in these shaders");
         if (accept_word("struct")) {
-            d.kind = DeclKind::Struct;
-            const Token name = ident();
-            d.name = name.text;
-            d.span = name.span;
+            declared_name(d, DeclKind::Struct);
             expect("{");
-            while (!is("}")) {
-                Field f;
-                f.attrs = attributes();
-                const Token n = ident("a member name");
-                f.name = n.text;
-                f.span = n.span;
-                expect(":");
-                f.type = type();
-                d.fields.push_back(std::move(f));
-                if (!accept(",")) break;
-            }
-            expect("}");
+            field_list(d, "}", "a member name");
             accept(";");
         } else if (accept_word("fn")) {
-            d.kind = DeclKind::Fn;
-            const Token name = ident();
-            d.name = name.text;
-            d.span = name.span;
+            declared_name(d, DeclKind::Fn);
             expect("(");
-            while (!is(")")) {
-                Field f;
-                f.attrs = attributes();
-                const Token n = ident("a parameter name");
-                f.name = n.text;
-                f.span = n.span;
-                expect(":");
-                f.type = type();
-                d.fields.push_back(std::move(f));
-                if (!accept(",")) break;
-            }
-            expect(")");
+            field_list(d, ")", "a parameter name");
             if (accept("->")) {
                 d.result_attrs = attributes();
                 d.type = std::make_shared<TypeExpr>(type());
             }
             d.body = block();
         } else if (accept_word("var")) {
-            d.kind = DeclKind::Var;
             if (accept("<")) {
                 d.address_space = ident("an address space").text;
                 if (accept(",")) ident("an access mode");
                 close_template();
             }
-            const Token name = ident();
-            d.name = name.text;
-            d.span = name.span;
+            declared_name(d, DeclKind::Var);
             if (accept(":")) d.type = std::make_shared<TypeExpr>(type());
             if (accept("=")) d.value = expression();
             expect(";");
         } else if (accept_word("const")) {
-            d.kind = DeclKind::Const;
-            const Token name = ident();
-            d.name = name.text;
-            d.span = name.span;
+            declared_name(d, DeclKind::Const);
             if (accept(":")) d.type = std::make_shared<TypeExpr>(type());
             expect("=");
             d.value = expression();
             expect(";");
         } else if (accept_word("alias")) {
-            d.kind = DeclKind::Alias;
-            const Token name = ident();
-            d.name = name.text;
-            d.span = name.span;
+            declared_name(d, DeclKind::Alias);
             expect("=");
             d.type = std::make_shared<TypeExpr>(type());
             expect(";");
