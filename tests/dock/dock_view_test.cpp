@@ -4,6 +4,11 @@
 // seams and drop highlights in a grab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QQuickWindow>
 #include <QTest>
 
@@ -481,6 +486,44 @@ TEST_F(View, TheMenuButtonOpensTheGroupsMenuByPointerAndByKey) {
     QTest::keyClick(window, Qt::Key_X);
     settle();
     EXPECT_FALSE(shown_menu()) << "only the activation keys open it";
+}
+
+TEST_F(View, TabWalksATabBarsStopsLeftToRight) {
+    // The one group carries both docks' toggles, its tabs, zoom and menu.
+    restore(stack(0, {1000}, {tabs({leaf("a", "test", false, 0), leaf("b", "test", false, 0)})}));
+    for (auto side : {core::DockPlacement::left, core::DockPlacement::right})
+        area->set_dock(side, Dock::create(side, DockItem::tabs({test::test_panel("d")}, area), 150,
+                                          false, area));
+    area->recompute_toggle_buttons();
+    view->relayout_now();
+    settle();
+    QQuickItem* bar = named(view->group_item(*group_at(0)), "tab-bar");
+    ASSERT_TRUE(bar);
+
+    std::vector<QQuickItem*> stops;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->activeFocusOnTab() && child->isVisible()) stops.push_back(child);
+            collect(child);
+        }
+    };
+    collect(bar);
+    std::sort(stops.begin(), stops.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+    });
+    std::vector<std::string> shown;
+    for (QQuickItem* stop : stops) shown.push_back(stop->objectName().toStdString());
+    ASSERT_EQ(shown, (std::vector<std::string>{"toggle-dock:Left", "tab-0", "tab-1", "zoom-button",
+                                               "menu", "toggle-dock:Right"}));
+
+    stops.front()->forceActiveFocus(Qt::TabFocusReason);
+    std::vector<std::string> walked{shown.front()};
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* now = window->activeFocusItem();
+        walked.push_back(now ? now->objectName().toStdString() : "(none)");
+    }
+    EXPECT_EQ(walked, shown);
 }
 
 TEST_F(View, ARightPressOnATabOpensThePanelsMenuWithTheZoomEntry) {

@@ -2,10 +2,10 @@ import QtQuick
 import Zyv.Kit
 import Zyv.Dock
 
-// What only some tab bars carry, made once a group's bar needs any of it:
-// the dock toggles before and after the tabs, the active panel's title
-// suffix and toolbar, and the zoom button. The bar places them and makes
-// room for their widths.
+// What only some tab bars carry after their tabs, made once a group's bar
+// needs any of it: the active panel's title suffix and toolbar, and the zoom
+// button. The bar places them and makes room for their width; the dock
+// toggles are pieces of their own.
 Item {
     id: extras
     required property GroupView group
@@ -13,31 +13,8 @@ Item {
     width: bar.width
     height: bar.height
 
-    Binding { target: extras.bar; property: "prefixWidth"; value: prefix.width }
     Binding { target: extras.bar; property: "suffixBeforeWidth"; value: before.width }
-    Binding { target: extras.bar; property: "suffixAfterWidth"; value: after.width }
 
-    Loader {
-        id: prefix
-        x: extras.bar.prefixX
-        active: extras.group.prefixToggles.length > 0
-        height: extras.height
-        sourceComponent: Rectangle {
-            height: extras.height
-            width: prefixRow.implicitWidth + 4
-            color: "transparent"
-            border.width: 1
-            border.color: Theme.border
-            Row {
-                id: prefixRow
-                anchors.centerIn: parent
-                Repeater {
-                    model: extras.group.prefixToggles
-                    DockToggle { group: extras.group }
-                }
-            }
-        }
-    }
     Row {
         id: before
         x: extras.bar.suffixBeforeX
@@ -83,18 +60,6 @@ Item {
                     text: I18n.t(extras.group.zoomOutButton ? "dock-zoom-out" : "dock-zoom-in")
                     tipId: ""
                 }
-            }
-        }
-    }
-    Loader {
-        id: after
-        x: extras.bar.suffixAfterX
-        active: extras.group.suffixToggles.length > 0
-        anchors.verticalCenter: parent.verticalCenter
-        sourceComponent: Row {
-            Repeater {
-                model: extras.group.suffixToggles
-                DockToggle { group: extras.group }
             }
         }
     }

@@ -214,11 +214,16 @@ DockView::GroupItems& DockView::group_items(const GroupFrame& frame, bool drag_o
         entry.item = new GroupSurface(
             entry.view.get(),
             [this](GroupSurface::Piece piece, const QVariantMap& properties, QQuickItem* parent) {
-                return piece == GroupSurface::Piece::title_bar
-                           ? make(component(title_component_, "GroupTitleBar.qml"), properties,
-                                  parent)
-                           : make(component(extras_component_, "GroupBarExtras.qml"), properties,
-                                  parent);
+                switch (piece) {
+                    case GroupSurface::Piece::title_bar:
+                        return make(component(title_component_, "GroupTitleBar.qml"), properties,
+                                    parent);
+                    case GroupSurface::Piece::bar_toggles:
+                        return make(component(toggles_component_, "GroupBarToggles.qml"),
+                                    properties, parent);
+                    case GroupSurface::Piece::bar_extras: break;
+                }
+                return make(component(extras_component_, "GroupBarExtras.qml"), properties, parent);
             },
             QRectF(frame.root.x, frame.root.y, frame.root.width, frame.root.height), this);
         QQmlEngine::setObjectOwnership(entry.item, QQmlEngine::CppOwnership);

@@ -98,9 +98,9 @@ private:
     QQuickItem* carry_overlay_ = nullptr;
     QQuickItem* preview_ = nullptr;
     QPointer<QObject> menu_;
-    std::unique_ptr<QQmlComponent> title_component_, extras_component_, tile_component_,
-        canvas_component_, stack_component_, zone_component_, carry_component_, preview_component_,
-        menu_component_;
+    std::unique_ptr<QQmlComponent> title_component_, extras_component_, toggles_component_,
+        tile_component_, canvas_component_, stack_component_, zone_component_, carry_component_,
+        preview_component_, menu_component_;
     ViewComponents view_components_;
     bool flags_seen_[4] = {};
 };

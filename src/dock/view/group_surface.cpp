@@ -47,8 +47,7 @@ private:
 };
 
 bool has_bar_extras(const GroupView& g) {
-    return !g.prefix_toggles().isEmpty() || !g.suffix_toggles().isEmpty() ||
-           !g.toolbar().isEmpty() || !g.suffix_source().isEmpty() || g.zoom_in_button() ||
+    return !g.toolbar().isEmpty() || !g.suffix_source().isEmpty() || g.zoom_in_button() ||
            g.zoom_out_button();
 }
 
@@ -81,6 +80,8 @@ GroupSurface::GroupSurface(GroupView* group, MakePiece make, const QRectF& rect,
 GroupSurface::~GroupSurface() {
     // The pieces bind to the bar and the group: they go first, the bar after.
     for (auto& piece : dropped_) delete piece.data();
+    delete leading_.data();
+    delete trailing_.data();
     delete extras_.data();
     delete title_.data();
     delete bar_.data();
@@ -111,6 +112,8 @@ void GroupSurface::drop(QPointer<QQuickItem>& item) {
 void GroupSurface::sync() {
     const int kind = group_->header_kind();
     if (kind != 1) {
+        drop(leading_);
+        drop(trailing_);
         drop(extras_);
         drop(bar_);
     }
@@ -140,13 +143,9 @@ void GroupSurface::sync() {
             title_->stackBefore(content_);
         }
     }
-    if (bar_ && !extras_ && make_ && has_bar_extras(*group_)) {
-        extras_ = make_(Piece::bar_extras,
-                        {{QStringLiteral("group"), QVariant::fromValue(group_)},
-                         {QStringLiteral("bar"), QVariant::fromValue(bar_.data())}},
-                        bar_);
-        if (extras_) extras_->setParent(bar_);
-    }
+    if (!group_->prefix_toggles().isEmpty()) make_bar_piece(leading_, Piece::bar_toggles, true);
+    if (has_bar_extras(*group_)) make_bar_piece(extras_, Piece::bar_extras, false);
+    if (!group_->suffix_toggles().isEmpty()) make_bar_piece(trailing_, Piece::bar_toggles, false);
     if (keys_ && keys_->actions() != group_->key_actions())
         keys_->setActions(group_->key_actions());
     // Made the first time it shows: a painted item costs a texture of the
@@ -158,6 +157,20 @@ void GroupSurface::sync() {
     }
     if (frame_) frame_->setVisible(group_->focus_frame());
     place();
+}
+
+void GroupSurface::make_bar_piece(QPointer<QQuickItem>& slot, Piece piece, bool leading) {
+    if (slot || !bar_ || !make_) return;
+    auto* bar = static_cast<TabStrip*>(bar_.data());
+    QVariantMap properties{{QStringLiteral("group"), QVariant::fromValue(group_)},
+                           {QStringLiteral("bar"), QVariant::fromValue(bar)}};
+    if (piece == Piece::bar_toggles) properties.insert(QStringLiteral("leading"), leading);
+    slot = make_(piece, properties, bar);
+    if (!slot) return;
+    slot->setParent(bar);
+    bar->take_piece(slot, piece == Piece::bar_toggles && leading ? TabStrip::PieceSpot::before_tabs
+                          : piece == Piece::bar_extras           ? TabStrip::PieceSpot::before_menu
+                                                                 : TabStrip::PieceSpot::after_menu);
 }
 
 void GroupSurface::place() {

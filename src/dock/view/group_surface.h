@@ -3,8 +3,9 @@
 // and holds the group's header (the tab bar, or the title bar), the content
 // where the dock places the shown panel, and the keyboard focus frame. A
 // restored layout makes every group at once, so all of this is C++; only
-// the pieces few groups show (the title bar, the bar's toggles, toolbar and
-// zoom button) are QML, made when a group first shows them. Presses are the
+// the pieces few groups show (the title bar, the bar's toggles at either
+// end, its toolbar and zoom button) are QML, made when a group first shows
+// them. Presses are the
 // dock's. UI thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -32,8 +33,9 @@ class GroupSurface : public QQuickItem {
     Q_PROPERTY(zyv::dock::GroupView* group READ group CONSTANT FINAL)
 
 public:
-    /// The QML pieces a group makes when it first shows them.
-    enum class Piece { title_bar, bar_extras };
+    /// The QML pieces a group makes when it first shows them. The bar's
+    /// toggles are made with `leading` saying which end they sit at.
+    enum class Piece { title_bar, bar_extras, bar_toggles };
     /// Makes a piece with these initial properties inside `parent`; null
     /// when it did not build.
     using MakePiece = std::function<QQuickItem*(Piece, const QVariantMap&, QQuickItem* parent)>;
@@ -60,6 +62,8 @@ private:
     void place();
     void read_theme();
     void drop(QPointer<QQuickItem>& item);
+    /// Makes the bar's piece in `slot` once the group shows it.
+    void make_bar_piece(QPointer<QQuickItem>& slot, Piece piece, bool leading);
 
     GroupView* group_;
     MakePiece make_;
@@ -68,7 +72,7 @@ private:
     QQuickItem* content_ = nullptr;
     QQuickItem* active_ = nullptr;
     QQuickItem* frame_ = nullptr;
-    QPointer<QQuickItem> bar_, title_, extras_;
+    QPointer<QQuickItem> bar_, title_, extras_, leading_, trailing_;
     // Pieces let go but not deleted yet; they bind to the group and the bar,
     // so they go before both.
     std::vector<QPointer<QQuickItem>> dropped_;

@@ -313,6 +313,16 @@ void TabStrip::geometryChange(const QRectF& now, const QRectF& before) {
     update();
 }
 
+void TabStrip::take_piece(QQuickItem* piece, PieceSpot spot) {
+    // The focus chain follows the children's order, not their places.
+    piece->setParentItem(this);
+    switch (spot) {
+        case PieceSpot::before_tabs: piece->stackBefore(tabs_part_); break;
+        case PieceSpot::before_menu: piece->stackBefore(menu_); break;
+        case PieceSpot::after_menu: piece->stackAfter(menu_); break;
+    }
+}
+
 int TabStrip::hit_tab(QPointF at) const {
     return tab_strip_hit(layout_, tab_widths_, tab_indices_, content_x_, static_cast<float>(at.x()),
                          static_cast<float>(at.y()));

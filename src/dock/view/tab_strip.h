@@ -98,6 +98,12 @@ public:
 
     GroupView* group() const { return group_; }
     void set_group(GroupView* group);
+    /// Where a QML piece stands among the bar's stops, so that Tab reads the
+    /// bar left to right: the leading toggles, the tabs, the toolbar and
+    /// zoom, the menu button, the trailing toggles.
+    enum class PieceSpot { before_tabs, before_menu, after_menu };
+    /// Takes `piece` (made by the group's surface, which owns it) as a child.
+    void take_piece(QQuickItem* piece, PieceSpot spot);
     /// Where the menu opens from: the group's item.
     void set_menu_origin(QQuickItem* origin) { menu_origin_ = origin; }
     qreal prefix_x() const { return layout_.prefix_x; }
