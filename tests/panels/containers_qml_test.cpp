@@ -4,6 +4,11 @@
 // buttons; the drawer handle opening its drawer; Tab toggling the overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -155,6 +160,71 @@ TEST_F(ContainersQml, GroupDrawsItsSlotsAndSwapsMoveTheSameItems) {
     settle();
     ASSERT_TRUE(g->menus()->menu());
     EXPECT_EQ(g->menus()->menu()->ids()[0], "group-panel-split-stacked");
+}
+
+TEST_F(ContainersQml, TabReadsEachContainersCornerButtonsLeftToRight) {
+    core::set_design_mode(true);
+    const auto children = [] { return std::vector<PanelPtr>{titled("One"), titled("Two")}; };
+    struct Case {
+        const char* type;
+        std::function<std::shared_ptr<panel_api::PanelView>()> make;
+    };
+    const Case cases[] = {
+        {"GroupPanel",
+         [&] { return std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                           children()); }},
+        {"OverlayPanel",
+         [&] {
+             return std::make_shared<overlay::OverlayPanel>(overlay::OverlayConfig{},
+                                                             ContainerEnv{}, children());
+         }},
+        {"SlidePanel",
+         [&] { return std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                           children()); }},
+        {"DrawerPanel",
+         [&] { return std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{},
+                                                             ContainerEnv{}, children()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto panel = c.make();
+        ASSERT_TRUE(show(c.type, panel.get()));
+        QMetaObject::invokeMethod(panel.get(), "refreshFlags");
+        settle();
+        // The buttons along the container's top edge, as they read.
+        std::vector<QQuickItem*> corners;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->activeFocusOnTab() && child->isVisible() &&
+                    child->mapToScene({0, 0}).y() < 30)
+                    corners.push_back(child);
+                collect(child);
+            }
+        };
+        collect(window->contentItem());
+        std::sort(corners.begin(), corners.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+        });
+        ASSERT_GE(corners.size(), 2u);
+        EXPECT_EQ(corners.front()->objectName(), "composite-parent");
+
+        // Tab from the last stop wraps to the first, then walks them all.
+        QQuickItem* last = window->contentItem()->nextItemInFocusChain(false);
+        ASSERT_TRUE(last);
+        last->forceActiveFocus(Qt::TabFocusReason);
+        std::vector<QQuickItem*> walked;
+        for (int i = 0; i < 50; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* now = window->activeFocusItem();
+            if (std::find(corners.begin(), corners.end(), now) != corners.end())
+                walked.push_back(now);
+            if (now == last) break;
+        }
+        std::vector<std::string> want, got;
+        for (QQuickItem* item : corners) want.push_back(item->objectName().toStdString());
+        for (QQuickItem* item : walked) got.push_back(item->objectName().toStdString());
+        EXPECT_EQ(got, want);
+    }
 }
 
 TEST_F(ContainersQml, SlideDrawsTwoPagesMidwayAndItsDotsNavigate) {

@@ -40,6 +40,50 @@ Rectangle {
         running: !!view.panel && view.panel.animating
         onTriggered: view.panel.tick()
     }
+    // The corner buttons come first among the children, so Tab reads them
+    // left to right before the content they are drawn over.
+    ContainerCorner {
+        objectName: "composite-parent"
+        z: 1
+        visible: !!view.panel && view.panel.showControls
+        x: 4
+        y: 4 + 26 * view.nest
+        icon: "icons/layout-dashboard.svg"
+        tip: I18n.t("drawer-title")
+        onActivated: {
+            const p = mapToItem(null, 0, height)
+            view.panel.openMenu("host", -1, p.x, p.y)
+        }
+    }
+    Row {
+        z: 1
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 4
+        anchors.topMargin: 4 + 26 * view.nest
+        spacing: 4
+        visible: !!view.panel && view.panel.showControls
+        ContainerCorner {
+            objectName: "drawer-add"
+            visible: !view.hasDrawer
+            icon: "icons/panel-bottom.svg"
+            tip: I18n.t("drawer-add-tooltip")
+            onActivated: {
+                const p = mapToItem(null, 0, height)
+                view.panel.openMenu("add", 1, p.x, p.y)
+            }
+        }
+        ContainerCorner {
+            objectName: "drawer-slot-" + (view.panel ? view.panel.menuSlot : 0)
+            visible: view.hasDrawer
+            icon: "icons/menu.svg"
+            onActivated: {
+                const p = mapToItem(null, 0, height)
+                view.panel.openMenu("child", view.panel.menuSlot, p.x, p.y)
+            }
+        }
+    }
+
     Item {
         id: main
         objectName: "drawer-main"
@@ -155,47 +199,6 @@ Rectangle {
             view.panel.pointerMoved(p.x, p.y)
         }
         onHoveredChanged: if (!hovered && view.panel) view.panel.pointerMoved(-1e6, -1e6)
-    }
-
-    Row {
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 4
-        anchors.topMargin: 4 + 26 * view.nest
-        spacing: 4
-        visible: !!view.panel && view.panel.showControls
-        ContainerCorner {
-            objectName: "drawer-add"
-            visible: !view.hasDrawer
-            icon: "icons/panel-bottom.svg"
-            tip: I18n.t("drawer-add-tooltip")
-            onActivated: {
-                const p = mapToItem(null, 0, height)
-                view.panel.openMenu("add", 1, p.x, p.y)
-            }
-        }
-        ContainerCorner {
-            objectName: "drawer-slot-" + (view.panel ? view.panel.menuSlot : 0)
-            visible: view.hasDrawer
-            icon: "icons/menu.svg"
-            onActivated: {
-                const p = mapToItem(null, 0, height)
-                view.panel.openMenu("child", view.panel.menuSlot, p.x, p.y)
-            }
-        }
-    }
-
-    ContainerCorner {
-        objectName: "composite-parent"
-        visible: !!view.panel && view.panel.showControls
-        x: 4
-        y: 4 + 26 * view.nest
-        icon: "icons/layout-dashboard.svg"
-        tip: I18n.t("drawer-title")
-        onActivated: {
-            const p = mapToItem(null, 0, height)
-            view.panel.openMenu("host", -1, p.x, p.y)
-        }
     }
 
     ContainerMenu {

@@ -37,6 +37,22 @@ Rectangle {
         function onChanged() { if (view.panel) view.panel.refreshFlags() }
     }
 
+    ContainerCorner {
+        objectName: "composite-parent"
+        // First among the children, so Tab reaches it before the buttons
+        // to its right; drawn over them all.
+        z: 1
+        visible: !!view.panel && view.panel.showControls
+        x: 4
+        y: 4 + 26 * view.nest
+        icon: "icons/layout-dashboard.svg"
+        tip: I18n.t("group-panel-title")
+        onActivated: {
+            const p = mapToItem(null, 0, height)
+            view.panel.openMenu("host", -1, p.x, p.y)
+        }
+    }
+
     Grid {
         id: slots
         objectName: "group-slots"
@@ -133,19 +149,6 @@ Rectangle {
                     }
                 }
             }
-        }
-    }
-
-    ContainerCorner {
-        objectName: "composite-parent"
-        visible: !!view.panel && view.panel.showControls
-        x: 4
-        y: 4 + 26 * view.nest
-        icon: "icons/layout-dashboard.svg"
-        tip: I18n.t("group-panel-title")
-        onActivated: {
-            const p = mapToItem(null, 0, height)
-            view.panel.openMenu("host", -1, p.x, p.y)
         }
     }
 

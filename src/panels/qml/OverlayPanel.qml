@@ -41,6 +41,46 @@ Rectangle {
         return false
     }
 
+    // The corner buttons come first among the children, so Tab reads them
+    // left to right before the content they are drawn over.
+    ContainerCorner {
+        objectName: "composite-parent"
+        z: 1
+        visible: !!view.panel && view.panel.showControls
+        x: 4
+        y: 4 + 26 * view.nest
+        icon: "icons/layout-dashboard.svg"
+        tip: I18n.t("overlay-title")
+        onActivated: {
+            const p = mapToItem(null, 0, height)
+            view.panel.openMenu("host", -1, p.x, p.y)
+        }
+    }
+    Row {
+        z: 1
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 4
+        anchors.topMargin: 4 + 26 * view.nest
+        spacing: 4
+        visible: !!view.panel && view.panel.showControls
+        ContainerCorner {
+            objectName: "overlay-toggle"
+            icon: "icons/layers-2.svg"
+            tip: I18n.t("overlay-toggle")
+            onActivated: view.panel.toggle()
+        }
+        ContainerCorner {
+            objectName: "overlay-slot-" + (view.panel ? view.panel.menuSlot : -1)
+            visible: !!view.panel && view.panel.menuSlot >= 0
+            icon: "icons/menu.svg"
+            onActivated: {
+                const p = mapToItem(null, 0, height)
+                view.panel.openMenu("child", view.panel.menuSlot, p.x, p.y)
+            }
+        }
+    }
+
     Item {
         objectName: "overlay-base"
         anchors.fill: parent
@@ -98,43 +138,6 @@ Rectangle {
                 design: !!view.panel && view.panel.showControls
                 onAddRequested: (x, y) => view.panel.openMenu("add", 1, x, y)
             }
-        }
-    }
-
-    Row {
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 4
-        anchors.topMargin: 4 + 26 * view.nest
-        spacing: 4
-        visible: !!view.panel && view.panel.showControls
-        ContainerCorner {
-            objectName: "overlay-toggle"
-            icon: "icons/layers-2.svg"
-            tip: I18n.t("overlay-toggle")
-            onActivated: view.panel.toggle()
-        }
-        ContainerCorner {
-            objectName: "overlay-slot-" + (view.panel ? view.panel.menuSlot : -1)
-            visible: !!view.panel && view.panel.menuSlot >= 0
-            icon: "icons/menu.svg"
-            onActivated: {
-                const p = mapToItem(null, 0, height)
-                view.panel.openMenu("child", view.panel.menuSlot, p.x, p.y)
-            }
-        }
-    }
-
-    ContainerCorner {
-        objectName: "composite-parent"
-        visible: !!view.panel && view.panel.showControls
-        x: 4
-        y: 4 + 26 * view.nest
-        icon: "icons/layout-dashboard.svg"
-        tip: I18n.t("overlay-title")
-        onActivated: {
-            const p = mapToItem(null, 0, height)
-            view.panel.openMenu("host", -1, p.x, p.y)
         }
     }
 

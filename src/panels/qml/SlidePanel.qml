@@ -29,6 +29,49 @@ Rectangle {
         onTriggered: view.panel.tick()
     }
 
+    // The corner buttons come first among the children, so Tab reads them
+    // left to right before the content they are drawn over.
+    ContainerCorner {
+        objectName: "composite-parent"
+        z: 1
+        visible: view.design
+        x: 4
+        y: 4 + 26 * view.nest
+        icon: "icons/layout-dashboard.svg"
+        tip: I18n.t("slide-title")
+        onActivated: {
+            const p = mapToItem(null, 0, height)
+            view.panel.openMenu("host", p.x, p.y)
+        }
+    }
+    Row {
+        z: 1
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 4
+        anchors.topMargin: 4 + 26 * view.nest
+        spacing: 4
+        visible: view.design
+        ContainerCorner {
+            objectName: "slide-add"
+            icon: "icons/plus.svg"
+            tip: I18n.t("slide-add")
+            onActivated: {
+                const p = mapToItem(null, 0, height)
+                view.panel.openMenu("add", p.x, p.y)
+            }
+        }
+        ContainerCorner {
+            objectName: "slide-slot-" + view.active
+            visible: view.active < view.count
+            icon: "icons/menu.svg"
+            onActivated: {
+                const p = mapToItem(null, 0, height)
+                view.panel.openMenu("child", p.x, p.y)
+            }
+        }
+    }
+
     Repeater {
         model: 2
         delegate: Item {
@@ -162,46 +205,6 @@ Rectangle {
                     }
                 }
             }
-        }
-    }
-
-    Row {
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 4
-        anchors.topMargin: 4 + 26 * view.nest
-        spacing: 4
-        visible: view.design
-        ContainerCorner {
-            objectName: "slide-add"
-            icon: "icons/plus.svg"
-            tip: I18n.t("slide-add")
-            onActivated: {
-                const p = mapToItem(null, 0, height)
-                view.panel.openMenu("add", p.x, p.y)
-            }
-        }
-        ContainerCorner {
-            objectName: "slide-slot-" + view.active
-            visible: view.active < view.count
-            icon: "icons/menu.svg"
-            onActivated: {
-                const p = mapToItem(null, 0, height)
-                view.panel.openMenu("child", p.x, p.y)
-            }
-        }
-    }
-
-    ContainerCorner {
-        objectName: "composite-parent"
-        visible: view.design
-        x: 4
-        y: 4 + 26 * view.nest
-        icon: "icons/layout-dashboard.svg"
-        tip: I18n.t("slide-title")
-        onActivated: {
-            const p = mapToItem(null, 0, height)
-            view.panel.openMenu("host", p.x, p.y)
         }
     }
 
