@@ -808,15 +808,23 @@ folder-tree-clear-scope = Ordnerbereich aufheben
 folder-tree-collapse-all = Alle einklappen
 folder-tree-collapse-branch = Zweig einklappen
 folder-tree-cover-art = Cover
+    .description = Album-Cover statt des Zeilensymbols zeigen, bei Ordnern oder Titeln
 folder-tree-cover-folders = Ordner
 folder-tree-cover-songs = Titel
 folder-tree-empty = Keine Ordner in der Mediathek
 folder-tree-expand-branch = Zweig ausklappen
 folder-tree-follow-description = Den laufenden Titel bei jedem Wechsel aufdecken und dorthin scrollen
 folder-tree-nonmatch-folders = Nicht passende Ordner
+    .description = Ordner ohne Treffer ausblenden oder abgedunkelt lassen
 folder-tree-nonmatch-songs = Nicht passende Titel
+    .description = In einem passenden Ordner die übrigen Titel abdunkeln oder ausblenden
 folder-tree-play-folder = Ordner abspielen
-folder-tree-play-songs = { $count } Titel abspielen
+folder-tree-play-songs =
+    { $count ->
+        [1] Abspielen
+        [one] { $count } Titel abspielen
+       *[other] { $count } Titel abspielen
+    }
 folder-tree-resume-description = Nach dem Stöbern zum laufenden Titel zurückscrollen
 folder-tree-scope-to-folder = Filter auf Ordner beschränken
 folder-tree-smooth-description = Zum Titel gleiten statt springen

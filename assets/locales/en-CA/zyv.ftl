@@ -791,15 +791,23 @@ folder-tree-clear-scope = Clear Folder Scope
 folder-tree-collapse-all = Collapse All
 folder-tree-collapse-branch = Collapse Branch
 folder-tree-cover-art = Cover Art
+    .description = Show album art in place of the row icon, on folders or songs
 folder-tree-cover-folders = Folders
 folder-tree-cover-songs = Songs
 folder-tree-empty = No folders in the library
 folder-tree-expand-branch = Expand Branch
 folder-tree-follow-description = Reveal and scroll to the playing track whenever it changes
 folder-tree-nonmatch-folders = Non-matching Folders
+    .description = Hide the folders with no match, or keep them dim
 folder-tree-nonmatch-songs = Non-matching Songs
+    .description = Inside a folder that matches, dim the stray songs or hide them
 folder-tree-play-folder = Play Folder
-folder-tree-play-songs = Play { $count } Songs
+folder-tree-play-songs =
+    { $count ->
+        [1] Play
+        [one] Play { $count } Song
+       *[other] Play { $count } Songs
+    }
 folder-tree-resume-description = Scroll back to the playing track after you stop browsing
 folder-tree-scope-to-folder = Scope Filter to Folder
 folder-tree-smooth-description = Glide to the track instead of jumping

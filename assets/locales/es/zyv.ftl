@@ -813,15 +813,24 @@ folder-tree-clear-scope = Quitar el ámbito de carpeta
 folder-tree-collapse-all = Contraer todo
 folder-tree-collapse-branch = Contraer rama
 folder-tree-cover-art = Portadas
+    .description = Mostrar la portada en lugar del icono de la fila, en carpetas o canciones
 folder-tree-cover-folders = Carpetas
 folder-tree-cover-songs = Canciones
 folder-tree-empty = No hay carpetas en la biblioteca
 folder-tree-expand-branch = Expandir rama
 folder-tree-follow-description = Mostrar y desplazarse a la pista que suena cada vez que cambia
 folder-tree-nonmatch-folders = Carpetas que no coinciden
+    .description = Ocultar las carpetas sin coincidencias, o dejarlas atenuadas
 folder-tree-nonmatch-songs = Canciones que no coinciden
+    .description = Dentro de una carpeta que coincide, atenuar u ocultar las canciones sueltas
 folder-tree-play-folder = Reproducir carpeta
-folder-tree-play-songs = Reproducir { $count } canciones
+folder-tree-play-songs =
+    { $count ->
+        [1] Reproducir
+        [one] Reproducir { $count } canción
+        [many] Reproducir { $count } canciones
+       *[other] Reproducir { $count } canciones
+    }
 folder-tree-resume-description = Volver a la pista que suena cuando dejas de explorar
 folder-tree-scope-to-folder = Limitar el filtro a la carpeta
 folder-tree-smooth-description = Deslizarse hasta la pista en lugar de saltar

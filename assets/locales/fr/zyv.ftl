@@ -842,16 +842,20 @@ folder-tree-clear-scope = Effacer la portée du dossier
 folder-tree-collapse-all = Tout replier
 folder-tree-collapse-branch = Replier la branche
 folder-tree-cover-art = Pochette
+    .description = Afficher la pochette à la place de l’icône de la ligne, sur les dossiers ou les morceaux
 folder-tree-cover-folders = Dossiers
 folder-tree-cover-songs = Morceaux
 folder-tree-empty = Aucun dossier dans la bibliothèque
 folder-tree-expand-branch = Déplier la branche
 folder-tree-follow-description = Révéler le morceau en cours et y défiler à chaque changement
 folder-tree-nonmatch-folders = Dossiers non correspondants
+    .description = Masquer les dossiers sans correspondance, ou les laisser atténués
 folder-tree-nonmatch-songs = Morceaux non correspondants
+    .description = Dans un dossier qui correspond, atténuer ou masquer les autres morceaux
 folder-tree-play-folder = Lire le dossier
 folder-tree-play-songs =
     { $count ->
+        [1] Lire
         [one] Lire { $count } morceau
         [many] Lire { $count } morceaux
        *[other] Lire { $count } morceaux

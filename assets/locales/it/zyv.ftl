@@ -832,16 +832,20 @@ folder-tree-clear-scope = Annulla l'ambito della cartella
 folder-tree-collapse-all = Comprimi tutto
 folder-tree-collapse-branch = Comprimi il ramo
 folder-tree-cover-art = Copertina
+    .description = Mostra la copertina al posto dell’icona della riga, sulle cartelle o sui brani
 folder-tree-cover-folders = Cartelle
 folder-tree-cover-songs = Brani
 folder-tree-empty = Nessuna cartella nella libreria
 folder-tree-expand-branch = Espandi il ramo
 folder-tree-follow-description = Mostra il brano in riproduzione e scorri fin lì a ogni cambio
 folder-tree-nonmatch-folders = Cartelle non corrispondenti
+    .description = Nascondi le cartelle senza corrispondenze, o lasciale attenuate
 folder-tree-nonmatch-songs = Brani non corrispondenti
+    .description = In una cartella che corrisponde, attenua o nascondi gli altri brani
 folder-tree-play-folder = Riproduci la cartella
 folder-tree-play-songs =
     { $count ->
+        [1] Riproduci
         [one] Riproduci { $count } brano
         [many] Riproduci { $count } brani
        *[other] Riproduci { $count } brani

@@ -752,15 +752,22 @@ folder-tree-clear-scope = フォルダーの範囲指定を解除
 folder-tree-collapse-all = すべて折りたたむ
 folder-tree-collapse-branch = 枝を折りたたむ
 folder-tree-cover-art = ジャケット画像
+    .description = 行のアイコンの代わりにジャケット画像を表示します（フォルダーまたは曲）
 folder-tree-cover-folders = フォルダー
 folder-tree-cover-songs = 曲
 folder-tree-empty = ライブラリにフォルダーがありません
 folder-tree-expand-branch = 枝を展開
 folder-tree-follow-description = 再生中のトラックが変わるたびに表示してスクロールします
 folder-tree-nonmatch-folders = 一致しないフォルダー
+    .description = 一致しないフォルダーを隠すか、薄く表示します
 folder-tree-nonmatch-songs = 一致しない曲
+    .description = 一致するフォルダー内で、一致しない曲を薄く表示するか隠します
 folder-tree-play-folder = フォルダーを再生
-folder-tree-play-songs = { $count }曲を再生
+folder-tree-play-songs =
+    { $count ->
+        [1] 再生
+       *[other] { $count }曲を再生
+    }
 folder-tree-resume-description = ブラウズをやめると再生中のトラックまでスクロールして戻ります
 folder-tree-scope-to-folder = フィルターをこのフォルダーに限定
 folder-tree-smooth-description = トラックへ飛ばずになめらかに移動します

@@ -812,15 +812,24 @@ folder-tree-clear-scope = Limpar o escopo de pasta
 folder-tree-collapse-all = Recolher tudo
 folder-tree-collapse-branch = Recolher ramo
 folder-tree-cover-art = Capas
+    .description = Mostrar a capa no lugar do ícone da linha, em pastas ou músicas
 folder-tree-cover-folders = Pastas
 folder-tree-cover-songs = Músicas
 folder-tree-empty = Nenhuma pasta na biblioteca
 folder-tree-expand-branch = Expandir ramo
 folder-tree-follow-description = Revelar e rolar até a faixa que está tocando sempre que ela mudar
 folder-tree-nonmatch-folders = Pastas sem correspondência
+    .description = Ocultar as pastas sem correspondência, ou mantê-las esmaecidas
 folder-tree-nonmatch-songs = Músicas sem correspondência
+    .description = Dentro de uma pasta que corresponde, esmaecer ou ocultar as outras músicas
 folder-tree-play-folder = Tocar pasta
-folder-tree-play-songs = Tocar { $count } músicas
+folder-tree-play-songs =
+    { $count ->
+        [1] Tocar
+        [one] Tocar { $count } música
+        [many] Tocar { $count } músicas
+       *[other] Tocar { $count } músicas
+    }
 folder-tree-resume-description = Voltar à faixa que está tocando quando você para de navegar
 folder-tree-scope-to-folder = Restringir o filtro à pasta
 folder-tree-smooth-description = Deslizar até a faixa em vez de pular

@@ -862,16 +862,20 @@ folder-tree-clear-scope = Сбросить охват папки
 folder-tree-collapse-all = Свернуть всё
 folder-tree-collapse-branch = Свернуть ветвь
 folder-tree-cover-art = Обложки
+    .description = Показывать обложку вместо значка строки — у папок или песен
 folder-tree-cover-folders = Папки
 folder-tree-cover-songs = Песни
 folder-tree-empty = В медиатеке нет папок
 folder-tree-expand-branch = Развернуть ветвь
 folder-tree-follow-description = Раскрывать дерево и прокручивать к играющему треку при каждой его смене
 folder-tree-nonmatch-folders = Несовпадающие папки
+    .description = Скрывать папки без совпадений или оставлять их приглушёнными
 folder-tree-nonmatch-songs = Несовпадающие песни
+    .description = В подходящей папке приглушать или скрывать остальные песни
 folder-tree-play-folder = Воспроизвести папку
 folder-tree-play-songs =
     { $count ->
+        [1] Воспроизвести
         [one] Воспроизвести { $count } песню
         [few] Воспроизвести { $count } песни
         [many] Воспроизвести { $count } песен

@@ -862,16 +862,20 @@ folder-tree-clear-scope = Скинути обмеження текою
 folder-tree-collapse-all = Згорнути все
 folder-tree-collapse-branch = Згорнути гілку
 folder-tree-cover-art = Обкладинки
+    .description = Показувати обкладинку замість значка рядка — у тек або пісень
 folder-tree-cover-folders = Теки
 folder-tree-cover-songs = Пісні
 folder-tree-empty = У бібліотеці немає тек
 folder-tree-expand-branch = Розгорнути гілку
 folder-tree-follow-description = Показувати й прокручувати до треку, що грає, щоразу, коли він змінюється
 folder-tree-nonmatch-folders = Теки без збігів
+    .description = Приховувати теки без збігів або залишати їх приглушеними
 folder-tree-nonmatch-songs = Пісні без збігів
+    .description = У теці зі збігами приглушувати або приховувати решту пісень
 folder-tree-play-folder = Відтворити теку
 folder-tree-play-songs =
     { $count ->
+        [1] Відтворити
         [one] Відтворити { $count } пісню
         [few] Відтворити { $count } пісні
         [many] Відтворити { $count } пісень

@@ -750,15 +750,22 @@ folder-tree-clear-scope = 清除文件夹范围
 folder-tree-collapse-all = 全部折叠
 folder-tree-collapse-branch = 折叠分支
 folder-tree-cover-art = 封面图片
+    .description = 在文件夹或歌曲行上用专辑封面代替行图标
 folder-tree-cover-folders = 文件夹
 folder-tree-cover-songs = 歌曲
 folder-tree-empty = 音乐库中没有文件夹
 folder-tree-expand-branch = 展开分支
 folder-tree-follow-description = 每次切换时定位并滚动到正在播放的曲目
 folder-tree-nonmatch-folders = 不匹配的文件夹
+    .description = 隐藏没有匹配项的文件夹，或将其变暗显示
 folder-tree-nonmatch-songs = 不匹配的歌曲
+    .description = 在匹配的文件夹内，将其余歌曲变暗或隐藏
 folder-tree-play-folder = 播放文件夹
-folder-tree-play-songs = 播放 { $count } 首歌曲
+folder-tree-play-songs =
+    { $count ->
+        [1] 播放
+       *[other] 播放 { $count } 首歌曲
+    }
 folder-tree-resume-description = 停止浏览后滚动回正在播放的曲目
 folder-tree-scope-to-folder = 将筛选限定到此文件夹
 folder-tree-smooth-description = 平滑滑动到曲目，而不是直接跳转

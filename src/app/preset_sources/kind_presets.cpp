@@ -6,6 +6,7 @@
 
 #include "app/preset_sources/preset_sources.h"
 #include "core/panel/chrome.h"
+#include "panels/folder_tree/folder_tree_config.h"
 #include "panels/history/history_settings.h"
 #include "panels/library/columns/column_catalog.h"
 #include "panels/playlists/playlists_presets.h"
@@ -54,6 +55,8 @@ void install_panel_kind_presets() {
     install_builtin_presets("track info", from_labelled(transport::track_info::track_info_presets));
     install_builtin_presets("queue", from_labelled(panels::queue::queue_presets));
     install_builtin_presets("history", from_named(panels::history::history_presets));
+    install_builtin_presets("folder tree",
+                            from_named(panels::folder_tree::folder_tree_presets));
     install_builtin_presets("playlists", from_named(panels::playlists::playlists_presets));
     install_builtin_presets("library", from(
                                            panels::library::columns::library_layout_presets,

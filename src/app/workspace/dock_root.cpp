@@ -7,6 +7,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "panels/library/library_kinds.h"
+#include "panels/folder_tree/folder_tree_kind.h"
 #include "panels/grid/grid_kinds.h"
 #include "panels/queue/queue_kinds.h"
 #include "panels/transport/transport_kinds.h"
@@ -126,6 +127,9 @@ dock::PanelFactory make_queue_widget(const KindFactoryInputs& in) {
 dock::PanelFactory make_playlists(const KindFactoryInputs&) {
     return panels::playlists_panel_factory();
 }
+dock::PanelFactory make_folder_tree(const KindFactoryInputs&) {
+    return panels::folder_tree_panel_factory();
+}
 dock::PanelFactory make_history(const KindFactoryInputs&) {
     return panels::history_panel_factory();
 }
@@ -142,7 +146,7 @@ struct KindRow {
 // The registry's names; the order carries no meaning beyond being stable.
 // clang-format off
 constexpr KindRow kKinds[] = {
-    {"library", make_library}, {"filter", make_filter}, {"folder tree"},     {"seek", make_seek},         {"track info", make_track_info},
+    {"library", make_library}, {"filter", make_filter}, {"folder tree", make_folder_tree},     {"seek", make_seek},         {"track info", make_track_info},
     {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},

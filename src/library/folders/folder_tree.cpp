@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "library/sort/natural_order.h"
 #include "library/unicode_text.h"
@@ -35,7 +36,7 @@ void sort_nodes(std::vector<FolderNode>& nodes) {
 }
 
 FolderNode convert(Building& b) {
-    FolderNode node{label_of(b.path), std::move(b.path), {}};
+    FolderNode node{label_of(b.path), std::move(b.path), {}, 0, 0};
     for (auto& [segment, child] : b.children) node.children.push_back(convert(*child));
     sort_nodes(node.children);
     return node;
@@ -86,6 +87,21 @@ void sort_folder_listing(std::vector<FolderNode>& entries) {
     });
     entries.clear();
     for (auto& [key, node] : keyed) entries.push_back(std::move(node));
+}
+
+std::pair<std::uint32_t, std::uint32_t> fill_folder_counts(FolderNode& node,
+                                                           const FolderCounts& counts) {
+    std::uint32_t total = 0, matched = 0;
+    if (auto it = counts.find(node.path); it != counts.end())
+        std::tie(total, matched) = it->second;
+    for (auto& child : node.children) {
+        const auto [t, m] = fill_folder_counts(child, counts);
+        total += t;
+        matched += m;
+    }
+    node.total = total;
+    node.matched = matched;
+    return {total, matched};
 }
 
 const FolderNode* find_folder_node(const std::vector<FolderNode>& top, std::string_view path) {

@@ -1,8 +1,11 @@
 #pragma once
 // A readable tree of folders from a flat list of folder paths.
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +15,17 @@ struct FolderNode {
     std::string label;  // text after the last '/', or the full path when top-level labels clash
     std::string path;
     std::vector<FolderNode> children;  // display order
+    std::uint32_t total = 0;    // tracks in this folder and below
+    std::uint32_t matched = 0;  // of those, the ones the search and filter keep
 };
+
+/// (total, matched) of the tracks directly inside each folder, by path.
+using FolderCounts = std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>>;
+
+/// Sets `total` and `matched` of the node and of every node below it: its
+/// own entry ((0, 0) when absent) plus its children's sums. Returns the pair.
+std::pair<std::uint32_t, std::uint32_t> fill_folder_counts(FolderNode& node,
+                                                           const FolderCounts& counts);
 
 /// Top-level folders in display order: chains of unlisted single folders are
 /// folded at the top, siblings in natural order (case-blind first).

@@ -6,6 +6,7 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/library/library_kinds.h"
 #include "panels/chrome_kinds.h"
+#include "panels/folder_tree/folder_tree_kind.h"
 #include "panels/grid/grid_kinds.h"
 #include "panels/queue/queue_kinds.h"
 #include "panels/small_kinds.h"
@@ -54,7 +55,7 @@ constexpr CatalogItem kCatalogue[] = {
     {"panel-title-library", "library", "icons/list-music.svg", new_library_panel, P0},
     {"panel-title-search", "search", "icons/search.svg", new_search_panel, P2},
     {"panel-catalog-filter", "filter", "icons/funnel.svg", new_filter_panel, P0},
-    {"panel-catalog-folder-tree", "folder tree", "icons/folder.svg", nullptr, P0},
+    {"panel-catalog-folder-tree", "folder tree", "icons/folder.svg", new_folder_tree_panel, P0},
     {"panel-title-album-grid", "album grid", "icons/layout-grid.svg", new_album_grid_panel, P0},
     {"panel-catalog-artist-grid", "artist grid", "icons/user-round.svg", new_artist_grid_panel, P0},
     {"panel-catalog-genre-grid", "genre grid", "icons/tag.svg", new_genre_grid_panel, P0},

@@ -1,0 +1,164 @@
+// The folder tree's panel menu and the menu of a row.
+#include <QPointer>
+
+#include "i18n/messages.h"
+#include "library/folders/folder_tree.h"
+#include "panel_api/menu/track_menu.h"
+#include "panel_api/query/query_options.h"
+#include "panels/folder_tree/folder_tree_panel.h"
+
+namespace zyv::panels::folder_tree {
+
+namespace {
+
+template <class Value, class Read, class Set>
+panel_api::MenuEntry choice_entry(QPointer<FolderTreePanel> self, const char* id, Value value,
+                                  Read read, Set set) {
+    panel_api::MenuEntry e;
+    e.id = id;
+    e.label = i18n::tr(id);
+    e.action = [self, value, set] {
+        if (self) set(*self, value);
+    };
+    e.checked = [self, value, read] { return self && read(*self) == value; };
+    return e;
+}
+
+}  // namespace
+
+panel_api::Menu FolderTreePanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    QPointer<FolderTreePanel> self(this);
+    menu.action("panel-jump-to-playing", i18n::tr("panel-jump-to-playing"), "icons/disc-3.svg",
+                [self] {
+                    if (self) self->jump_to_playing();
+                });
+    menu.entries().back().enabled = playing_track_.has_value();
+    panel_api::MenuEntry follow;
+    follow.id = "tracking-follow";
+    follow.label = i18n::tr("tracking-follow");
+    follow.icon = "icons/locate-fixed.svg";
+    follow.action = [self] {
+        if (self) self->toggle_follow();
+    };
+    follow.checked = [self] { return self && self->config().follow_playing; };
+    menu.add(std::move(follow));
+    menu.action("folder-tree-collapse-all", i18n::tr("folder-tree-collapse-all"),
+                "icons/minimize-2.svg", [self] {
+                    if (self) self->collapse_all();
+                });
+    menu.entries().back().enabled = !expanded_.empty() || !expanded_files_.empty();
+    QPointer<panel_api::query::SharedQuery> query = context_.query;
+    menu.action("folder-tree-clear-scope", i18n::tr("folder-tree-clear-scope"), "icons/funnel.svg",
+                [query] {
+                    if (!query) return;
+                    library::FilterSet filter;
+                    if (query->filter()) filter = *query->filter();
+                    library::clear_filter_column(filter, library::FilterField::Folder);
+                    query->set_filter(std::move(filter));
+                });
+    menu.entries().back().enabled = !scope_values().empty();
+    menu.separator();
+
+    panel_api::Menu display;
+    panel_api::Menu covers;
+    const auto read_cover = [](const FolderTreePanel& p) { return p.config().cover; };
+    const auto set_cover = [](FolderTreePanel& p, TreeCover v) { p.set_cover(v); };
+    covers.add(choice_entry(self, "shader-pick-none", TreeCover::none, read_cover, set_cover));
+    covers.add(
+        choice_entry(self, "folder-tree-cover-folders", TreeCover::folders, read_cover, set_cover));
+    covers.add(
+        choice_entry(self, "folder-tree-cover-songs", TreeCover::songs, read_cover, set_cover));
+    covers.add(choice_entry(self, "choice-both", TreeCover::both, read_cover, set_cover));
+    display.submenu("folder-tree-cover-art", i18n::tr("folder-tree-cover-art"), "",
+                    std::move(covers));
+    display.entries().back().watch = self.data();
+    panel_api::Menu folders;
+    const auto read_folders = [](const FolderTreePanel& p) { return p.config().folders; };
+    const auto set_folders = [](FolderTreePanel& p, NonMatch v) { p.set_nonmatch_folders(v); };
+    folders.add(choice_entry(self, "choice-dim", NonMatch::dim, read_folders, set_folders));
+    folders.add(choice_entry(self, "choice-hide", NonMatch::hide, read_folders, set_folders));
+    display.submenu("folder-tree-nonmatch-folders", i18n::tr("folder-tree-nonmatch-folders"), "",
+                    std::move(folders));
+    display.entries().back().watch = self.data();
+    panel_api::Menu songs;
+    const auto read_songs = [](const FolderTreePanel& p) { return p.config().songs; };
+    const auto set_songs = [](FolderTreePanel& p, NonMatch v) { p.set_nonmatch_songs(v); };
+    songs.add(choice_entry(self, "choice-dim", NonMatch::dim, read_songs, set_songs));
+    songs.add(choice_entry(self, "choice-hide", NonMatch::hide, read_songs, set_songs));
+    display.submenu("folder-tree-nonmatch-songs", i18n::tr("folder-tree-nonmatch-songs"), "",
+                    std::move(songs));
+    display.entries().back().watch = self.data();
+    menu.submenu("panel-menu-display", i18n::tr("panel-menu-display"), "", std::move(display));
+
+    auto binding = panel_api::query::config_query_binding(self, [](FolderTreePanel& p, bool on) {
+        if (p.config().search != on) p.toggle_search_box();
+    });
+    menu.add(panel_api::query::query_search_submenu(self.data(), std::move(binding)));
+    return menu;
+}
+
+panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
+    panel_api::Menu menu;
+    if (!context_row_ || *context_row_ >= rows_.size()) return menu;
+    const TreeRow row = rows_[*context_row_];
+    QPointer<FolderTreePanel> self(this);
+    const auto play_label = [](std::size_t count) {
+        return i18n::tr("folder-tree-play-songs", {{"count", std::int64_t(count)}});
+    };
+    switch (row.kind) {
+        case RowKind::file: {
+            const auto ids = row.members;
+            panel_api::PlayAction play{this, [self, ids] {
+                                           if (self) self->play_tracks(ids);
+                                       }};
+            return panel_api::track_context_menu(std::move(menu), context_, ids,
+                                                 play_label(ids.size()), {}, window, play);
+        }
+        case RowKind::track: {
+            auto chosen = selected_in_row_order();
+            std::vector<TrackId> ids;
+            if (chosen.size() > 1 && selected_.count(row.track))
+                ids = std::move(chosen);
+            else
+                ids = {row.track};
+            const std::string folder = row.path;
+            const std::size_t position = row.position;
+            panel_api::PlayAction play{this, [self, ids, folder, position] {
+                                           if (!self) return;
+                                           // One song plays its folder from it.
+                                           if (ids.size() < 2)
+                                               self->play_from_track(folder, position);
+                                           else
+                                               self->play_tracks(ids);
+                                       }};
+            return panel_api::track_context_menu(std::move(menu), context_, ids,
+                                                 play_label(ids.size()), {}, window, play);
+        }
+        case RowKind::folder: break;
+    }
+    const std::string path = row.path;
+    std::vector<TrackId> ids;
+    if (const auto* node = library::find_folder_node(roots_, path))
+        ids = ids_of(branch_rows(*node, play_lists_));
+    panel_api::PlayAction play{this, [self, path] {
+                                   if (self) self->play_folder(path);
+                               }};
+    menu = panel_api::track_context_menu(std::move(menu), context_, ids,
+                                         i18n::tr("folder-tree-play-folder"), {}, window, play);
+    const auto values = scope_values();
+    const bool scoped = values.size() == 1 && values.front() == path;
+    const char* scope_id = scoped ? "folder-tree-clear-scope" : "folder-tree-scope-to-folder";
+    menu.separator();
+    menu.action(scope_id, i18n::tr(scope_id), "icons/funnel.svg", [self, path] {
+        if (self) self->toggle_folder_scope(path);
+    });
+    const bool open = expanded_.count(path) > 0;
+    menu.action(open ? "folder-tree-collapse-branch" : "folder-tree-expand-branch",
+                i18n::tr(open ? "folder-tree-collapse-branch" : "folder-tree-expand-branch"),
+                open ? "icons/chevron-right.svg" : "icons/chevron-down.svg", [self, path] {
+                    if (self) self->toggle_branch(path);
+                });
+    return menu;
+}
+
+}  // namespace zyv::panels::folder_tree

@@ -1,0 +1,138 @@
+#pragma once
+// The folder tree's model as plain functions: which rows of the projection
+// each folder holds and which of them match (the match pass), how an opened
+// folder's files are named, grouped and ordered, the flat list of visible
+// rows, and the folder chains, branches and play windows the panel acts on.
+// Nothing here reads the catalogue; the panel hands in what it resolved.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "library/folders/folder_tree.h"
+#include "library/projection/projection.h"
+#include "panels/folder_tree/folder_tree_config.h"
+
+namespace zyv::panels::folder_tree {
+
+using library::FolderNode;
+using library::RowIndex;
+using library::TrackId;
+
+/// Where a track's file is: what the player opens and what groups sub-tracks.
+struct FileEntry {
+    std::string source;
+    std::string path;
+    std::uint16_t sub = 0;
+    friend bool operator==(const FileEntry&, const FileEntry&) = default;
+};
+/// A track's resolved entry; none when the catalogue could not give one.
+using EntryCache = std::unordered_map<TrackId, std::optional<FileEntry>>;
+
+/// A row takes part in the library views: not removed, not unlisted, and
+/// in the library (rows past the end of a mask take part).
+bool row_listed(const library::Projection& p, RowIndex row);
+
+struct FolderMatches {
+    /// Shown rows directly inside each folder, in projection order.
+    std::unordered_map<std::string, std::vector<RowIndex>> play_lists;
+    /// Shown rows that do not match.
+    std::unordered_set<RowIndex> dimmed;
+    /// (total, matched) per folder path, for `fill_folder_counts`.
+    library::FolderCounts counts;
+};
+
+/// One pass over the projection: `text_matches` none when the search text is
+/// empty, `pass` none when the filter holds no condition.
+FolderMatches match_folders(const library::Projection& p,
+                            const std::optional<std::vector<RowIndex>>& text_matches,
+                            const std::optional<std::vector<std::uint8_t>>& pass, NonMatch songs);
+
+/// One file of an opened folder: a single track, or a group of the
+/// sub-tracks one file holds.
+struct FolderFile {
+    std::string name;
+    bool group = false;
+    std::string path;                    // groups: the file's path
+    std::vector<std::size_t> positions;  // into the folder's play list; members in sub order
+};
+
+/// The tracks of a play list (positions 0..n) as files: named by the file
+/// name of their entry (the title without one), sub-tracks grouped by path
+/// and ordered by number, everything by the natural order of lower-cased names.
+struct ListedTrack {
+    std::string title;
+    std::optional<FileEntry> entry;
+};
+std::vector<FolderFile> folder_files(const std::vector<ListedTrack>& tracks);
+
+enum class RowKind : std::uint8_t { folder, file, track };
+
+struct TreeRow {
+    RowKind kind = RowKind::folder;
+    std::string name;
+    std::size_t depth = 0;
+    bool dim = false;
+    // Folder rows: the folder; file rows: the file; track rows: their folder.
+    std::string path;
+    std::uint32_t matched = 0;     // folders
+    bool expandable = false;       // folders
+    bool expanded = false;         // folders and files
+    std::vector<TrackId> members;  // files, in sub-track order
+    // Track rows.
+    TrackId track = 0;
+    std::size_t position = 0;  // in the folder's play list
+    RowIndex row = 0;
+};
+
+struct RowInputs {
+    const std::vector<FolderNode>& roots;
+    NonMatch folders = NonMatch::hide;
+    const std::set<std::string>& expanded;
+    const std::set<std::string>& expanded_files;
+    const std::unordered_set<RowIndex>& dimmed;
+};
+
+/// The visible rows, depth first. `files_of` gives an opened folder's files
+/// over its play list; the play lists of opened folders are rewritten into
+/// display order so that playing a folder follows what is shown.
+std::vector<TreeRow> build_tree_rows(
+    const RowInputs& in, std::unordered_map<std::string, std::vector<RowIndex>>& play_lists,
+    const std::function<std::vector<FolderFile>(const std::string& folder,
+                                                const std::vector<RowIndex>& list)>& files_of,
+    const std::function<TrackId(RowIndex)>& id_of,
+    const std::function<std::string(RowIndex)>& title_of);
+
+/// A sub-track's row name: the number with at least two digits, ". ", the title.
+std::string member_name(std::uint16_t sub, const std::string& title);
+
+/// Every folder path at and below `node`.
+std::vector<std::string> branch_paths(const FolderNode& node);
+/// The play lists of a folder's branch, depth first: each child's branch
+/// before the folder's own tracks.
+std::vector<RowIndex> branch_rows(
+    const FolderNode& node,
+    const std::unordered_map<std::string, std::vector<RowIndex>>& play_lists);
+/// Adds every folder on the way from the roots to `folder` to `expanded`.
+void open_chain(const std::vector<FolderNode>& roots, const std::string& folder,
+                std::set<std::string>& expanded);
+
+/// The part of a list of `length` tracks handed to the player when the one
+/// at `position` is played: at most 1000 tracks, 500 before it where there are.
+struct PlayWindow {
+    std::size_t start = 0, end = 0;
+};
+PlayWindow play_window(std::size_t length, std::size_t position);
+
+/// The row a type-ahead phrase lands on: each row once, cyclically, from
+/// `start`; the first whose name has a word starting with `typed`.
+std::optional<std::size_t> type_ahead_row(const std::vector<TreeRow>& rows, std::size_t start,
+                                          const std::string& typed);
+
+}  // namespace zyv::panels::folder_tree

@@ -1,0 +1,102 @@
+#include "panels/folder_tree/folder_tree_settings.h"
+
+#include <QPointer>
+
+#include "i18n/messages.h"
+#include "panel_api/query/query_options.h"
+
+namespace zyv::panels::folder_tree {
+
+using library::SectionBuilder;
+using library::SettingRow;
+using Kind = library::SettingRow::Kind;
+
+std::vector<library::SettingSection> folder_tree_settings_sections(
+    FolderTreePanel& panel, const panel_kit::SettingsSearch& search) {
+    std::vector<library::SettingSection> out;
+    const auto& c = panel.config();
+    QPointer<FolderTreePanel> self(&panel);
+    const auto flip = [self](bool FolderTreeConfig::*flag) {
+        return [self, flag](bool on) {
+            if (self && self->config().*flag != on) self->toggle_flag(flag);
+        };
+    };
+    {
+        SectionBuilder s(search, "tracking-title", "icons/locate-fixed.svg");
+        library::toggle(
+            s.add(Kind::Toggle, "tracking-follow", {}, "folder-tree-follow-description"),
+            c.follow_playing, [self](bool on) {
+                if (self && self->config().follow_playing != on) self->toggle_follow();
+            });
+        library::toggle(
+            s.add(Kind::Toggle, "tracking-resume", {}, "folder-tree-resume-description"),
+            c.resume_playing, flip(&FolderTreeConfig::resume_playing));
+        if (c.follow_playing || c.resume_playing)
+            library::toggle(
+                s.add(Kind::Toggle, "tracking-smooth", {}, "folder-tree-smooth-description"),
+                c.smooth_follow, flip(&FolderTreeConfig::smooth_follow));
+        s.into(out);
+    }
+    {
+        library::SettingSection section{
+            "query-search", i18n::tr("query-search"), "icons/search.svg", {}};
+        auto filter = panel_kit::titled_section(search, section.title);
+        for (const auto& q : panel_api::query::query_section_rows(filter)) {
+            SettingRow row;
+            row.id = q.label_id;
+            row.label = i18n::tr(q.label_id);
+            if (q.kind == panel_api::query::QueryRow::Kind::Toggle) {
+                row.kind = Kind::QuerySearch;
+                library::toggle(&row, c.search, [self](bool on) {
+                    if (self && self->config().search != on) self->toggle_search_box();
+                });
+            } else {
+                row.kind = Kind::QuerySource;
+                std::vector<std::pair<std::string, int>> options;
+                for (auto source : q.choices)
+                    options.push_back(
+                        {panel_api::query::query_source_settings_label(source), int(source)});
+                library::choice(&row, std::move(options), int(c.query_source), [self](int v) {
+                    if (self) self->set_query_source(QuerySource(v));
+                });
+            }
+            section.rows.push_back(std::move(row));
+        }
+        if (!section.rows.empty()) out.push_back(std::move(section));
+    }
+    const std::vector<std::pair<std::string, int>> dim_hide = {{"choice-dim", 0},
+                                                               {"choice-hide", 1}};
+    {
+        SectionBuilder s(search, "content-filter", "icons/funnel.svg");
+        library::choice(
+            s.add(Kind::Choice, "folder-tree-nonmatch-folders", {"filter", "dim", "hide", "match"}),
+            dim_hide, int(c.folders), [self](int v) {
+                if (self) self->set_nonmatch_folders(NonMatch(v));
+            });
+        library::choice(s.add(Kind::Choice, "folder-tree-nonmatch-songs",
+                              {"filter", "dim", "hide", "match", "tracks"}),
+                        dim_hide, int(c.songs), [self](int v) {
+                            if (self) self->set_nonmatch_songs(NonMatch(v));
+                        });
+        s.into(out);
+    }
+    {
+        SectionBuilder s(search, "", "");
+        library::choice(
+            s.add(Kind::Choice, "folder-tree-cover-art", {"cover", "folders", "songs", "both"}),
+            {{"shader-pick-none", 0},
+             {"folder-tree-cover-folders", 1},
+             {"folder-tree-cover-songs", 2},
+             {"choice-both", 3}},
+            int(c.cover), [self](int v) {
+                if (self) self->set_cover(TreeCover(v));
+            });
+        library::toggle(
+            s.add(Kind::Toggle, "library-stripes", {}, "folder-tree-stripes-description"),
+            c.stripes, flip(&FolderTreeConfig::stripes));
+        s.into(out);
+    }
+    return out;
+}
+
+}  // namespace zyv::panels::folder_tree

@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The folder tree: one row per shown folder, file with sub-tracks and song,
+// indented by depth; the panel's own search box above it when shown.
+Rectangle {
+    id: view
+    property var panel
+    readonly property real pitch: 26 * Theme.textScale
+    property int lastRow: -1
+    property double lastPress: 0
+
+    objectName: "folder-tree-view"
+    KeyContext.context: view.panel.keyContext
+    color: Theme.bgRoot
+    focus: true
+    activeFocusOnTab: true
+
+    Keys.onPressed: (event) => {
+        const names = {[Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_Home]: "home",
+                       [Qt.Key_End]: "end", [Qt.Key_Left]: "left", [Qt.Key_Right]: "right",
+                       [Qt.Key_Return]: "enter", [Qt.Key_Enter]: "enter",
+                       [Qt.Key_Escape]: "escape", [Qt.Key_A]: "a"}
+        const m = event.modifiers
+        event.accepted = view.panel.keyDown(names[event.key] || "", event.text,
+                                            (m & Qt.ShiftModifier) !== 0,
+                                            (m & (Qt.ControlModifier | Qt.MetaModifier)) !== 0,
+                                            (m & Qt.AltModifier) !== 0)
+    }
+
+    Connections {
+        target: view.panel
+        function onScrollTo(row, glide) {
+            if (!glide || !view.visible) {
+                list.positionViewAtIndex(row, ListView.Contain)
+                view.panel.glideDone()
+                return
+            }
+            const from = list.contentY
+            list.positionViewAtIndex(row, ListView.Center)
+            const to = list.contentY
+            list.contentY = from
+            glide.from = from
+            glide.to = to
+            glide.restart()
+        }
+    }
+
+    NumberAnimation {
+        id: glide
+        target: list
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.OutCubic
+        onFinished: view.panel.glideDone()
+    }
+
+    TextField {
+        id: search
+        objectName: "folder-tree-search"
+        visible: view.panel.searchShown
+        width: parent.width; height: visible ? 28 : 0
+        placeholderText: I18n.t("query-search")
+        text: view.panel.searchText
+        onTextEdited: view.panel.setSearchText(text)
+        Keys.onEscapePressed: view.forceActiveFocus()
+    }
+
+    ListView {
+        id: list
+        objectName: "folder-tree-rows"
+        visible: !view.panel.empty
+        anchors.top: search.bottom
+        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+        clip: true
+        model: view.panel.rows
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        onMovementStarted: view.panel.browsed()
+        delegate: Rectangle {
+            id: line
+            required property int index
+            required property int rowKind
+            required property string name
+            required property int depth
+            required property bool dim
+            required property bool expandable
+            required property bool expanded
+            required property string count
+            required property bool selected
+            required property bool cursor
+            required property bool playing
+            required property string duration
+            required property var cover
+            required property bool coverShown
+            required property bool scoped
+            objectName: "folder-tree-row" + index
+            width: ListView.view.width
+            height: view.pitch
+            color: line.cursor || line.selected
+                   ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                 : line.playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+                 : view.panel.stripes && line.index % 2 === 1
+                   ? Qt.rgba(Theme.bgElevated.r, Theme.bgElevated.g, Theme.bgElevated.b, 128 / 255)
+                 : "transparent"
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: line.depth * 14 + 4
+                anchors.rightMargin: 8
+                spacing: 4
+                opacity: line.dim ? 0.4 : 1
+                Item {
+                    // The disclosure slot; songs keep their icon here.
+                    Layout.preferredWidth: 16; Layout.fillHeight: true
+                    visible: line.rowKind !== 2
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: line.expandable
+                        path: line.expanded ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
+                        size: 12
+                        color: Theme.textMuted
+                    }
+                }
+                Item {
+                    objectName: "folder-tree-icon"
+                    Layout.preferredWidth: 16; Layout.fillHeight: true
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: !line.coverShown
+                        path: line.rowKind === 0 ? "icons/folder.svg" : "icons/music.svg"
+                        size: 12
+                        color: line.playing ? Theme.highlight : Theme.textMuted
+                    }
+                    CoverCell {
+                        anchors.centerIn: parent
+                        visible: line.coverShown
+                        size: 30
+                        ThumbView {
+                            anchors.fill: parent
+                            radius: 3
+                            Binding on image { when: line.cover !== undefined; value: line.cover }
+                        }
+                    }
+                }
+                Text {
+                    objectName: "folder-tree-name"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: line.name
+                    color: line.playing ? Theme.highlight : Theme.text
+                    font.pixelSize: Theme.fontPx
+                }
+                Icon {
+                    visible: line.scoped
+                    path: "icons/funnel.svg"; size: 10
+                    color: Theme.accent
+                }
+                Text {
+                    visible: text !== ""
+                    text: line.rowKind === 2 ? line.duration : line.count
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+            }
+            MouseArea {
+                // The click count is known at the press: a second press on
+                // the same row within the double-click time counts two.
+                property int clicks: 1
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: (mouse) => {
+                    view.forceActiveFocus()
+                    if (mouse.button === Qt.RightButton) {
+                        const at = mapToItem(view, mouse.x, mouse.y)
+                        menu.model = view.panel.rowMenu(line.index)
+                        menu.x = at.x; menu.y = at.y
+                        menu.open()
+                        return
+                    }
+                    const now = Date.now()
+                    clicks = view.lastRow === line.index
+                             && now - view.lastPress < Qt.styleHints.mouseDoubleClickInterval
+                             ? 2 : 1
+                    view.lastRow = clicks === 2 ? -1 : line.index
+                    view.lastPress = now
+                    const m = mouse.modifiers
+                    view.panel.pressRow(line.index, (m & Qt.ShiftModifier) !== 0,
+                                        (m & Qt.ControlModifier) !== 0,
+                                        (m & Qt.AltModifier) !== 0, clicks)
+                }
+                onClicked: (mouse) => {
+                    if (mouse.button !== Qt.LeftButton) return
+                    const m = mouse.modifiers
+                    view.panel.clickRow(line.index, (m & Qt.ShiftModifier) !== 0,
+                                        (m & Qt.ControlModifier) !== 0,
+                                        (m & Qt.AltModifier) !== 0, clicks)
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "folder-tree-empty"
+        visible: view.panel.empty
+        anchors.fill: parent; anchors.margins: 16
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        text: view.panel.emptyText
+        color: Theme.textFaint
+        font.pixelSize: Theme.fontPx
+    }
+
+    TypeAheadBadge {
+        typed: view.panel.typedText
+        shown: view.panel.typedText.length > 0
+    }
+
+    PopupMenu { id: menu; objectName: "folder-tree-menu" }
+}
