@@ -1,6 +1,7 @@
 // Tile-wall navigation: line steps from the tiles per line (rounded up as
 // the lanes are drawn), selection ranges, Enter, Escape and type-ahead.
 #include "panels/grid/grid_nav.h"
+#include "panels/grid/album_needle.h"
 
 #include <gtest/gtest.h>
 
@@ -238,4 +239,51 @@ TEST(GridNavigation, EscapeAndTypeAhead) {
 }
 
 }  // namespace
+TEST(GridNavigation, ReorderingCarriesPicksCursorAndAnchorToTheirTiles) {
+    FakeGrid host;
+    host.layout_ = rows_layout(1000);
+    host.tiles = {{"a", {1}}, {"b", {2}}, {"c", {3}}, {"d", {4}}};
+    GridNav nav(host, false);
+    nav.tiles_changed();
+    nav.pick(1, false, false, false);
+    nav.pick(3, true, true, false);  // Ctrl+Shift: 1..3 added
+    EXPECT_EQ(nav.selection(), (std::set<std::size_t>{1, 2, 3}));
+    nav.reorder({3, 0, 2, 1});  // old tile i now stands at new_index[i]
+    EXPECT_EQ(nav.selection(), (std::set<std::size_t>{0, 2, 1}));
+    EXPECT_EQ(nav.cursor(), 1u);  // tile 3 moved to 1
+    EXPECT_EQ(nav.anchor(), 0u);  // tile 1 moved to 0
+}
+
+TEST(AlbumNeedle, AFieldPrefixNarrowsWhatIsCompared) {
+    EXPECT_EQ(album_needle("be"), (AlbumNeedle{NeedleMode::whole, "be"}));
+    EXPECT_EQ(album_needle("Artist:be"), (AlbumNeedle{NeedleMode::album_artist, "be"}));
+    EXPECT_EQ(album_needle("albumartist:a:b"), (AlbumNeedle{NeedleMode::album_artist, "a:b"}));
+    EXPECT_EQ(album_needle("TITLE:x"), (AlbumNeedle{NeedleMode::album, "x"}));
+    EXPECT_EQ(album_needle("album:"), (AlbumNeedle{NeedleMode::album, ""}));
+    EXPECT_EQ(album_needle("genre:rock"), (AlbumNeedle{NeedleMode::whole, "genre:rock"}));
+    EXPECT_EQ(album_needle("mood:calm"), (AlbumNeedle{NeedleMode::whole, "mood:calm"}));
+
+    struct Case {
+        const char* typed;
+        const char* album;
+        const char* artist;
+        bool matches;
+    };
+    for (const Case& c : {
+             Case{"be", "Abbey Road", "The Beatles", true},  // a later word of the artist
+             Case{"BE", "Bee Thousand", "", true},
+             Case{"be", "Abbey", "Rebel", false},  // only inside words
+             Case{"artist:bea", "Beach Songs", "Tom", false},
+             Case{"artist:bea", "X", "The Beatles", true},
+             Case{"album:ro", "Abbey Road", "Ro", true},
+             Case{"album:ro", "X", "Rolling", false},
+             Case{"album:", "Any", "", true},
+             Case{"album:", "", "Someone", false},
+             Case{"genre:rock", "Rock", "Rock", false},  // the colon is part of the text
+             Case{"genre:rock", "Genre:Rock Live", "", true},
+         })
+        EXPECT_EQ(album_needle_matches(album_needle(c.typed), c.album, c.artist), c.matches)
+            << c.typed << " / " << c.album << " / " << c.artist;
+}
+
 }  // namespace zyv::panels::grid

@@ -6,14 +6,21 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "i18n/time_texts.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/grid/album/grid_panel.h"
 #include "panels/grid/artist/artist_grid_panel.h"
 #include "panels/grid/genre/genre_grid_panel.h"
 #include "panels/grid/grid_kinds.h"
+#include "panels/grid/grid_settings.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -83,6 +90,16 @@ TEST_F(GridPanels, SavedObjectsRestoreAndABadOneGivesTheDefaults) {
     EXPECT_EQ(artist->config().group, ArtistGroup::artist);
 }
 
+TEST_F(GridPanels, AWallWithoutATitleIsNamedAfterItsKind) {
+    for (const auto& [kind_name, title] :
+         {std::pair{"album grid", "Album Grid"}, std::pair{"artist grid", "Artist Grid"},
+          std::pair{"genre grid", "Genre Grid"}}) {
+        auto panel = restore(kind_name, "{}");
+        ASSERT_TRUE(panel) << kind_name;
+        EXPECT_EQ(panel->panel_title(), title) << kind_name;
+    }
+}
+
 TEST_F(GridPanels, TheSavedScrollIsTheFirstTileInView) {
     GridConfig saved;
     saved.scroll = 4;
@@ -118,7 +135,7 @@ TEST_F(GridPanels, AGenrePickNarrowsTheAlbumWall) {
     auto* wall = qobject_cast<WallModel*>(genres.wall());
     wall->press(0, false, false);
     ASSERT_TRUE(query.filter());
-    EXPECT_EQ(library::filter_values_for(*query.filter(), library::FilterField::Genre),
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre),
               std::vector<std::string>{"Jazz"});
     EXPECT_EQ(albums.tiles().size(), 3u) << "only the jazz albums stay";
     EXPECT_EQ(genres.tiles().size(), 3u) << "the genre wall keeps every genre";
@@ -190,7 +207,8 @@ TEST_F(GridPanels, MenusFollowTheKindAndItsOptions) {
     ASSERT_TRUE(entry(gm, "genre-grid-clear-picked")->enabled);
     entry(gm, "genre-grid-clear-picked")->action();
     EXPECT_TRUE(genre->picked().empty());
-    EXPECT_TRUE(library::filter_values_for(*query.filter(), library::FilterField::Genre).empty());
+    EXPECT_TRUE(
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre).empty());
 }
 
 TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
@@ -202,8 +220,9 @@ TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
         std::make_shared<ArtistGridPanel>(kind("artist grid"), context, ArtistGridConfig{});
     ASSERT_EQ(artists->tiles().size(), 2u);  // Ann, Bob
     qobject_cast<WallModel*>(artists->wall())->press(0, false, false);
-    EXPECT_EQ(library::filter_values_for(*query.filter(), library::FilterField::AlbumArtist),
-              std::vector<std::string>{"Ann"});
+    EXPECT_EQ(
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::AlbumArtist),
+        std::vector<std::string>{"Ann"});
     const auto menu = artists->popup_menu({}, 0);
     const auto* group = entry(menu, "artist-grid-group-mode");
     ASSERT_TRUE(group);
@@ -211,7 +230,8 @@ TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
     group->submenu[1].action();  // track artist
     EXPECT_EQ(artists->config().group, ArtistGroup::artist);
     EXPECT_TRUE(
-        library::filter_values_for(*query.filter(), library::FilterField::AlbumArtist).empty());
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::AlbumArtist)
+            .empty());
     EXPECT_EQ(artists->tiles().size(), 3u);  // Ann, Bob, Cy
     EXPECT_TRUE(artists->picked().empty());
 }
@@ -355,6 +375,279 @@ TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     qobject_cast<WallModel*>(albums.wall())->activate(int(*waves));
     ASSERT_TRUE(wait_for([&] { return albums.playing_tile() == waves; }));
     EXPECT_EQ(qobject_cast<WallModel*>(albums.wall())->playing(), int(*waves));
+}
+
+// Listens as the history holds them: `at` seconds for the track at `path`.
+std::string listen(std::int64_t track, std::int64_t at) {
+    return "INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, origin) "
+           "VALUES (" +
+           std::to_string(track) + ", " + std::to_string(at) + ", '', '', '', '', '', '')";
+}
+
+std::optional<std::size_t> album_tile(const GridPanel& albums, const std::string& name) {
+    for (std::size_t i = 0; i < albums.tiles().size(); ++i)
+        if (albums.tile_name(i) == name) return i;
+    return std::nullopt;
+}
+
+TEST_F(GridPanels, CaptionLinesKeepTheirPlacesAndShowAddedAndLastPlayed) {
+    const auto id = [&](int i) {
+        return integer("SELECT id FROM tracks WHERE path = '/m/" + std::to_string(i) + ".flac'");
+    };
+    sql("UPDATE tracks SET year = 0, added = 1700000000 WHERE path = '/m/0.flac'");
+    sql(listen(id(0), 1710000000));
+    sql(listen(id(0), 1720000000));
+    catalogue.reset();
+    open_catalogue();
+    context.library = catalogue.get();
+
+    GridConfig c;
+    c.labels = true;
+    c.label_year = c.label_added = c.label_last_played = true;
+    GridPanel albums(kind("album grid"), context, c);
+    ASSERT_TRUE(albums.last_played());
+    const auto zero = album_tile(albums, "Album 0"), one = album_tile(albums, "Album 1");
+    ASSERT_TRUE(zero && one);
+    const auto lines = [&](std::size_t tile) {
+        return albums.wall_tile(tile)["lines"].toStringList();
+    };
+    // Artist, year (none: an empty line), added, the latest listen.
+    EXPECT_EQ(
+        lines(*zero),
+        (QStringList{"Ann", "", QString::fromStdString(i18n::format_local_timestamp(1700000000)),
+                     QString::fromStdString(i18n::format_local_timestamp(1720000000))}));
+    EXPECT_EQ(lines(*one).size(), 4);
+    EXPECT_EQ(lines(*one)[3], "") << "never played: the line stays, empty";
+
+    // A counted play reads the listens again.
+    sql(listen(id(1), 1730000000));
+    catalogue->catalog_bump_plays(id(1));
+    EXPECT_EQ(lines(*one)[3], QString::fromStdString(i18n::format_local_timestamp(1730000000)));
+
+    // The listens are held only while their line shows.
+    GridConfig off = c;
+    off.label_last_played = false;
+    EXPECT_FALSE(GridPanel(kind("album grid"), context, off).last_played());
+    off = c;
+    off.labels = false;
+    EXPECT_FALSE(GridPanel(kind("album grid"), context, off).last_played());
+}
+
+TEST_F(GridPanels, ReloadedPlayCountsReorderTheWallInPlace) {
+    GridConfig c;
+    c.sort = GridSort::plays;
+    GridPanel albums(kind("album grid"), context, c);
+    ASSERT_EQ(albums.tiles().size(), 6u);
+    const auto five = album_tile(albums, "Album 5");
+    ASSERT_TRUE(five);
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    wall->press(int(*five), false, false);
+    ASSERT_EQ(albums.wall_nav().cursor(), five);
+
+    const auto id = [&](int i) {
+        return integer("SELECT id FROM tracks WHERE path = '/m/" + std::to_string(i) + ".flac'");
+    };
+    sql(listen(id(5), 1));
+    sql(listen(id(5), 2));
+    sql(listen(id(3), 3));
+    // One counted play leaves every tile where it is.
+    const auto before = albums.tiles();
+    catalogue->catalog_bump_plays(id(3));
+    EXPECT_EQ(albums.tiles(), before);
+
+    catalogue->catalog_reload_play_counts();
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < albums.tiles().size(); ++i) order.push_back(albums.tile_name(i));
+    EXPECT_EQ(order, (std::vector<std::string>{"Album 5", "Album 3", "Album 0", "Album 1",
+                                               "Album 2", "Album 4"}));
+    EXPECT_EQ(albums.picked(), (std::set<std::size_t>{0})) << "the pick stays on its album";
+    EXPECT_EQ(albums.wall_nav().cursor(), 0u);
+}
+
+TEST_F(GridPanels, AnEmptyWallSaysWhy) {
+    query.set_text("nothing-like-this");
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    EXPECT_EQ(wall->count(), 0);
+    EXPECT_FALSE(wall->library_empty());
+    EXPECT_EQ(wall->empty_text(), QString::fromStdString(i18n::tr("picker-no-matches")));
+
+    // No tracks and no work pending: the state that adds a folder, through
+    // the catalogue's folder picker.
+    catalogue.reset();
+    sql("DELETE FROM tracks");
+    open_catalogue();
+    context.library = catalogue.get();
+    query.set_text("");
+    GridPanel empty(kind("album grid"), context, GridConfig{});
+    auto* bare = qobject_cast<WallModel*>(empty.wall());
+    EXPECT_TRUE(bare->library_empty());
+    EXPECT_EQ(bare->empty_text(), QString::fromStdString(i18n::tr("grid-library-empty")));
+    int asked = 0;
+    QObject::connect(bare, &WallModel::folderWanted, [&] { ++asked; });
+    bare->pickRoot();
+    EXPECT_EQ(asked, 1);
+    const auto folder = db_path().parent_path() / "music";
+    std::filesystem::create_directories(folder);
+    bare->folderChosen(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+    const auto roots = catalogue->catalog_roots();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), folder), roots.end());
+    bare->folderChosen(QUrl());  // a second answer is no answer
+    EXPECT_EQ(catalogue->catalog_roots().size(), roots.size());
+}
+
+std::vector<std::string> row_ids(const std::vector<library::SettingSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections)
+        for (const auto& r : s.rows) out.push_back(r.id);
+    return out;
+}
+
+const library::SettingRow* find_row(const std::vector<library::SettingSection>& sections,
+                                    std::string_view id) {
+    for (const auto& s : sections)
+        for (const auto& r : s.rows)
+            if (r.id == id) return &r;
+    return nullptr;
+}
+
+TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
+    const auto all = panel_kit::settings_search("");
+    GridPanel album(kind("album grid"), context, GridConfig{});
+    // Captions and the rail off: neither their lines nor the rail's rows.
+    EXPECT_EQ(row_ids(wall_appearance_sections(album, all)),
+              (std::vector<std::string>{"grid-show-titles", "grid-letter-rail", "grid-tile-size",
+                                        "grid-gap", "library-art-rounding"}));
+    auto look = wall_appearance_sections(album, all);
+    find_row(look, "grid-letter-rail")->set(1);
+    find_row(look, "grid-show-titles")->set(1);
+    look = wall_appearance_sections(album, all);
+    EXPECT_EQ(
+        row_ids(look),
+        (std::vector<std::string>{
+            "grid-show-titles", "grid-letter-rail", "letter-rail-compact", "letter-rail-side",
+            "grid-title-alignment", "head-piece-artist", "head-piece-genre", "head-piece-year",
+            "smart-playlist-sort-added", "metadata-field-last-played", "head-piece-time",
+            "head-piece-tracks", "grid-tile-size", "grid-gap", "library-art-rounding"}));
+    EXPECT_EQ(look[0].title_id, "grid-section-tiles");
+    EXPECT_EQ(find_row(look, "library-art-rounding")->description,
+              i18n::tr("grid-art-rounding-description"));
+    // The rail's two buttons follow the scrolling direction, one stored pair.
+    const auto icons = [](const library::SettingRow* r) {
+        std::vector<std::string> out;
+        for (const auto& c : r->choices) out.push_back(c.label_id + "=" + std::to_string(c.value));
+        return out;
+    };
+    EXPECT_EQ(icons(find_row(look, "letter-rail-side")),
+              (std::vector<std::string>{"icons/panel-left.svg=0", "icons/panel-right.svg=1"}));
+    album.set_vertical(false);
+    look = wall_appearance_sections(album, all);
+    EXPECT_EQ(icons(find_row(look, "letter-rail-side")),
+              (std::vector<std::string>{"icons/panel-top.svg=0", "icons/panel-bottom.svg=1"}));
+    // A caption line switched on from its row loads what it shows.
+    EXPECT_FALSE(album.last_played());
+    find_row(look, "metadata-field-last-played")->set(1);
+    EXPECT_TRUE(album.config().label_last_played);
+    EXPECT_TRUE(album.last_played());
+    // Sliders store whole values within their range.
+    find_row(look, "grid-tile-size")->set(300.4f);
+    EXPECT_EQ(album.config().tile, 256.f);
+
+    // Dimming: the amount only while dimming, Always while either effect is on.
+    auto behavior = wall_behavior_sections(album, all);
+    EXPECT_EQ(row_ids(behavior),
+              (std::vector<std::string>{"query-search-box", "query-source", "tracking-follow",
+                                        "tracking-resume", "tracking-smooth",
+                                        "grid-dim-while-playing", "grid-desaturate"}));
+    EXPECT_EQ(find_row(behavior, "tracking-follow")->description,
+              i18n::tr("grid-follow-description"));
+    std::vector<std::string> sources;
+    for (const auto& c : find_row(behavior, "query-source")->choices)
+        sources.push_back(c.label_id + "=" + std::to_string(c.value));
+    EXPECT_EQ(sources, (std::vector<std::string>{"query-source-shared=1", "query-source-own=0",
+                                                 "query-source-selection=2"}));
+    find_row(behavior, "grid-desaturate")->set(1);
+    behavior = wall_behavior_sections(album, all);
+    EXPECT_TRUE(find_row(behavior, "grid-always"));
+    EXPECT_FALSE(find_row(behavior, "grid-dim-amount"));
+    find_row(behavior, "grid-dim-while-playing")->set(1);
+    EXPECT_TRUE(find_row(wall_behavior_sections(album, all), "grid-dim-amount"));
+    EXPECT_EQ(row_ids(wall_kind_page(album, "Layout", all)),
+              std::vector<std::string>{"grid-vertical-layout"});
+
+    // The other walls: their own rows, Name Alignment hidden with the names.
+    GenreGridConfig genre_config;
+    genre_config.labels = false;
+    GenreGridPanel genre(kind("genre grid"), context, genre_config);
+    EXPECT_EQ(row_ids(wall_appearance_sections(genre, all)),
+              (std::vector<std::string>{"genre-grid-tile-face", "genre-grid-show-names",
+                                        "wall-show-counts", "grid-letter-rail", "wall-tile-size",
+                                        "wall-gap", "wall-rounding"}));
+    ArtistGridPanel artist(kind("artist grid"), context, ArtistGridConfig{});
+    EXPECT_EQ(row_ids(wall_behavior_sections(artist, all)),
+              (std::vector<std::string>{
+                  "artist-grid-group-mode", "artist-grid-pick-filters", "query-search-box",
+                  "query-source", "tracking-follow", "tracking-resume", "tracking-smooth",
+                  "artist-grid-dim-while-playing", "artist-grid-desaturate"}));
+
+    // Only the album and artist walls' rows carry search words.
+    const auto found = [](auto& panel, const char* words) {
+        return row_ids(wall_appearance_sections(panel, panel_kit::settings_search(words)));
+    };
+    EXPECT_EQ(found(artist, "headshot"), std::vector<std::string>{"artist-grid-portraits"});
+    EXPECT_EQ(found(artist, "radius"), std::vector<std::string>{"wall-rounding"});
+    EXPECT_TRUE(found(genre, "radius").empty());
+}
+
+TEST_F(GridPanels, PickFiltersFromItsRowWritesOrDropsTheFacet) {
+    GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
+    auto* wall = qobject_cast<WallModel*>(genres.wall());
+    wall->press(0, false, false);  // Jazz
+    ASSERT_TRUE(query.filter());
+    const auto all = panel_kit::settings_search("");
+    auto behavior = wall_behavior_sections(genres, all);
+    find_row(behavior, "genre-grid-pick-filters")->set(0);
+    EXPECT_FALSE(genres.config().pick_filters);
+    EXPECT_TRUE(
+        !query.filter() ||
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre).empty());
+    // Off, a press is a plain pick; switched on, the picks in hand go out.
+    wall->press(0, false, false);
+    EXPECT_TRUE(
+        !query.filter() ||
+        zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre).empty());
+    find_row(wall_behavior_sections(genres, all), "genre-grid-pick-filters")->set(1);
+    ASSERT_TRUE(query.filter());
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), zyv::library::FilterField::Genre),
+              std::vector<std::string>{"Jazz"});
+}
+
+TEST_F(GridPanels, TheArtViewsDimmingSectionUsesItsOwnTexts) {
+    DimmingValues v;
+    bool dim = false, desaturate = false;
+    v.dim_playing = {false, [&](bool on) { dim = on; }};
+    v.desaturate_playing = {false, [&](bool on) { desaturate = on; }};
+    const auto all = panel_kit::settings_search("");
+    auto s = art_dimming_section(v, "grid-section-dimming", "icons/contrast.svg", all);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(row_ids({*s}),
+              (std::vector<std::string>{"grid-dim-while-playing", "grid-desaturate"}));
+    EXPECT_EQ(s->rows[0].description, i18n::tr("art-dim-while-playing"));
+    EXPECT_EQ(s->rows[1].description, i18n::tr("art-desaturate"));
+    s->rows[0].set(1);
+    EXPECT_TRUE(dim);
+    v.dim_playing.on = true;
+    s = art_dimming_section(v, "grid-section-dimming", "icons/contrast.svg", all);
+    EXPECT_EQ(row_ids({*s}), (std::vector<std::string>{"grid-dim-while-playing", "grid-dim-amount",
+                                                       "grid-desaturate", "grid-always"}));
+    EXPECT_EQ(s->rows[1].description, i18n::tr("grid-dim-amount.description"));
+    EXPECT_EQ(s->rows[3].description, i18n::tr("art-always"));
+    // The three toggles carry no words: "fade" finds the amount alone.
+    EXPECT_EQ(row_ids({*art_dimming_section(v, "grid-section-dimming", "",
+                                            panel_kit::settings_search("brightness"))}),
+              std::vector<std::string>{"grid-dim-amount"});
+    EXPECT_FALSE(art_dimming_section(v, "grid-section-dimming", "",
+                                     panel_kit::settings_search("nothing-like-it")));
 }
 
 }  // namespace

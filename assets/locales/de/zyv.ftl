@@ -94,12 +94,14 @@ art-preset-jukebox = Jukebox
 artist-grid-clear-picked = Gewählte Künstler aufheben
     .description = Die in diesem Raster gewählten Künstler aufheben
 artist-grid-desaturate = Während der Wiedergabe entsättigen
+    .description = Alle Kacheln außer der des laufenden Künstlers in Graustufen zeigen; beim Darüberfahren kehrt die Farbe einer Kachel zurück
 artist-grid-dim-while-playing = Während der Wiedergabe abblenden
+    .description = Alle Kacheln außer der des laufenden Künstlers abblenden; beim Darüberfahren leuchtet eine Kachel wieder auf
 artist-grid-follow-description = Bei jedem Titelwechsel zum laufenden Künstler scrollen
 artist-grid-group-mode = Eine Kachel pro
     .description = Der genannte Albuminterpret hält die Gäste einer Platte beim Act, der sie veröffentlicht hat; der Titelinterpret gibt jedem Gastauftritt eine eigene Kachel
 artist-grid-pick-filters = Auswahl filtert die Mediathek
-    .description = Ein Klick auf einen Künstler grenzt die Mediathek auf ihn ein
+    .description = Ein Klick auf einen Künstler grenzt jedes Panel, das der gemeinsamen Suche folgt, auf ihn ein; aus bleibt der Klick eine einfache Auswahl
 artist-grid-play-artists = { $count } Künstler abspielen
 artist-grid-portraits = Künstlerporträts
     .description = Das eigene Bild jedes Künstlers zeigen, einmal pro Name gesucht und auf der Festplatte gespeichert; aus zeigt das Cover des ersten Albums
@@ -842,15 +844,18 @@ genre-face-gradient = Verlauf
 genre-face-color = Farbe
 genre-grid-clear-picked = Gewählte Genres aufheben
 genre-grid-desaturate = Während der Wiedergabe entsättigen
+    .description = Alle Kacheln außer der des laufenden Genres in Graustufen zeigen; beim Darüberfahren kehrt die Farbe einer Kachel zurück
 genre-grid-dim-while-playing = Während der Wiedergabe abblenden
-    .description = Alle Genres außer dem laufenden abblenden
+    .description = Alle Kacheln außer der des laufenden Genres abblenden; beim Darüberfahren leuchtet eine Kachel wieder auf
 genre-grid-follow-description = Bei jedem Titelwechsel zum laufenden Genre scrollen
 genre-grid-merge-many = { $count } Genres in „{ $target }“ zusammenführen
 genre-grid-merge-one = „{ $source }“ in „{ $target }“ zusammenführen
 genre-grid-pick-filters = Auswahl filtert die Mediathek
+    .description = Ein Klick auf ein Genre grenzt jedes Panel, das der gemeinsamen Suche folgt, darauf ein; aus bleibt der Klick eine einfache Auswahl
 genre-grid-play-genres = { $count } Genres abspielen
 genre-grid-resume-description = Nach dem Stöbern zum laufenden Genre zurückgleiten
 genre-grid-show-names = Namen zeigen
+    .description = Das Genre unter jede Kachel schreiben statt nur beim Darüberfahren
 genre-grid-smooth-description = Zum Genre gleiten statt springen
 genre-grid-tally =
     { $albums ->
@@ -858,6 +863,7 @@ genre-grid-tally =
        *[other] { $albums } Alben, { $tracks } Titel
     }
 genre-grid-tile-face = Kachelgestaltung
+    .description = Was eine Kachel zeigt: die Albumcover des Genres, die Cover in der Farbe des Genres getönt oder eine einfarbige Karte mit dem Namen darauf
 genre-grid-unmerge =
     { $count ->
         [one] { $count } Wert trennen
@@ -896,25 +902,28 @@ grid-jump-to-playing = Zum laufenden Titel
 grid-library-empty = Die Mediathek ist leer
 grid-play-albums = { $count } Alben abspielen
 grid-vertical-layout = Vertikales Layout
-    .description = Die Wand auf und ab scrollen, Zeilen füllen die Breite; aus scrollt sie nach links und rechts
+    .description = Die Wand auf und ab scrollen, Zeilen füllen die Breite; aus scrollt sie nach links und rechts, Spalten füllen die Höhe
 grid-follow-description = Bei jedem Titelwechsel zum laufenden Album scrollen
 grid-resume-description = Nach dem Stöbern zum laufenden Album zurückgleiten
 grid-smooth-description = Zum Album gleiten statt springen
 grid-section-dimming = Abblenden
 grid-section-tiles = Kacheln
 grid-dim-while-playing = Während der Wiedergabe abblenden
-    .description = Alle Cover außer dem des laufenden Albums abblenden
+    .description = Alle Cover außer dem des laufenden Albums abblenden; beim Darüberfahren leuchtet eine Kachel wieder auf
 grid-dim-amount = Stärke des Abblendens
-    .description = Wie stark die übrigen Cover verblassen
+    .description = Wie stark die übrigen Cover verblassen; 100 % blendet sie aus
 grid-desaturate = Während der Wiedergabe entsättigen
-    .description = Alle Cover außer dem des laufenden Albums in Graustufen zeigen
+    .description = Alle Cover außer dem des laufenden Albums in Graustufen zeigen; beim Darüberfahren kehrt die Farbe einer Kachel zurück
 grid-always = Immer
-    .description = Die übrigen Cover auch ohne Wiedergabe abgeblendet lassen
+    .description = Die Cover auch ohne Wiedergabe zurückgenommen lassen; nur die Kachel unter dem Zeiger erscheint voll
 grid-show-titles = Titel zeigen
-    .description = Album und Künstler unter jedes Cover schreiben
+    .description = Album und Künstler unter jedes Cover schreiben statt nur beim Darüberfahren
 grid-title-alignment = Ausrichtung der Titel
+    .description = Wie die Beschriftungen unter ihren Covern ausgerichtet sind
 grid-tile-size = Kachelgröße
+    .description = Die längste Kante der Cover-Kacheln; die Spalten teilen die Panelbreite gleichmäßig
 grid-gap = Abstand
+    .description = Abstand zwischen den Covern; null setzt sie Kante an Kante
 grid-art-rounding-description = Die Ecken jedes Covers abrunden; 100 % ist ein Kreis
 grid-preset-spotlight = Rampenlicht
 grid-preset-compact = Kompakt
@@ -1256,7 +1265,9 @@ lastfm-import-plays-stopped-history =
 ## letter- (Buchstabenleiste)
 
 letter-rail-compact = Kompakte Leiste
+    .description = Die Leiste auf einer Zeile halten, die scrollt, statt umzubrechen
 letter-rail-side = Position der Leiste
+    .description = An welchem Rand der Wand die Leiste hängt
 
 ## library- (Mediathek)
 
@@ -4249,13 +4260,20 @@ vu-preset-mono-strip = Mono-Streifen
 ## wall- (Coverwand)
 
 wall-dim-always = Immer
+    .description = Die Kacheln auch ohne Wiedergabe zurückgenommen lassen; nur die Kachel unter dem Zeiger erscheint voll
 wall-dim-amount = Stärke des Abblendens
+    .description = Wie stark die übrigen Kacheln verblassen; 100 % blendet sie aus
 wall-gap = Abstand
+    .description = Abstand zwischen den Kacheln
 wall-name-alignment = Ausrichtung der Namen
+    .description = Wie die Beschriftungen unter ihren Kacheln ausgerichtet sind
 wall-rounding = Eckenrundung
+    .description = Die Ecken jeder Kachel abrunden; 100 % ergibt einen Kreis
 wall-section-picking = Auswahl
 wall-show-counts = Anzahlen zeigen
+    .description = Die Zahl der Alben und Titel unter jedem Namen
 wall-tile-size = Kachelgröße
+    .description = Die längste Kante der Kacheln; die Spalten teilen die Panelbreite gleichmäßig
 
 ## waveform- (Wellenform)
 

@@ -82,12 +82,14 @@ art-preset-jukebox = Jukebox
 artist-grid-clear-picked = Clear Picked Artists
     .description = Clear the artists picked in this grid
 artist-grid-desaturate = Desaturate While Playing
+    .description = Drain every tile but the playing artist's to grayscale; hovering brings a tile's color back
 artist-grid-dim-while-playing = Dim While Playing
+    .description = Fade every tile but the playing artist's; hovering lights a tile back up
 artist-grid-follow-description = Scroll to the playing artist whenever the track changes
 artist-grid-group-mode = One Tile Per
     .description = The credited album artist keeps a record's guests on the act that released it; the track artist splits every feature onto a tile of its own
 artist-grid-pick-filters = Pick Filters the Library
-    .description = Clicking an artist narrows the library to that artist
+    .description = Clicking an artist narrows every panel following the shared search to them; off leaves the click as a plain selection
 artist-grid-play-artists = Play { $count } Artists
 artist-grid-portraits = Artist Portraits
     .description = Show each artist's own picture, looked up once per name and kept on disk; off shows the first album's cover
@@ -825,15 +827,18 @@ genre-face-gradient = Gradient
 genre-face-color = Color
 genre-grid-clear-picked = Clear Picked Genres
 genre-grid-desaturate = Desaturate While Playing
+    .description = Drain every tile but the playing genre's to grayscale; hovering brings a tile's color back
 genre-grid-dim-while-playing = Dim While Playing
-    .description = Fade every genre but the playing one
+    .description = Fade every tile but the playing genre's; hovering lights a tile back up
 genre-grid-follow-description = Scroll to the playing genre whenever the track changes
 genre-grid-merge-many = Merge { $count } Genres into "{ $target }"
 genre-grid-merge-one = Merge "{ $source }" into "{ $target }"
 genre-grid-pick-filters = Pick Filters the Library
+    .description = Clicking a genre narrows every panel following the shared search to it; off leaves the click as a plain selection
 genre-grid-play-genres = Play { $count } Genres
 genre-grid-resume-description = Slide back to the playing genre after you stop browsing
 genre-grid-show-names = Show Names
+    .description = Print the genre under every tile instead of only on hover
 genre-grid-smooth-description = Glide to the genre instead of jumping
 genre-grid-tally =
     { $albums ->
@@ -841,6 +846,7 @@ genre-grid-tally =
        *[other] { $albums } albums, { $tracks } track(s)
     }
 genre-grid-tile-face = Tile Face
+    .description = What a tile shows: the genre's album covers, the covers washed in the genre's own color, or a flat color card with the name set on it
 genre-grid-unmerge =
     { $count ->
         [one] Unmerge { $count } value
@@ -879,25 +885,28 @@ grid-jump-to-playing = Jump to Playing
 grid-library-empty = The library is empty
 grid-play-albums = Play { $count } Albums
 grid-vertical-layout = Vertical Layout
-    .description = Scroll the wall up and down, rows filling the width; off scrolls it left and right
+    .description = Scroll the wall up and down, rows filling the width; off scrolls it left and right, columns filling the height
 grid-follow-description = Scroll to the playing album whenever the track changes
 grid-resume-description = Slide back to the playing album after you stop browsing
 grid-smooth-description = Glide to the album instead of jumping
 grid-section-dimming = Dimming
 grid-section-tiles = Tiles
 grid-dim-while-playing = Dim While Playing
-    .description = Fade every cover but the playing album's
+    .description = Fade every cover but the playing album's; hovering lights a tile back up
 grid-dim-amount = Dim Amount
-    .description = How far the other covers fade
+    .description = How far the other covers fade; 100% hides them
 grid-desaturate = Desaturate While Playing
-    .description = Drain every cover but the playing album's to grayscale
+    .description = Drain every cover but the playing album's to grayscale; hovering brings a tile's color back
 grid-always = Always
-    .description = Keep the other covers faded even when nothing plays
+    .description = Keep the covers pushed back even when nothing plays; only a hovered tile shows in full
 grid-show-titles = Show Titles
-    .description = Print the album and artist under every cover
+    .description = Print the album and artist under every cover instead of only on hover
 grid-title-alignment = Title Alignment
+    .description = Line the captions up under their covers
 grid-tile-size = Tile Size
+    .description = The cover tiles' widest edge; columns split the panel width evenly
 grid-gap = Gap
+    .description = Space between the covers; zero packs them edge to edge
 grid-art-rounding-description = Round each cover's corners; 100% is a circle
 grid-preset-spotlight = Spotlight
 grid-preset-compact = Compact
@@ -1235,7 +1244,9 @@ lastfm-import-plays-stopped-history =
 ## letter-
 
 letter-rail-compact = Compact Rail
+    .description = Keep the rail to a single line that scrolls instead of wrapping
 letter-rail-side = Rail Position
+    .description = Which edge of the wall the rail hangs on
 
 ## library-
 
@@ -4240,13 +4251,20 @@ vu-preset-mono-strip = Mono Strip
 ## wall-
 
 wall-dim-always = Always
+    .description = Keep the tiles pushed back even when nothing plays; only a hovered tile shows in full
 wall-dim-amount = Dim Amount
+    .description = How far the other tiles fade; 100% hides them
 wall-gap = Gap
+    .description = Space between the tiles
 wall-name-alignment = Name Alignment
+    .description = Line the captions up under their tiles
 wall-rounding = Rounding
+    .description = Round each tile's corners; 100% is a circle
 wall-section-picking = Picking
 wall-show-counts = Show Counts
+    .description = The album and track tally under each name
 wall-tile-size = Tile Size
+    .description = The tiles' widest edge; columns split the panel width evenly
 
 ## waveform-
 

@@ -95,12 +95,14 @@ art-preset-jukebox = Gramola
 artist-grid-clear-picked = Quitar artistas elegidos
     .description = Quita la selección de artistas de esta cuadrícula
 artist-grid-desaturate = Desaturar al reproducir
+    .description = Pasa a escala de grises todos los mosaicos salvo el del artista que suena; al pasar el puntero, el mosaico recupera su color
 artist-grid-dim-while-playing = Atenuar al reproducir
+    .description = Atenúa todos los mosaicos salvo el del artista que suena; al pasar el puntero, el mosaico vuelve a iluminarse
 artist-grid-follow-description = Desplazarse al artista que suena cada vez que cambia la pista
 artist-grid-group-mode = Un mosaico por
     .description = El artista del álbum acreditado mantiene a los invitados de un disco con el grupo que lo publicó; el artista de la pista separa cada colaboración en un mosaico propio
 artist-grid-pick-filters = Elegir filtra la biblioteca
-    .description = Al hacer clic en un artista, la biblioteca se reduce a ese artista
+    .description = Al hacer clic en un artista, cada panel que sigue la búsqueda compartida se reduce a él; desactivado, el clic es una simple selección
 artist-grid-play-artists = Reproducir { $count } artistas
 artist-grid-portraits = Retratos de artistas
     .description = Muestra la imagen propia de cada artista, buscada una vez por nombre y guardada en disco; si está desactivado, muestra la portada del primer álbum
@@ -848,15 +850,18 @@ genre-face-gradient = Degradado
 genre-face-color = Color
 genre-grid-clear-picked = Quitar géneros elegidos
 genre-grid-desaturate = Desaturar al reproducir
+    .description = Pasa a escala de grises todos los mosaicos salvo el del género que suena; al pasar el puntero, el mosaico recupera su color
 genre-grid-dim-while-playing = Atenuar al reproducir
-    .description = Atenúa todos los géneros salvo el que suena
+    .description = Atenúa todos los mosaicos salvo el del género que suena; al pasar el puntero, el mosaico vuelve a iluminarse
 genre-grid-follow-description = Desplazarse al género que suena cada vez que cambia la pista
 genre-grid-merge-many = Fusionar { $count } géneros en «{ $target }»
 genre-grid-merge-one = Fusionar «{ $source }» en «{ $target }»
 genre-grid-pick-filters = Elegir filtra la biblioteca
+    .description = Al hacer clic en un género, cada panel que sigue la búsqueda compartida se reduce a él; desactivado, el clic es una simple selección
 genre-grid-play-genres = Reproducir { $count } géneros
 genre-grid-resume-description = Volver al género que suena cuando dejas de explorar
 genre-grid-show-names = Mostrar nombres
+    .description = Escribe el género bajo cada mosaico en lugar de solo al pasar el puntero
 genre-grid-smooth-description = Deslizarse hasta el género en lugar de saltar
 genre-grid-tally =
     { $albums ->
@@ -865,6 +870,7 @@ genre-grid-tally =
        *[other] { $albums } álbumes, { $tracks } pista(s)
     }
 genre-grid-tile-face = Cara del mosaico
+    .description = Lo que muestra un mosaico: las portadas de los álbumes del género, las portadas teñidas del color propio del género o una tarjeta de color liso con el nombre encima
 genre-grid-unmerge =
     { $count ->
         [one] Separar { $count } valor
@@ -904,25 +910,28 @@ grid-jump-to-playing = Ir a lo que suena
 grid-library-empty = La biblioteca está vacía
 grid-play-albums = Reproducir { $count } álbumes
 grid-vertical-layout = Disposición vertical
-    .description = Desplaza el muro arriba y abajo, con filas que llenan el ancho; desactivado, se desplaza a izquierda y derecha
+    .description = Desplaza el muro arriba y abajo, con filas que llenan el ancho; desactivado, se desplaza a izquierda y derecha, con columnas que llenan el alto
 grid-follow-description = Desplazarse al álbum que suena cada vez que cambia la pista
 grid-resume-description = Volver al álbum que suena cuando dejas de explorar
 grid-smooth-description = Deslizarse hasta el álbum en lugar de saltar
 grid-section-dimming = Atenuación
 grid-section-tiles = Mosaicos
 grid-dim-while-playing = Atenuar al reproducir
-    .description = Atenúa todas las portadas salvo la del álbum que suena
+    .description = Atenúa todas las portadas salvo la del álbum que suena; al pasar el puntero, el mosaico vuelve a iluminarse
 grid-dim-amount = Cantidad de atenuación
-    .description = Cuánto se atenúan las demás portadas
+    .description = Cuánto se atenúan las demás portadas; con 100 % desaparecen
 grid-desaturate = Desaturar al reproducir
-    .description = Pasa a escala de grises todas las portadas salvo la del álbum que suena
+    .description = Pasa a escala de grises todas las portadas salvo la del álbum que suena; al pasar el puntero, el mosaico recupera su color
 grid-always = Siempre
-    .description = Mantiene atenuadas las demás portadas aunque no suene nada
+    .description = Mantiene las portadas en segundo plano aunque no suene nada; solo el mosaico bajo el puntero se ve del todo
 grid-show-titles = Mostrar títulos
-    .description = Escribe el álbum y el artista bajo cada portada
+    .description = Escribe el álbum y el artista bajo cada portada en lugar de solo al pasar el puntero
 grid-title-alignment = Alineación del título
+    .description = Alinea los rótulos bajo sus portadas
 grid-tile-size = Tamaño del mosaico
+    .description = El lado más ancho de las portadas; las columnas reparten el ancho del panel por igual
 grid-gap = Separación
+    .description = Espacio entre las portadas; con cero quedan borde con borde
 grid-art-rounding-description = Redondea las esquinas de cada portada; 100 % es un círculo
 grid-preset-spotlight = Foco
 grid-preset-compact = Compacto
@@ -1265,7 +1274,9 @@ lastfm-import-plays-stopped-history =
 ## letter- — Barra de letras
 
 letter-rail-compact = Barra compacta
+    .description = Mantiene la barra en una sola línea que se desplaza en lugar de partirse
 letter-rail-side = Posición de la barra
+    .description = En qué borde del muro se coloca la barra
 
 ## library- — Biblioteca
 
@@ -4326,13 +4337,20 @@ vu-preset-mono-strip = Tira mono
 ## wall- — Muros de mosaicos
 
 wall-dim-always = Siempre
+    .description = Mantiene los mosaicos en segundo plano aunque no suene nada; solo el mosaico bajo el puntero se ve del todo
 wall-dim-amount = Cantidad de atenuación
+    .description = Cuánto se atenúan los demás mosaicos; con 100 % desaparecen
 wall-gap = Separación
+    .description = Espacio entre los mosaicos
 wall-name-alignment = Alineación del nombre
+    .description = Alinea los rótulos bajo sus mosaicos
 wall-rounding = Redondeo
+    .description = Redondea las esquinas de cada mosaico; 100 % es un círculo
 wall-section-picking = Selección
 wall-show-counts = Mostrar recuentos
+    .description = El recuento de álbumes y pistas bajo cada nombre
 wall-tile-size = Tamaño del mosaico
+    .description = El lado más ancho de los mosaicos; las columnas reparten el ancho del panel por igual
 
 ## waveform- — Forma de onda
 

@@ -99,12 +99,14 @@ art-preset-jukebox = Juke-box
 artist-grid-clear-picked = Effacer les artistes choisis
     .description = Effacer les artistes choisis dans cette grille
 artist-grid-desaturate = Désaturer pendant la lecture
+    .description = Passer en niveaux de gris toutes les tuiles sauf celle de l'artiste en cours ; le survol rend sa couleur à une tuile
 artist-grid-dim-while-playing = Estomper pendant la lecture
+    .description = Estomper toutes les tuiles sauf celle de l'artiste en cours ; le survol rallume une tuile
 artist-grid-follow-description = Défiler jusqu'à l'artiste en cours à chaque changement de morceau
 artist-grid-group-mode = Une tuile par
     .description = L'artiste d'album crédité garde les invités d'un disque avec le groupe qui l'a publié ; l'artiste du morceau donne à chaque participation une tuile à part
 artist-grid-pick-filters = Le choix filtre la bibliothèque
-    .description = Cliquer sur un artiste restreint la bibliothèque à cet artiste
+    .description = Cliquer sur un artiste restreint à cet artiste chaque panneau qui suit la recherche partagée ; désactivé, le clic reste une simple sélection
 artist-grid-play-artists =
     { $count ->
         [one] Lire { $count } artiste
@@ -877,12 +879,14 @@ genre-face-gradient = Dégradé
 genre-face-color = Couleur
 genre-grid-clear-picked = Effacer les genres choisis
 genre-grid-desaturate = Désaturer pendant la lecture
+    .description = Passer en niveaux de gris toutes les tuiles sauf celle du genre en cours ; le survol rend sa couleur à une tuile
 genre-grid-dim-while-playing = Estomper pendant la lecture
-    .description = Estomper tous les genres sauf celui en cours
+    .description = Estomper toutes les tuiles sauf celle du genre en cours ; le survol rallume une tuile
 genre-grid-follow-description = Défiler jusqu'au genre en cours à chaque changement de morceau
 genre-grid-merge-many = Fusionner { $count } genres dans « { $target } »
 genre-grid-merge-one = Fusionner « { $source } » dans « { $target } »
 genre-grid-pick-filters = Le choix filtre la bibliothèque
+    .description = Cliquer sur un genre restreint à ce genre chaque panneau qui suit la recherche partagée ; désactivé, le clic reste une simple sélection
 genre-grid-play-genres =
     { $count ->
         [one] Lire { $count } genre
@@ -891,6 +895,7 @@ genre-grid-play-genres =
     }
 genre-grid-resume-description = Revenir en glissant au genre en cours quand vous cessez de parcourir
 genre-grid-show-names = Afficher les noms
+    .description = Écrire le genre sous chaque tuile au lieu de seulement au survol
 genre-grid-smooth-description = Glisser jusqu'au genre au lieu de sauter
 genre-grid-tally =
     { $albums ->
@@ -899,6 +904,7 @@ genre-grid-tally =
        *[other] { $albums } albums, { $tracks } morceau(x)
     }
 genre-grid-tile-face = Face des tuiles
+    .description = Ce que montre une tuile : les pochettes des albums du genre, ces pochettes teintées de la couleur du genre, ou une carte unie portant son nom
 genre-grid-unmerge =
     { $count ->
         [one] Défusionner { $count } valeur
@@ -943,25 +949,28 @@ grid-play-albums =
        *[other] Lire { $count } albums
     }
 grid-vertical-layout = Disposition verticale
-    .description = Faire défiler le mur de haut en bas, les rangées remplissant la largeur ; désactivé, il défile de gauche à droite
+    .description = Faire défiler le mur de haut en bas, les rangées remplissant la largeur ; désactivé, il défile de gauche à droite, les colonnes remplissant la hauteur
 grid-follow-description = Défiler jusqu'à l'album en cours à chaque changement de morceau
 grid-resume-description = Revenir en glissant à l'album en cours quand vous cessez de parcourir
 grid-smooth-description = Glisser jusqu'à l'album au lieu de sauter
 grid-section-dimming = Estompage
 grid-section-tiles = Tuiles
 grid-dim-while-playing = Estomper pendant la lecture
-    .description = Estomper toutes les pochettes sauf celle de l'album en cours
+    .description = Estomper toutes les pochettes sauf celle de l'album en cours ; le survol rallume une tuile
 grid-dim-amount = Intensité de l'estompage
-    .description = À quel point les autres pochettes s'effacent
+    .description = À quel point les autres pochettes s'effacent ; 100 % les masque
 grid-desaturate = Désaturer pendant la lecture
-    .description = Passer en niveaux de gris toutes les pochettes sauf celle de l'album en cours
+    .description = Passer en niveaux de gris toutes les pochettes sauf celle de l'album en cours ; le survol rend sa couleur à une tuile
 grid-always = Toujours
-    .description = Garder les autres pochettes estompées même quand rien ne joue
+    .description = Garder les pochettes en retrait même quand rien ne joue ; seule la tuile survolée s'affiche pleinement
 grid-show-titles = Afficher les titres
-    .description = Écrire l'album et l'artiste sous chaque pochette
+    .description = Écrire l'album et l'artiste sous chaque pochette au lieu de seulement au survol
 grid-title-alignment = Alignement des titres
+    .description = Aligner les légendes sous leurs pochettes
 grid-tile-size = Taille des tuiles
+    .description = Le côté le plus large des pochettes ; les colonnes se partagent la largeur du panneau à parts égales
 grid-gap = Écart
+    .description = Espace entre les pochettes ; zéro les colle bord à bord
 grid-art-rounding-description = Arrondir les coins de chaque pochette ; 100 % donne un cercle
 grid-preset-spotlight = Projecteur
 grid-preset-compact = Compact
@@ -1314,7 +1323,9 @@ lastfm-import-plays-stopped-history =
 ## letter- (rail alphabétique)
 
 letter-rail-compact = Rail compact
+    .description = Garder le rail sur une seule ligne qui défile au lieu de passer à la ligne
 letter-rail-side = Position du rail
+    .description = Sur quel bord du mur se place le rail
 
 ## library- (bibliothèque)
 
@@ -4405,13 +4416,20 @@ vu-preset-mono-strip = Bande mono
 ## wall- (mur de pochettes)
 
 wall-dim-always = Toujours
+    .description = Garder les tuiles en retrait même quand rien ne joue ; seule la tuile survolée s'affiche pleinement
 wall-dim-amount = Intensité de l'estompage
+    .description = À quel point les autres tuiles s'effacent ; 100 % les masque
 wall-gap = Écart
+    .description = Espace entre les tuiles
 wall-name-alignment = Alignement des noms
+    .description = Aligner les légendes sous leurs tuiles
 wall-rounding = Arrondi
+    .description = Arrondir les coins de chaque tuile ; 100 % donne un cercle
 wall-section-picking = Choix
 wall-show-counts = Afficher les nombres
+    .description = Le nombre d'albums et de pistes sous chaque nom
 wall-tile-size = Taille des tuiles
+    .description = Le côté le plus large des tuiles ; les colonnes se partagent la largeur du panneau à parts égales
 
 ## waveform- (forme d'onde)
 

@@ -99,12 +99,14 @@ art-preset-jukebox = Jukebox
 artist-grid-clear-picked = Deseleziona gli artisti scelti
     .description = Deseleziona gli artisti scelti in questa griglia
 artist-grid-desaturate = Desatura durante la riproduzione
+    .description = Porta in scala di grigi tutte le tessere tranne quella dell'artista in riproduzione; al passaggio del puntatore la tessera riprende colore
 artist-grid-dim-while-playing = Attenua durante la riproduzione
+    .description = Attenua tutte le tessere tranne quella dell'artista in riproduzione; al passaggio del puntatore la tessera si riaccende
 artist-grid-follow-description = Scorri fino all'artista in riproduzione a ogni cambio di brano
 artist-grid-group-mode = Una tessera per
     .description = L'artista dell'album accreditato tiene gli ospiti di un disco insieme al gruppo che l'ha pubblicato; l'artista del brano dà a ogni collaborazione una tessera a sé
 artist-grid-pick-filters = La scelta filtra la libreria
-    .description = Un clic su un artista restringe la libreria a quell'artista
+    .description = Un clic su un artista restringe a quell'artista ogni pannello che segue la ricerca condivisa; se disattivato il clic resta una semplice selezione
 artist-grid-play-artists =
     { $count ->
         [one] Riproduci { $count } artista
@@ -867,12 +869,14 @@ genre-face-gradient = Sfumatura
 genre-face-color = Colore
 genre-grid-clear-picked = Deseleziona i generi scelti
 genre-grid-desaturate = Desatura durante la riproduzione
+    .description = Porta in scala di grigi tutte le tessere tranne quella del genere in riproduzione; al passaggio del puntatore la tessera riprende colore
 genre-grid-dim-while-playing = Attenua durante la riproduzione
-    .description = Attenua tutti i generi tranne quello in riproduzione
+    .description = Attenua tutte le tessere tranne quella del genere in riproduzione; al passaggio del puntatore la tessera si riaccende
 genre-grid-follow-description = Scorri fino al genere in riproduzione a ogni cambio di brano
 genre-grid-merge-many = Unisci { $count } generi in “{ $target }”
 genre-grid-merge-one = Unisci “{ $source }” in “{ $target }”
 genre-grid-pick-filters = La scelta filtra la libreria
+    .description = Un clic su un genere restringe a quel genere ogni pannello che segue la ricerca condivisa; se disattivato il clic resta una semplice selezione
 genre-grid-play-genres =
     { $count ->
         [one] Riproduci { $count } genere
@@ -881,6 +885,7 @@ genre-grid-play-genres =
     }
 genre-grid-resume-description = Torna scorrendo al genere in riproduzione quando smetti di sfogliare
 genre-grid-show-names = Mostra i nomi
+    .description = Scrivi il genere sotto ogni tessera invece che solo al passaggio del puntatore
 genre-grid-smooth-description = Scivola fino al genere invece di saltare
 genre-grid-tally =
     { $albums ->
@@ -889,6 +894,7 @@ genre-grid-tally =
        *[other] { $albums } album, { $tracks } brani
     }
 genre-grid-tile-face = Aspetto delle tessere
+    .description = Cosa mostra una tessera: le copertine degli album del genere, le copertine tinte del colore del genere o una scheda a tinta unita con il nome sopra
 genre-grid-unmerge =
     { $count ->
         [one] Separa { $count } valore
@@ -928,25 +934,28 @@ grid-jump-to-playing = Vai al brano in riproduzione
 grid-library-empty = La libreria è vuota
 grid-play-albums = Riproduci { $count } album
 grid-vertical-layout = Layout verticale
-    .description = Scorri la parete in su e in giù, con le righe che riempiono la larghezza; se disattivato scorre a sinistra e a destra
+    .description = Scorri la parete in su e in giù, con le righe che riempiono la larghezza; se disattivato scorre a sinistra e a destra, con le colonne che riempiono l'altezza
 grid-follow-description = Scorri fino all'album in riproduzione a ogni cambio di brano
 grid-resume-description = Torna scorrendo all'album in riproduzione quando smetti di sfogliare
 grid-smooth-description = Scivola fino all'album invece di saltare
 grid-section-dimming = Attenuazione
 grid-section-tiles = Tessere
 grid-dim-while-playing = Attenua durante la riproduzione
-    .description = Attenua tutte le copertine tranne quella dell'album in riproduzione
+    .description = Attenua tutte le copertine tranne quella dell'album in riproduzione; al passaggio del puntatore la tessera si riaccende
 grid-dim-amount = Intensità dell'attenuazione
-    .description = Quanto sbiadiscono le altre copertine
+    .description = Quanto sbiadiscono le altre copertine; 100% le nasconde
 grid-desaturate = Desatura durante la riproduzione
-    .description = Porta in scala di grigi tutte le copertine tranne quella dell'album in riproduzione
+    .description = Porta in scala di grigi tutte le copertine tranne quella dell'album in riproduzione; al passaggio del puntatore la tessera riprende colore
 grid-always = Sempre
-    .description = Tieni attenuate le altre copertine anche quando non suona nulla
+    .description = Tieni le copertine in secondo piano anche quando non suona nulla; solo la tessera sotto il puntatore si vede per intero
 grid-show-titles = Mostra i titoli
-    .description = Scrivi album e artista sotto ogni copertina
+    .description = Scrivi album e artista sotto ogni copertina invece che solo al passaggio del puntatore
 grid-title-alignment = Allineamento dei titoli
+    .description = Allinea le didascalie sotto le loro copertine
 grid-tile-size = Dimensione delle tessere
+    .description = Il lato più ampio delle copertine; le colonne si dividono la larghezza del pannello in parti uguali
 grid-gap = Spazio
+    .description = Spazio tra le copertine; zero le accosta bordo a bordo
 grid-art-rounding-description = Arrotonda gli angoli di ogni copertina; 100% è un cerchio
 grid-preset-spotlight = Riflettore
 grid-preset-compact = Compatto
@@ -1299,7 +1308,9 @@ lastfm-import-plays-stopped-history =
 ## letter- (barra alfabetica)
 
 letter-rail-compact = Barra compatta
+    .description = Tieni la barra su una sola riga che scorre invece di andare a capo
 letter-rail-side = Posizione della barra
+    .description = Su quale bordo della parete sta la barra
 
 ## library- (libreria)
 
@@ -4380,13 +4391,20 @@ vu-preset-mono-strip = Striscia mono
 ## wall- (parete di copertine)
 
 wall-dim-always = Sempre
+    .description = Tieni le tessere in secondo piano anche quando non suona nulla; solo la tessera sotto il puntatore si vede per intero
 wall-dim-amount = Intensità dell'attenuazione
+    .description = Quanto sbiadiscono le altre tessere; 100% le nasconde
 wall-gap = Spazio
+    .description = Spazio tra le tessere
 wall-name-alignment = Allineamento dei nomi
+    .description = Allinea le didascalie sotto le loro tessere
 wall-rounding = Arrotondamento
+    .description = Arrotonda gli angoli di ogni tessera; 100% è un cerchio
 wall-section-picking = Scelta
 wall-show-counts = Mostra i conteggi
+    .description = Il conteggio di album e brani sotto ogni nome
 wall-tile-size = Dimensione delle tessere
+    .description = Il lato più ampio delle tessere; le colonne si dividono la larghezza del pannello in parti uguali
 
 ## waveform- (forma d'onda)
 

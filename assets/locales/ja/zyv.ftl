@@ -91,12 +91,14 @@ art-preset-jukebox = ジュークボックス
 artist-grid-clear-picked = 選択したアーティストを解除
     .description = このグリッドで選んだアーティストを解除します
 artist-grid-desaturate = 再生中はモノクロに
+    .description = 再生中のアーティスト以外のタイルをモノクロにします。ポインターを重ねるとタイルの色が戻ります
 artist-grid-dim-while-playing = 再生中は暗く
+    .description = 再生中のアーティスト以外のタイルを暗くします。ポインターを重ねるとタイルが明るく戻ります
 artist-grid-follow-description = トラックが変わるたびに再生中のアーティストまでスクロールします
 artist-grid-group-mode = タイルの単位
     .description = アルバムアーティストでは、ゲスト参加をリリースしたアーティストのタイルにまとめます。トラックアーティストでは、参加者ごとに個別のタイルを作ります
 artist-grid-pick-filters = 選択でライブラリを絞り込む
-    .description = アーティストをクリックするとライブラリをそのアーティストに絞り込みます
+    .description = アーティストをクリックすると、共有検索に従うすべてのパネルをそのアーティストに絞り込みます。オフにするとクリックは単なる選択になります
 artist-grid-play-artists = { $count }組のアーティストを再生
 artist-grid-portraits = アーティスト写真
     .description = 各アーティスト自身の写真を表示します。名前ごとに一度だけ探してディスクに保存します。オフにすると最初のアルバムのジャケットを表示します
@@ -785,18 +787,22 @@ genre-face-gradient = グラデーション
 genre-face-color = 単色
 genre-grid-clear-picked = 選択したジャンルを解除
 genre-grid-desaturate = 再生中はモノクロに
+    .description = 再生中のジャンル以外のタイルをモノクロにします。ポインターを重ねるとタイルの色が戻ります
 genre-grid-dim-while-playing = 再生中は暗く
-    .description = 再生中以外のジャンルを暗くします
+    .description = 再生中のジャンル以外のタイルを暗くします。ポインターを重ねるとタイルが明るく戻ります
 genre-grid-follow-description = トラックが変わるたびに再生中のジャンルまでスクロールします
 genre-grid-merge-many = { $count }個のジャンルを「{ $target }」に統合
 genre-grid-merge-one = 「{ $source }」を「{ $target }」に統合
 genre-grid-pick-filters = 選択でライブラリを絞り込む
+    .description = ジャンルをクリックすると、共有検索に従うすべてのパネルをそのジャンルに絞り込みます。オフにするとクリックは単なる選択になります
 genre-grid-play-genres = { $count }個のジャンルを再生
 genre-grid-resume-description = ブラウズをやめると再生中のジャンルへ戻ります
 genre-grid-show-names = 名前を表示
+    .description = ポインターを重ねたときだけでなく、すべてのタイルの下にジャンル名を表示します
 genre-grid-smooth-description = ジャンルへ飛ばずになめらかに移動します
 genre-grid-tally = アルバム{ $albums }枚、{ $tracks }曲
 genre-grid-tile-face = タイルの見た目
+    .description = タイルに表示する内容：ジャンルのアルバムのジャケット、ジャンル固有の色に染めたジャケット、または名前を載せた単色のカード
 genre-grid-unmerge = { $count }個の値の統合を解除
 genre-grid-preset-spotlight = スポットライト
 genre-grid-preset-compact = コンパクト
@@ -831,25 +837,28 @@ grid-jump-to-playing = 再生中へ移動
 grid-library-empty = ライブラリは空です
 grid-play-albums = { $count }枚のアルバムを再生
 grid-vertical-layout = 縦レイアウト
-    .description = ウォールを上下にスクロールし、行が幅いっぱいに並びます。オフにすると左右にスクロールします
+    .description = ウォールを上下にスクロールし、行が幅いっぱいに並びます。オフにすると左右にスクロールし、列が高さいっぱいに並びます
 grid-follow-description = トラックが変わるたびに再生中のアルバムまでスクロールします
 grid-resume-description = ブラウズをやめると再生中のアルバムへ戻ります
 grid-smooth-description = アルバムへ飛ばずになめらかに移動します
 grid-section-dimming = 減光
 grid-section-tiles = タイル
 grid-dim-while-playing = 再生中は暗く
-    .description = 再生中のアルバム以外のジャケットを暗くします
+    .description = 再生中のアルバム以外のジャケットを暗くします。ポインターを重ねるとタイルが明るく戻ります
 grid-dim-amount = 暗さ
-    .description = ほかのジャケットをどれだけ暗くするか
+    .description = ほかのジャケットをどれだけ暗くするか。100% で見えなくなります
 grid-desaturate = 再生中はモノクロに
-    .description = 再生中のアルバム以外のジャケットをモノクロにします
+    .description = 再生中のアルバム以外のジャケットをモノクロにします。ポインターを重ねるとタイルの色が戻ります
 grid-always = 常に
-    .description = 何も再生していないときも、ほかのジャケットを暗くしたままにします
+    .description = 何も再生していないときもジャケットを控えめにします。ポインターを重ねたタイルだけがはっきり表示されます
 grid-show-titles = タイトルを表示
-    .description = 各ジャケットの下にアルバム名とアーティスト名を表示します
+    .description = ポインターを重ねたときだけでなく、すべてのジャケットの下にアルバム名とアーティスト名を表示します
 grid-title-alignment = タイトルの配置
+    .description = ジャケットの下の見出しをそろえます
 grid-tile-size = タイルのサイズ
+    .description = ジャケットのタイルの最も長い辺。列はパネルの幅を均等に分けます
 grid-gap = 間隔
+    .description = ジャケット同士の間隔。0 にすると隙間なく並びます
 grid-art-rounding-description = 各ジャケットの角を丸めます。100% で円になります
 grid-preset-spotlight = スポットライト
 grid-preset-compact = コンパクト
@@ -1167,7 +1176,9 @@ lastfm-import-plays-stopped-history = Scrobble { $count }件で停止しまし�
 ## letter- (頭文字レール)
 
 letter-rail-compact = コンパクトなレール
+    .description = レールを折り返さず、スクロールする1列にまとめます
 letter-rail-side = レールの位置
+    .description = ウォールのどの端にレールを置くか
 
 ## library- (ライブラリ)
 
@@ -3992,13 +4003,20 @@ vu-preset-mono-strip = モノラルストリップ
 ## wall- (ジャケットウォール)
 
 wall-dim-always = 常に
+    .description = 何も再生していないときもタイルを控えめにします。ポインターを重ねたタイルだけがはっきり表示されます
 wall-dim-amount = 暗さ
+    .description = ほかのタイルをどれだけ暗くするか。100% で見えなくなります
 wall-gap = 間隔
+    .description = タイル同士の間隔
 wall-name-alignment = 名前の配置
+    .description = タイルの下の見出しをそろえます
 wall-rounding = 角丸
+    .description = 各タイルの角を丸めます。100% で円になります
 wall-section-picking = 選択
 wall-show-counts = 数を表示
+    .description = 各名前の下にアルバム数とトラック数を表示します
 wall-tile-size = タイルのサイズ
+    .description = タイルの最も長い辺。列はパネルの幅を均等に分けます
 
 ## waveform- (波形)
 

@@ -94,12 +94,14 @@ art-preset-jukebox = Jukebox
 artist-grid-clear-picked = Limpar artistas escolhidos
     .description = Limpa os artistas escolhidos nesta grade
 artist-grid-desaturate = Dessaturar ao tocar
+    .description = Deixa em tons de cinza todos os blocos, exceto o do artista que está tocando; passar o ponteiro devolve a cor ao bloco
 artist-grid-dim-while-playing = Esmaecer ao tocar
+    .description = Esmaece todos os blocos, exceto o do artista que está tocando; passar o ponteiro reacende o bloco
 artist-grid-follow-description = Rolar até o artista que está tocando sempre que a faixa mudar
 artist-grid-group-mode = Um bloco por
     .description = O artista do álbum creditado mantém os convidados de um disco junto ao nome que o lançou; o artista da faixa separa cada participação em um bloco próprio
 artist-grid-pick-filters = Escolher filtra a biblioteca
-    .description = Clicar em um artista restringe a biblioteca a esse artista
+    .description = Clicar em um artista restringe a ele todo painel que segue a busca compartilhada; desligado, o clique é só uma seleção
 artist-grid-play-artists = Tocar { $count } artistas
 artist-grid-portraits = Fotos dos artistas
     .description = Mostra a foto de cada artista, buscada uma vez por nome e guardada no disco; desativado, mostra a capa do primeiro álbum
@@ -847,15 +849,18 @@ genre-face-gradient = Gradiente
 genre-face-color = Cor
 genre-grid-clear-picked = Limpar gêneros escolhidos
 genre-grid-desaturate = Dessaturar ao tocar
+    .description = Deixa em tons de cinza todos os blocos, exceto o do gênero que está tocando; passar o ponteiro devolve a cor ao bloco
 genre-grid-dim-while-playing = Esmaecer ao tocar
-    .description = Esmaece todos os gêneros, exceto o que está tocando
+    .description = Esmaece todos os blocos, exceto o do gênero que está tocando; passar o ponteiro reacende o bloco
 genre-grid-follow-description = Rolar até o gênero que está tocando sempre que a faixa mudar
 genre-grid-merge-many = Mesclar { $count } gêneros em "{ $target }"
 genre-grid-merge-one = Mesclar "{ $source }" em "{ $target }"
 genre-grid-pick-filters = Escolher filtra a biblioteca
+    .description = Clicar em um gênero restringe a ele todo painel que segue a busca compartilhada; desligado, o clique é só uma seleção
 genre-grid-play-genres = Tocar { $count } gêneros
 genre-grid-resume-description = Voltar ao gênero que está tocando quando você para de navegar
 genre-grid-show-names = Mostrar nomes
+    .description = Escreve o gênero sob cada bloco em vez de só ao passar o ponteiro
 genre-grid-smooth-description = Deslizar até o gênero em vez de pular
 genre-grid-tally =
     { $albums ->
@@ -864,6 +869,7 @@ genre-grid-tally =
        *[other] { $albums } álbuns, { $tracks } faixa(s)
     }
 genre-grid-tile-face = Face do bloco
+    .description = O que um bloco mostra: as capas dos álbuns do gênero, as capas tingidas com a cor do gênero ou um cartão de cor lisa com o nome
 genre-grid-unmerge =
     { $count ->
         [one] Desfazer mesclagem de { $count } valor
@@ -903,25 +909,28 @@ grid-jump-to-playing = Ir para o que está tocando
 grid-library-empty = A biblioteca está vazia
 grid-play-albums = Tocar { $count } álbuns
 grid-vertical-layout = Layout vertical
-    .description = Rola o mural para cima e para baixo, com linhas preenchendo a largura; desligado, rola para os lados
+    .description = Rola o mural para cima e para baixo, com linhas preenchendo a largura; desligado, rola para os lados, com colunas preenchendo a altura
 grid-follow-description = Rolar até o álbum que está tocando sempre que a faixa mudar
 grid-resume-description = Voltar ao álbum que está tocando quando você para de navegar
 grid-smooth-description = Deslizar até o álbum em vez de pular
 grid-section-dimming = Esmaecimento
 grid-section-tiles = Blocos
 grid-dim-while-playing = Esmaecer ao tocar
-    .description = Esmaece todas as capas, exceto a do álbum que está tocando
+    .description = Esmaece todas as capas, exceto a do álbum que está tocando; passar o ponteiro reacende o bloco
 grid-dim-amount = Intensidade do esmaecimento
-    .description = O quanto as outras capas esmaecem
+    .description = O quanto as outras capas esmaecem; 100% as esconde
 grid-desaturate = Dessaturar ao tocar
-    .description = Deixa em tons de cinza todas as capas, exceto a do álbum que está tocando
+    .description = Deixa em tons de cinza todas as capas, exceto a do álbum que está tocando; passar o ponteiro devolve a cor ao bloco
 grid-always = Sempre
-    .description = Mantém as outras capas esmaecidas mesmo quando nada toca
+    .description = Mantém as capas recuadas mesmo quando nada toca; só o bloco sob o ponteiro aparece por inteiro
 grid-show-titles = Mostrar títulos
-    .description = Escreve o álbum e o artista sob cada capa
+    .description = Escreve o álbum e o artista sob cada capa em vez de só ao passar o ponteiro
 grid-title-alignment = Alinhamento do título
+    .description = Alinha as legendas sob as capas
 grid-tile-size = Tamanho do bloco
+    .description = A borda mais larga das capas; as colunas dividem a largura do painel por igual
 grid-gap = Espaço
+    .description = Espaço entre as capas; zero as deixa encostadas
 grid-art-rounding-description = Arredonda os cantos de cada capa; 100% é um círculo
 grid-preset-spotlight = Destaque
 grid-preset-compact = Compacto
@@ -1264,7 +1273,9 @@ lastfm-import-plays-stopped-history =
 ## letter- — Barra de letras
 
 letter-rail-compact = Barra compacta
+    .description = Mantém a barra em uma só linha que rola em vez de quebrar
 letter-rail-side = Posição da barra
+    .description = Em qual borda do mural a barra fica
 
 ## library- — Biblioteca
 
@@ -4325,13 +4336,20 @@ vu-preset-mono-strip = Faixa mono
 ## wall- — Murais de blocos
 
 wall-dim-always = Sempre
+    .description = Mantém os blocos recuados mesmo quando nada toca; só o bloco sob o ponteiro aparece por inteiro
 wall-dim-amount = Intensidade do esmaecimento
+    .description = O quanto os outros blocos esmaecem; 100% os esconde
 wall-gap = Espaço
+    .description = Espaço entre os blocos
 wall-name-alignment = Alinhamento do nome
+    .description = Alinha as legendas sob os blocos
 wall-rounding = Arredondamento
+    .description = Arredonda os cantos de cada bloco; 100% é um círculo
 wall-section-picking = Seleção
 wall-show-counts = Mostrar contagens
+    .description = A contagem de álbuns e faixas sob cada nome
 wall-tile-size = Tamanho do bloco
+    .description = A borda mais larga dos blocos; as colunas dividem a largura do painel por igual
 
 ## waveform- — Forma de onda
 

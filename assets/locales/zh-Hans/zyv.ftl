@@ -89,12 +89,14 @@ art-preset-jukebox = 点唱机
 artist-grid-clear-picked = 清除已选艺人
     .description = 清除在此网格中选中的艺人
 artist-grid-desaturate = 播放时变灰
+    .description = 除正在播放的艺人外，其余图块都变为灰度；悬停时图块恢复颜色
 artist-grid-dim-while-playing = 播放时变暗
+    .description = 除正在播放的艺人外，其余图块都变暗；悬停时图块重新变亮
 artist-grid-follow-description = 每次切换曲目时滚动到正在播放的艺人
 artist-grid-group-mode = 每个图块对应
     .description = 按专辑艺人时，客座艺人归入发行该唱片的艺人图块；按曲目艺人时，每位参与者都有自己的图块
 artist-grid-pick-filters = 选中即筛选音乐库
-    .description = 点击艺人即可将音乐库缩小到该艺人
+    .description = 点击艺人会将所有跟随共享搜索的面板缩小到该艺人；关闭时点击仅为普通选择
 artist-grid-play-artists = 播放 { $count } 位艺人
 artist-grid-portraits = 艺人照片
     .description = 显示每位艺人自己的照片，按名称只查找一次并保存在磁盘上；关闭时显示第一张专辑的封面
@@ -783,18 +785,22 @@ genre-face-gradient = 渐变
 genre-face-color = 纯色
 genre-grid-clear-picked = 清除已选流派
 genre-grid-desaturate = 播放时变灰
+    .description = 除正在播放的流派外，其余图块都变为灰度；悬停时图块恢复颜色
 genre-grid-dim-while-playing = 播放时变暗
-    .description = 除正在播放的流派外，其余都变暗
+    .description = 除正在播放的流派外，其余图块都变暗；悬停时图块重新变亮
 genre-grid-follow-description = 每次切换曲目时滚动到正在播放的流派
 genre-grid-merge-many = 将 { $count } 个流派合并到“{ $target }”
 genre-grid-merge-one = 将“{ $source }”合并到“{ $target }”
 genre-grid-pick-filters = 选中即筛选音乐库
+    .description = 点击流派会将所有跟随共享搜索的面板缩小到该流派；关闭时点击仅为普通选择
 genre-grid-play-genres = 播放 { $count } 个流派
 genre-grid-resume-description = 停止浏览后滑回正在播放的流派
 genre-grid-show-names = 显示名称
+    .description = 在每个图块下方显示流派，而不是仅在悬停时显示
 genre-grid-smooth-description = 平滑滑动到流派，而不是直接跳转
 genre-grid-tally = { $albums } 张专辑，{ $tracks } 首曲目
 genre-grid-tile-face = 图块外观
+    .description = 图块显示的内容：该流派的专辑封面、染上流派专属颜色的封面，或印有名称的纯色卡片
 genre-grid-unmerge = 取消合并 { $count } 个值
 genre-grid-preset-spotlight = 聚光灯
 genre-grid-preset-compact = 紧凑
@@ -829,25 +835,28 @@ grid-jump-to-playing = 跳到正在播放
 grid-library-empty = 音乐库为空
 grid-play-albums = 播放 { $count } 张专辑
 grid-vertical-layout = 竖向布局
-    .description = 上下滚动封面墙，每行填满宽度；关闭时左右滚动
+    .description = 上下滚动封面墙，每行填满宽度；关闭时左右滚动，每列填满高度
 grid-follow-description = 每次切换曲目时滚动到正在播放的专辑
 grid-resume-description = 停止浏览后滑回正在播放的专辑
 grid-smooth-description = 平滑滑动到专辑，而不是直接跳转
 grid-section-dimming = 变暗
 grid-section-tiles = 图块
 grid-dim-while-playing = 播放时变暗
-    .description = 除正在播放的专辑外，其余封面都变暗
+    .description = 除正在播放的专辑外，其余封面都变暗；悬停时图块重新变亮
 grid-dim-amount = 变暗程度
-    .description = 其他封面变暗的程度
+    .description = 其他封面变暗的程度；100% 时完全隐藏
 grid-desaturate = 播放时变灰
-    .description = 除正在播放的专辑外，其余封面都变为灰度
+    .description = 除正在播放的专辑外，其余封面都变为灰度；悬停时图块恢复颜色
 grid-always = 始终
-    .description = 即使没有播放，也让其他封面保持变暗
+    .description = 即使没有播放也让封面保持淡化；只有悬停的图块完整显示
 grid-show-titles = 显示标题
-    .description = 在每个封面下方显示专辑和艺人
+    .description = 在每个封面下方显示专辑和艺人，而不是仅在悬停时显示
 grid-title-alignment = 标题对齐
+    .description = 封面下方说明文字的对齐方式
 grid-tile-size = 图块大小
+    .description = 封面图块的最长边；各列平分面板宽度
 grid-gap = 间距
+    .description = 封面之间的间距；为零时紧密相接
 grid-art-rounding-description = 让每个封面的角变圆；100% 为圆形
 grid-preset-spotlight = 聚光灯
 grid-preset-compact = 紧凑
@@ -1165,7 +1174,9 @@ lastfm-import-plays-stopped-history = 读取 { $count } 条 Scrobble 后已停�
 ## letter- (字母导航条)
 
 letter-rail-compact = 紧凑导航条
+    .description = 将导航条保持为可滚动的单行，而不换行
 letter-rail-side = 导航条位置
+    .description = 导航条位于封面墙的哪一边
 
 ## library- (音乐库)
 
@@ -3990,13 +4001,20 @@ vu-preset-mono-strip = 单声道条
 ## wall- (封面墙)
 
 wall-dim-always = 始终
+    .description = 即使没有播放也让图块保持淡化；只有悬停的图块完整显示
 wall-dim-amount = 变暗程度
+    .description = 其他图块变暗的程度；100% 时完全隐藏
 wall-gap = 间距
+    .description = 图块之间的间距
 wall-name-alignment = 名称对齐
+    .description = 图块下方说明文字的对齐方式
 wall-rounding = 圆角
+    .description = 将每个图块的角变圆；100% 为圆形
 wall-section-picking = 选择
 wall-show-counts = 显示数量
+    .description = 每个名称下方的专辑数和曲目数
 wall-tile-size = 图块大小
+    .description = 图块的最长边；各列平分面板宽度
 
 ## waveform- (波形)
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "panel_kit/nav/type_ahead.h"
+
 namespace zyv::panels::grid {
 
 constexpr std::size_t kMaxPublished = 1000;
@@ -50,6 +52,19 @@ void GridNav::tiles_changed() {
 void GridNav::forget_places() {
     cursor_.reset();
     anchor_.reset();
+}
+
+void GridNav::reorder(const std::vector<std::size_t>& new_index) {
+    const auto moved = [&](std::optional<std::size_t> at) -> std::optional<std::size_t> {
+        if (!at || *at >= new_index.size()) return std::nullopt;
+        return new_index[*at];
+    };
+    std::set<std::size_t> picks;
+    for (const std::size_t p : selection_)
+        if (p < new_index.size()) picks.insert(new_index[p]);
+    selection_ = std::move(picks);
+    cursor_ = moved(cursor_);
+    anchor_ = moved(anchor_);
 }
 
 void GridNav::set_selection(std::set<std::size_t> positions) {
@@ -184,8 +199,12 @@ std::optional<std::size_t> GridNav::reference_row() const {
     return anchor_;
 }
 
+bool GridHost::tile_matches(std::size_t position, std::string_view typed) const {
+    return panel_kit::type_ahead_matches(tile_name(position), typed);
+}
+
 bool GridNav::row_matches(std::size_t row, std::string_view typed) const {
-    return row < host_.tile_count() && panel_kit::type_ahead_matches(host_.tile_name(row), typed);
+    return row < host_.tile_count() && host_.tile_matches(row, typed);
 }
 
 bool GridNav::key_down(const panel_kit::NavKey& key, panel_kit::NavInstant now) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/projection/types.h"
@@ -49,6 +50,9 @@ public:
     virtual std::size_t tile_count() const = 0;
     /// What type-ahead matches.
     virtual std::string tile_name(std::size_t position) const = 0;
+    /// Whether the tile answers the typed text: by default a word of its
+    /// name begins with it.
+    virtual bool tile_matches(std::size_t position, std::string_view typed) const;
     /// The tracks the tile stands for.
     virtual std::vector<zyv::library::TrackId> tile_tracks(std::size_t position) const = 0;
     /// Scrolls line `line` (position / tiles per line) into view.
@@ -76,6 +80,9 @@ public:
     void tiles_changed();
     /// Drops the cursor and the anchor (a wall whose order changed).
     void forget_places();
+    /// The tiles were put in a new order: picks, cursor and anchor follow
+    /// their tiles to `new_index[old]`.
+    void reorder(const std::vector<std::size_t>& new_index);
     /// The selection restored by the host (picks from the shared query);
     /// nothing is published.
     void set_selection(std::set<std::size_t> positions);

@@ -141,6 +141,18 @@ void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
     }
 }
 
+std::vector<std::size_t> resort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
+                                            const std::vector<RowIndex>& rows) {
+    // A tile's first row names it across the sort: no two tiles share one.
+    std::unordered_map<std::uint32_t, std::size_t> old_index;
+    old_index.reserve(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) old_index.emplace(tiles[i].first, i);
+    sort_album_tiles(tiles, p, rows, core::GridSort::plays);
+    std::vector<std::size_t> new_index(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) new_index[old_index.at(tiles[i].first)] = i;
+    return new_index;
+}
+
 RowList artist_rows(const Projection& p, const RowList& rows, core::ArtistGroup group) {
     if (group == core::ArtistGroup::album_artist || !rows) return rows;
     const auto& ranks = lib::name_ranks(p, lib::NamePool::Artist);

@@ -63,6 +63,10 @@ std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIn
 /// Stable; `artist` leaves the grouping order.
 void sort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
                       const std::vector<RowIndex>& rows, core::GridSort sort);
+/// The play counts were reloaded: the tiles sorted again by plays, grouping
+/// and rows kept. The answer gives each old index its new one.
+std::vector<std::size_t> resort_album_tiles(std::vector<AlbumTile>& tiles, const Projection& p,
+                                            const std::vector<RowIndex>& rows);
 
 /// The rows of group `artist` ordered by track artist, album order kept
 /// within an artist; `rows` itself for `album_artist`.

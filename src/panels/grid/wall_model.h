@@ -8,10 +8,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/qml_types/kit_rules.h"
@@ -36,6 +40,9 @@ public:
     virtual GridNav& wall_nav() = 0;
     /// The context menu over tile `index` (none: -1), owned by `parent`.
     virtual QObject* wall_menu(int index, QObject* parent) = 0;
+    /// The empty library's state was clicked: the catalogue asks for a
+    /// folder (through `folderWanted`) and adds it.
+    virtual void wall_pick_root() = 0;
 };
 
 class WallModel : public QObject {
@@ -47,7 +54,11 @@ class WallModel : public QObject {
     Q_PROPERTY(int playing READ playing NOTIFY changed)
     /// The tile to bring to the top once laid out; -1 for none.
     Q_PROPERTY(int restore READ restore NOTIFY changed)
+    /// The line shown while there are no tiles (no matches, or nothing yet).
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
+    /// The library holds no tracks and has no work pending: the clickable
+    /// state that adds a music folder.
+    Q_PROPERTY(bool libraryEmpty READ library_empty NOTIFY changed)
     /// A line to bring into view; -1 for none.
     Q_PROPERTY(int scrollLine READ scroll_line NOTIFY changed)
     /// The tile area across the scrolling direction, as the view measures it.
@@ -66,6 +77,8 @@ public:
     int playing() const { return playing_; }
     int restore() const { return restore_; }
     QString empty_text() const { return empty_text_; }
+    bool library_empty() const { return library_empty_; }
+    void set_library_empty(bool on) { library_empty_ = on; }
     int scroll_line() const { return scroll_line_; }
     qreal extent() const { return extent_; }
     void set_extent(qreal extent) {
@@ -124,6 +137,23 @@ public:
     Q_INVOKABLE void firstVisible(int index) {
         if (index >= 0) hooks_.wall_first_visible(std::size_t(index));
     }
+    Q_INVOKABLE void pickRoot() { hooks_.wall_pick_root(); }
+    /// The folder dialog's answer to `folderWanted`: a folder, or an empty
+    /// url when it was cancelled.
+    Q_INVOKABLE void folderChosen(const QUrl& folder) {
+        auto answer = std::move(folder_answer_);
+        folder_answer_ = nullptr;
+        if (!answer) return;
+        if (folder.isLocalFile())
+            answer(std::filesystem::path(folder.toLocalFile().toStdString()));
+        else
+            answer(std::nullopt);
+    }
+    /// Opens the folder dialog; `answer` gets its choice once.
+    void ask_folder(std::function<void(std::optional<std::filesystem::path>)> answer) {
+        folder_answer_ = std::move(answer);
+        Q_EMIT folderWanted();
+    }
     Q_INVOKABLE void restored() { restore_ = -1; }
     Q_INVOKABLE void scrolled() { scroll_line_ = -1; }
     /// A keystroke from the wall's `NavArea`; whether it was taken.
@@ -143,6 +173,7 @@ public:
 Q_SIGNALS:
     void changed();
     void extentChanged();
+    void folderWanted();
 
 private:
     WallHooks& hooks_;
@@ -152,6 +183,8 @@ private:
     int playing_ = -1;
     int restore_ = -1;
     QString empty_text_;
+    bool library_empty_ = false;
+    std::function<void(std::optional<std::filesystem::path>)> folder_answer_;
     int scroll_line_ = -1;
     qreal extent_ = 0;
 };

@@ -55,6 +55,7 @@ QVariantList letter_values(const std::vector<LetterMark>& marks);
 template <core::PanelConfig Config>
 class WallPanel : public dock::KindPanel<Config>, public WallHooks, public GridHost {
 public:
+    using ConfigType = Config;
     /// `select_all`: Ctrl+A picks every tile (the album wall).
     WallPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
               bool select_all)
@@ -71,11 +72,17 @@ public:
         if (context_.library)
             QObject::connect(context_.library, &services::Library::library_event, this,
                              [this](services::LibraryEvent e) {
-                                 if (e == services::LibraryEvent::Changed ||
-                                     e == services::LibraryEvent::PlayCountsReloaded)
+                                 using E = services::LibraryEvent;
+                                 if (e == E::Changed) {
+                                     library_changed();
                                      rebuild(true);
-                                 else
+                                 } else if (e == E::PlayCountBumped) {
+                                     play_counted();
+                                 } else if (e == E::PlayCountsReloaded) {
+                                     play_counts_reloaded();
+                                 } else {
                                      redraw();
+                                 }
                              });
         if (context_.thumbs)
             QObject::connect(context_.thumbs, &services::Thumbs::changed, this,
@@ -224,6 +231,7 @@ public:
         e.action = [self, flag] {
             if (auto* p = dynamic_cast<WallPanel*>(self.data())) {
                 p->edit_config([flag](Config& c) { c.*flag = !(c.*flag); });
+                p->flags_changed();
                 p->redraw();
             }
         };
@@ -234,6 +242,24 @@ public:
         return e;
     }
 
+    /// A settings row's change: the key written, the wall drawn again.
+    void set_option(const std::function<void(Config&)>& change) {
+        this->edit_config(change);
+        flags_changed();
+        redraw();
+    }
+    /// On: the picks go to the shared query; off: the wall's facet leaves
+    /// it. The tiles are built again either way.
+    void set_pick_filters(bool on) requires requires(Config c) { c.pick_filters; }
+    {
+        if (this->config().pick_filters == on) return;
+        this->edit_config([on](Config& c) { c.pick_filters = on; });
+        if (on)
+            drive_query(std::vector<std::size_t>(nav_.selection().begin(), nav_.selection().end()));
+        else
+            drop_own_facet();
+        rebuild(false);
+    }
     void set_vertical(bool on) {
         if (this->config().vertical == on) return;
         this->edit_config([on](Config& c) { c.vertical = on; });
@@ -266,13 +292,17 @@ public:
         nav_.set_selection({});
         nav_.forget_places();
         if (context_.selection) context_.selection->selection_set({}, origin_);
+        drop_own_facet();
+        redraw();
+    }
+    /// Takes the wall's facet out of the shared filter.
+    void drop_own_facet() {
         const auto facet = own_facet();
         if (facet && context_.query && context_.query->filter()) {
             zyv::library::FilterSet f = *context_.query->filter();
             zyv::library::clear_filter_column(f, *facet);
             context_.query->set_filter(std::move(f));
         }
-        redraw();
     }
 
     /// Recomputes the rows and tiles from the catalogue's projection.
@@ -290,9 +320,15 @@ public:
             playing_track_ = playing_track_id(context_);
             playing_tile_ = playing_track_ ? find_playing(*p, *playing_track_) : std::nullopt;
         }
-        model_->set_empty_text(p && p->row_count() == 0
-                                   ? QString::fromStdString(i18n::tr("grid-library-empty"))
-                                   : QString());
+        const bool library_empty =
+            p && p->row_count() == 0 && context_.library && context_.library->idle();
+        model_->set_library_empty(library_empty);
+        // With no tiles: a query that leaves nothing, or a library with
+        // nothing (yet) to show.
+        const bool narrowed =
+            !text_in_force().empty() || !zyv::library::filter_is_empty(filter_in_force());
+        model_->set_empty_text(QString::fromStdString(
+            i18n::tr(narrowed ? "picker-no-matches" : "grid-library-empty")));
         if (follow && this->config().follow_playing && playing_tile_ && playing_tile_ != before)
             model_->set_restore(int(*playing_tile_));
         redraw();
@@ -346,6 +382,16 @@ public:
     }
 
     void wall_first_visible(std::size_t index) override { first_visible_ = index; }
+    void wall_pick_root() override {
+        if (!context_.library) return;
+        QPointer<WallModel> model(model_);
+        context_.library->catalog_pick_root([model](auto answer) {
+            if (model)
+                model->ask_folder(std::move(answer));
+            else
+                answer(std::nullopt);
+        });
+    }
 
 protected:
     /// Groups `rows()` into the kind's tiles, orders them, and sets the
@@ -363,16 +409,41 @@ protected:
     virtual void tile_entries(panel_api::Menu&, std::size_t, const std::vector<std::size_t>&) {}
     /// The kind's entries of the Display part of its menu.
     virtual void display_entries(panel_api::Menu& menu, panel_api::WindowId window) = 0;
+    /// A new projection is about to be grouped.
+    virtual void library_changed() {}
+    /// One play was counted; the tiles keep their places.
+    virtual void play_counted() { redraw(); }
+    /// Every play count was read again from the listening history.
+    virtual void play_counts_reloaded() { redraw(); }
+    /// A flag of the configuration was switched from the menu.
+    virtual void flags_changed() {}
     /// The wall's look, set on each redraw.
     virtual QVariantMap look() const = 0;
     virtual std::vector<LetterMark> letter_marks() const = 0;
 
+    /// The tiles were sorted again without a rebuild: the picks, cursor,
+    /// anchor and the playing tile follow their tiles to `new_index[old]`.
+    void tiles_reordered(const std::vector<std::size_t>& new_index) {
+        nav_.reorder(new_index);
+        if (playing_tile_)
+            playing_tile_ = *playing_tile_ < new_index.size()
+                                ? std::optional(new_index[*playing_tile_])
+                                : std::nullopt;
+    }
     /// The picks a rebuild restores; cursor and anchor stay while they fit.
     void set_picked(std::set<std::size_t> picked) { nav_.set_selection(std::move(picked)); }
     std::optional<TrackId> playing_track() const { return playing_track_; }
 
     void redraw() {
-        model_->set_look(look());
+        QVariantMap l = look();
+        // The element names of the kind: "album-grid" and "grid-empty" for
+        // albums, "artist-grid" and "artist-grid-empty" for artists, …
+        std::string list = this->panel_name();
+        std::replace(list.begin(), list.end(), ' ', '-');
+        l["listId"] = QString::fromStdString(list);
+        l["emptyId"] = QString::fromStdString(list == "album-grid" ? std::string("grid-empty")
+                                                                   : list + "-empty");
+        model_->set_look(std::move(l));
         model_->set_letters(letter_values(letter_marks()));
         model_->set_playing(playing_tile_ ? int(*playing_tile_) : -1);
         model_->announce();

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.Panels
@@ -126,7 +127,7 @@ Rectangle {
 
     Flickable {
         id: flick
-        objectName: "wall-scroll"
+        objectName: view.look.listId || "wall-scroll"
         readonly property real railSpace: rail.visible ? (view.vertical ? rail.width : rail.height) : 0
         readonly property bool railAtStart: view.look.lettersEnd === false
         x: view.vertical && railAtStart ? railSpace : 0
@@ -303,10 +304,56 @@ Rectangle {
     Text {
         objectName: "wall-empty"
         anchors.centerIn: parent
-        visible: view.count === 0 && text !== ""
+        width: Math.max(0, view.width - 24)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: view.count === 0 && !libraryEmpty.visible && text !== ""
         text: view.wall ? view.wall.emptyText : ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx
+    }
+
+    // No tracks and nothing pending: a click adds a music folder.
+    Item {
+        id: libraryEmpty
+        objectName: view.look.emptyId || "grid-empty"
+        anchors.fill: parent
+        visible: view.wall !== null && view.wall.libraryEmpty
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: view.wall.pickRoot()
+        }
+        Column {
+            anchors.centerIn: parent
+            width: Math.max(0, parent.width - 24)
+            spacing: 8
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: I18n.t("library-empty-title")
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 1.125
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: I18n.t("library-empty-note")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx
+            }
+        }
+    }
+    FolderDialog {
+        id: folderPicker
+        onAccepted: view.wall.folderChosen(selectedFolder)
+        onRejected: view.wall.folderChosen("")
+    }
+    Connections {
+        target: view.wall
+        function onFolderWanted() { folderPicker.open() }
     }
     }
 }

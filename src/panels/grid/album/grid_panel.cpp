@@ -1,7 +1,10 @@
 #include "panels/grid/album/grid_panel.h"
 
+#include <algorithm>
+
 #include "i18n/time_texts.h"
 #include "panel_api/group_head/group_head.h"
+#include "panels/grid/album_needle.h"
 #include "panels/grid/wall_texts.h"
 
 namespace zyv::panels::grid {
@@ -9,7 +12,34 @@ namespace zyv::panels::grid {
 GridPanel::GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                      GridConfig config)
     : WallPanel(kind, std::move(context), std::move(config), true) {
+    load_last_played();
     rebuild(false);
+}
+
+void GridPanel::load_last_played() {
+    const GridConfig& c = config();
+    if (c.labels && c.label_last_played && context_.library)
+        last_played_ = context_.library->catalog_last_played();
+    else
+        last_played_.reset();
+}
+
+void GridPanel::flags_changed() {
+    const GridConfig& c = config();
+    if ((c.labels && c.label_last_played) != last_played_.has_value()) load_last_played();
+}
+
+void GridPanel::play_counted() {
+    if (last_played_) load_last_played();
+    redraw();
+}
+
+void GridPanel::play_counts_reloaded() {
+    if (last_played_) load_last_played();
+    // The counts moved under the order: the tiles move, their picks with them.
+    if (config().sort == GridSort::plays && projection_)
+        tiles_reordered(resort_album_tiles(tiles_, *projection_, *rows()));
+    redraw();
 }
 
 QUrl GridPanel::view_source() const {
@@ -49,24 +79,62 @@ std::vector<TrackId> GridPanel::tile_tracks(std::size_t index) const {
     return ids;
 }
 
+bool GridPanel::tile_matches(std::size_t index, std::string_view typed) const {
+    if (index >= tiles_.size() || !projection_) return false;
+    const Projection& p = *projection_;
+    const RowIndex first = (*rows())[tiles_[index].first];
+    return album_needle_matches(album_needle(typed), pool_name(p.album_pool, p.album[first]),
+                                pool_name(p.album_artist_pool, p.album_artist[first]));
+}
+
 QVariantMap GridPanel::wall_tile(std::size_t index) {
     const AlbumTile& t = tiles_[index];
     const Projection& p = *projection_;
-    const RowIndex first = (*rows())[t.first];
+    const auto row_at = [&](std::uint32_t i) { return (*rows())[t.first + i]; };
+    const RowIndex first = row_at(0);
     const GridConfig& c = config();
+    std::string_view artist = pool_name(p.album_artist_pool, p.album_artist[first]);
+    if (artist.empty()) artist = pool_name(p.artist_pool, p.artist[first]);
+    // Every line switched on keeps its place, empty or not, so the captions
+    // line up across the wall.
     QStringList lines;
-    if (c.label_artist) lines << wall_name(pool_name(p.album_artist_pool, p.album_artist[first]));
-    if (c.label_genre) lines << wall_text(pool_name(p.genre_pool, p.genre[first]));
-    if (c.label_year && p.year[first] > 0) lines << QString::number(p.year[first]);
+    if (c.label_artist) lines << wall_text(artist);
+    if (c.label_genre) {
+        std::string_view genre;
+        for (std::uint32_t i = 0; i < t.track_count && genre.empty(); ++i)
+            genre = pool_name(p.genre_pool, p.genre[row_at(i)]);
+        lines << wall_text(genre);
+    }
+    if (c.label_year) {
+        std::uint16_t year = 0;
+        for (std::uint32_t i = 0; i < t.track_count && year == 0; ++i) year = p.year[row_at(i)];
+        lines << QString::fromStdString(i18n::nonzero_text(year));
+    }
+    if (c.label_added) {
+        std::int64_t added = 0;
+        for (std::uint32_t i = 0; i < t.track_count; ++i)
+            added = std::max(added, p.added[row_at(i)]);
+        lines << QString::fromStdString(i18n::format_local_timestamp(added));
+    }
+    if (c.label_last_played) {
+        std::optional<std::int64_t> at;
+        if (last_played_)
+            for (std::uint32_t i = 0; i < t.track_count; ++i) {
+                const RowIndex r = row_at(i);
+                if (r >= p.ids.size()) continue;
+                if (auto it = last_played_->find(p.ids[r]); it != last_played_->end())
+                    at = std::max(at.value_or(it->second), it->second);
+            }
+        lines << (at ? QString::fromStdString(i18n::format_local_timestamp(*at)) : QString());
+    }
     if (c.label_duration) {
         std::uint64_t ms = 0;
-        for (std::uint32_t i = 0; i < t.track_count; ++i)
-            ms += p.duration_ms[(*rows())[t.first + i]];
-        lines << QString::fromStdString(i18n::format_clock(double(ms) / 1000.0));
+        for (std::uint32_t i = 0; i < t.track_count; ++i) ms += p.duration_ms[row_at(i)];
+        lines << (ms ? QString::fromStdString(i18n::format_clock(double(ms) / 1000.0)) : QString());
     }
     if (c.label_tracks) lines << QString::fromStdString(panel_api::head_tracks_text(t.track_count));
     return {{"name", wall_name(pool_name(p.album_pool, p.album[first]))},
-            {"artist", wall_name(pool_name(p.album_artist_pool, p.album_artist[first]))},
+            {"artist", wall_text(artist)},
             {"lines", lines},
             {"picked", picked().count(index) > 0},
             {"playing", playing_tile() == index}};

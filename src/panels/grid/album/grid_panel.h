@@ -4,6 +4,11 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
 #include "panels/grid/grid_config.h"
 #include "panels/grid/wall_panel.h"
 
@@ -22,8 +27,15 @@ public:
     std::size_t wall_count() const override { return tiles_.size(); }
     QVariantMap wall_tile(std::size_t index) override;
     std::string tile_name(std::size_t index) const override;
+    /// By the typed text's field prefix: the album's name, its artist's, or
+    /// either.
+    bool tile_matches(std::size_t index, std::string_view typed) const override;
     QImage wall_cover(std::size_t index) override;
     void set_sort(GridSort sort);
+    /// Latest listen per track, held only while the captions show it.
+    const std::optional<std::unordered_map<TrackId, std::int64_t>>& last_played() const {
+        return last_played_;
+    }
     /// `field:"value"` becomes the query the wall follows: the shared text
     /// with `global`, else its own query with its search box on.
     void apply_search_term(std::string_view field, std::string_view value);
@@ -38,9 +50,18 @@ protected:
     void tile_entries(panel_api::Menu& menu, std::size_t hovered,
                       const std::vector<std::size_t>& targets) override;
     std::vector<LetterMark> letter_marks() const override { return letters_; }
+    void library_changed() override { load_last_played(); }
+    void play_counted() override;
+    void play_counts_reloaded() override;
+    void flags_changed() override;
 
 private:
+    /// Loads the listens while the captions show the last-played line,
+    /// else drops them.
+    void load_last_played();
+
     std::shared_ptr<const Projection> projection_;
+    std::optional<std::unordered_map<TrackId, std::int64_t>> last_played_;
     std::vector<AlbumTile> tiles_;
     std::vector<LetterMark> letters_;
     CoverPaths covers_;
