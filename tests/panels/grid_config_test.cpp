@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "panels/grid/grid_config.h"
+#include "panels/grid/grid_presets.h"
 
 namespace zyv::panels::grid {
 namespace {
@@ -207,6 +208,42 @@ TEST(GridConfig, NonFiniteFloatsNeverReachTheSavedObject) {
     EXPECT_EQ(back.tile, 160.0f);
     EXPECT_EQ(back.rounding, 12.0f);
     EXPECT_EQ(back.dim, 30.0f);
+}
+
+TEST(GridConfig, BuiltInPresetsAreWholeRecordsWithoutAPlace) {
+    const auto check = [](const auto& presets, std::size_t count) {
+        ASSERT_EQ(presets.size(), count);
+        for (const auto& [name, config] : presets) {
+            auto json = core::config_to_json(config);
+            ASSERT_TRUE(json) << name;
+            EXPECT_FALSE(json->contains("scroll")) << name;
+            EXPECT_EQ((*json)["query"], "") << name;
+            EXPECT_EQ((*json)["query_source"], "global") << name;
+            EXPECT_FALSE(json->contains("title")) << name << ": the chrome stays default";
+        }
+    };
+    const auto genres = genre_grid_builtin_presets();
+    const auto artists = artist_grid_builtin_presets();
+    const auto albums = album_grid_builtin_presets();
+    check(genres, 5);
+    check(artists, 5);
+    check(albums, 5);
+    // What sets each preset apart, read back from its saved form.
+    const auto saved = [](const auto& config) { return *core::config_to_json(config); };
+    EXPECT_EQ(saved(genres[0].second)["face"], "mosaic");
+    EXPECT_EQ(saved(genres[0].second)["dim"], 75.0);
+    EXPECT_EQ(saved(genres[0].second)["desaturate_playing"], true);
+    EXPECT_EQ(saved(genres[4].second)["face"], "color");
+    EXPECT_EQ(saved(genres[3].second)["vertical"], false);
+    EXPECT_EQ(saved(artists[4].second)["portraits"], true);
+    EXPECT_EQ(saved(artists[4].second)["gap"], 16.0);
+    EXPECT_EQ(saved(artists[1].second)["letters_compact"], true);
+    EXPECT_EQ(saved(albums[4].second)["sort"], "added");
+    EXPECT_EQ(saved(albums[4].second)["label_added"], true);
+    EXPECT_EQ(saved(albums[2].second)["label_duration"], true);
+    EXPECT_EQ(saved(albums[2].second)["search"], true);
+    EXPECT_FALSE(saved(albums[0].second).contains("pick_filters"));
+    EXPECT_FALSE(saved(albums[0].second).contains("counts"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/preset_sources/preset_sources.h"
 #include "core/panel/chrome.h"
 #include "panels/folder_tree/folder_tree_config.h"
+#include "panels/grid/grid_presets.h"
 #include "panels/history/history_settings.h"
 #include "panels/library/columns/column_catalog.h"
 #include "panels/playlists/playlists_presets.h"
@@ -58,6 +59,14 @@ void install_panel_kind_presets() {
     install_builtin_presets("folder tree",
                             from_named(panels::folder_tree::folder_tree_presets));
     install_builtin_presets("playlists", from_named(panels::playlists::playlists_presets));
+    const auto first = [](const auto& p) { return p.first; };
+    const auto second = [](const auto& p) { return p.second; };
+    install_builtin_presets("genre grid",
+                            from(panels::grid::genre_grid_builtin_presets, first, second));
+    install_builtin_presets("artist grid",
+                            from(panels::grid::artist_grid_builtin_presets, first, second));
+    install_builtin_presets("album grid",
+                            from(panels::grid::album_grid_builtin_presets, first, second));
     install_builtin_presets("library", from(
                                            panels::library::columns::library_layout_presets,
                                            [](const auto& p) { return p.first; },

@@ -119,6 +119,15 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
         {"playlists",
          {"playlists-preset-albums", "playlists-preset-classic", "playlists-preset-covers",
           "playlists-preset-minimal"}},
+        {"genre grid",
+         {"genre-grid-preset-spotlight", "genre-grid-preset-compact", "genre-grid-preset-browse",
+          "genre-grid-preset-shelf", "genre-grid-preset-cards"}},
+        {"artist grid",
+         {"artist-grid-preset-spotlight", "artist-grid-preset-compact", "artist-grid-preset-browse",
+          "artist-grid-preset-shelf", "artist-grid-preset-portraits"}},
+        {"album grid",
+         {"grid-preset-spotlight", "grid-preset-compact", "grid-preset-browse", "grid-preset-shelf",
+          "grid-preset-new-arrivals"}},
     };
     for (const auto& c : cases) {
         const auto presets = panel_api::open_preset_sources(c.kind);
