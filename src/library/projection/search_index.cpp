@@ -283,6 +283,11 @@ WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
         for_each_word(pool.folded_names[id], add);
         if (sorts) for_each_word(pool_folded_sort_name(pool, static_cast<PoolId>(id)), add);
     }
+    std::size_t word_bytes = 0;
+    for (const std::string_view w : part.words) word_bytes += w.size();
+    // Words about as long as the texts (folder paths are one word each) save
+    // a search nothing over the grams of the texts themselves: not built.
+    if (word_bytes * 2 > text_bytes) return out;
     for (const std::string_view w : part.words)
         if (!arena_push(out.words, w)) return WordPostings{};
     RowPostings& keys = out.keys;
@@ -296,7 +301,6 @@ WordPostings pool_word_postings(const StringPool& pool, bool sorts) {
         emit(arena_str(out.words, id));
     });
     out.ready = true;
-    out.compact = out.words.bytes.size() * 2 <= text_bytes;
     return out;
 }
 
@@ -338,10 +342,14 @@ SearchIndex build_search_index(const Projection& p) {
     tbb::task_group group;
     for (std::size_t k = 0; k < indexed_pool_count; ++k) {
         const auto slot = static_cast<IndexedPool>(k);
+        const StringPool& pool = indexed_pool(p, slot);
+        // A pool's three indexes are tasks of their own: the folder pool's
+        // long paths would otherwise keep one worker busy past the rest.
+        group.run([&, k] { out.pool_grams[k] = pool_grams(pool); });
         group.run([&, k, slot] {
-            const StringPool& pool = indexed_pool(p, slot);
-            out.pool_grams[k] = pool_grams(pool);
             out.pool_words[k] = pool_word_postings(pool, slot != IndexedPool::Comment);
+        });
+        group.run([&, k, slot] {
             StringArena& names = out.pool_folded[k];
             StringArena& sorts = out.pool_folded_sorts[k];
             std::size_t name_bytes = 0, sort_bytes = 0;

@@ -74,10 +74,10 @@ struct WordPostings {
     StringArena words;
     GramIndex grams;
     RowPostings keys;
-    bool ready = false;  // built (an empty vocabulary is a valid answer)
-    // The words take at most half the bytes of the texts they come from, so
-    // a pass over the words beats one over the texts.
-    bool compact = false;
+    // Built (an empty vocabulary is a valid answer). A pool's words are built
+    // only when they take at most half the bytes of its texts, so a pass over
+    // them beats one over the texts.
+    bool ready = false;
 };
 
 struct SearchIndex {

@@ -45,11 +45,10 @@ std::vector<std::uint8_t> pool_contains(const PoolTexts& texts, std::string_view
     const std::size_t size = texts.pool->size();
     std::vector<std::uint8_t> flags(size, 0);
     if (texts.words && texts.words->ready && !needle.empty() &&
-        (needle.size() >= 3 || texts.words->compact) &&
         needle.find(' ') == std::string_view::npos) {
         // Inside one word: the entries of the words holding it. (A needle
-        // too short for grams is looked for in every word: worth it only
-        // when the words are far fewer bytes than the texts.)
+        // too short for grams is looked for in every word, which are far
+        // fewer bytes than the texts where they are built at all.)
         const RowPostings& keys = texts.words->keys;
         const auto words = words_containing(*texts.words, needle);
         std::size_t entries = 0;
@@ -70,9 +69,18 @@ std::vector<std::uint8_t> pool_contains(const PoolTexts& texts, std::string_view
     if (grams && needle.size() >= 3) {
         const auto [first, last] = gram_candidates(*grams, needle);
         if (last - first < 16384) {
-            // Few candidates: no worker is woken for them.
-            for (const std::uint32_t* it = first; it != last; ++it)
+            // Few candidates: no worker is woken for them. They come
+            // ascending, so the entries found are listed as they are.
+            for (const std::uint32_t* it = first; it != last; ++it) {
                 flags[*it] = texts.contains_at(*it, needle, sorts);
+                if (listed && flags[*it]) listed->push_back(*it);
+            }
+            if (listed) {
+                if (listed->size() * 16 <= size)
+                    *listed_ok = true;
+                else
+                    listed->clear();
+            }
             return flags;
         }
         tbb::parallel_for(tbb::blocked_range<const std::uint32_t*>(first, last, 4096),
