@@ -28,7 +28,8 @@ WindowHooks hooks_of(QObject* workspace) {
 }
 
 std::shared_ptr<const menu::MenuRowSource> rows_of(QObject* workspace) {
-    if (!workspace || !makers().rows) return nullptr;
+    // Asked even without a workspace: the maker finds the one to read.
+    if (!makers().rows) return nullptr;
     return makers().rows(workspace);
 }
 

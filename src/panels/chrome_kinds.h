@@ -21,6 +21,8 @@ namespace zyv::panels {
 
 /// The window facts and menu rows of a workspace (the QObject the registry
 /// holds); the workspace module installs them before any panel is built.
+/// The rows maker is also asked with no workspace, for a menu panel whose
+/// window is not a workspace window.
 using WindowHooksMaker = std::function<WindowHooks(QObject* workspace)>;
 using MenuRowsMaker = std::function<std::shared_ptr<const menu::MenuRowSource>(QObject* workspace)>;
 void set_chrome_makers(WindowHooksMaker hooks, MenuRowsMaker rows);

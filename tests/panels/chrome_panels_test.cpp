@@ -623,7 +623,7 @@ TEST(MenuPanelTest, ChosenRowsRunOnceAndTheKeyContextFollows) {
     panel.keyDown("enter", 0);
     EXPECT_EQ(rows.log, (std::vector<std::string>{"Settings"}));
     EXPECT_FALSE(panel.is_open());
-    // Outside a workspace window the table's rows show and choose nothing.
+    // Without a source the table's rows show and choose nothing.
     menu::MenuPanel bare(*dock::find_panel_kind("menu"), {}, {});
     bare.keyDown("down", 0);
     bare.keyDown("enter", 0);

@@ -6,6 +6,7 @@
 #include "app/workspace/menubar/menubar_rows.h"
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
+#include "app/workspace/workspace_list.h"
 #include "panel_kit/actions/app_menu.h"
 #include "panels/chrome_kinds.h"
 
@@ -71,10 +72,16 @@ void install_chrome_hooks() {
         return h;
     };
     auto rows = [](QObject* object) -> std::shared_ptr<const panels::menu::MenuRowSource> {
-        QPointer<Workspace> ws = qobject_cast<Workspace*>(object);
-        if (!ws) return nullptr;
+        // Read at every draw: a panel built for no workspace, or for one
+        // whose window has closed (a popped-out panel, a factory holding the
+        // last window opened), reads and runs the rows of the workspace
+        // window everything else without one acts on.
+        auto target = [held = QPointer<Workspace>(qobject_cast<Workspace*>(object))] {
+            return QPointer<Workspace>(held ? held.data() : first_workspace_window());
+        };
         panels::menu::MenuRowSource s;
-        s.menu = [ws](std::size_t menu) {
+        s.menu = [target](std::size_t menu) {
+            const QPointer<Workspace> ws = target();
             auto rows = panel_rows(menu_rows(ws.data(), menu, current_menubar_env()), ws);
             // The panel marks five toggles; the overlay shader's row stays
             // unmarked here even while the shader runs.
@@ -86,10 +93,12 @@ void install_chrome_hooks() {
                     row.checked = false;
             return rows;
         };
-        s.popup = [ws](std::size_t menu, std::size_t item) {
+        s.popup = [target](std::size_t menu, std::size_t item) {
+            const QPointer<Workspace> ws = target();
             return panel_rows(submenu_rows(ws.data(), menu, item, current_menubar_env()), ws);
         };
-        s.group = [ws](std::size_t menu, std::size_t item, std::size_t row) {
+        s.group = [target](std::size_t menu, std::size_t item, std::size_t row) {
+            const QPointer<Workspace> ws = target();
             return panel_rows(nested_rows(ws.data(), menu, item, row, current_menubar_env()), ws);
         };
         s.empty_caption = [](std::size_t menu, std::size_t item) {

@@ -1,9 +1,8 @@
 #pragma once
 // The menu panel (kind "menu"): one button that opens the application menu
 // as a cascading dropdown. The rows of each open level are read afresh from
-// the window's source whenever the level is drawn; a chosen row runs through
-// the workspace of the panel's window, and nothing runs without one. UI
-// thread.
+// its source whenever the level is drawn; a chosen row runs through the
+// workspace the source reads. UI thread.
 
 #include <QVariantList>
 
@@ -37,8 +36,8 @@ class MenuPanel : public dock::KindPanel<MenuConfig> {
     Q_PROPERTY(QVariantList groupRows READ group_rows NOTIFY drawn)
     Q_PROPERTY(QString popupEmpty READ popup_empty NOTIFY drawn)
 public:
-    /// `rows` is what the window's workspace offers; a panel outside one
-    /// gets the table's rows, which choose nothing.
+    /// `rows` is what the workspace offers; without a source the table's
+    /// rows show and choose nothing.
     MenuPanel(const dock::PanelKind& kind, panel_api::PanelContext context, MenuConfig config,
               std::shared_ptr<const MenuRowSource> rows = {});
     QUrl view_source() const override;

@@ -1,8 +1,8 @@
 #pragma once
 // The rows the menu panel draws at each level, and what choosing one does.
-// The window's workspace fills the source (the same rows its menubar
-// draws); a panel outside a workspace window walks the table's rows and
-// runs nothing. UI thread.
+// The workspace module fills the source with the rows its menubar draws,
+// for a panel in any window; without it (this module's own tests) the
+// table's rows show and run nothing. UI thread.
 
 #include <cstddef>
 #include <functional>

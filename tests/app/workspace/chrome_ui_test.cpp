@@ -3,7 +3,8 @@
 // queue widget and window controls over a player on a memory output. A
 // click on play/pause plays and turns its icon; the menu is walked by keys
 // to Apply Workspace's package list; the queue badge counts the entries
-// after the playing one; the saved layout restores to the same dump.
+// after the playing one; the saved layout restores to the same dump; a
+// menu panel built for no workspace reads and runs the workspace's rows.
 // Screenshots with design mode on and off under ZYV_SHOT_DIR, else the
 // build folder's screenshots/.
 // The settings record first: it has a field named like a Qt keyword macro.
@@ -29,6 +30,9 @@
 #include "dock/tree/dock_dump.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
+#include "i18n/messages.h"
+#include "panel_api/windows/window_id.h"
+#include "panels/chrome_kinds.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "services/player/player_rig.h"
@@ -176,6 +180,62 @@ TEST_F(ChromeWindow, PlaysWalksTheMenuAndRestoresTheSameDump) {
     EXPECT_EQ(dock::dock_dump_text(*ws->dock_area()), saved);
     EXPECT_NE(saved.find("\"window controls\""), std::string::npos);
     EXPECT_EQ(saved.find("\"mini toggle\""), std::string::npos);
+}
+
+// A menu's rows as they read: label, shortcut, and "(off)" when disabled.
+std::string looks(const QVariantList& rows) {
+    std::string out;
+    for (const QVariant& r : rows) {
+        const QVariantMap m = r.toMap();
+        out += "[" + m["label"].toString().toStdString() + " " +
+               m["hint"].toString().toStdString() + (m["enabled"].toBool() ? "" : " (off)") + "]";
+    }
+    return out;
+}
+
+TEST_F(ChromeWindow, AMenuPanelBuiltForNoWorkspaceReadsAndRunsTheWorkspacesRows) {
+    // As a panel is built for a window that is not a workspace window, or
+    // for a workspace whose window has gone.
+    auto own = find_panel<panels::menu::MenuPanel>("menu");
+    ASSERT_TRUE(own);
+    auto bare = std::dynamic_pointer_cast<panels::menu::MenuPanel>(
+        panels::new_menu_panel(ws->context(), nullptr, panel_api::kNoWindow));
+    ASSERT_TRUE(bare);
+    std::size_t disabled = 0, hinted = 0;
+    for (std::size_t m = 0; m < 6; ++m) {
+        for (auto* panel : {own.get(), bare.get()}) {
+            panel->pressButton(0, 0);
+            panel->hoverMenu(int(m));
+        }
+        SCOPED_TRACE(m);
+        const QVariantList want = own->menu_rows();
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_EQ(bare->menu_rows(), want) << looks(bare->menu_rows()) << " for " << looks(want);
+        for (const QVariant& row : want) {
+            disabled += !row.toMap()["enabled"].toBool();
+            hinted += !row.toMap()["hint"].toString().isEmpty();
+        }
+        for (auto* panel : {own.get(), bare.get()}) panel->pressBackdrop();
+    }
+    EXPECT_GT(disabled, 0u) << "the menubar's state is read, not the table's";
+    EXPECT_GT(hinted, 0u);
+
+    // A chosen row runs on the workspace.
+    bare->pressButton(0, 0);
+    bare->hoverMenu(3);  // Window
+    const QVariantList rows = bare->menu_rows();
+    int hide = -1;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].toMap()["label"].toString().toStdString() == i18n::tr("menu-hide-menubar"))
+            hide = i;
+    ASSERT_GE(hide, 0);
+    const bool before = core::hide_menubar();
+    bare->pressRow(1, hide);
+    EXPECT_NE(core::hide_menubar(), before);
+    own->pressButton(0, 0);
+    own->hoverMenu(3);
+    own->pressRow(1, hide);
+    EXPECT_EQ(core::hide_menubar(), before);
 }
 
 }  // namespace
