@@ -52,6 +52,21 @@ TEST_F(Stations, ListingsOrderByTitleThenPath) {
     EXPECT_EQ(source_track_titles(conn())->size(), 3u);
 }
 
+TEST_F(Stations, RemovingTakesExactlyTheRadioTrackOfThatUrl) {
+    const StationEntry s[] = {{"http://r/a", "A", ""}, {"http://r/ab", "B", ""}};
+    ASSERT_TRUE(save_stations(conn(), s));
+    add({.source = "local", .path = "http://r/a"});  // same text, not a station
+    ASSERT_TRUE(remove_station(conn(), "http://r/a"));
+    EXPECT_EQ(text("SELECT group_concat(source || '|' || path, ' ') FROM "
+                   "(SELECT source, path FROM tracks ORDER BY path, source)"),
+              "local|http://r/a radio|http://r/ab");
+    EXPECT_TRUE(remove_station(conn(), "http://r/none")) << "a missing station is no error";
+    auto rows = station_rows(conn());
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front().id, integer("SELECT id FROM tracks WHERE path = 'http://r/ab'"));
+}
+
 TEST_F(Stations, SaveRelinksOrphanedListens) {
     const auto old_id = add({.source = "radio", .path = "http://r/a"});
     sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path, source) "

@@ -407,7 +407,11 @@ TEST_F(FolderTree, PressesSelectAndMenusCountTheSongs) {
 
     // A context row past the rows gives nothing of the tree.
     p->collapse_all();
-    EXPECT_TRUE(p->row_menu(0).empty());
+    const auto rest = labels(p->row_menu(0));
+    EXPECT_TRUE(std::none_of(rest.begin(), rest.end(), [](const std::string& id) {
+        return id.starts_with("folder-tree-") || id == "library-play";
+    })) << "only the panel's own entries";
+    EXPECT_FALSE(rest.empty());
 }
 
 TEST_F(FolderTree, PanelMenuStatesAndSettingsRows) {

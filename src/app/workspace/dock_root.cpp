@@ -14,6 +14,7 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/chrome_kinds.h"
 #include "panels/small_kinds.h"
+#include "panels/stations/stations_kind.h"
 #include "app/workspace/chrome_hooks.h"
 #include "panels/status/status_kinds.h"
 #include "panels/stats_widget/stats_widget_kinds.h"
@@ -130,6 +131,9 @@ dock::PanelFactory make_playlists(const KindFactoryInputs&) {
 dock::PanelFactory make_folder_tree(const KindFactoryInputs&) {
     return panels::folder_tree_panel_factory();
 }
+dock::PanelFactory make_stations(const KindFactoryInputs&) {
+    return panels::stations_panel_factory();
+}
 dock::PanelFactory make_history(const KindFactoryInputs&) {
     return panels::history_panel_factory();
 }
@@ -148,7 +152,7 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree", make_folder_tree},     {"seek", make_seek},         {"track info", make_track_info},
     {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
-    {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations"},     {"source browser"},
+    {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations", make_stations},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid", make_album_grid},

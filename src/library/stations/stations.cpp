@@ -63,7 +63,7 @@ base::Result<std::vector<std::tuple<std::string, std::string, std::string>>> sou
 
 base::Result<std::vector<StationRow>> station_rows(sqlite::Connection& conn) {
     auto st = conn.prepare(
-        "SELECT path, title, genre, codec, bitrate FROM tracks WHERE source = 'radio' "
+        "SELECT path, title, genre, codec, bitrate, id FROM tracks WHERE source = 'radio' "
         "ORDER BY title, path");
     if (!st) return base::fail(st.error());
     std::vector<StationRow> out;
@@ -74,11 +74,23 @@ base::Result<std::vector<StationRow>> station_rows(sqlite::Connection& conn) {
             return base::fail(sqlite::make_error(sqlite::ErrorKind::OutOfRange,
                                                  "station bitrate out of range: " + std::to_string(*bitrate)));
         }
+        auto id = s.integer(5);
+        if (!id) return base::fail(id.error());
         out.push_back({std::string(s.text(0)), std::string(s.text(1)), std::string(s.text(2)),
-                       std::string(s.text(3)), static_cast<std::uint32_t>(*bitrate)});
+                       std::string(s.text(3)), static_cast<std::uint32_t>(*bitrate), *id});
         return {};
     }));
     return out;
+}
+
+base::Result<> remove_station(sqlite::Connection& conn, std::string_view url) {
+    auto tx = sqlite::Transaction::begin(conn);
+    if (!tx) return base::fail(tx.error());
+    auto st = conn.prepare("DELETE FROM tracks WHERE source = 'radio' AND path = ?1");
+    if (!st) return base::fail(st.error());
+    ZYV_TRY(st->bind_all(url));
+    ZYV_TRY(st->run());
+    return tx->commit();
 }
 
 std::optional<StationEntry> station_from_url(std::string_view url, std::string_view name) {

@@ -26,6 +26,7 @@ struct StationFacts {
 struct StationRow {
     std::string path, title, genre, codec;
     std::uint32_t bitrate = 0;
+    std::int64_t id = 0;  // the track's row id
 };
 
 /// Upserts every station and relinks listens, in one transaction; never
@@ -38,6 +39,9 @@ base::Result<bool> fill_station_facts(sqlite::Connection& conn, std::string_view
 base::Result<std::vector<std::tuple<std::string, std::string, std::string>>> source_track_titles(
     sqlite::Connection& conn);
 base::Result<std::vector<StationRow>> station_rows(sqlite::Connection& conn);
+/// Deletes the radio track whose path is exactly `url`, in one transaction;
+/// nothing else, and no error when there is none.
+base::Result<> remove_station(sqlite::Connection& conn, std::string_view url);
 /// An entry for a direct HTTP(S) stream only; the URL is kept as given.
 std::optional<StationEntry> station_from_url(std::string_view url, std::string_view name);
 

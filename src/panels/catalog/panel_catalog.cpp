@@ -10,6 +10,7 @@
 #include "panels/grid/grid_kinds.h"
 #include "panels/queue/queue_kinds.h"
 #include "panels/small_kinds.h"
+#include "panels/stations/stations_kind.h"
 #include "panels/status/status_kinds.h"
 #include "panels/stats_widget/stats_widget_kinds.h"
 #include "panels/health_widget/health_widget_kind.h"
@@ -64,7 +65,7 @@ constexpr CatalogItem kCatalogue[] = {
     {"panel-catalog-queue", "queue", "icons/list-music.svg", new_queue_panel, P0},
     {"panel-catalog-history", "history", "icons/clock.svg", new_history_panel, P0},
     {"panel-catalog-bookmarks", "bookmarks", "icons/bookmark.svg", new_bookmarks_panel, P0},
-    {"panel-catalog-stations", "stations", "icons/radio.svg", nullptr, P0},
+    {"panel-catalog-stations", "stations", "icons/radio.svg", new_stations_panel, P0},
     {"panel-catalog-source-browser", "source browser", "icons/plug.svg", nullptr, P0},
 };
 

@@ -3,6 +3,7 @@
 
 #include "i18n/messages.h"
 #include "library/folders/folder_tree.h"
+#include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/query/query_options.h"
 #include "panels/folder_tree/folder_tree_panel.h"
@@ -99,7 +100,8 @@ panel_api::Menu FolderTreePanel::popup_menu(panel_api::Menu menu, panel_api::Win
 
 panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
     panel_api::Menu menu;
-    if (!context_row_ || *context_row_ >= rows_.size()) return menu;
+    if (!context_row_ || *context_row_ >= rows_.size())
+        return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
     const TreeRow row = rows_[*context_row_];
     QPointer<FolderTreePanel> self(this);
     const auto play_label = [](std::size_t count) {
@@ -111,8 +113,9 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
             panel_api::PlayAction play{this, [self, ids] {
                                            if (self) self->play_tracks(ids);
                                        }};
-            return panel_api::track_context_menu(std::move(menu), context_, ids,
+            menu = panel_api::track_context_menu(std::move(menu), context_, ids,
                                                  play_label(ids.size()), {}, window, play);
+            return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
         }
         case RowKind::track: {
             auto chosen = selected_in_row_order();
@@ -131,8 +134,9 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
                                            else
                                                self->play_tracks(ids);
                                        }};
-            return panel_api::track_context_menu(std::move(menu), context_, ids,
+            menu = panel_api::track_context_menu(std::move(menu), context_, ids,
                                                  play_label(ids.size()), {}, window, play);
+            return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
         }
         case RowKind::folder: break;
     }
@@ -158,7 +162,7 @@ panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
                 open ? "icons/chevron-right.svg" : "icons/chevron-down.svg", [self, path] {
                     if (self) self->toggle_branch(path);
                 });
-    return menu;
+    return panel_api::panel_section_entries(std::move(menu), weak_from_this(), window);
 }
 
 }  // namespace zyv::panels::folder_tree

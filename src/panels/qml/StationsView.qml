@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The stations panel: an import notice, then the kept stations with their
+// pictures, names and details; the one on air shows its clocks and song.
+// A veil lies over the list while the database answers.
+Rectangle {
+    id: view
+    property var panel
+
+    objectName: "stations-view"
+    color: Theme.bgRoot
+    focus: true
+    activeFocusOnTab: true
+
+    Keys.onPressed: (event) => {
+        const names = {[Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_Return]: "enter",
+                       [Qt.Key_Enter]: "enter", [Qt.Key_Escape]: "escape", [Qt.Key_A]: "a"}
+        const m = event.modifiers
+        event.accepted = view.panel.keyDown(names[event.key] || "", (m & Qt.ShiftModifier) !== 0,
+                                            (m & (Qt.ControlModifier | Qt.MetaModifier)) !== 0)
+    }
+
+    Connections {
+        target: view.panel
+        function onScrollTo(row) { list.positionViewAtIndex(row, ListView.Contain) }
+    }
+
+    // A right press anywhere clears the menu's row first; a row sets it again.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            view.forceActiveFocus()
+            const at = mapToItem(view, mouse.x, mouse.y)
+            menu.model = view.panel.rowMenu(-1)
+            menu.x = at.x; menu.y = at.y
+            menu.open()
+        }
+    }
+
+    Rectangle {
+        id: notice
+        objectName: "stations-notice"
+        visible: view.panel.notice.length > 0
+        width: parent.width
+        height: visible ? noticeText.implicitHeight + 16 : 0
+        color: "transparent"
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        Text {
+            id: noticeText
+            anchors.fill: parent; anchors.margins: 8
+            text: view.panel.notice
+            color: Theme.text
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+    }
+
+    ColumnLayout {
+        objectName: "stations-empty"
+        visible: view.panel.empty && !view.panel.loading
+        anchors.top: notice.bottom; anchors.bottom: parent.bottom
+        anchors.left: parent.left; anchors.right: parent.right
+        anchors.margins: 12
+        spacing: 8
+        Item { Layout.fillHeight: true }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: I18n.t("stations-empty-title")
+            color: Theme.text
+            font.pixelSize: Theme.fontPx * 1.125
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: I18n.t("stations-empty")
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx * 0.875
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 4
+            SmallButton {
+                objectName: "stations-find"
+                icon: "icons/search.svg"
+                label: I18n.t("stations-find")
+                onActivated: view.panel.findStations()
+            }
+            SmallButton {
+                objectName: "stations-manage"
+                icon: "icons/settings-2.svg"
+                label: I18n.t("stations-manage")
+                onActivated: view.panel.manageStations()
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    ListView {
+        id: list
+        objectName: "stations-list"
+        visible: !view.panel.empty
+        anchors.top: notice.bottom; anchors.bottom: parent.bottom
+        anchors.left: parent.left; anchors.right: parent.right
+        clip: true
+        model: view.panel.rows
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Rectangle {
+            id: line
+            required property int index
+            required property bool selected
+            required property bool playing
+            required property string name
+            required property string details
+            required property string clocks
+            required property string song
+            required property var picture
+            objectName: "station-row" + index
+            width: ListView.view.width
+            height: 48
+            color: line.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                 : line.playing ? Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 18 / 255)
+                 : "transparent"
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 8; anchors.rightMargin: 8
+                anchors.topMargin: 4; anchors.bottomMargin: 4
+                spacing: 8
+                Rectangle {
+                    objectName: "station-picture"
+                    Layout.preferredWidth: 40; Layout.preferredHeight: 40
+                    radius: 6
+                    color: Theme.bgControl
+                    clip: true
+                    ThumbView {
+                        id: thumb
+                        anchors.fill: parent
+                        radius: 6
+                        Binding on image { when: line.picture !== undefined; value: line.picture }
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: thumb.empty
+                        path: "icons/radio.svg"; size: 18
+                        color: Theme.textFaint
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Text {
+                            objectName: "station-name"
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: line.name
+                            color: line.playing ? Theme.textBright : Theme.text
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        Text {
+                            objectName: "station-clocks"
+                            visible: line.clocks.length > 0
+                            text: line.clocks
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.75
+                            Tooltip { text: I18n.t("stations-clocks") }
+                        }
+                    }
+                    Text {
+                        objectName: "station-details"
+                        Layout.fillWidth: true
+                        visible: text.length > 0
+                        elide: Text.ElideRight
+                        text: line.playing ? line.song : line.details
+                        color: line.playing ? Theme.accent : Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: (mouse) => {
+                    view.forceActiveFocus()
+                    if (mouse.button === Qt.RightButton) {
+                        const at = mapToItem(view, mouse.x, mouse.y)
+                        menu.model = view.panel.rowMenu(line.index)
+                        menu.x = at.x; menu.y = at.y
+                        menu.open()
+                        return
+                    }
+                    view.panel.pressRow(line.index, (mouse.modifiers & Qt.ShiftModifier) !== 0,
+                                        (mouse.modifiers & Qt.ControlModifier) !== 0, 1)
+                }
+                onDoubleClicked: (mouse) => {
+                    if (mouse.button === Qt.LeftButton) view.panel.pressRow(line.index, false, false, 2)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "stations-veil"
+        visible: view.panel.loading && view.visible
+        anchors.fill: list
+        color: Theme.bgRoot
+        opacity: 0.5
+    }
+
+    PopupMenu { id: menu; objectName: "stations-menu" }
+}
