@@ -269,16 +269,23 @@ std::vector<FacetColumnValues> build_facet_columns(const Projection& p,
                 break;
             }
         }
-        const bool loose = kind == FacetKind::Genre || kind == FacetKind::Comment;
         for (auto& v : col.values)
             for (const auto& s : selected)
-                if (loose ? text_eq(s, v.value, fold) : s == v.value) v.selected = true;
+                if (text_eq(s, v.value, fold)) v.selected = true;
         apply_cap(col);
         for (const auto& s : selected) {
             auto it = std::find_if(col.values.begin(), col.values.end(),
-                                   [&](const FacetValue& v) { return v.value == s; });
+                                   [&](const FacetValue& v) { return text_eq(s, v.value, fold); });
             if (it == col.values.end())
                 col.values.push_back({shared(missing_label(kind, s)), s, 0, true});
+        }
+        // A value of several lines is listed on one; matching keeps its breaks.
+        for (auto& v : col.values) {
+            if (!v.label || v.label->find_first_of("\r\n") == std::string::npos) continue;
+            std::string line = *v.label;
+            std::replace(line.begin(), line.end(), '\r', ' ');
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            v.label = shared(std::move(line));
         }
         out.push_back(std::move(col));
         if (k + 1 < kinds.size() && !selected.empty()) {

@@ -98,3 +98,46 @@ TEST(Facets, TheCapKeepsSelectedValues) {
 
 }  // namespace
 }  // namespace zyv::library
+
+namespace zyv::library {
+namespace {
+
+TEST(Facets, LinesShowAsOneAndPicksFollowTheFoldFlag) {
+    auto p = make_projection({
+        {.id = 1, .artist = "Ann", .album = "Live\nat Home"},
+        {.id = 2, .artist = "Ann", .album = "Studio\r\nTakes"},
+        {.id = 3, .artist = "Bob", .album = ""},
+    });
+    const struct {
+        bool fold;
+        std::vector<std::string> picks;
+        std::vector<std::pair<std::string, bool>> entries;  // label, picked
+    } cases[] = {
+        {true,
+         {"live\nat home"},
+         {{"Unknown", false}, {"Live at Home", true}, {"Studio  Takes", false}}},
+        {false,
+         {"Live\nat Home"},
+         {{"Unknown", false}, {"Live at Home", true}, {"Studio  Takes", false}}},
+        {true, {""}, {{"Unknown", true}, {"Live at Home", false}, {"Studio  Takes", false}}},
+    };
+    for (const auto& c : cases) {
+        auto cols = build_facet_columns(p, {FacetKind::Album}, "",
+                                        select(FilterField::Album, c.picks), c.fold);
+        ASSERT_EQ(cols.size(), 1u);
+        std::vector<std::pair<std::string, bool>> got;
+        for (const auto& v : cols[0].values) got.push_back({*v.label, v.selected});
+        EXPECT_EQ(got, c.entries) << c.fold << " " << c.picks[0];
+    }
+    // Without folding a pick differing in case marks nothing listed; it is
+    // kept as an entry of its own.
+    auto strict = build_facet_columns(p, {FacetKind::Album}, "",
+                                      select(FilterField::Album, {"live\nat home"}), false);
+    ASSERT_EQ(strict[0].values.size(), 4u);
+    EXPECT_FALSE(strict[0].values[1].selected);
+    EXPECT_EQ(strict[0].values[3].value, "live\nat home");
+    EXPECT_TRUE(strict[0].values[3].selected);
+}
+
+}  // namespace
+}  // namespace zyv::library
