@@ -1,0 +1,158 @@
+// The folder tree and stations views on the offscreen platform, found by
+// objectName over a catalogue of a temporary library: a click opens a
+// folder, keys move the cursor, an empty panel says why; station rows show
+// their names and details and select on a click. Screenshots land in the
+// build folder's screenshots/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/stations/stations.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/folder_tree/folder_tree_panel.h"
+#include "panels/panels.h"
+#include "panels/stations/stations_panel.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels {
+namespace {
+
+using panel_api::testing::wait_for;
+
+class BrowseViews : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        context.query = &query;
+        context.selection = &selection;
+    }
+    void open() {
+        open_catalogue();
+        context.library = catalogue.get();
+    }
+    std::unique_ptr<QObject> show(const char* view, QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 480; height: 320
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/)") +
+                              view + R"(.qml", {panel: win.thePanel})
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/BrowseViews.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+    static void save(QQuickWindow* window, const QString& name) {
+        const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(test::grab_window(window).save(dir + "/" + name + ".png"));
+    }
+    static QPoint at(QQuickItem* item, qreal x = 60) {
+        return item->mapToScene(QPointF(x, item->height() / 2)).toPoint();
+    }
+
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(BrowseViews, FolderTreeOpensOnAClickAndMovesWithTheKeys) {
+    const std::string m = db_path().parent_path().string() + "/Music";
+    add({.path = m + "/Rock/a.flac", .title = "Anthem", .duration_ms = 125000});
+    add({.path = m + "/Rock/b.flac", .title = "Ballad"});
+    add({.path = m + "/Jazz/c.flac", .title = "Cool"});
+    open();
+    folder_tree::FolderTreePanel panel(*dock::find_panel_kind("folder tree"), context, {});
+    auto root = show("FolderTreeView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "folder-tree-row2"); }));
+    EXPECT_EQ(test::find_named(root.get(), "folder-tree-row3"), nullptr);
+    auto* rock = test::find_named(root.get(), "folder-tree-row2");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(rock));
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "folder-tree-row4"); }));
+    EXPECT_EQ(panel.tree_rows()[3].name, "a.flac");
+    auto* duration =
+        test::find_named(test::find_named(root.get(), "folder-tree-row3"), "folder-tree-name");
+    ASSERT_TRUE(duration);
+    EXPECT_EQ(duration->property("text").toString(), "a.flac");
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(panel.cursor(), 3u) << "the clicked folder was the cursor";
+    QTest::keyClick(window, Qt::Key_Left);  // a song: nothing
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Left);
+    ASSERT_TRUE(wait_for([&] { return panel.tree_rows().size() == 1; }))
+        << "left on the open top folder closes it";
+    save(window, "folder-tree-view");
+}
+
+TEST_F(BrowseViews, AnEmptyTreeAndAnEmptyStationListSayWhy) {
+    open();
+    folder_tree::FolderTreePanel tree(*dock::find_panel_kind("folder tree"), context, {});
+    auto root = show("FolderTreeView", &tree);
+    ASSERT_TRUE(root);
+    auto* empty = test::find_named(root.get(), "folder-tree-empty");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->property("text").toString().toStdString(), i18n::tr("folder-tree-empty"));
+
+    stations::StationsPanel stations(*dock::find_panel_kind("stations"), context, {});
+    ASSERT_TRUE(wait_for([&] { return stations.loads() > 0; }));
+    auto shown = show("StationsView", &stations);
+    ASSERT_TRUE(shown);
+    auto* none = test::find_named(shown.get(), "stations-empty");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_TRUE(test::find_named(shown.get(), "stations-find"));
+    EXPECT_TRUE(test::find_named(shown.get(), "stations-manage"));
+}
+
+TEST_F(BrowseViews, StationRowsShowNamesAndDetailsAndSelectOnAClick) {
+    const zyv::library::StationEntry s[] = {{"http://r/a", "Alpha FM", "Jazz"},
+                                            {"http://r/b", "Beta", ""}};
+    ASSERT_TRUE(zyv::library::save_stations(conn(), s));
+    open();
+    stations::StationsPanel panel(*dock::find_panel_kind("stations"), context, {});
+    ASSERT_TRUE(wait_for([&] { return panel.stations().size() == 2 && !panel.loading(); }));
+    auto root = show("StationsView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "station-row1"); }));
+    auto* first = test::find_named(root.get(), "station-row0");
+    EXPECT_EQ(test::find_named(first, "station-name")->property("text").toString(), "Alpha FM");
+    EXPECT_EQ(test::find_named(first, "station-details")->property("text").toString(), "Jazz");
+    EXPECT_FALSE(test::find_named(root.get(), "stations-veil")->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      at(test::find_named(root.get(), "station-row1")));
+    EXPECT_EQ(panel.selection(), (std::set<std::string>{"http://r/b"}));
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(panel.selection(), (std::set<std::string>{"http://r/a"}));
+    save(window, "stations-view");
+}
+
+}  // namespace
+}  // namespace zyv::panels
