@@ -6,14 +6,19 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
+#include "design/name_color.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
+#include "panel_api/group_head/head_values.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/grid/album/grid_panel.h"
@@ -367,14 +372,109 @@ TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     env.library_db = db_path();
     services::Player player(std::move(env));
     context.player = &player;
-    GridPanel albums(kind("album grid"), context, GridConfig{});
+    GridConfig follows;
+    follows.follow_playing = follows.smooth_follow = follows.resume_playing = true;
+    GridPanel albums(kind("album grid"), context, follows);
+    GridPanel still(kind("album grid"), context, GridConfig{});
     std::optional<std::size_t> waves;
     for (std::size_t i = 0; i < albums.tiles().size(); ++i)
         if (albums.tile_tracks(i).size() == 2) waves = i;
     ASSERT_TRUE(waves);
-    qobject_cast<WallModel*>(albums.wall())->activate(int(*waves));
-    ASSERT_TRUE(wait_for([&] { return albums.playing_tile() == waves; }));
-    EXPECT_EQ(qobject_cast<WallModel*>(albums.wall())->playing(), int(*waves));
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    wall->activate(int(*waves));
+    ASSERT_TRUE(wait_for([&] { return albums.playing_tile() == waves && wall->is_playing(); }));
+    EXPECT_EQ(wall->playing(), int(*waves));
+    // Following asks the view to glide to the playing tile's line.
+    EXPECT_EQ(wall->follow_tile(), int(*waves));
+    EXPECT_TRUE(wall->glide());
+    EXPECT_EQ(qobject_cast<WallModel*>(still.wall())->follow_tile(), -1);
+    // Idle after browsing: back to the playing tile, only with Resume on.
+    wall->followed();
+    wall->resumeIdle();
+    EXPECT_EQ(wall->follow_tile(), int(*waves));
+    qobject_cast<WallModel*>(still.wall())->resumeIdle();
+    EXPECT_EQ(qobject_cast<WallModel*>(still.wall())->follow_tile(), -1);
+    // Paused, the wall no longer counts as playing (the others light up).
+    player.toggle_pause();
+    ASSERT_TRUE(wait_for([&] { return !wall->is_playing(); }));
+}
+
+TEST_F(GridPanels, GenreFacesSampleDistinctAlbumsAndPaintTheirCards) {
+    catalogue.reset();
+    std::vector<std::int64_t> ids;
+    for (const auto& [path, album] :
+         {std::pair{"/s/1.flac", "One"}, std::pair{"/s/2.flac", "One"}, std::pair{"/s/3.flac", ""},
+          std::pair{"/s/4.flac", "Two"}, std::pair{"/s/5.flac", "Three"},
+          std::pair{"/s/6.flac", "Four"}, std::pair{"/s/7.flac", "Five"}})
+        ids.push_back(add({.path = path,
+                           .artist = "Sol",
+                           .album_artist = "Sol",
+                           .album = album,
+                           .extra = "genre = 'Soul'"}));
+    open_catalogue();
+    context.library = catalogue.get();
+    GenreGridConfig c;
+    c.face = TileFace::mosaic;
+    GenreGridPanel genres(kind("genre grid"), context, c);
+    std::optional<std::size_t> soul;
+    for (std::size_t i = 0; i < genres.tiles().size(); ++i)
+        if (genres.tiles()[i].name == "Soul") soul = i;
+    ASSERT_TRUE(soul);
+    // One track per album in row order, none without an album name, four at most.
+    std::set<std::int64_t> sampled(genres.cover_sample(*soul).begin(),
+                                   genres.cover_sample(*soul).end());
+    EXPECT_EQ(genres.cover_sample(*soul).size(), 4u);
+    EXPECT_FALSE(sampled.count(ids[1])) << "a second track of One";
+    EXPECT_FALSE(sampled.count(ids[2])) << "no album name";
+    EXPECT_EQ(genres.wall_cover_count(*soul), 4);
+
+    // The gradient card runs from the name's colour to its companion: the
+    // corners at the two ends of the gradient line carry them.
+    genres.set_option([](GenreGridConfig& g) { g.face = TileFace::gradient; });
+    const QImage card = genres.wall_cover(*soul);
+    ASSERT_FALSE(card.isNull());
+    const auto [base, accent] = design::name_color("Soul", {}, false);
+    const double a =
+        double((design::name_hash_or_zero("Soul", {}) >> 45) % 360) * std::numbers::pi / 180.0;
+    const QPointF dir(std::sin(a), -std::cos(a));
+    QPoint first, last;
+    double lo = 1e9, hi = -1e9;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(card.width() - 1, 0), QPoint(0, card.height() - 1),
+          QPoint(card.width() - 1, card.height() - 1)}) {
+        const double along = corner.x() * dir.x() + corner.y() * dir.y();
+        if (along < lo) lo = along, first = corner;
+        if (along > hi) hi = along, last = corner;
+    }
+    const auto near = [](QColor got, design::Color want) {
+        return std::abs(got.redF() - want.r) < 0.03 && std::abs(got.greenF() - want.g) < 0.03 &&
+               std::abs(got.blueF() - want.b) < 0.03;
+    };
+    EXPECT_TRUE(near(card.pixelColor(first), base)) << card.pixelColor(first).name().toStdString();
+    EXPECT_TRUE(near(card.pixelColor(last), accent)) << card.pixelColor(last).name().toStdString();
+    genres.set_option([](GenreGridConfig& g) { g.face = TileFace::color; });
+    EXPECT_TRUE(genres.wall_cover(*soul).isNull()) << "the flat card is drawn by the view";
+}
+
+TEST_F(GridPanels, ACoverDrainedToGreyKeepsItsLuma) {
+    panel_api::ThumbView view;
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(QColor(200, 40, 40));
+    view.setSize(QSizeF(4, 4));
+    view.set_image(red);
+    const auto painted = [&] {
+        QImage out(4, 4, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        view.paint(&painter);
+        return out.pixelColor(2, 2);
+    };
+    EXPECT_EQ(painted(), QColor(200, 40, 40));
+    view.set_grey(true);
+    const QColor grey = painted();
+    EXPECT_EQ(grey.red(), grey.green());
+    EXPECT_EQ(grey.green(), grey.blue());
+    EXPECT_EQ(grey.red(), qGray(qRgb(200, 40, 40)));
 }
 
 // Listens as the history holds them: `at` seconds for the track at `path`.

@@ -1,5 +1,6 @@
 #include "panel_api/group_head/head_values.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -86,6 +87,7 @@ ThumbView::ThumbView(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void ThumbView::set_image(const QImage& image) {
     if (image == image_) return;
     image_ = image;
+    grey_image_ = QImage();
     Q_EMIT changed();
     update();
 }
@@ -93,6 +95,13 @@ void ThumbView::set_image(const QImage& image) {
 void ThumbView::set_radius(qreal radius) {
     if (radius == radius_) return;
     radius_ = radius;
+    Q_EMIT changed();
+    update();
+}
+
+void ThumbView::set_grey(bool on) {
+    if (on == grey_) return;
+    grey_ = on;
     Q_EMIT changed();
     update();
 }
@@ -113,7 +122,18 @@ void ThumbView::paint(QPainter* painter) {
     const QSizeF part(box.width() / scale, box.height() / scale);
     const QRectF from((source.width() - part.width()) / 2, (source.height() - part.height()) / 2,
                       part.width(), part.height());
-    painter->drawImage(box, image_, from);
+    if (grey_ && grey_image_.isNull()) {
+        // Luma of each pixel, its alpha kept.
+        grey_image_ = image_.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < grey_image_.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(grey_image_.scanLine(y));
+            for (int x = 0; x < grey_image_.width(); ++x) {
+                const int l = qGray(line[x]);
+                line[x] = qRgba(l, l, l, qAlpha(line[x]));
+            }
+        }
+    }
+    painter->drawImage(box, grey_ ? grey_image_ : image_, from);
 }
 
 }  // namespace zyv::panel_api

@@ -31,6 +31,8 @@ class ThumbView : public QQuickPaintedItem {
     Q_PROPERTY(QImage image READ image WRITE set_image NOTIFY changed)
     Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    /// Draw the picture in grayscale (its grey copy is made once per picture).
+    Q_PROPERTY(bool grey READ grey WRITE set_grey NOTIFY changed)
 public:
     explicit ThumbView(QQuickItem* parent = nullptr);
     QImage image() const { return image_; }
@@ -38,6 +40,8 @@ public:
     qreal radius() const { return radius_; }
     void set_radius(qreal radius);
     bool empty() const { return image_.isNull(); }
+    bool grey() const { return grey_; }
+    void set_grey(bool on);
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -45,7 +49,9 @@ Q_SIGNALS:
 
 private:
     QImage image_;
+    QImage grey_image_;  // made on first need, dropped with its picture
     qreal radius_ = 0;
+    bool grey_ = false;
 };
 
 }  // namespace zyv::panel_api

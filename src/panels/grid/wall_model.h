@@ -40,6 +40,14 @@ public:
     virtual GridNav& wall_nav() = 0;
     /// The context menu over tile `index` (none: -1), owned by `parent`.
     virtual QObject* wall_menu(int index, QObject* parent) = 0;
+    /// The view was idle long enough after browsing away from the playing
+    /// tile.
+    virtual void wall_resume() = 0;
+    /// The `k`-th picture of a tile's face (the genre mosaic shows up to four).
+    virtual QImage wall_cover_at(std::size_t index, int k) {
+        return k == 0 ? wall_cover(index) : QImage();
+    }
+    virtual int wall_cover_count(std::size_t) { return 1; }
     /// The empty library's state was clicked: the catalogue asks for a
     /// folder (through `folderWanted`) and adds it.
     virtual void wall_pick_root() = 0;
@@ -61,6 +69,14 @@ class WallModel : public QObject {
     Q_PROPERTY(bool libraryEmpty READ library_empty NOTIFY changed)
     /// A line to bring into view; -1 for none.
     Q_PROPERTY(int scrollLine READ scroll_line NOTIFY changed)
+    /// The tile whose line to centre for following the playing tile; -1 for
+    /// none. `glide`: reach it smoothly rather than at once.
+    Q_PROPERTY(int followTile READ follow_tile NOTIFY changed)
+    Q_PROPERTY(bool glide READ glide NOTIFY changed)
+    /// The player plays (not paused, not stopped).
+    Q_PROPERTY(bool isPlaying READ is_playing NOTIFY changed)
+    /// The theme is light: the colour cards follow it.
+    Q_PROPERTY(bool light READ light WRITE set_light NOTIFY changed)
     /// The tile area across the scrolling direction, as the view measures it.
     Q_PROPERTY(qreal extent READ extent WRITE set_extent NOTIFY extentChanged)
     Q_PROPERTY(int cursor READ cursor NOTIFY changed)
@@ -99,6 +115,20 @@ public:
         return QString::fromStdString(hooks_.wall_nav().key_context(panel_kit::NavClock::now()));
     }
     void set_scroll_line(int line) { scroll_line_ = line; }
+    int follow_tile() const { return follow_tile_; }
+    bool glide() const { return glide_; }
+    void set_follow(int tile, bool glide) {
+        follow_tile_ = tile;
+        glide_ = glide;
+    }
+    bool is_playing() const { return is_playing_; }
+    bool light() const { return light_; }
+    void set_light(bool on) {
+        if (on == light_) return;
+        light_ = on;
+        announce();
+    }
+    void set_is_playing(bool on) { is_playing_ = on; }
 
     void set_look(QVariantMap look) { look_ = std::move(look); }
     void set_letters(QVariantList letters) { letters_ = std::move(letters); }
@@ -155,6 +185,17 @@ public:
         Q_EMIT folderWanted();
     }
     Q_INVOKABLE void restored() { restore_ = -1; }
+    /// The follow request was taken, or cancelled by the user's own scrolling.
+    Q_INVOKABLE void followed() { follow_tile_ = -1; }
+    Q_INVOKABLE void resumeIdle() { hooks_.wall_resume(); }
+    Q_INVOKABLE QImage coverAt(int index, int k) {
+        if (index < 0 || std::size_t(index) >= hooks_.wall_count()) return {};
+        return hooks_.wall_cover_at(std::size_t(index), k);
+    }
+    Q_INVOKABLE int coverCount(int index) {
+        if (index < 0 || std::size_t(index) >= hooks_.wall_count()) return 0;
+        return hooks_.wall_cover_count(std::size_t(index));
+    }
     Q_INVOKABLE void scrolled() { scroll_line_ = -1; }
     /// A keystroke from the wall's `NavArea`; whether it was taken.
     Q_INVOKABLE bool keyDown(const QString& name, const QString& text, int modifiers) {
@@ -162,6 +203,9 @@ public:
         key.name = name.toStdString();
         key.text = text.toStdString();
         key.mods = panel_kit::key_mods(modifiers);
+        // A key without Control, Alt or the platform key counts as browsing.
+        if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            Q_EMIT interacted();
         return hooks_.wall_nav().key_down(key, panel_kit::NavClock::now());
     }
     /// The context menu of a right press over a tile, or over the ground
@@ -174,6 +218,8 @@ Q_SIGNALS:
     void changed();
     void extentChanged();
     void folderWanted();
+    /// A key the wall takes for browsing (the idle time starts again).
+    void interacted();
 
 private:
     WallHooks& hooks_;
@@ -184,6 +230,10 @@ private:
     int restore_ = -1;
     QString empty_text_;
     bool library_empty_ = false;
+    int follow_tile_ = -1;
+    bool glide_ = false;
+    bool is_playing_ = false;
+    bool light_ = false;
     std::function<void(std::optional<std::filesystem::path>)> folder_answer_;
     int scroll_line_ = -1;
     qreal extent_ = 0;

@@ -268,7 +268,7 @@ public:
     }
     void set_follow_playing(bool on) {
         this->edit_config([on](Config& c) { c.follow_playing = on; });
-        if (on && playing_tile_) model_->set_restore(int(*playing_tile_));
+        if (on) scroll_to_playing();
         redraw();
     }
     void set_query_source(core::QuerySource source) {
@@ -286,6 +286,18 @@ public:
     void pick_playing_tile() {
         if (!playing_tile_) return;
         nav_.move_to(*playing_tile_, false);
+        scroll_to_playing();
+    }
+    /// Asks the view to centre the playing tile's line, gliding there with
+    /// `smooth_follow`; nothing without a playing tile.
+    void scroll_to_playing() {
+        if (!playing_tile_) return;
+        model_->set_follow(int(*playing_tile_), this->config().smooth_follow);
+        redraw();
+    }
+    /// The view was left alone for the idle time after browsing.
+    void resume_idle() {
+        if (this->config().resume_playing) scroll_to_playing();
     }
     /// Empties the picks and takes the wall's facet out of the shared filter.
     void clear_picked() {
@@ -330,7 +342,7 @@ public:
         model_->set_empty_text(QString::fromStdString(
             i18n::tr(narrowed ? "picker-no-matches" : "grid-library-empty")));
         if (follow && this->config().follow_playing && playing_tile_ && playing_tile_ != before)
-            model_->set_restore(int(*playing_tile_));
+            scroll_to_playing();
         redraw();
     }
 
@@ -382,6 +394,7 @@ public:
     }
 
     void wall_first_visible(std::size_t index) override { first_visible_ = index; }
+    void wall_resume() override { resume_idle(); }
     void wall_pick_root() override {
         if (!context_.library) return;
         QPointer<WallModel> model(model_);
@@ -443,6 +456,8 @@ protected:
         l["listId"] = QString::fromStdString(list);
         l["emptyId"] = QString::fromStdString(list == "album-grid" ? std::string("grid-empty")
                                                                    : list + "-empty");
+        l["resume"] = this->config().resume_playing;
+        l["glide"] = this->config().smooth_follow;
         model_->set_look(std::move(l));
         model_->set_letters(letter_values(letter_marks()));
         model_->set_playing(playing_tile_ ? int(*playing_tile_) : -1);
@@ -474,13 +489,19 @@ protected:
     }
 
     void player_changed() {
+        // Paused or stopped, the other tiles come back to full view.
+        const bool playing = context_.player && context_.player->is_playing();
+        const bool flipped = playing != model_->is_playing();
+        model_->set_is_playing(playing);
         const auto now = playing_track_id(context_);
-        if (now == playing_track_) return;
+        if (now == playing_track_) {
+            if (flipped) redraw();
+            return;
+        }
         playing_track_ = now;
         const auto p = context_.library ? context_.library->projection() : nullptr;
         playing_tile_ = p && now ? find_playing(*p, *now) : std::nullopt;
-        if (this->config().follow_playing && playing_tile_)
-            model_->set_restore(int(*playing_tile_));
+        if (this->config().follow_playing) scroll_to_playing();
         redraw();
     }
 

@@ -42,8 +42,17 @@ Rectangle {
     readonly property int poolSize: Math.max(1, Math.ceil(along / pitch) + 1)
     // Every tile but the playing one fades while something plays, or
     // always when asked to; a hovered tile shows in full.
-    readonly property bool dimming: wall !== null && look.dimOthers === true
-                                    && (wall.playing >= 0 || look.dimAlways === true)
+    readonly property bool pushedBack: wall !== null && (wall.isPlaying || look.dimAlways === true)
+    readonly property bool dimming: pushedBack && look.dimOthers === true
+    // The other covers drawn in grayscale while something plays.
+    readonly property bool draining: pushedBack && look.desaturate === true
+    // A glide or jump towards the playing tile's line, until it is reached
+    // or the user scrolls.
+    property bool pursuing: false
+    property int pursueLine: -1
+    property bool pursueGlides: false
+    // The last press travelled past the dead zone: its release picks nothing.
+    property bool dragged: false
     objectName: "tile-wall"
     color: Theme.bgRoot
     clip: true
@@ -64,6 +73,33 @@ Rectangle {
             else flick.contentX = to
         }
     }
+    // Browsing restarts the quiet time after which the wall returns to
+    // what plays.
+    function touched() {
+        if (look.resume === true) holdOff.touch()
+    }
+    function stopPursuit() {
+        pursuing = false
+        if (wall) wall.followed()
+    }
+    function pointerAlong(item, mouse) {
+        const p = item.mapToItem(null, mouse.x, mouse.y)
+        return vertical ? p.y : p.x
+    }
+    function dragBegin(item, mouse) {
+        stopPursuit()
+        dragged = false
+        fling.begin(pointerAlong(item, mouse))
+        touched()
+    }
+    function dragMove(item, mouse) {
+        const d = fling.move(pointerAlong(item, mouse))
+        if (d !== 0) Scroll.addOffset(flick, !vertical, d)
+    }
+    function dragEnd() {
+        dragged = fling.pastDeadZone
+        fling.release()
+    }
     function openMenu(index, item, x, y) {
         menu.model = wall.tileMenu(index)
         const at = item.mapToItem(view, x, y)
@@ -80,6 +116,12 @@ Rectangle {
             showLine(wall.scrollLine)
             wall.scrolled()
         }
+        if (wall.followTile >= 0) {
+            pursueLine = Math.floor(wall.followTile / lanes)
+            pursueGlides = wall.glide
+            wall.followed()
+            pursuing = true
+        }
     }
     onFirstLineChanged: if (wall) wall.firstVisible(firstLine * lanes)
     onLanesChanged: restoreIfAsked()
@@ -88,6 +130,40 @@ Rectangle {
     Connections {
         target: view.wall
         function onChanged() { view.restoreIfAsked() }
+        function onInteracted() { view.touched() }
+    }
+    Binding {
+        target: view.wall
+        property: "light"
+        value: Theme.light
+        when: view.wall !== null
+    }
+
+    DragFling { id: fling }
+    IdleHoldOff {
+        id: holdOff
+        onElapsed: if (view.wall) view.wall.resumeIdle()
+    }
+    // One frame loop for the fling's coasting and the way to the playing
+    // line; it runs only while one of them moves and the wall shows.
+    FrameAnimation {
+        id: frames
+        objectName: "wall-frames"
+        running: view.visible && !fling.pressed && (fling.coasting || view.pursuing)
+        onTriggered: {
+            const dt = Math.min(frameTime, 0.05)
+            const d = fling.step(dt)
+            if (d !== undefined) Scroll.addOffset(flick, !view.vertical, d)
+            if (!view.pursuing) return
+            const goal = Scroll.centreForIndex(flick, !view.vertical, view.pursueLine,
+                                               view.lineCount)
+            if (goal === undefined) return
+            if (view.pursueGlides) {
+                if (!Scroll.smoothStep(flick, !view.vertical, goal, dt)) view.pursuing = false
+            } else if (Scroll.jump(flick, !view.vertical, goal)) {
+                view.pursuing = false
+            }
+        }
     }
     Component.onCompleted: restoreIfAsked()
 
@@ -122,7 +198,11 @@ Rectangle {
         y: view.vertical ? 0 : (view.look.lettersEnd !== false ? view.height - height : 0)
         width: view.vertical ? implicitWidth : view.width
         height: view.vertical ? view.height : implicitHeight
-        onPicked: (target) => view.scrollToLine(Math.floor(target / view.lanes))
+        onPicked: (target) => {
+            view.stopPursuit()
+            view.touched()
+            view.scrollToLine(Math.floor(target / view.lanes))
+        }
     }
 
     Flickable {
@@ -138,6 +218,8 @@ Rectangle {
         contentHeight: view.vertical ? view.lineCount * view.pitch : height
         flickableDirection: view.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
+        // Dragging and coasting are the wall's own (DragFling), as is the wheel.
+        interactive: false
         clip: true
 
         Repeater {
@@ -181,14 +263,26 @@ Rectangle {
                                 anchors.fill: parent
                                 image: (view.wall.revision, view.wall.cover(cell.tileIndex))
                                 radius: cell.radius
-                                visible: !empty && cell.t.face !== 2 && cell.t.face !== 3
+                                visible: !empty && cell.t.face !== 3
+                                // The tinted face's covers, and every cover but the
+                                // playing or hovered one while the wall drains them.
+                                grey: cell.t.face === 1 || (cell.t.face !== 2 && view.draining
+                                      && !cell.t.playing && !hover.containsMouse)
                             }
                             NameTile {
                                 objectName: "wall-name-tile"
                                 anchors.fill: parent
-                                visible: cover.empty || cell.t.face === 2 || cell.t.face === 3
+                                visible: cover.empty || cell.t.face === 3
                                 name: cell.t.name || ""
                                 radius: cell.radius
+                            }
+                            NameEmblem {
+                                // The gradient card carries the name's emblem as the
+                                // flat card does.
+                                anchors.fill: parent
+                                visible: cell.t.face === 2 && !cover.empty
+                                name: cell.t.name || ""
+                                color: Elements.emblemInk(Elements.nameColor(name, Theme.light))
                             }
                             Rectangle {
                                 // The tinted face washes the covers in the genre's colour.
@@ -268,20 +362,50 @@ Rectangle {
                                 keys.forceActiveFocus()
                                 if (mouse.button === Qt.RightButton)
                                     view.openMenu(cell.tileIndex, cell, mouse.x, mouse.y)
+                                else
+                                    view.dragBegin(hover, mouse)
                             }
+                            onPositionChanged: (mouse) => {
+                                if (mouse.buttons & Qt.LeftButton) view.dragMove(hover, mouse)
+                            }
+                            onReleased: (mouse) => {
+                                if (mouse.button === Qt.LeftButton) view.dragEnd()
+                            }
+                            onCanceled: view.dragEnd()
                             onClicked: (mouse) => {
-                                if (mouse.button === Qt.LeftButton)
+                                if (mouse.button === Qt.LeftButton && !view.dragged)
                                     view.wall.press(cell.tileIndex,
                                 (mouse.modifiers & Qt.ShiftModifier) !== 0,
                                 (mouse.modifiers & Qt.ControlModifier) !== 0)
                             }
                             onDoubleClicked: (mouse) => {
-                                if (mouse.button === Qt.LeftButton) view.wall.activate(cell.tileIndex)
+                                if (mouse.button === Qt.LeftButton && !view.dragged)
+                                    view.wall.activate(cell.tileIndex)
                             }
                         }
                     }
                 }
             }
+        }
+    }
+
+    // The wheel scrolls the wall; on a horizontal wall a purely vertical
+    // turn scrolls it sideways.
+    MouseArea {
+        anchors.fill: flick
+        acceptedButtons: Qt.NoButton
+        onWheel: (wheel) => {
+            const step = (d) => d / 120 * 3 * Math.ceil(Theme.fontPx * 1.35)
+            let amount
+            if (view.vertical)
+                amount = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : step(wheel.angleDelta.y)
+            else if (wheel.angleDelta.x !== 0 || wheel.pixelDelta.x !== 0)
+                amount = wheel.pixelDelta.x !== 0 ? wheel.pixelDelta.x : step(wheel.angleDelta.x)
+            else
+                amount = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : step(wheel.angleDelta.y)
+            view.stopPursuit()
+            view.touched()
+            Scroll.addOffset(flick, !view.vertical, amount)
         }
     }
 

@@ -1,7 +1,16 @@
 #include "panels/grid/genre/genre_grid_panel.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "design/name_color.h"
 #include "library/genre/genre_folds.h"
 #include "panel_api/options/option_submenu.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/grid/wall_texts.h"
 
 namespace zyv::panels::grid {
@@ -24,6 +33,8 @@ void GenreGridPanel::build(const Projection& p) {
     projection_ = context_.library->projection();
     covers_.clear();
     tiles_ = group_genres(p, *rows());
+    samples_.assign(tiles_.size(), std::nullopt);
+    cards_.clear();
     letters_ = genre_letters(tiles_);
     set_picked({});
     if (config().pick_filters && context_.query && context_.query->filter())
@@ -50,11 +61,99 @@ QVariantMap GenreGridPanel::wall_tile(std::size_t index) {
             {"picked", picked().count(index) > 0}, {"playing", playing_tile() == index}};
 }
 
+const std::vector<TrackId>& GenreGridPanel::cover_sample(std::size_t index) {
+    static const std::vector<TrackId> none;
+    if (index >= tiles_.size() || !projection_) return none;
+    auto& sample = samples_[index];
+    if (!sample) {
+        const Projection& p = *projection_;
+        std::vector<TrackId> ids;
+        std::vector<PoolId> albums;
+        for (const RowIndex r : tiles_[index].members) {
+            if (pool_name(p.album_pool, p.album[r]).empty()) continue;
+            if (std::find(albums.begin(), albums.end(), p.album[r]) != albums.end()) continue;
+            albums.push_back(p.album[r]);
+            ids.push_back(p.ids[r]);
+            if (ids.size() == 4) break;
+        }
+        sample = std::move(ids);
+    }
+    return *sample;
+}
+
+namespace {
+
+/// `image` scaled to cover `box` and cropped to it.
+void draw_covering(QPainter& painter, const QRectF& box, const QImage& image) {
+    const QSizeF source = image.size();
+    const qreal scale = std::max(box.width() / source.width(), box.height() / source.height());
+    const QSizeF part(box.width() / scale, box.height() / scale);
+    painter.drawImage(box, image,
+                      QRectF((source.width() - part.width()) / 2,
+                             (source.height() - part.height()) / 2, part.width(), part.height()));
+}
+
+constexpr int kFace = 256;  // px of the pictures made here; the view scales them
+
+}  // namespace
+
 QImage GenreGridPanel::wall_cover(std::size_t index) {
-    const GenreTile& t = tiles_[index];
+    if (index >= tiles_.size()) return {};
+    if (config().face == TileFace::gradient) return gradient_card(index);
+    const auto& sample = cover_sample(index);
+    const QImage first = wall_cover_at(index, 0);
+    if (sample.size() < 4 || first.isNull()) return first;
+    // Four albums: a 2 x 2 mosaic; a cell whose cover is not made yet stays
+    // clear, so the tile's own ground shows there.
+    QImage mosaic(kFace, kFace, QImage::Format_ARGB32_Premultiplied);
+    mosaic.fill(Qt::transparent);
+    QPainter painter(&mosaic);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal half = kFace / 2.0;
+    for (int k = 0; k < 4; ++k) {
+        const QImage cover = k == 0 ? first : wall_cover_at(index, k);
+        if (!cover.isNull())
+            draw_covering(painter, QRectF((k % 2) * half, (k / 2) * half, half, half), cover);
+    }
+    return mosaic;
+}
+
+QImage GenreGridPanel::gradient_card(std::size_t index) {
+    const bool light = model_->light();
+    if (cards_.size() != tiles_.size() || cards_light_ != light) {
+        cards_.assign(tiles_.size(), QImage());
+        cards_light_ = light;
+    }
+    QImage& card = cards_[index];
+    if (!card.isNull()) return card;
+    const std::string& name = tiles_[index].name;
+    const auto [base, accent] = design::name_color(name, {}, light);
+    // The angle comes from the name, 0 degrees towards the top, turning
+    // clockwise; the line spans the square's projection on it.
+    const double degrees = double((design::name_hash_or_zero(name, {}) >> 45) % 360);
+    const double a = degrees * std::numbers::pi / 180.0;
+    const QPointF dir(std::sin(a), -std::cos(a));
+    const double length = kFace * (std::abs(std::sin(a)) + std::abs(std::cos(a)));
+    const QPointF centre(kFace / 2.0, kFace / 2.0);
+    QLinearGradient gradient(centre - dir * (length / 2), centre + dir * (length / 2));
+    gradient.setColorAt(0, panel_kit::to_qcolor(base));
+    gradient.setColorAt(1, panel_kit::to_qcolor(accent));
+    card = QImage(kFace, kFace, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&card);
+    painter.fillRect(card.rect(), gradient);
+    return card;
+}
+
+QImage GenreGridPanel::wall_cover_at(std::size_t index, int k) {
     const bool covers = config().face == TileFace::mosaic || config().face == TileFace::tinted;
-    if (!covers || t.members.empty()) return {};
-    return covers_.cover(context_, projection_->ids[t.members.front()]);
+    if (!covers || k < 0) return {};
+    const auto& sample = cover_sample(index);
+    if (std::size_t(k) >= sample.size()) return {};
+    return covers_.cover(context_, sample[std::size_t(k)]);
+}
+
+int GenreGridPanel::wall_cover_count(std::size_t index) {
+    return int(cover_sample(index).size());
 }
 
 void GenreGridPanel::drive_query(const std::vector<std::size_t>& positions) {

@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <vector>
+
 #include "panels/grid/grid_config.h"
 #include "panels/grid/wall_panel.h"
 
@@ -28,6 +31,15 @@ public:
         return index < tiles_.size() ? tiles_[index].name : std::string();
     }
     QImage wall_cover(std::size_t index) override;
+    /// The mosaic: the first track of each of the genre's first four albums.
+    QImage wall_cover_at(std::size_t index, int k) override;
+    int wall_cover_count(std::size_t index) override;
+    /// Up to four tracks, one per distinct album, in row order; rows
+    /// without an album name give none.
+    const std::vector<TrackId>& cover_sample(std::size_t index);
+    /// The gradient face: from the name's colour to its companion, at the
+    /// name's own angle; made once per tile and theme.
+    QImage gradient_card(std::size_t index);
 
 protected:
     void build(const Projection& p) override;
@@ -53,6 +65,9 @@ private:
     std::vector<GenreTile> tiles_;
     std::vector<LetterMark> letters_;
     CoverPaths covers_;
+    std::vector<std::optional<std::vector<TrackId>>> samples_;
+    std::vector<QImage> cards_;
+    bool cards_light_ = false;
 };
 
 }  // namespace zyv::panels::grid
