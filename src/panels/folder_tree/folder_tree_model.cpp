@@ -25,9 +25,12 @@ FolderMatches match_folders(const library::Projection& p,
             if (r < n) text[r] = 1;
     }
     const std::size_t pools = p.folder_pool.names.size();
-    std::vector<std::uint32_t> total(pools, 0), matched(pools, 0);
-    std::vector<std::vector<RowIndex>> lists(pools);
+    std::vector<std::uint32_t> total(pools, 0), matched(pools, 0), shown(pools, 0);
+    // One pass decides and counts, the second fills lists sized up front:
+    // growing 20,000 lists row by row costs more than the scan itself.
+    std::vector<std::uint8_t> state(n, 0);  // 0 not shown, 1 match, 2 shown dimmed
     FolderMatches out;
+    if (songs == NonMatch::dim) out.dimmed.assign(n, 0);
     for (RowIndex i = 0; i < n; ++i) {
         if (!row_listed(p, i) || i >= p.folder.size()) continue;
         const auto folder = p.folder[i];
@@ -36,12 +39,19 @@ FolderMatches match_folders(const library::Projection& p,
         const bool hit = (!text_matches || text[i]) && (!pass || (i < pass->size() && (*pass)[i]));
         if (hit) {
             ++matched[folder];
-            lists[folder].push_back(i);
+            ++shown[folder];
+            state[i] = 1;
         } else if (songs == NonMatch::dim) {
-            lists[folder].push_back(i);
-            out.dimmed.insert(i);
+            ++shown[folder];
+            state[i] = 2;
+            out.dimmed[i] = 1;
         }
     }
+    std::vector<std::vector<RowIndex>> lists(pools);
+    for (std::size_t f = 0; f < pools; ++f) lists[f].reserve(shown[f]);
+    for (RowIndex i = 0; i < n; ++i)
+        if (state[i]) lists[p.folder[i]].push_back(i);
+    out.counts.reserve(pools);
     for (std::size_t f = 0; f < pools; ++f) {
         const std::string& path = p.folder_pool.names[f];
         if (total[f] == 0 || path.empty()) continue;
@@ -125,7 +135,7 @@ struct RowWalk {
         row.track = id_of(r);
         row.position = position;
         row.row = r;
-        row.dim = in.dimmed.count(r) > 0;
+        row.dim = library::flag_at(in.dimmed, r);
         return row;
     }
 
@@ -166,7 +176,7 @@ struct RowWalk {
             file.dim = true;
             for (std::size_t at : f.positions) {
                 file.members.push_back(id_of(before[at]));
-                if (!in.dimmed.count(before[at])) file.dim = false;
+                if (!library::flag_at(in.dimmed, before[at])) file.dim = false;
             }
             const bool open = file.expanded;
             rows.push_back(std::move(file));

@@ -42,8 +42,8 @@ bool row_listed(const library::Projection& p, RowIndex row);
 struct FolderMatches {
     /// Shown rows directly inside each folder, in projection order.
     std::unordered_map<std::string, std::vector<RowIndex>> play_lists;
-    /// Shown rows that do not match.
-    std::unordered_set<RowIndex> dimmed;
+    /// One flag per projection row: shown but not matching.
+    std::vector<std::uint8_t> dimmed;
     /// (total, matched) per folder path, for `fill_folder_counts`.
     library::FolderCounts counts;
 };
@@ -96,7 +96,7 @@ struct RowInputs {
     NonMatch folders = NonMatch::hide;
     const std::set<std::string>& expanded;
     const std::set<std::string>& expanded_files;
-    const std::unordered_set<RowIndex>& dimmed;
+    const std::vector<std::uint8_t>& dimmed;
 };
 
 /// The visible rows, depth first. `files_of` gives an opened folder's files

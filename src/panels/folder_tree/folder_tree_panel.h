@@ -183,7 +183,7 @@ private:
     std::shared_ptr<const library::Projection> projection_;
     std::vector<FolderNode> roots_;
     std::unordered_map<std::string, std::vector<RowIndex>> play_lists_;
-    std::unordered_set<RowIndex> dimmed_;
+    std::vector<std::uint8_t> dimmed_;
     std::set<std::string> expanded_, expanded_files_;
     std::vector<TreeRow> rows_;
     std::uint64_t generation_ = 0;

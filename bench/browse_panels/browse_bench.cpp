@@ -1,0 +1,109 @@
+// The folder tree's refresh under a shared query: 1,000,000 tracks in 20,000
+// folders, 20 of them open, matched, counted and turned into rows, against
+// the library table's own rows for the same query (library_view_rows). The
+// files of the open folders come from the entry cache the panel keeps, so
+// the figure is the refresh alone, not the catalogue's look-ups.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "library/folders/folder_tree.h"
+#include "library/projection/fixture.h"
+#include "library/projection/search.h"
+#include "library/projection/view_rows.h"
+#include "panels/folder_tree/folder_tree_model.h"
+
+using namespace zyv;
+using Clock = std::chrono::steady_clock;
+namespace tree = zyv::panels::folder_tree;
+
+namespace {
+
+double median_ms(int runs, const std::function<void()>& f) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        f();
+        t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    constexpr int kTracks = 1'000'000, kFolders = 20'000, kOpen = 20;
+    const char* words[] = {"amber", "brook", "cinder", "dune", "ember", "fable", "grove", "harbor"};
+    std::vector<library::testing::Track> tracks;
+    tracks.reserve(kTracks);
+    for (int i = 0; i < kTracks; ++i) {
+        // Rows of a folder lie together, as a scan in path order loads them.
+        const int folder = i / (kTracks / kFolders);
+        library::testing::Track t;
+        t.id = i + 1;
+        t.title = std::string(words[i % 8]) + " " + words[(i / 8) % 8] + " " + std::to_string(i);
+        t.artist = std::string("Artist ") + words[folder % 8] + std::to_string(folder % 500);
+        t.album = "Album " + std::to_string(folder);
+        t.path = "/music/" + std::string(words[folder % 8]) + "/" + std::to_string(folder / 8) +
+                 "/" + std::to_string(i) + ".flac";
+        t.duration_ms = 180000;
+        tracks.push_back(std::move(t));
+    }
+    const auto p = library::testing::make_projection(tracks, true, 8);
+    tracks.clear();
+    auto roots = library::build_folder_tree(p.folder_pool.names);
+    std::set<std::string> expanded, files;
+    for (const auto& r : roots) expanded.insert(r.path);
+    for (int k = 0; k < kOpen; ++k)
+        tree::open_chain(roots,
+                         p.folder_pool.names[std::size_t(k) * 997 % p.folder_pool.names.size()],
+                         expanded);
+    const std::string text = "amber";
+
+    const auto refresh = [&] {
+        auto hits = library::search_rows(p, text);
+        auto matches = tree::match_folders(p, hits, std::nullopt, tree::NonMatch::dim);
+        for (auto& root : roots) library::fill_folder_counts(root, matches.counts);
+        const tree::RowInputs in{roots, tree::NonMatch::hide, expanded, files, matches.dimmed};
+        auto rows = tree::build_tree_rows(
+            in, matches.play_lists,
+            [&](const std::string&, const std::vector<library::RowIndex>& list) {
+                std::vector<tree::ListedTrack> listed;
+                listed.reserve(list.size());
+                for (auto r : list)
+                    listed.push_back({std::string(library::arena_str(p.titles, r)),
+                                      tree::FileEntry{"local", std::to_string(r) + ".flac", 0}});
+                return tree::folder_files(listed);
+            },
+            [&](library::RowIndex r) { return p.ids[r]; },
+            [&](library::RowIndex r) { return std::string(library::arena_str(p.titles, r)); });
+        if (rows.empty()) std::abort();
+    };
+    auto base = std::make_shared<const std::vector<library::RowIndex>>([&] {
+        std::vector<library::RowIndex> all(p.row_count());
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }());
+    const auto reference = [&] {
+        library::ViewSpec spec;
+        spec.search = text;
+        auto rows = library::library_view_rows(p, base, spec);
+        (void)rows;
+    };
+    refresh();
+    reference();
+    const double ours = median_ms(7, refresh);
+    const double theirs = median_ms(7, reference);
+    fmt::print("browse_panels/tree-refresh-1m: {:.1f} ms ratio {:.2f} vs view-rows\n", ours,
+               ours / theirs);
+    return 0;
+}
