@@ -1,0 +1,245 @@
+// The tile walls on the synthetic library: the album wall flung across its
+// whole length, drawn offscreen at 1280x720 with the software renderer
+// (208 px tiles, three caption lines), against a GridView of as many plain
+// tiles with the same texts; and the album and genre tile builds for a
+// search at a million tracks against the library table's view rows.
+//
+// ZYV_BENCH_TRACKS overrides the wall's track count (220,000, about 20,000
+// albums), ZYV_BENCH_BUILD_TRACKS the builds' (1,000,000); ZYV_BENCH_DIR the
+// folder that caches the generated databases.
+
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/store/settings_store.h"
+#include "dock/kinds/panel_kinds.h"
+#include "library/projection/view_rows.h"
+#include "panels/grid/album/grid_panel.h"
+#include "panels/grid/tiles.h"
+#include "panels/panels.h"
+#include "projection/synthetic_library.h"
+#include "services/catalogue/library.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace zyv;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& why) {
+    std::fprintf(stderr, "grid bench: %s: %s\n", what, why.c_str());
+    std::exit(1);
+}
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double mean(const std::vector<double>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool pump_until(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto until = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > until) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+std::int64_t env_count(const char* name, std::int64_t fallback) {
+    return std::getenv(name) ? std::atoll(std::getenv(name)) : fallback;
+}
+
+/// A catalogue over a copy of the cached synthetic library of `tracks`.
+std::unique_ptr<services::Library> open_library(const fs::path& cache_dir, const fs::path& home,
+                                                std::int64_t tracks) {
+    const fs::path cached = cache_dir / fmt::format("zyv-bench-library-{}.db", tracks);
+    if (!fs::exists(cached))
+        if (auto r = bench::write_synthetic_library(cached, tracks); !r)
+            fail("library", r.error().message);
+    const fs::path data = home / fmt::format("library-{}", tracks);
+    fs::create_directories(data);
+    fs::copy_file(cached, data / "library.db", fs::copy_options::overwrite_existing);
+    auto catalogue = std::make_unique<services::Library>(services::CatalogueSetup{data});
+    if (!pump_until([&] { return catalogue->idle() && catalogue->projection(); },
+                    std::chrono::minutes(5)))
+        fail("load", "the projection did not load");
+    return catalogue;
+}
+
+/// Frames of a fling from one end of the wall to the other: each frame
+/// moves the view by `step` px and is drawn.
+std::vector<double> fling_frames(QQuickWindow* window, QQuickItem* flick, double step) {
+    const double end = flick->property("contentHeight").toDouble() - flick->height();
+    std::vector<double> t;
+    for (double y = 0; y <= end; y += step) {
+        const auto t0 = Clock::now();
+        flick->setProperty("contentY", y);
+        (void)window->grabWindow();
+        t.push_back(ms_since(t0));
+    }
+    return t;
+}
+
+QQuickItem* find_flickable(QObject* root, const char* name) {
+    auto* item = root->findChild<QQuickItem*>(name);
+    if (!item) fail("window", std::string("no ") + name);
+    return item;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::int64_t wall_tracks = env_count("ZYV_BENCH_TRACKS", 220000);
+    const std::int64_t build_tracks = env_count("ZYV_BENCH_BUILD_TRACKS", 1000000);
+    const fs::path cache_dir = std::getenv("ZYV_BENCH_DIR") ? fs::path(std::getenv("ZYV_BENCH_DIR"))
+                                                            : fs::temp_directory_path();
+    char home[] = "/tmp/zyv-bench-grid-XXXXXX";
+    if (!mkdtemp(home)) fail("temp", "mkdtemp");
+    const fs::path dir = home;
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    core::update_settings([](core::Settings& s) {
+        s.library_roots.clear();
+        s.watch_library = false;
+    });
+
+    {
+        auto catalogue = open_library(cache_dir, dir, wall_tracks);
+        panel_api::PanelContext context;
+        context.library = catalogue.get();
+        panels::grid::GridConfig config;
+        config.tile = 208;
+        config.gap = 8;
+        config.labels = true;
+        config.label_artist = config.label_year = true;  // with the title: three lines
+        panels::grid::GridPanel wall(*dock::find_panel_kind("album grid"), context, config);
+        const std::size_t albums = wall.tiles().size();
+        QStringList names, artists;
+        for (std::size_t i = 0; i < albums; ++i) {
+            const QVariantMap tile = wall.wall_tile(i);
+            names << tile["name"].toString();
+            artists << tile["artist"].toString();
+        }
+
+        auto engine = std::make_unique<QQmlEngine>();
+        panels::install_panels(*engine);
+        const auto frames = [&](const QByteArray& qml, const char* list, QVariantMap props) {
+            QQmlComponent component(engine.get());
+            component.setData(qml, QUrl("qrc:/zyv-bench/Window.qml"));
+            std::unique_ptr<QObject> root(component.createWithInitialProperties(props));
+            auto* window = qobject_cast<QQuickWindow*>(root.get());
+            if (!window) fail("window", component.errorString().toStdString());
+            window->show();
+            pump_until([] { return false; }, std::chrono::seconds(1));
+            (void)window->grabWindow();
+            // A quick fling: a new screen of lines every few frames.
+            return fling_frames(window, find_flickable(root.get(), list), 180.0);
+        };
+        const auto walled =
+            frames(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 1280; height: 720
+                property var panel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml",
+                                                     {panel: win.panel})
+                }
+            })",
+                   "album-grid", {{"panel", QVariant::fromValue(static_cast<QObject*>(&wall))}});
+        const auto plain = frames(R"(
+            import QtQuick
+            Window {
+                width: 1280; height: 720
+                property var names
+                property var artists
+                GridView {
+                    objectName: "plain-tiles"
+                    anchors.fill: parent
+                    cellWidth: 1280 / 6; cellHeight: 1280 / 6 + 56
+                    cacheBuffer: 0
+                    model: names.length
+                    delegate: Item {
+                        width: GridView.view.cellWidth; height: GridView.view.cellHeight
+                        Rectangle { width: parent.width - 8; height: width; color: "#556677" }
+                        Column {
+                            y: parent.width
+                            Text { text: names[index]; elide: Text.ElideRight; width: 200 }
+                            Text { text: artists[index]; elide: Text.ElideRight; width: 200 }
+                            Text { text: "2001"; width: 200 }
+                        }
+                    }
+                }
+            })",
+                                  "plain-tiles", {{"names", names}, {"artists", artists}});
+        const double ms = mean(walled), ref = mean(plain);
+        fmt::print(
+            "grid/album-wall-fling: {:.1f} ms ratio {:.2f} vs plain-tiles ({} albums, {} "
+            "frames; plain {:.1f} ms)\n",
+            ms, ms / ref, albums, walled.size(), ref);
+    }
+
+    {
+        auto catalogue = open_library(cache_dir, dir, build_tracks);
+        const auto p = catalogue->projection();
+        const auto order = catalogue->order();
+        const std::string text = "river";
+        std::vector<double> ours, theirs;
+        for (int k = 0; k < 7; ++k) {
+            auto t0 = Clock::now();
+            const auto rows = panels::grid::visible_rows(*p, order, {}, text);
+            auto albums = panels::grid::group_albums(*p, *rows);
+            panels::grid::sort_album_tiles(albums, *p, *rows, core::GridSort::artist);
+            const auto genres = panels::grid::group_genres(*p, *rows);
+            ours.push_back(ms_since(t0));
+            if (albums.empty() || genres.empty()) fail("tiles", "nothing matched");
+            library::ViewSpec spec;
+            spec.search = text;
+            t0 = Clock::now();
+            const auto view = library::library_view_rows(*p, order, spec);
+            theirs.push_back(ms_since(t0));
+            if (!view.rows || view.rows->empty()) fail("view rows", "nothing matched");
+        }
+        const double ms = median(ours), ref = median(theirs);
+        fmt::print("grid/tiles-1m: {:.0f} ms ratio {:.2f} vs view-rows ({:.0f} ms)\n", ms, ms / ref,
+                   ref);
+    }
+
+    std::error_code ec;
+    if (dir.string().starts_with("/tmp/zyv-bench-grid-")) fs::remove_all(dir, ec);
+    return 0;
+}
