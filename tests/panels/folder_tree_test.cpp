@@ -414,6 +414,33 @@ TEST_F(FolderTree, PressesSelectAndMenusCountTheSongs) {
     EXPECT_FALSE(rest.empty());
 }
 
+TEST_F(FolderTree, DragsCarryTheSelectionAFoldersFirstThousandOrNothing) {
+    seed();
+    const std::string big = root() + "/Music/Big";
+    for (int i = 0; i < 2400; ++i)
+        add({.path = big + "/" + std::to_string(10000 + i) + ".flac", .title = "t"});
+    open();
+    FolderTreeConfig c;
+    c.expanded = {root() + "/Music", root() + "/Music/Rock", root() + "/Music/Jazz"};
+    auto p = panel(c);
+    const auto drag = [&](const std::string& name) {
+        return p->drag_payload(*row_named(*p, name));
+    };
+    EXPECT_EQ(drag("Big").item_count(), 1000u) << "a folder carries its first 1000";
+    EXPECT_EQ(drag("Big").label, "Big");
+    EXPECT_EQ(drag("set.flac").item_count(), 0u) << "a file row offers no drag";
+    EXPECT_EQ(drag("a.flac").item_count(), 1u);
+    p->press(*row_named(*p, "a.flac"), {});
+    p->press(*row_named(*p, "b.flac"), {.ctrl = true});
+    p->press(*row_named(*p, "c.flac"), {.ctrl = true});
+    p->press(*row_named(*p, "b.flac"), {});  // on the selection: it stays
+    const auto three = drag("b.flac");
+    ASSERT_EQ(three.item_count(), 3u);
+    EXPECT_EQ(std::filesystem::path((*three.items)[0].path).filename(), "c.flac")
+        << "in row order: Jazz before Rock";
+    EXPECT_FALSE(row_named(*p, "d.flac")) << "Live is closed: its song is no row";
+}
+
 TEST_F(FolderTree, PanelMenuStatesAndSettingsRows) {
     seed();
     open();

@@ -98,6 +98,39 @@ panel_api::Menu FolderTreePanel::popup_menu(panel_api::Menu menu, panel_api::Win
     return menu;
 }
 
+panel_api::PlayDragPreview FolderTreePanel::drag_payload(std::size_t row) {
+    if (row >= rows_.size()) return {};
+    if (drag_generation_ != generation_) {
+        drag_generation_ = generation_;
+        selection_drag_.reset();
+        folder_drags_.clear();
+    }
+    const auto& r = rows_[row];
+    const auto make = [this](const std::string& label, std::vector<TrackId> ids) {
+        auto items = items_of(ids);
+        if (items.empty()) return panel_api::PlayDragPreview{};
+        return panel_api::make_track_drag(label, std::move(items), std::move(ids));
+    };
+    switch (r.kind) {
+        case RowKind::file: return {};
+        case RowKind::track:
+            if (selected_.size() > 1 && selected_.count(r.track)) {
+                if (!selection_drag_) selection_drag_ = make(r.name, selected_in_row_order());
+                return *selection_drag_;
+            }
+            return make(r.name, {r.track});
+        case RowKind::folder: {
+            if (auto it = folder_drags_.find(r.path); it != folder_drags_.end()) return it->second;
+            const auto* node = library::find_folder_node(roots_, r.path);
+            if (!node) return {};
+            auto rows = branch_rows(*node, play_lists_);
+            if (rows.size() > 1000) rows.resize(1000);
+            return folder_drags_[r.path] = make(r.name, ids_of(rows));
+        }
+    }
+    return {};
+}
+
 panel_api::Menu FolderTreePanel::row_menu(panel_api::WindowId window) {
     panel_api::Menu menu;
     if (!context_row_ || *context_row_ >= rows_.size())

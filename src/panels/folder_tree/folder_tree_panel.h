@@ -21,6 +21,7 @@
 
 #include "dock/kinds/kind_panel.h"
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "panel_kit/nav/type_ahead.h"
 #include "panels/folder_tree/folder_tree_config.h"
 #include "panels/folder_tree/folder_tree_model.h"
@@ -89,6 +90,10 @@ public:
                   panel_kit::NavInstant now);
     /// The row menu of the context row.
     panel_api::Menu row_menu(panel_api::WindowId window);
+    /// What a drag of the row carries: a song its own track, or the whole
+    /// selection when it is one of several selected; a folder its first
+    /// 1000 shown tracks; a file nothing. Kept for one rows generation.
+    panel_api::PlayDragPreview drag_payload(std::size_t row);
 
     // Reads.
     const std::vector<TreeRow>& tree_rows() const { return rows_; }
@@ -127,6 +132,13 @@ public:
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, bool alt, int clicks);
     Q_INVOKABLE void clickRow(int row, bool shift, bool ctrl, bool alt, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row);
+    Q_INVOKABLE QVariantMap dragData(int row) {
+        return row < 0 ? QVariantMap()
+                       : panel_api::track_drag_mime_data(drag_payload(std::size_t(row)));
+    }
+    Q_INVOKABLE QString dragText(int row) {
+        return row < 0 ? QString() : QString::fromStdString(drag_payload(std::size_t(row)).text());
+    }
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool ctrl,
                              bool alt) {
         return key_down(key.toStdString(), text.toStdString(), shift, ctrl, alt,
@@ -198,6 +210,11 @@ private:
     std::optional<std::size_t> glide_;
     panel_kit::TypeAheadState type_ahead_;
     QTimer idle_;
+    // Drag payloads of the current rows generation: the selection's, and
+    // one per folder path.
+    std::uint64_t drag_generation_ = 0;
+    std::optional<panel_api::PlayDragPreview> selection_drag_;
+    std::unordered_map<std::string, panel_api::PlayDragPreview> folder_drags_;
     bool first_build_done_ = false;
 };
 

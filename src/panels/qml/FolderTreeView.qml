@@ -14,6 +14,8 @@ Rectangle {
     property double lastPress: 0
 
     objectName: "folder-tree-view"
+    // The drag pill waits out of sight, beside the panel.
+    clip: true
     KeyContext.context: view.panel.keyContext
     color: Theme.bgRoot
     focus: true
@@ -165,12 +167,32 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * 0.75
                 }
             }
+            // Songs and folders drag what the panel says; files do not.
+            Item {
+                id: dragProxy
+                objectName: "folder-tree-drag" + line.index
+                property var payload: ({})
+                Drag.dragType: Drag.Automatic
+                Drag.supportedActions: Qt.CopyAction
+                Drag.mimeData: payload
+                Drag.onDragFinished: { x = 0; y = 0 }
+                Drag.imageSource: dragPill.image
+            }
             MouseArea {
                 // The click count is known at the press: a second press on
                 // the same row within the double-click time counts two.
                 property int clicks: 1
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: line.rowKind !== 1 ? dragProxy : null
+                drag.threshold: 6
+                // The system's drag runs its own loop: started from here
+                // rather than bound, so that its end does not feed back.
+                drag.onActiveChanged: {
+                    if (drag.active && Object.keys(dragProxy.payload).length > 0)
+                        dragProxy.Drag.active = true
+                }
+                onReleased: { dragProxy.x = 0; dragProxy.y = 0 }
                 onPressed: (mouse) => {
                     view.forceActiveFocus()
                     if (mouse.button === Qt.RightButton) {
@@ -190,6 +212,9 @@ Rectangle {
                     view.panel.pressRow(line.index, (m & Qt.ShiftModifier) !== 0,
                                         (m & Qt.ControlModifier) !== 0,
                                         (m & Qt.AltModifier) !== 0, clicks)
+                    dragProxy.payload = line.rowKind !== 1 ? view.panel.dragData(line.index) : {}
+                    if (Object.keys(dragProxy.payload).length > 0)
+                        dragPill.show(view.panel.dragText(line.index))
                 }
                 onClicked: (mouse) => {
                     if (mouse.button !== Qt.LeftButton) return
@@ -211,6 +236,19 @@ Rectangle {
         text: view.panel.emptyText
         color: Theme.textFaint
         font.pixelSize: Theme.fontPx
+    }
+
+    // The pill under the pointer while rows are dragged, drawn out of sight
+    // and handed to the drag as an image.
+    DragPill {
+        id: dragPill
+        property url image
+        function show(text) {
+            label = text
+            grabToImage((result) => { dragPill.image = result.url })
+        }
+        x: -width - 16
+        count: 1
     }
 
     TypeAheadBadge {
