@@ -380,7 +380,8 @@ void DockView::place_items() {
     // the same colour, shows through. Only the outermost are drawn, as each
     // costs a fill of its whole area on every frame.
     std::vector<Rect> grounds;
-    for (const auto& [stack, rect] : frame_.stacks) {
+    for (const auto& entry : frame_.stacks) {
+        const Rect& rect = entry.second;
         const bool inside = std::any_of(grounds.begin(), grounds.end(), [&](const Rect& outer) {
             return outer.contains({rect.x, rect.y}) &&
                    outer.contains({rect.right(), rect.bottom()});
