@@ -456,6 +456,10 @@ protected:
         l["listId"] = QString::fromStdString(list);
         l["emptyId"] = QString::fromStdString(list == "album-grid" ? std::string("grid-empty")
                                                                    : list + "-empty");
+        // What a tile without a picture shows.
+        l["placeholder"] = list == "album-grid"    ? "icons/music.svg"
+                           : list == "artist-grid" ? "icons/user-round.svg"
+                                                   : "icons/tag.svg";
         l["resume"] = this->config().resume_playing;
         l["glide"] = this->config().smooth_follow;
         model_->set_look(std::move(l));

@@ -269,12 +269,29 @@ Rectangle {
                                 grey: cell.t.face === 1 || (cell.t.face !== 2 && view.draining
                                       && !cell.t.playing && !hover.containsMouse)
                             }
+                            // The colour card: the genre's flat face, and the tinted
+                            // face of a named genre whose covers do not show.
                             NameTile {
+                                id: card
                                 objectName: "wall-name-tile"
                                 anchors.fill: parent
-                                visible: cover.empty || cell.t.face === 3
+                                visible: cell.t.face === 3
+                                         || (cell.t.face === 1 && cover.empty && (cell.t.key || "") !== "")
                                 name: cell.t.name || ""
                                 radius: cell.radius
+                            }
+                            Rectangle {
+                                objectName: "wall-placeholder"
+                                anchors.fill: parent
+                                visible: cover.empty && !card.visible
+                                radius: cell.radius
+                                color: Theme.bgElevated
+                                Icon {
+                                    anchors.centerIn: parent
+                                    path: view.look.placeholder || "icons/music.svg"
+                                    size: 24
+                                    color: Theme.textFaint
+                                }
                             }
                             NameEmblem {
                                 // The gradient card carries the name's emblem as the
