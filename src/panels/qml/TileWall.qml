@@ -355,13 +355,15 @@ Rectangle {
                             y: view.tileSize + 2
                             width: view.tileSize
                             visible: view.look.labels === true
+                            // A fixed count of lines: a tile taking another album only
+                            // changes their texts, no line item is made again.
                             Repeater {
-                                model: view.caption > 0
-                                       ? [cell.t.name || ""].concat(cell.t.lines || []) : []
+                                model: view.caption > 0 ? 1 + view.maxLines : 0
                                 Text {
                                     width: view.tileSize
                                     height: view.lineHeight
-                                    text: modelData
+                                    text: index === 0 ? (cell.t.name || "")
+                                                      : ((cell.t.lines || [])[index - 1] || "")
                                     elide: Text.ElideRight
                                     horizontalAlignment: view.look.align === 1 ? Text.AlignHCenter
                                         : view.look.align === 2 ? Text.AlignRight : Text.AlignLeft
