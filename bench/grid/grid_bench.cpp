@@ -218,14 +218,18 @@ int main(int argc, char** argv) {
         const auto p = catalogue->projection();
         const auto order = catalogue->order();
         const std::string text = "river";
-        std::vector<double> ours, theirs;
+        // Each wall's own rebuild: the rows in force, then its grouping.
+        std::vector<double> album_ms, genre_ms, theirs;
         for (int k = 0; k < 7; ++k) {
             auto t0 = Clock::now();
             const auto rows = panels::grid::visible_rows(*p, order, {}, text);
             auto albums = panels::grid::group_albums(*p, *rows);
             panels::grid::sort_album_tiles(albums, *p, *rows, core::GridSort::artist);
-            const auto genres = panels::grid::group_genres(*p, *rows);
-            ours.push_back(ms_since(t0));
+            album_ms.push_back(ms_since(t0));
+            t0 = Clock::now();
+            const auto genre_rows = panels::grid::visible_rows(*p, order, {}, text);
+            const auto genres = panels::grid::group_genres(*p, *genre_rows);
+            genre_ms.push_back(ms_since(t0));
             if (albums.empty() || genres.empty()) fail("tiles", "nothing matched");
             library::ViewSpec spec;
             spec.search = text;
@@ -234,9 +238,11 @@ int main(int argc, char** argv) {
             theirs.push_back(ms_since(t0));
             if (!view.rows || view.rows->empty()) fail("view rows", "nothing matched");
         }
-        const double ms = median(ours), ref = median(theirs);
-        fmt::print("grid/tiles-1m: {:.0f} ms ratio {:.2f} vs view-rows ({:.0f} ms)\n", ms, ms / ref,
-                   ref);
+        const double ms = std::max(median(album_ms), median(genre_ms)), ref = median(theirs);
+        fmt::print(
+            "grid/tiles-1m: {:.0f} ms ratio {:.2f} vs view-rows (albums {:.0f} ms, "
+            "genres {:.0f} ms, view rows {:.0f} ms)\n",
+            ms, ms / ref, median(album_ms), median(genre_ms), ref);
     }
 
     std::error_code ec;
