@@ -195,21 +195,28 @@ void GenreGridPanel::tile_entries(panel_api::Menu& menu, std::size_t hovered,
     menu.separator();
     QPointer<services::Library> library = context_.library;
     if (!sources.empty()) {
+        // Arguments built one by one: GCC 12 takes the braced list's
+        // variants for uninitialised.
+        i18n::MessageArgs args;
+        if (sources.size() == 1)
+            args.emplace_back(base::MessageArg{"source", sources[0]});
+        else
+            args.emplace_back(base::MessageArg{"count", std::int64_t(sources.size())});
+        args.emplace_back(base::MessageArg{"target", target});
         const std::string label =
-            sources.size() == 1
-                ? i18n::tr("genre-grid-merge-one", {{"source", sources[0]}, {"target", target}})
-                : i18n::tr("genre-grid-merge-many",
-                           {{"count", std::int64_t(sources.size())}, {"target", target}});
+            i18n::tr(sources.size() == 1 ? "genre-grid-merge-one" : "genre-grid-merge-many", args);
         menu.action("genre-grid-merge", label, "icons/tag.svg", [library, sources, target] {
             if (library) library->catalog_merge_genres(sources, target);
         });
     }
-    if (!folded.empty())
-        menu.action("genre-grid-unmerge",
-                    i18n::tr("genre-grid-unmerge", {{"count", std::int64_t(folded.size())}}),
-                    "icons/close.svg", [library, target] {
+    if (!folded.empty()) {
+        i18n::MessageArgs count;
+        count.emplace_back(base::MessageArg{"count", std::int64_t(folded.size())});
+        menu.action("genre-grid-unmerge", i18n::tr("genre-grid-unmerge", count), "icons/close.svg",
+                    [library, target] {
                         if (library) library->catalog_unmerge_genre(target);
                     });
+    }
 }
 
 void GenreGridPanel::display_entries(panel_api::Menu& menu, panel_api::WindowId) {
