@@ -47,6 +47,13 @@ panel_api::PanelContext context_of(const std::weak_ptr<dock::DockArea>& area) {
     return {};
 }
 
+// The workspace of the window the panel is built in, not of the window
+// that registered the factories last.
+QObject* host_of(const std::weak_ptr<dock::DockArea>& area) {
+    if (auto a = area.lock()) return a->host();
+    return nullptr;
+}
+
 }  // namespace
 
 void set_chrome_makers(WindowHooksMaker hooks, MenuRowsMaker rows) {
@@ -83,31 +90,30 @@ std::shared_ptr<panel_api::PanelView> new_queue_widget_panel(const panel_api::Pa
         facts.window != panel_api::kNoWindow ? facts.window : window);
 }
 
-dock::PanelFactory controls_panel_factory(QPointer<QObject> workspace) {
-    return [workspace](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
-                       const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory controls_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
         auto config = panel_api::panel_config_or_default<controls::ControlsConfig>(
             stored_config(info), controls::kControlsConfigType);
         return std::make_shared<controls::ControlsPanel>(kind_named("custom controls"),
                                                          context_of(area), std::move(config),
-                                                         hooks_of(workspace));
+                                                         hooks_of(host_of(area)));
     };
 }
 
-dock::PanelFactory menu_panel_factory(QPointer<QObject> workspace) {
-    return [workspace](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
-                       const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory menu_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
         auto config = panel_api::panel_config_or_default<menu::MenuConfig>(stored_config(info),
                                                                            menu::kMenuConfigType);
         return std::make_shared<menu::MenuPanel>(kind_named("menu"), context_of(area),
-                                                 std::move(config), rows_of(workspace));
+                                                 std::move(config), rows_of(host_of(area)));
     };
 }
 
-dock::PanelFactory window_controls_panel_factory(QPointer<QObject> workspace, bool mini_toggle) {
-    return [workspace, mini_toggle](const std::weak_ptr<dock::DockArea>& area,
-                                    const core::dock::PanelState&,
-                                    const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory window_controls_panel_factory(bool mini_toggle) {
+    return [mini_toggle](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+                         const core::dock::PanelInfo& info) -> dock::PanelPtr {
         namespace wc = window_controls;
         auto fallback = mini_toggle ? wc::mini_toggle_preset() : wc::window_controls_default();
         auto config = panel_api::panel_config_or_default<wc::WindowControlsDump>(
@@ -120,18 +126,18 @@ dock::PanelFactory window_controls_panel_factory(QPointer<QObject> workspace, bo
         if (mini_toggle) config.items = {wc::WindowControl::mini};
         return std::make_shared<wc::WindowControlsPanel>(kind_named("window controls"),
                                                          context_of(area), std::move(config),
-                                                         hooks_of(workspace));
+                                                         hooks_of(host_of(area)));
     };
 }
 
-dock::PanelFactory queue_widget_panel_factory(QPointer<QObject> workspace) {
-    return [workspace](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
-                       const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory queue_widget_panel_factory() {
+    return [](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState&,
+              const core::dock::PanelInfo& info) -> dock::PanelPtr {
         auto config = panel_api::panel_config_or_default<queue_widget::QueueWidgetConfig>(
             stored_config(info), queue_widget::kQueueWidgetConfigType);
-        return std::make_shared<queue_widget::QueueWidgetPanel>(kind_named("queue widget"),
-                                                                context_of(area), std::move(config),
-                                                                hooks_of(workspace).read().window);
+        return std::make_shared<queue_widget::QueueWidgetPanel>(
+            kind_named("queue widget"), context_of(area), std::move(config),
+            hooks_of(host_of(area)).read().window);
     };
 }
 

@@ -40,11 +40,13 @@ std::shared_ptr<panel_api::PanelView> new_queue_widget_panel(const panel_api::Pa
                                                              QPointer<QObject> workspace,
                                                              panel_api::WindowId window);
 
-dock::PanelFactory controls_panel_factory(QPointer<QObject> workspace);
-dock::PanelFactory menu_panel_factory(QPointer<QObject> workspace);
+/// The registry's factories; a panel they build acts on the workspace of the
+/// area it is built in (DockArea::host).
+dock::PanelFactory controls_panel_factory();
+dock::PanelFactory menu_panel_factory();
 /// `mini_toggle`: the factory of the "mini toggle" name, whose default is
 /// the mini toggle alone.
-dock::PanelFactory window_controls_panel_factory(QPointer<QObject> workspace, bool mini_toggle);
-dock::PanelFactory queue_widget_panel_factory(QPointer<QObject> workspace);
+dock::PanelFactory window_controls_panel_factory(bool mini_toggle);
+dock::PanelFactory queue_widget_panel_factory();
 
 }  // namespace zyv::panels

@@ -648,7 +648,7 @@ TEST(ContainerRestore, AnEmptyPlaceKeepsThePositionsAfterIt) {
     ASSERT_TRUE(text);
     EXPECT_EQ((*text)["children"][0].dump(),
               R"({"panel_name":"","children":[],"info":{"panel":null}})");
-    auto again = group_panel_factory({})({}, dumped, dumped.info);
+    auto again = group_panel_factory()({}, dumped, dumped.info);
     auto* restored = dynamic_cast<group::GroupPanel*>(again.get());
     ASSERT_TRUE(restored);
     ASSERT_EQ(restored->place_count(), 3u);
@@ -660,11 +660,11 @@ TEST(ContainerRestore, AnEmptyPlaceKeepsThePositionsAfterIt) {
     core::dock::PanelState slides{"slide",
                                   {composite::empty_slot_state(), dumped.children[1]},
                                   core::dock::PanelPayload{core::Json::object()}};
-    auto shorter = slide_panel_factory({})({}, slides, slides.info);
+    auto shorter = slide_panel_factory()({}, slides, slides.info);
     EXPECT_EQ(dynamic_cast<slide::SlidePanel&>(*shorter).count(), 1);
     // A record that does not decode starts from the defaults.
     core::dock::PanelState bad{"slide", {}, core::dock::PanelPayload{core::Json{{"active", "x"}}}};
-    auto fallback = slide_panel_factory({})({}, bad, bad.info);
+    auto fallback = slide_panel_factory()({}, bad, bad.info);
     EXPECT_EQ(fallback->dump().dump(), R"({"active":0})");
 }
 

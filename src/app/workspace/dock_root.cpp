@@ -24,120 +24,116 @@ namespace zyv::workspace {
 
 namespace {
 
-// What a kind's factory needs besides the saved record: the workspace's
-// context and, for the kinds that act on their window, the workspace.
-struct KindFactoryInputs {
-    panel_api::PanelContext context;
-    QPointer<QObject> workspace;
-};
-using FactoryMaker = dock::PanelFactory (*)(const KindFactoryInputs&);
+// A factory holds nothing of a window: what it needs of one (context,
+// window, workspace) it reads from the area it builds in.
+using FactoryMaker = dock::PanelFactory (*)();
 
-dock::PanelFactory make_playback(const KindFactoryInputs&) {
+dock::PanelFactory make_playback() {
     return panels::transport_panel_factory();
 }
-dock::PanelFactory make_seek(const KindFactoryInputs&) {
+dock::PanelFactory make_seek() {
     return panels::seek_panel_factory();
 }
-dock::PanelFactory make_library(const KindFactoryInputs&) {
+dock::PanelFactory make_library() {
     return panels::library_panel_factory();
 }
-dock::PanelFactory make_filter(const KindFactoryInputs&) {
+dock::PanelFactory make_filter() {
     return panels::filter_panel_factory();
 }
-dock::PanelFactory make_search(const KindFactoryInputs&) {
+dock::PanelFactory make_search() {
     return panels::search_panel_factory();
 }
-dock::PanelFactory make_volume(const KindFactoryInputs&) {
+dock::PanelFactory make_volume() {
     return panels::volume_panel_factory();
 }
-dock::PanelFactory make_track_info(const KindFactoryInputs&) {
+dock::PanelFactory make_track_info() {
     return panels::track_info_panel_factory();
 }
-dock::PanelFactory make_rating(const KindFactoryInputs&) {
+dock::PanelFactory make_rating() {
     return panels::track_info_panel_factory(panels::transport::track_info::InfoPiece::rating);
 }
-dock::PanelFactory make_favourite(const KindFactoryInputs&) {
+dock::PanelFactory make_favourite() {
     return panels::track_info_panel_factory(panels::transport::track_info::InfoPiece::favourite);
 }
-dock::PanelFactory make_queue(const KindFactoryInputs&) {
+dock::PanelFactory make_queue() {
     return panels::queue_panel_factory();
 }
-dock::PanelFactory make_bookmarks(const KindFactoryInputs&) {
+dock::PanelFactory make_bookmarks() {
     return panels::bookmarks_panel_factory();
 }
 
-dock::PanelFactory make_output(const KindFactoryInputs&) {
+dock::PanelFactory make_output() {
     return panels::output_panel_factory();
 }
-dock::PanelFactory make_eq_widget(const KindFactoryInputs&) {
+dock::PanelFactory make_eq_widget() {
     return panels::eq_widget_panel_factory();
 }
-dock::PanelFactory make_spacer(const KindFactoryInputs&) {
+dock::PanelFactory make_spacer() {
     return panels::spacer_panel_factory();
 }
-dock::PanelFactory make_drag_anchor(const KindFactoryInputs&) {
+dock::PanelFactory make_drag_anchor() {
     return panels::drag_anchor_panel_factory();
 }
-dock::PanelFactory make_theme_toggle(const KindFactoryInputs&) {
+dock::PanelFactory make_theme_toggle() {
     return panels::theme_toggle_panel_factory();
 }
-dock::PanelFactory make_status(const KindFactoryInputs&) {
+dock::PanelFactory make_status() {
     return panels::status_panel_factory();
 }
-dock::PanelFactory make_stats_widget(const KindFactoryInputs&) {
+dock::PanelFactory make_stats_widget() {
     return panels::stats_widget_panel_factory();
 }
 
-dock::PanelFactory make_drawer(const KindFactoryInputs& in) {
-    return panels::drawer_panel_factory(in.workspace);
+dock::PanelFactory make_drawer() {
+    return panels::drawer_panel_factory();
 }
-dock::PanelFactory make_group(const KindFactoryInputs& in) {
-    return panels::group_panel_factory(in.workspace);
+dock::PanelFactory make_group() {
+    return panels::group_panel_factory();
 }
 // "depth" builds what "overlay" builds.
-dock::PanelFactory make_overlay(const KindFactoryInputs& in) {
-    return panels::overlay_panel_factory(in.workspace);
+dock::PanelFactory make_overlay() {
+    return panels::overlay_panel_factory();
 }
-dock::PanelFactory make_slide(const KindFactoryInputs& in) {
-    return panels::slide_panel_factory(in.workspace);
+dock::PanelFactory make_slide() {
+    return panels::slide_panel_factory();
 }
-dock::PanelFactory make_controls(const KindFactoryInputs& in) {
-    return panels::controls_panel_factory(in.workspace);
+dock::PanelFactory make_controls() {
+    return panels::controls_panel_factory();
 }
-dock::PanelFactory make_menu(const KindFactoryInputs& in) {
-    return panels::menu_panel_factory(in.workspace);
+dock::PanelFactory make_menu() {
+    return panels::menu_panel_factory();
 }
-dock::PanelFactory make_window_controls(const KindFactoryInputs& in) {
-    return panels::window_controls_panel_factory(in.workspace, false);
+dock::PanelFactory make_window_controls() {
+    return panels::window_controls_panel_factory(false);
 }
-dock::PanelFactory make_mini_toggle(const KindFactoryInputs& in) {
-    return panels::window_controls_panel_factory(in.workspace, true);
+dock::PanelFactory make_mini_toggle() {
+    return panels::window_controls_panel_factory(true);
 }
-dock::PanelFactory make_album_grid(const KindFactoryInputs&) {
+dock::PanelFactory make_album_grid() {
     return panels::album_grid_panel_factory();
 }
-dock::PanelFactory make_artist_grid(const KindFactoryInputs&) {
+dock::PanelFactory make_artist_grid() {
     return panels::artist_grid_panel_factory();
 }
-dock::PanelFactory make_genre_grid(const KindFactoryInputs&) {
+dock::PanelFactory make_genre_grid() {
     return panels::genre_grid_panel_factory();
 }
-dock::PanelFactory make_queue_widget(const KindFactoryInputs& in) {
-    return panels::queue_widget_panel_factory(in.workspace);
+dock::PanelFactory make_queue_widget() {
+    return panels::queue_widget_panel_factory();
 }
-dock::PanelFactory make_playlists(const KindFactoryInputs&) {
+dock::PanelFactory make_playlists() {
     return panels::playlists_panel_factory();
 }
-dock::PanelFactory make_folder_tree(const KindFactoryInputs&) {
+dock::PanelFactory make_folder_tree() {
     return panels::folder_tree_panel_factory();
 }
-dock::PanelFactory make_stations(const KindFactoryInputs&) {
+dock::PanelFactory make_stations() {
     return panels::stations_panel_factory();
 }
-dock::PanelFactory make_history(const KindFactoryInputs&) {
+dock::PanelFactory make_history() {
     return panels::history_panel_factory();
 }
-dock::PanelFactory make_health_widget(const KindFactoryInputs&) {
+dock::PanelFactory make_health_widget() {
     return panels::health_widget_panel_factory();
 }
 
@@ -233,12 +229,11 @@ const std::vector<std::string_view>& registered_kind_names() {
     return names;
 }
 
-void register_panel_kinds(const panel_api::PanelContext& context, QPointer<QObject> workspace) {
+void register_panel_kinds() {
     dock::ensure_panel_registry();
     install_chrome_hooks();
-    const KindFactoryInputs inputs{context, std::move(workspace)};
     for (const auto& row : kKinds)
-        if (row.make) dock::register_panel(row.name, row.make(inputs));
+        if (row.make) dock::register_panel(row.name, row.make());
 }
 
 }  // namespace zyv::workspace

@@ -4,9 +4,6 @@
 // emptiness test, and the registration of the panel kinds this program
 // builds. UI thread.
 
-#include <QObject>
-#include <QPointer>
-
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,9 +53,10 @@ bool dock_tree_is_empty(const dock::PanelPtr& view);
 const std::vector<std::string_view>& registered_kind_names();
 
 /// Registers, for every kind of registered_kind_names() this program builds,
-/// a factory holding `context` and the workspace; kinds not built yet stay
-/// unregistered, so their saved records come back as placeholders that keep
-/// them whole. Replaces earlier factories of the same names.
-void register_panel_kinds(const panel_api::PanelContext& context, QPointer<QObject> workspace);
+/// a factory that builds for the area it is asked in (its context, window
+/// and workspace); kinds not built yet stay unregistered, so their saved
+/// records come back as placeholders that keep them whole. Replaces earlier
+/// factories of the same names.
+void register_panel_kinds();
 
 }  // namespace zyv::workspace

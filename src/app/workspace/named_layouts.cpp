@@ -38,7 +38,7 @@ bool window_takes_dock_state(const core::dock::DockAreaState& state) {
 bool apply_dock_state(Workspace& workspace, const core::dock::DockAreaState& state) {
     if (!window_takes_dock_state(state)) return false;
     store_layout_edit(workspace);
-    register_panel_kinds(workspace.context(), &workspace);
+    register_panel_kinds();
     auto root = dock_root_from_state(state, workspace.dock_area()->handle());
     if (!root) return false;
     workspace.set_root(std::move(*root));

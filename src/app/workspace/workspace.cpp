@@ -101,8 +101,9 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
     if (choice.kind == LayoutChoice::Kind::named) active_layout_ = choice.name;
 
     area_ = dock::DockArea::create("zyv", 1, context_);
+    area_->set_host(this);
     connect(area_.get(), &dock::DockArea::layout_changed, this, &Workspace::on_layout_changed);
-    register_panel_kinds(context_, this);
+    register_panel_kinds();
     restore(choice, settings);
     refresh_view();
 }

@@ -7,6 +7,7 @@
 // to its listeners (the workspace saves the layout on them). UI thread.
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -49,6 +50,10 @@ public:
     const panel_api::PanelContext& context() const { return context_; }
     panel_api::WindowId window() const { return window_; }
     void set_window(panel_api::WindowId window) { window_ = window; }
+    /// The workspace whose window shows this area, handed to the factories
+    /// of the kinds that act on their window; null outside one.
+    QObject* host() const { return host_; }
+    void set_host(QObject* host) { host_ = host; }
 
     const DockItem& center() const { return center_; }
     void set_center(DockItem item);
@@ -125,6 +130,7 @@ private:
     std::optional<std::uint64_t> version_;
     panel_api::PanelContext context_;
     panel_api::WindowId window_;
+    QPointer<QObject> host_;
     DockItem center_;
     std::array<std::shared_ptr<Dock>, 3> docks_;  // left, bottom, right
     PanelPtr zoom_view_;

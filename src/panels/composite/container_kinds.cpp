@@ -37,14 +37,15 @@ std::vector<ViewPtr> saved_children(const std::weak_ptr<dock::DockArea>& area,
     return out;
 }
 
-composite::ContainerEnv env_of(const std::weak_ptr<dock::DockArea>& area,
-                               QPointer<QObject> workspace, composite::Clock clock) {
+composite::ContainerEnv env_of(const std::weak_ptr<dock::DockArea>& area, composite::Clock clock) {
     composite::ContainerEnv env;
+    // The workspace of the window the container is built in, not of the
+    // window that registered the factories last.
     if (auto a = area.lock()) {
         env.context = a->context();
         env.window = a->window();
+        env.workspace = a->host();
     }
-    env.workspace = std::move(workspace);
     env.area = area;
     env.clock = std::move(clock);
     return env;
@@ -89,47 +90,43 @@ ViewPtr new_overlay_panel(const panel_api::PanelContext& context, QPointer<QObje
                                                    std::vector<ViewPtr>{});
 }
 
-dock::PanelFactory group_panel_factory(QPointer<QObject> workspace, composite::Clock clock) {
-    return [workspace, clock](const std::weak_ptr<dock::DockArea>& area,
-                              const core::dock::PanelState& state,
-                              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory group_panel_factory(composite::Clock clock) {
+    return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
+                   const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<group::GroupPanel>(
             saved_config<group::GroupConfig>(info, "zyv::panels::group::GroupConfig",
                                              group::group_config_from_json),
-            env_of(area, workspace, clock), saved_children(area, state));
+            env_of(area, clock), saved_children(area, state));
     };
 }
 
-dock::PanelFactory slide_panel_factory(QPointer<QObject> workspace, composite::Clock clock) {
-    return [workspace, clock](const std::weak_ptr<dock::DockArea>& area,
-                              const core::dock::PanelState& state,
-                              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory slide_panel_factory(composite::Clock clock) {
+    return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
+                   const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<slide::SlidePanel>(
             saved_config<slide::SlideConfig>(info, "zyv::panels::slide::SlideConfig",
                                              slide::slide_config_from_json),
-            env_of(area, workspace, clock), saved_children(area, state));
+            env_of(area, clock), saved_children(area, state));
     };
 }
 
-dock::PanelFactory drawer_panel_factory(QPointer<QObject> workspace, composite::Clock clock) {
-    return [workspace, clock](const std::weak_ptr<dock::DockArea>& area,
-                              const core::dock::PanelState& state,
-                              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory drawer_panel_factory(composite::Clock clock) {
+    return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
+                   const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<drawer::DrawerPanel>(
             saved_config<drawer::DrawerConfig>(info, "zyv::panels::drawer::DrawerConfig",
                                                drawer::drawer_config_from_json),
-            env_of(area, workspace, clock), saved_children(area, state));
+            env_of(area, clock), saved_children(area, state));
     };
 }
 
-dock::PanelFactory overlay_panel_factory(QPointer<QObject> workspace, composite::Clock clock) {
-    return [workspace, clock](const std::weak_ptr<dock::DockArea>& area,
-                              const core::dock::PanelState& state,
-                              const core::dock::PanelInfo& info) -> dock::PanelPtr {
+dock::PanelFactory overlay_panel_factory(composite::Clock clock) {
+    return [clock](const std::weak_ptr<dock::DockArea>& area, const core::dock::PanelState& state,
+                   const core::dock::PanelInfo& info) -> dock::PanelPtr {
         return std::make_shared<overlay::OverlayPanel>(
             saved_config<overlay::OverlayConfig>(info, "zyv::panels::overlay::OverlayConfig",
                                                  overlay::overlay_config_from_json),
-            env_of(area, workspace, clock), saved_children(area, state));
+            env_of(area, clock), saved_children(area, state));
     };
 }
 

@@ -28,15 +28,12 @@ ViewPtr new_drawer_panel(const panel_api::PanelContext& context, QPointer<QObjec
 ViewPtr new_overlay_panel(const panel_api::PanelContext& context, QPointer<QObject> workspace,
                           panel_api::WindowId window);
 
-/// The registry's factories; the panels they build keep `workspace`. The
-/// clock is the containers' (tests step it by hand).
-dock::PanelFactory group_panel_factory(QPointer<QObject> workspace,
-                                       composite::Clock clock = composite::steady_clock());
-dock::PanelFactory slide_panel_factory(QPointer<QObject> workspace,
-                                       composite::Clock clock = composite::steady_clock());
-dock::PanelFactory drawer_panel_factory(QPointer<QObject> workspace,
-                                        composite::Clock clock = composite::steady_clock());
-dock::PanelFactory overlay_panel_factory(QPointer<QObject> workspace,
-                                         composite::Clock clock = composite::steady_clock());
+/// The registry's factories; the panels they build keep the workspace of the
+/// area they are built in (DockArea::host). The clock is the containers'
+/// (tests step it by hand).
+dock::PanelFactory group_panel_factory(composite::Clock clock = composite::steady_clock());
+dock::PanelFactory slide_panel_factory(composite::Clock clock = composite::steady_clock());
+dock::PanelFactory drawer_panel_factory(composite::Clock clock = composite::steady_clock());
+dock::PanelFactory overlay_panel_factory(composite::Clock clock = composite::steady_clock());
 
 }  // namespace zyv::panels

@@ -4,7 +4,8 @@
 // click on play/pause plays and turns its icon; the menu is walked by keys
 // to Apply Workspace's package list; the queue badge counts the entries
 // after the playing one; the saved layout restores to the same dump; a
-// menu panel built for no workspace reads and runs the workspace's rows.
+// menu panel built for no workspace reads and runs the workspace's rows; a
+// panel built in one of two workspace windows acts on its own.
 // Screenshots with design mode on and off under ZYV_SHOT_DIR, else the
 // build folder's screenshots/.
 // The settings record first: it has a field named like a Qt keyword macro.
@@ -16,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,7 +27,10 @@
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
+#include "app/workspace/named_layouts.h"
 #include "app/workspace/workspace.h"
+#include "core/panel/dock_state.h"
+#include "dock/panel_registry.h"
 #include "dock/tree/dock_area.h"
 #include "dock/tree/dock_dump.h"
 #include "dock/tree/stack_panel.h"
@@ -35,6 +40,7 @@
 #include "panels/chrome_kinds.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/queue_widget/queue_widget_panel.h"
+#include "panels/window_controls/window_controls_panel.h"
 #include "services/player/player_rig.h"
 #include "window_test_support.h"
 
@@ -236,6 +242,38 @@ TEST_F(ChromeWindow, AMenuPanelBuiltForNoWorkspaceReadsAndRunsTheWorkspacesRows)
     own->hoverMenu(3);
     own->pressRow(1, hide);
     EXPECT_EQ(core::hide_menubar(), before);
+}
+
+TEST_F(ChromeWindow, APanelBuiltInOneWindowActsOnThatWindowsWorkspace) {
+    // A second workspace window; the layout is applied here, then there,
+    // so the other window registered the panel kinds last.
+    auto* other = new Workspace(LayoutChoice::named("Chrome"), ws->context(), {});
+    QPointer<QQuickWindow> other_window = create_workspace_window(engine, other);
+    ASSERT_TRUE(other_window);
+    const auto state = core::dock::read_dock<core::dock::DockAreaState>(layout_dump());
+    ASSERT_TRUE(state);
+    ASSERT_TRUE(apply_dock_state(*ws, *state));
+    ASSERT_TRUE(apply_dock_state(*other, *state));
+
+    // Built here afterwards, as a copied panel or a panel preset is: its pin
+    // toggle pins this window, not the other one; and still once the other
+    // window has closed.
+    auto pin_here = [&] {
+        const auto node = panel_node("window controls", core::Json::parse(R"({"items":["pin"]})"));
+        auto built = std::dynamic_pointer_cast<panels::window_controls::WindowControlsPanel>(
+            dock::build_registered_panel(node.panel_name, ws->dock_area()->handle(), node,
+                                         node.info));
+        ASSERT_TRUE(built);
+        built->press(QStringLiteral("pin-toggle"));
+    };
+    const bool here = ws->pinned(), there = other->pinned();
+    pin_here();
+    EXPECT_NE(ws->pinned(), here);
+    EXPECT_EQ(other->pinned(), there);
+
+    delete other_window;
+    pin_here();
+    EXPECT_EQ(ws->pinned(), here);
 }
 
 }  // namespace

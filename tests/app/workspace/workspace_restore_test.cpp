@@ -379,7 +379,7 @@ TEST(DockTreeEmpty, OnlyContainersWithoutPanelsAreEmpty) {
 }
 
 TEST(ForcedItemKinds, ShowOnlyTheirOwnItemWhateverTheRecordLists) {
-    register_panel_kinds({}, nullptr);
+    register_panel_kinds();
     auto area = dock::DockArea::create("t", 1, {});
     const struct {
         const char* kind;
@@ -405,7 +405,7 @@ TEST(ForcedItemKinds, ShowOnlyTheirOwnItemWhateverTheRecordLists) {
 // Duplicate adds a panel of the same kind, also for kinds without a copy of
 // their own.
 TEST(EveryKind, MenusEndWithThePanelSectionAndTheWindowEntries) {
-    register_panel_kinds({}, nullptr);
+    register_panel_kinds();
     auto area = dock::DockArea::create("t", 1, {});
     using Ids = std::vector<std::string>;
     const Ids design_tail{"panel-menu-label", "panel-save-as-preset", "panel-rename",
@@ -441,7 +441,7 @@ TEST(EveryKind, MenusEndWithThePanelSectionAndTheWindowEntries) {
 
 TEST(ContainerKinds, RegisteredContainersRebuildTheirChildrenAndDepthIsAnOverlay) {
     zyv::test::register_test_kinds();
-    register_panel_kinds({}, nullptr);
+    register_panel_kinds();
     zyv::test::register_test_kinds();  // the test kind again, after the registration
     auto area = dock::DockArea::create("t", 1, {});
     const core::dock::PanelState empty{"", {}, core::dock::PanelPayload{core::Json(nullptr)}};
