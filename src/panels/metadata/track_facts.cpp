@@ -1,0 +1,140 @@
+#include "panels/metadata/track_facts.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
+#include "i18n/time_texts.h"
+#include "library/covers/folder_cover.h"
+#include "library/lyrics/lyrics_store.h"
+#include "core/settings/paths.h"
+#include "library/projection/row_view.h"
+
+namespace zyv::panels::metadata {
+
+namespace {
+
+constexpr std::uint32_t kCopyWindowMs = 1500;
+
+bool live(const library::Projection& p, library::RowIndex r) {
+    return !library::flag_at(p.removed, r);
+}
+
+}  // namespace
+
+std::optional<library::RowIndex> live_row_of(const library::Projection& p, library::TrackId id) {
+    for (library::RowIndex r = 0; r < p.row_count(); ++r)
+        if (p.ids[r] == id && live(p, r)) return r;
+    return std::nullopt;
+}
+
+TrackFacts scan_track_facts(const library::Projection& p, library::RowIndex row) {
+    const auto v = library::track_row(p, row);
+    TrackFacts f;
+    f.id = p.ids[row];
+    f.title = v.title;
+    f.artist = v.artist;
+    f.album_artist = v.album_artist;
+    f.album = v.album;
+    f.title_sort = v.title_sort;
+    f.artist_sort = v.artist_sort;
+    f.album_artist_sort = v.album_artist_sort;
+    f.album_sort = v.album_sort;
+    f.genre = v.genre;
+    f.codec = v.codec;
+    f.year = static_cast<std::int16_t>(v.year);
+    f.disc = static_cast<std::int16_t>(v.disc_no);
+    f.track = static_cast<std::int16_t>(v.track_no);
+    f.duration_ms = v.duration_ms;
+    f.sample_rate = v.sample_rate;
+    f.bitrate = static_cast<std::int16_t>(v.bitrate);
+    f.bit_depth = v.bit_depth;
+    f.rating = v.rating;
+    f.added = v.added;
+    f.plays = v.plays;
+    f.bpm = v.bpm;
+    f.bpm_measured = v.bpm_source == 1;
+    f.gain_track = v.track_gain;
+    f.gain_album = v.album_gain;
+
+    // One pass over the columns. A pool holds each text once, so equal ids
+    // are equal texts; titles and artists compare in their folded forms.
+    const bool has_album = !v.album.empty();
+    const auto album = p.album[row], album_artist = p.album_artist[row];
+    const auto disc = p.disc_no[row];
+    const std::string_view folded_title = library::arena_str(p.folded_titles, row);
+    const std::string& folded_artist = p.artist_pool.folded_names.at(p.artist[row]);
+    const auto artist_id = p.artist[row];
+    std::uint32_t total = 0, above = 0;
+    for (library::RowIndex r = 0; r < p.row_count(); ++r) {
+        if (!live(p, r)) continue;
+        if (has_album && p.album[r] == album && p.album_artist[r] == album_artist &&
+            p.disc_no[r] == disc)
+            ++total;
+        if (p.plays.load(r) > v.plays) ++above;
+        if (r == row) continue;
+        const auto d = p.duration_ms[r];
+        const auto gap = d > v.duration_ms ? d - v.duration_ms : v.duration_ms - d;
+        if (gap > kCopyWindowMs) continue;
+        if (library::arena_str(p.folded_titles, r) != folded_title) continue;
+        if (p.artist[r] != artist_id && p.artist_pool.folded_names.at(p.artist[r]) != folded_artist)
+            continue;
+        f.copies.push_back({p.codec_pool.names.at(p.codec[r]), p.bitrate[r]});
+    }
+    f.track_total = static_cast<std::uint16_t>(std::min<std::uint32_t>(total, 65535));
+    if (v.plays != 0) f.rank = above + 1;
+    return f;
+}
+
+std::string bookmark_label(const std::string& name, std::int64_t position_ms) {
+    if (!name.empty()) return name;
+    return i18n::format_clock(static_cast<double>(std::max<std::int64_t>(position_ms, 0)) /
+                              1000.0);
+}
+
+TrackFacts::Listens listens_of(const library::TrackListenStats& stats) {
+    TrackFacts::Listens l;
+    if (stats.first_at != 0 || stats.last_at != 0) {
+        l.first = stats.first_at;
+        l.last = stats.last_at;
+    }
+    l.recent = stats.recent;
+    return l;
+}
+
+FileFacts file_facts(const std::filesystem::path& path, library::TrackId,
+                     const std::optional<std::string>&, const std::filesystem::path&) {
+    FileFacts f;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    f.size = ec ? 0 : size;
+    if (auto art = library::cover_art_default(path)) {
+        const auto& bytes = art->image.bytes;
+        QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        const QSize px = reader.size();
+        if (px.isValid()) {
+            f.cover_width = static_cast<std::uint32_t>(px.width());
+            f.cover_height = static_cast<std::uint32_t>(px.height());
+            if (art->file) {
+                f.cover = CoverKind::folder;
+                f.cover_file = art->file->path.filename().string();
+            } else {
+                f.cover = CoverKind::embedded;
+            }
+        }
+    }
+    const auto folder = core::lyrics_dir();
+    library::LyricsKey key{library::LyricsKeyKind::File, path.string()};
+    if (auto lyrics = library::load_saved_lyrics(key, &folder))
+        f.lyrics = lyrics->parsed.synced ? LyricsKind::synced : LyricsKind::plain;
+    return f;
+}
+
+}  // namespace zyv::panels::metadata
