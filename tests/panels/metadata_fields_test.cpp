@@ -16,7 +16,7 @@ namespace zyv::panels::metadata {
 namespace {
 
 using core::Json;
-using library::testing_support::TrackSeed;
+using zyv::library::testing_support::TrackSeed;
 
 MetadataConfig read(const std::string& text) {
     auto r = core::config_from_json<MetadataConfig>(Json::parse(text));
@@ -105,7 +105,7 @@ TEST(FieldCatalog, FortyFourKeysWithLabelsAndThirteenEditFields) {
 
     const auto edit = metadata_edit_fields();
     ASSERT_EQ(edit.size(), 13u);
-    using K = library::TagFieldKind;
+    using K = zyv::library::TagFieldKind;
     EXPECT_EQ(edit[0].field.kind, K::Title);
     EXPECT_EQ(edit[1].field.kind, K::TitleSort);
     EXPECT_EQ(edit[7].field.kind, K::AlbumArtistSort);

@@ -10,6 +10,7 @@
 #include "panels/grid/grid_presets.h"
 #include "panels/history/history_settings.h"
 #include "panels/library/columns/column_catalog.h"
+#include "panels/metadata/metadata_config.h"
 #include "panels/playlists/playlists_presets.h"
 #include "panels/queue/queue_config.h"
 #include "panels/transport/playback/transport_config.h"
@@ -67,6 +68,10 @@ void install_panel_kind_presets() {
                             from(panels::grid::artist_grid_builtin_presets, first, second));
     install_builtin_presets("album grid",
                             from(panels::grid::album_grid_builtin_presets, first, second));
+    install_builtin_presets("metadata", from(
+                                            panels::metadata::metadata_presets,
+                                            [](const auto& p) { return p.first; },
+                                            [](const auto& p) { return p.second; }));
     install_builtin_presets("library", from(
                                            panels::library::columns::library_layout_presets,
                                            [](const auto& p) { return p.first; },

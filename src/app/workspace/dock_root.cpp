@@ -19,6 +19,7 @@
 #include "panels/status/status_kinds.h"
 #include "panels/stats_widget/stats_widget_kinds.h"
 #include "panels/health_widget/health_widget_kind.h"
+#include "panels/metadata/metadata_kinds.h"
 
 namespace zyv::workspace {
 
@@ -136,6 +137,9 @@ dock::PanelFactory make_history() {
 dock::PanelFactory make_health_widget() {
     return panels::health_widget_panel_factory();
 }
+dock::PanelFactory make_metadata(const KindFactoryInputs&) {
+    return panels::metadata_panel_factory();
+}
 
 struct KindRow {
     std::string_view name;
@@ -147,7 +151,7 @@ struct KindRow {
 // clang-format off
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree", make_folder_tree},     {"seek", make_seek},         {"track info", make_track_info},
-    {"cover art"},    {"metadata"},        {"lyrics"},       {"biography"},
+    {"cover art"},    {"metadata", make_metadata},        {"lyrics"},       {"biography"},
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations", make_stations},     {"source browser"},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},

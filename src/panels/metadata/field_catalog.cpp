@@ -76,7 +76,7 @@ std::vector<MetadataField> metadata_field_catalog() {
 }
 
 std::vector<EditField> metadata_edit_fields() {
-    using K = library::TagFieldKind;
+    using K = zyv::library::TagFieldKind;
     struct Row {
         K kind;
         std::string_view label_id;
@@ -98,7 +98,7 @@ std::vector<EditField> metadata_edit_fields() {
     };
     std::vector<EditField> out;
     for (const auto& r : kRows) {
-        library::TagField field;
+        zyv::library::TagField field;
         field.kind = r.kind;
         out.push_back({std::move(field), r.label_id, i18n::tr(r.label_id)});
     }

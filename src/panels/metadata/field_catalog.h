@@ -39,7 +39,7 @@ struct MetadataField {
 std::vector<MetadataField> metadata_field_catalog();
 
 struct EditField {
-    library::TagField field;
+    zyv::library::TagField field;
     std::string_view label_id;
     std::string label;
 };

@@ -109,7 +109,7 @@ std::optional<FieldValue> facts_value(std::string_view key, const TrackFacts& t,
         return t.gain_album ? text_or_empty(gain_text(*t.gain_album)) : EmptyValue{};
     if (key == "plays") return text_or_empty(panel_api::plays_text(t.plays));
     if (key == "rating")
-        return t.rating ? text_or_empty(library::tenths_to_string(t.rating)) : EmptyValue{};
+        return t.rating ? text_or_empty(zyv::library::tenths_to_string(t.rating)) : EmptyValue{};
     if (key == "last_played") {
         if (!t.listens || !t.listens->last) return EmptyValue{};
         return TextValue{i18n::format_ago(in.now - *t.listens->last) + " (" +

@@ -20,20 +20,20 @@ namespace {
 
 constexpr std::uint32_t kCopyWindowMs = 1500;
 
-bool live(const library::Projection& p, library::RowIndex r) {
-    return !library::flag_at(p.removed, r);
+bool live(const zyv::library::Projection& p, zyv::library::RowIndex r) {
+    return !zyv::library::flag_at(p.removed, r);
 }
 
 }  // namespace
 
-std::optional<library::RowIndex> live_row_of(const library::Projection& p, library::TrackId id) {
-    for (library::RowIndex r = 0; r < p.row_count(); ++r)
+std::optional<zyv::library::RowIndex> live_row_of(const zyv::library::Projection& p, zyv::library::TrackId id) {
+    for (zyv::library::RowIndex r = 0; r < p.row_count(); ++r)
         if (p.ids[r] == id && live(p, r)) return r;
     return std::nullopt;
 }
 
-TrackFacts scan_track_facts(const library::Projection& p, library::RowIndex row) {
-    const auto v = library::track_row(p, row);
+TrackFacts scan_track_facts(const zyv::library::Projection& p, zyv::library::RowIndex row) {
+    const auto v = zyv::library::track_row(p, row);
     TrackFacts f;
     f.id = p.ids[row];
     f.title = v.title;
@@ -66,11 +66,11 @@ TrackFacts scan_track_facts(const library::Projection& p, library::RowIndex row)
     const bool has_album = !v.album.empty();
     const auto album = p.album[row], album_artist = p.album_artist[row];
     const auto disc = p.disc_no[row];
-    const std::string_view folded_title = library::arena_str(p.folded_titles, row);
+    const std::string_view folded_title = zyv::library::arena_str(p.folded_titles, row);
     const std::string& folded_artist = p.artist_pool.folded_names.at(p.artist[row]);
     const auto artist_id = p.artist[row];
     std::uint32_t total = 0, above = 0;
-    for (library::RowIndex r = 0; r < p.row_count(); ++r) {
+    for (zyv::library::RowIndex r = 0; r < p.row_count(); ++r) {
         if (!live(p, r)) continue;
         if (has_album && p.album[r] == album && p.album_artist[r] == album_artist &&
             p.disc_no[r] == disc)
@@ -80,7 +80,7 @@ TrackFacts scan_track_facts(const library::Projection& p, library::RowIndex row)
         const auto d = p.duration_ms[r];
         const auto gap = d > v.duration_ms ? d - v.duration_ms : v.duration_ms - d;
         if (gap > kCopyWindowMs) continue;
-        if (library::arena_str(p.folded_titles, r) != folded_title) continue;
+        if (zyv::library::arena_str(p.folded_titles, r) != folded_title) continue;
         if (p.artist[r] != artist_id && p.artist_pool.folded_names.at(p.artist[r]) != folded_artist)
             continue;
         f.copies.push_back({p.codec_pool.names.at(p.codec[r]), p.bitrate[r]});
@@ -96,7 +96,7 @@ std::string bookmark_label(const std::string& name, std::int64_t position_ms) {
                               1000.0);
 }
 
-TrackFacts::Listens listens_of(const library::TrackListenStats& stats) {
+TrackFacts::Listens listens_of(const zyv::library::TrackListenStats& stats) {
     TrackFacts::Listens l;
     if (stats.first_at != 0 || stats.last_at != 0) {
         l.first = stats.first_at;
@@ -106,13 +106,13 @@ TrackFacts::Listens listens_of(const library::TrackListenStats& stats) {
     return l;
 }
 
-FileFacts file_facts(const std::filesystem::path& path, library::TrackId,
+FileFacts file_facts(const std::filesystem::path& path, zyv::library::TrackId,
                      const std::optional<std::string>&, const std::filesystem::path&) {
     FileFacts f;
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     f.size = ec ? 0 : size;
-    if (auto art = library::cover_art_default(path)) {
+    if (auto art = zyv::library::cover_art_default(path)) {
         const auto& bytes = art->image.bytes;
         QByteArray data(reinterpret_cast<const char*>(bytes.data()),
                         static_cast<qsizetype>(bytes.size()));
@@ -131,8 +131,8 @@ FileFacts file_facts(const std::filesystem::path& path, library::TrackId,
         }
     }
     const auto folder = core::lyrics_dir();
-    library::LyricsKey key{library::LyricsKeyKind::File, path.string()};
-    if (auto lyrics = library::load_saved_lyrics(key, &folder))
+    zyv::library::LyricsKey key{zyv::library::LyricsKeyKind::File, path.string()};
+    if (auto lyrics = zyv::library::load_saved_lyrics(key, &folder))
         f.lyrics = lyrics->parsed.synced ? LyricsKind::synced : LyricsKind::plain;
     return f;
 }

@@ -24,7 +24,7 @@ struct TrackCopy {
 };
 
 struct TrackFacts {
-    library::TrackId id = 0;
+    zyv::library::TrackId id = 0;
     std::string title, artist, album_artist, album;
     std::string title_sort, artist_sort, album_artist_sort, album_sort;
     std::string genre, codec;
@@ -50,16 +50,16 @@ struct TrackFacts {
 
 /// The row's facts with the scan's totals; listens and bookmarks are left
 /// for the caller. `row` must lie in the projection.
-TrackFacts scan_track_facts(const library::Projection& p, library::RowIndex row);
+TrackFacts scan_track_facts(const zyv::library::Projection& p, zyv::library::RowIndex row);
 
 /// The first live row holding `id`; none when no row does.
-std::optional<library::RowIndex> live_row_of(const library::Projection& p, library::TrackId id);
+std::optional<zyv::library::RowIndex> live_row_of(const zyv::library::Projection& p, zyv::library::TrackId id);
 
 /// A bookmark's label: its name, else its position as M:SS.
 std::string bookmark_label(const std::string& name, std::int64_t position_ms);
 
 /// The listens record of a summary: first and last absent when never played.
-TrackFacts::Listens listens_of(const library::TrackListenStats& stats);
+TrackFacts::Listens listens_of(const zyv::library::TrackListenStats& stats);
 
 enum class CoverKind : std::uint8_t { none, embedded, folder };
 enum class LyricsKind : std::uint8_t { none, plain, synced };
@@ -77,7 +77,7 @@ struct FileFacts {
 /// id of 1 or more up to three acoustically similar songs from a connection
 /// of its own to `library_db`. Never fails: a part it cannot read stays
 /// empty. Blocking; call it off the UI thread.
-FileFacts file_facts(const std::filesystem::path& path, library::TrackId id,
+FileFacts file_facts(const std::filesystem::path& path, zyv::library::TrackId id,
                      const std::optional<std::string>& model,
                      const std::filesystem::path& library_db);
 

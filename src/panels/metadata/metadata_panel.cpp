@@ -1,0 +1,513 @@
+#include "panels/metadata/metadata_panel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "base/log.h"
+#include "core/store/live_settings.h"
+#include "i18n/format.h"
+#include "i18n/messages.h"
+#include "i18n/time_texts.h"
+#include "library/fold_text.h"
+#include "library/genre/genre_split.h"
+#include "library/source_name.h"
+#include "library/store/source_tracks.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_api/strip/strip_marks.h"
+#include "panels/metadata/metadata_session.h"
+#include "services/artists/track_facts.h"
+#include "services/catalogue/library.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::metadata {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv_panels::metadata";
+constexpr std::int64_t kRecentWindow = 2592000;  // 30 days, in seconds
+
+MetadataDeps with_defaults(MetadataDeps deps) {
+    if (!deps.run)
+        deps.run = [](std::function<void()> job) {
+            QThreadPool::globalInstance()->start(std::move(job));
+        };
+    if (!deps.track_stats)
+        deps.track_stats = [](const std::string& artist, const std::string& title,
+                              const std::string& album,
+                              std::string* error) -> std::optional<services::artists::TrackStats> {
+            auto r = services::artists::fetch_track_stats(artist, title, album, "");
+            if (!r) {
+                *error = r.error().message;
+                return std::nullopt;
+            }
+            return *r;
+        };
+    if (!deps.release_facts)
+        deps.release_facts = [](const std::string& artist, const std::string& title,
+                                const std::string& album, std::optional<double> seconds,
+                                std::string* error)
+            -> std::optional<services::artists::ReleaseFacts> {
+            services::artists::ReleaseQuery q;
+            q.artist = artist;
+            q.title = title;
+            q.album = album;
+            q.duration = seconds;
+            auto r = services::artists::fetch_release_facts(q);
+            if (!r) {
+                *error = r.error().message;
+                return std::nullopt;
+            }
+            return *r;
+        };
+    if (!deps.file_facts)
+        deps.file_facts = [](const std::string& path, zyv::library::TrackId id) {
+            return metadata::file_facts(path, id, std::nullopt, {});
+        };
+    if (!deps.now) deps.now = [] { return zyv::library::unix_seconds_now(); };
+    return deps;
+}
+
+bool wants(const std::vector<std::string>& keys, auto test) {
+    return std::any_of(keys.begin(), keys.end(), test);
+}
+
+QVariantMap row_map(const FieldRow& row, std::size_t index) {
+    QVariantMap m;
+    m["label"] = QString::fromStdString(row.label);
+    m["index"] = int(index);
+    m["query"] = int(row.query);
+    m["copy"] = QString::fromStdString(copy_text(row.value));
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, TextValue>) {
+                m["kind"] = "text";
+                QStringList parts;
+                if (row.query == QueryField::genre) {
+                    auto split = zyv::library::split_genres(v.text);
+                    while (auto g = zyv::library::next_genre(split))
+                        parts << QString::fromUtf8(g->data(), qsizetype(g->size()));
+                } else {
+                    parts << QString::fromStdString(v.text);
+                }
+                m["parts"] = parts;
+                m["text"] = QString::fromStdString(v.text);
+            } else if constexpr (std::is_same_v<V, ListValue>) {
+                m["kind"] = "list";
+                QStringList items;
+                for (const auto& s : v.items) items << QString::fromStdString(s);
+                m["items"] = items;
+                m["note"] = QString::fromStdString(v.note.value_or(""));
+            } else if constexpr (std::is_same_v<V, LoadingValue>) {
+                m["kind"] = "loading";
+            } else {
+                m["kind"] = "empty";
+                m["text"] = QString::fromStdString(i18n::tr("metadata-value-none"));
+            }
+        },
+        row.value);
+    if (!row.reading.empty()) m["reading"] = QString::fromStdString(row.reading);
+    return m;
+}
+
+QueryField query_of(std::string_view key) {
+    if (key == "album_artist") return QueryField::album_artist;
+    if (key == "album") return QueryField::album;
+    if (key == "genre") return QueryField::genre;
+    if (key == "year") return QueryField::year;
+    return QueryField::none;
+}
+
+template <class Facts>
+LookupView<Facts> view_of(const LookupSlot<Facts>& slot, const TrackIdentity& track) {
+    LookupView<Facts> v;
+    if (const auto* answer = slot.answer_for(track)) {
+        v.answered = true;
+        v.facts = *answer ? &**answer : nullptr;
+    }
+    v.pending = slot.pending && *slot.pending == track;
+    return v;
+}
+
+}  // namespace
+
+LibrarySummary library_summary(const zyv::library::Projection& p) {
+    LibrarySummary s;
+    std::set<std::pair<zyv::library::PoolId, zyv::library::PoolId>> albums;
+    std::set<zyv::library::PoolId> artists, genre_ids;
+    for (zyv::library::RowIndex r = 0; r < p.row_count(); ++r) {
+        if (r >= p.removed.size() || p.removed[r] == 1) continue;
+        ++s.tracks;
+        s.total_ms += p.duration_ms[r];
+        s.plays += p.plays.load(r);
+        albums.emplace(p.album_artist[r], p.album[r]);
+        artists.insert(p.album_artist[r]);
+        genre_ids.insert(p.genre[r]);
+    }
+    std::set<std::string> genres;
+    for (auto id : genre_ids) {
+        auto split = zyv::library::split_genres(p.genre_pool.names.at(id));
+        while (auto g = zyv::library::next_genre(split))
+            if (!g->empty()) genres.emplace(*g);
+    }
+    s.albums = albums.size();
+    s.artists = artists.size();
+    s.genres = genres.size();
+    return s;
+}
+
+std::vector<FieldRow> summary_rows(const LibrarySummary& s) {
+    auto n = [](std::uint64_t v) { return i18n::format_integer(std::int64_t(v)); };
+    auto row = [](const char* id, std::string text) {
+        return FieldRow{"", i18n::tr(id), TextValue{std::move(text)}, QueryField::none, ""};
+    };
+    return {
+        row("head-piece-tracks", n(s.tracks)),
+        row("status-item-albums", n(s.albums)),
+        row("status-item-artists", n(s.artists)),
+        row("content-total-genres", n(s.genres)),
+        row("content-total-time", panel_api::format_duration_ms(s.total_ms) + " (" +
+                                      i18n::format_span(s.total_ms / 1000) + ")"),
+        row("status-item-plays", n(s.plays)),
+    };
+}
+
+MetadataPanel::MetadataPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                             MetadataConfig config, MetadataDeps deps)
+    : KindPanel(kind, std::move(config), context.tab_hosts),
+      context_(std::move(context)),
+      deps_(with_defaults(std::move(deps))) {
+    if (context_.player) {
+        snapshot_ = context_.player->transport_snapshot();
+        connect(context_.player.data(), &services::Player::changed, this,
+                &MetadataPanel::on_player);
+    }
+    if (context_.selection)
+        connect(context_.selection.data(), &services::Selection::changed, this, [this] {
+            followed_.clear();
+            redraw();
+        });
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    using E = services::LibraryEvent;
+                    if (e == E::Changed) {
+                        followed_.clear();
+                        forget_lookups();
+                        cover_ = panel_kit::TrackedLoad{};
+                    } else if (e != E::RatingChanged && e != E::PlayCountBumped &&
+                               e != E::PlayCountsReloaded && e != E::BookmarksChanged) {
+                        return;
+                    }
+                    facts_.reset();
+                    summary_.reset();
+                    redraw();
+                });
+    connect(this, &panel_api::PanelView::changed, this, [this] {
+        compose();
+        Q_EMIT drawn();
+    });
+    compose();
+}
+
+MetadataPanel::~MetadataPanel() = default;
+
+QUrl MetadataPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/MetadataPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> MetadataPanel::duplicate() const {
+    return std::make_shared<MetadataPanel>(kind(), context_, config(), deps_);
+}
+
+panel_api::PanelSize MetadataPanel::default_min_size() const {
+    return {96, 16};
+}
+
+void MetadataPanel::on_player() {
+    auto next = context_.player->transport_snapshot();
+    if (next == snapshot_) return;
+    snapshot_ = std::move(next);
+    redraw();
+}
+
+void MetadataPanel::redraw() {
+    compose();
+    Q_EMIT drawn();
+}
+
+void MetadataPanel::forget_lookups() {
+    file_.forget();
+    stats_.forget();
+    release_.forget();
+}
+
+std::optional<TrackIdentity> MetadataPanel::shown_track() {
+    if (session_) return session_->identity;
+    if (config().source == MetadataSource::library) return std::nullopt;
+    auto at = panel_api::source_track(followed_, config().source == MetadataSource::selected,
+                                      context_);
+    if (!at) return std::nullopt;
+    return TrackIdentity{at->source ? *at->source : std::string(), at->path, at->sub};
+}
+
+const TrackFacts* MetadataPanel::track_facts(const TrackIdentity& track) {
+    if (facts_ && facts_->first == track) return facts_->second ? &*facts_->second : nullptr;
+    std::optional<TrackFacts> facts;
+    auto* lib = context_.library.data();
+    const zyv::library::TrackLocation at{zyv::library::source_name(track.source), track.path, track.sub};
+    if (lib && lib->projection()) {
+        if (auto id = lib->lookup_entry_facts(at)) {
+            const auto& p = *lib->projection();
+            const auto found = lib->row_of().find(*id);
+            std::optional<zyv::library::RowIndex> row;
+            if (found != lib->row_of().end() && found->second < p.row_count() &&
+                !zyv::library::flag_at(p.removed, found->second))
+                row = found->second;
+            else
+                row = live_row_of(p, *id);
+            if (row) {
+                facts = scan_track_facts(p, *row);
+                const std::int64_t since = deps_.now() - kRecentWindow;
+                if (auto l = lib->catalog_track_listens(*id, since)) facts->listens = listens_of(*l);
+                for (const auto& b : lib->catalog_bookmarks_of(at))
+                    facts->bookmarks.push_back(bookmark_label(b.name, b.position_ms));
+            }
+        }
+    }
+    facts_.emplace(track, std::move(facts));
+    return facts_->second ? &*facts_->second : nullptr;
+}
+
+void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* facts) {
+    const auto& keys = config().shown;
+    QPointer<MetadataPanel> self(this);
+    const bool named = facts && !facts->artist.empty() && !facts->title.empty();
+    if (named && stats_.needed(track) &&
+        wants(keys, [](const std::string& k) { return k.size() >= 7 && k.starts_with("lastfm_"); })) {
+        const auto n = stats_.start(track);
+        deps_.run([self, n, track, get = deps_.track_stats, artist = facts->artist,
+                   title = facts->title, album = facts->album] {
+            std::string error;
+            auto stats = get(artist, title, album, &error);
+            QMetaObject::invokeMethod(
+                qApp, [self, n, track, stats = std::move(stats), error] {
+                    if (!self) return;
+                    if (!error.empty()) base::log_debug(kTarget, "metadata: track stats: {}", error);
+                    if (self->stats_.apply(n, track, stats)) self->redraw();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    if (named && release_.needed(track) &&
+        wants(keys, [](const std::string& k) { return k.starts_with("mb_"); })) {
+        const auto n = release_.start(track);
+        std::optional<double> seconds;
+        if (facts->duration_ms) seconds = facts->duration_ms / 1000.0;
+        deps_.run([self, n, track, get = deps_.release_facts, artist = facts->artist,
+                   title = facts->title, album = facts->album, seconds] {
+            std::string error;
+            auto release = get(artist, title, album, seconds, &error);
+            QMetaObject::invokeMethod(
+                qApp, [self, n, track, release = std::move(release), error] {
+                    if (!self) return;
+                    if (!error.empty())
+                        base::log_debug(kTarget, "metadata: release facts: {}", error);
+                    if (self->release_.apply(n, track, release)) self->redraw();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    static const std::set<std::string, std::less<>> kFileKeys = {"size", "folder", "cover",
+                                                                 "lyrics", "similar", "missing"};
+    if (file_.needed(track) &&
+        wants(keys, [](const std::string& k) { return kFileKeys.contains(k); })) {
+        const auto n = file_.start(track);
+        deps_.run([self, n, track, get = deps_.file_facts, id = facts ? facts->id : 0] {
+            auto file = get(track.path, id);
+            QMetaObject::invokeMethod(
+                qApp, [self, n, track, file = std::move(file)] {
+                    if (self && self->file_.apply(n, track, file)) self->redraw();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+std::string MetadataPanel::head_reading(const std::string& text,
+                                        const std::string& reading) const {
+    // A reading helps only beside a name outside plain ASCII that folding keeps.
+    if (!core::show_readings() || reading.empty() || reading == text) return {};
+    const std::string folded = zyv::library::fold_text(text);
+    const bool foreign =
+        std::any_of(folded.begin(), folded.end(), [](char c) { return (unsigned char)c >= 0x80; });
+    return foreign ? reading : std::string();
+}
+
+void MetadataPanel::compose_summary() {
+    auto* lib = context_.library.data();
+    if (!summary_) {
+        if (!lib || !lib->projection()) {
+            face_ = "message";
+            title_ = QString::fromStdString(i18n::tr("metadata-no-library"));
+            return;
+        }
+        summary_ = library_summary(*lib->projection());
+    }
+    face_ = "summary";
+    title_ = QString::fromStdString(i18n::tr("panel-title-library"));
+    rows_ = summary_rows(*summary_);
+}
+
+void MetadataPanel::compose_track(const TrackIdentity& track) {
+    const TrackFacts* facts = track_facts(track);
+    const std::filesystem::path path(track.path);
+    if (facts)
+        title_ = QString::fromStdString(facts->title);
+    else
+        title_ = QString::fromStdString(path.has_filename() ? path.filename().string()
+                                                            : track.path);
+    const bool has_artist = facts && !facts->artist.empty();
+    artist_ = has_artist ? QString::fromStdString(facts->artist) : QString();
+    title_clickable_ = facts != nullptr;
+    const bool local = track.source == "local";
+
+    start_lookups(track, facts);
+
+    if (config().cover) {
+        QPointer<MetadataPanel> self(this);
+        cover_.request(path, panel_kit::LoadJob{track.path, std::nullopt, false}, this, [self] {
+            if (self) self->redraw();
+        });
+        if (auto image = cover_.image_for(path)) cover_url_ = panel_kit::loaded_image_url(*image);
+    }
+
+    if (!local) {
+        std::string label = track.source;
+        if (track.source == "radio") label = i18n::tr("metadata-source-radio");
+        else if (track.source == "unknown") label = i18n::tr("metadata-source-unknown");
+        else if (track.source.starts_with("subsonic:")) label = i18n::tr("metadata-source-subsonic");
+        rows_.push_back({"", i18n::tr("metadata-field-source"), TextValue{label}, QueryField::none, ""});
+    }
+
+    ValueInputs in;
+    in.facts = facts;
+    in.path = path;
+    in.file = view_of(file_, track);
+    in.stats = view_of(stats_, track);
+    in.release = view_of(release_, track);
+    in.lastfm_user = false;
+    in.tempo_analysis = core::tempo_analysis();
+    in.now = deps_.now();
+    const auto catalog = metadata_field_catalog();
+    for (const auto& key : config().shown) {
+        const auto* entry = find_field(key);
+        if (!entry) continue;
+        if (key == "added" && !local) continue;
+        auto value = field_value(key, in);
+        if (!value) continue;
+        if (config().hide_empty && std::holds_alternative<EmptyValue>(*value)) continue;
+        const auto label = std::find_if(catalog.begin(), catalog.end(),
+                                        [&](const MetadataField& f) { return f.key == key; });
+        rows_.push_back({key, label->label, std::move(*value), query_of(key), ""});
+    }
+    if (table()) {
+        std::vector<FieldRow> head;
+        head.push_back({"", i18n::tr("info-item-title"), TextValue{title_.toStdString()},
+                        facts ? QueryField::title : QueryField::none,
+                        facts ? head_reading(facts->title, facts->title_sort) : ""});
+        if (has_artist)
+            head.push_back({"", i18n::tr("head-piece-artist"), TextValue{facts->artist},
+                            QueryField::artist, head_reading(facts->artist, facts->artist_sort)});
+        rows_.insert(rows_.begin(), head.begin(), head.end());
+    }
+    face_ = "track";
+}
+
+void MetadataPanel::compose() {
+    ++composes_;
+    rows_.clear();
+    qml_rows_.clear();
+    face_.clear();
+    title_.clear();
+    artist_.clear();
+    cover_url_.clear();
+    title_clickable_ = false;
+    const auto track = shown_track();
+    if (session_) {
+        face_ = "edit";
+        if (config().cover) {
+            if (auto image = cover_.image_for(std::filesystem::path(session_->identity.path)))
+                cover_url_ = panel_kit::loaded_image_url(*image);
+        }
+    } else if (config().source == MetadataSource::library) {
+        compose_summary();
+    } else if (!track) {
+        face_ = "message";
+        title_ = QString::fromStdString(i18n::tr("content-no-track"));
+    } else {
+        compose_track(*track);
+    }
+    edit_button_ = !config().chrome.hide_controls &&
+                   (session_ || (config().source != MetadataSource::library && track &&
+                                 track->source == "local"));
+    for (std::size_t i = 0; i < rows_.size(); ++i) qml_rows_.push_back(row_map(rows_[i], i));
+}
+
+void MetadataPanel::set_source(MetadataSource source) {
+    edit_config([&](MetadataConfig& c) { c.source = source; });
+}
+void MetadataPanel::set_display(MetadataDisplay display) {
+    edit_config([&](MetadataConfig& c) { c.display = display; });
+}
+void MetadataPanel::set_cover(bool on) {
+    edit_config([&](MetadataConfig& c) { c.cover = on; });
+}
+
+void MetadataPanel::set_field_shown(const std::string& key, bool shown) {
+    edit_config([&](MetadataConfig& c) {
+        auto& list = c.shown;
+        if (shown) {
+            if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
+        } else {
+            list.erase(std::remove(list.begin(), list.end(), key), list.end());
+        }
+    });
+}
+
+void MetadataPanel::move_field(const std::string& key, int step) {
+    const auto& list = config().shown;
+    const auto it = std::find(list.begin(), list.end(), key);
+    if (it == list.end()) return;
+    const auto p = std::ptrdiff_t(it - list.begin());
+    const auto q = p + step;
+    if (q < 0 || q >= std::ptrdiff_t(list.size())) return;
+    edit_config([&](MetadataConfig& c) { std::swap(c.shown[std::size_t(p)], c.shown[std::size_t(q)]); });
+}
+
+void MetadataPanel::valueClicked(int field, const QString& text) {
+    auto* query = context_.query.data();
+    if (!query) return;
+    using F = zyv::library::FilterField;
+    const std::string value = text.toStdString();
+    switch (QueryField(field)) {
+        case QueryField::artist: query->toggle_filter_value(F::Artist, value); break;
+        case QueryField::album_artist: query->toggle_filter_value(F::AlbumArtist, value); break;
+        case QueryField::album: query->toggle_filter_value(F::Album, value); break;
+        case QueryField::genre: query->toggle_filter_value(F::Genre, value); break;
+        case QueryField::year: query->toggle_filter_value(F::Year, value); break;
+        case QueryField::title: query->toggle_query_term("title", value); break;
+        case QueryField::none: break;
+    }
+}
+
+void MetadataPanel::rowPressed(const QString& label, const QString& copy) {
+    context_row_.emplace(label.toStdString(), copy.toStdString());
+}
+
+}  // namespace zyv::panels::metadata

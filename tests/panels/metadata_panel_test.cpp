@@ -1,0 +1,320 @@
+// The metadata panel on a catalogue over a temporary library: its faces,
+// rows and clicks, the look-ups' generations, and the edit form writing a
+// real file (a temporary tone) and the library. The look-ups are fakes
+// queued by the test, so nothing reaches the network.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/tags/listings.h"
+#include "library/tags/tag_fixtures.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panels/metadata/edit_session.h"
+#include "panels/metadata/metadata_kinds.h"
+#include "panels/metadata/metadata_panel.h"
+#include "romanize/romanize.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::metadata {
+namespace {
+
+using zyv::library::testing_support::TrackSeed;
+using panel_api::testing::wait_for;
+
+class MetadataPanelTest : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        context.query = &query;
+        context.selection = &selection;
+    }
+    void open() {
+        open_catalogue();
+        context.library = catalogue.get();
+    }
+
+    std::shared_ptr<MetadataPanel> make(MetadataConfig config, bool queued = false) {
+        MetadataDeps deps;
+        if (queued)
+            deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        else
+            deps.run = [](std::function<void()> job) { job(); };
+        deps.track_stats = [](const std::string&, const std::string&, const std::string&,
+                              std::string*) { return std::optional<services::artists::TrackStats>{}; };
+        deps.release_facts = [this](const std::string&, const std::string& title,
+                                    const std::string&, std::optional<double>,
+                                    std::string* error) -> std::optional<services::artists::ReleaseFacts> {
+            ++release_calls;
+            if (title == "Broken") {
+                *error = "offline";
+                return std::nullopt;
+            }
+            services::artists::ReleaseFacts r;
+            r.release_date = "date of " + title;
+            return r;
+        };
+        deps.file_facts = [](const std::string&, zyv::library::TrackId) {
+            FileFacts f;
+            f.size = 2048;
+            return f;
+        };
+        deps.now = [] { return std::int64_t(1700000000); };
+        return std::make_shared<MetadataPanel>(*dock::find_panel_kind("metadata"), context,
+                                               std::move(config), std::move(deps));
+    }
+    void select(std::int64_t id) { selection.selection_set({id}, 1); }
+    static std::string label_of(const FieldRow& r) { return r.label; }
+    static const FieldRow* row(const MetadataPanel& p, std::string_view key) {
+        for (const auto& r : p.rows())
+            if (r.key == key) return &r;
+        return nullptr;
+    }
+
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::deque<std::function<void()>> jobs;
+    int release_calls = 0;
+};
+
+TEST_F(MetadataPanelTest, LibraryTotalsAndTheNoTrackFace) {
+    add({.path = "/m/1.flac", .album_artist = "Ann", .album = "One", .duration_ms = 60000,
+         .extra = "genre = 'Rock;Pop'"});
+    add({.path = "/m/2.flac", .album_artist = "Bob", .album = "One", .duration_ms = 60000,
+         .extra = "genre = 'Pop'"});
+    add({.path = "/m/3.flac", .album_artist = "Bob", .album = "Two", .duration_ms = 60000,
+         .extra = "genre = 'pop'"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::library;
+    auto panel = make(c);
+    EXPECT_EQ(panel->face(), "summary");
+    ASSERT_EQ(panel->rows().size(), 6u);
+    std::vector<std::string> values;
+    for (const auto& r : panel->rows()) values.push_back(copy_text(r.value));
+    EXPECT_EQ(values[0], "3");
+    EXPECT_EQ(values[1], "3");  // (Ann, One), (Bob, One), (Bob, Two)
+    EXPECT_EQ(values[2], "2");
+    EXPECT_EQ(values[3], "3");  // Rock, Pop, pop: case counts
+    EXPECT_EQ(panel->rows()[0].label, i18n::tr("head-piece-tracks"));
+    EXPECT_FALSE(panel->edit_button());
+
+    auto follow = make(metadata_config_default());  // playing, without a player
+    EXPECT_EQ(follow->face(), "message");
+    EXPECT_EQ(follow->title().toStdString(), i18n::tr("content-no-track"));
+}
+
+TEST_F(MetadataPanelTest, SelectedTrackSheetTableAndGenreClick) {
+    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada",
+                         .album_artist = "Ada", .album = "LP", .year = 0, .track_no = 5,
+                         .extra = "genre = 'Rock;Jazz'"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    EXPECT_EQ(panel->face(), "message");
+    select(id);
+    EXPECT_EQ(panel->face(), "track");
+    EXPECT_EQ(panel->title(), "Song");
+    EXPECT_EQ(panel->artist(), "Ada");
+    EXPECT_TRUE(panel->edit_button());
+    ASSERT_TRUE(row(*panel, "track"));
+    EXPECT_EQ(copy_text(row(*panel, "track")->value), "05");
+    EXPECT_FALSE(row(*panel, "album_artist"));  // equal to the artist
+    EXPECT_FALSE(row(*panel, "year"));          // empty, hidden
+    panel->edit_config([](MetadataConfig& m) { m.hide_empty = false; });
+    ASSERT_TRUE(row(*panel, "year"));
+    EXPECT_TRUE(std::holds_alternative<EmptyValue>(row(*panel, "year")->value));
+
+    // The genre value's parts each narrow the shared query; a second click clears.
+    const auto genre = panel->qml_rows()[int(row(*panel, "genre") - panel->rows().data())].toMap();
+    EXPECT_EQ(genre["parts"].toStringList(), (QStringList{"Rock", "Jazz"}));
+    panel->valueClicked(int(QueryField::genre), "Jazz");
+    ASSERT_EQ(query.filter()->fields.size(), 1u);
+    EXPECT_EQ(query.filter()->fields[0].field, zyv::library::FilterField::Genre);
+    EXPECT_EQ(query.filter()->fields[0].values, std::vector<std::string>{"Jazz"});
+    panel->valueClicked(int(QueryField::genre), "Jazz");
+    EXPECT_TRUE(query.filter()->fields.empty());
+
+    panel->set_display(MetadataDisplay::table);
+    ASSERT_GE(panel->rows().size(), 2u);
+    EXPECT_EQ(panel->rows()[0].label, i18n::tr("info-item-title"));
+    EXPECT_EQ(panel->rows()[1].label, i18n::tr("head-piece-artist"));
+
+    // A config that lists unknown keys shows no row for them.
+    panel->edit_config([](MetadataConfig& m) { m.shown = {"title", "comment", "album"}; });
+    EXPECT_EQ(panel->rows().size(), 3u);
+}
+
+TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAgain) {
+    const auto first = add({.path = "/m/1.flac", .title = "First", .artist = "Ada"});
+    const auto second = add({.path = "/m/2.flac", .title = "Second", .artist = "Ada"});
+    const auto broken = add({.path = "/m/3.flac", .title = "Broken", .artist = "Ada"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    c.shown = {"mb_date", "size"};
+    auto panel = make(c, true);
+    select(first);
+    ASSERT_EQ(jobs.size(), 2u);  // release facts and file facts
+    EXPECT_TRUE(std::holds_alternative<LoadingValue>(row(*panel, "mb_date")->value));
+    select(second);
+    ASSERT_EQ(jobs.size(), 4u);
+    panel->compose();
+    panel->compose();
+    EXPECT_EQ(jobs.size(), 4u);  // the same track, pending: nothing new
+    // The second track's answers land first; the first's arrive late and are dropped.
+    while (jobs.size() > 2) {
+        jobs.back()();
+        jobs.pop_back();
+    }
+    while (!jobs.empty()) {
+        jobs.front()();
+        jobs.pop_front();
+    }
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending && !panel->file_slot().pending; }));
+    ASSERT_TRUE(row(*panel, "mb_date"));
+    EXPECT_EQ(copy_text(row(*panel, "mb_date")->value), "date of Second");
+    EXPECT_EQ(panel->release_slot().entry->first.path, "/m/2.flac");
+
+    // A failed look-up is remembered for its track.
+    select(broken);
+    for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
+    EXPECT_FALSE(row(*panel, "mb_date"));  // empty and hidden
+    const int calls = release_calls;
+    panel->compose();
+    EXPECT_TRUE(jobs.empty());
+    // A library change makes the slots stale: the shown track is asked again.
+    Q_EMIT catalogue->library_event(services::LibraryEvent::Changed);
+    EXPECT_EQ(jobs.size(), 2u);
+    for (; !jobs.empty(); jobs.pop_front()) jobs.front()();
+    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending; }));
+    EXPECT_EQ(release_calls, calls + 1);
+}
+
+TEST(EditSessionRules, EditsAndRomanizedSortNames) {
+    const auto fields = metadata_edit_fields();
+    zyv::library::FieldListing tags;
+    tags.push_back({zyv::library::TagField{zyv::library::TagFieldKind::Title, {}, {}}, "Old"});
+    tags.push_back({zyv::library::TagField{zyv::library::TagFieldKind::Comment, {}, {}}, "note"});
+    std::vector<std::string> inputs(fields.size());
+    inputs[0] = "Old";
+    inputs[12] = "note";
+    EXPECT_TRUE(tag_edits(fields, inputs, tags).empty());
+    inputs[0] = " Old";  // surrounding spaces count as a change, written as typed
+    inputs[12] = "";     // cleared: the tag is removed
+    const auto edits = tag_edits(fields, inputs, tags);
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[0].value, " Old");
+    EXPECT_EQ(edits[1].field.kind, zyv::library::TagFieldKind::Comment);
+    EXPECT_FALSE(edits[1].value);
+
+    struct Case {
+        std::string name, sort_text, stored;
+        RomanizeOutcome out;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Ada", "", "", {RomanizeKind::skip, ""}},
+             {"周杰伦", "", "", {RomanizeKind::value, *romanize::romanize("周杰伦", nullptr, false)}},
+             {"周杰伦", "Mine", "", {RomanizeKind::skip, ""}},
+             {"宇多田ヒカル", "", "", {RomanizeKind::needs_dictionary, ""}},
+             {"宇多田ヒカル", "", "Utada Hikaru", {RomanizeKind::value, "Utada Hikaru"}},
+         }) {
+        RomanizeJob job{1, c.name, c.sort_text, c.stored};
+        EXPECT_EQ(romanize_job(job, nullptr, romanize::has_kana(c.name)), c.out) << c.name;
+    }
+    // The four pairs of the form, names falling back to the library's.
+    std::vector<std::string> typed(fields.size());
+    typed[0] = "  ";
+    typed[2] = "周杰伦";
+    const auto jobs = romanize_jobs(fields, typed, {"Lib title", "x", "LP", "AA"}, {"", "", "", ""});
+    ASSERT_EQ(jobs.size(), 4u);
+    EXPECT_EQ(jobs[0].name, "Lib title");
+    EXPECT_EQ(jobs[1].name, "周杰伦");
+    EXPECT_EQ(jobs[1].sort_input, 3u);
+}
+
+class MetadataEditTest : public MetadataPanelTest {
+protected:
+    void SetUp() override {
+        MetadataPanelTest::SetUp();
+        file = db_path().parent_path() / "tone.flac";
+        ASSERT_TRUE(zyv::library::tag_testing::make_tone(file, {{"title", "Old"}, {"artist", "周杰伦"}}));
+        id = add({.path = file.string(), .title = "Old", .artist = "周杰伦"});
+        open();
+        auto c = metadata_config_default();
+        c.source = MetadataSource::selected;
+        panel = make(c);
+        select(id);
+    }
+    std::string file_title() {
+        auto tags = zyv::library::read_tag_fields(file);
+        EXPECT_TRUE(tags);
+        return tags ? file_value(*tags, zyv::library::TagField{zyv::library::TagFieldKind::Title, {}, {}}) : "";
+    }
+
+    std::filesystem::path file;
+    std::int64_t id = 0;
+    std::shared_ptr<MetadataPanel> panel;
+};
+
+TEST_F(MetadataEditTest, SavingATitleWritesTheFileAndTheLibrary) {
+    panel->toggleEdit();
+    EXPECT_EQ(panel->face(), "edit");
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded(); }));
+    ASSERT_TRUE(panel->edit_inputs());
+    EXPECT_EQ((*panel->edit_inputs())[0], "Old");
+    panel->setEditText(0, "New");
+    panel->saveEdit();
+    ASSERT_TRUE(wait_for([&] { return !panel->editing(); }));
+    EXPECT_EQ(file_title(), "New");
+    const zyv::library::TrackLocation at{zyv::library::source_name("local"), file.string(), 0};
+    ASSERT_TRUE(wait_for([&] {
+        auto t = catalogue->catalog_track(at);
+        return t && t->title == "New";
+    }));
+}
+
+TEST_F(MetadataEditTest, NothingChangedClosesWithoutWritingAndRomanizeFillsSortNames) {
+    const auto before = std::filesystem::last_write_time(file);
+    panel->toggleEdit();
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded(); }));
+    panel->saveEdit();
+    EXPECT_FALSE(panel->editing());
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
+
+    // From the menu with no form open: the form opens and fills once read.
+    panel->request_romanize();
+    ASSERT_TRUE(panel->editing());
+    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded() && !(*panel->edit_inputs())[3].empty(); }));
+    EXPECT_EQ((*panel->edit_inputs())[3], *romanize::romanize("周杰伦", nullptr, false));
+    EXPECT_TRUE((*panel->edit_inputs())[1].empty());  // "Old" has no reading
+    panel->cancelEdit();
+    EXPECT_EQ(panel->face(), "track");
+}
+
+TEST_F(MetadataPanelTest, RestoredPanelsReadTheirRecordOrTheDefaults) {
+    open();
+    core::dock::PanelState state;
+    state.panel_name = "metadata";
+    auto restore = [&](const char* json) {
+        const core::dock::PanelInfo info = core::dock::PanelPayload{core::Json::parse(json)};
+        return std::dynamic_pointer_cast<MetadataPanel>(metadata_panel_factory()({}, state, info));
+    };
+    auto good = restore(R"({"display": "table", "fields": ["album"]})");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->config().display, MetadataDisplay::table);
+    EXPECT_EQ(good->config().shown, std::vector<std::string>{"album"});
+    auto bad = restore(R"({"display": 7})");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->config(), metadata_config_default());
+    auto copy = std::dynamic_pointer_cast<MetadataPanel>(good->duplicate());
+    EXPECT_EQ(copy->config(), good->config());
+}
+
+}  // namespace
+}  // namespace zyv::panels::metadata
