@@ -27,10 +27,10 @@ MetadataConfig read(const std::string& text) {
 TEST(MetadataConfig, ReadsDefaultsAndWritesEveryOwnKeyInOrder) {
     const auto d = read("{}");
     EXPECT_EQ(d, metadata_config_default());
-    EXPECT_EQ(d.shown, (std::vector<std::string>{"title_sort", "artist_sort", "album", "album_sort",
-                                                 "album_artist", "album_artist_sort", "disc",
-                                                 "track", "genre", "year", "duration", "bpm",
-                                                 "codec", "bitrate"}));
+    EXPECT_EQ(d.shown,
+              (std::vector<std::string>{"title_sort", "artist_sort", "album", "album_sort",
+                                        "album_artist", "album_artist_sort", "disc", "track",
+                                        "genre", "year", "duration", "bpm", "codec", "bitrate"}));
     EXPECT_EQ(d.cover_opacity, 30.0f);
 
     // An empty list stays empty; missing keys keep their defaults.
@@ -75,9 +75,10 @@ TEST(MetadataConfig, PresetsInTheirOrderWithTheirChanges) {
         names.push_back(name);
         EXPECT_EQ(c.chrome, core::PanelChrome{}) << name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"metadata-preset-tagging", "metadata-preset-technical",
-                                               "metadata-preset-listening", "metadata-preset-minimal",
-                                               "metadata-preset-overview"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"metadata-preset-tagging", "metadata-preset-technical",
+                                        "metadata-preset-listening", "metadata-preset-minimal",
+                                        "metadata-preset-overview"}));
     const auto& tagging = presets[0].second;
     EXPECT_EQ(tagging.display, MetadataDisplay::table);
     EXPECT_TRUE(tagging.stripes && tagging.row_borders);
@@ -153,7 +154,7 @@ TEST_F(TrackFactsScan, TotalsRanksAndCopies) {
     EXPECT_EQ(f.plays, 3u);
     EXPECT_EQ(f.track_total, 3u);  // a, b and c on disc 1 of LP
     ASSERT_TRUE(f.rank);
-    EXPECT_EQ(*f.rank, 4u);  // three tracks played more
+    EXPECT_EQ(*f.rank, 4u);          // three tracks played more
     ASSERT_EQ(f.copies.size(), 2u);  // b by its folded title, and e
     EXPECT_EQ(f.copies[0], (TrackCopy{"MP3", 320}));
 

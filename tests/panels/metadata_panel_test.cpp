@@ -21,8 +21,8 @@
 namespace zyv::panels::metadata {
 namespace {
 
-using zyv::library::testing_support::TrackSeed;
 using panel_api::testing::wait_for;
+using zyv::library::testing_support::TrackSeed;
 
 class MetadataPanelTest : public panel_api::testing::LibraryRig {
 protected:
@@ -43,10 +43,13 @@ protected:
         else
             deps.run = [](std::function<void()> job) { job(); };
         deps.track_stats = [](const std::string&, const std::string&, const std::string&,
-                              std::string*) { return std::optional<services::artists::TrackStats>{}; };
-        deps.release_facts = [this](const std::string&, const std::string& title,
-                                    const std::string&, std::optional<double>,
-                                    std::string* error) -> std::optional<services::artists::ReleaseFacts> {
+                              std::string*) {
+            return std::optional<services::artists::TrackStats>{};
+        };
+        deps.release_facts =
+            [this](const std::string&, const std::string& title, const std::string&,
+                   std::optional<double>,
+                   std::string* error) -> std::optional<services::artists::ReleaseFacts> {
             ++release_calls;
             if (title == "Broken") {
                 *error = "offline";
@@ -81,11 +84,20 @@ protected:
 };
 
 TEST_F(MetadataPanelTest, LibraryTotalsAndTheNoTrackFace) {
-    add({.path = "/m/1.flac", .album_artist = "Ann", .album = "One", .duration_ms = 60000,
+    add({.path = "/m/1.flac",
+         .album_artist = "Ann",
+         .album = "One",
+         .duration_ms = 60000,
          .extra = "genre = 'Rock;Pop'"});
-    add({.path = "/m/2.flac", .album_artist = "Bob", .album = "One", .duration_ms = 60000,
+    add({.path = "/m/2.flac",
+         .album_artist = "Bob",
+         .album = "One",
+         .duration_ms = 60000,
          .extra = "genre = 'Pop'"});
-    add({.path = "/m/3.flac", .album_artist = "Bob", .album = "Two", .duration_ms = 60000,
+    add({.path = "/m/3.flac",
+         .album_artist = "Bob",
+         .album = "Two",
+         .duration_ms = 60000,
          .extra = "genre = 'pop'"});
     open();
     auto c = metadata_config_default();
@@ -108,8 +120,13 @@ TEST_F(MetadataPanelTest, LibraryTotalsAndTheNoTrackFace) {
 }
 
 TEST_F(MetadataPanelTest, SelectedTrackSheetTableAndGenreClick) {
-    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada",
-                         .album_artist = "Ada", .album = "LP", .year = 0, .track_no = 5,
+    const auto id = add({.path = "/m/x/song.flac",
+                         .title = "Song",
+                         .artist = "Ada",
+                         .album_artist = "Ada",
+                         .album = "LP",
+                         .year = 0,
+                         .track_no = 5,
                          .extra = "genre = 'Rock;Jazz'"});
     open();
     auto c = metadata_config_default();
@@ -175,7 +192,8 @@ TEST_F(MetadataPanelTest, OnlyTheNewestLookupLandsAndAnsweredTracksAreNotAskedAg
         jobs.front()();
         jobs.pop_front();
     }
-    ASSERT_TRUE(wait_for([&] { return !panel->release_slot().pending && !panel->file_slot().pending; }));
+    ASSERT_TRUE(
+        wait_for([&] { return !panel->release_slot().pending && !panel->file_slot().pending; }));
     ASSERT_TRUE(row(*panel, "mb_date"));
     EXPECT_EQ(copy_text(row(*panel, "mb_date")->value), "date of Second");
     EXPECT_EQ(panel->release_slot().entry->first.path, "/m/2.flac");
@@ -219,7 +237,10 @@ TEST(EditSessionRules, EditsAndRomanizedSortNames) {
     };
     for (const Case& c : std::vector<Case>{
              {"Ada", "", "", {RomanizeKind::skip, ""}},
-             {"周杰伦", "", "", {RomanizeKind::value, *romanize::romanize("周杰伦", nullptr, false)}},
+             {"周杰伦",
+              "",
+              "",
+              {RomanizeKind::value, *romanize::romanize("周杰伦", nullptr, false)}},
              {"周杰伦", "Mine", "", {RomanizeKind::skip, ""}},
              {"宇多田ヒカル", "", "", {RomanizeKind::needs_dictionary, ""}},
              {"宇多田ヒカル", "", "Utada Hikaru", {RomanizeKind::value, "Utada Hikaru"}},
@@ -231,7 +252,8 @@ TEST(EditSessionRules, EditsAndRomanizedSortNames) {
     std::vector<std::string> typed(fields.size());
     typed[0] = "  ";
     typed[2] = "周杰伦";
-    const auto jobs = romanize_jobs(fields, typed, {"Lib title", "x", "LP", "AA"}, {"", "", "", ""});
+    const auto jobs =
+        romanize_jobs(fields, typed, {"Lib title", "x", "LP", "AA"}, {"", "", "", ""});
     ASSERT_EQ(jobs.size(), 4u);
     EXPECT_EQ(jobs[0].name, "Lib title");
     EXPECT_EQ(jobs[1].name, "周杰伦");
@@ -243,7 +265,8 @@ protected:
     void SetUp() override {
         MetadataPanelTest::SetUp();
         file = db_path().parent_path() / "tone.flac";
-        ASSERT_TRUE(zyv::library::tag_testing::make_tone(file, {{"title", "Old"}, {"artist", "周杰伦"}}));
+        ASSERT_TRUE(
+            zyv::library::tag_testing::make_tone(file, {{"title", "Old"}, {"artist", "周杰伦"}}));
         id = add({.path = file.string(), .title = "Old", .artist = "周杰伦"});
         open();
         auto c = metadata_config_default();
@@ -254,7 +277,9 @@ protected:
     std::string file_title() {
         auto tags = zyv::library::read_tag_fields(file);
         EXPECT_TRUE(tags);
-        return tags ? file_value(*tags, zyv::library::TagField{zyv::library::TagFieldKind::Title, {}, {}}) : "";
+        return tags ? file_value(*tags,
+                                 zyv::library::TagField{zyv::library::TagFieldKind::Title, {}, {}})
+                    : "";
     }
 
     std::filesystem::path file;
@@ -290,7 +315,8 @@ TEST_F(MetadataEditTest, NothingChangedClosesWithoutWritingAndRomanizeFillsSortN
     // From the menu with no form open: the form opens and fills once read.
     panel->request_romanize();
     ASSERT_TRUE(panel->editing());
-    ASSERT_TRUE(wait_for([&] { return panel->tags_loaded() && !(*panel->edit_inputs())[3].empty(); }));
+    ASSERT_TRUE(
+        wait_for([&] { return panel->tags_loaded() && !(*panel->edit_inputs())[3].empty(); }));
     EXPECT_EQ((*panel->edit_inputs())[3], *romanize::romanize("周杰伦", nullptr, false));
     EXPECT_TRUE((*panel->edit_inputs())[1].empty());  // "Old" has no reading
     panel->cancelEdit();

@@ -137,7 +137,7 @@ dock::PanelFactory make_history() {
 dock::PanelFactory make_health_widget() {
     return panels::health_widget_panel_factory();
 }
-dock::PanelFactory make_metadata(const KindFactoryInputs&) {
+dock::PanelFactory make_metadata() {
     return panels::metadata_panel_factory();
 }
 

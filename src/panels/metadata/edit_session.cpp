@@ -17,7 +17,9 @@ std::optional<std::size_t> index_of(const std::vector<EditField>& fields, K kind
 }
 
 std::string_view trimmed(std::string_view s) {
-    const auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto ws = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     while (!s.empty() && ws(s.front())) s.remove_prefix(1);
     while (!s.empty() && ws(s.back())) s.remove_suffix(1);
     // No-break and ideographic spaces are white space too.
@@ -30,17 +32,20 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-bool blank(std::string_view text) { return trimmed(text).empty(); }
+bool blank(std::string_view text) {
+    return trimmed(text).empty();
+}
 
-std::string file_value(const zyv::library::FieldListing& tags, const zyv::library::TagField& field) {
+std::string file_value(const zyv::library::FieldListing& tags,
+                       const zyv::library::TagField& field) {
     for (const auto& [f, v] : tags)
         if (f.kind == field.kind && (field.kind != K::Custom || f.key == field.key)) return v;
     return {};
 }
 
 std::vector<zyv::library::TagEdit> tag_edits(const std::vector<EditField>& fields,
-                                        const std::vector<std::string>& inputs,
-                                        const zyv::library::FieldListing& tags) {
+                                             const std::vector<std::string>& inputs,
+                                             const zyv::library::FieldListing& tags) {
     std::vector<zyv::library::TagEdit> edits;
     for (std::size_t i = 0; i < std::min(fields.size(), inputs.size()); ++i) {
         if (inputs[i] == file_value(tags, fields[i].field)) continue;

@@ -24,8 +24,8 @@ std::string file_value(const zyv::library::FieldListing& tags, const zyv::librar
 /// One edit per field whose input differs byte for byte from the file's
 /// value: the text as typed, or none (removal) for an empty input.
 std::vector<zyv::library::TagEdit> tag_edits(const std::vector<EditField>& fields,
-                                        const std::vector<std::string>& inputs,
-                                        const zyv::library::FieldListing& tags);
+                                             const std::vector<std::string>& inputs,
+                                             const zyv::library::FieldListing& tags);
 
 struct RomanizeJob {
     std::size_t sort_input = 0;  // index of the sort field among the inputs

@@ -59,7 +59,9 @@ constexpr FieldKey kFields[] = {
 
 }  // namespace
 
-std::span<const FieldKey> field_keys() { return kFields; }
+std::span<const FieldKey> field_keys() {
+    return kFields;
+}
 
 const FieldKey* find_field(std::string_view key) {
     const auto* end = std::end(kFields);

@@ -33,7 +33,9 @@ std::string joined(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string date_of(std::int64_t t) { return i18n::format_local_date(t); }
+std::string date_of(std::int64_t t) {
+    return i18n::format_local_date(t);
+}
 
 template <class Facts, class Make>
 FieldValue from_lookup(const LookupView<Facts>& view, Make make) {
@@ -96,8 +98,7 @@ std::optional<FieldValue> facts_value(std::string_view key, const TrackFacts& t,
     }
     if (key == "codec") return text_or_empty(t.codec);
     if (key == "bitrate")
-        return t.bitrate ? text_or_empty(i18n::format_integer(t.bitrate) + " kbps")
-                         : EmptyValue{};
+        return t.bitrate ? text_or_empty(i18n::format_integer(t.bitrate) + " kbps") : EmptyValue{};
     if (key == "sample_rate")
         return t.sample_rate ? text_or_empty(panel_api::format_khz(t.sample_rate) + " kHz")
                              : EmptyValue{};
@@ -228,7 +229,8 @@ std::optional<FieldValue> field_value(std::string_view key, const ValueInputs& i
                 }
                 if (key == "lastfm_loved") {
                     if (!in.lastfm_user) return EmptyValue{};
-                    return TextValue{i18n::tr(s.loved ? "metadata-loved-yes" : "metadata-loved-no")};
+                    return TextValue{
+                        i18n::tr(s.loved ? "metadata-loved-yes" : "metadata-loved-no")};
                 }
                 if (s.tags.empty()) return EmptyValue{};
                 ListValue list{s.tags, std::nullopt};

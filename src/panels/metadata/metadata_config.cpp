@@ -40,9 +40,10 @@ std::vector<std::pair<std::string, MetadataConfig>> metadata_presets() {
     std::vector<std::pair<std::string, MetadataConfig>> out;
     {
         auto c = metadata_config_default();
-        c.shown = {"title_sort", "artist_sort", "album", "album_sort", "album_artist",
-                   "album_artist_sort", "disc", "track", "genre", "year", "bpm", "cover",
-                   "lyrics", "missing", "file"};
+        c.shown = {
+            "title_sort", "artist_sort", "album", "album_sort", "album_artist", "album_artist_sort",
+            "disc",       "track",       "genre", "year",       "bpm",          "cover",
+            "lyrics",     "missing",     "file"};
         c.cover = false;
         c.hide_empty = false;
         c.display = MetadataDisplay::table;
@@ -53,8 +54,8 @@ std::vector<std::pair<std::string, MetadataConfig>> metadata_presets() {
     }
     {
         auto c = metadata_config_default();
-        c.shown = {"duration", "codec", "bitrate", "sample_rate", "bit_depth", "gain_track",
-                   "gain_album", "size", "file", "folder", "copies"};
+        c.shown = {"duration",   "codec", "bitrate", "sample_rate", "bit_depth", "gain_track",
+                   "gain_album", "size",  "file",    "folder",      "copies"};
         c.cover = false;
         c.display = MetadataDisplay::table;
         c.valign = VAlign::top;
@@ -62,9 +63,10 @@ std::vector<std::pair<std::string, MetadataConfig>> metadata_presets() {
     }
     {
         auto c = metadata_config_default();
-        c.shown = {"plays", "rating", "rank", "recent_plays", "last_played", "first_played",
-                   "lastfm_listeners", "lastfm_plays", "lastfm_user_plays", "lastfm_loved",
-                   "lastfm_tags"};
+        c.shown = {
+            "plays",        "rating",           "rank",         "recent_plays",      "last_played",
+            "first_played", "lastfm_listeners", "lastfm_plays", "lastfm_user_plays", "lastfm_loved",
+            "lastfm_tags"};
         c.cover_opacity = 45.0f;
         out.emplace_back("metadata-preset-listening", std::move(c));
     }

@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "services/passes/workloads.h"
 #include "i18n/messages.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_session.h"
 #include "romanize/romanize.h"
 #include "services/catalogue/library.h"
+#include "services/passes/workloads.h"
 
 namespace zyv::panels::metadata {
 
@@ -42,8 +42,12 @@ QString MetadataPanel::error_note() const {
     return session_ && session_->error_note ? QString::fromStdString(*session_->error_note)
                                             : QString();
 }
-bool MetadataPanel::saving() const { return session_ && session_->saving; }
-bool MetadataPanel::tags_loaded() const { return session_ && session_->file_tags.has_value(); }
+bool MetadataPanel::saving() const {
+    return session_ && session_->saving;
+}
+bool MetadataPanel::tags_loaded() const {
+    return session_ && session_->file_tags.has_value();
+}
 
 void MetadataPanel::toggleEdit() {
     if (session_)
@@ -127,7 +131,8 @@ void MetadataPanel::saveEdit() {
             if (open) self->session_.reset();
             if (library)
                 library->catalog_edit_track(
-                    {zyv::library::source_name(identity.source), identity.path, identity.sub}, edits);
+                    {zyv::library::source_name(identity.source), identity.path, identity.sub},
+                    edits);
             if (self) self->redraw();
         });
     });
@@ -153,7 +158,8 @@ void MetadataPanel::romanizeSortNames() {
     std::vector<std::string> names, sorts;
     if (facts) {
         names = {facts->title, facts->artist, facts->album, facts->album_artist};
-        sorts = {facts->title_sort, facts->artist_sort, facts->album_sort, facts->album_artist_sort};
+        sorts = {facts->title_sort, facts->artist_sort, facts->album_sort,
+                 facts->album_artist_sort};
     }
     auto jobs = romanize_jobs(session_->fields, session_->inputs, names, sorts);
     QPointer<MetadataPanel> self(this);
@@ -162,7 +168,8 @@ void MetadataPanel::romanizeSortNames() {
         const auto dictionary = romanize::load_dictionary(services::passes::models_dir());
         const bool japanese = names_are_japanese(jobs);
         std::vector<RomanizeOutcome> outcomes;
-        for (const auto& job : jobs) outcomes.push_back(romanize_job(job, dictionary.get(), japanese));
+        for (const auto& job : jobs)
+            outcomes.push_back(romanize_job(job, dictionary.get(), japanese));
         post([self, identity, jobs, outcomes] {
             if (!self || !self->session_ || !(self->session_->identity == identity)) return;
             auto& s = *self->session_;

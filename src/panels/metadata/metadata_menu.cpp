@@ -1,16 +1,25 @@
 // The metadata panel's menus: the copy entry of a right-clicked row, the
 // source and fields submenus, the display and cover choices, romanising and
 // copying the shown track.
+#include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_entries.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/toast/toast.h"
-#include "core/store/live_settings.h"
 #include "panels/metadata/field_catalog.h"
 #include "panels/metadata/metadata_panel.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::panels::metadata {
+
+QObject* MetadataPanel::contextMenu() {
+    body_menu_ = true;
+    auto menu = panel_api::panel_menu(*this, {}, 0);
+    body_menu_ = false;
+    return new panel_api::MenuModel(std::move(menu), this);
+}
 
 panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
@@ -26,7 +35,7 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
         };
     };
     panel_api::Menu own;
-    if (context_row_ && !context_row_->second.empty()) {
+    if (body_menu_ && context_row_ && !context_row_->second.empty()) {
         const std::string text = context_row_->second;
         own.action("metadata-copy-field",
                    i18n::tr("metadata-copy-field", {{"field", context_row_->first}}),
@@ -43,11 +52,10 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
         const char* icon;
         MetadataSource value;
     };
-    for (const Choice& c : {Choice{"source-follow-playing", "icons/play.svg", MetadataSource::playing},
-                            Choice{"source-follow-selection", "icons/list-music.svg",
-                                   MetadataSource::selected},
-                            Choice{"panel-title-library", "icons/database.svg",
-                                   MetadataSource::library}}) {
+    for (const Choice& c :
+         {Choice{"source-follow-playing", "icons/play.svg", MetadataSource::playing},
+          Choice{"source-follow-selection", "icons/list-music.svg", MetadataSource::selected},
+          Choice{"panel-title-library", "icons/database.svg", MetadataSource::library}}) {
         panel_api::MenuEntry e;
         e.id = c.id;
         e.label = i18n::tr(c.id);
@@ -70,7 +78,8 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
         auto shown = [key](const MetadataConfig& cfg) {
             return std::find(cfg.shown.begin(), cfg.shown.end(), key) != cfg.shown.end();
         };
-        e.action = with([key, shown](MetadataPanel& p) { p.set_field_shown(key, !shown(p.config())); });
+        e.action =
+            with([key, shown](MetadataPanel& p) { p.set_field_shown(key, !shown(p.config())); });
         e.checked = checked(shown);
         fields.add(std::move(e));
     }

@@ -48,10 +48,10 @@ MetadataDeps with_defaults(MetadataDeps deps) {
             return *r;
         };
     if (!deps.release_facts)
-        deps.release_facts = [](const std::string& artist, const std::string& title,
-                                const std::string& album, std::optional<double> seconds,
-                                std::string* error)
-            -> std::optional<services::artists::ReleaseFacts> {
+        deps.release_facts =
+            [](const std::string& artist, const std::string& title, const std::string& album,
+               std::optional<double> seconds,
+               std::string* error) -> std::optional<services::artists::ReleaseFacts> {
             services::artists::ReleaseQuery q;
             q.artist = artist;
             q.title = title;
@@ -250,8 +250,8 @@ void MetadataPanel::forget_lookups() {
 std::optional<TrackIdentity> MetadataPanel::shown_track() {
     if (session_) return session_->identity;
     if (config().source == MetadataSource::library) return std::nullopt;
-    auto at = panel_api::source_track(followed_, config().source == MetadataSource::selected,
-                                      context_);
+    auto at =
+        panel_api::source_track(followed_, config().source == MetadataSource::selected, context_);
     if (!at) return std::nullopt;
     return TrackIdentity{at->source ? *at->source : std::string(), at->path, at->sub};
 }
@@ -260,7 +260,8 @@ const TrackFacts* MetadataPanel::track_facts(const TrackIdentity& track) {
     if (facts_ && facts_->first == track) return facts_->second ? &*facts_->second : nullptr;
     std::optional<TrackFacts> facts;
     auto* lib = context_.library.data();
-    const zyv::library::TrackLocation at{zyv::library::source_name(track.source), track.path, track.sub};
+    const zyv::library::TrackLocation at{zyv::library::source_name(track.source), track.path,
+                                         track.sub};
     if (lib && lib->projection()) {
         if (auto id = lib->lookup_entry_facts(at)) {
             const auto& p = *lib->projection();
@@ -274,7 +275,8 @@ const TrackFacts* MetadataPanel::track_facts(const TrackIdentity& track) {
             if (row) {
                 facts = scan_track_facts(p, *row);
                 const std::int64_t since = deps_.now() - kRecentWindow;
-                if (auto l = lib->catalog_track_listens(*id, since)) facts->listens = listens_of(*l);
+                if (auto l = lib->catalog_track_listens(*id, since))
+                    facts->listens = listens_of(*l);
                 for (const auto& b : lib->catalog_bookmarks_of(at))
                     facts->bookmarks.push_back(bookmark_label(b.name, b.position_ms));
             }
@@ -288,17 +290,20 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
     const auto& keys = config().shown;
     QPointer<MetadataPanel> self(this);
     const bool named = facts && !facts->artist.empty() && !facts->title.empty();
-    if (named && stats_.needed(track) &&
-        wants(keys, [](const std::string& k) { return k.size() >= 7 && k.starts_with("lastfm_"); })) {
+    if (named && stats_.needed(track) && wants(keys, [](const std::string& k) {
+            return k.size() >= 7 && k.starts_with("lastfm_");
+        })) {
         const auto n = stats_.start(track);
         deps_.run([self, n, track, get = deps_.track_stats, artist = facts->artist,
                    title = facts->title, album = facts->album] {
             std::string error;
             auto stats = get(artist, title, album, &error);
             QMetaObject::invokeMethod(
-                qApp, [self, n, track, stats = std::move(stats), error] {
+                qApp,
+                [self, n, track, stats = std::move(stats), error] {
                     if (!self) return;
-                    if (!error.empty()) base::log_debug(kTarget, "metadata: track stats: {}", error);
+                    if (!error.empty())
+                        base::log_debug(kTarget, "metadata: track stats: {}", error);
                     if (self->stats_.apply(n, track, stats)) self->redraw();
                 },
                 Qt::QueuedConnection);
@@ -314,7 +319,8 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
             std::string error;
             auto release = get(artist, title, album, seconds, &error);
             QMetaObject::invokeMethod(
-                qApp, [self, n, track, release = std::move(release), error] {
+                qApp,
+                [self, n, track, release = std::move(release), error] {
                     if (!self) return;
                     if (!error.empty())
                         base::log_debug(kTarget, "metadata: release facts: {}", error);
@@ -323,7 +329,7 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
                 Qt::QueuedConnection);
         });
     }
-    static const std::set<std::string, std::less<>> kFileKeys = {"size", "folder", "cover",
+    static const std::set<std::string, std::less<>> kFileKeys = {"size",   "folder",  "cover",
                                                                  "lyrics", "similar", "missing"};
     if (file_.needed(track) &&
         wants(keys, [](const std::string& k) { return kFileKeys.contains(k); })) {
@@ -331,7 +337,8 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
         deps_.run([self, n, track, get = deps_.file_facts, id = facts ? facts->id : 0] {
             auto file = get(track.path, id);
             QMetaObject::invokeMethod(
-                qApp, [self, n, track, file = std::move(file)] {
+                qApp,
+                [self, n, track, file = std::move(file)] {
                     if (self && self->file_.apply(n, track, file)) self->redraw();
                 },
                 Qt::QueuedConnection);
@@ -339,8 +346,7 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
     }
 }
 
-std::string MetadataPanel::head_reading(const std::string& text,
-                                        const std::string& reading) const {
+std::string MetadataPanel::head_reading(const std::string& text, const std::string& reading) const {
     // A reading helps only beside a name outside plain ASCII that folding keeps.
     if (!core::show_readings() || reading.empty() || reading == text) return {};
     const std::string folded = zyv::library::fold_text(text);
@@ -370,8 +376,8 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
     if (facts)
         title_ = QString::fromStdString(facts->title);
     else
-        title_ = QString::fromStdString(path.has_filename() ? path.filename().string()
-                                                            : track.path);
+        title_ =
+            QString::fromStdString(path.has_filename() ? path.filename().string() : track.path);
     const bool has_artist = facts && !facts->artist.empty();
     artist_ = has_artist ? QString::fromStdString(facts->artist) : QString();
     title_clickable_ = facts != nullptr;
@@ -389,10 +395,14 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
 
     if (!local) {
         std::string label = track.source;
-        if (track.source == "radio") label = i18n::tr("metadata-source-radio");
-        else if (track.source == "unknown") label = i18n::tr("metadata-source-unknown");
-        else if (track.source.starts_with("subsonic:")) label = i18n::tr("metadata-source-subsonic");
-        rows_.push_back({"", i18n::tr("metadata-field-source"), TextValue{label}, QueryField::none, ""});
+        if (track.source == "radio")
+            label = i18n::tr("metadata-source-radio");
+        else if (track.source == "unknown")
+            label = i18n::tr("metadata-source-unknown");
+        else if (track.source.starts_with("subsonic:"))
+            label = i18n::tr("metadata-source-subsonic");
+        rows_.push_back(
+            {"", i18n::tr("metadata-field-source"), TextValue{label}, QueryField::none, ""});
     }
 
     ValueInputs in;
@@ -487,7 +497,8 @@ void MetadataPanel::move_field(const std::string& key, int step) {
     const auto p = std::ptrdiff_t(it - list.begin());
     const auto q = p + step;
     if (q < 0 || q >= std::ptrdiff_t(list.size())) return;
-    edit_config([&](MetadataConfig& c) { std::swap(c.shown[std::size_t(p)], c.shown[std::size_t(q)]); });
+    edit_config(
+        [&](MetadataConfig& c) { std::swap(c.shown[std::size_t(p)], c.shown[std::size_t(q)]); });
 }
 
 void MetadataPanel::valueClicked(int field, const QString& text) {

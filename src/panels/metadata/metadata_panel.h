@@ -29,10 +29,9 @@ namespace zyv::panels::metadata {
 /// the network. Each runs on the pool thread `run` gives it.
 struct MetadataDeps {
     std::function<void(std::function<void()>)> run;  // default: the global thread pool
-    std::function<std::optional<services::artists::TrackStats>(const std::string& artist,
-                                                               const std::string& title,
-                                                               const std::string& album,
-                                                               std::string* error)>
+    std::function<std::optional<services::artists::TrackStats>(
+        const std::string& artist, const std::string& title, const std::string& album,
+        std::string* error)>
         track_stats;
     std::function<std::optional<services::artists::ReleaseFacts>(
         const std::string& artist, const std::string& title, const std::string& album,
@@ -113,6 +112,9 @@ public:
     Q_INVOKABLE void valueClicked(int field, const QString& text);
     /// A right press on a row: the copy entry of the next menu copies it.
     Q_INVOKABLE void rowPressed(const QString& label, const QString& copy);
+    /// The body's right-click menu: the copy entry of the pressed row, then
+    /// the panel menu. Owned by the panel.
+    Q_INVOKABLE QObject* contextMenu();
 
     QString face() const { return face_; }
     QString title() const { return title_; }
@@ -160,6 +162,7 @@ private:
     panel_kit::TrackedLoad cover_;
     std::unique_ptr<Session> session_;
     std::optional<std::pair<std::string, std::string>> context_row_;  // label, copy text
+    bool body_menu_ = false;  // the menu being built is the body's
     std::vector<FieldRow> rows_;
     QVariantList qml_rows_;
     QString face_, title_, artist_, cover_url_;

@@ -8,10 +8,10 @@
 #include <limits>
 #include <system_error>
 
+#include "core/settings/paths.h"
 #include "i18n/time_texts.h"
 #include "library/covers/folder_cover.h"
 #include "library/lyrics/lyrics_store.h"
-#include "core/settings/paths.h"
 #include "library/projection/row_view.h"
 
 namespace zyv::panels::metadata {
@@ -26,7 +26,8 @@ bool live(const zyv::library::Projection& p, zyv::library::RowIndex r) {
 
 }  // namespace
 
-std::optional<zyv::library::RowIndex> live_row_of(const zyv::library::Projection& p, zyv::library::TrackId id) {
+std::optional<zyv::library::RowIndex> live_row_of(const zyv::library::Projection& p,
+                                                  zyv::library::TrackId id) {
     for (zyv::library::RowIndex r = 0; r < p.row_count(); ++r)
         if (p.ids[r] == id && live(p, r)) return r;
     return std::nullopt;
@@ -92,8 +93,7 @@ TrackFacts scan_track_facts(const zyv::library::Projection& p, zyv::library::Row
 
 std::string bookmark_label(const std::string& name, std::int64_t position_ms) {
     if (!name.empty()) return name;
-    return i18n::format_clock(static_cast<double>(std::max<std::int64_t>(position_ms, 0)) /
-                              1000.0);
+    return i18n::format_clock(static_cast<double>(std::max<std::int64_t>(position_ms, 0)) / 1000.0);
 }
 
 TrackFacts::Listens listens_of(const zyv::library::TrackListenStats& stats) {

@@ -53,7 +53,8 @@ struct TrackFacts {
 TrackFacts scan_track_facts(const zyv::library::Projection& p, zyv::library::RowIndex row);
 
 /// The first live row holding `id`; none when no row does.
-std::optional<zyv::library::RowIndex> live_row_of(const zyv::library::Projection& p, zyv::library::TrackId id);
+std::optional<zyv::library::RowIndex> live_row_of(const zyv::library::Projection& p,
+                                                  zyv::library::TrackId id);
 
 /// A bookmark's label: its name, else its position as M:SS.
 std::string bookmark_label(const std::string& name, std::int64_t position_ms);

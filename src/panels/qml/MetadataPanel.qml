@@ -42,6 +42,20 @@ Rectangle {
         }
     }
 
+    // A right press anywhere on the body opens the panel's own menu; a row
+    // pressed first arms its copy entry.
+    MouseArea {
+        anchors.fill: body
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            menu.model = view.panel.contextMenu()
+            menu.x = mouse.x; menu.y = mouse.y + body.y
+            menu.open()
+        }
+    }
+
+    PopupMenu { id: menu; objectName: "metadata-menu" }
+
     Item {
         id: body
         anchors.top: toolbar.bottom
