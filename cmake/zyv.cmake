@@ -26,6 +26,18 @@ function(zyv_add_module name)
   target_link_libraries(zyv_${name} PUBLIC ${M_DEPS} PRIVATE zyv_warnings ${M_PRIVATE_DEPS})
 endfunction()
 
+# zyv_test_home_env(name out_var): the environment that gives the test `name`
+# a home of its own under the build folder, so nothing a test process or Qt
+# writes on its behalf (the QML disk cache under the cache home, a data or
+# settings folder resolved from the defaults) lands in the user's home. The
+# runtime folder is left alone: sockets need its short path.
+function(zyv_test_home_env name out_var)
+  set(home ${PROJECT_BINARY_DIR}/test-homes/${name})
+  file(MAKE_DIRECTORY ${home})
+  set(${out_var} "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_CACHE_HOME=${home}/.cache"
+    "XDG_DATA_HOME=${home}/.local/share" "XDG_STATE_HOME=${home}/.local/state" PARENT_SCOPE)
+endfunction()
+
 # zyv_add_test(module NAME name [SOURCES …] [DEPS …] [LABELS ui peer …]
 #              [ENV VAR=value …] [TIMEOUT s] [NO_DISCOVER])
 # Builds the GoogleTest binary test_<module>_<name> (sources default to
@@ -59,13 +71,14 @@ function(zyv_add_test module)
   target_compile_definitions(${target} PRIVATE
     ZYV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZYV_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(labels ${module} ${T_LABELS})
-  set(env "QT_QPA_PLATFORM=offscreen" ${T_ENV})
+  zyv_test_home_env(${target} home_env)
+  set(env "QT_QPA_PLATFORM=offscreen" ${home_env} ${T_ENV})
   # Tests on the real display share one X server: a window mapped by one
   # over another's sends that one pointer leave and enter events, so they
   # take turns.
   set(lock "")
   if("ui" IN_LIST T_LABELS)
-    set(env ${T_ENV})
+    set(env ${home_env} ${T_ENV})
     set(lock RESOURCE_LOCK display)
   endif()
   if(T_NO_DISCOVER)
