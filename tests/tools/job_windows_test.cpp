@@ -122,6 +122,13 @@ protected:
             },
             60s));
     }
+    static void TearDownTestSuite() {
+        // The catalogue first, so nothing writes into the folder as it goes.
+        delete library;
+        library = nullptr;
+        delete data;
+        data = nullptr;
+    }
     void SetUp() override { panel_kit::install_kit(engine); }
 
     // A window of `width` x `height` holding `body`, with `controller` in reach.

@@ -64,6 +64,13 @@ protected:
         ASSERT_TRUE(wait_until([] { return library->idle() && library->projection(); }, std::chrono::seconds(30)));
         ASSERT_EQ(library->projection()->row_count(), 12u) << library->notice();
     }
+    static void TearDownTestSuite() {
+        // The catalogue first, so nothing writes into the folder as it goes.
+        delete library;
+        library = nullptr;
+        delete data;
+        data = nullptr;
+    }
     static inline TempDir* data = nullptr;
     static inline fs::path music;
     static inline services::Library* library = nullptr;

@@ -131,6 +131,13 @@ protected:
                                std::chrono::seconds(30)));
         ASSERT_EQ(library->projection()->row_count(), tones.size()) << library->notice();
     }
+    static void TearDownTestSuite() {
+        // The catalogue first, so nothing writes into the folder as it goes.
+        delete library;
+        library = nullptr;
+        delete data;
+        data = nullptr;
+    }
     void SetUp() override {
         set_switches(false, false);
         for (PassKind kind : services::passes::kPassKinds)

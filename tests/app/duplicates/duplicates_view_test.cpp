@@ -88,6 +88,13 @@ protected:
                    library->projection()->row_count() == 2 * kGroups;
         }));
     }
+    static void TearDownTestSuite() {
+        // The catalogue first, so nothing writes into the folder as it goes.
+        delete library;
+        library = nullptr;
+        delete data;
+        data = nullptr;
+    }
     void SetUp() override {
         panel_kit::install_kit(engine);
         // Covers are fetched only when the test lets the queued jobs run.
