@@ -27,9 +27,14 @@ let folder;
 let host;
 let hostLog = '';
 let socketPath;
+// The plugin's counting job runs until this file exists.
+let release;
 
 function startHost(home, music) {
-  host = spawn(hostProgram, [home, music, plugin, 'shelf'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  host = spawn(hostProgram, [home, music, plugin, 'shelf'], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+    env: { ...process.env, ZYV_SHELF_RELEASE: release },
+  });
   host.stderr.on('data', (d) => { hostLog += d; });
   process.once('exit', () => host.kill('SIGKILL'));
   return new Promise((resolve, reject) => {
@@ -88,6 +93,7 @@ before(async () => {
   const home = path.join(folder, 'home');
   const music = path.join(folder, 'music');
   for (const dir of [home, music]) fs.mkdirSync(dir);
+  release = path.join(folder, 'count-release');
   socketPath = await startHost(home, music);
 });
 
@@ -144,6 +150,7 @@ test('the control socket lists, browses, searches, runs actions and plays a plug
     const job = counting.result.job;
     const tasks = await rpc('tasks.status');
     assert.deepEqual(tasks.result.plugin_jobs.map((j) => [j.job, j.plugin, j.action]), [[job, 'Node Shelf', 'Count']]);
+    fs.writeFileSync(release, '');
     await until(() => rpc('tasks.status'), (a) => a.result.plugin_jobs.length === 0, 'job end');
 
     assert.deepEqual((await rpc('queue.add', { paths: [entries[1].library_key], mode: 'end' })).result, { queued: 1 });
