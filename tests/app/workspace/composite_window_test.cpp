@@ -16,6 +16,8 @@
 #include <QQmlApplicationEngine>
 #include <QTest>
 
+#include <memory>
+
 #include "app/actions/action_handlers.h"
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
@@ -94,7 +96,20 @@ protected:
         window->show();
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QTest::qWait(300);
+        // Built once it has drawn a frame holding every container the test drives.
+        auto drawn = std::make_shared<bool>(false);
+        const auto link = QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                                           [drawn] { *drawn = true; });
+        window->update();
+        const bool built = test::wait_until([&] {
+            if (!*drawn) return false;
+            for (const char* view :
+                 {"group-panel", "slide-panel", "drawer-panel", "overlay-panel", "menu-panel"})
+                if (!test::find_named(window, view)) return false;
+            return true;
+        });
+        QObject::disconnect(link);
+        ASSERT_TRUE(built);
     }
     void TearDown() override {
         delete window;
@@ -105,13 +120,12 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_TRUE(save_shot(window, name)) << name;
     }
-    // Drags with the left button from `from` to `to` in small steps.
+    // Drags with the left button from `from` to `to` in small steps; each
+    // step is delivered before mouseMove returns.
     void drag(QPoint from, QPoint to) {
         QTest::mousePress(window, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 12; ++step) {
+        for (int step = 1; step <= 12; ++step)
             QTest::mouseMove(window, from + (to - from) * step / 12);
-            QTest::qWait(5);
-        }
         QTest::mouseRelease(window, Qt::LeftButton, {}, to);
     }
 
@@ -155,7 +169,10 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
         EXPECT_NE(test::find_named(window, button), nullptr) << button;
     core::set_design_mode(false);
     panel_kit::refresh_appearance();
-    QTest::qWait(100);
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* parent = test::find_named(window, "composite-parent");
+        return parent && !parent->isVisible();
+    }));
     shot("composite-start");
 
     // Along the dots to the left by more than half the strip: the next slide.
@@ -203,9 +220,12 @@ TEST_F(CompositeWindow, DragsWalksPlaysAndRestoresTheSameDump) {
     EXPECT_TRUE(test::wait_until([&] { return !drawer->is_open(); }));
 
     // Tab inside the overlay reveals its second panel.
-    QTest::mouseClick(window, Qt::LeftButton, {},
-                      at(test::find_named(window, "overlay-panel"), 0.5, 0.3));
-    QTest::qWait(80);
+    auto* overlay_view = test::find_named(window, "overlay-panel");
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(overlay_view, 0.5, 0.3));
+    ASSERT_TRUE(test::wait_until([&] {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused && (focused == overlay_view || overlay_view->isAncestorOf(focused));
+    }));
     QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_TRUE(test::wait_until([&] { return overlay->revealed(); }));
 
