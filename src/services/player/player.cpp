@@ -9,6 +9,7 @@
 #include <time.h>
 
 #include "base/log.h"
+#include "base/thread.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -50,7 +51,9 @@ LibraryFacts default_facts(library::sqlite::Connection& conn, const ItemKey& ite
 }  // namespace
 
 Player::EngineLink::~EngineLink() {
-    // Never joined: the decode thread ends on its own after Shutdown.
+    // Not joined here, which would hold the UI thread up to an open in hand:
+    // the decode thread ends on its own after Shutdown, and the player joins
+    // it when it goes.
     if (shared) shared->set_interrupt();
     tx.send(playback::cmd::Shutdown{});
 }
@@ -75,7 +78,10 @@ Player::Player(PlayerEnv env, QObject* parent) : QObject(parent), env_(std::move
     });
 }
 
-Player::~Player() { stop_engine(); }
+Player::~Player() {
+    stop_engine();
+    decode_threads_.clear();
+}
 
 std::shared_ptr<playback::EngineShared> Player::engine_shared() const {
     return link_ ? link_->shared : nullptr;
@@ -220,11 +226,14 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
         link->start_marks.push_back(i < queued_marks.size() ? queued_marks[i] : 0);
     }
     auto state = playback::engine_new(std::move(init), shared, output, rate, std::move(rx), env_.clock);
+    std::erase_if(decode_threads_, [](const DecodeThread& d) { return d.ended->load(); });
     try {
-        std::jthread thread = base::spawn_named("decode", [s = std::move(state)]() mutable {
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        std::jthread thread = base::spawn_named("decode", [s = std::move(state), ended]() mutable {
             playback::engine_run(std::move(s));
+            ended->store(true);
         });
-        thread.detach();
+        decode_threads_.push_back(DecodeThread{std::move(thread), std::move(ended)});
     } catch (const std::system_error& e) {
         fail(std::string("spawn decode thread: ") + e.what());
         return;

@@ -7,12 +7,14 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/channel.h"
@@ -247,6 +249,12 @@ private:
         std::optional<std::uint32_t> requested_rate;
         ~EngineLink();
     };
+    // The thread of an engine: let go with its link, it ends once the engine
+    // reads the shutdown; `ended` is set as it does.
+    struct DecodeThread {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
     struct TickState {
         bool was_playing = false;
         bool engine_seen = false;
@@ -320,6 +328,9 @@ private:
     core::Settings settings_;
     std::shared_ptr<AnalysisFeed> feed_;
     std::unique_ptr<EngineLink> link_;
+    // Joined when the player goes, so no engine runs on into what is torn
+    // down after it (at the program's end, its statics).
+    std::vector<DecodeThread> decode_threads_;
     QTimer tick_timer_;
     std::uint64_t tick_owner_ = 0;  // counts engine starts: which engine the tick runs for
     TickState tick_state_;

@@ -253,6 +253,32 @@ TEST_F(PlayerPlayback, StopDropsTheEngineAndClearsTheNotice) {
     EXPECT_EQ(notified, after_stop);
 }
 
+// An engine let go in the middle of an open ends before the player is gone:
+// a decode thread running on past it could reach what is torn down next
+// (at the program's end, its statics).
+TEST_F(PlayerPlayback, ThePlayerWaitsForTheDecodeThreadOfAnEngineInTheMiddleOfAnOpen) {
+    auto opening = std::make_shared<std::atomic<bool>>(false);
+    PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    // A station that answers only once the open is interrupted, as a stalled
+    // server does; the interrupt is a flag, looked at as a network read would.
+    env.station_opener = [opening](const playback::RemoteEntry&, const playback::EntryHooks&,
+                                   std::shared_ptr<std::atomic<bool>> interrupt,
+                                   std::uint32_t) -> base::Result<playback::StationStream> {
+        opening->store(true);
+        while (!interrupt->load()) std::this_thread::sleep_for(1ms);
+        return base::fail("interrupted");
+    };
+    auto p = std::make_unique<Player>(std::move(env));
+    p->play_items({ItemKey{"http://127.0.0.1:9/live", "radio", 0}}, 0);
+    ASSERT_TRUE(wait_until([&] { return opening->load(); }));
+    const std::weak_ptr<playback::EngineShared> engine = p->engine_shared();
+    ASSERT_FALSE(engine.expired());
+    p.reset();
+    EXPECT_TRUE(engine.expired()) << "the engine's thread still runs";
+}
+
 TEST_F(PlayerPlayback, QueuedRunsKeepTheirOrderAndNextGoesRightBehindTheCurrentEntry) {
     const auto x = make_tone(dir, "x.wav", 0.5), y = make_tone(dir, "y.wav", 0.5), d = make_tone(dir, "d.wav", 0.5),
                e = make_tone(dir, "e.wav", 0.5);
