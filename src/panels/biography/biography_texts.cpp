@@ -1,0 +1,103 @@
+// The pure pieces of the biography sheet: the text with its links, the
+// origin line and short counts.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "i18n/messages.h"
+#include "panels/biography/biography_texts.h"
+
+namespace zyv::panels::biography {
+
+namespace {
+
+bool boundary(const std::string& text, std::size_t at) {
+    return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+void escape_into(std::string& out, std::string_view text) {
+    static constexpr std::string_view kSpecial = "!#()*+-<>[\\]_`{|}~";
+    for (char c : text) {
+        if (kSpecial.find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+}
+
+}  // namespace
+
+std::string bio_markdown(const std::string& text,
+                         const std::vector<services::artists::BioLink>& links) {
+    std::vector<services::artists::BioLink> kept;
+    for (const auto& l : links)
+        if (l.start < l.end && l.end <= text.size() && boundary(text, l.start) &&
+            boundary(text, l.end))
+            kept.push_back(l);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return a.start < b.start; });
+    std::string out;
+    std::size_t pos = 0;
+    for (const auto& l : kept) {
+        if (l.start < pos) continue;  // overlaps the one before
+        escape_into(out, std::string_view(text).substr(pos, l.start - pos));
+        out += '[';
+        escape_into(out, std::string_view(text).substr(l.start, l.end - l.start));
+        out += "](";
+        for (char c : l.url) {
+            if (c == ' ')
+                out += "%20";
+            else if (c == '(')
+                out += "%28";
+            else if (c == ')')
+                out += "%29";
+            else
+                out += c;
+        }
+        out += ')';
+        pos = l.end;
+    }
+    escape_into(out, std::string_view(text).substr(pos));
+    return out;
+}
+
+std::string compact_count(std::uint64_t n) {
+    if (n < 1000) return std::to_string(n);
+    const bool millions = n >= 1000000;
+    const double x = double(n) / (millions ? 1e6 : 1e3);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, x < 100 ? "%.1f" : "%.0f", x);
+    std::string s = buf;
+    if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
+    return s + (millions ? "M" : "k");
+}
+
+std::string flag_text(std::string_view country) {
+    while (!country.empty() && std::isspace(static_cast<unsigned char>(country.front())))
+        country.remove_prefix(1);
+    while (!country.empty() && std::isspace(static_cast<unsigned char>(country.back())))
+        country.remove_suffix(1);
+    if (country.size() != 2 || !std::isalpha(static_cast<unsigned char>(country[0])) ||
+        !std::isalpha(static_cast<unsigned char>(country[1])))
+        return {};
+    std::string out;
+    for (char c : country) {
+        const char32_t cp = 0x1F1E6 + (std::toupper(static_cast<unsigned char>(c)) - 'A');
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+std::string active_years(const services::artists::ArtistProfile& p) {
+    if (!p.formed) return {};
+    const std::string from = std::to_string(*p.formed);
+    if (p.ended)
+        return i18n::tr("biography-active-between",
+                        {{"from", from}, {"to", std::to_string(*p.ended)}});
+    if (p.disbanded) return {};
+    return i18n::tr("biography-active-since", {{"from", from}});
+}
+
+}  // namespace zyv::panels::biography
