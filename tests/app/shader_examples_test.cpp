@@ -13,12 +13,17 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
 #include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/windows/window_registry.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -77,6 +82,20 @@ int count_in(const QImage& frame, int cell, QRgb colour, int tolerance, double s
     return n;
 }
 
+// Runs frames of the window until `done` holds after one of them.
+template <class Done>
+void wait_frames(QQuickWindow* window, Done done) {
+    bool held = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        held = held || done();
+        if (!held) window->update();
+    });
+    window->update();
+    while (!held && window->isVisible())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(connection);
+}
+
 class ShaderExamples : public ::testing::Test {
 protected:
     void load(const QVariantList& cells) {
@@ -117,17 +136,34 @@ TEST_F(ShaderExamples, EachDrawsWhatItReads) {
         cells.push_back(cell(shader.source, shader.name == "Shadow"));
     cells.push_back(cell(BUILTIN_SHADERS[4].source, false));
     cells.push_back(cell("fn fs_user(uv: vec2<f32>) -> vec4<f32> { return uv; }\n", false));
-    // Cover with art: 40 x 20 of red, letterboxed in a square.
+    // Cover with art: the playing track's 40 x 20 of red, letterboxed in a
+    // square, reaches the surface through its window's cover binding.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zyv-shader-cover-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "track.flac").put('\0');
     QImage art(40, 20, QImage::Format_RGBA8888);
     art.fill(Qt::red);
+    art.save(QString::fromStdString((folder / "cover.png").string()), "PNG");
 
     // The cells side by side in one picture, saved for a look.
     std::vector<QImage> frames;
     std::vector<QString> errors;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         load({cells[i]});
-        if (i == 10) surface(0)->setProperty("cover", art);
         ASSERT_FALSE(zyv::test::grab_first_frame(window).isNull()) << i;
+        if (i == 10) {
+            const auto id = zyv::panel_kit::register_window(window);
+            const auto generation = zyv::panel_api::update_cover_binding(id, folder / "track.flac");
+            QObject* state = surface(0)->property("shaderState").value<QObject*>();
+            window->update();
+            wait_frames(window, [&] {
+                return state->property("coverGeneration").toULongLong() == generation;
+            });
+            // The rebuilt program fills its uniforms on the frame after.
+            int swapped = 0;
+            wait_frames(window, [&] { return ++swapped > 1; });
+        }
         // The first frame fills the uniforms; the next one shows them.
         frames.push_back(window->grabWindow().convertToFormat(QImage::Format_RGB32));
         errors.push_back(surface(0)->property("error").toString());
@@ -141,6 +177,9 @@ TEST_F(ShaderExamples, EachDrawsWhatItReads) {
             painter.drawImage(QPoint(int(130 * s) * int(i), 0), frames[i]);
     }
     frame.save(QDir(QStringLiteral(ZYV_BINARY_DIR)).filePath("shader-examples.png"));
+    zyv::panel_api::prune_window_covers({});
+    if (folder.filename().string().starts_with("zyv-shader-cover-"))
+        std::filesystem::remove_all(folder);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(errors[i], QString()) << i;
     EXPECT_TRUE(errors[11].startsWith("pass 'main': wgsl:37:")) << errors[11].toStdString();
 
@@ -188,6 +227,41 @@ TEST_F(ShaderExamples, EachDrawsWhatItReads) {
     EXPECT_GT(count_in(frame, 7, kBody, 2, s), kSide * kSide / 3);
     EXPECT_EQ(count_in(frame, 8, kBody, 2, s), 0);
     EXPECT_EQ(count_in(frame, 8, kWhite, 2, s), 0);
+}
+
+// The surface's own opacity over its body multiplies with what its
+// window paints at: 0.5 inside 0.8 draws the white body at 0.4 on black.
+TEST_F(ShaderExamples, ElementOpacityMultipliesWithTheWindows) {
+    zyv::panel_api::install_panel_windows(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Zyv.PanelApi
+        Window {
+            width: 60; height: 60; color: "black"; visible: true
+            Item {
+                anchors.fill: parent
+                opacity: 0.8
+                ShaderSurface {
+                    objectName: "surface-0"
+                    anchors.fill: parent
+                    elementOpacity: 0.5
+                    source: "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(0.0); }\n"
+                    Rectangle { anchors.fill: parent; color: "white" }
+                }
+            }
+        })",
+                      QUrl());
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(zyv::test::grab_first_frame(window).isNull());
+    EXPECT_EQ(surface(0)->property("error").toString(), QString());
+    const QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QRgb p = frame.pixel(frame.width() / 2, frame.height() / 2);
+    EXPECT_TRUE(near(p, qRgb(102, 102, 102), 3)) << rgb(p);
 }
 
 // Trails reads its own last frame: its smear grows while it runs, and a

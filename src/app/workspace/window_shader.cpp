@@ -22,6 +22,7 @@
 #include "base/log.h"
 #include "design/state/design_state.h"
 #include "i18n/text_util.h"
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::workspace {
@@ -195,8 +196,11 @@ void refresh_window_shader(Workspace& workspace) {
     p.overlay.set(panel_api::shader_declares_overlay(source->text) ? 2 : 1);
     state->binds_cover = panel_api::shader_binds_cover(source->text);
     state->uses_cursor = panel_api::shader_uses_cursor(source->text);
-    // The playing track's art is not bound yet: no art source reaches the
-    // window shader in this build, so "@cover" draws the placeholder plate.
+    if (state->binds_cover) {
+        panel_api::shader_cover_image(workspace.window_id());
+        if (auto art = panel_api::cover_image_for_window(workspace.window_id()))
+            state->cover = *art;
+    }
     auto built = panel_api::build_shader_program(workspace.window_id(), source->text,
                                                  source->origin, state->cover);
     if (built) {

@@ -31,6 +31,7 @@
 #include "dock/tree/dock_area.h"
 #include "dock/view/dock_view.h"
 #include "i18n/messages.h"
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/windows/window_registry.h"
@@ -162,6 +163,7 @@ void Workspace::attach(QQuickWindow* window) {
     area_->set_window(window_id_);
     if (auto* view = window->findChild<dock::DockView*>("dock-area")) view->set_area(area_);
     panel_api::add_workspace_window({window_id_, this, context_});
+    panel_api::prune_panel_shader_state(window, context_);
     register_workspace(this);
     connect(window, &QWindow::activeChanged, this, [this] {
         if (window_ && window_->isActive()) panel_api::raise_window_entry(window_id_);

@@ -13,7 +13,6 @@ Item {
     property alias source: shader.source
     property alias originName: shader.originName
     property alias originPath: shader.originPath
-    property alias cover: shader.cover
     property alias slotValues: shader.slotValues
     property alias running: shader.running
     // The surface's own opacity over its body; below 0 when it has none.

@@ -11,8 +11,10 @@
 #include <string>
 #include <tuple>
 
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/windows/window_registry.h"
+#include "services/player/player.h"
 
 namespace zyv::panel_api {
 
@@ -64,6 +66,7 @@ void ShaderSurfaceState::set_item(QQuickItem* item) {
 void ShaderSurfaceState::set_source(const QString& source) {
     if (source_ == source) return;
     source_ = source;
+    binds_cover_ = shader_binds_cover(source_.toStdString());
     rebuild();
     Q_EMIT sourceChanged();
 }
@@ -79,14 +82,6 @@ void ShaderSurfaceState::set_origin_path(const QString& path) {
     if (origin_path_ == path) return;
     origin_path_ = path;
     rebuild();
-    Q_EMIT sourceChanged();
-}
-
-void ShaderSurfaceState::set_cover(const QImage& cover) {
-    if (cover_ == cover) return;
-    cover_ = cover;
-    // Only a program that binds the cover is rebuilt for new art.
-    if (shader_binds_cover(source_.toStdString())) rebuild();
     Q_EMIT sourceChanged();
 }
 
@@ -138,6 +133,24 @@ void ShaderSurfaceState::follow_window() {
     if (window_) window_->update();
 }
 
+// A track change reaches a surface at rest through its player; a window
+// that gets its player after the surface was built is seen on a frame.
+void ShaderSurfaceState::follow_player(WindowId window) {
+    QObject* player = window_player(window);
+    if (player == cover_player_) return;
+    QObject::disconnect(player_connection_);
+    cover_player_ = player;
+    if (player)
+        player_connection_ = connect(static_cast<services::Player*>(player),
+                                     &services::Player::changed, this, [this] { sync_cover(); });
+}
+
+void ShaderSurfaceState::sync_cover() {
+    if (!binds_cover_ || !window_ || built_window_ == kNoWindow) return;
+    follow_player(built_window_);
+    if (shader_cover_image(built_window_) != cover_generation_) rebuild();
+}
+
 void ShaderSurfaceState::release() {
     if (program_) release_shader_program(built_window_, *program_);
     program_.reset();
@@ -157,15 +170,20 @@ void ShaderSurfaceState::rebuild() {
             error_ = QStringLiteral("unsupported");
         } else {
             built_window_ = panel_kit::register_window(window_);
+            std::shared_ptr<const QImage> cover;
+            if (binds_cover_) {
+                follow_player(built_window_);
+                cover_generation_ = shader_cover_image(built_window_);
+                cover = cover_image_for_window(built_window_);
+            }
             const ShaderOrigin origin = panel_shader_from_parts(
                 origin_name_.isEmpty() ? std::nullopt
                                        : std::optional<std::string>(origin_name_.toStdString()),
                 origin_path_.isEmpty()
                     ? std::nullopt
                     : std::optional<std::filesystem::path>(origin_path_.toStdString()));
-            auto built = build_shader_program(
-                built_window_, text, origin,
-                cover_.isNull() ? std::nullopt : std::optional<QImage>(cover_));
+            auto built = build_shader_program(built_window_, text, origin,
+                                              cover ? std::optional<QImage>(*cover) : std::nullopt);
             if (!built) {
                 error_ = QString::fromStdString(built.error().message);
             } else {
@@ -213,6 +231,8 @@ void ShaderSurfaceState::rebuild() {
 
 void ShaderSurfaceState::on_frame() {
     if (!item_ || !item_->isVisible() || !program_) return;
+    sync_cover();
+    if (!program_) return;
     paint_shader_surface(*this);
 }
 

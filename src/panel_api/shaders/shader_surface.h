@@ -5,11 +5,12 @@
 // read (screen, prev, mask, earlier passes, images) so the item makes only
 // those layers, and fills the uniforms every frame while the surface is
 // shown: one ShaderEffect in the scene for a shader of uniforms alone,
-// layers for the rest. On the software scene graph nothing builds and the
-// error is "unsupported". UI thread; owned by its QML item.
+// layers for the rest. A source that binds "@cover" draws the art of what
+// its window's player plays (cover_binding.h), rebuilt when that changes.
+// On the software scene graph nothing builds and the error is
+// "unsupported". UI thread; owned by its QML item.
 
 #include <QtQml/qqmlregistration.h>
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -37,7 +38,8 @@ class ShaderSurfaceState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString source READ source WRITE set_source NOTIFY sourceChanged)
     Q_PROPERTY(QString originName READ origin_name WRITE set_origin_name NOTIFY sourceChanged)
     Q_PROPERTY(QString originPath READ origin_path WRITE set_origin_path NOTIFY sourceChanged)
-    Q_PROPERTY(QImage cover READ cover WRITE set_cover NOTIFY sourceChanged)
+    // Moves with the window's cover binding while the source binds it.
+    Q_PROPERTY(quint64 coverGeneration READ cover_generation NOTIFY programChanged)
     Q_PROPERTY(
         QVariantList slotValues READ slot_values WRITE set_slot_values NOTIFY slotValuesChanged)
     Q_PROPERTY(QVector4D userMeta0 MEMBER user_meta0_ NOTIFY frame)
@@ -79,8 +81,7 @@ public:
     void set_origin_name(const QString& name);
     QString origin_path() const { return origin_path_; }
     void set_origin_path(const QString& path);
-    QImage cover() const { return cover_; }
-    void set_cover(const QImage& cover);
+    quint64 cover_generation() const { return cover_generation_; }
     QVariantList slot_values() const;
     void set_slot_values(const QVariantList& values);
     bool running() const { return running_; }
@@ -123,6 +124,8 @@ private:
     void rebuild();
     void release();
     void follow_window();
+    void follow_player(WindowId window);
+    void sync_cover();
     void on_frame();
     QVector4D signal_vector(int i) const;
 
@@ -130,7 +133,10 @@ private:
     QPointer<QQuickWindow> window_;
     QMetaObject::Connection frame_connection_;
     QString source_, origin_name_, origin_path_;
-    QImage cover_;
+    bool binds_cover_ = false;
+    quint64 cover_generation_ = 0;
+    QPointer<QObject> cover_player_;
+    QMetaObject::Connection player_connection_;
     std::array<float, 16> slots_{};
     bool slots_dirty_ = true;
     QVector4D user_meta0_, user_meta1_;

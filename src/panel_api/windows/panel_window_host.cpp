@@ -12,6 +12,7 @@
 #include "core/store/live_settings.h"
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/panel/panel_view.h"
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/popout_host.h"
 #include "panel_api/windows/popout_registry.h"
@@ -126,6 +127,7 @@ WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext conte
     set_window_title(window, bar.title);
     place(window, kPopoutSize, apply_window_prefs(window));
     register_popout_window(id, !no_dock_back);
+    prune_panel_shader_state(window, context);
     auto* host = new PopoutHost(std::move(panel), std::move(context), id, window);
     window->setProperty("host", QVariant::fromValue(host));
     window->show();
