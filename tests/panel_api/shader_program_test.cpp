@@ -142,6 +142,50 @@ TEST_F(ShaderImages, ChainCheckReportsImagesAndPassErrorsWithoutAWindow) {
         << *broken;
 }
 
+// Which road a build takes: a plain single pass reads no pool, file or
+// cover whatever its origin names; any image, even on one pass named main,
+// is resolved, the cover from the art handed in.
+TEST_F(ShaderImages, APlainSourceReadsNoImageAndAnyImageTakesTheImageRoad) {
+    constexpr zyv::panel_api::WindowId window = 78;
+    QImage art(3, 2, QImage::Format_RGBA8888);
+    art.fill(Qt::yellow);
+    struct Case {
+        const char* what;
+        std::string source;
+        ShaderOrigin origin;
+        std::vector<QSize> images;  // empty: none bound
+    } cases[] = {
+        {"plain, named after a pool shader that has no such entry",
+         chain_of(""),
+         ShaderOrigin{"no-such-shader", root_ / "nowhere" / "x.wgsl"},
+         {}},
+        {"plain, named after a pool shader", chain_of(""), ShaderOrigin{"glow", {}}, {}},
+        {"one main pass and the cover",
+         chain_of("// @asset art: @cover\n"),
+         ShaderOrigin{},
+         {QSize(3, 2)}},
+        {"one main pass and a stored image",
+         chain_of("// @asset img: stored.png\n"),
+         ShaderOrigin{"glow", {}},
+         {QSize(2, 1)}},
+    };
+    for (const Case& c : cases) {
+        const auto built = zyv::panel_api::build_shader_program(window, c.source, c.origin, art);
+        ASSERT_TRUE(built) << c.what << ": " << built.error().message;
+        const auto* program = zyv::panel_api::shader_program(window, *built);
+        ASSERT_TRUE(program) << c.what;
+        std::vector<QSize> sizes;
+        for (const auto& image : program->images) sizes.push_back(image.second.size());
+        EXPECT_EQ(sizes, c.images) << c.what;
+        zyv::panel_api::release_shader_program(window, *built);
+    }
+    const auto refused = zyv::panel_api::build_shader_program(
+        window, chain_of("// @asset img: beside.png\n"), ShaderOrigin{}, art);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().message.starts_with("asset 'img': a shader that declares an image"))
+        << refused.error().message;
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_api/shaders/shader_surface.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -50,6 +51,27 @@ TEST(ShaderSurface, SoftwareSceneGraphIsUnsupported) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(frame.pixel(50, 50), qRgb(0x20, 0x40, 0x80));
+}
+
+// The body goes into the mask scope whenever the source names "mask",
+// a comment included: the test is on the text, not on what the passes bind.
+TEST(ShaderSurface, AMaskNamedAnywhereReadsTheMask) {
+    struct Case {
+        const char* source;
+        bool reads_mask;
+    } cases[] = {
+        {"fn fs_user(uv: vec2<f32>) -> vec4<f32> { return textureSample(mask, samp, uv); }\n",
+         true},
+        {"// no mask here\nfn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, "
+         "1.0); }\n",
+         true},
+        {"fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, 1.0); }\n", false},
+    };
+    for (const Case& c : cases) {
+        zyv::panel_api::ShaderSurfaceState state;
+        state.set_source(QString::fromUtf8(c.source));
+        EXPECT_EQ(state.reads_mask(), c.reads_mask) << c.source;
+    }
 }
 
 }  // namespace
