@@ -138,8 +138,13 @@ bool shader_binds_cover(std::string_view source) {
 }
 
 bool shader_uses_cursor(std::string_view source) {
-    return source.find("mouse") != std::string_view::npos ||
-           source.find("user_meta[1]") != std::string_view::npos;
+    if (source.find("mouse") != std::string_view::npos) return true;
+    // user_meta[1].w is the content shape, the one part of it that is not
+    // the pointer's.
+    constexpr std::string_view meta = "user_meta[1]";
+    for (auto at = source.find(meta); at != std::string_view::npos; at = source.find(meta, at + 1))
+        if (source.substr(at + meta.size(), 2) != ".w") return true;
+    return false;
 }
 
 ShaderOrigin panel_shader_from_parts(std::optional<std::string> name,

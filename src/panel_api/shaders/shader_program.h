@@ -40,7 +40,8 @@ void approve_shader_source(std::string_view source);
 bool shader_declares_overlay(std::string_view source);
 /// The source binds the playing track's cover as an asset ("@cover").
 bool shader_binds_cover(std::string_view source);
-/// The source reads the pointer ("mouse" or "user_meta[1]").
+/// The source reads the pointer: "mouse" anywhere, or "user_meta[1]" other
+/// than its content shape ".w".
 bool shader_uses_cursor(std::string_view source);
 
 /// Where a source came from, which decides where its images are looked up.

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "panel_api/shaders/cover_binding.h"
+#include "panel_api/shaders/cursor_input.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/player.h"
@@ -67,6 +68,7 @@ void ShaderSurfaceState::set_source(const QString& source) {
     if (source_ == source) return;
     source_ = source;
     binds_cover_ = shader_binds_cover(source_.toStdString());
+    uses_cursor_ = shader_uses_cursor(source_.toStdString());
     rebuild();
     Q_EMIT sourceChanged();
 }
@@ -243,7 +245,7 @@ void paint_shader_surface(ShaderSurfaceState& s) {
     // Time runs only while the surface runs (the music plays, or it runs
     // when idle), so a still panel shows its last frame.
     const auto now = std::chrono::steady_clock::now();
-    const auto before = std::make_tuple(s.time_, s.delta_, s.resolution_, s.mouse_);
+    const auto before = std::make_tuple(s.time_, s.delta_, s.resolution_, s.mouse_, s.user_meta1_);
     if (s.first_frame_ || !s.running_) {
         s.delta_ = 0;
         s.first_frame_ = false;
@@ -259,13 +261,25 @@ void paint_shader_surface(ShaderSurfaceState& s) {
     s.mouse_ =
         QVector4D(float(pointer.x() * dpr), float(pointer.y() * dpr),
                   buttons & Qt::LeftButton ? 1.0f : 0.0f, buttons & Qt::RightButton ? 1.0f : 0.0f);
+    // A shader that reads the pointer is drawn again on every pointer move
+    // in its window and when it leaves; the presence fades in user_meta[1].z.
+    float presence = 0;
+    if (s.uses_cursor_) {
+        QPointer<QQuickWindow> redraw = window;
+        track_pointer(window, &s, [redraw] {
+            if (redraw) redraw->update();
+        });
+        presence = cursor_presence(window);
+        s.user_meta1_.setZ(presence);
+    }
     // Unchanged values redraw nothing, so a still surface lets its window rest.
-    if (before != std::make_tuple(s.time_, s.delta_, s.resolution_, s.mouse_) || s.slots_dirty_) {
+    if (before != std::make_tuple(s.time_, s.delta_, s.resolution_, s.mouse_, s.user_meta1_) ||
+        s.slots_dirty_) {
         s.slots_dirty_ = false;
         Q_EMIT s.frame();
     }
     // A shader that stands still costs nothing until something changes.
-    if (s.running_) window->update();
+    if (s.running_ || presence > 0) window->update();
 }
 
 ShaderImageProvider::ShaderImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}

@@ -134,6 +134,7 @@ private:
     QMetaObject::Connection frame_connection_;
     QString source_, origin_name_, origin_path_;
     bool binds_cover_ = false;
+    bool uses_cursor_ = false;
     quint64 cover_generation_ = 0;
     QPointer<QObject> cover_player_;
     QMetaObject::Connection player_connection_;
