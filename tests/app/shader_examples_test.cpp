@@ -14,10 +14,12 @@
 #include <QQuickWindow>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/cover_binding.h"
@@ -138,9 +140,11 @@ TEST_F(ShaderExamples, EachDrawsWhatItReads) {
     cells.push_back(cell("fn fs_user(uv: vec2<f32>) -> vec4<f32> { return uv; }\n", false));
     // Cover with art: the playing track's 40 x 20 of red, letterboxed in a
     // square, reaches the surface through its window's cover binding.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zyv-shader-cover-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    // A folder of our own making, so only it is removed afterwards.
+    std::string made =
+        (std::filesystem::temp_directory_path() / "zyv-shader-cover-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const std::filesystem::path folder(made);
     std::ofstream(folder / "track.flac").put('\0');
     QImage art(40, 20, QImage::Format_RGBA8888);
     art.fill(Qt::red);

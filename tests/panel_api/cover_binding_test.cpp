@@ -8,9 +8,11 @@
 #include <QQuickWindow>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/shaders/cover_binding.h"
@@ -28,7 +30,10 @@ using zyv::services::SourceKind;
 class CoverBinding : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("zyv-cover-binding-" + std::to_string(::getpid()));
+        // A folder of our own making, so only it is removed afterwards.
+        std::string made = (fs::temp_directory_path() / "zyv-cover-binding-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(made.data()), nullptr);
+        root_ = made;
         track("wide", QSize(3000, 1000));
         track("small", QSize(400, 300));
         track("bare", std::nullopt);
