@@ -37,33 +37,14 @@ std::vector<library::SettingSection> folder_tree_settings_sections(
                 c.smooth_follow, flip(&FolderTreeConfig::smooth_follow));
         s.into(out);
     }
-    {
-        library::SettingSection section{
-            "query-search", i18n::tr("query-search"), "icons/search.svg", {}};
-        auto filter = panel_kit::titled_section(search, section.title);
-        for (const auto& q : panel_api::query::query_section_rows(filter)) {
-            SettingRow row;
-            row.id = q.label_id;
-            row.label = i18n::tr(q.label_id);
-            if (q.kind == panel_api::query::QueryRow::Kind::Toggle) {
-                row.kind = Kind::QuerySearch;
-                library::toggle(&row, c.search, [self](bool on) {
-                    if (self && self->config().search != on) self->toggle_search_box();
-                });
-            } else {
-                row.kind = Kind::QuerySource;
-                std::vector<std::pair<std::string, int>> options;
-                for (auto source : q.choices)
-                    options.push_back(
-                        {panel_api::query::query_source_settings_label(source), int(source)});
-                library::choice(&row, std::move(options), int(c.query_source), [self](int v) {
-                    if (self) self->set_query_source(QuerySource(v));
-                });
-            }
-            section.rows.push_back(std::move(row));
-        }
-        if (!section.rows.empty()) out.push_back(std::move(section));
-    }
+    library::query_search_section(
+        out, search, c.search, c.query_source,
+        [self](bool on) {
+            if (self && self->config().search != on) self->toggle_search_box();
+        },
+        [self](QuerySource v) {
+            if (self) self->set_query_source(v);
+        });
     const std::vector<std::pair<std::string, int>> dim_hide = {{"choice-dim", 0},
                                                                {"choice-hide", 1}};
     {

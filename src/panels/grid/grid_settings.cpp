@@ -108,34 +108,16 @@ void wall_size_rows(SectionBuilder& s, P& panel) {
 template <class P>
 void search_section(std::vector<SettingSection>& out, P& panel,
                     const panel_kit::SettingsSearch& search) {
-    // The query rows every query-driven panel shares, with their own words.
-    const auto& c = panel.config();
     QPointer<P> self(&panel);
-    SettingSection section{"query-search", i18n::tr("query-search"), "icons/search.svg", {}};
-    auto filter = panel_kit::titled_section(search, section.title);
-    for (const auto& q : panel_api::query::query_section_rows(filter)) {
-        SettingRow row;
-        row.id = q.label_id;
-        row.label = i18n::tr(q.label_id);
-        row.description = i18n::try_tr(q.label_id + ".description");
-        if (q.kind == panel_api::query::QueryRow::Kind::Toggle) {
-            row.kind = Kind::QuerySearch;
-            library::toggle(&row, c.search, [self](bool on) {
-                if (self) self->set_search_shown(on);
-            });
-        } else {
-            row.kind = Kind::QuerySource;
-            std::vector<std::pair<std::string, int>> options;
-            for (auto source : q.choices)
-                options.push_back(
-                    {panel_api::query::query_source_settings_label(source), int(source)});
-            library::choice(&row, std::move(options), int(c.query_source), [self](int v) {
-                if (self) self->set_query_source(core::QuerySource(v));
-            });
-        }
-        section.rows.push_back(std::move(row));
-    }
-    if (!section.rows.empty()) out.push_back(std::move(section));
+    library::query_search_section(
+        out, search, panel.config().search, panel.config().query_source,
+        [self](bool on) {
+            if (self) self->set_search_shown(on);
+        },
+        [self](core::QuerySource v) {
+            if (self) self->set_query_source(v);
+        },
+        true);
 }
 
 struct KindTexts {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/messages.h"
+#include "panel_api/query/query_options.h"
 
 namespace zyv::panels::library {
 
@@ -80,6 +81,35 @@ void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
     row->choices = std::move(options);
     row->value = float(value);
     row->set = [set = std::move(set)](float v) { set(int(v)); };
+}
+
+void query_search_section(std::vector<SettingSection>& out, const panel_kit::SettingsSearch& search,
+                          bool search_shown, core::QuerySource source,
+                          std::function<void(bool)> set_search,
+                          std::function<void(core::QuerySource)> set_source, bool described) {
+    using panel_api::query::QueryRow;
+    SettingSection section{"query-search", i18n::tr("query-search"), "icons/search.svg", {}};
+    auto filter = panel_kit::titled_section(search, section.title);
+    for (const auto& q : panel_api::query::query_section_rows(filter)) {
+        SettingRow row;
+        row.id = q.label_id;
+        row.label = i18n::tr(q.label_id);
+        if (described) row.description = i18n::try_tr(q.label_id + ".description");
+        if (q.kind == QueryRow::Kind::Toggle) {
+            row.kind = SettingRow::Kind::QuerySearch;
+            toggle(&row, search_shown, set_search);
+        } else {
+            row.kind = SettingRow::Kind::QuerySource;
+            std::vector<std::pair<std::string, int>> options;
+            for (auto choice_source : q.choices)
+                options.push_back({panel_api::query::query_source_settings_label(choice_source),
+                                   int(choice_source)});
+            choice(&row, std::move(options), int(source),
+                   [set_source](int v) { set_source(core::QuerySource(v)); });
+        }
+        section.rows.push_back(std::move(row));
+    }
+    if (!section.rows.empty()) out.push_back(std::move(section));
 }
 
 }  // namespace zyv::panels::library

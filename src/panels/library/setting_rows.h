@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/panel/panel_enums.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/library/columns/library_config.h"
 
@@ -117,5 +118,14 @@ void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, i
 /// A choice whose labels the caller already looked up.
 void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
                std::function<void(int)> set);
+
+/// The query rows every query-driven panel shares (its search box, the
+/// source its query reads), appended as the "query-search" section when a
+/// row passes the search. `described` gives each row its description.
+void query_search_section(std::vector<SettingSection>& out, const panel_kit::SettingsSearch& search,
+                          bool search_shown, core::QuerySource source,
+                          std::function<void(bool)> set_search,
+                          std::function<void(core::QuerySource)> set_source,
+                          bool described = false);
 
 }  // namespace zyv::panels::library

@@ -117,33 +117,14 @@ std::vector<SettingSection> library_behavior_sections(LibraryPanel& panel,
     std::vector<SettingSection> out;
     const auto& c = panel.config();
     QPointer<LibraryPanel> self(&panel);
-    {
-        // The query rows every query-driven panel shares.
-        SettingSection section{"query-search", i18n::tr("query-search"), "icons/search.svg", {}};
-        auto filter = panel_kit::titled_section(search, section.title);
-        for (const auto& q : panel_api::query::query_section_rows(filter)) {
-            SettingRow row;
-            row.id = q.label_id;
-            row.label = i18n::tr(q.label_id);
-            if (q.kind == panel_api::query::QueryRow::Kind::Toggle) {
-                row.kind = Kind::QuerySearch;
-                toggle(&row, c.search, [self](bool on) {
-                    if (self) self->set_search_shown(on);
-                });
-            } else {
-                row.kind = Kind::QuerySource;
-                std::vector<std::pair<std::string, int>> options;
-                for (auto source : q.choices)
-                    options.push_back(
-                        {panel_api::query::query_source_settings_label(source), int(source)});
-                choice(&row, std::move(options), int(c.query_source), [self](int v) {
-                    if (self) self->set_query_source(columns::QuerySource(v));
-                });
-            }
-            section.rows.push_back(std::move(row));
-        }
-        if (!section.rows.empty()) out.push_back(std::move(section));
-    }
+    query_search_section(
+        out, search, c.search, c.query_source,
+        [self](bool on) {
+            if (self) self->set_search_shown(on);
+        },
+        [self](columns::QuerySource v) {
+            if (self) self->set_query_source(v);
+        });
     if (c.headers != Headers::off) {
         SectionBuilder s(search, "", "");
         toggle(
