@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <thread>
+#include <stop_token>
 
 #include "base/log.h"
-#include "base/thread.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_types.h"
 #include "services/catalogue/library.h"
+#include "services/jobs/job_threads.h"
 #include "services/passes/pace_timers.h"
 #include "services/passes/pass_status.h"
 #include "services/passes/ui_post.h"
@@ -64,14 +64,16 @@ void start_acoustic_job(QPointer<Library> catalogue) {
         return;
     }
     const std::filesystem::path db = catalogue->db_path();
-    std::thread([model, db, workers, save, progress, catalogue] {
-        base::set_current_thread_name("acoustic");
+    // A job, not a detached thread: the pass writes the database and logs,
+    // so it must end before main returns and the statics it reaches go.
+    spawn_job("acoustic", [model, db, workers, save, progress, catalogue](std::stop_token st) {
+        std::stop_callback stop(st, [&progress] { acoustic::request_pass_stop(*progress); });
         auto result = acoustic::run_analysis_pass(model, db, workers, save, *progress);
         post_to_ui(
             [result = std::move(result), progress, id = model.id(), workers, catalogue]() mutable {
                 finish_acoustic_job(std::move(result), progress, id, workers, catalogue);
             });
-    }).detach();
+    });
 }
 
 void finish_acoustic_job(base::Result<acoustic::PassSummary> result,
@@ -122,13 +124,13 @@ void start_tempo_job(QPointer<Library> catalogue, bool include_refused) {
         return;
     }
     const std::filesystem::path db = catalogue->db_path();
-    std::thread([db, workers, include_refused, progress, catalogue] {
-        base::set_current_thread_name("tempo");
+    spawn_job("tempo", [db, workers, include_refused, progress, catalogue](std::stop_token st) {
+        std::stop_callback stop(st, [&progress] { progress->stop = true; });
         auto result = acoustic::run_tempo_pass(db, workers, include_refused, *progress);
         post_to_ui([result = std::move(result), progress, workers, catalogue]() mutable {
             finish_tempo_job(std::move(result), progress, workers, catalogue);
         });
-    }).detach();
+    });
 }
 
 void finish_tempo_job(base::Result<std::uint64_t> result,

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include <thread>
+#include <stop_token>
 
 #include "base/log.h"
-#include "base/thread.h"
 #include "library/listens/history_writes.h"
 #include "library/store/library_db.h"
+#include "services/jobs/job_threads.h"
 #include "services/player/echoes.h"
 
 namespace zyv::services {
@@ -22,7 +22,9 @@ void History::record_play(const ListenCounted& event) {
                               static_cast<std::int64_t>(event.started_at)};
     QPointer<History> self(this);
     auto* app = QCoreApplication::instance();
-    std::jthread t = base::spawn_named("zyv-history", [self, app, db = db_, listen = std::move(listen)] {
+    // A job, so the write ends before main returns rather than racing the
+    // statics it logs through.
+    spawn_job("zyv-history", [self, app, db = db_, listen = std::move(listen)](std::stop_token) {
         base::Result<std::pair<TrackId, bool>> result = [&]() -> base::Result<std::pair<TrackId, bool>> {
             auto conn = library::open_library_connection(db);
             if (!conn) return base::fail(conn.error());
@@ -46,7 +48,6 @@ void History::record_play(const ListenCounted& event) {
             },
             Qt::QueuedConnection);
     });
-    t.detach();
 }
 
 }  // namespace zyv::services

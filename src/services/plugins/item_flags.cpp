@@ -1,13 +1,15 @@
 #include "services/plugins/item_flags.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
+#include <stop_token>
+#include <system_error>
 
 #include "base/log.h"
-#include "base/thread.h"
 #include "plugins/host/host.h"
+#include "services/jobs/job_threads.h"
 #include "services/plugins/catalogue.h"
 
 namespace zyv::services::plugins {
@@ -89,8 +91,16 @@ void bump_flag_overrides_revision() {
 
 void refresh_item_flags(const std::string& source_key, const std::string& item_key,
                         std::chrono::seconds delay,
-                        const std::shared_ptr<zyv::plugins::PluginHost>& host) {
-    if (delay.count() > 0) std::this_thread::sleep_for(delay);
+                        const std::shared_ptr<zyv::plugins::PluginHost>& host,
+                        std::stop_token stop) {
+    if (delay.count() > 0) {
+        std::mutex m;
+        std::condition_variable_any cv;
+        std::unique_lock lock(m);
+        // Nothing notifies the variable: the wait ends at the delay or a stop.
+        (void)cv.wait_for(lock, stop, delay, [] { return false; });
+    }
+    if (stop.stop_requested()) return;
     core::Json params = core::Json::object();
     params["items"] = core::Json::array({item_key});
     auto answer =
@@ -114,10 +124,11 @@ void request_item_flags(const std::string& source_key, const std::string& item_k
                         std::chrono::seconds delay) {
     if (!host || !has_when_action(host->config.manifest)) return;
     try {
-        std::jthread t = base::spawn_named("plugin-row-flags", [source_key, item_key, host, delay] {
-            refresh_item_flags(source_key, item_key, delay, host);
+        // A job, so that quitting ends the wait and joins it before the
+        // overrides it merges into are destroyed.
+        spawn_job("plugin-row-flags", [source_key, item_key, host, delay](std::stop_token st) {
+            refresh_item_flags(source_key, item_key, delay, host, st);
         });
-        t.detach();
     } catch (const std::system_error& e) {
         base::log_warn(kTarget, "{}: couldn't ask for {}'s flags: {}", source_key, item_key,
                        e.what());

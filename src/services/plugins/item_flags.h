@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,11 +34,13 @@ std::uint64_t flag_overrides_revision();
 /// switched on or off).
 void bump_flag_overrides_revision();
 
-/// Body of the "plugin-row-flags" thread: after `delay`, asks the plugin for
-/// one item's flags and merges them; failures are logged at Debug.
+/// Body of the "plugin-row-flags" job: after `delay`, asks the plugin for
+/// one item's flags and merges them; failures are logged at Debug. A stop
+/// raised during the delay (the program quitting) ends it without asking.
 void refresh_item_flags(const std::string& source_key, const std::string& item_key,
                         std::chrono::seconds delay,
-                        const std::shared_ptr<zyv::plugins::PluginHost>& host);
+                        const std::shared_ptr<zyv::plugins::PluginHost>& host,
+                        std::stop_token stop = {});
 /// Starts that thread when one of the plugin's actions has a `when`.
 void request_item_flags(const std::string& source_key, const std::string& item_key,
                         const std::shared_ptr<zyv::plugins::PluginHost>& host,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <stop_token>
 #include <thread>
 
 #include "base/channel.h"
@@ -11,6 +12,7 @@
 #include "plugins/host/host.h"
 #include "plugins/loader/library_debouncer.h"
 #include "services/catalogue/neighbours.h"
+#include "services/jobs/job_threads.h"
 #include "services/player/player_types.h"
 #include "services/plugins/catalogue.h"
 #include "services/plugins/favourites.h"
@@ -119,12 +121,13 @@ void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) 
     subscribe_plugin_favourites(catalogue);
 
     // The first scan off the UI thread, so the window opens without it.
+    // A job, so a quit during the scan waits for it before the registries
+    // it fills are destroyed.
     try {
-        std::jthread scan = base::spawn_named("plugin-scan", [] {
+        spawn_job("plugin-scan", [](std::stop_token) {
             (void)plugin_catalogue();
             post_to_ui([] { reload_plugins(); });
         });
-        scan.detach();
     } catch (const std::system_error& e) {
         base::log_warn(kTarget, "plugins: scanning on the UI thread, no scan thread: {}", e.what());
         reload_plugins();

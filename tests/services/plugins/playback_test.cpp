@@ -2,6 +2,8 @@
 // ahead of time, joined while opening or opened cold, the chapters of the
 // last openings, and the engine playing a plugin track through the opener.
 #include "plugins/host/host.h"
+#include "services/jobs/job_threads.h"
+#include "services/plugins/catalogue.h"
 #include "services/plugins/item_flags.h"
 #include "services/plugins/item_helpers.h"
 #include "services/plugins/plugin_playback.h"
@@ -106,6 +108,21 @@ TEST_F(PluginPlayback, TheEnginePlaysAPluginTrackAndItsFlagsAreAskedAtTheEnd) {
     ASSERT_TRUE(wait_until([] { return flag_override(kShelfKey, "t-play").has_value(); }));
     EXPECT_EQ(flag_override(kShelfKey, "t-play"), std::vector<std::string>{"flagged"});
     player->stop();
+}
+
+TEST_F(PluginPlayback, AFlagsRequestWaitingOutItsDelayEndsAtShutdownWithoutAsking) {
+    std::shared_ptr<zyv::plugins::PluginHost> host;
+    read_registry([&](const Registry& map) {
+        if (auto it = map.find(kShelfKey); it != map.end()) host = it->second->host;
+    });
+    ASSERT_TRUE(host);
+    // The hour-long delay is cut short by the quit: a detached wait would
+    // have outlived the program, a plain sleep would hold its shutdown.
+    request_item_flags(kShelfKey, "t-wait", host, std::chrono::hours(1));
+    EXPECT_GE(job_thread_count(), 1u);
+    stop_and_join_jobs();
+    EXPECT_EQ(job_thread_count(), 0u);
+    EXPECT_FALSE(flag_override(kShelfKey, "t-wait").has_value());
 }
 
 }  // namespace
