@@ -45,6 +45,7 @@
 #include "panels/queue/queue_panel.h"
 #include "panels/queue_widget/open_queue.h"
 #include "playback/audio_fixtures.h"
+#include "services/cues/cues.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
 #include "services/plugin_hooks.h"
@@ -929,6 +930,56 @@ TEST_F(Bookmarks, TheJumpsGoToTheMarkBeforeOrAfterThePlayheadWithASecondsMargin)
             << c.from << (c.forward ? " forward" : " back") << " -> " << position();
     }
     player->stop();
+}
+
+// The session-marker keys: a marker at the playhead (not twice within
+// 250 ms), the jumps with their one-second margin, and the clear of the
+// playing track's markers only.
+TEST_F(Bookmarks, TheCueKeysMarkJumpAndClearThePlayingTrack) {
+    services::Cues cues;
+    context.cues = &cues;
+    auto position = [&] { return player->now_playing()->position; };
+    auto paused_at = [&](double seconds) {
+        player->seek_to(seconds);
+        return wait_for([&] { return std::abs(position() - seconds) < 1e-3; });
+    };
+    const zyv::library::TrackLocation p{zyv::library::source_name("local"),
+                                        (dir.path / "p.wav").string(), 0};
+    const zyv::library::TrackLocation other{zyv::library::source_name("local"),
+                                            (dir.path / "t4.wav").string(), 0};
+    cues.insert_marker(other, 3000);
+
+    panel_api::add_marker_at_playhead(context);  // nothing plays
+    EXPECT_FALSE(cues.holds(p));
+    player->play_items({item("p.wav")}, 0);
+    ASSERT_TRUE(wait_for([&] { return player->is_playing(); }));
+    player->toggle_pause();
+    ASSERT_TRUE(wait_for([&] { return !player->is_playing(); }));
+    for (double at : {20.0, 40.0, 40.1}) {
+        ASSERT_TRUE(paused_at(at));
+        panel_api::add_marker_at_playhead(context);
+    }
+    std::vector<std::uint32_t> ms;
+    for (const auto& m : cues.markers(p)) ms.push_back(m.position_ms);
+    EXPECT_EQ(ms, (std::vector<std::uint32_t>{20000, 40000}));
+
+    const struct {
+        double from;
+        bool forward;
+        double to;
+    } cases[] = {{5.0, true, 20.0}, {19.5, true, 40.0}, {50.0, false, 40.0}, {40.5, false, 20.0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(paused_at(c.from)) << c.from;
+        panel_api::step_marker(context, c.forward);
+        EXPECT_TRUE(wait_for([&] { return std::abs(position() - c.to) < 1e-3; }))
+            << c.from << (c.forward ? " forward" : " back") << " -> " << position();
+    }
+
+    panel_api::clear_playing_markers(context);
+    EXPECT_FALSE(cues.holds(p));
+    EXPECT_EQ(cues.markers(other).size(), 1u) << "another track's markers stay";
+    player->stop();
+    context.cues = nullptr;
 }
 
 // ---- the views on the offscreen platform

@@ -245,8 +245,11 @@ void register_app_action_handlers() {
                  [](Workspace& w) { panel_api::step_bookmark(w.context(), false); });
     on_workspace("zyv::NextBookmark",
                  [](Workspace& w) { panel_api::step_bookmark(w.context(), true); });
-    for (std::string_view a : {"zyv::Cue", "zyv::CuePrev", "zyv::CueNext", "zyv::CueClear"})
-        on_target(a);
+    on_workspace("zyv::Cue", [](Workspace& w) { panel_api::add_marker_at_playhead(w.context()); });
+    on_workspace("zyv::CuePrev", [](Workspace& w) { panel_api::step_marker(w.context(), false); });
+    on_workspace("zyv::CueNext", [](Workspace& w) { panel_api::step_marker(w.context(), true); });
+    on_workspace("zyv::CueClear",
+                 [](Workspace& w) { panel_api::clear_playing_markers(w.context()); });
     on_player("zyv::PlayRandom", [](auto& p) { p.play_random(); });
     on_player("zyv::ToggleMute", [](auto& p) { p.toggle_mute(); });
     on_player("zyv::ToggleShuffle", [](auto& p) { p.toggle_shuffle(); });

@@ -65,6 +65,19 @@ Menu position_menu_items(Menu menu, PanelContext context, library::TrackLocation
     return menu;
 }
 
+void add_marker_at_playhead(const PanelContext& context) {
+    if (!context.player || !context.cues || !now_playing_seekable(context)) return;
+    const auto np = context.player->now_playing();
+    if (!np) return;
+    context.cues->insert_marker(location_of(np->item), playhead_ms(np->position));
+}
+
+void clear_playing_markers(const PanelContext& context) {
+    if (!context.player || !context.cues) return;
+    if (const auto np = context.player->now_playing())
+        context.cues->clear_markers(location_of(np->item));
+}
+
 void step_marker(const PanelContext& context, bool forward) {
     if (!context.player || !context.cues || !now_playing_seekable(context)) return;
     auto np = context.player->now_playing();

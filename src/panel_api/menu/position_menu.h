@@ -20,6 +20,11 @@ Menu position_menu_items(Menu menu, PanelContext context, library::TrackLocation
                          std::uint32_t position_ms, WindowId window);
 /// True when nothing plays or what plays is not a live stream.
 bool now_playing_seekable(const PanelContext& context);
+/// A session marker at the playhead of what plays, playing or paused;
+/// nothing while nothing plays or a live stream plays.
+void add_marker_at_playhead(const PanelContext& context);
+/// Removes every session marker of the playing track.
+void clear_playing_markers(const PanelContext& context);
 /// Seeks to the next marker more than a second after the playhead
 /// (`forward`) or the last one more than a second before it.
 void step_marker(const PanelContext& context, bool forward);
