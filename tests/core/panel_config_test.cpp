@@ -92,6 +92,96 @@ TEST(PanelChrome, Failures) {
     EXPECT_EQ(config_to_json(bad).error().message, "path contains invalid UTF-8 characters");
 }
 
+// The shader record on its own, as a panel's configuration carries it.
+TEST(PanelShaderRecord, ReadsObjectsAndThePositionalForm) {
+    struct Case {
+        const char* name;
+        const char* input;
+        std::function<void(const PanelShader&)> check;
+    };
+    const Case cases[] = {
+        {"empty object is the default", "{}",
+         [](const PanelShader& s) { EXPECT_EQ(s, PanelShader{}); }},
+        {"an unknown key is skipped", R"({"border": 3, "source": "x"})",
+         [](const PanelShader& s) {
+             PanelShader want;
+             want.source = "x";
+             EXPECT_EQ(s, want);
+         }},
+        {"null name and path are none", R"({"name": null, "path": null})",
+         [](const PanelShader& s) {
+             EXPECT_FALSE(s.name);
+             EXPECT_FALSE(s.path);
+         }},
+        {"a slot past 15 is kept", R"({"manual": [[20, 0.5]]})",
+         [](const PanelShader& s) {
+             ASSERT_EQ(s.manual.size(), 1u);
+             EXPECT_EQ(s.manual[0], (SlotValue{20, 0.5f}));
+         }},
+        {"positional: off with a source", R"([false, "fn fs_user"])",
+         [](const PanelShader& s) {
+             PanelShader want;
+             want.enabled = false;
+             want.source = "fn fs_user";
+             EXPECT_EQ(s, want);
+         }},
+        {"positional: all seven", R"([true, "s", "pool", "/a.wgsl", [], [[3, 0.25]], true])",
+         [](const PanelShader& s) {
+             EXPECT_EQ(s.name, "pool");
+             EXPECT_EQ(s.path, std::filesystem::path("/a.wgsl"));
+             EXPECT_EQ(s.manual, (std::vector<SlotValue>{{3, 0.25f}}));
+             EXPECT_TRUE(s.run_when_idle);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shader = from_value<PanelShader>(parse(c.input), Dialect::Panel);
+        ASSERT_TRUE(shader) << shader.error().message;
+        c.check(*shader);
+    }
+}
+
+TEST(PanelShaderRecord, ErrorsNameTheRecord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "invalid type: integer `3`, expected struct PanelShader"},
+        {R"({"manual": [[3, 0.0], [300, 1]]})", "invalid value: integer `300`, expected u8"},
+        {R"({"manual": [[3]]})", "invalid length 1, expected a tuple of size 2"},
+        {R"({"source": 1})", "invalid type: integer `1`, expected a string"},
+        {R"([true, "", null, null, [], [], false, 1])",
+         "invalid length 8, expected 7 elements in sequence"},
+    };
+    for (const auto& [json, error] : cases) {
+        auto shader = from_value<PanelShader>(parse(json), Dialect::Panel);
+        ASSERT_FALSE(shader) << json;
+        EXPECT_EQ(shader.error().message, error) << json;
+    }
+    // A repeated key is seen only in the text; the parsed tree keeps the later.
+    auto twice = from_text<PanelShader>(R"({"enabled": true, "enabled": false})");
+    ASSERT_FALSE(twice);
+    EXPECT_THAT(twice.error().message, testing::StartsWith("duplicate field `enabled`"));
+}
+
+TEST(PanelShaderRecord, WritesItsKeysInOrderAndReadsBack) {
+    PanelShader shader;
+    shader.source = "fn fs_user";
+    auto plain = to_value(shader).value();
+    std::vector<std::string> keys;
+    for (const auto& [key, v] : plain.items()) keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"enabled", "source", "path", "routes", "run_when_idle"}));
+    EXPECT_TRUE(plain["path"].is_null());
+    EXPECT_EQ(from_value<PanelShader>(plain, Dialect::Panel).value(), shader);
+
+    shader.name = "glow";
+    shader.path = "/s/glow.wgsl";
+    shader.manual = {{3, 0.0f}};
+    auto full = to_value(shader).value();
+    EXPECT_EQ(full.dump(),
+              R"({"enabled":true,"source":"fn fs_user","name":"glow","path":"/s/glow.wgsl",)"
+              R"("routes":[],"manual":[[3,0.0]],"run_when_idle":false})");
+    EXPECT_EQ(from_value<PanelShader>(full, Dialect::Panel).value(), shader);
+}
+
 TEST(PanelEnums, ReadRules) {
     auto read_align = [](std::string_view text) {
         auto r = from_value<Align>(parse(text), Dialect::Panel);
