@@ -4,8 +4,8 @@ import Zyv.Kit
 
 // The bookmark dialog: the name, the position (a new bookmark only), the
 // nine swatches and the colour field, the key hint, and the footer with
-// Save and Cancel. Enter saves and Escape cancels wherever the focus is in
-// the window.
+// Save and Cancel. Enter saves and Escape cancels through the keymap, so a
+// user's rebinding applies here too.
 Rectangle {
     id: view
     property var dialog: null
@@ -13,9 +13,13 @@ Rectangle {
     objectName: "bookmark-dialog"
     anchors.fill: parent
     color: Theme.bgElevated
-    Keys.onReturnPressed: dialog.save()
-    Keys.onEnterPressed: dialog.save()
-    Keys.onEscapePressed: dialog.cancel()
+    KeyContext.context: "BookmarkName"
+    KeyContext.actions: ["bookmark_dialog::Save", "bookmark_dialog::Cancel"]
+    KeyContext.onTriggered: (action) => {
+        if (!view.dialog) return
+        if (action === "bookmark_dialog::Save") view.dialog.save()
+        else view.dialog.cancel()
+    }
     Component.onCompleted: nameInput.takeFocus()
 
     ColumnLayout {

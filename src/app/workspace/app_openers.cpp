@@ -16,6 +16,7 @@
 #include "app/convert_dialog/convert_window.h"
 #include "app/editors/editor_openers.h"
 #include "app/lyrics/lyrics_windows.h"
+#include "app/playlist_create/playlist_name_window.h"
 #include "app/preset_sources/preset_sources.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
@@ -112,8 +113,8 @@ panel_api::AppCallbacks app_openers() {
     t.conversion_available = [] {
         return conversion_program_runs(core::load_settings().convert.ffmpeg);
     };
-    t.open_new_playlist_prompt = [](PanelContext, TrackIds) { not_yet(7); };
-    t.open_playlist_rename_prompt = [](PanelContext, std::int64_t, std::string) { not_yet(8); };
+    t.open_new_playlist_prompt = playlist_create::open_new_playlist_dialog;
+    t.open_playlist_rename_prompt = playlist_create::open_rename_playlist_dialog;
     t.open_new_bookmark_prompt = bookmark_dialog::open_new_bookmark_dialog;
     t.open_bookmark_edit_prompt = bookmark_dialog::open_edit_bookmark_dialog;
     t.open_smart_playlist_editor = [](PanelContext, std::optional<std::int64_t>) { not_yet(11); };

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The playlist name dialog: the name, the status line (the Enter hint while
+// the name can be saved, the amber reason otherwise) and the footer with
+// Save and Cancel. Enter saves through the keymap; no key cancels.
+Rectangle {
+    id: view
+    property var dialog: null
+
+    objectName: "playlist-name-dialog"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    KeyContext.context: "PlaylistName"
+    KeyContext.actions: ["playlist_create::Save"]
+    KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
+    Component.onCompleted: nameInput.takeFocus()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 14
+            spacing: 10
+
+            LabelledRow {
+                label: Kit.rowTexts("panel-rename-name").label
+                LineInput {
+                    id: nameInput
+                    objectName: "playlist-name"
+                    placeholder: Kit.rowTexts("playlist-create-placeholder").label
+                    text: view.dialog ? view.dialog.name : ""
+                    onEdited: (t) => view.dialog.setName(t)
+                }
+            }
+            Row {
+                objectName: "playlist-name-hint"
+                visible: view.dialog && view.dialog.savable
+                Layout.leftMargin: 92
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.rowTexts("hint-press").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+                KeyChip {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.rowTexts("hint-key-enter").label
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.rowTexts("bookmark-hint-after").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+            }
+            Text {
+                objectName: "playlist-name-not-savable"
+                visible: !view.dialog || !view.dialog.savable
+                Layout.leftMargin: 92
+                text: Kit.rowTexts("playlist-create-not-savable").label
+                color: "#FBBF24"
+                font.pixelSize: Theme.fontPx * 0.85
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        Rectangle {
+            objectName: "playlist-name-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: buttons.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: buttons
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                DialogIconButton {
+                    objectName: "playlist-name-save"
+                    label: Kit.rowTexts("bookmark-save").label
+                    icon: "icons/check.svg"
+                    disabled: !view.dialog || !view.dialog.savable
+                    onActivated: view.dialog.save()
+                }
+                DialogIconButton {
+                    objectName: "playlist-name-cancel"
+                    label: Kit.rowTexts("settings-common-cancel").label
+                    icon: "icons/close.svg"
+                    onActivated: view.dialog.cancel()
+                }
+            }
+        }
+    }
+}

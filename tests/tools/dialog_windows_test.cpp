@@ -1,0 +1,225 @@
+// The small dialogs as the panels open them, on a generated library and a
+// real display: typed into, saved and cancelled with the keymap's keys, what
+// they wrote read back from library.db, and a screenshot of each.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <cstdlib>
+#include <functional>
+
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
+#include "app/workspace/app_openers.h"
+#include "i18n/locales.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+#include "ui_test_support.h"
+
+namespace zyv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path shots_dir() {
+    const char* env = std::getenv("ZYV_SHOTS");
+    fs::path dir = env && *env ? fs::path(env) : fs::path(ZYV_BINARY_DIR) / "shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool make_song(const fs::path& p, const std::string& title) {
+    return library::testing_support::run_tool(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=330:duration=3:sample_rate=44100", "-ac", "2", "-metadata",
+         "title=" + title, "-metadata", "artist=Drops", "-metadata", "album=Weather", p.string()});
+}
+
+QQuickItem* find(QObject* root, const char* name) {
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) root = w->contentItem();
+    if (root->objectName() == name) return qobject_cast<QQuickItem*>(root);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (auto* child : item->childItems())
+            if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+// The event loop runs until `done` holds or the time is up.
+bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done()) return true;
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+std::vector<QQuickWindow*> shown(const QString& title) {
+    std::vector<QQuickWindow*> out;
+    for (auto* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->title() == title)
+            if (auto* quick = qobject_cast<QQuickWindow*>(w)) out.push_back(quick);
+    return out;
+}
+
+void press(QWindow* w, int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &up);
+    QCoreApplication::processEvents();
+}
+
+void type(QWindow* w, const QString& text) {
+    for (QChar c : text) {
+        const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                        : c == ' '   ? Qt::Key_Space
+                                     : Qt::Key_unknown;
+        press(w, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
+
+class DialogWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        i18n::select_locale(std::string("en-CA"));
+        data = new library::testing_support::TempDir;
+        music = data->path() / "music";
+        fs::create_directories(music);
+        for (const char* title : {"Rain", "Snow", "Hail"})
+            ASSERT_TRUE(make_song(music / (std::string(title) + ".flac"), title));
+        services::testing::set_library_settings({music}, true, 0);
+        library = new services::Library(services::CatalogueSetup{data->path() / "db"});
+        ASSERT_TRUE(wait_for(
+            [] {
+                return library->idle() && library->projection() &&
+                       library->projection()->row_count() == 3;
+            },
+            60s));
+        app_actions::register_app_actions();
+        keymap::init();
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        library = nullptr;
+        delete data;
+        data = nullptr;
+    }
+    void SetUp() override {
+        panel_kit::install_kit(engine);
+        panel_api::install_panel_windows(engine);
+        context.library = library;
+    }
+    void TearDown() override {
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->title().startsWith("zyv - ")) w->close();
+        wait_for([] { return false; }, 100ms);
+    }
+    // The one window of `title`, shown, active and drawn.
+    static QQuickWindow* opened(const QString& title) {
+        if (!wait_for([&] { return shown(title).size() == 1; })) return nullptr;
+        QQuickWindow* w = shown(title).front();
+        if (test::grab_first_frame(w).isNull()) return nullptr;
+        w->requestActivate();
+        if (!wait_for([&] { return w->isActive(); }, 5s)) return nullptr;
+        return w;
+    }
+    static void save(QQuickWindow* w, const std::string& name) {
+        const QImage shot = w->grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_TRUE(shot.save(QString::fromStdString((shots_dir() / (name + ".png")).string())));
+    }
+    static panel_api::TrackIds all_ids() {
+        auto p = library->projection();
+        return {p->ids.begin(), p->ids.end()};
+    }
+    static std::optional<library::PlaylistSummary> playlist_named(const std::string& name) {
+        for (auto& p : library->catalog_playlists())
+            if (p.name == name) return p;
+        return std::nullopt;
+    }
+
+    QQmlEngine engine;
+    panel_api::PanelContext context;
+    static inline library::testing_support::TempDir* data = nullptr;
+    static inline fs::path music;
+    static inline services::Library* library = nullptr;
+};
+
+TEST_F(DialogWindows, ANewPlaylistIsTypedAndSavedWithEnter) {
+    const auto ids = all_ids();
+    workspace::app_openers().open_new_playlist_prompt(context, ids);
+    QQuickWindow* w = opened("zyv - New Playlist");
+    ASSERT_TRUE(w);
+    auto* save_button = find(w, "playlist-name-save");
+    ASSERT_TRUE(save_button);
+    EXPECT_TRUE(save_button->property("disabled").toBool()) << "nothing to save yet";
+    EXPECT_TRUE(find(w, "playlist-name-not-savable")->isVisible());
+    // Enter on the empty name keeps the window.
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(shown("zyv - New Playlist").size(), 1u);
+    type(w, "Road Trip ");
+    EXPECT_FALSE(save_button->property("disabled").toBool());
+    EXPECT_TRUE(find(w, "playlist-name-hint")->isVisible());
+    EXPECT_FALSE(find(w, "playlist-name-not-savable")->isVisible());
+    save(w, "playlist-name-new");
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(wait_for([] { return shown("zyv - New Playlist").empty(); }));
+    const auto stored = playlist_named("Road Trip");
+    ASSERT_TRUE(stored) << "the trimmed name is stored";
+    EXPECT_EQ(library->catalog_playlist_track_ids(stored->id), ids);
+
+    // The rename dialog starts with the name and savable; Escape leaves it
+    // open, Cancel closes it unwritten.
+    workspace::app_openers().open_playlist_rename_prompt(context, stored->id, stored->name);
+    QQuickWindow* r = opened("zyv - Rename Playlist");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(find(r, "playlist-name-save")->property("disabled").toBool());
+    type(r, "s");
+    press(r, Qt::Key_Escape);
+    EXPECT_EQ(shown("zyv - Rename Playlist").size(), 1u) << "no key cancels";
+    QMetaObject::invokeMethod(find(r, "playlist-name-cancel"), "activated");
+    ASSERT_TRUE(wait_for([] { return shown("zyv - Rename Playlist").empty(); }));
+    EXPECT_TRUE(playlist_named("Road Trip"));
+}
+
+TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
+    const library::TrackLocation at{library::source_name("local"), (music / "Snow.flac").string(),
+                                    0};
+    const auto before = library->catalog_bookmarks_of(at).size();
+    workspace::app_openers().open_new_bookmark_prompt(context, at, 125.0);
+    QQuickWindow* w = opened("zyv - New Bookmark");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(find(w, "bookmark-position")->property("text").toString(), "At 2:05");
+    type(w, "Chorus");
+    save(w, "bookmark-new");
+    press(w, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([] { return shown("zyv - New Bookmark").empty(); }));
+    EXPECT_EQ(library->catalog_bookmarks_of(at).size(), before) << "Escape writes nothing";
+
+    workspace::app_openers().open_new_bookmark_prompt(context, at, 125.0);
+    w = opened("zyv - New Bookmark");
+    ASSERT_TRUE(w);
+    type(w, "Chorus");
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(wait_for([] { return shown("zyv - New Bookmark").empty(); }));
+    const auto marks = library->catalog_bookmarks_of(at);
+    ASSERT_EQ(marks.size(), before + 1);
+    EXPECT_EQ(marks.back().name, "Chorus");
+    EXPECT_EQ(marks.back().position_ms, 125000);
+}
+
+}  // namespace
+}  // namespace zyv
