@@ -399,6 +399,73 @@ TEST_F(GridPanels, ADoubleClickPlaysTheTile) {
     ASSERT_TRUE(wait_for([&] { return !wall->is_playing(); }));
 }
 
+// The search row edits the query in force: the wall's own with a local
+// source (only this wall narrows), the shared one with a global source.
+TEST_F(GridPanels, TheSearchRowEditsTheQueryInForce) {
+    GridConfig own;
+    own.search = true;
+    own.query_source = core::QuerySource::local;
+    GridPanel mine(kind("album grid"), context, own);
+    GridPanel shared(kind("album grid"), context, GridConfig{});
+    auto* wall = qobject_cast<WallModel*>(mine.wall());
+    auto* follower = qobject_cast<WallModel*>(shared.wall());
+    EXPECT_TRUE(wall->search_shown());
+    EXPECT_FALSE(follower->search_shown());
+    ASSERT_EQ(wall->count(), 6);
+
+    const int revision = wall->revision();
+    wall->setSearchText("Album 4");
+    EXPECT_EQ(wall->count(), 1);
+    EXPECT_EQ(mine.config().query, "Album 4");
+    EXPECT_EQ(wall->search_text(), "Album 4");
+    EXPECT_GT(wall->revision(), revision);
+    EXPECT_EQ(query.text(), "");
+    EXPECT_EQ(follower->count(), 6) << "another wall keeps its tiles";
+
+    // Hidden, the own query no longer narrows; shown again, it does.
+    mine.set_search_shown(false);
+    EXPECT_FALSE(wall->search_shown());
+    EXPECT_EQ(wall->count(), 6);
+    mine.set_search_shown(true);
+    EXPECT_EQ(wall->count(), 1);
+
+    // Global: the text goes to the shared query, which every follower obeys.
+    follower->setSearchText("Album 2");
+    EXPECT_EQ(query.text(), "Album 2");
+    ASSERT_TRUE(wait_for([&] { return follower->count() == 1; }));
+    EXPECT_EQ(follower->search_text(), "Album 2");
+    EXPECT_EQ(shared.config().query, "");
+}
+
+// A failed play shows "library: " and the catalogue's reason until a play
+// goes through; the player is not touched.
+TEST_F(GridPanels, AFailedPlayShowsWhyUntilAPlayGoesThrough) {
+    services::testing::MemoryDevices devices;
+    devices.held->store(true);
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    services::Player player(std::move(env));
+    context.player = &player;
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    auto* wall = qobject_cast<WallModel*>(albums.wall());
+    ASSERT_GT(wall->count(), 1);
+    EXPECT_EQ(wall->play_error(), "");
+
+    // The catalogue cannot read the tracks' locations.
+    sql("ALTER TABLE tracks RENAME TO tracks_away");
+    wall->activate(0);
+    EXPECT_TRUE(wall->play_error().startsWith("library: ")) << wall->play_error().toStdString();
+    EXPECT_GT(wall->play_error().size(), 9);
+    EXPECT_TRUE(player.queue_track_ids().empty()) << "the player is left as it was";
+
+    sql("ALTER TABLE tracks_away RENAME TO tracks");
+    wall->activate(1);
+    EXPECT_EQ(wall->play_error(), "");
+    EXPECT_EQ(player.queue_track_ids(), albums.tile_tracks(1));
+    context.player = nullptr;
+}
+
 TEST_F(GridPanels, GenreFacesSampleDistinctAlbumsAndPaintTheirCards) {
     catalogue.reset();
     std::vector<std::int64_t> ids;

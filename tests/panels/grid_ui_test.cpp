@@ -257,6 +257,32 @@ TEST(GridWindow, CoversPicksTypingAndPlayOnARealFolder) {
     }));
     EXPECT_EQ(tile->opacity(), 1.0);
     save(window, "grid_window_playing");
+
+    // The album wall's own search row: typed text narrows the shared query
+    // (the wall follows it), the keys going into the box, not the wall.
+    albums.set_search_shown(true);
+    QQuickItem* row = named(album_host, "wall-search-row");
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(test::wait_until([&] { return row->isVisible() && row->height() == 36; }));
+    QQuickItem* box = named(album_host, "wall-search");
+    ASSERT_TRUE(box);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      box->mapToScene(QPointF(10, 10)).toPoint());
+    ASSERT_TRUE(test::wait_until([&] { return box->hasActiveFocus(); }));
+    for (const char c : std::string("night")) QTest::keyClick(window, c);
+    ASSERT_TRUE(test::wait_until([&] { return query.text() == "night"; })) << query.text();
+    ASSERT_TRUE(test::wait_until([&] {
+        return !albums.tiles().empty() && albums.tiles().size() < 10u;
+    })) << albums.tiles().size();
+    bool night_walk = false;
+    for (std::size_t i = 0; i < albums.tiles().size(); ++i)
+        night_walk |= albums.tile_name(i) == "Night Walk";
+    EXPECT_TRUE(night_walk);
+    // The tiles start under the row.
+    QQuickItem* first = named(album_host, "wall-tile-0");
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->mapToItem(album_host, QPointF(0, 0)).y(), 36.0);
+    save(window, "grid_window_search_row");
 }
 
 }  // namespace

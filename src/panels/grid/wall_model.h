@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/qml_types/kit_rules.h"
@@ -51,6 +52,9 @@ public:
     /// The empty library's state was clicked: the catalogue asks for a
     /// folder (through `folderWanted`) and adds it.
     virtual void wall_pick_root() = 0;
+    /// The search row's text was edited: the shared query's text with a
+    /// global query source, else the wall's own query.
+    virtual void wall_set_search_text(const std::string& text) = 0;
 };
 
 class WallModel : public QObject {
@@ -83,6 +87,12 @@ class WallModel : public QObject {
     Q_PROPERTY(QString typed READ typed NOTIFY changed)
     Q_PROPERTY(bool badgeShown READ badge_shown NOTIFY changed)
     Q_PROPERTY(QString keyContext READ key_context NOTIFY changed)
+    /// The search row shows, holding the query in force's text.
+    Q_PROPERTY(bool searchShown READ search_shown NOTIFY changed)
+    Q_PROPERTY(QString searchText READ search_text NOTIFY changed)
+    /// Why the last play failed, shown in the status strip; empty once a
+    /// play went through.
+    Q_PROPERTY(QString playError READ play_error NOTIFY changed)
 public:
     WallModel(WallHooks& hooks, QObject* parent) : QObject(parent), hooks_(hooks) {}
 
@@ -129,6 +139,14 @@ public:
         announce();
     }
     void set_is_playing(bool on) { is_playing_ = on; }
+    bool search_shown() const { return search_shown_; }
+    QString search_text() const { return search_text_; }
+    void set_search(bool shown, QString text) {
+        search_shown_ = shown;
+        search_text_ = std::move(text);
+    }
+    QString play_error() const { return play_error_; }
+    void set_play_error(QString text) { play_error_ = std::move(text); }
 
     void set_look(QVariantMap look) { look_ = std::move(look); }
     void set_letters(QVariantList letters) { letters_ = std::move(letters); }
@@ -168,6 +186,9 @@ public:
         if (index >= 0) hooks_.wall_first_visible(std::size_t(index));
     }
     Q_INVOKABLE void pickRoot() { hooks_.wall_pick_root(); }
+    Q_INVOKABLE void setSearchText(const QString& text) {
+        hooks_.wall_set_search_text(text.toStdString());
+    }
     /// The folder dialog's answer to `folderWanted`: a folder, or an empty
     /// url when it was cancelled.
     Q_INVOKABLE void folderChosen(const QUrl& folder) {
@@ -234,6 +255,9 @@ private:
     bool glide_ = false;
     bool is_playing_ = false;
     bool light_ = false;
+    bool search_shown_ = false;
+    QString search_text_;
+    QString play_error_;
     std::function<void(std::optional<std::filesystem::path>)> folder_answer_;
     int scroll_line_ = -1;
     qreal extent_ = 0;

@@ -135,9 +135,18 @@ public:
             auto more = tile_tracks(i);
             ids.insert(ids.end(), more.begin(), more.end());
         }
-        if (ids.empty()) return;
-        auto r = panel_api::play_track_list(context_, ids, 0);
-        if (!r) base::log_warn("zyv::panels", "a wall could not play: {}", r.error().message);
+        // A failure stays in the status strip until a play goes through;
+        // the player is left as it was.
+        auto r = ids.empty() ? base::Result<>{} : panel_api::play_track_list(context_, ids, 0);
+        std::optional<std::string> error;
+        if (!r) {
+            error = "library: " + r.error().message;
+            base::log_warn("zyv::panels", "a wall could not play: {}", r.error().message);
+        }
+        if (error != play_error_) {
+            play_error_ = std::move(error);
+            redraw();
+        }
     }
     void publish_selection(const std::vector<TrackId>& ids) override {
         if (context_.selection) context_.selection->selection_set(ids, origin_);
@@ -395,6 +404,16 @@ public:
 
     void wall_first_visible(std::size_t index) override { first_visible_ = index; }
     void wall_resume() override { resume_idle(); }
+    void wall_set_search_text(const std::string& text) override {
+        if (this->config().query_source == core::QuerySource::global) {
+            // The shared query's change rebuilds every wall that follows it.
+            if (context_.query) context_.query->set_text(text);
+            return;
+        }
+        if (this->config().query == text) return;
+        this->edit_config([&text](Config& c) { c.query = text; });
+        rebuild(false);
+    }
     void wall_pick_root() override {
         if (!context_.library) return;
         QPointer<WallModel> model(model_);
@@ -461,6 +480,14 @@ protected:
                            : list == "artist-grid" ? "icons/user-round.svg"
                                                    : "icons/tag.svg";
         l["resume"] = this->config().resume_playing;
+        // The search row holds the text of the query in force: the shared
+        // one's with a global source, else the wall's own.
+        model_->set_search(
+            this->config().search,
+            QString::fromStdString(this->config().query_source == core::QuerySource::global
+                                       ? (context_.query ? context_.query->text() : std::string())
+                                       : this->config().query));
+        model_->set_play_error(QString::fromStdString(play_error_.value_or(std::string())));
         l["glide"] = this->config().smooth_follow;
         model_->set_look(std::move(l));
         model_->set_letters(letter_values(letter_marks()));
@@ -520,6 +547,7 @@ private:
     std::optional<TrackId> playing_track_;
     std::optional<std::size_t> playing_tile_;
     std::optional<std::size_t> first_visible_;
+    std::optional<std::string> play_error_;
 };
 
 }  // namespace zyv::panels::grid

@@ -169,10 +169,62 @@ Rectangle {
 
     // The keys' receiver holds the whole wall, so a press on a tile gives
     // it the focus as the tab stop around what was pressed.
+    // The wall's own search box, above the tiles while its search is on.
+    Rectangle {
+        id: searchRow
+        objectName: "wall-search-row"
+        visible: view.wall !== null && view.wall.searchShown
+        width: parent.width
+        height: visible ? 36 : 0
+        color: Theme.bgToolbar
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        Rectangle {
+            x: 8; width: parent.width - 16
+            anchors.verticalCenter: parent.verticalCenter
+            height: 24; radius: 4
+            color: Theme.bgInput
+            TextInput {
+                objectName: "wall-search"
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+                text: view.wall ? view.wall.searchText : ""
+                onTextEdited: view.wall.setSearchText(text)
+            }
+        }
+    }
+
+    // Why the last play failed, until a play goes through.
+    Rectangle {
+        id: statusStrip
+        objectName: "wall-status"
+        visible: view.wall !== null && view.wall.playError !== ""
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? statusText.implicitHeight + 8 : 0
+        color: "transparent"
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
+        Text {
+            id: statusText
+            x: 8; y: 4
+            width: parent.width - 16
+            elide: Text.ElideRight
+            text: view.wall ? view.wall.playError : ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx
+        }
+    }
+
     NavArea {
         id: keys
         objectName: "wall-keys"
-        anchors.fill: parent
+        anchors.top: searchRow.bottom
+        anchors.bottom: statusStrip.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         handler: view.wall
         focus: true
         activeFocusOnTab: true
@@ -194,10 +246,10 @@ Rectangle {
             for (let i = 0; i < entries.length && entries[i].target <= first; ++i) at = i
             return at
         }
-        x: view.vertical ? (view.look.lettersEnd !== false ? view.width - width : 0) : 0
-        y: view.vertical ? 0 : (view.look.lettersEnd !== false ? view.height - height : 0)
-        width: view.vertical ? implicitWidth : view.width
-        height: view.vertical ? view.height : implicitHeight
+        x: view.vertical ? (view.look.lettersEnd !== false ? keys.width - width : 0) : 0
+        y: view.vertical ? 0 : (view.look.lettersEnd !== false ? keys.height - height : 0)
+        width: view.vertical ? implicitWidth : keys.width
+        height: view.vertical ? keys.height : implicitHeight
         onPicked: (target) => {
             view.stopPursuit()
             view.touched()
@@ -212,8 +264,8 @@ Rectangle {
         readonly property bool railAtStart: view.look.lettersEnd === false
         x: view.vertical && railAtStart ? railSpace : 0
         y: !view.vertical && railAtStart ? railSpace : 0
-        width: view.width - (view.vertical ? railSpace : 0)
-        height: view.height - (view.vertical ? 0 : railSpace)
+        width: keys.width - (view.vertical ? railSpace : 0)
+        height: keys.height - (view.vertical ? 0 : railSpace)
         contentWidth: view.vertical ? width : view.lineCount * view.pitch
         contentHeight: view.vertical ? view.lineCount * view.pitch : height
         flickableDirection: view.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
@@ -447,7 +499,7 @@ Rectangle {
     Text {
         objectName: "wall-empty"
         anchors.centerIn: parent
-        width: Math.max(0, view.width - 24)
+        width: Math.max(0, keys.width - 24)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         visible: view.count === 0 && !libraryEmpty.visible && text !== ""
