@@ -1,22 +1,39 @@
-// The biography panel's record, the credits of an artist tag, the sheet's
-// text pieces and top tracks matched to a temporary library.
+// The biography panel: its record, the credits of an artist tag, the sheet's
+// text pieces, top tracks matched to a temporary library, and the panel's
+// look-ups, chips, header rotation, links and menu over a fake artist
+// service (nothing reaches the network or a plugin).
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <set>
 
+#include "base/log.h"
+#include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
 #include "panels/biography/artist_credits.h"
 #include "panels/biography/biography_config.h"
+#include "panels/biography/biography_kinds.h"
+#include "panels/biography/biography_panel.h"
 #include "panels/biography/biography_texts.h"
 #include "panels/biography/top_tracks.h"
+#include "panels/common/saved_config.h"
+#include "services/selection/selection.h"
 
 namespace zyv::panels::biography {
 namespace {
 
 using core::Json;
+using panel_api::testing::wait_for;
 
 BiographyConfig read(const std::string& text) {
     auto r = core::config_from_json<BiographyConfig>(Json::parse(text));
@@ -153,6 +170,10 @@ TEST(BiographyTexts, CountsFlagsYearsAndText) {
 
 class BiographyRig : public panel_api::testing::LibraryRig {
 protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        context.selection = &selection;
+    }
     std::int64_t track(std::string path, std::string title, std::string artist,
                        std::string album_artist) {
         return add({.path = "/m/" + path,
@@ -160,24 +181,384 @@ protected:
                     .artist = std::move(artist),
                     .album_artist = std::move(album_artist)});
     }
+    void open() {
+        open_catalogue();
+        context.library = catalogue.get();
+    }
+    /// Three fan-art pictures of 8 x 4 px, told apart by their colour.
+    static std::vector<services::artists::ArtistImage> fanarts(const std::string& name) {
+        std::vector<services::artists::ArtistImage> out;
+        for (int i = 0; i < 3; ++i) {
+            QImage picture(8, 4, QImage::Format_RGB32);
+            picture.fill(QColor(int(name.size()) * 40 % 256, i * 80, 200));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            services::artists::ArtistImage image;
+            image.image = services::artists::EncodedImage{
+                std::make_shared<const std::vector<std::uint8_t>>(png.begin(), png.end()),
+                services::artists::ImageFormat::Png};
+            image.aspect = 2.0f;
+            out.push_back(image);
+        }
+        return out;
+    }
+    std::shared_ptr<BiographyPanel> make(BiographyConfig config = {}) {
+        config.source = TrackSource::selected;
+        BiographyDeps deps;
+        deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        deps.now_ms = [this] { return now_ms; };
+        deps.fetch =
+            [this](const std::string& name,
+                   bool force) -> base::Result<std::optional<services::artists::ArtistBiography>> {
+            asked.push_back(name + (force ? " (forced)" : ""));
+            if (name == "Offline") return base::fail("no connection");
+            if (name == "Nobody") return std::optional<services::artists::ArtistBiography>{};
+            services::artists::ArtistBiography b;
+            b.info.name = name;
+            b.info.url = "https://www.last.fm/music/" + name;
+            b.info.bio = "About " + name;
+            b.info.similar = {"Ann", "Zed", "Cy"};
+            b.info.top_tracks = std::vector<services::artists::TopTrack>{
+                {"Hit", 10, 1, ""}, {"Gone", 5, 1, ""}, {"Duet", 4, 1, ""}};
+            b.backgrounds = fanarts(name);
+            return b;
+        };
+        return std::make_shared<BiographyPanel>(*dock::find_panel_kind("biography"), context,
+                                                std::move(config), std::move(deps));
+    }
+    void run_all() {
+        while (!jobs.empty()) {
+            auto job = std::move(jobs.front());
+            jobs.pop_front();
+            job();
+        }
+    }
+    static std::string text(const QString& s) { return s.toStdString(); }
+
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::deque<std::function<void()>> jobs;
+    std::vector<std::string> asked;
+    std::int64_t now_ms = 0;
 };
 
 TEST_F(BiographyRig, TopTracksMatchByTitleAndCredit) {
-    track("1.flac", "Hit", "Ann", "Ann");
+    track("1.flac", "Hit!", "Ann", "Ann");
     track("2.flac", "hit", "Ann", "Ann");           // a later row of the same title
     track("3.flac", "Duet", "Bo feat. Ann", "Bo");  // Ann as a guest
     track("4.flac", "Gone", "Other", "Other");
+    track("5.flac", "Solo", "Someone", "Ann");  // Ann's album
+    track("6.flac", "Wind", "Earth, Wind & Fire", "Earth, Wind & Fire");
     open_catalogue();
     const auto& p = *catalogue->projection();
-    const auto ids = match_top_tracks(p, artist_key("Ann"), {"Hit", "Gone", "Duet", ""});
-    ASSERT_EQ(ids.size(), 4u);
-    ASSERT_TRUE(ids[0] && ids[2]);
+    auto none = [](std::string_view) { return false; };
+    const auto ids =
+        match_top_tracks(p, {artist_key("Ann"), ""}, {"Hit", "Gone", "Duet", "", "solo"}, none);
+    ASSERT_EQ(ids.size(), 5u);
+    ASSERT_TRUE(ids[0] && ids[2] && ids[4]);
     EXPECT_EQ(*ids[0], p.ids[0]);
     EXPECT_EQ(*ids[2], p.ids[2]);
-    EXPECT_FALSE(ids[1]);
-    EXPECT_FALSE(ids[3]);
+    EXPECT_EQ(*ids[4], p.ids[4]);
+    EXPECT_FALSE(ids[1]);  // "Gone" is another artist's
+    EXPECT_FALSE(ids[3]);  // an empty title never matches
+    // Commas split a name the library does not know; "Wind" is then an artist.
+    EXPECT_TRUE(match_top_tracks(p, {artist_key("Wind")}, {"Wind"}, none)[0]);
+    const std::set<std::string> held = {artist_key("Earth, Wind & Fire")};
+    auto known = [&](std::string_view n) { return held.contains(artist_key(n)); };
+    EXPECT_FALSE(match_top_tracks(p, {artist_key("Wind")}, {"Wind"}, known)[0]);
+    EXPECT_TRUE(match_top_tracks(p, {"", artist_key("Earth, Wind & Fire")}, {"Wind"}, known)[0]);
     EXPECT_EQ(shown_top_tracks(0, 7), 1u);
     EXPECT_EQ(shown_top_tracks(20, 7), 7u);
+}
+
+TEST_F(BiographyRig, ResolvesTheArtistAndLandsOnlyTheNewestLookup) {
+    const auto duo = track("1.flac", "Hit", "Ann feat. Bo", "Ann");
+    const auto solo = track("2.flac", "Gone", "Bo", "Bo");
+    const auto none = track("3.flac", "Quiet", "", "");
+    const auto album_only = track("5.flac", "Alone", "", "Cy");
+    open();
+    auto panel = make();
+    EXPECT_EQ(panel->face(), "message");
+    EXPECT_EQ(text(panel->message()), i18n::tr("content-no-track"));
+
+    selection.selection_set({duo}, 1);
+    EXPECT_EQ(panel->credit_names(), (std::vector<std::string>{"Ann", "Bo"}));
+    EXPECT_EQ(panel->face(), "loading");
+    EXPECT_EQ(text(panel->message()), i18n::tr("biography-looking-up", {{"name", "Ann"}}));
+    ASSERT_EQ(panel->credit_chips().size(), 2);
+    EXPECT_TRUE(panel->credit_chips()[0].toMap()["active"].toBool());
+    panel->pickCredit(1);  // Bo, while Ann's look-up runs
+    EXPECT_EQ(panel->shown_artist(), "Bo");
+    EXPECT_EQ(jobs.size(), 2u);
+    run_all();
+    // Ann's answer carries an old generation and is dropped; Bo's lands.
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "sheet"; }));
+    EXPECT_EQ(text(panel->name()), "Bo");
+    EXPECT_TRUE(panel->credit_chips()[1].toMap()["active"].toBool());
+    panel->compose();
+    EXPECT_TRUE(jobs.empty());  // shown already: no second fetch
+    EXPECT_EQ(asked, (std::vector<std::string>{"Ann", "Bo"}));
+
+    // A top track the library holds plays; the others are missed.
+    const auto top = panel->top_tracks();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_TRUE(top[0].toMap()["matched"].toBool());   // "Hit" credits Bo as a guest
+    EXPECT_TRUE(top[1].toMap()["matched"].toBool());   // "Gone" is Bo's own
+    EXPECT_FALSE(top[2].toMap()["matched"].toBool());  // "Duet" is not in the library
+    EXPECT_EQ(text(top[0].toMap()["count"].toString()), "10");
+    panel->topTrackClicked(1, 1);  // one click selects the track alone
+    EXPECT_EQ(selection.ids(), std::vector<services::TrackId>{solo});
+    EXPECT_TRUE(panel->top_tracks()[1].toMap()["selected"].toBool());
+    selection.selection_set({duo}, 1);  // another track: the first credit again
+    EXPECT_EQ(panel->shown_artist(), "Ann");
+    ASSERT_EQ(jobs.size(), 1u);  // Ann's facts were never kept
+    panel->pickCredit(1);
+    EXPECT_EQ(text(panel->name()), "Bo");  // still at hand: no fetch
+    EXPECT_EQ(jobs.size(), 1u);
+    // Ann's answer lands while Bo shows: it is kept, and Bo is asked again.
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "loading"; }));
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "sheet"; }));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Ann", "Bo", "Ann", "Bo"}));
+
+    // Similar artists walk a trail; the credited name's chip empties it.
+    panel->openArtist("Zed");
+    EXPECT_EQ(panel->shown_artist(), "Zed");
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return text(panel->name()) == "Zed"; }));
+    panel->openArtist("Cy");
+    EXPECT_EQ(panel->trail_chips().size(), 2);
+    panel->backTo(0);
+    EXPECT_EQ(panel->trail_chips().size(), 1);
+    EXPECT_EQ(panel->shown_artist(), "Zed");
+    panel->openArtist("bo");  // the credited artist, spelled otherwise
+    EXPECT_TRUE(panel->trail_chips().isEmpty());
+    EXPECT_EQ(panel->shown_artist(), "Bo");
+    panel->openArtist("Zed");
+    panel->pickCredit(0);
+    EXPECT_TRUE(panel->trail_chips().isEmpty());
+    EXPECT_EQ(panel->shown_artist(), "Ann");
+
+    // A library change keeps the credit chosen and the trail; another track resets them.
+    panel->openArtist("Zed");
+    Q_EMIT catalogue->library_event(services::LibraryEvent::Changed);
+    EXPECT_EQ(panel->shown_artist(), "Zed");
+    selection.selection_set({solo}, 1);
+    EXPECT_TRUE(panel->trail_chips().isEmpty());
+    EXPECT_TRUE(panel->credit_chips().isEmpty());  // one credit: no chips
+    EXPECT_EQ(panel->shown_artist(), "Bo");
+
+    selection.selection_set({none}, 1);
+    EXPECT_EQ(text(panel->message()), i18n::tr("biography-no-artist-tag"));
+    selection.selection_set({album_only}, 1);  // the other tag stands in
+    EXPECT_EQ(panel->shown_artist(), "Cy");
+    panel->set_name_source(ArtistNameSource::album_artist);
+    selection.selection_set({duo}, 1);
+    EXPECT_EQ(panel->credit_names(), std::vector<std::string>{"Ann"});
+}
+
+TEST_F(BiographyRig, FailuresAndNothingFoundAreNotRetriedUntilRefreshed) {
+    const auto offline = track("4.flac", "Lost", "Offline", "");
+    const auto nobody = track("5.flac", "Who", "Nobody", "");
+    open();
+    std::mutex lock;
+    std::vector<std::string> warnings;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.level != base::LogLevel::Warn || r.target != "zyv_panels::biography") return;
+        std::lock_guard<std::mutex> hold(lock);
+        warnings.emplace_back(r.text);
+    });
+    auto panel = make();
+    selection.selection_set({offline}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "message"; }));
+    EXPECT_EQ(text(panel->message()), "Couldn't load offline: no connection");
+    const auto before = asked.size();
+    panel->compose();
+    EXPECT_EQ(asked.size(), before);  // a failure is not retried by drawing
+    panel->refresh_biography();
+    EXPECT_EQ(panel->face(), "loading");
+    run_all();
+    EXPECT_EQ(asked.back(), "Offline (forced)");
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "message"; }));
+
+    selection.selection_set({nobody}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] {
+        return text(panel->message()) == i18n::tr("biography-not-found", {{"name", "Nobody"}});
+    }));
+    base::set_log_sink({});
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"biography: offline: no connection",
+                                                  "biography: offline: no connection"}));
+}
+
+TEST_F(BiographyRig, HeaderStepsRotatesAndReleasesReplacedPictures) {
+    const auto ann = track("1.flac", "Hit", "Ann", "Ann");
+    const auto bo = track("2.flac", "Gone", "Bo", "Bo");
+    open();
+    auto panel = make();
+    selection.selection_set({ann}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "sheet"; }));
+    ASSERT_EQ(panel->header_count(), 3);
+    const QString first = panel->header_url();
+    // Decode every picture as the window would, so their release shows.
+    panel_kit::LoadedImageProvider provider;
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < 3; ++i) {
+        const QString url = panel->header_url();
+        const QString id = url.section('/', -1);
+        QSize size;
+        (void)provider.requestImage(id, &size, {});
+        ids.push_back(id.toULongLong(nullptr, 16));
+        EXPECT_TRUE(panel_kit::loaded_image_cached(ids.back()));
+        panel->stepHeader(1);
+        panel->fadeDone();
+    }
+    EXPECT_EQ(panel->header_url(), first);  // +1 from the last is the first
+    panel->stepHeader(-1);                  // -1 from the first is the last
+    EXPECT_EQ(panel->header_index(), 2u);
+    EXPECT_FALSE(panel->previous_header_url().isEmpty());  // fading from the first
+    panel->fadeDone();
+    EXPECT_TRUE(panel->previous_header_url().isEmpty());
+
+    // Ten seconds after the last change the header moves on; a step restarts the clock.
+    now_ms = 9'000;
+    panel->headerTick();
+    EXPECT_EQ(panel->header_index(), 2u);
+    now_ms = 8'000;
+    panel->stepHeader(1);
+    now_ms = 17'500;
+    panel->headerTick();
+    EXPECT_EQ(panel->header_index(), 0u);
+    now_ms = 18'000;
+    panel->headerTick();
+    EXPECT_EQ(panel->header_index(), 1u);
+
+    // Without rotation only the first picture shows, with no arrows.
+    panel->toggle(&BiographyConfig::cycle);
+    EXPECT_EQ(panel->header_count(), 1);
+    EXPECT_FALSE(panel->cycling());
+    panel->toggle(&BiographyConfig::cycle);
+
+    // Another artist's facts replace these: none of these pictures stays decoded.
+    selection.selection_set({bo}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return text(panel->name()) == "Bo"; }));
+    EXPECT_EQ(panel->header_index(), 0u);
+    for (auto id : ids) EXPECT_FALSE(panel_kit::loaded_image_cached(id)) << id;
+}
+
+TEST_F(BiographyRig, SimilarChipsFilterTheLibraryAndTagsFilterGenres) {
+    const auto ann = track("1.flac", "Hit", "Ann", "Ann");
+    track("2.flac", "Zzz", "Zed", "Various");
+    open();
+    panel_api::query::SharedQuery query;
+    context.query = &query;
+    BiographyConfig config;
+    config.name_source = ArtistNameSource::album_artist;  // album-artist spellings first
+    auto panel = make(config);
+    selection.selection_set({ann}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "sheet"; }));
+    const auto similar = panel->similar();
+    ASSERT_EQ(similar.size(), 3);
+    EXPECT_TRUE(similar[0].toMap()["held"].toBool());    // Ann, an album artist
+    EXPECT_TRUE(similar[1].toMap()["filter"].toBool());  // Zed, a track artist
+    EXPECT_FALSE(similar[2].toMap()["held"].toBool());   // Cy: faint, no search glyph
+    EXPECT_FALSE(similar[2].toMap()["filter"].toBool());
+    using F = zyv::library::FilterField;
+    auto values = [&](F field) {
+        std::vector<std::string> out;
+        if (query.filter())
+            for (const auto& g : query.filter()->fields)
+                if (g.field == field) out = g.values;
+        return out;
+    };
+    panel->toggleSimilarFilter(1);
+    EXPECT_EQ(values(F::Artist), std::vector<std::string>{"Zed"});
+    panel->toggleSimilarFilter(0);
+    EXPECT_EQ(values(F::AlbumArtist), std::vector<std::string>{"Ann"});
+    panel->toggleSimilarFilter(1);
+    EXPECT_TRUE(values(F::Artist).empty());
+    panel->toggleSimilarFilter(2);  // not held: nothing to filter
+    panel->tagClicked("rock");
+    EXPECT_EQ(values(F::Genre), std::vector<std::string>{"rock"});
+}
+
+TEST_F(BiographyRig, LinksMenuUnknownPlaysAndRestoredRecords) {
+    const auto ann = track("1.flac", "Hit", "Ann", "Ann");
+    open();
+    std::vector<std::string> opened;
+    auto ops = panel_api::desktop_ops();
+    auto saved = ops;
+    ops.open_url = [&](const std::string& url) { opened.push_back(url); };
+    panel_api::set_desktop_ops(ops);
+    auto panel = make();
+    selection.selection_set({ann}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "sheet"; }));
+    panel->openLink("https://www.last.fm/music/Bo");
+    panel->openLink("file:///etc/passwd");
+    panel->openLink("javascript:alert(1)");
+    panel->openSource();
+    panel_api::set_desktop_ops(saved);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.last.fm/music/Bo",
+                                                "https://www.last.fm/music/Ann"}));
+
+    // With no plugin running a missed top track says so.
+    panel->playUnknownTopTrack(2, 0, QPointF(10, 10));
+    EXPECT_EQ(text(panel->notice()), i18n::tr("history-no-plugins"));
+    EXPECT_FALSE(panel->picker_shown());
+
+    auto menu = panel->popup_menu({}, 0);
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"source-track", "biography-header-image",
+                                                    "biography-keep-aspect", "biography-fill-width",
+                                                    "biography-cycle", "biography-background", "-",
+                                                    "biography-refresh"}));
+    const auto* keep = menu.find("biography-keep-aspect");
+    ASSERT_TRUE(keep && keep->checked);
+    EXPECT_TRUE(keep->checked());
+    keep->action();
+    EXPECT_FALSE(panel->config().header_aspect);
+    keep->action();
+    EXPECT_TRUE(panel->config().header_aspect);
+    menu.find("source-follow-playing")->action();
+    EXPECT_EQ(panel->config().source, TrackSource::playing);
+    const auto forced = asked.size();
+    panel->set_source(TrackSource::selected);
+    menu.find("biography-refresh")->action();
+    run_all();
+    EXPECT_EQ(asked.size(), forced + 1);
+    EXPECT_EQ(asked.back(), "Ann (forced)");
+    // A right click on a missed row puts Play From first.
+    panel->setUnknownTarget(2);
+    EXPECT_EQ(panel->popup_menu({}, 0).ids().front(), "history-no-plugins");
+    panel->set_header_height_text(" nan ");
+    EXPECT_EQ(panel->config().header_height, 200.0f);
+    panel->set_header_height_text(" 250 ");
+    EXPECT_EQ(panel->config().header_height, 250.0f);
+
+    core::dock::PanelState state;
+    state.panel_name = "biography";
+    auto restore = [&](const char* json) {
+        const core::dock::PanelInfo info = core::dock::PanelPayload{Json::parse(json)};
+        return std::dynamic_pointer_cast<BiographyPanel>(
+            biography_panel_factory()({}, state, info));
+    };
+    auto good = restore(R"({"cycle_secs": 30, "top_tracks_count": 3})");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->config().cycle_secs, 30u);
+    EXPECT_EQ(good->config().top_tracks_count, 3u);
+    auto bad = restore(R"({"header_height": null})");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->config(), BiographyConfig{});
+    auto copy = std::dynamic_pointer_cast<BiographyPanel>(good->duplicate());
+    EXPECT_EQ(copy->config(), good->config());
 }
 
 }  // namespace

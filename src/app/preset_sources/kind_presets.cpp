@@ -10,6 +10,7 @@
 #include "panels/grid/grid_presets.h"
 #include "panels/history/history_settings.h"
 #include "panels/library/columns/column_catalog.h"
+#include "panels/biography/biography_config.h"
 #include "panels/metadata/metadata_config.h"
 #include "panels/playlists/playlists_presets.h"
 #include "panels/queue/queue_config.h"
@@ -68,6 +69,7 @@ void install_panel_kind_presets() {
                             from(panels::grid::artist_grid_builtin_presets, first, second));
     install_builtin_presets("album grid",
                             from(panels::grid::album_grid_builtin_presets, first, second));
+    install_builtin_presets("biography", from(panels::biography::biography_presets, first, second));
     install_builtin_presets("metadata", from(
                                             panels::metadata::metadata_presets,
                                             [](const auto& p) { return p.first; },

@@ -1,47 +1,55 @@
 #include "panels/biography/top_tracks.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
-#include "library/fold_text.h"
+#include "net/providers/matching.h"
 #include "panels/biography/artist_credits.h"
 
 namespace zyv::panels::biography {
 
 std::vector<std::optional<zyv::library::TrackId>> match_top_tracks(
-    const zyv::library::Projection& p, const std::string& shown_key,
-    const std::vector<std::string>& names) {
+    const zyv::library::Projection& p, const std::vector<std::string>& candidates,
+    const std::vector<std::string>& names, const std::function<bool(std::string_view)>& known) {
     std::vector<std::optional<zyv::library::TrackId>> out(names.size());
-    std::vector<std::string> folded;
+    std::vector<std::string> keys;
+    for (const auto& k : candidates)
+        if (!k.empty() && std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+    std::vector<std::string> titles;
     std::size_t remaining = 0;
     for (const auto& n : names) {
-        folded.push_back(zyv::library::fold_text(n));
-        if (!folded.back().empty()) ++remaining;
+        titles.push_back(artist_key(n));
+        if (!titles.back().empty()) ++remaining;
     }
-    // Whether each pool id names the shown artist, worked out on first sight.
-    std::unordered_map<zyv::library::PoolId, bool> artist_credits, album_artists;
-    auto credits = [&](zyv::library::PoolId id) {
-        auto [it, fresh] = artist_credits.try_emplace(id, false);
-        if (fresh) {
-            const auto names = split_artist_credits(p.artist_pool.names.at(id),
-                                                    [](std::string_view) { return false; });
-            it->second = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-                return artist_key(n) == shown_key;
-            });
-        }
-        return it->second;
+    if (keys.empty()) return out;
+    auto credits_shown = [&](const std::string& tag) {
+        const auto credited = split_artist_credits(tag, known);
+        return std::any_of(credited.begin(), credited.end(), [&](const std::string& n) {
+            return std::find(keys.begin(), keys.end(), artist_key(n)) != keys.end();
+        });
     };
-    auto album_artist = [&](zyv::library::PoolId id) {
-        auto [it, fresh] = album_artists.try_emplace(id, false);
-        if (fresh) it->second = artist_key(p.album_artist_pool.names.at(id)) == shown_key;
-        return it->second;
+    // Whether each pool id credits the artist, worked out on first sight
+    // (0 unknown, 1 no, 2 yes): the walk then compares ids, and only the
+    // artist's own rows have their titles keyed.
+    std::vector<std::uint8_t> artists(p.artist_pool.names.size(), 0);
+    std::vector<std::uint8_t> album_artists(p.album_artist_pool.names.size(), 0);
+    auto credited = [&](std::vector<std::uint8_t>& seen, const auto& pool,
+                        zyv::library::PoolId id) {
+        if (id >= seen.size()) return false;
+        if (seen[id] == 0) seen[id] = credits_shown(pool.names.at(id)) ? 2 : 1;
+        return seen[id] == 2;
     };
     for (zyv::library::RowIndex r = 0; r < p.row_count() && remaining > 0; ++r) {
         if (zyv::library::flag_at(p.removed, r)) continue;
-        const auto title = zyv::library::arena_str(p.folded_titles, r);
+        if (!credited(artists, p.artist_pool, p.artist[r]) &&
+            !credited(album_artists, p.album_artist_pool, p.album_artist[r]))
+            continue;
+        // The folded title, keyed as names are.
+        const std::string title =
+            net::normalize_match_text(zyv::library::arena_str(p.folded_titles, r));
+        if (title.empty()) continue;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (out[i] || folded[i].empty() || folded[i] != title) continue;
-            if (!album_artist(p.album_artist[r]) && !credits(p.artist[r])) break;
+            if (out[i] || titles[i] != title) continue;
             out[i] = p.ids[r];
             --remaining;
         }

@@ -1,0 +1,218 @@
+// The biography panel's view on the offscreen platform, found by objectName
+// over a catalogue of a temporary library and a fake artist service: the
+// sheet with its header, name, counts, tags, text, matched and missed top
+// tracks and similar chips; the arrows step the header, a similar chip
+// walks the trail, a matched row's buttons play and queue, the right-click
+// menu opens. Screenshots land in the build folder's screenshots/.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <deque>
+
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/biography/biography_panel.h"
+#include "panels/panels.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::biography {
+namespace {
+
+using panel_api::testing::wait_for;
+
+services::artists::ArtistImage picture(QColor colour, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    services::artists::ArtistImage out;
+    out.image = services::artists::EncodedImage{
+        std::make_shared<const std::vector<std::uint8_t>>(png.begin(), png.end()),
+        services::artists::ImageFormat::Png};
+    out.aspect = float(w) / float(h);
+    return out;
+}
+
+class BiographyView : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        context.query = &query;
+        context.selection = &selection;
+    }
+    std::shared_ptr<BiographyPanel> make() {
+        BiographyConfig config;
+        config.source = TrackSource::selected;
+        BiographyDeps deps;
+        deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        deps.fetch = [](const std::string& name,
+                        bool) -> base::Result<std::optional<services::artists::ArtistBiography>> {
+            services::artists::ArtistBiography b;
+            b.info.name = name;
+            b.info.url = "https://www.last.fm/music/" + name;
+            b.info.bio = "Formed in Osaka. Read more on Last.fm";
+            b.info.links = std::vector<services::artists::BioLink>{
+                {17, 37, "https://www.last.fm/music/" + name + "/+wiki"}};
+            b.info.listeners = 123456;
+            b.info.playcount = 2500000;
+            b.info.tags = {"j-pop", "city pop"};
+            b.info.similar = {"Mariya", "Tatsuro"};
+            b.info.top_tracks = std::vector<services::artists::TopTrack>{
+                {"Plastic Love", 900, 1, ""}, {"Missing Song", 40, 1, ""}};
+            b.profile.country = "jp";
+            b.profile.formed = 1978;
+            b.backgrounds = {picture(QColor(200, 60, 60), 64, 32),
+                             picture(QColor(60, 60, 200), 64, 32)};
+            return b;
+        };
+        return std::make_shared<BiographyPanel>(*dock::find_panel_kind("biography"), context,
+                                                std::move(config), std::move(deps));
+    }
+    std::unique_ptr<QObject> show(QObject* panel) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 380; height: 640
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/BiographyPanel.qml",
+                                                     {panel: win.thePanel})
+                }
+            }
+        )"),
+                          QUrl("qrc:/zyv-test/BiographyView.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(panel)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+    void run_all() {
+        while (!jobs.empty()) {
+            auto job = std::move(jobs.front());
+            jobs.pop_front();
+            job();
+        }
+    }
+    static void save(QQuickWindow* window, const QString& name) {
+        const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(test::grab_window(window).save(dir + "/" + name + ".png"));
+    }
+    static QPoint centre(QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    QString text_of(QObject* root, const char* name) {
+        auto* item = test::find_named(root, name);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::unique_ptr<QQmlEngine> engine;
+    std::deque<std::function<void()>> jobs;
+};
+
+TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
+    const auto track = add({.path = "/m/1.flac",
+                            .title = "Plastic Love",
+                            .artist = "Mariya feat. Ann",
+                            .album_artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    EXPECT_EQ(text_of(root.get(), "biography-message").toStdString(), i18n::tr("content-no-track"));
+
+    selection.selection_set({track}, 1);
+    ASSERT_TRUE(test::find_named(root.get(), "biography-loading"));
+    EXPECT_TRUE(test::find_named(root.get(), "biography-loading")->isVisible());
+    run_all();
+    auto* sheet = test::find_named(root.get(), "biography-sheet");
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(wait_for([&] { return sheet->isVisible(); }));
+
+    // Two credits: Mariya chosen, Ann offered.
+    ASSERT_TRUE(test::find_named(root.get(), "biography-credit-1"));
+    EXPECT_EQ(text_of(root.get(), "biography-name"), "Mariya");
+    EXPECT_EQ(text_of(root.get(), "biography-flag"), QString::fromUtf8("\U0001F1EF\U0001F1F5"));
+    EXPECT_EQ(text_of(root.get(), "biography-years").toStdString(),
+              i18n::tr("biography-active-since", {{"from", "1978"}}));
+    auto* header = test::find_named(root.get(), "biography-header");
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_DOUBLE_EQ(header->height(), header->width() / 2);  // its own 2:1, under the 200 px cap
+    EXPECT_TRUE(test::find_named(root.get(), "biography-tag-1"));
+    EXPECT_TRUE(test::find_named(root.get(), "biography-bio-mariya"));
+    auto* matched = test::find_named(root.get(), "biography-top-track-0");
+    auto* missed = test::find_named(root.get(), "biography-top-track-missed-1");
+    ASSERT_TRUE(matched && missed);
+    EXPECT_TRUE(test::find_named(root.get(), "biography-similar-1"));
+    EXPECT_TRUE(test::find_named(root.get(), "biography-source")->isVisible());
+    save(window, "biography-sheet");
+
+    // The right arrow steps the header; the fade's end lets the old picture go.
+    const auto first = panel->header_url();
+    auto* next = test::find_named(root.get(), "biography-next");
+    ASSERT_TRUE(next);
+    QTest::mouseMove(window, centre(header));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(next));
+    EXPECT_EQ(panel->header_index(), 1u);
+    EXPECT_NE(panel->header_url(), first);
+    ASSERT_TRUE(wait_for([&] { return panel->previous_header_url().isEmpty(); }));
+
+    // A click on the matched row selects its track; the held similar
+    // artist's glyph filters the library.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(matched));
+    EXPECT_EQ(selection.ids(), std::vector<services::TrackId>{track});
+    auto* glyph = test::find_named(root.get(), "biography-similar-0-search");
+    ASSERT_TRUE(glyph);
+    EXPECT_TRUE(glyph->isVisible());
+    EXPECT_FALSE(test::find_named(root.get(), "biography-similar-1-search")->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(glyph));
+    ASSERT_TRUE(query.filter());
+    EXPECT_EQ(query.filter()->fields.front().values, std::vector<std::string>{"Mariya"});
+
+    // A similar chip opens that artist's sheet, with the trail above it.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      centre(test::find_named(root.get(), "biography-similar-1")));
+    EXPECT_EQ(panel->shown_artist(), "Tatsuro");
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "biography-name") == "Tatsuro"; }));
+    ASSERT_TRUE(test::find_named(root.get(), "biography-trail-0"));
+    EXPECT_EQ(text_of(root.get(), "biography-trail-0"), "Tatsuro");
+    save(window, "biography-trail");
+
+    // The right-click menu holds the panel's entries.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre(sheet));
+    auto* menu = test::find_named<QObject>(root.get(), "biography-menu");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(wait_for([&] { return menu->property("opened").toBool(); }));
+}
+
+}  // namespace
+}  // namespace zyv::panels::biography
