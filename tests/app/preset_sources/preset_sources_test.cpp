@@ -128,6 +128,9 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
         {"album grid",
          {"grid-preset-spotlight", "grid-preset-compact", "grid-preset-browse", "grid-preset-shelf",
           "grid-preset-new-arrivals"}},
+        {"biography",
+         {"biography-preset-reader", "biography-preset-poster", "biography-preset-discover",
+          "biography-preset-compact"}},
     };
     for (const auto& c : cases) {
         const auto presets = panel_api::open_preset_sources(c.kind);
