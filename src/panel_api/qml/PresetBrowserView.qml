@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The MilkDrop preset browser: the control row (filter, the two switches,
+// locate, tree or grid), the breadcrumb of the nested grid, the count line
+// and the list, whose lines all have one height (26 px in the tree, a tile
+// and 8 px in the grid) so only visible lines are made. Up, Down and Enter
+// in the filter move the selection and activate it.
+Column {
+    id: root
+    property PresetBrowser browser
+
+    objectName: "milkdrop-browser"
+    spacing: 8
+
+    PresetThumbProvider {}
+
+    Column {
+        width: root.width
+        spacing: 4
+
+        Item {
+            id: controls
+            width: root.width
+            height: 28
+
+            Rectangle {
+                objectName: "milkdrop-filter-frame"
+                anchors.left: parent.left
+                anchors.right: switches.left
+                anchors.rightMargin: 8
+                height: 28
+                radius: 6
+                color: Theme.bgInput
+                border.width: 1
+                border.color: filter.activeFocus ? Theme.accent : Theme.border
+
+                TextInput {
+                    id: filter
+                    objectName: "milkdrop-filter"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    color: Theme.text
+                    selectionColor: Theme.accent
+                    selectByMouse: true
+                    font.pixelSize: Theme.fontPx * 0.8125
+                    KeyContext.context: "SearchInput"
+                    onTextChanged: root.browser.setFilterText(text)
+                    Keys.onPressed: (event) => {
+                        switch (event.key) {
+                        case Qt.Key_Up: root.browser.moveSelection(-1); break
+                        case Qt.Key_Down: root.browser.moveSelection(1); break
+                        case Qt.Key_Return:
+                        case Qt.Key_Enter: root.browser.activateSelection(); break
+                        default: event.accepted = false; return
+                        }
+                        event.accepted = true
+                    }
+                    Text {
+                        objectName: "milkdrop-filter-placeholder"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: filter.text.length === 0
+                        text: I18n.t("milkdrop-filter-presets")
+                        color: Theme.textFaint
+                        font: filter.font
+                    }
+                }
+            }
+            Row {
+            id: switches
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            PresetOptionChip {
+                id: favorites
+                objectName: "milkdrop-browser-favorites"
+                anchors.verticalCenter: parent.verticalCenter
+                label: I18n.t("milkdrop-favorites-only")
+                checked: root.browser.favoritesOnly
+                onToggled: (value) => root.browser.setFavoritesOnly(value)
+            }
+            PresetOptionChip {
+                id: nestedChip
+                objectName: "milkdrop-browser-nested"
+                anchors.verticalCenter: parent.verticalCenter
+                label: I18n.t("milkdrop-nested")
+                checked: root.browser.nested
+                onToggled: (value) => root.browser.setNested(value)
+            }
+            IconButton {
+                id: locateButton
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "icons/locate-fixed.svg"
+                disabled: !root.browser.hasActive
+                onActivated: root.browser.locate()
+                Tooltip {
+                    text: I18n.t("milkdrop-locate-current")
+                    tipId: "milkdrop-locate-current"
+                }
+            }
+            SegmentedPicker {
+                id: viewSwitch
+                objectName: "milkdrop-view-switch"
+                anchors.verticalCenter: parent.verticalCenter
+                options: [{icon: "icons/list-music.svg", value: false},
+                          {icon: "icons/layout-grid.svg", value: true}]
+                current: root.browser.gridMode
+                onChose: (value) => root.browser.chooseGrid(value)
+            }
+            }
+        }
+
+        Row {
+            objectName: "milkdrop-crumbs"
+            visible: root.browser.showCrumbs
+            spacing: 4
+            Repeater {
+                model: root.browser.crumbs
+                Row {
+                    id: crumb
+                    required property var modelData
+                    required property int index
+                    readonly property bool last: index === root.browser.crumbs.length - 1
+                    spacing: 4
+                    Rectangle {
+                        objectName: "milkdrop-crumb-" + crumb.index
+                        width: crumbText.implicitWidth + (crumb.last ? 0 : 8)
+                        height: crumbText.implicitHeight + 2
+                        radius: 6
+                        color: !crumb.last && crumbArea.containsMouse ? Theme.bgControl : "transparent"
+                        Text {
+                            id: crumbText
+                            anchors.centerIn: parent
+                            text: crumb.modelData.label
+                            color: crumb.last ? Theme.text : Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        MouseArea {
+                            id: crumbArea
+                            anchors.fill: parent
+                            enabled: !crumb.last
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.browser.openCrumb(crumb.modelData.path, crumb.modelData.top)
+                        }
+                    }
+                    Icon {
+                        visible: !crumb.last
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/chevron-right.svg"
+                        size: 12
+                        color: Theme.textFaint
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "milkdrop-preset-count"
+            text: root.browser.countText
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+    }
+
+    Item {
+        id: body
+        objectName: "milkdrop-browser-list"
+        width: root.width
+        height: root.browser.fixedHeight >= 0 ? root.browser.fixedHeight
+                                              : Math.max(root.height - y, 0)
+        onWidthChanged: root.browser.setMeasuredWidth(width)
+        Component.onCompleted: root.browser.setMeasuredWidth(width)
+
+        ListView {
+            id: list
+            objectName: "milkdrop-browser-rows"
+            anchors.fill: parent
+            clip: true
+            model: root.browser.rows
+            cacheBuffer: 0
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            delegate: root.browser.gridMode ? gridLine : treeRow
+
+            function reportLines() {
+                const h = root.browser.lineHeight
+                if (h <= 0) return
+                root.browser.setVisibleLines(Math.floor(contentY / h),
+                                             Math.ceil((contentY + height) / h))
+            }
+            onContentYChanged: reportLines()
+            onHeightChanged: reportLines()
+            onCountChanged: reportLines()
+
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        }
+        Component {
+            id: treeRow
+            PresetTreeRow {
+                width: list.width
+                browser: root.browser
+            }
+        }
+        Component {
+            id: gridLine
+            PresetGridLine {
+                width: list.width
+                height: root.browser.lineHeight
+                browser: root.browser
+            }
+        }
+        Connections {
+            target: root.browser
+            function onScrollRequest(line, how) {
+                const h = root.browser.lineHeight
+                const top = line * h
+                const shown = top >= list.contentY && top + h <= list.contentY + list.height
+                if (how === 2) list.positionViewAtBeginning()
+                else if (how === 1 && !shown) list.positionViewAtIndex(line, ListView.Center)
+                else if (how === 0 && !shown) list.positionViewAtIndex(line, ListView.Contain)
+            }
+        }
+    }
+}

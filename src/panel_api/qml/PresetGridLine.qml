@@ -1,0 +1,132 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+
+// One line of the preset grid: folder tiles with their count and preset
+// tiles with their thumbnail, name and star. The thumbnail is loaded through
+// the browser's own image cache and kept by nobody else (`cache: false`).
+Item {
+    id: line
+    required property int index
+    required property var cells
+    property PresetBrowser browser
+
+    objectName: "milkdrop-grid-row-" + index
+
+    Row {
+        spacing: 8
+        Repeater {
+            model: line.cells
+            Rectangle {
+                id: tile
+                required property var modelData
+                readonly property bool folder: modelData.kind === "folder"
+                readonly property bool active: !folder && modelData.active
+                objectName: (folder ? "milkdrop-cell-folder:" : "milkdrop-cell:") + modelData.path
+                width: line.browser.tileWidth
+                height: line.browser.tileHeight
+                radius: 6
+                color: active ? Theme.bgControl : modelData.selected ? Theme.bgMenuHover : "transparent"
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    cursorShape: tile.folder ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: (mouse) => {
+                        if (mouse.button === Qt.RightButton) {
+                            line.browser.setContextTarget(tile.folder, tile.modelData.path)
+                        } else if (tile.folder) {
+                            line.browser.openFolder(tile.modelData.path)
+                        } else {
+                            line.browser.pickPreset(tile.modelData.path)
+                        }
+                    }
+                }
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    spacing: 4
+
+                    Rectangle {
+                        objectName: "milkdrop-thumb-" + tile.modelData.position
+                        width: parent.width
+                        height: line.browser.thumbHeight
+                        radius: 6
+                        clip: true
+                        color: Theme.bgControl
+                        border.width: tile.active ? 1 : 0
+                        border.color: Theme.accent
+
+                        Icon {
+                            visible: tile.folder
+                            anchors.centerIn: parent
+                            path: "icons/folder.svg"
+                            size: 20
+                            color: Theme.textFaint
+                        }
+                        Image {
+                            objectName: "milkdrop-thumb-image"
+                            anchors.fill: parent
+                            visible: !tile.folder && tile.modelData.thumb === "ready"
+                            source: visible ? tile.modelData.url : ""
+                            cache: false
+                            asynchronous: true
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                        Item {
+                            visible: !tile.folder && tile.modelData.thumb === "failed"
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            Icon {
+                                objectName: "milkdrop-thumb-failed"
+                                anchors.centerIn: parent
+                                path: "icons/triangle-alert.svg"
+                                size: 16
+                                color: Theme.textFaint
+                            }
+                            Tooltip {
+                                text: tile.modelData.message || ""
+                                tipId: "milkdrop-thumb-failed-tip"
+                            }
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        height: 18
+                        Text {
+                            objectName: "cell-name"
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.left: parent.left
+                            anchors.right: tile.folder ? folderCount.left : star.left
+                            anchors.rightMargin: 4
+                            text: tile.modelData.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: tile.active ? Theme.text : Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Text {
+                            id: folderCount
+                            visible: tile.folder
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.right: parent.right
+                            text: tile.folder ? tile.modelData.count : ""
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        PresetStar {
+                            id: star
+                            visible: !tile.folder
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.right: parent.right
+                            browser: line.browser
+                            path: tile.modelData.path
+                            favorite: !tile.folder && tile.modelData.favorite
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,217 @@
+// The preset browser's QML on the offscreen platform, driven by element id
+// the way the interface driver drives it: a host with a scripted thumbnail
+// source over generated presets; filtering, Up and Down in the filter (each
+// preset reached is picked), a star that changes settings.json's MilkDrop
+// favourites, and the tree and grid views with a thumbnail through the cache.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "core/temp_home.h"
+#include "i18n/locales.h"
+#include "panel_api/preset_browser/preset_browser.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit_test_support.h"
+
+namespace zyv::panel_api::preset_browser {
+namespace {
+
+QStringList& warnings() {
+    static QStringList all;
+    return all;
+}
+
+void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings().push_back(text);
+}
+
+struct ScriptedSource : PresetThumbnailSource {
+    std::map<std::string, ThumbnailState> states;
+    std::vector<std::vector<std::string>> wishes;
+    std::uint64_t revision = 1;
+    ThumbnailState thumbnail_state(const std::string& preset) override {
+        auto it = states.find(preset);
+        return it == states.end() ? ThumbnailState{} : it->second;
+    }
+    void want_thumbnails(std::vector<std::string> presets) override {
+        wishes.push_back(std::move(presets));
+    }
+    std::uint64_t thumbnail_revision() override { return revision; }
+};
+
+// 400 presets in 20 folders; every tenth is a tunnel.
+std::vector<std::string> generated() {
+    std::vector<std::string> out;
+    for (int f = 0; f < 20; ++f)
+        for (int p = 0; p < 20; ++p)
+            out.push_back("/presets/set" + std::to_string(f) + "/" +
+                          (p % 10 == 3 ? "Tunnel " : "Wave ") + std::to_string(f * 20 + p) +
+                          ".milk");
+    return out;
+}
+
+QString settings_text() {
+    QFile file(
+        QString::fromStdString(core::settings_part_path(core::SettingsPart::preferences).string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+class PresetBrowserView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        engine_ = std::make_unique<QQmlEngine>();
+        install_panel_windows(*engine_);
+        warnings().clear();
+        previous_ = qInstallMessageHandler(record);
+    }
+    void TearDown() override {
+        root_.reset();
+        qInstallMessageHandler(previous_);
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join("\n").toStdString();
+    }
+    QQuickWindow* show(PresetBrowser& browser) {
+        engine_->rootContext()->setContextProperty("presetBrowser", &browser);
+        QString errors;
+        root_ = test::create_qml(
+            *engine_,
+            "import QtQuick\nimport Zyv.Kit\nimport Zyv.PanelApi\n"
+            "Window { width: 720; height: 520\n"
+            "PresetBrowserView { anchors.fill: parent; browser: presetBrowser }\n}",
+            &errors);
+        EXPECT_TRUE(root_) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root_.get());
+        if (window) test::grab_window(window);
+        return window;
+    }
+    QQuickItem* named(const QString& name) { return test::find_named(root_.get(), name); }
+    void click(QQuickItem* item) {
+        ASSERT_TRUE(item);
+        auto* window = item->window();
+        window->grabWindow();
+        const QPointF at = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+    QString text_of(const QString& name) {
+        auto* item = named(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> root_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(PresetBrowserView, FiltersMovesStarsAndSwitchesViews) {
+    QTemporaryDir dir;
+    const QString thumb = dir.filePath("wave0.png");
+    QImage image(32, 18, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(thumb, "PNG"));
+    auto source = std::make_shared<ScriptedSource>();
+    source->states["/presets/set0/Wave 0.milk"] = {
+        ThumbnailState::Kind::Ready, thumb.toStdString(), {}};
+    source->states["/presets/set0/Wave 1.milk"] = {
+        ThumbnailState::Kind::Failed, {}, "renderer stopped"};
+
+    PresetBrowser browser;
+    browser.set_thumbnail_service(source);
+    browser.set_presets(generated());
+    QSignalSpy picked(&browser, &PresetBrowser::picked);
+    auto* window = show(browser);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(text_of("milkdrop-preset-count"), "400 of 400 presets");
+
+    // The nested grid: the top folder's tile, then its folders.
+    ASSERT_TRUE(named("milkdrop-cell-folder:/presets"));
+    click(named("milkdrop-cell-folder:/presets"));
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-cell-folder:/presets/set0"); }));
+    click(named("milkdrop-cell-folder:/presets/set0"));
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-cell:/presets/set0/Wave 0.milk"); }));
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-crumb-2"); }))
+        << "Presets, presets, set0";
+    EXPECT_TRUE(named("milkdrop-crumbs")->isVisible());
+    auto* tile = named("milkdrop-cell:/presets/set0/Wave 0.milk");
+    auto* image_item = test::find_named(tile, "milkdrop-thumb-image");
+    ASSERT_TRUE(image_item);
+    ASSERT_TRUE(test::wait_until([&] { return image_item->property("status").toInt() == 1; }))
+        << "the thumbnail came through the cache";
+    EXPECT_EQ(image_item->property("cache").toBool(), false);
+    EXPECT_TRUE(named("milkdrop-thumb-failed-tip")) << "the failed thumbnail's warning";
+    ASSERT_FALSE(source->wishes.empty());
+    EXPECT_EQ(source->wishes.back().size(), 18u) << "the missing of the visible lines";
+
+    // The tree.
+    auto* view_switch = named("milkdrop-view-switch");
+    ASSERT_TRUE(view_switch);
+    click(test::find_named(view_switch, "segment-0"));
+    ASSERT_FALSE(browser.grid_mode());
+    EXPECT_TRUE(source->wishes.back().empty()) << "no thumbnails wanted in the tree";
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-folder:/presets"); }));
+
+    // Filter "tunnel": 40 matches, every folder open.
+    auto* filter = named("milkdrop-filter");
+    ASSERT_TRUE(filter);
+    filter->forceActiveFocus();
+    for (const char* c = "tunnel"; *c; ++c) QTest::keyClick(window, *c);
+    EXPECT_EQ(text_of("milkdrop-preset-count"), "40 of 400 presets");
+    ASSERT_TRUE(
+        test::wait_until([&] { return named("milkdrop-preset:/presets/set0/Tunnel 3.milk"); }));
+
+    // Down from nothing: the top folder row (not picked), then presets.
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(browser.selection(), 0u);
+    EXPECT_TRUE(picked.isEmpty());
+    QTest::keyClick(window, Qt::Key_Down);  // set0's folder row
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.last().at(0).toString(), "/presets/set0/Tunnel 3.milk");
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked.last().at(0).toString(), "/presets/set0/Tunnel 13.milk");
+    QTest::keyClick(window, Qt::Key_Up);
+    ASSERT_EQ(picked.size(), 3);
+    EXPECT_EQ(picked.last().at(0).toString(), "/presets/set0/Tunnel 3.milk");
+    auto* selected = named("milkdrop-preset:/presets/set0/Tunnel 3.milk");
+    ASSERT_TRUE(selected);
+    EXPECT_TRUE(selected->property("selected").toBool());
+
+    // The star: settings.json's favourites change, and no preset is picked.
+    const std::string starred = "/presets/set0/Tunnel 13.milk";
+    EXPECT_FALSE(settings_text().contains(QString::fromStdString(starred)));
+    click(named(QString::fromStdString("milkdrop-star:" + starred)));
+    EXPECT_TRUE(core::is_milkdrop_favorite(starred));
+    EXPECT_TRUE(settings_text().contains(QString::fromStdString(starred)));
+    EXPECT_EQ(picked.size(), 3);
+    auto* star = named(QString::fromStdString("milkdrop-star:" + starred));
+    ASSERT_TRUE(test::wait_until([&] { return star->property("favorite").toBool(); }));
+    click(star);
+    EXPECT_FALSE(core::is_milkdrop_favorite(starred));
+    EXPECT_FALSE(settings_text().contains(QString::fromStdString(starred)));
+
+    // Back to the grid: the matches flat, no breadcrumb.
+    click(test::find_named(view_switch, "segment-1"));
+    ASSERT_TRUE(browser.grid_mode());
+    ASSERT_TRUE(
+        test::wait_until([&] { return named("milkdrop-cell:/presets/set0/Tunnel 3.milk"); }));
+    EXPECT_FALSE(named("milkdrop-crumbs")->isVisible());
+    EXPECT_FALSE(named("milkdrop-cell:/presets/set0/Wave 0.milk"));
+    // The host drops its view before the browser.
+    root_.reset();
+}
+
+}  // namespace
+}  // namespace zyv::panel_api::preset_browser
