@@ -14,6 +14,7 @@
 #include "panels/composite/container_kinds.h"
 #include "panels/chrome_kinds.h"
 #include "panels/small_kinds.h"
+#include "panels/source_browser/source_browser_kind.h"
 #include "panels/stations/stations_kind.h"
 #include "app/workspace/chrome_hooks.h"
 #include "panels/status/status_kinds.h"
@@ -132,6 +133,9 @@ dock::PanelFactory make_folder_tree() {
 dock::PanelFactory make_stations() {
     return panels::stations_panel_factory();
 }
+dock::PanelFactory make_source_browser() {
+    return panels::source_browser_panel_factory();
+}
 dock::PanelFactory make_history() {
     return panels::history_panel_factory();
 }
@@ -156,7 +160,7 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree", make_folder_tree},     {"seek", make_seek},         {"track info", make_track_info},
     {"cover art"},    {"metadata", make_metadata},        {"lyrics"},       {"biography", make_biography},
-    {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations", make_stations},     {"source browser"},
+    {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations", make_stations},     {"source browser", make_source_browser},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid", make_album_grid},

@@ -27,6 +27,7 @@
 #include "services/player/backdrop.h"
 #include "services/player/history.h"
 #include "services/player/player_services.h"
+#include "services/plugins/plugin_operations.h"
 #include "services/plugins/radio.h"
 #include "services/plugins/startup.h"
 #include "services/portraits/portraits.h"
@@ -157,6 +158,7 @@ WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std:
     context_.portraits = parts_->portraits;
     context_.now_playing_art = parts_->now_playing_art;
     context_.signals = parts_->signals;
+    context_.plugins = services::plugins::plugin_operations();
 }
 
 panel_api::PanelContext window_context_of(panel_api::PanelContext shared, QObject* owner) {

@@ -29,6 +29,10 @@ class LibreFm;
 class DiscordPresence;
 }  // namespace zyv::services
 
+namespace zyv::services::plugins {
+class PluginOperations;
+}
+
 namespace zyv::viz {
 class SignalRouter;
 }
@@ -61,6 +65,9 @@ struct PanelContext {
     QPointer<services::DiscordPresence> discord;
     /// The pool of named signals; the one member other threads may reach.
     std::shared_ptr<viz::SignalRouter> signals;
+    /// What panels that browse plugin sources ask of the plugin service; tests
+    /// put a scripted table here. Empty: no plugin source can be reached.
+    std::shared_ptr<services::plugins::PluginOperations> plugins;
 };
 
 }  // namespace zyv::panel_api

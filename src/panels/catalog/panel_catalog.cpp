@@ -10,6 +10,7 @@
 #include "panels/grid/grid_kinds.h"
 #include "panels/queue/queue_kinds.h"
 #include "panels/small_kinds.h"
+#include "panels/source_browser/source_browser_kind.h"
 #include "panels/stations/stations_kind.h"
 #include "panels/status/status_kinds.h"
 #include "panels/stats_widget/stats_widget_kinds.h"
@@ -68,7 +69,7 @@ constexpr CatalogItem kCatalogue[] = {
     {"panel-catalog-history", "history", "icons/clock.svg", new_history_panel, P0},
     {"panel-catalog-bookmarks", "bookmarks", "icons/bookmark.svg", new_bookmarks_panel, P0},
     {"panel-catalog-stations", "stations", "icons/radio.svg", new_stations_panel, P0},
-    {"panel-catalog-source-browser", "source browser", "icons/plug.svg", nullptr, P0},
+    {"panel-catalog-source-browser", "source browser", "icons/plug.svg", new_source_browser_panel, P0},
 };
 
 constexpr CatalogItem kDetails[] = {

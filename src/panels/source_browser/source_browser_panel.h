@@ -1,0 +1,252 @@
+#pragma once
+// The source browser (kind "source browser"): one plugin source's pages
+// (home, nodes, search results, views, paging, sorting) and its Library page
+// (the collections kept in the library and the tracks added one at a time).
+// Rows play, queue, join or leave the library; collections are kept. Every
+// plugin request and library read runs off the UI thread and comes back
+// stamped with the request's serial, so only the newest answer is applied.
+// UI thread.
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dock/kinds/kind_panel.h"
+#include "panel_api/panel/panel_context.h"
+#include "panels/queue/queue_panel.h"
+#include "panels/source_browser/source_page.h"
+#include "services/player/panel_refresh.h"
+#include "services/plugins/registry.h"
+#include "services/plugins/source_calls.h"
+
+namespace zyv::panels::source_browser {
+
+/// How tracks are handed to the player.
+enum class PlayMode : std::uint8_t { play = 0, next = 1, append = 2 };
+
+struct ErrorNotice {
+    std::string title;
+    std::string detail;
+};
+
+/// The message of a source that cannot be browsed.
+std::string problem_text(services::plugins::PluginStatus status, const std::string& source_label);
+
+class SourceBrowserPanel : public dock::KindPanel<SourceBrowserConfig>,
+                           private queue::QueueRowsModel::Source {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rows_model CONSTANT)
+    Q_PROPERTY(bool hasSource READ has_source NOTIFY drawn)
+    Q_PROPERTY(QVariantList sources READ source_list NOTIFY drawn)
+    Q_PROPERTY(QVariantList crumbs READ crumb_list NOTIFY drawn)
+    Q_PROPERTY(QVariantList views READ view_list NOTIFY drawn)
+    Q_PROPERTY(QVariantList fields READ field_list NOTIFY drawn)
+    Q_PROPERTY(bool libraryView READ library_view NOTIFY drawn)
+    Q_PROPERTY(bool loading READ loading NOTIFY drawn)
+    Q_PROPERTY(bool loadingMore READ loading_more NOTIFY drawn)
+    Q_PROPERTY(bool empty READ empty NOTIFY drawn)
+    Q_PROPERTY(QString sourceLabel READ source_label_text NOTIFY drawn)
+    Q_PROPERTY(QString sourceIcon READ source_icon NOTIFY drawn)
+    Q_PROPERTY(QString problem READ problem_message NOTIFY drawn)
+    Q_PROPERTY(QString loadError READ load_error_text NOTIFY drawn)
+    Q_PROPERTY(QString errorTitle READ error_title NOTIFY drawn)
+    Q_PROPERTY(QString errorDetail READ error_detail NOTIFY drawn)
+    Q_PROPERTY(QString notice READ notice_text NOTIFY drawn)
+    Q_PROPERTY(bool noticeSetup READ notice_setup NOTIFY drawn)
+    Q_PROPERTY(QString noticeLink READ notice_link_label NOTIFY drawn)
+    Q_PROPERTY(bool nodeActions READ node_actions NOTIFY drawn)
+    Q_PROPERTY(bool nodeBusy READ node_busy NOTIFY drawn)
+    Q_PROPERTY(QString keepLabel READ keep_label NOTIFY drawn)
+    Q_PROPERTY(bool keepBusy READ keep_busy NOTIFY drawn)
+    Q_PROPERTY(QString sortedNote READ sorted_note NOTIFY drawn)
+    Q_PROPERTY(QString nowPlaying READ now_playing_text NOTIFY drawn)
+public:
+    struct Deps {
+        /// The database the library reads open; the catalogue's library.db by default.
+        std::function<std::filesystem::path()> library_db;
+        /// The kept collections of a plugin; the settings store's by default.
+        std::function<std::vector<core::SyncedCollection>(const std::string& plugin_id)> kept;
+    };
+
+    SourceBrowserPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                       SourceBrowserConfig config, Deps deps = {});
+    ~SourceBrowserPanel() override;
+    QUrl view_source() const override;
+    std::shared_ptr<panel_api::PanelView> duplicate() const override;
+    std::optional<std::string> custom_title() const override;
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+
+    // ---- navigation
+    void open_location(Location location);
+    void switch_source(const std::string& key);
+    void return_to_crumb(std::size_t position);
+    void search(const std::string& text);
+    void search_edited(const std::string& text);
+    void load_more();
+    void set_sort(std::optional<std::string> field);
+    void switch_view(const std::string& view);
+    /// Opens the node given by reference from where the panel stands.
+    void go_to(const NodeRef& node);
+
+    // ---- jobs
+    void play_from_row(std::size_t row);
+    void play_rows(std::vector<TrackItem> rows, std::size_t start, Location origin);
+    void enqueue_rows(std::vector<TrackItem> rows, bool next);
+    void play_page(PlayMode mode);
+    void play_node(const std::string& node_id, PlayMode mode);
+    void save_rows(std::vector<TrackItem> rows);
+    void unsave_rows(std::vector<TrackItem> rows);
+    void set_kept(const core::SyncedCollection& collection, bool keep);
+    void refresh_saved_keys();
+    void reload_membership();
+
+    // ---- selection
+    void select_row(std::size_t row, bool shift, bool ctrl);
+    bool handle_key(const std::string& name, bool shift, bool ctrl);
+    /// The rows a context menu acts on: the selection when it holds the row.
+    std::vector<std::size_t> picked_rows(std::size_t row) const;
+    panel_api::Menu row_menu(std::size_t row, panel_api::WindowId window);
+
+    const SourceState& state() const { return state_; }
+    const std::set<std::size_t>& selection() const { return selection_; }
+    const std::set<std::string>& busy_keys() const { return busy_keys_; }
+    const std::set<std::string>& syncing_ids() const { return syncing_ids_; }
+    const std::unordered_map<std::string, services::TrackId>& saved_keys() const {
+        return saved_keys_;
+    }
+    const std::vector<core::SyncedCollection>& kept_collections() const { return kept_; }
+    const std::optional<ErrorNotice>& error_notice() const { return error_notice_; }
+    const std::optional<Location>& playing_location() const { return playing_location_; }
+    std::optional<services::plugins::PluginStatus> problem() const { return problem_; }
+    const std::string& source_label() const { return source_label_; }
+    /// Requests sent to the plugin, and answers dropped as stale.
+    std::uint64_t requests() const { return requests_; }
+    std::uint64_t dropped() const { return dropped_; }
+    /// Applies an answer as the request task would; tests use it to deliver
+    /// answers in any order.
+    void apply_page(std::uint64_t serial, services::plugins::PageResult answer, bool root);
+
+    QObject* rows_model() { return model_; }
+    bool has_source() const { return !config().source.empty(); }
+    QVariantList source_list() const;
+    QVariantList crumb_list() const;
+    QVariantList view_list() const;
+    QVariantList field_list() const;
+    bool library_view() const { return state_.location.library; }
+    bool loading() const { return state_.opening() != nullptr; }
+    bool loading_more() const { return std::holds_alternative<More>(state_.pending); }
+    bool empty() const { return state_.rows.empty(); }
+    QString source_label_text() const { return QString::fromStdString(source_label_); }
+    QString source_icon() const;
+    QString problem_message() const;
+    QString load_error_text() const;
+    QString error_title() const;
+    QString error_detail() const;
+    QString notice_text() const;
+    bool notice_setup() const;
+    QString notice_link_label() const;
+    bool node_actions() const;
+    bool node_busy() const;
+    QString keep_label() const;
+    bool keep_busy() const;
+    QString sorted_note() const;
+    QString now_playing_text() const;
+
+    Q_INVOKABLE void chooseSource(const QString& key) { switch_source(key.toStdString()); }
+    Q_INVOKABLE void openRoot();
+    Q_INVOKABLE void toggleLibrary();
+    Q_INVOKABLE void crumbClicked(int position) {
+        if (position >= 0) return_to_crumb(std::size_t(position));
+    }
+    Q_INVOKABLE void searchEntered(const QString& text) { search(text.toStdString()); }
+    Q_INVOKABLE void searchChanged(const QString& text) { search_edited(text.toStdString()); }
+    Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
+    Q_INVOKABLE QObject* rowMenu(int row);
+    Q_INVOKABLE bool keyDown(const QString& key, bool shift, bool ctrl) {
+        return handle_key(key.toStdString(), shift, ctrl);
+    }
+    Q_INVOKABLE void playPage(int mode) { play_page(PlayMode(std::clamp(mode, 0, 2))); }
+    Q_INVOKABLE void keepNode();
+    Q_INVOKABLE void keepRow(int row);
+    Q_INVOKABLE void saveMark(int row);
+    Q_INVOKABLE void sortBy(const QString& field);
+    Q_INVOKABLE void viewChosen(const QString& view) { switch_view(view.toStdString()); }
+    Q_INVOKABLE void nearEnd() { load_more(); }
+    Q_INVOKABLE void openPlugins();
+    Q_INVOKABLE void openNoticeLink();
+
+    enum Role {
+        KindRole = Qt::UserRole + 40,
+        TitleRole,
+        SubtitleRole,
+        IconRole,
+        SelectedRole,
+        PlayingRole,
+        BusyRole,
+        SavedRole,
+        KeptRole,
+        CollectionRole,
+        CellsRole,
+        DurationRole,
+        NumberRole,
+    };
+
+Q_SIGNALS:
+    void drawn();
+    void scrollTo(int row);
+
+private:
+    std::size_t row_count() const override { return state_.rows.size(); }
+    QVariant row_data(std::size_t row, int role) const override;
+    QHash<int, QByteArray> role_names() const override;
+    void redraw();
+    void rows_changed();
+    void player_changed();
+    void catalogue_changed();
+    bool recover_source();
+    void request_page(std::uint64_t serial, const Location& location);
+    void build_library_page(std::uint64_t serial, Location location);
+    void prepare(std::vector<TrackItem> rows, std::vector<std::string> busy,
+                 std::function<void()> hand_over);
+    std::vector<services::ItemKey> play_items(const std::vector<TrackItem>& rows) const;
+    std::optional<services::TrackId> library_id(const std::string& key) const;
+    std::vector<TrackItem> track_rows(const std::vector<std::size_t>& rows) const;
+    void publish_selection();
+    /// "saved", "kept" or "" (not in the library) for a track key.
+    std::string saved_state(const std::string& key) const;
+
+    panel_api::PanelContext context_;
+    Deps deps_;
+    queue::QueueRowsModel* model_ = nullptr;
+    std::uint64_t origin_ = 0;
+    std::string source_label_;
+    SourceState state_;
+    std::optional<services::plugins::PluginStatus> problem_;
+    std::optional<ErrorNotice> error_notice_;
+    std::vector<core::SyncedCollection> kept_;
+    std::unordered_map<std::string, std::int64_t> member_counts_;
+    std::unordered_map<std::string, services::TrackId> saved_keys_;
+    std::set<std::string> saved_alone_;
+    std::set<std::string> syncing_ids_;
+    std::set<std::string> busy_keys_;
+    std::set<std::size_t> selection_;
+    std::optional<std::size_t> anchor_row_, cursor_row_;
+    std::optional<Location> playing_location_;
+    std::optional<Location> search_base_;
+    services::SourceBrowserCache now_;
+    /// Grows with every source switch: answers for an earlier source are dropped.
+    std::uint64_t generation_ = 0;
+    std::uint64_t requests_ = 0, dropped_ = 0;
+};
+
+}  // namespace zyv::panels::source_browser
