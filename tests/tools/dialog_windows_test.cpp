@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +18,7 @@
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
+#include "app/quick_play/quick_play.h"
 #include "app/workspace/app_openers.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
@@ -219,6 +222,49 @@ TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
     ASSERT_EQ(marks.size(), before + 1);
     EXPECT_EQ(marks.back().name, "Chorus");
     EXPECT_EQ(marks.back().position_ms, 125000);
+}
+
+// The prompt's view in a window of its own: typing searches, the arrows move
+// the cursor, a flipped option shows, Enter plays and dismisses.
+TEST_F(DialogWindows, QuickPlayViewFollowsTheKeys) {
+    quick_play::QuickPlay prompt(context);
+    engine.rootContext()->setContextProperty("controller", &prompt);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+        "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+        "Window { width: 600; height: 700; color: Theme.bgRoot\n"
+        "QuickPlayView { prompt: controller; Component.onCompleted: takeFocus() }\n}",
+        QUrl("qrc:/zyv-test/QuickPlay.qml"));
+    std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(w) << component.errorString().toStdString();
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    w->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    EXPECT_EQ(prompt.total(), 3);
+    type(w.get(), "drops");
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy() && prompt.query() == "drops"; }));
+    // The artist, the album, then the three tracks.
+    ASSERT_EQ(prompt.total(), 5);
+    press(w.get(), Qt::Key_Down);
+    press(w.get(), Qt::Key_Down);
+    EXPECT_EQ(prompt.cursor(), 2);
+    press(w.get(), Qt::Key_PageDown);
+    EXPECT_EQ(prompt.cursor(), 4);
+    press(w.get(), Qt::Key_Up);
+    EXPECT_EQ(prompt.cursor(), 3);
+    auto* hits = find(w.get(), "quick-play-hits");
+    ASSERT_TRUE(hits);
+    EXPECT_EQ(hits->property("count").toInt(), 5);
+    auto* row = find(w.get(), "quick-play-row-3");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->property("selected").toBool());
+    save(w.get(), "quick-play-view");
+    bool gone = false;
+    QObject::connect(&prompt, &quick_play::QuickPlay::dismissed, [&] { gone = true; });
+    press(w.get(), Qt::Key_Return);
+    EXPECT_TRUE(gone) << "played and dismissed";
 }
 
 }  // namespace

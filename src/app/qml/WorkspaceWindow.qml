@@ -111,6 +111,30 @@ Window {
             }
         }
 
+        // Quick play, over the window while the workspace holds one; a press
+        // outside it dismisses it.
+        Loader {
+            anchors.fill: parent
+            active: root.workspace.quickPlay !== null
+            sourceComponent: Item {
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onPressed: if (root.workspace.quickPlay) root.workspace.quickPlay.dismiss()
+                    onWheel: (wheel) => { wheel.accepted = true }
+                }
+                QuickPlayView {
+                    id: quickPlayView
+                    prompt: root.workspace.quickPlay
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Math.round(parent.height * 0.12)
+                    maxListHeight: parent.height - y - 160
+                    Component.onCompleted: takeFocus()
+                    Component.onDestruction: workspaceRoot.forceActiveFocus()
+                }
+            }
+        }
+
         WorkspaceDropOverlay {
             anchors.fill: parent
             workspace: root.workspace

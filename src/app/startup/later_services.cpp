@@ -7,6 +7,7 @@
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/preset_sources/kind_presets.h"
+#include "app/quick_play/quick_play_target.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/workspace_services.h"
@@ -33,6 +34,7 @@ void register_app_action_handlers() {
     app_actions::register_app_actions();
     app_actions::register_app_action_handlers();
     workspace::install_library_job_targets();
+    quick_play::install_quick_play_target();
 }
 void bind_keys() {
     keymap::init();

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/pass_prompt/pass_prompt_controller.h"
+#include "app/quick_play/quick_play.h"
 #include "app/workspace/drop_overlay.h"
 #include "app/workspace/launcher_view.h"
 #include "app/workspace/layout_restore.h"
@@ -111,6 +112,24 @@ Workspace::Workspace(LayoutChoice choice, const panel_api::PanelContext& shared,
 
 QObject* Workspace::pass_prompt_object() const {
     return pass_prompt_;
+}
+
+QObject* Workspace::quick_play_object() const {
+    return quick_play_;
+}
+
+void Workspace::toggle_quick_play() {
+    if (quick_play_) {
+        quick_play_->deleteLater();
+        quick_play_ = nullptr;
+        Q_EMIT quickPlayChanged();
+        return;
+    }
+    quick_play_ = new quick_play::QuickPlay(context_, this);
+    connect(quick_play_, &quick_play::QuickPlay::dismissed, this, [this] {
+        if (quick_play_) toggle_quick_play();
+    });
+    Q_EMIT quickPlayChanged();
 }
 
 Workspace::~Workspace() {

@@ -30,6 +30,9 @@
 namespace zyv::core {
 struct Settings;
 }
+namespace zyv::quick_play {
+class QuickPlay;
+}
 namespace zyv::pass_prompt {
 class PassPromptController;
 }
@@ -51,6 +54,7 @@ class Workspace final : public QObject {
     Q_PROPERTY(QVariantList launcherSections READ launcher_sections NOTIFY viewChanged)
     Q_PROPERTY(bool welcomeAvailable READ welcome_available CONSTANT)
     Q_PROPERTY(QObject* passPrompt READ pass_prompt_object CONSTANT)
+    Q_PROPERTY(QObject* quickPlay READ quick_play_object NOTIFY quickPlayChanged)
 
 public:
     /// What start-up hands a new workspace besides its layout.
@@ -125,6 +129,12 @@ public:
     pass_prompt::PassPromptController* pass_prompt() const { return pass_prompt_; }
     QObject* pass_prompt_object() const;
 
+    // ---- the quick play prompt, made when it opens and dropped on dismiss
+    /// Opens the prompt with the window's context, or closes the open one.
+    void toggle_quick_play();
+    quick_play::QuickPlay* quick_play() const { return quick_play_; }
+    QObject* quick_play_object() const;
+
     // ---- the drop overlay
     DragShown drag_shown() const { return drag_shown_; }
     void set_drag_shown(DragShown shown) { drag_shown_ = shown; }
@@ -171,6 +181,7 @@ public:
 
 Q_SIGNALS:
     void viewChanged();
+    void quickPlayChanged();
 
 private:
     void restore(const LayoutChoice& choice, const core::Settings& settings);
@@ -197,6 +208,7 @@ private:
 
     std::optional<WorkspaceDialog> dialog_;
     pass_prompt::PassPromptController* pass_prompt_ = nullptr;  // a child
+    quick_play::QuickPlay* quick_play_ = nullptr;                // a child while open
     DragShown drag_shown_ = DragShown::no_drag;
     std::unique_ptr<WindowShaderState> shader_;
 };

@@ -1,0 +1,369 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The quick play prompt: the query field with the options button, the scope
+// chip, the options, the results, the syntax help, the footer of chips and
+// the status line. Its keys and clicks go to the prompt; a focus that leaves
+// the prompt dismisses it.
+FocusScope {
+    id: root
+    property var prompt: null
+    readonly property real scale: Theme.fontPx / 16
+    readonly property real rowHeight: prompt ? prompt.rowUnits * scale : 30
+    // The host's room for the list; more results scroll.
+    property real maxListHeight: Infinity
+
+    objectName: "quick-play"
+    width: prompt && prompt.embedded ? (parent ? parent.width : 560) : 560
+    height: column.implicitHeight + 2
+    onActiveFocusChanged: if (!activeFocus && prompt) prompt.dismiss()
+    function takeFocus() { field.forceActiveFocus() }
+
+    Connections {
+        target: root.prompt
+        function onScrollTo(index) { if (index === 0) hits.positionViewAtBeginning()
+                                     else hits.positionViewAtIndex(index, ListView.Contain) }
+        function onFocusField() { field.forceActiveFocus() }
+        function onQueryChanged() { if (field.text !== root.prompt.query) field.text = root.prompt.query }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.bgMenuRaw
+        border.width: root.prompt && root.prompt.embedded ? 0 : 1
+        border.color: Theme.borderLight
+    }
+
+    ColumnLayout {
+        id: column
+        x: 1
+        y: 1
+        width: parent.width - 2
+        spacing: 0
+
+        // The input row.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            color: "transparent"
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+            TextInput {
+                id: field
+                objectName: "quick-play-query"
+                anchors.left: parent.left
+                anchors.right: optionsButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 12
+                anchors.rightMargin: 8
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 1.1
+                clip: true
+                selectByMouse: true
+                focus: true
+                onTextEdited: root.prompt.edit(text)
+                Keys.onUpPressed: root.prompt.moveCursor(-1)
+                Keys.onDownPressed: root.prompt.moveCursor(1)
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_PageUp) { root.prompt.moveCursor(-10); event.accepted = true }
+                    else if (event.key === Qt.Key_PageDown) { root.prompt.moveCursor(10); event.accepted = true }
+                    else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        root.prompt.submit(); event.accepted = true
+                    } else if (event.key === Qt.Key_Escape) { root.prompt.dismiss(); event.accepted = true }
+                    else if (event.matches(StandardKey.SelectAll) && root.prompt.embedded) {
+                        root.prompt.selectAll(); event.accepted = true
+                    }
+                }
+                Text {
+                    anchors.fill: parent
+                    verticalAlignment: Text.AlignVCenter
+                    visible: field.text.length === 0
+                    text: Kit.rowTexts("quick-play-search-placeholder").label
+                    color: Theme.textFaint
+                    font: field.font
+                    elide: Text.ElideRight
+                }
+            }
+            Rectangle {
+                id: optionsButton
+                objectName: "quick-play-options-button"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 26
+                height: 26
+                radius: 5
+                color: root.prompt && root.prompt.optionsOpen ? Theme.bgControlActive : "transparent"
+                Icon {
+                    anchors.centerIn: parent
+                    path: "icons/sliders-horizontal.svg"
+                    size: 16
+                    color: root.prompt && root.prompt.optionsOpen ? Theme.text : Theme.textMuted
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.prompt.toggleOptions() }
+            }
+        }
+
+        // The scope chip.
+        Item {
+            visible: root.prompt !== null && root.prompt.hasScope
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? 30 : 0
+            Rectangle {
+                objectName: "quick-play-scope"
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                height: 22
+                width: scopeRow.implicitWidth + 16
+                radius: 11
+                color: Theme.bgControl
+                Row {
+                    id: scopeRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Text {
+                        text: root.prompt ? root.prompt.scopeLabel : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/close.svg"
+                        size: 10
+                        color: Theme.textMuted
+                        MouseArea { anchors.fill: parent; onClicked: root.prompt.clearScope() }
+                    }
+                }
+            }
+        }
+
+        // The options.
+        Column {
+            objectName: "quick-play-options"
+            visible: root.prompt !== null && root.prompt.optionsOpen
+            Layout.fillWidth: true
+            Layout.margins: visible ? 10 : 0
+            spacing: 8
+            Repeater {
+                model: root.prompt ? root.prompt.options : []
+                delegate: SettingRow {
+                    width: parent.width
+                    messageId: modelData.id
+                    Toggle {
+                        objectName: "quick-play-option-" + index
+                        on: modelData.on
+                        onActivated: root.prompt.flipOption(index)
+                    }
+                }
+            }
+        }
+
+        // The results.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.prompt
+                ? Math.max(root.rowHeight, Math.min(root.rowHeight * root.prompt.modalRows,
+                                                    root.maxListHeight))
+                : 30
+            Text {
+                objectName: "quick-play-empty"
+                visible: root.prompt !== null && root.prompt.total === 0 && !root.prompt.busy
+                anchors.verticalCenter: parent.verticalCenter
+                x: 12
+                text: root.prompt ? root.prompt.emptyText : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx
+            }
+            ListView {
+                id: hits
+                objectName: "quick-play-hits"
+                anchors.fill: parent
+                visible: root.prompt !== null && root.prompt.total > 0
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.prompt ? root.prompt.model : null
+                reuseItems: true
+                delegate: Rectangle {
+                    id: line
+                    required property int index
+                    required property string title
+                    required property string subtitle
+                    required property string trailing
+                    required property bool isGroup
+                    required property bool isRadio
+                    required property bool selected
+                    required property bool highlight
+                    objectName: "quick-play-row-" + index
+                    width: ListView.view.width
+                    height: root.rowHeight
+                    color: highlight ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 61 / 255)
+                         : selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+                         : "transparent"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: (mouse) => root.prompt.clickRow(line.index, mouse.modifiers)
+                        onDoubleClicked: root.prompt.doubleClickRow(line.index)
+                    }
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        spacing: 8
+                        Item {
+                            visible: line.isRadio
+                            Layout.preferredWidth: 24
+                            Layout.preferredHeight: 24
+                            Icon { anchors.centerIn: parent; path: "icons/radio.svg"; size: 14 }
+                        }
+                        CoverCell {
+                            visible: !line.isRadio && root.prompt.showCover
+                            size: 36
+                        }
+                        Column {
+                            Layout.fillWidth: true
+                            Text {
+                                width: parent.width
+                                text: line.title
+                                color: Theme.text
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.fontPx
+                            }
+                            Text {
+                                width: parent.width
+                                visible: root.prompt.showSubtitle && line.subtitle.length > 0
+                                text: line.subtitle
+                                color: Theme.textSecondary
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.fontPx * 0.8
+                            }
+                        }
+                        Text {
+                            objectName: "quick-play-right"
+                            visible: line.isGroup || root.prompt.showDuration
+                            text: line.trailing
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.85
+                        }
+                    }
+                }
+            }
+        }
+
+        // The syntax help.
+        Column {
+            objectName: "quick-play-syntax"
+            visible: root.prompt !== null && root.prompt.syntaxOpen
+            Layout.fillWidth: true
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Column {
+                x: 10
+                width: parent.width - 20
+                topPadding: 8
+                bottomPadding: 8
+                spacing: 6
+                Text {
+                    text: Kit.rowTexts("quick-play-syntax-title").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+                Repeater {
+                    model: root.prompt ? root.prompt.syntaxRows : []
+                    delegate: Row {
+                        spacing: 8
+                        Rectangle {
+                            width: example.implicitWidth + 8
+                            height: example.implicitHeight + 4
+                            radius: 4
+                            color: Theme.bgControl
+                            Text {
+                                id: example
+                                anchors.centerIn: parent
+                                text: modelData.example
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx * 0.8
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.text
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontPx * 0.8
+                        }
+                    }
+                }
+            }
+        }
+
+        // The footer of chips.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: chips.implicitHeight + 12
+            color: "transparent"
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Flow {
+                id: chips
+                x: 8
+                y: 6
+                width: parent.width - 16
+                spacing: 4
+                Rectangle {
+                    objectName: "quick-play-info"
+                    width: 20
+                    height: 18
+                    radius: 4
+                    color: root.prompt && root.prompt.syntaxOpen ? Theme.bgControlActive : "transparent"
+                    Icon {
+                        anchors.centerIn: parent
+                        path: "icons/info.svg"
+                        size: 13
+                        color: root.prompt && root.prompt.syntaxOpen ? Theme.text : Theme.textMuted
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: root.prompt.toggleSyntax() }
+                }
+                Repeater {
+                    model: root.prompt ? root.prompt.fieldChips.concat(root.prompt.absentChips) : []
+                    delegate: Rectangle {
+                        objectName: "quick-play-chip-" + index
+                        width: chipText.implicitWidth + 8
+                        height: 18
+                        radius: 4
+                        color: Theme.bgControl
+                        Text {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: modelData
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                field.insert(field.cursorPosition, modelData)
+                                root.prompt.edit(field.text)
+                                field.forceActiveFocus()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The status line.
+        Rectangle {
+            visible: root.prompt !== null && root.prompt.status.length > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? 24 : 0
+            color: "transparent"
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Text {
+                objectName: "quick-play-status"
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.prompt ? root.prompt.status : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.85
+            }
+        }
+    }
+}

@@ -1,0 +1,274 @@
+// Quick play over a real catalogue of 2,000 tracks: ten album artists
+// "Band 0".."Band 9" with an album of 50 each, and "Mass" with one album of
+// 1,500. The hits and their caps, the scope, what a play queues, the
+// selection, the searches off the UI thread and the result model.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+#include "app/quick_play/quick_play.h"
+#include "app/quick_play/quick_play_model.h"
+#include "app/quick_play/quick_play_results.h"
+#include "core/settings/settings.h"
+#include "i18n/locales.h"
+#include "library_rig.h"
+
+namespace zyv::quick_play {
+namespace {
+
+using panel_api::testing::wait_for;
+
+class QuickPlayRig : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        sql("BEGIN");
+        for (int b = 0; b < 10; ++b)
+            for (int t = 0; t < 50; ++t)
+                add({.path = "/m/band" + std::to_string(b) + "/" + std::to_string(t) + ".flac",
+                     .title = "Song " + std::to_string(t),
+                     .artist = "Band " + std::to_string(b),
+                     .album_artist = "Band " + std::to_string(b),
+                     .album = "Disc " + std::to_string(b),
+                     .track_no = t + 1});
+        for (int t = 0; t < 1500; ++t)
+            add({.path = "/m/mass/" + std::to_string(t) + ".flac",
+                 .title = "Piece " + std::to_string(t),
+                 .artist = "Mass",
+                 .album_artist = "Mass",
+                 .album = "Big",
+                 .track_no = t + 1,
+                 .duration_ms = 125000});
+        sql("COMMIT");
+        open_catalogue();
+        p = catalogue->projection();
+        order = catalogue->order();
+        ASSERT_EQ(p->row_count(), 2000u);
+    }
+    std::string artist_of(const GroupHit& h) const {
+        return std::string(p->album_artist_pool.names.at(h.album_artist));
+    }
+    std::vector<TrackId> ids_of_artist(const std::string& name) const {
+        std::vector<TrackId> out;
+        for (RowIndex r : *order)
+            if (p->album_artist_pool.names.at(p->album_artist[r]) == name) out.push_back(p->ids[r]);
+        return out;
+    }
+    std::shared_ptr<const Projection> p;
+    std::shared_ptr<const std::vector<RowIndex>> order;
+};
+
+TEST_F(QuickPlayRig, GroupHitsAreCappedBeforeTheScopeKeepsThem) {
+    const Results all = find_results(*p, *order, "band", nullptr, 1);
+    ASSERT_EQ(all.groups.size(), kArtistHits + kAlbumHits);
+    for (std::size_t i = 0; i < kArtistHits; ++i) {
+        EXPECT_EQ(all.groups[i].kind, GroupHit::Kind::artist);
+        EXPECT_EQ(artist_of(all.groups[i]), "Band " + std::to_string(i)) << "by name";
+    }
+    EXPECT_EQ(all.groups[kArtistHits].kind, GroupHit::Kind::album);
+    EXPECT_EQ(all.tracks->size(), 500u);
+
+    // A scope over the seventh band alone: its artist hit was cut at six, so
+    // none is left, but its album (the seventh of eight) and its tracks stay.
+    QuickPlayScope seventh{"Seventh", ids_of_artist("Band 6")};
+    const Results scoped = find_results(*p, *order, "band", &seventh, 1);
+    ASSERT_EQ(scoped.groups.size(), 1u);
+    EXPECT_EQ(scoped.groups[0].kind, GroupHit::Kind::album);
+    EXPECT_EQ(artist_of(scoped.groups[0]), "Band 6");
+    EXPECT_EQ(scoped.tracks->size(), 50u);
+
+    QuickPlayScope none{"Nothing", {}};
+    for (const char* query : {"", "band", "mass"})
+        EXPECT_EQ(find_results(*p, *order, query, &none, 1).total(), 0u) << query;
+}
+
+TEST_F(QuickPlayRig, AnEmptyQueryListsEveryTrackShuffledOrTheScopeInOrder) {
+    const Results a = find_results(*p, *order, "", nullptr, 7);
+    const Results b = find_results(*p, *order, "", nullptr, 8);
+    EXPECT_TRUE(a.groups.empty());
+    ASSERT_EQ(a.tracks->size(), order->size());
+    EXPECT_NE(*a.tracks, *order) << "shuffled";
+    EXPECT_NE(*a.tracks, *b.tracks) << "a new seed, a new order";
+    auto sorted = *a.tracks;
+    std::sort(sorted.begin(), sorted.end());
+    auto rows = *order;
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(sorted, rows) << "every row once";
+
+    QuickPlayScope scope{"Some", {p->ids[(*order)[40]], p->ids[(*order)[3]]}};
+    const Results s = find_results(*p, *order, "", &scope, 7);
+    EXPECT_EQ(*s.tracks, (std::vector<RowIndex>{(*order)[3], (*order)[40]})) << "catalogue order";
+}
+
+TEST_F(QuickPlayRig, APlayQueuesAtMostAThousand) {
+    const Results mass = find_results(*p, *order, "mass", nullptr, 1);
+    ASSERT_EQ(mass.groups.size(), 2u);  // the artist and its album
+    const auto album = play_rows(mass, *p, *order, 1);
+    ASSERT_EQ(album.size(), kPlayCap);
+    const auto mass_rows = group_rows(*p, *order, mass.groups[1], nullptr, SIZE_MAX);
+    ASSERT_EQ(mass_rows.size(), 1500u);
+    EXPECT_TRUE(std::equal(album.begin(), album.end(), mass_rows.begin())) << "the first in order";
+
+    const Results all = find_results(*p, *order, "", nullptr, 3);
+    const auto from100 = play_rows(all, *p, *order, 100);
+    ASSERT_EQ(from100.size(), kPlayCap);
+    EXPECT_TRUE(std::equal(from100.begin(), from100.end(), all.tracks->begin() + 100));
+    EXPECT_TRUE(play_rows(all, *p, *order, all.total()).empty());
+
+    // An album hit and one of its own tracks: the album's tracks once each.
+    const Results band = find_results(*p, *order, "band 3", nullptr, 1);
+    std::size_t album_hit = 0;
+    while (band.groups[album_hit].kind != GroupHit::Kind::album) ++album_hit;
+    std::size_t own = 0;
+    while (p->album_artist_pool.names.at(p->album_artist[(*band.tracks)[own]]) != "Band 3") ++own;
+    const auto chosen = chosen_track_ids(band, *p, *order, {album_hit, band.groups.size() + own});
+    EXPECT_EQ(chosen.size(), 50u);
+    EXPECT_EQ(chosen, ids_of_artist("Band 3"));
+}
+
+TEST(QuickPlaySelection, CursorAndClicks) {
+    Selection s;
+    // Up on the first result alone selected changes nothing.
+    EXPECT_FALSE(s.move_cursor(-1, 8));
+    EXPECT_TRUE(s.move_cursor(3, 8));
+    EXPECT_TRUE(s.move_cursor(10, 8));
+    EXPECT_EQ(s.cursor, 7u) << "page down from 3 of 8";
+    EXPECT_FALSE(s.move_cursor(1, 8)) << "down on the last";
+    EXPECT_FALSE(s.move_cursor(1, 0)) << "no results";
+
+    const struct {
+        const char* name;
+        std::vector<std::tuple<std::size_t, bool, bool>> clicks;  // index, shift, ctrl
+        std::set<std::size_t> selected;
+        std::size_t cursor;
+    } cases[] = {
+        {"shift from the fresh anchor", {{5, true, false}}, {0, 1, 2, 3, 4, 5}, 5},
+        {"ctrl on the only selected", {{0, false, true}}, {}, 0},
+        {"ctrl adds, plain replaces", {{4, false, true}, {6, false, false}}, {6}, 6},
+        {"ctrl-shift adds a range",
+         {{6, false, false}, {2, false, true}, {4, true, true}},
+         {2, 3, 4, 6},
+         4},
+        {"ctrl off moves to the nearest selected",
+         {{1, false, true}, {3, false, true}, {1, false, true}},
+         {0, 3},
+         0},
+        {"beyond the results", {{9, false, false}}, {0}, 0},
+    };
+    for (const auto& c : cases) {
+        Selection t;
+        for (const auto& [index, shift, ctrl] : c.clicks) t.click_select(index, shift, ctrl, 8);
+        EXPECT_EQ(t.selected, c.selected) << c.name;
+        EXPECT_EQ(t.cursor, c.cursor) << c.name;
+    }
+    Selection all;
+    all.move_cursor(2, 8);
+    EXPECT_TRUE(all.select_all(8));
+    EXPECT_EQ(all.selected.size(), 8u);
+    EXPECT_EQ(all.cursor, 2u) << "the cursor stays";
+}
+
+TEST(QuickPlayLook, RowHeightsAndChips) {
+    core::QuickPlayConfig c;
+    c.show_subtitle = true;
+    c.comfortable = true;
+    EXPECT_EQ(row_units(c), 54);
+    EXPECT_EQ(row_units(c) * modal_rows(20), 756);
+    c.show_subtitle = false;
+    c.comfortable = false;
+    EXPECT_EQ(row_units(c), 30);
+    EXPECT_EQ(modal_rows(0), 1) << "one row tall with no results";
+    EXPECT_EQ(field_chips().size(), 13);
+    EXPECT_EQ(field_chips().front(), "title:");
+    EXPECT_EQ(absent_chips().size(), 8);
+    EXPECT_EQ(absent_chips().front(), "-year ");
+}
+
+class QuickPlayPrompt : public QuickPlayRig {
+protected:
+    void SetUp() override {
+        QuickPlayRig::SetUp();
+        context.library = catalogue.get();
+    }
+    panel_api::PanelContext context;
+};
+
+TEST_F(QuickPlayPrompt, OnlyTheNewestSearchLandsAndEnterWaitsForIt) {
+    QuickPlay prompt(context);
+    QAbstractItemModelTester tester(&prompt.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(prompt.busy()) << "the first search runs on the pool";
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    EXPECT_EQ(prompt.total(), 2000);
+    EXPECT_EQ(prompt.empty_text(), "The library is empty");
+
+    QSignalSpy dismissed(&prompt, &QuickPlay::dismissed);
+    prompt.edit("band");
+    prompt.edit("mass");
+    // Enter before the search lands: it plays the first hit once it has.
+    prompt.submit();
+    EXPECT_EQ(dismissed.count(), 0);
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    EXPECT_EQ(prompt.results().groups.size(), 2u) << "the older search was dropped";
+    EXPECT_EQ(dismissed.count(), 1) << "played and dismissed once";
+    EXPECT_TRUE(prompt.status().isEmpty());
+
+    prompt.edit("nothing matches this");
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    EXPECT_EQ(prompt.total(), 0);
+    EXPECT_EQ(prompt.empty_text(), "No matches");
+    prompt.submit();
+    EXPECT_EQ(dismissed.count(), 1) << "nothing to play, the prompt stays";
+}
+
+TEST_F(QuickPlayPrompt, AFailedLookUpShowsWhyAndTheNextSearchClearsIt) {
+    QuickPlay prompt(context);
+    prompt.edit("mass");
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    // The projection still lists the rows while the database cannot be read.
+    ASSERT_TRUE(catalogue->store()->exec("ALTER TABLE tracks RENAME TO tracks_gone"));
+    QSignalSpy dismissed(&prompt, &QuickPlay::dismissed);
+    prompt.submit();
+    EXPECT_TRUE(prompt.status().startsWith("library: ")) << prompt.status().toStdString();
+    EXPECT_EQ(dismissed.count(), 0);
+    prompt.edit("mass p");
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    EXPECT_TRUE(prompt.status().isEmpty());
+}
+
+TEST_F(QuickPlayPrompt, RowsShowTheirKindAndFlippingAnOptionIsSaved) {
+    QuickPlay prompt(context);
+    prompt.edit("mass");
+    ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+    const auto artist = row_record(prompt, 0);
+    const auto album = row_record(prompt, 1);
+    const auto track = row_record(prompt, 2);
+    ASSERT_TRUE(artist && album && track);
+    EXPECT_EQ(artist->title, "Mass");
+    EXPECT_EQ(artist->right, "Artist");
+    EXPECT_EQ(album->title, "Big");
+    EXPECT_EQ(album->subtitle, "Mass");
+    EXPECT_EQ(album->right, "Album");
+    EXPECT_FALSE(track->is_group);
+    EXPECT_EQ(track->subtitle, "Mass - Big");
+    EXPECT_EQ(track->right, "2:05");
+    EXPECT_FALSE(row_record(prompt, std::size_t(prompt.total())));
+
+    prompt.flipOption(int(Option::cover));
+    EXPECT_TRUE(core::load_settings().look.bundle.appearance.quick_play.show_cover);
+    QuickPlay second(context);
+    EXPECT_TRUE(second.config().show_cover) << "a later prompt starts with it";
+    EXPECT_TRUE(second.config().show_subtitle);
+    // The modal prompt plays on a click and selects nothing.
+    QSignalSpy dismissed(&prompt, &QuickPlay::dismissed);
+    prompt.clickRow(2, Qt::ShiftModifier);
+    EXPECT_EQ(dismissed.count(), 1);
+}
+
+}  // namespace
+}  // namespace zyv::quick_play
