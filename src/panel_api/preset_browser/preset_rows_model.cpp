@@ -27,6 +27,13 @@ QVariantMap cell_map(const PresetBrowser& b, std::size_t position) {
     const bool selected = b.selection() == position;
     m["position"] = int(position);
     m["selected"] = selected;
+    // Every cell has every key, so a tile never reads undefined.
+    m["active"] = false;
+    m["favorite"] = false;
+    m["count"] = 0;
+    m["thumb"] = QStringLiteral("none");
+    m["url"] = QString();
+    m["message"] = QString();
     const GridCell& cell = b.grid_cells()[position];
     if (cell.folder) {
         m["kind"] = QStringLiteral("folder");

@@ -10,19 +10,28 @@ Item {
     required property int index
     required property var cells
     property PresetBrowser browser
+    // What a column past the last cell reads.
+    readonly property var blank: ({kind: "", name: "", path: "", count: 0, position: -1,
+                                   selected: false, active: false, favorite: false,
+                                   thumb: "none", url: "", message: ""})
 
     objectName: "milkdrop-grid-row-" + index
 
     Row {
         spacing: 8
+        // One tile per column, kept while the line is reused for other
+        // cells: only their values change as the grid scrolls.
         Repeater {
-            model: line.cells
+            model: line.browser ? line.browser.columns : 0
             Rectangle {
                 id: tile
-                required property var modelData
+                required property int index
+                readonly property var modelData: index < line.cells.length ? line.cells[index] : line.blank
                 readonly property bool folder: modelData.kind === "folder"
                 readonly property bool active: !folder && modelData.active
-                objectName: (folder ? "milkdrop-cell-folder:" : "milkdrop-cell:") + modelData.path
+                visible: index < line.cells.length
+                objectName: visible ? (folder ? "milkdrop-cell-folder:" : "milkdrop-cell:") + modelData.path
+                                    : "milkdrop-cell-empty"
                 width: line.browser.tileWidth
                 height: line.browser.tileHeight
                 radius: 6
@@ -60,7 +69,7 @@ Item {
                         Icon {
                             visible: tile.folder
                             anchors.centerIn: parent
-                            path: "icons/folder.svg"
+                            path: visible ? "icons/folder.svg" : ""
                             size: 20
                             color: Theme.textFaint
                         }
@@ -73,21 +82,23 @@ Item {
                             asynchronous: true
                             fillMode: Image.PreserveAspectCrop
                         }
-                        Item {
-                            visible: !tile.folder && tile.modelData.thumb === "failed"
+                        Loader {
+                            active: !tile.folder && tile.modelData.thumb === "failed"
                             anchors.centerIn: parent
-                            width: 16
-                            height: 16
-                            Icon {
-                                objectName: "milkdrop-thumb-failed"
-                                anchors.centerIn: parent
-                                path: "icons/triangle-alert.svg"
-                                size: 16
-                                color: Theme.textFaint
-                            }
-                            Tooltip {
-                                text: tile.modelData.message || ""
-                                tipId: "milkdrop-thumb-failed-tip"
+                            sourceComponent: Item {
+                                width: 16
+                                height: 16
+                                Icon {
+                                    objectName: "milkdrop-thumb-failed"
+                                    anchors.centerIn: parent
+                                    path: "icons/triangle-alert.svg"
+                                    size: 16
+                                    color: Theme.textFaint
+                                }
+                                Tooltip {
+                                    text: tile.modelData.message || ""
+                                    tipId: "milkdrop-thumb-failed-tip"
+                                }
                             }
                         }
                     }
