@@ -24,6 +24,7 @@
 #include "panels/biography/biography_config.h"
 #include "panels/biography/biography_kinds.h"
 #include "panels/biography/biography_panel.h"
+#include "panels/biography/biography_settings.h"
 #include "panels/biography/biography_texts.h"
 #include "panels/biography/top_tracks.h"
 #include "panels/common/saved_config.h"
@@ -559,6 +560,79 @@ TEST_F(BiographyRig, LinksMenuUnknownPlaysAndRestoredRecords) {
     EXPECT_EQ(bad->config(), BiographyConfig{});
     auto copy = std::dynamic_pointer_cast<BiographyPanel>(good->duplicate());
     EXPECT_EQ(copy->config(), good->config());
+}
+
+TEST_F(BiographyRig, SettingsRowsFollowTheOptionsAndTheSearch) {
+    open();
+    auto panel = make();
+    auto section = [&](const std::string& query) {
+        return biography_settings_section(*panel, panel_kit::settings_search(query));
+    };
+    auto ids = [&](const std::string& query) {
+        std::vector<std::string> out;
+        if (auto s = section(query))
+            for (const auto& r : s->rows) out.push_back(r.id);
+        return out;
+    };
+    auto set = [&](const std::string& id, float value) {
+        auto s = section("");
+        ASSERT_TRUE(s);
+        for (auto& r : s->rows)
+            if (r.id == id) {
+                ASSERT_TRUE(r.set) << id;
+                r.set(value);
+                return;
+            }
+        ADD_FAILURE() << "no row " << id;
+    };
+    // The defaults: 19 rows, no Fit with Blurred Fill, no Background Opacity.
+    EXPECT_EQ(
+        ids(""),
+        (std::vector<std::string>{
+            "source-track", "biography-name-source", "biography-header-image",
+            "biography-keep-aspect", "biography-fill-width", "biography-header-height",
+            "biography-header-overlay", "biography-header-banner", "biography-header-fanart",
+            "biography-cycle", "biography-cycle-interval", "biography-background",
+            "biography-profile", "biography-flag", "biography-stats", "biography-tags",
+            "biography-top-tracks", "biography-top-tracks-count", "biography-similar-artists"}));
+    EXPECT_EQ(ids("timer"), std::vector<std::string>{"biography-cycle-interval"});
+    EXPECT_EQ(ids("qqqzzz"), std::vector<std::string>{});
+    const auto interval = section("timer")->rows.front();
+    ASSERT_EQ(interval.choices.size(), 5u);
+    EXPECT_EQ(interval.choices[0].label, i18n::tr("biography-seconds", {{"count", "5"}}));
+
+    // Keep aspect and fill width both on: no height row.
+    set("biography-fill-width", 1);
+    EXPECT_TRUE(panel->config().header_fill);
+    const auto filled = ids("");
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), "biography-header-height"), 0);
+    // Aspect off: the blur row instead of fill width, and the height row back.
+    set("biography-keep-aspect", 0);
+    const auto off = ids("");
+    EXPECT_EQ(std::count(off.begin(), off.end(), "biography-fill-width"), 0);
+    EXPECT_EQ(std::count(off.begin(), off.end(), "biography-header-blur"), 1);
+    EXPECT_EQ(std::count(off.begin(), off.end(), "biography-header-height"), 1);
+    EXPECT_EQ(ids("timer").size(), 1u);
+    set("biography-cycle", 0);
+    EXPECT_TRUE(ids("timer").empty());  // only while cycling
+
+    // The writes: each clamped or refused as the record wants.
+    set("biography-header-height", 9000);
+    EXPECT_EQ(panel->config().header_height, 4000.0f);
+    set("biography-header-height", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(panel->config().header_height, 4000.0f);
+    set("biography-background", 1);
+    set("biography-background-opacity", 62.6f);
+    EXPECT_EQ(panel->config().background_opacity, 63.0f);
+    set("biography-cycle", 1);
+    set("biography-cycle-interval", 30);
+    EXPECT_EQ(panel->config().cycle_secs, 30u);
+    set("biography-top-tracks-count", 10);
+    EXPECT_EQ(panel->config().top_tracks_count, 10u);
+    set("source-track", 0);
+    EXPECT_EQ(panel->config().source, TrackSource::playing);
+    set("biography-name-source", 1);
+    EXPECT_EQ(panel->config().name_source, ArtistNameSource::album_artist);
 }
 
 }  // namespace

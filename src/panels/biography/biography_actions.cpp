@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -45,6 +46,26 @@ void BiographyPanel::toggle(bool BiographyConfig::*field) {
 void BiographyPanel::set_header_height_text(std::string_view text) {
     if (auto v = parse_header_height(text))
         edit_config([&](BiographyConfig& c) { set_header_height(c, *v); });
+}
+
+void BiographyPanel::set_header_height_px(float px) {
+    if (!std::isfinite(px)) return;
+    edit_config([&](BiographyConfig& c) { set_header_height(c, std::clamp(px, 40.0f, 4000.0f)); });
+}
+
+void BiographyPanel::set_background_percent(float percent) {
+    if (!std::isfinite(percent)) return;
+    edit_config([&](BiographyConfig& c) {
+        set_background_opacity(c, std::round(std::clamp(percent, 0.0f, 100.0f)));
+    });
+}
+
+void BiographyPanel::set_cycle_secs(std::uint64_t secs) {
+    edit_config([&](BiographyConfig& c) { c.cycle_secs = secs; });
+}
+
+void BiographyPanel::set_top_tracks_count(std::uint64_t count) {
+    edit_config([&](BiographyConfig& c) { c.top_tracks_count = count; });
 }
 
 // ------------------------------------------------------------- chips

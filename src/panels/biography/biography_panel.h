@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -132,6 +133,12 @@ public:
     void toggle(bool BiographyConfig::*field);
     /// The settings' header-height input: text that is no number leaves the value.
     void set_header_height_text(std::string_view text);
+    /// The same for a number: clamped to 40..4000 px; not finite, ignored.
+    void set_header_height_px(float px);
+    /// Clamped to 0..100 and rounded to a whole percent; not finite, ignored.
+    void set_background_percent(float percent);
+    void set_cycle_secs(std::uint64_t secs);
+    void set_top_tracks_count(std::uint64_t count);
     /// The menu of the play-from picker (its label, then one entry per source).
     panel_api::Menu play_from_menu();
 
