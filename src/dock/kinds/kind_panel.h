@@ -45,6 +45,7 @@ public:
     }
     bool locked() const override { return config_.chrome.locked; }
     bool drag_anchor() const override { return config_.chrome.anchor; }
+    std::optional<core::PanelShader> panel_shader() const override { return config_.chrome.shader; }
     /// The kind's own minimum before the chrome's limits; kinds whose
     /// minimum follows their options override it.
     virtual panel_api::PanelSize default_min_size() const { return kind_.default_min; }

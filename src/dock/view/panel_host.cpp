@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "base/log.h"
+#include "panel_api/shaders/panel_shader.h"
 #include "panel_kit/chrome/window_drag_area.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -59,11 +60,51 @@ void PanelHost::mouseReleaseEvent(QMouseEvent* event) {
 
 PanelHost::~PanelHost() {
     delete view_.data();
+    delete surface_.data();
 }
 
 void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
     panel_kit::PanelScopeItem::geometryChange(now, before);
-    if (view_ && now.size() != before.size()) view_->setSize(now.size());
+    if (now.size() == before.size()) return;
+    if (view_) view_->setSize(now.size());
+    if (surface_) surface_->setSize(now.size());
+}
+
+void PanelHost::follow_shader() {
+    if (!view_ || !panel_) return;
+    const bool wanted = panel_api::shader_surface_state(panel_->panel_shader()).has_value();
+    if (wanted == bool(surface_)) return;
+    const bool focused = view_->hasFocus();
+    if (!wanted) {
+        view_->setParentItem(this);
+        delete surface_.data();
+    } else {
+        QQmlContext* context = qmlContext(view_);
+        if (!context) return;
+        QQmlComponent component(context->engine(),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/ShaderSurface.qml")));
+        QObject* object = component.isReady() ? component.beginCreate(context) : nullptr;
+        auto* surface = qobject_cast<QQuickItem*>(object);
+        if (!surface) {
+            if (object) component.completeCreate();
+            delete object;
+            base::log_error("zyv::dock", "panel frame: the shader surface of {} did not build: {}",
+                            panel_->panel_name(), component.errorString().toStdString());
+            return;
+        }
+        QQmlEngine::setObjectOwnership(surface, QQmlEngine::CppOwnership);
+        surface->setParentItem(this);
+        surface->setParent(this);
+        surface->setSize(size());
+        component.setInitialProperties(
+            surface,
+            {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(panel_.get()))}});
+        component.completeCreate();
+        auto* body = surface->property("body").value<QQuickItem*>();
+        view_->setParentItem(body ? body : surface);
+        surface_ = surface;
+    }
+    if (focused) view_->setFocus(true);
 }
 
 ViewComponents::~ViewComponents() {
@@ -118,6 +159,9 @@ PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>& shared,
                {QStringLiteral("height"), size.height()}});
     component.completeCreate();
     host->view_ = view;
+    QObject::connect(&panel, &panel_api::PanelView::changed, host,
+                     [host] { host->follow_shader(); });
+    host->follow_shader();
     return host;
 }
 

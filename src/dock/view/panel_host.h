@@ -6,6 +6,10 @@
 // once, so it is C++; containers frame their children with it too. UI
 // thread.
 //
+// While the panel's shader setting gives a shader to draw, the view sits in
+// a ShaderSurface that paints it over the view; otherwise straight in the
+// frame, so panels without a shader cost nothing.
+//
 // The frame holds its panel: the view's bindings read the panel and what
 // it owns until the view is gone, and the dock drops a frame only on its
 // next layout pass, after the tree has let the panel go. The frame deletes
@@ -29,6 +33,8 @@ public:
     explicit PanelHost(QQuickItem* parent);
     ~PanelHost() override;
     QQuickItem* view() const { return view_; }
+    /// The surface the view is drawn in while the panel has a shader.
+    QQuickItem* shader_surface() const { return surface_; }
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -43,7 +49,10 @@ private:
     friend PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>&, QQmlContext*,
                                       QQuickItem*, const QSizeF&, class ViewComponents&);
     bool watch_drag(QMouseEvent* event);
+    /// Wraps the view in a surface or unwraps it, as the setting says.
+    void follow_shader();
     QPointer<QQuickItem> view_;
+    QPointer<QQuickItem> surface_;
     std::shared_ptr<panel_api::PanelView> panel_;
 };
 

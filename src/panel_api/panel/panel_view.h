@@ -115,6 +115,8 @@ public:
     virtual QUrl view_source() const { return {}; }
     /// The panel's own look (colour overrides and the rest) its frame applies.
     virtual core::PanelTheme panel_theme() const { return {}; }
+    /// The shader setting of the panel's chrome; none when it has none.
+    virtual std::optional<core::PanelShader> panel_shader() const { return std::nullopt; }
     /// The panel's configuration as stored with its dock node.
     virtual core::Json dump() const { return core::Json::object(); }
     /// A new panel of the same kind built from copies of this one's

@@ -30,18 +30,26 @@ PanelScope {
         acceptedButtons: Qt.RightButton
         onPressed: (mouse) => root.host.openMenu(mouse.x, mouse.y)
     }
-    Loader {
-        id: view
-        objectName: "popout-panel"
+    // The panel's shader, when its setting gives one, over its view.
+    ShaderSurface {
+        id: shaded
+        objectName: "popout-shader"
         anchors.fill: parent
-        Component.onCompleted: reload()
-        function reload() {
-            if (root.host && root.host.viewSource.toString().length > 0)
-                setSource(root.host.viewSource, {panel: root.host.panel})
-        }
-        Connections {
-            target: root
-            function onHostChanged() { view.reload() }
+        panel: root.host ? root.host.panel : null
+
+        Loader {
+            id: view
+            objectName: "popout-panel"
+            anchors.fill: parent
+            Component.onCompleted: reload()
+            function reload() {
+                if (root.host && root.host.viewSource.toString().length > 0)
+                    setSource(root.host.viewSource, {panel: root.host.panel})
+            }
+            Connections {
+                target: root
+                function onHostChanged() { view.reload() }
+            }
         }
     }
     PopupMenu {

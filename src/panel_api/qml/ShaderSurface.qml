@@ -15,6 +15,10 @@ Item {
     property alias originPath: shader.originPath
     property alias slotValues: shader.slotValues
     property alias running: shader.running
+    // A panel whose own shader setting the surface paints (it then needs no
+    // source): the panel frame and the pop-out root set it.
+    property alias panel: shader.panel
+    readonly property alias body: body
     // The surface's own opacity over its body; below 0 when it has none.
     property real elementOpacity: -1
     readonly property alias shaderState: shader
@@ -110,68 +114,76 @@ Item {
         return blank
     }
 
-    Repeater {
-        id: passes
-        model: shader.passes
-        Item {
-            id: pass
-            required property var modelData
-            required property int index
-            readonly property string name: modelData.name
-            readonly property bool last: index === passes.count - 1
-            readonly property alias effect: effect
-            readonly property alias output: output
-            // Bumped when the layers a texture lookup finds have changed.
-            readonly property int layers: passes.count + prevLayers.count + images.count
-            anchors.fill: parent
+    Item {
+        id: canvas
+        x: shader.paintRect.x
+        y: shader.paintRect.y
+        width: shader.paintRect.width
+        height: shader.paintRect.height
 
-            ShaderEffect {
-                id: effect
+        Repeater {
+            id: passes
+            model: shader.passes
+            Item {
+                id: pass
+                required property var modelData
+                required property int index
+                readonly property string name: modelData.name
+                readonly property bool last: index === passes.count - 1
+                readonly property alias effect: effect
+                readonly property alias output: output
+                // Bumped when the layers a texture lookup finds have changed.
+                readonly property int layers: passes.count + prevLayers.count + images.count
                 anchors.fill: parent
-                vertexShader: pass.modelData.vertex
-                fragmentShader: pass.modelData.fragment
-                property real time: shader.time
-                property real delta: shader.delta
-                property size resolution: Qt.size(shader.resolution.width * pass.modelData.scale,
-                                                  shader.resolution.height * pass.modelData.scale)
-                property vector4d mouse: Qt.vector4d(shader.mouse.x * pass.modelData.scale,
-                                                     shader.mouse.y * pass.modelData.scale,
-                                                     shader.mouse.z, shader.mouse.w)
-                property vector4d user_meta0: shader.userMeta0
-                property vector4d user_meta1: shader.userMeta1
-                property vector4d signals0: shader.signals0
-                property vector4d signals1: shader.signals1
-                property vector4d signals2: shader.signals2
-                property vector4d signals3: shader.signals3
-                property variant tex0: pass.layers >= 0 ? surface.textureFor(pass.index, 0) : blank
-                property variant tex1: pass.layers >= 0 ? surface.textureFor(pass.index, 1) : blank
-                property variant tex2: pass.layers >= 0 ? surface.textureFor(pass.index, 2) : blank
-                property variant tex3: pass.layers >= 0 ? surface.textureFor(pass.index, 3) : blank
-                property variant tex4: pass.layers >= 0 ? surface.textureFor(pass.index, 4) : blank
-                property variant tex5: pass.layers >= 0 ? surface.textureFor(pass.index, 5) : blank
-                property variant tex6: pass.layers >= 0 ? surface.textureFor(pass.index, 6) : blank
-                property variant tex7: pass.layers >= 0 ? surface.textureFor(pass.index, 7) : blank
-                property variant tex8: pass.layers >= 0 ? surface.textureFor(pass.index, 8) : blank
-                property variant tex9: pass.layers >= 0 ? surface.textureFor(pass.index, 9) : blank
-                property variant tex10: pass.layers >= 0 ? surface.textureFor(pass.index, 10) : blank
-                property variant tex11: pass.layers >= 0 ? surface.textureFor(pass.index, 11) : blank
-                property variant tex12: pass.layers >= 0 ? surface.textureFor(pass.index, 12) : blank
-                property variant tex13: pass.layers >= 0 ? surface.textureFor(pass.index, 13) : blank
-                property variant tex14: pass.layers >= 0 ? surface.textureFor(pass.index, 14) : blank
-                property variant tex15: pass.layers >= 0 ? surface.textureFor(pass.index, 15) : blank
-                property variant tex16: pass.layers >= 0 ? surface.textureFor(pass.index, 16) : blank
-                property variant tex17: pass.layers >= 0 ? surface.textureFor(pass.index, 17) : blank
-            }
 
-            // An earlier pass draws only into its layer, at its scale.
-            ShaderEffectSource {
-                id: output
-                visible: false
-                anchors.fill: parent
-                sourceItem: pass.last ? null : effect
-                hideSource: !pass.last
-                textureSize: Qt.size(Math.max(1, Math.round(shader.resolution.width * pass.modelData.scale)),
-                                     Math.max(1, Math.round(shader.resolution.height * pass.modelData.scale)))
+                ShaderEffect {
+                    id: effect
+                    anchors.fill: parent
+                    vertexShader: pass.modelData.vertex
+                    fragmentShader: pass.modelData.fragment
+                    property real time: shader.time
+                    property real delta: shader.delta
+                    property size resolution: Qt.size(shader.resolution.width * pass.modelData.scale,
+                                                      shader.resolution.height * pass.modelData.scale)
+                    property vector4d mouse: Qt.vector4d(shader.mouse.x * pass.modelData.scale,
+                                                         shader.mouse.y * pass.modelData.scale,
+                                                         shader.mouse.z, shader.mouse.w)
+                    property vector4d user_meta0: shader.userMeta0
+                    property vector4d user_meta1: shader.userMeta1
+                    property vector4d signals0: shader.signals0
+                    property vector4d signals1: shader.signals1
+                    property vector4d signals2: shader.signals2
+                    property vector4d signals3: shader.signals3
+                    property variant tex0: pass.layers >= 0 ? surface.textureFor(pass.index, 0) : blank
+                    property variant tex1: pass.layers >= 0 ? surface.textureFor(pass.index, 1) : blank
+                    property variant tex2: pass.layers >= 0 ? surface.textureFor(pass.index, 2) : blank
+                    property variant tex3: pass.layers >= 0 ? surface.textureFor(pass.index, 3) : blank
+                    property variant tex4: pass.layers >= 0 ? surface.textureFor(pass.index, 4) : blank
+                    property variant tex5: pass.layers >= 0 ? surface.textureFor(pass.index, 5) : blank
+                    property variant tex6: pass.layers >= 0 ? surface.textureFor(pass.index, 6) : blank
+                    property variant tex7: pass.layers >= 0 ? surface.textureFor(pass.index, 7) : blank
+                    property variant tex8: pass.layers >= 0 ? surface.textureFor(pass.index, 8) : blank
+                    property variant tex9: pass.layers >= 0 ? surface.textureFor(pass.index, 9) : blank
+                    property variant tex10: pass.layers >= 0 ? surface.textureFor(pass.index, 10) : blank
+                    property variant tex11: pass.layers >= 0 ? surface.textureFor(pass.index, 11) : blank
+                    property variant tex12: pass.layers >= 0 ? surface.textureFor(pass.index, 12) : blank
+                    property variant tex13: pass.layers >= 0 ? surface.textureFor(pass.index, 13) : blank
+                    property variant tex14: pass.layers >= 0 ? surface.textureFor(pass.index, 14) : blank
+                    property variant tex15: pass.layers >= 0 ? surface.textureFor(pass.index, 15) : blank
+                    property variant tex16: pass.layers >= 0 ? surface.textureFor(pass.index, 16) : blank
+                    property variant tex17: pass.layers >= 0 ? surface.textureFor(pass.index, 17) : blank
+                }
+
+                // An earlier pass draws only into its layer, at its scale.
+                ShaderEffectSource {
+                    id: output
+                    visible: false
+                    anchors.fill: parent
+                    sourceItem: pass.last ? null : effect
+                    hideSource: !pass.last
+                    textureSize: Qt.size(Math.max(1, Math.round(shader.resolution.width * pass.modelData.scale)),
+                                         Math.max(1, Math.round(shader.resolution.height * pass.modelData.scale)))
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "panel_kit/windows/window_registry.h"
 
@@ -85,12 +87,16 @@ public:
         l.frame = drawn_;
     }
 
+    /// Where the last pointer move in the window was, in its coordinates.
+    std::optional<QPointF> pointer() const { return pointer_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_) return false;
         const bool move = event->type() == QEvent::MouseMove;
         const bool leave = event->type() == QEvent::Leave;
         if (!move && !leave) return false;
+        if (move) pointer_ = static_cast<QMouseEvent*>(event)->scenePosition();
         if (leave) {
             bool tracked = false;
             for (const auto& [view, l] : listeners_) tracked = tracked || (live(l) && l.on_leave);
@@ -121,6 +127,7 @@ private:
     const panel_kit::Clock* leave_clock_ = &panel_kit::steady_clock();
     std::uint64_t drawn_ = 0;
     std::map<const QObject*, Listener> listeners_;
+    std::optional<QPointF> pointer_;
 };
 
 }  // namespace
@@ -145,9 +152,15 @@ float cursor_presence(WindowId window, QPointF pointer, const panel_kit::Clock& 
     return presence_at(s, now);
 }
 
+QPointF pointer_in_window(QQuickWindow* window) {
+    auto* listeners = window->findChild<PointerListeners*>(
+        QStringLiteral("shader-pointer-listeners"), Qt::FindDirectChildrenOnly);
+    if (listeners && listeners->pointer()) return *listeners->pointer();
+    return window->mapFromGlobal(QCursor::pos());
+}
+
 float cursor_presence(QQuickWindow* window) {
-    return cursor_presence(panel_kit::register_window(window),
-                           window->mapFromGlobal(QCursor::pos()));
+    return cursor_presence(panel_kit::register_window(window), pointer_in_window(window));
 }
 
 void cursor_left(WindowId window, const panel_kit::Clock& clock) {

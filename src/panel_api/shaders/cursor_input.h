@@ -25,6 +25,10 @@ float cursor_presence(WindowId window, QPointF pointer,
                       const panel_kit::Clock& clock = panel_kit::steady_clock());
 /// The same at the pointer's last known place in the window.
 float cursor_presence(QQuickWindow* window);
+/// The pointer's last known place in the window: where the last pointer
+/// move the window saw went (once a shader tracks the pointer there), else
+/// the system cursor's.
+QPointF pointer_in_window(QQuickWindow* window);
 /// The pointer has gone from the window: the presence fades out at once.
 void cursor_left(WindowId window, const panel_kit::Clock& clock = panel_kit::steady_clock());
 /// With more than 32 states, drops those not queried for 600 s.

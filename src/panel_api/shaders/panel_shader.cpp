@@ -11,9 +11,12 @@
 #include "base/hash.h"
 #include "core/json/json_in.h"
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "i18n/text_util.h"
+#include "panel_api/shaders/cover_binding.h"
 #include "panel_api/shaders/cursor_input.h"
 #include "panel_api/shaders/shader_program.h"
+#include "services/player/player.h"
 #include "viz/signals/shader_slots.h"
 
 namespace zyv::panel_api {
@@ -140,6 +143,28 @@ std::optional<ShaderSurfaceSetting> shader_surface_state(
     out.insets = insets;
     out.run_when_idle = setting->run_when_idle;
     return out;
+}
+
+std::array<float, 8> shader_user_meta(WindowId window) {
+    std::array<float, 8> meta{};
+    if (auto context = window_audio_context(window); context && context->player) {
+        const services::Player& player = *context->player;
+        const auto& session = player.settings().session;
+        meta[0] = session.muted ? 0.0f : std::clamp(float(session.volume), 0.0f, 1.0f);
+        if (auto playing = player.now_playing()) {
+            const double duration = playing->duration.value_or(0);
+            if (duration > 0) {
+                meta[1] = float(std::clamp(playing->position / duration, 0.0, 1.0));
+                meta[3] = float(duration);
+            }
+        }
+        meta[2] = player.is_playing() ? 1.0f : 0.0f;
+    }
+    const design::Color ground = design::mode_palette().bg_root;
+    meta[4] = std::clamp(0.2126f * ground.r + 0.7152f * ground.g + 0.0722f * ground.b, 0.0f, 1.0f);
+    // One meaning on every surface: 1 while the light theme is in force.
+    meta[5] = design::palette_is_light() ? 1.0f : 0.0f;
+    return meta;
 }
 
 PaintRect shader_paint_rect(PaintRect bounds, ShaderInsets insets) {

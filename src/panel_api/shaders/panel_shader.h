@@ -76,6 +76,13 @@ struct PaintRect {
 };
 PaintRect shader_paint_rect(PaintRect bounds, ShaderInsets insets);
 
+/// The player's and page's facts of user_meta for the window: volume
+/// (0 muted), progress, playing, duration; the theme's root background
+/// luminance and 1 in the light theme. The pointer's presence ([1].z) and
+/// the panel's published value ([1].w) are the caller's; all of [0] is 0
+/// without an audio context.
+std::array<float, 8> shader_user_meta(WindowId window);
+
 // ---- the bound file
 
 struct ShaderFileWatch {

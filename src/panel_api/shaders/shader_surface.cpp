@@ -11,11 +11,15 @@
 #include <string>
 #include <tuple>
 
+#include "core/store/live_settings.h"
+#include "panel_api/panel/panel_view.h"
 #include "panel_api/shaders/cover_binding.h"
 #include "panel_api/shaders/cursor_input.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/player.h"
+#include "viz/signals/shader_slots.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::panel_api {
 
@@ -44,6 +48,7 @@ void ShaderSurfaceState::classBegin() {
 
 ShaderSurfaceState::~ShaderSurfaceState() {
     release();
+    if (panel_id_ != 0) set_panel_shader_error(panel_id_, std::nullopt);
 }
 
 void ShaderSurfaceState::set_item(QQuickItem* item) {
@@ -57,6 +62,7 @@ void ShaderSurfaceState::set_item(QQuickItem* item) {
             connect(item_, signal, this, [this] {
                 ++prev_generation_;
                 Q_EMIT prevGenerationChanged();
+                Q_EMIT paintRectChanged();
                 if (window_) window_->update();
             });
     }
@@ -130,7 +136,11 @@ void ShaderSurfaceState::follow_window() {
         if (window_)
             frame_connection_ =
                 connect(window_, &QQuickWindow::afterAnimating, this, [this] { on_frame(); });
-        rebuild();
+        // A panel's shader is built by its first frame in the new window.
+        if (panel_)
+            clear_program();
+        else
+            rebuild();
     }
     if (window_) window_->update();
 }
@@ -144,7 +154,15 @@ void ShaderSurfaceState::follow_player(WindowId window) {
     cover_player_ = player;
     if (player)
         player_connection_ = connect(static_cast<services::Player*>(player),
-                                     &services::Player::changed, this, [this] { sync_cover(); });
+                                     &services::Player::changed, this, [this] {
+                                         // A panel's surface at rest looks again when playback
+                                         // starts or the track changes.
+                                         if (panel_) {
+                                             if (window_) window_->update();
+                                         } else {
+                                             sync_cover();
+                                         }
+                                     });
 }
 
 void ShaderSurfaceState::sync_cover() {
@@ -158,25 +176,35 @@ void ShaderSurfaceState::release() {
     program_.reset();
 }
 
-void ShaderSurfaceState::rebuild() {
-    const std::optional<std::size_t> old = program_;
-    const WindowId old_window = built_window_;
-    program_.reset();
+void ShaderSurfaceState::clear_program() {
+    release();
     error_.clear();
     passes_.clear();
     images_.clear();
     in_scene_ = reads_screen_ = reads_prev_ = false;
+    Q_EMIT programChanged();
+    if (window_) window_->update();
+}
+
+void ShaderSurfaceState::rebuild() {
+    build(false);
+}
+
+bool ShaderSurfaceState::build(bool keep_old) {
     const std::string text = source_.toStdString();
+    std::optional<base::Result<std::size_t>> built;
+    WindowId window = kNoWindow;
+    QString unsupported;
     if (window_ && !text.empty()) {
         if (software_scene(window_)) {
-            error_ = QStringLiteral("unsupported");
+            unsupported = QStringLiteral("unsupported");
         } else {
-            built_window_ = panel_kit::register_window(window_);
+            window = panel_kit::register_window(window_);
             std::shared_ptr<const QImage> cover;
             if (binds_cover_) {
-                follow_player(built_window_);
-                cover_generation_ = shader_cover_image(built_window_);
-                cover = cover_image_for_window(built_window_);
+                follow_player(window);
+                cover_generation_ = shader_cover_image(window);
+                cover = cover_image_for_window(window);
             }
             const ShaderOrigin origin = panel_shader_from_parts(
                 origin_name_.isEmpty() ? std::nullopt
@@ -184,12 +212,32 @@ void ShaderSurfaceState::rebuild() {
                 origin_path_.isEmpty()
                     ? std::nullopt
                     : std::optional<std::filesystem::path>(origin_path_.toStdString()));
-            auto built = build_shader_program(built_window_, text, origin,
-                                              cover ? std::optional<QImage>(*cover) : std::nullopt);
-            if (!built) {
-                error_ = QString::fromStdString(built.error().message);
+            built = build_shader_program(window, text, origin,
+                                         cover ? std::optional<QImage>(*cover) : std::nullopt);
+        }
+    }
+    const bool failed = !unsupported.isEmpty() || (built && !*built);
+    if (failed && keep_old && program_) {
+        // The last good program keeps drawing; only the error is new.
+        error_ =
+            !unsupported.isEmpty() ? unsupported : QString::fromStdString((*built).error().message);
+        Q_EMIT programChanged();
+        return false;
+    }
+    const std::optional<std::size_t> old = program_;
+    const WindowId old_window = built_window_;
+    program_.reset();
+    error_ = unsupported;
+    passes_.clear();
+    images_.clear();
+    in_scene_ = reads_screen_ = reads_prev_ = false;
+    if (window != kNoWindow) built_window_ = window;
+    if (built) {
+        {
+            if (!*built) {
+                error_ = QString::fromStdString((*built).error().message);
             } else {
-                program_ = *built;
+                program_ = **built;
                 ++build_generation_;
                 const ShaderProgram* program = shader_program(built_window_, *program_);
                 const QString prefix = QStringLiteral("image://%1/%2/%3/")
@@ -229,13 +277,136 @@ void ShaderSurfaceState::rebuild() {
     time_ = 0;
     Q_EMIT programChanged();
     if (window_) window_->update();
+    return program_.has_value();
 }
 
 void ShaderSurfaceState::on_frame() {
+    if (panel_ && item_ && item_->isVisible() && window_) {
+        panel_frame();
+        if (program_) paint_shader_surface(*this);
+        return;
+    }
     if (!item_ || !item_->isVisible() || !program_) return;
     sync_cover();
     if (!program_) return;
     paint_shader_surface(*this);
+}
+
+QObject* ShaderSurfaceState::panel() const {
+    return panel_;
+}
+
+void ShaderSurfaceState::set_panel(QObject* panel) {
+    if (panel_ == panel) return;
+    QObject::disconnect(panel_connection_);
+    if (panel_id_ != 0) set_panel_shader_error(panel_id_, std::nullopt);
+    panel_ = panel;
+    auto* view = qobject_cast<PanelView*>(panel);
+    panel_id_ = view ? view->panel_id() : 0;
+    if (view)
+        panel_connection_ = connect(view, &PanelView::changed, this, [this] { follow_setting(); });
+    follow_setting();
+    Q_EMIT panelChanged();
+}
+
+void ShaderSurfaceState::set_insets(ShaderInsets insets) {
+    if (insets_ == insets) return;
+    insets_ = insets;
+    follow_setting();
+    Q_EMIT paintRectChanged();
+}
+
+QRectF ShaderSurfaceState::paint_rect() const {
+    if (!item_) return {};
+    const PaintRect r =
+        shader_paint_rect(PaintRect{0, 0, float(item_->width()), float(item_->height())}, insets_);
+    return QRectF(r.x, r.y, r.width, r.height);
+}
+
+// The panel's setting read again: on every change of the panel and when
+// the pool a named shader comes from has moved.
+void ShaderSurfaceState::follow_setting() {
+    auto* view = qobject_cast<PanelView*>(panel_.data());
+    pool_revision_ = core::shader_pool_revision();
+    std::optional<ShaderSurfaceSetting> next =
+        view ? shader_surface_state(view->panel_shader(), insets_) : std::nullopt;
+    if (next == setting_) return;
+    const bool was_active = setting_.has_value();
+    setting_ = std::move(next);
+    if (!setting_) {
+        source_.clear();
+        binds_cover_ = uses_cursor_ = false;
+        set_running(false);
+        clear_program();
+        if (panel_id_ != 0) set_panel_shader_error(panel_id_, std::nullopt);
+    }
+    if (was_active != setting_.has_value()) Q_EMIT activeChanged();
+    Q_EMIT sourceChanged();
+    if (window_) window_->update();
+}
+
+void ShaderSurfaceState::panel_frame() {
+    if (core::shader_pool_revision() != pool_revision_) follow_setting();
+    if (!setting_) return;
+    const ShaderSurfaceSetting& setting = *setting_;
+    const WindowId window = panel_kit::register_window(window_);
+    const PanelShaderFrame step = begin_panel_shader_frame(
+        window, panel_id_, setting,
+        [&] {
+            follow_player(window);
+            return shader_cover_image(window);
+        },
+        *clock_);
+    // A surface made again for a panel (a frame rebuilt by the dock) builds
+    // its own program even when the state holds one of this key.
+    if (!step.current || !program_) {
+        if (auto failed = failed_shader_build(window, step.build_key)) {
+            // Built once in this window and failed: the error, no new build.
+            const QString text = QString::fromStdString(*failed);
+            if (text != error_) {
+                error_ = text;
+                Q_EMIT programChanged();
+            }
+            set_panel_shader_error(panel_id_, std::move(*failed));
+        } else {
+            source_ = QString::fromStdString(step.source);
+            origin_name_ = setting.name ? QString::fromStdString(*setting.name) : QString();
+            origin_path_ =
+                setting.path ? QString::fromStdString(setting.path->string()) : QString();
+            binds_cover_ = shader_binds_cover(step.source);
+            uses_cursor_ = shader_uses_cursor(step.source);
+            Q_EMIT sourceChanged();
+            if (build(true)) {
+                set_panel_shader_error(panel_id_, std::nullopt);
+                record_panel_shader_build(window, panel_id_, step.build_key, *program_, *clock_);
+            } else {
+                record_failed_shader_build(window, step.build_key, error_.toStdString());
+                set_panel_shader_error(panel_id_, error_.toStdString());
+            }
+        }
+    }
+    if (!program_) return;
+    // Routed slots follow their signals over the hand-set values.
+    bool animate = false;
+    std::array<float, 16> slots{};
+    if (auto context = window_audio_context(window); context && context->router) {
+        slots = viz::compute_slot_values(setting.manual, setting.routes, *context->router).values;
+        animate = context->router->feed_recently_fed() || context->router->signals_active();
+    } else {
+        viz::ShaderSlots manual = viz::shader_slots_new();
+        viz::apply_manual_slots(manual, setting.manual);
+        slots = manual.values;
+    }
+    set_slots(slots);
+    const std::array<float, 8> meta = shader_user_meta(window);
+    const QVector4D meta0(meta[0], meta[1], meta[2], meta[3]);
+    if (meta0 != user_meta0_) {
+        user_meta0_ = meta0;
+        slots_dirty_ = true;
+    }
+    user_meta1_ = QVector4D(meta[4], meta[5], user_meta1_.z(), panel_shader_value(panel_id_));
+    // While the player plays, the feed is about to be fed.
+    set_running(animate || meta[2] > 0 || setting.run_when_idle);
 }
 
 void paint_shader_surface(ShaderSurfaceState& s) {
@@ -255,8 +426,9 @@ void paint_shader_surface(ShaderSurfaceState& s) {
     s.last_frame_ = now;
     s.time_ += s.delta_;
     const double dpr = window->effectiveDevicePixelRatio();
-    s.resolution_ = QSizeF(item->width() * dpr, item->height() * dpr);
-    const QPointF pointer = item->mapFromGlobal(QCursor::pos());
+    const QRectF rect = s.paint_rect();
+    s.resolution_ = QSizeF(rect.width() * dpr, rect.height() * dpr);
+    const QPointF pointer = item->mapFromScene(pointer_in_window(window)) - rect.topLeft();
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
     s.mouse_ =
         QVector4D(float(pointer.x() * dpr), float(pointer.y() * dpr),

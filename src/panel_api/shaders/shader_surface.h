@@ -8,7 +8,12 @@
 // layers for the rest. A source that binds "@cover" draws the art of what
 // its window's player plays (cover_binding.h), rebuilt when that changes.
 // On the software scene graph nothing builds and the error is
-// "unsupported". UI thread; owned by its QML item.
+// "unsupported". Given a panel, the surface follows that panel's shader
+// setting and paints it as a panel's shader paints: the bound file
+// followed, rebuilt only when the text, the pool or the cover changes,
+// slots from the window's routes and the hand-set values, the player's and
+// page's facts in user_meta, and frames asked for only while something can
+// move. UI thread; owned by its QML item.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -26,7 +31,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "panel_api/shaders/panel_shader.h"
 #include "panel_api/windows/window_id.h"
+#include "panel_kit/gestures/clock.h"
 
 namespace zyv::panel_api {
 
@@ -64,6 +71,12 @@ class ShaderSurfaceState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVector4D signals3 READ signals3 NOTIFY frame)
     // Raised on every resize, so the item makes its `prev` layer afresh.
     Q_PROPERTY(int prevGeneration READ prev_generation NOTIFY prevGenerationChanged)
+    // The panel (a PanelView) whose shader setting the surface paints.
+    Q_PROPERTY(QObject* panel READ panel WRITE set_panel NOTIFY panelChanged)
+    // The panel's setting gives a shader to draw.
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    // Where the passes draw: the body inset by the surface's insets.
+    Q_PROPERTY(QRectF paintRect READ paint_rect NOTIFY paintRectChanged)
 
 public:
     explicit ShaderSurfaceState(QObject* parent = nullptr);
@@ -108,6 +121,15 @@ public:
     /// The slot values the next frame draws with, slot i at i.
     void set_slots(const std::array<float, 16>& slots);
 
+    QObject* panel() const;
+    void set_panel(QObject* panel);
+    bool active() const { return setting_.has_value(); }
+    /// The frame's insets the panel's shader is drawn inside.
+    void set_insets(ShaderInsets insets);
+    QRectF paint_rect() const;
+    /// The clock file checks and draw states read; tests step it.
+    void set_clock(const panel_kit::Clock& clock) { clock_ = &clock; }
+
     /// One frame's work of the surface; called by the window's frame clock.
     friend void paint_shader_surface(ShaderSurfaceState& surface);
 
@@ -118,11 +140,20 @@ Q_SIGNALS:
     void runningChanged();
     void programChanged();
     void prevGenerationChanged();
+    void panelChanged();
+    void activeChanged();
+    void paintRectChanged();
     void frame();
 
 private:
     void rebuild();
+    /// Builds source_ for the window; with `keep_old`, a failed build leaves
+    /// the program that drew before. Whether it built.
+    bool build(bool keep_old);
+    void clear_program();
     void release();
+    void follow_setting();
+    void panel_frame();
     void follow_window();
     void follow_player(WindowId window);
     void sync_cover();
@@ -156,6 +187,14 @@ private:
     QSizeF resolution_;
     QVector4D mouse_;
     int prev_generation_ = 0;
+
+    QPointer<QObject> panel_;
+    std::uint64_t panel_id_ = 0;
+    QMetaObject::Connection panel_connection_;
+    std::optional<ShaderSurfaceSetting> setting_;
+    ShaderInsets insets_;
+    std::uint64_t pool_revision_ = 0;
+    const panel_kit::Clock* clock_ = &panel_kit::steady_clock();
 };
 
 void paint_shader_surface(ShaderSurfaceState& surface);

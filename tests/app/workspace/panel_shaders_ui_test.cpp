@@ -1,0 +1,289 @@
+// Panel shaders in one workspace window over the process services: four
+// spacer panels carrying Plasma, Bloom, Cover and Lamp beside one carrying
+// a foreign text, while a track whose art ffmpeg embedded (a red square)
+// plays on a memory output drained in real time. Each built-in draws over
+// its panel, Cover in the art's red, Lamp a light where the pointer moves;
+// a duplicate of the Plasma panel draws in a pop-out window. The foreign
+// shader draws nothing until its text is approved, then draws, its digest
+// in the saved settings. Screenshots go to the build folder's screenshots/.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+
+#include "app/actions/action_handlers.h"
+#include "app/actions/app_actions.h"
+#include "app/app_scene.h"
+#include "app/keymap/keymap.h"
+#include "app/workspace/workspace_services.h"
+#include "base/atomic_file.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_store.h"
+#include "dock/view/panel_host.h"
+#include "i18n/locales.h"
+#include "library/projection/visibility.h"
+#include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/panel_shader.h"
+#include "panel_api/shaders/shader_program.h"
+#include "panel_api/windows/panel_windows.h"
+#include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
+#include "services/player/player_rig.h"
+#include "window_test_support.h"
+
+namespace zyv::workspace {
+namespace {
+
+using namespace testing;
+
+std::string builtin(std::string_view name) {
+    for (const auto& b : panel_api::BUILTIN_SHADERS)
+        if (b.name == name) return std::string(b.source);
+    return {};
+}
+
+core::Json shaded(const std::string& source) {
+    core::Json shader = core::Json::object();
+    shader["source"] = source;
+    core::Json config = core::Json::object();
+    config["shader"] = shader;
+    return config;
+}
+
+// A text no machine approved: it carries a number of its own run.
+std::string foreign_text() {
+    return "fn fs_user(uv: vec2<f32>) -> vec4<f32> {\n"
+           "    return vec4<f32>(0.0, 0.8, 0.2, 1.0);\n}\n// " +
+           std::to_string(std::random_device{}()) + "\n";
+}
+
+struct Shot {
+    QImage image;
+    QRgb at(QQuickItem* item, qreal fx, qreal fy) const {
+        const QPointF p = item->mapToScene({item->width() * fx, item->height() * fy});
+        const qreal dpr = image.devicePixelRatio();
+        return image.pixel(int(p.x() * dpr), int(p.y() * dpr));
+    }
+    // How many distinct colours a grid of 8 × 8 samples over the item shows.
+    int colours(QQuickItem* item) const {
+        std::set<QRgb> seen;
+        for (int i = 1; i < 9; ++i)
+            for (int j = 1; j < 9; ++j) seen.insert(at(item, i / 9.0, j / 9.0) & 0xfcfcfc);
+        return int(seen.size());
+    }
+};
+
+bool reddish(QRgb p) {
+    return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+class PanelShadersWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        app_actions::register_app_actions();
+        app_actions::register_app_action_handlers();
+        keymap::init();
+        core::set_resize_lock(false);
+        const auto music = dir.path / "music";
+        const auto art = dir.path / "art";
+        std::filesystem::create_directories(music);
+        std::filesystem::create_directories(art);
+        const std::string plain = (dir.path / "plain.flac").string();
+        ASSERT_TRUE(services::testing::run_tool({"sox", "-n", "-r", "8000", "-c", "1", "-b", "16",
+                                                 plain, "synth", "120", "sine", "330"}));
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        const QString png = QString::fromStdString((art / "red.png").string());
+        ASSERT_TRUE(red.save(png, "PNG"));
+        track = (music / "01 Red.flac").string();
+        ASSERT_TRUE(services::testing::run_tool({"ffmpeg",
+                                                 "-v",
+                                                 "error",
+                                                 "-y",
+                                                 "-i",
+                                                 plain,
+                                                 "-i",
+                                                 png.toStdString(),
+                                                 "-map",
+                                                 "0:a",
+                                                 "-map",
+                                                 "1:v",
+                                                 "-c",
+                                                 "copy",
+                                                 "-disposition:v",
+                                                 "attached_pic",
+                                                 "-metadata",
+                                                 "TITLE=Red",
+                                                 "-metadata:s:v",
+                                                 "comment=Cover (front)",
+                                                 track}));
+        foreign = foreign_text();
+        const core::dock::PanelState row{"StackPanel",
+                                         {tabs_of(panel_node("spacer", shaded(builtin("Plasma")))),
+                                          tabs_of(panel_node("spacer", shaded(builtin("Bloom")))),
+                                          tabs_of(panel_node("spacer", shaded(builtin("Cover")))),
+                                          tabs_of(panel_node("spacer", shaded(builtin("Lamp")))),
+                                          tabs_of(panel_node("spacer", shaded(foreign)))},
+                                         core::dock::StackInfo{{1, 1, 1, 1, 1}, 0, std::nullopt}};
+        core::dock::DockAreaState state;
+        state.version = 1;
+        state.center = row;
+        core::update_settings([&](core::Settings& s) {
+            s.look = core::LookState{};
+            s.look.bundle.layouts = {
+                core::NamedLayout{"Shaders", *core::dock::dock_area_state_serialize(state),
+                                  core::LayoutSize{1000, 300}}};
+            s.look.bundle.primary_layout = "Shaders";
+            s.windows.placements.clear();
+            s.restore_last_track = false;
+            s.library_roots = {music};
+            s.watch_library = true;
+            s.library_exclude.clear();
+            s.session.last_scan = 0;
+        });
+        bundle = create_workspace_services(dir.path / "db", &owner,
+                                           {services::testing::real_time_output()});
+        ASSERT_TRUE(bundle && bundle->context().player && bundle->context().library);
+        auto* catalogue = bundle->context().library.data();
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                auto p = catalogue->projection();
+                return catalogue->idle() && p && library::visible_row_count(*p) == 1;
+            },
+            60000));
+        ws = new Workspace(LayoutChoice::named("Shaders"), bundle->context(), {});
+        window = create_workspace_window(engine, ws);
+        ASSERT_NE(window, nullptr);
+        window->resize(1000, 300);
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        core::set_design_mode(false);
+        panel_kit::refresh_appearance();
+        ASSERT_TRUE(test::wait_until([&] { return hosts().size() == 5; }));
+    }
+    void TearDown() override {
+        if (popout) popout->close();
+        delete popout.data();
+        delete window;
+        core::set_design_mode(true);
+        panel_kit::refresh_appearance();
+    }
+    // The panel frames in the row, left to right.
+    std::vector<dock::PanelHost*> hosts() const {
+        std::vector<dock::PanelHost*> out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (auto* host = dynamic_cast<dock::PanelHost*>(item)) out.push_back(host);
+            for (auto* child : item->childItems()) walk(child);
+        };
+        walk(window->contentItem());
+        std::sort(out.begin(), out.end(), [](auto* a, auto* b) {
+            return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+        });
+        return out;
+    }
+    static QObject* state_of(QQuickItem* surface) {
+        return surface ? surface->property("shaderState").value<QObject*>() : nullptr;
+    }
+    // The surface has built its program, drawn it and recorded no error.
+    static bool drawing(QQuickItem* surface) {
+        QObject* state = state_of(surface);
+        return state && state->property("passes").toList().size() > 0 &&
+               state->property("error").toString().isEmpty();
+    }
+    Shot shot(QQuickWindow* w, const char* name) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(save_shot(w, name)) << name;
+        return Shot{w->grabWindow()};
+    }
+
+    services::testing::TempDir dir;
+    std::string track, foreign;
+    QObject owner;
+    std::unique_ptr<WorkspaceServices> bundle;
+    QQmlApplicationEngine engine;
+    Workspace* ws = nullptr;
+    QQuickWindow* window = nullptr;
+    QPointer<QQuickWindow> popout;
+};
+
+TEST_F(PanelShadersWindow, BuiltInsDrawForeignTextsAfterApprovalAndAPopOutDrawsToo) {
+    auto& player = *bundle->context().player;
+    player.start_engine({services::testing::local(track)}, 0, false, {}, false, 0);
+    ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 10000));
+
+    const auto row = hosts();
+    dock::PanelHost *plasma = row[0], *bloom = row[1], *cover = row[2], *lamp = row[3],
+                    *other = row[4];
+    for (auto* host : {plasma, bloom, cover, lamp}) {
+        ASSERT_NE(host->shader_surface(), nullptr);
+        EXPECT_TRUE(test::wait_until([&] { return drawing(host->shader_surface()); }, 20000))
+            << state_of(host->shader_surface())->property("error").toString().toStdString();
+    }
+    // The foreign text gives no surface: the panel is drawn without it.
+    EXPECT_EQ(other->shader_surface(), nullptr);
+    const std::uint64_t other_id =
+        other->view()->property("panel").value<panel_api::PanelView*>()->panel_id();
+    EXPECT_FALSE(panel_api::panel_shader_error(other_id));
+
+    // The cover binding follows the playing track: its art is the red square.
+    QObject* cover_state = state_of(cover->shader_surface());
+    EXPECT_TRUE(test::wait_until(
+        [&] { return cover_state->property("coverGeneration").toULongLong() > 0; }, 10000));
+    // Lamp lights where the pointer moves.
+    for (int i = 0; i < 6; ++i) QTest::mouseMove(window, at(lamp, 0.3 + 0.05 * i, 0.5));
+    QObject* lamp_state = state_of(lamp->shader_surface());
+    EXPECT_TRUE(test::wait_until(
+        [&] { return lamp_state->property("userMeta1").value<QVector4D>().z() > 0.5f; }));
+
+    Shot s = shot(window, "panel-shaders-window");
+    EXPECT_GT(s.colours(plasma), 8) << "Plasma paints a field of colours";
+    EXPECT_GT(s.colours(bloom), 2) << "Bloom paints over its panel";
+    EXPECT_TRUE(reddish(s.at(cover, 0.5, 0.5)))
+        << std::hex << s.at(cover, 0.5, 0.5) << ": the art is red";
+    const QRgb under = s.at(lamp, 0.55, 0.5), away = s.at(lamp, 0.02, 0.05);
+    EXPECT_GT(qGray(under), qGray(away) + 20) << std::hex << under << " " << away;
+
+    // The Plasma panel's duplicate in a window of its own.
+    auto plasma_panel = plasma->view()->property("panel").value<panel_api::PanelView*>();
+    auto copy = plasma_panel->duplicate();
+    ASSERT_TRUE(copy);
+    const panel_api::WindowId popped = panel_api::open_panel_window(copy, bundle->context(), true);
+    popout = qobject_cast<QQuickWindow*>(panel_kit::window_by_id(popped));
+    ASSERT_TRUE(popout);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popout));
+    QQuickItem* popped_surface = test::find_named(popout.data(), "popout-shader");
+    ASSERT_NE(popped_surface, nullptr);
+    EXPECT_TRUE(test::wait_until([&] { return drawing(popped_surface); }, 20000));
+    Shot p = shot(popout, "panel-shaders-popout");
+    EXPECT_GT(p.colours(popped_surface), 8) << "Plasma paints in the pop-out too";
+
+    // Approving the foreign text (what the settings window's notice does)
+    // and the panel redrawn: now it draws, and the digest is saved.
+    const std::string digest = panel_api::shader_source_digest(foreign);
+    panel_api::approve_shader_source(foreign);
+    Q_EMIT other->view()->property("panel").value<panel_api::PanelView*>()->changed();
+    ASSERT_TRUE(test::wait_until([&] { return other->shader_surface() != nullptr; }));
+    EXPECT_TRUE(test::wait_until([&] { return drawing(other->shader_surface()); }, 20000));
+    Shot approved = shot(window, "panel-shaders-approved");
+    const QRgb green = approved.at(other, 0.5, 0.5);
+    EXPECT_TRUE(qGreen(green) > 150 && qRed(green) < 60) << std::hex << green;
+    // The approvals are kept with the session's part of the settings.
+    auto saved = base::read_file(core::settings_part_path(core::SettingsPart::session));
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find(digest), std::string::npos) << "the digest is saved";
+}
+
+}  // namespace
+}  // namespace zyv::workspace
