@@ -1,0 +1,24 @@
+import QtQuick
+import Zyv.Kit
+
+// The box one row of shown chips (or the hidden pool) sits in: a wrapping
+// row with 4 px padding and gaps, a 1 px border, radius 6, at least 36 px.
+Rectangle {
+    id: box
+    default property alias chips: flow.data
+    property alias flow: flow
+
+    implicitHeight: Math.max(36, flow.implicitHeight + 8)
+    radius: 6
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.border
+
+    Flow {
+        id: flow
+        x: 4
+        y: 4
+        width: box.width - 8
+        spacing: 4
+    }
+}
