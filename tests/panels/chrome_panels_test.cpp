@@ -1010,6 +1010,20 @@ TEST(ChromePages, RowsShownBySearchAndByTheLiveOptions) {
                         "window-controls-pin-mini-only", "align-row"}));
     EXPECT_EQ(w("kwin"), (V{"window-controls-pin-mini-only"}));
     EXPECT_EQ(w("macos"), (V{"window-controls-style"}));
+    // The pieces' editor: its catalogue, the list and the handler that stores it.
+    {
+        using W = core::WindowControl;
+        const auto page = window_controls_page(*wc, {});
+        const auto& pieces = page.front().rows[1];
+        EXPECT_EQ(pieces.editor, "window-controls-items");
+        ASSERT_EQ(pieces.catalogue.size(), 6u);
+        EXPECT_EQ(pieces.catalogue.front().name, "window-controls-pin");
+        EXPECT_EQ(pieces.arrangement,
+                  panel_api::arrange_codes(panel_api::PieceRows<W>{wc->config().items}));
+        pieces.set_arrangement(
+            panel_api::arrange_codes(panel_api::PieceRows<W>{{W::close, W::pin, W::close}}));
+        EXPECT_EQ(wc->config().items, (std::vector<W>{W::close, W::pin}));
+    }
 
     // The page opens with the buttons' editor, then the alignment and the well.
     EXPECT_EQ(c(""),

@@ -762,7 +762,18 @@ TEST(StatusPages, RowsFoundBySearchAndBoundToTheirOptions) {
     page[0].rows[0].set(99);
     EXPECT_EQ(widget->config().range, ListenRange::all) << "out of range clamps";
     auto spage = status_page(*bar, {});
-    EXPECT_EQ(spage[0].rows[1].editor, "status-items");
+    const auto& readouts = spage[0].rows[1];
+    EXPECT_EQ(readouts.editor, "status-items");
+    ASSERT_EQ(readouts.catalogue.size(), 6u);
+    EXPECT_EQ(readouts.catalogue[1].name, "status-item-time");
+    EXPECT_EQ(readouts.row_limit, std::optional<std::size_t>(1));
+    EXPECT_EQ(readouts.arrangement, panel_api::arrange_codes(panel_api::PieceRows<status::StatusItem>{
+                                        bar->config().items}));
+    // What the editor hands over is stored, a second copy of a readout gone.
+    using I = status::StatusItem;
+    readouts.set_arrangement(panel_api::arrange_codes(
+        panel_api::PieceRows<I>{{I::plays, I::count, I::plays, I::spacer, I::spacer}}));
+    EXPECT_EQ(bar->config().items, (std::vector<I>{I::plays, I::count, I::spacer, I::spacer}));
     spage[0].rows[0].set(2);
     EXPECT_EQ(bar->config().align, core::Align::right);
 }

@@ -49,8 +49,19 @@ std::vector<PageSection> window_controls_page(window_controls::WindowControlsPan
                  if (auto p = weak.lock()) p->set_style(core::ChromeStyle(v ? 1 : 0));
              });
     if (auto* row = page.add(Kind::chips, "window-controls-pieces",
-                             {"order", "reorder", "hide", "show", "mini"}, 0, {}))
+                             {"order", "reorder", "hide", "show", "mini"}, 0, {})) {
         row->editor = "window-controls-items";
+        row->catalogue = panel_api::prepare_chips(window_controls::window_control_pieces());
+        row->arrangement =
+            panel_api::arrange_codes(panel_api::PieceRows<core::WindowControl>{config.items});
+        row->row_limit = 1;
+        row->set_arrangement = [weak](panel_api::ArrangeRows rows) {
+            auto p = weak.lock();
+            if (!p) return;
+            auto lists = panel_api::arrange_pieces<core::WindowControl>(rows);
+            p->set_items(lists.empty() ? std::vector<core::WindowControl>{} : lists.front());
+        };
+    }
     const bool pin = std::find(config.items.begin(), config.items.end(),
                                core::WindowControl::pin) != config.items.end();
     if (pin)

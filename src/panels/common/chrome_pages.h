@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "panel_api/arrangement/arrange_editor.h"
 #include "panel_kit/rows/settings_search.h"
 
 namespace zyv::panels {
@@ -39,6 +40,12 @@ struct PageRow {
     std::function<void(int)> set;
     /// The chip editor's element id.
     std::string editor;
+    /// A chips row's arrangement editor: the chips that exist, the rows in
+    /// use, the row limit and the handler that stores new rows in the panel.
+    std::vector<panel_api::ArrangeChip> catalogue;
+    panel_api::ArrangeRows arrangement;
+    std::optional<std::size_t> row_limit;
+    panel_api::ArrangeHandler set_arrangement;
 };
 
 struct PageSection {

@@ -30,8 +30,14 @@ public:
                  std::function<void(int)> set) {
         auto texts = panel_kit::row_texts(section_, id, keywords);
         if (!texts) return nullptr;
-        out_.rows.push_back(
-            {kind, std::move(id), texts->label, texts->description, value, std::move(set), {}});
+        PageRow row;
+        row.kind = kind;
+        row.id = std::move(id);
+        row.label = texts->label;
+        row.description = texts->description;
+        row.value = value;
+        row.set = std::move(set);
+        out_.rows.push_back(std::move(row));
         return &out_.rows.back();
     }
     void into(std::vector<PageSection>& sections) {

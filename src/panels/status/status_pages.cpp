@@ -19,8 +19,19 @@ std::vector<PageSection> status_page(status::StatusPanel& panel,
         if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
     });
     if (auto* row =
-            page.add(Kind::chips, "status-readouts", {"order", "reorder", "hide", "show"}, 0, {}))
+            page.add(Kind::chips, "status-readouts", {"order", "reorder", "hide", "show"}, 0, {})) {
         row->editor = "status-items";
+        row->catalogue = panel_api::prepare_chips(status::status_piece_table());
+        row->arrangement = panel_api::arrange_codes(
+            panel_api::PieceRows<status::StatusItem>{panel.config().items});
+        row->row_limit = 1;
+        row->set_arrangement = [weak](panel_api::ArrangeRows rows) {
+            auto p = weak.lock();
+            if (!p) return;
+            auto lists = panel_api::arrange_pieces<status::StatusItem>(rows);
+            p->set_items(lists.empty() ? std::vector<status::StatusItem>{} : lists.front());
+        };
+    }
     page.into(out);
     return out;
 }

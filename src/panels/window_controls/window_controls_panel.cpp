@@ -101,6 +101,15 @@ void WindowControlsPanel::toggle_piece(WindowControl piece) {
     Q_EMIT drawn();
 }
 
+void WindowControlsPanel::set_items(std::vector<WindowControl> items) {
+    edit_config([&](WindowControlsConfig& c) {
+        c.items = panel_api::keep_first_pieces(
+            items, [](W w) { return panel_api::piece_repeatable(window_control_pieces(), w); });
+    });
+    remembered_.reset();
+    Q_EMIT drawn();
+}
+
 void WindowControlsPanel::set_style(core::ChromeStyle style) {
     edit_config([&](WindowControlsConfig& c) { switch_style(c, style); });
     Q_EMIT drawn();

@@ -46,6 +46,9 @@ public:
     panel_api::PanelSize default_min_size() const override;
 
     void toggle_piece(WindowControl piece);
+    /// The arrangement editor's list; a second copy of a piece that is not
+    /// repeatable goes.
+    void set_items(std::vector<WindowControl> items);
     void set_style(core::ChromeStyle style);
     void set_pin_mini_only(bool on);
     void set_align(core::Align align);
