@@ -10,6 +10,7 @@
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -29,6 +30,7 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "dock/kinds/kind_panel.h"
 #include "dock/view/panel_host.h"
 #include "i18n/locales.h"
 #include "library/projection/visibility.h"
@@ -283,6 +285,38 @@ TEST_F(PanelShadersWindow, BuiltInsDrawForeignTextsAfterApprovalAndAPopOutDrawsT
     auto saved = base::read_file(core::settings_part_path(core::SettingsPart::session));
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(digest), std::string::npos) << "the digest is saved";
+}
+
+TEST_F(PanelShadersWindow,
+       ABrokenEditShowsItsErrorWhileTheLastProgramDrawsAndStillnessAsksNoFrames) {
+    auto& player = *bundle->context().player;
+    player.start_engine({services::testing::local(track)}, 0, false, {}, false, 0);
+    ASSERT_TRUE(test::wait_until([&] { return player.is_playing(); }, 10000));
+    dock::PanelHost* plasma = hosts()[0];
+    ASSERT_NE(plasma->shader_surface(), nullptr);
+    ASSERT_TRUE(test::wait_until([&] { return drawing(plasma->shader_surface()); }, 20000));
+    QObject* state = state_of(plasma->shader_surface());
+    // While the music plays the surface keeps asking for frames.
+    EXPECT_TRUE(test::wait_until([&] { return state->property("running").toBool(); }));
+
+    auto* panel = dynamic_cast<dock::KindPanel<core::SpacerConfig>*>(
+        plasma->view()->property("panel").value<panel_api::PanelView*>());
+    ASSERT_TRUE(panel);
+    const std::string broken = foreign + "fn fs_user(uv: vec2<f32>) -> f32 { return oops; }\n";
+    panel_api::approve_shader_source(broken);
+    panel->edit_config([&](core::SpacerConfig& c) { c.chrome.shader->source = broken; });
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel_api::panel_shader_error(panel->panel_id()).has_value(); }, 20000));
+    EXPECT_THAT(*panel_api::panel_shader_error(panel->panel_id()),
+                ::testing::StartsWith("pass 'main': wgsl:"));
+    EXPECT_GT(state->property("passes").toList().size(), 0) << "the last program still draws";
+    Shot s = shot(window, "panel-shaders-broken-edit");
+    EXPECT_GT(s.colours(plasma), 8);
+
+    // Paused, with no route and no pointer use, the surface stands still.
+    player.toggle_pause();
+    ASSERT_TRUE(test::wait_until([&] { return !player.is_playing(); }, 10000));
+    EXPECT_TRUE(test::wait_until([&] { return !state->property("running").toBool(); }, 10000));
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// On a real display (it starts itself under xvfb-run when there is none):
+// 16 panel-sized surfaces drawing Plasma in a 1280 × 720 window, every
+// frame asked for, against the 16 ms of a frame:
+//
+//   shader_paint/frame-16-panels: the UI thread's share of a frame, from the
+//       first handler of the window's animation step (where each surface's
+//       paint step runs) to the end of the scene's synchronisation, the
+//       median over 300 frames after 60 warm ones.
+
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSurfaceFormat>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/windows/panel_window_host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Without a display, runs this program again under a virtual one.
+void ensure_display(int argc, char** argv) {
+    if (std::getenv("DISPLAY") || std::getenv("ZYV_BENCH_NO_XVFB")) return;
+    std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24"};
+    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i]);
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    setenv("ZYV_BENCH_NO_XVFB", "1", 1);
+    execvp("xvfb-run", raw.data());
+    std::perror("xvfb-run");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ensure_display(argc, argv);
+    // Every step of a frame on this thread, timed as drawn, not as paced.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    zyv::panel_api::install_panel_windows(engine);
+    const std::string_view plasma = zyv::panel_api::BUILTIN_SHADERS[0].source;
+    engine.rootContext()->setContextProperty("plasma",
+                                             QString::fromUtf8(plasma.data(), plasma.size()));
+
+    QQmlComponent window_component(&engine);
+    window_component.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        Window { width: 1280; height: 720; color: "#202020"; visible: true }
+    )",
+                             QUrl());
+    std::unique_ptr<QObject> root(window_component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(window_component.errorString()));
+        return 1;
+    }
+    // Connected before the surfaces are made, so it runs before their steps.
+    Clock::time_point began;
+    std::vector<double> ms;
+    int frames = 0;
+    QObject::connect(
+        window, &QQuickWindow::afterAnimating, window, [&] { began = Clock::now(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window,
+        [&] {
+            if (++frames > 60)
+                ms.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        },
+        Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { window->update(); });
+
+    QQmlComponent grid_component(&engine);
+    grid_component.setData(R"(
+        import QtQuick
+        import Zyv.PanelApi
+        Grid {
+            columns: 4
+            Repeater {
+                model: 16
+                ShaderSurface { width: 320; height: 180; source: plasma; running: true }
+            }
+        }
+    )",
+                           QUrl());
+    std::unique_ptr<QObject> grid(grid_component.create());
+    auto* item = qobject_cast<QQuickItem*>(grid.get());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(grid_component.errorString()));
+        return 1;
+    }
+    item->setParentItem(window->contentItem());
+    window->update();
+    while (ms.size() < 300 && window->isVisible())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double m = median(ms);
+    std::printf("shader_paint/frame-16-panels: %.2f ms ratio %.3f vs target-16\n", m, m / 16.0);
+    return 0;
+}
