@@ -602,7 +602,7 @@ void SourceBrowserPanel::unsave_rows(std::vector<TrackItem> rows) {
     redraw();
 }
 
-void SourceBrowserPanel::set_kept(const core::SyncedCollection& collection, bool keep) {
+void SourceBrowserPanel::set_kept(core::SyncedCollection collection, bool keep) {
     if (!context_.plugins || syncing_ids_.count(collection.id)) return;
     auto started = context_.plugins->switch_collection_sync(config().source, collection, keep);
     error_notice_.reset();

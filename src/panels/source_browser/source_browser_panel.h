@@ -106,7 +106,9 @@ public:
     void play_node(const std::string& node_id, PlayMode mode);
     void save_rows(std::vector<TrackItem> rows);
     void unsave_rows(std::vector<TrackItem> rows);
-    void set_kept(const core::SyncedCollection& collection, bool keep);
+    /// Takes the collection by value: the membership reload it starts replaces
+    /// the kept list a caller may have named it from.
+    void set_kept(core::SyncedCollection collection, bool keep);
     void refresh_saved_keys();
     void reload_membership();
 

@@ -1,0 +1,341 @@
+// The source browser over the real plugin service and the fixture source
+// plugin: the picker asks nothing, the root page and nodes arrive by serial
+// (a slow answer older than the newest request is dropped), a double click
+// plays through the plugin, Add to Library and Keep reach library.db, the
+// Library page lists them, failures and unknown sources say why. The view is
+// checked offscreen by objectName; screenshots land in the build folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "library/sources/membership_queries.h"
+#include "library/store/library_db.h"
+#include "panel_kit/kit_test_support.h"
+#include "panels/panels.h"
+#include "panels/source_browser/source_browser_panel.h"
+#include "services/plugins/plugin_operations.h"
+#include "services/plugins/plugin_rig.h"
+#include "services/plugins/upkeep.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::source_browser {
+namespace {
+
+namespace sp = services::plugins;
+using services::testing::wait_until;
+using sp::testing::await;
+using sp::testing::rig;
+
+constexpr char kShelf[] = "shelf-py";
+constexpr char kShelfKey[] = "plugin:shelf-py";
+
+class SourceBrowser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig();
+        core::set_plugins_enabled(true);
+        std::error_code ec;
+        std::filesystem::remove(core::plugin_data_dir(kShelf) / "requests.log", ec);
+        sp::testing::install_fixture(kShelf);
+        ASSERT_TRUE(sp::testing::approve_and_load(kShelf));
+        context.library = rig().catalogue;
+        context.player = rig().player;
+        context.selection = &selection;
+        context.plugins = sp::plugin_operations();
+    }
+    void TearDown() override {
+        panel.reset();
+        auto gone = sp::remove_plugin(kShelf);
+        if (gone) await(*gone);
+    }
+    SourceBrowserPanel& make(std::string source) {
+        SourceBrowserConfig config;
+        config.source = std::move(source);
+        panel = std::make_shared<SourceBrowserPanel>(*dock::find_panel_kind("source browser"),
+                                                     context, config);
+        return *panel;
+    }
+    bool settled() {
+        return wait_until([&] { return panel->state().idle(); });
+    }
+    std::vector<std::string> keys() const {
+        std::vector<std::string> out;
+        for (const auto& r : panel->state().rows) {
+            if (const auto* t = std::get_if<TrackItem>(&r)) out.push_back(t->key);
+            if (const auto* n = std::get_if<NodeItem>(&r)) out.push_back("node:" + n->id);
+            if (const auto* s = std::get_if<SectionItem>(&r)) out.push_back("section:" + s->title);
+        }
+        return out;
+    }
+    std::optional<std::size_t> row_of(const std::string& key) const {
+        const auto k = keys();
+        for (std::size_t i = 0; i < k.size(); ++i)
+            if (k[i] == key) return i;
+        return std::nullopt;
+    }
+    library::sqlite::Connection connect() const {
+        return std::move(*library::open_library_connection(rig().catalogue->db_path()));
+    }
+
+    services::Selection selection;
+    panel_api::PanelContext context;
+    std::shared_ptr<SourceBrowserPanel> panel;
+};
+
+TEST_F(SourceBrowser, WithoutASourceThePickerAsksNothing) {
+    auto& p = make("");
+    EXPECT_FALSE(p.has_source());
+    EXPECT_EQ(p.requests(), 0u);
+    bool listed = false;
+    for (const auto& s : p.source_list())
+        listed = listed || s.toMap()["key"].toString() == kShelfKey;
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(sp::testing::requests_of(kShelf, "source.browse").empty());
+    // Choosing it opens its root page.
+    p.chooseSource(kShelfKey);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.config().source, kShelfKey);
+    EXPECT_EQ(p.source_label(), "Shelf");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"section:Albums", "node:a1", "section:Tracks", "t1",
+                                                "t2"}));
+}
+
+TEST_F(SourceBrowser, TheRootPageShowsViewsFieldsNoticeAndValueCells) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().cursor, "p2");
+    EXPECT_EQ(p.view_list().size(), 2);
+    EXPECT_EQ(p.field_list().size(), 2);
+    EXPECT_EQ(p.notice_text(), "Hello");
+    auto* model = qobject_cast<QAbstractItemModel*>(p.rows_model());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->rowCount(), 5);
+    const auto t1 = model->index(int(*row_of("t1")), 0);
+    EXPECT_EQ(model->data(t1, SourceBrowserPanel::CellsRole).toStringList(),
+              (QStringList{"3", "x"}));
+    // A sort orders each run under its heading, and fetches on while the
+    // page has more to give and fewer rows than the sorted limit.
+    p.sortBy("plays");
+    EXPECT_EQ(p.state().sort, "plays");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(keys().back(), "t3");
+    EXPECT_FALSE(p.state().cursor);
+}
+
+TEST_F(SourceBrowser, ASlowAnswerOlderThanTheNewestRequestIsDropped) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto root = p.state().location;
+    p.open_location(push_step(root, {"slow", "Slow", false, std::nullopt}));
+    p.open_location(push_step(root, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(wait_until([&] { return p.dropped() >= 1 && p.state().idle(); }));
+    EXPECT_EQ(keys(), (std::vector<std::string>{"a1-1", "a1-2", "a1-3"}));
+    ASSERT_EQ(p.state().location.path.size(), 1u);
+    EXPECT_EQ(p.state().location.path[0].node_id, "a1");
+    EXPECT_TRUE(p.node_actions());
+    // An answer delivered again with its old serial changes nothing.
+    const auto before = keys();
+    p.apply_page(1, sp::PluginPage{}, true);
+    EXPECT_EQ(keys(), before);
+}
+
+TEST_F(SourceBrowser, ADoubleClickPlaysThroughThePlugin) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto t2 = *row_of("t2");
+    p.pressRow(int(t2), false, false, 2);
+    // The tracks become library tracks first, then the player takes them.
+    ASSERT_TRUE(wait_until([&] { return p.busy_keys().empty() && p.saved_keys().count("t2"); }));
+    ASSERT_TRUE(wait_until([&] {
+        auto view = rig().player->queue_view();
+        return view && view->first.size() == 2;
+    }));
+    EXPECT_FALSE(p.error_notice());
+    ASSERT_TRUE(p.playing_location());
+    EXPECT_EQ(*p.playing_location(), p.state().location);
+    rig().player->stop();
+}
+
+TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto t2 = *row_of("t2");
+    p.saveMark(int(t2));
+    ASSERT_TRUE(wait_until([&] { return p.saved_keys().count("t2") > 0; }));
+    {
+        auto conn = connect();
+        auto saved = library::saved_items(conn, kShelfKey);
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->size(), 1u);
+        EXPECT_EQ((*saved)[0].path, "t2");
+    }
+    p.keepRow(int(*row_of("node:a1")));
+    EXPECT_TRUE(p.syncing_ids().count("a1"));
+    // A second click while it runs starts nothing.
+    p.keepRow(int(*row_of("node:a1")));
+    ASSERT_TRUE(wait_until([&] { return p.syncing_ids().empty(); }));
+    EXPECT_FALSE(p.error_notice()) << p.error_notice()->detail;
+    ASSERT_EQ(p.kept_collections().size(), 1u);
+    EXPECT_EQ(p.kept_collections()[0].id, "a1");
+    {
+        auto conn = connect();
+        auto members = library::collection_items(conn, kShelfKey, "a1");
+        ASSERT_TRUE(members);
+        EXPECT_EQ(members->size(), 3u);
+    }
+    p.toggleLibrary();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(p.state().location.library);
+    EXPECT_EQ(keys(), (std::vector<std::string>{
+                          "section:" + i18n::tr("source-browser-library-kept"), "node:a1",
+                          "section:" + i18n::tr("source-browser-library-added"), "t2"}));
+    EXPECT_EQ(p.crumb_list()[0].toMap()["label"].toString().toStdString(),
+              i18n::tr("source-browser-library"));
+    // The kept collection opens from the library's copy, not the plugin.
+    const auto browsed = sp::testing::requests_of(kShelf, "source.browse").size();
+    p.pressRow(int(*row_of("node:a1")), false, false, 2);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(keys(), (std::vector<std::string>{"a1-1", "a1-2", "a1-3"}));
+    EXPECT_EQ(sp::testing::requests_of(kShelf, "source.browse").size(), browsed);
+    // Stop keeping it and take the track out again.
+    p.keepNode();
+    ASSERT_TRUE(wait_until([&] { return p.syncing_ids().empty() && p.state().idle(); }));
+    EXPECT_TRUE(p.kept_collections().empty());
+    EXPECT_FALSE(p.state().location.library);  // no longer kept: the plugin's page of it
+    p.toggleLibrary();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(keys(), (std::vector<std::string>{
+                          "section:" + i18n::tr("source-browser-library-added"), "t2"}));
+    p.saveMark(1);
+    ASSERT_TRUE(wait_until([&] { return p.saved_keys().empty(); }));
+    p.toggleLibrary();
+    ASSERT_TRUE(settled());
+    p.toggleLibrary();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(p.state().rows.empty());
+    EXPECT_EQ(p.notice_text().toStdString(),
+              i18n::tr("source-browser-library-empty", {{"source", "Shelf"}}));
+}
+
+TEST_F(SourceBrowser, FailuresAndUnknownSourcesSayWhy) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto before = keys();
+    p.open_location(push_step(p.state().location, {"broken", "Broken", false, std::nullopt}));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(keys(), before);  // what was shown stays
+    ASSERT_TRUE(p.state().load_error);
+    EXPECT_NE(p.state().load_error->find("that shelf fell over"), std::string::npos);
+    EXPECT_FALSE(p.problem());
+
+    auto& gone = make("plugin:nope");
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(gone.problem());
+    EXPECT_EQ(gone.problem_message().toStdString(), problem_text(*gone.problem(), "plugin:nope"));
+    EXPECT_NE(gone.problem_message().toStdString(), i18n::tr("source-browser-plugins-off"));
+}
+
+TEST_F(SourceBrowser, SearchingCoversTheSourceAndEmptyingTheBoxReturns) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    p.open_location(push_step(p.state().location, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(settled());
+    const auto node = p.state().location;
+    p.search("   ");
+    EXPECT_TRUE(p.state().idle());  // a blank search does nothing
+    p.search(" more ");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location.query, "more");
+    EXPECT_TRUE(p.state().location.path.empty());
+    const auto crumbs = p.crumb_list();
+    ASSERT_EQ(crumbs.size(), 2);
+    EXPECT_EQ(crumbs[1].toMap()["label"].toString().toStdString(),
+              i18n::tr("source-browser-results", {{"query", "more"}}));
+    p.search_edited("");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.state().location, node);
+}
+
+class SourceBrowserView : public SourceBrowser {
+protected:
+    std::unique_ptr<QObject> show(QObject* target) {
+        engine = test::make_kit_engine();
+        install_panels(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            Window {
+                id: win
+                width: 560; height: 360
+                property var thePanel
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/SourceBrowserView.qml", {panel: win.thePanel})
+                }
+            }
+        )"),
+                          QUrl("qrc:/zyv-test/SourceBrowserView.qml"));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"thePanel", QVariant::fromValue(target)}}));
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        if (auto* w = qobject_cast<QQuickWindow*>(root.get())) {
+            w->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return root;
+    }
+    static void save(QQuickWindow* window, const QString& name) {
+        const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(test::grab_window(window).save(dir + "/" + name + ".png"));
+    }
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(SourceBrowserView, ThePickerThenThePageWithItsRows) {
+    auto& p = make("");
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    auto* pick = test::find_named(root.get(), "source-pick0");
+    ASSERT_TRUE(pick);
+    EXPECT_TRUE(pick->isVisible());
+    save(window, "source-browser-picker");
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      pick->mapToScene(QPointF(pick->width() / 2, pick->height() / 2)).toPoint());
+    ASSERT_TRUE(settled());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        row = test::find_named(root.get(), "source-row" + QString::number(*row_of("t1")));
+        return row && row->isVisible();
+    }));
+    EXPECT_TRUE(test::find_named(root.get(), "source-section0"));
+    auto* notice = test::find_named(root.get(), "source-message-notice");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    save(window, "source-browser-home");
+    // A click selects the row; a double click on the node opens it.
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      row->mapToScene(QPointF(60, row->height() / 2)).toPoint());
+    EXPECT_EQ(p.selection(), (std::set<std::size_t>{*row_of("t1")}));
+    auto* node = test::find_named(root.get(), "source-row" + QString::number(*row_of("node:a1")));
+    ASSERT_TRUE(node);
+    QTest::mouseDClick(window, Qt::LeftButton, {},
+                       node->mapToScene(QPointF(60, node->height() / 2)).toPoint());
+    ASSERT_TRUE(
+        wait_until([&] { return p.state().idle() && p.state().location.path.size() == 1; }));
+    ASSERT_TRUE(wait_until([&] {
+        auto* play = test::find_named(root.get(), "source-play-page");
+        return play && play->isVisible();
+    }));
+    save(window, "source-browser-node");
+}
+
+}  // namespace
+}  // namespace zyv::panels::source_browser
