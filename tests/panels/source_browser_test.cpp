@@ -16,6 +16,7 @@
 #include "i18n/messages.h"
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
+#include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/panels.h"
 #include "panels/source_browser/source_browser_panel.h"
@@ -260,6 +261,31 @@ TEST_F(SourceBrowser, SearchingCoversTheSourceAndEmptyingTheBoxReturns) {
     p.search_edited("");
     ASSERT_TRUE(settled());
     EXPECT_EQ(p.state().location, node);
+}
+
+TEST_F(SourceBrowser, GoToOpensTheTargetInTheWindowsBrowser) {
+    panel_api::TabHosts window, other;
+    context.tab_hosts = &window;
+    auto& p = make("");
+    // An album target: kind code album + 1, no artist bit.
+    const auto album = go_to_node(panel_api::GoToTarget{"a1", "First", 1});
+    EXPECT_EQ(album.kind, NodeKind::album);
+    EXPECT_TRUE(album.collection);
+    EXPECT_FALSE(go_to_in_window(&other, kShelfKey, album));
+    // The window's browser shows another source (none): it switches.
+    ASSERT_TRUE(go_to_in_window(&window, kShelfKey, album));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(p.config().source, kShelfKey);
+    ASSERT_EQ(p.state().location.path.size(), 1u);
+    EXPECT_EQ(p.state().location.path[0].node_id, "a1");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"a1-1", "a1-2", "a1-3"}));
+    // An artist from the album replaces it rather than nesting.
+    const auto artist = go_to_node(panel_api::GoToTarget{"ar1", "Someone", 0x100 | 3});
+    EXPECT_EQ(artist.kind, NodeKind::artist);
+    ASSERT_TRUE(go_to_in_window(&window, kShelfKey, artist));
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(p.state().location.path.size(), 1u);
+    EXPECT_EQ(p.state().location.path[0].node_id, "ar1");
 }
 
 class SourceBrowserView : public SourceBrowser {

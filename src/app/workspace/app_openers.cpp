@@ -26,6 +26,7 @@
 #include "dock/tree/tab_panel.h"
 #include "panel_api/panel/panel_view.h"
 #include "panels/composite/host_registry.h"
+#include "panels/source_browser/source_browser_panel.h"
 
 namespace zyv::workspace {
 
@@ -154,7 +155,11 @@ panel_api::AppCallbacks app_openers() {
     t.confirm_pinned_panel_close = confirm_pinned_close;
     // No task views exist yet.
     t.repaint_tasks = [] {};
-    t.open_go_to = [](PanelContext, std::string, GoToTarget, WindowId) { not_yet(32); };
+    t.open_go_to = [](PanelContext context, std::string source, GoToTarget target, WindowId) {
+        if (!panels::source_browser::go_to_in_window(context.tab_hosts.data(), source,
+                                                     panels::source_browser::go_to_node(target)))
+            base::log_info(kTarget, "go to: this window has no source browser");
+    };
     return t;
 }
 

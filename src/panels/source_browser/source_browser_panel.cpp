@@ -49,7 +49,41 @@ struct LibraryPage {
     sp::PluginPage page;
 };
 
+/// The live panels, in the order they were made: Go to finds its window's.
+std::vector<QPointer<SourceBrowserPanel>>& live_panels() {
+    static std::vector<QPointer<SourceBrowserPanel>> panels;
+    return panels;
+}
+
 }  // namespace
+
+bool go_to_in_window(const panel_api::TabHosts* window, const std::string& source,
+                     const NodeRef& node) {
+    auto& panels = live_panels();
+    std::erase_if(panels, [](const QPointer<SourceBrowserPanel>& p) { return p.isNull(); });
+    SourceBrowserPanel* first = nullptr;
+    for (const auto& p : panels) {
+        if (p->window_hosts() != window) continue;
+        if (p->config().source == source) {
+            p->go_to(node);
+            return true;
+        }
+        if (!first) first = p.data();
+    }
+    if (!first) return false;
+    first->switch_source(source);
+    first->go_to(node);
+    return true;
+}
+
+NodeRef go_to_node(const panel_api::GoToTarget& target) {
+    NodeRef node{target.name, target.display, false, std::nullopt};
+    const int low = target.kind & 0xff;
+    if (low >= 1 && low <= 4) node.kind = NodeKind(low - 1);
+    // Albums and playlists are what a source keeps as collections.
+    node.collection = node.kind == NodeKind::album || node.kind == NodeKind::playlist;
+    return node;
+}
 
 std::string problem_text(sp::PluginStatus status, const std::string& source_label) {
     const i18n::MessageArgs args{{"source", source_label}};
@@ -78,6 +112,7 @@ SourceBrowserPanel::SourceBrowserPanel(const dock::PanelKind& kind, panel_api::P
     }
     if (!deps_.kept) deps_.kept = kept_in_settings;
     model_ = new queue::QueueRowsModel(*this, this);
+    live_panels().push_back(this);
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,
                 [this](services::LibraryEvent e) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "dock/kinds/kind_panel.h"
+#include "panel_api/openers/app_callbacks.h"
 #include "panel_api/panel/panel_context.h"
 #include "panels/queue/queue_panel.h"
 #include "panels/source_browser/source_page.h"
@@ -38,6 +39,16 @@ struct ErrorNotice {
     std::string title;
     std::string detail;
 };
+
+/// Opens the node in a source browser of the window whose tab groups are
+/// `window`: one showing `source` first, else the first one there, which
+/// switches to it. False when the window has none.
+bool go_to_in_window(const panel_api::TabHosts* window, const std::string& source,
+                     const NodeRef& node);
+
+/// The node a track menu's Go to entry names: its kind code carries the
+/// node kind plus one in the low byte.
+NodeRef go_to_node(const panel_api::GoToTarget& target);
 
 /// The message of a source that cannot be browsed.
 std::string problem_text(services::plugins::PluginStatus status, const std::string& source_label);
@@ -131,6 +142,7 @@ public:
     const std::optional<Location>& playing_location() const { return playing_location_; }
     std::optional<services::plugins::PluginStatus> problem() const { return problem_; }
     const std::string& source_label() const { return source_label_; }
+    const panel_api::TabHosts* window_hosts() const { return context_.tab_hosts.data(); }
     /// Requests sent to the plugin, and answers dropped as stale.
     std::uint64_t requests() const { return requests_; }
     std::uint64_t dropped() const { return dropped_; }
