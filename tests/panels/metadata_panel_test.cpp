@@ -6,6 +6,7 @@
 
 #include <deque>
 
+#include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/tags/listings.h"
@@ -15,6 +16,7 @@
 #include "panels/metadata/edit_session.h"
 #include "panels/metadata/metadata_kinds.h"
 #include "panels/metadata/metadata_panel.h"
+#include "panels/metadata/metadata_settings.h"
 #include "romanize/romanize.h"
 #include "services/selection/selection.h"
 
@@ -340,6 +342,79 @@ TEST_F(MetadataPanelTest, RestoredPanelsReadTheirRecordOrTheDefaults) {
     EXPECT_EQ(bad->config(), metadata_config_default());
     auto copy = std::dynamic_pointer_cast<MetadataPanel>(good->duplicate());
     EXPECT_EQ(copy->config(), good->config());
+}
+
+TEST_F(MetadataPanelTest, SettingsSectionsFollowTheOptionsAndTheSearch) {
+    open();
+    MetadataConfig config = metadata_config_default();
+    config.shown = {"album", "genre", "year"};
+    config.cover = false;
+    auto panel = make(config);
+    auto ids = [&](const std::string& query) {
+        std::vector<std::string> out;
+        if (auto s = metadata_settings_section(*panel, panel_kit::settings_search(query)))
+            for (const auto& r : s->rows) out.push_back(r.id);
+        return out;
+    };
+    auto row = [&](const std::string& id) {
+        auto s = metadata_settings_section(*panel, panel_kit::settings_search(""));
+        if (s)
+            for (auto& r : s->rows)
+                if (r.id == id) return r;
+        ADD_FAILURE() << "no row " << id;
+        return library::SettingRow{};
+    };
+    EXPECT_EQ(ids(""), (std::vector<std::string>{
+                           "metadata-source", "valign-row", "metadata-display", "align-row",
+                           "metadata-cover-background", "metadata-hide-empty", "metadata-fields"}));
+    EXPECT_EQ(row("metadata-hide-empty").description, i18n::tr("metadata-hide-empty.description"));
+    EXPECT_EQ(ids("blank"), std::vector<std::string>{"metadata-hide-empty"});
+    EXPECT_EQ(ids("n/a").front(), "metadata-hide-empty");  // the field list's text says it too
+    EXPECT_EQ(ids("tags"), std::vector<std::string>{"metadata-fields"});
+    EXPECT_TRUE(ids("qqqzzz").empty());
+
+    // The cover brings its opacity row; typed values are clamped and rounded.
+    row("metadata-cover-background").set(1);
+    EXPECT_TRUE(panel->config().cover);
+    row("metadata-cover-opacity").set(150);
+    EXPECT_EQ(panel->config().cover_opacity, 100.0f);
+    row("metadata-cover-opacity").set(12.6f);
+    EXPECT_EQ(panel->config().cover_opacity, 13.0f);
+
+    // The table: no alignment row, and the Rows section; the sheet: neither.
+    EXPECT_FALSE(metadata_table_rows_section(*panel, panel_kit::settings_search("")));
+    row("metadata-display").set(float(int(MetadataDisplay::table)));
+    const auto table = ids("");
+    EXPECT_EQ(std::count(table.begin(), table.end(), "align-row"), 0);
+    auto rows = metadata_table_rows_section(*panel, panel_kit::settings_search("Rows"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rows.size(), 2u);
+    rows->rows[0].set(1);
+    EXPECT_TRUE(panel->config().stripes);
+
+    // The field list: shown fields in order with moves, then the hidden ones.
+    auto fields = row("metadata-fields");
+    ASSERT_GE(fields.checklist.size(), 4u);
+    EXPECT_EQ(fields.checklist[0].key, "album");
+    EXPECT_EQ(fields.checklist[2].key, "year");
+    EXPECT_TRUE(fields.checklist[2].checked);
+    EXPECT_FALSE(fields.checklist[3].checked);
+    fields.move_entry("genre", -1);
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"genre", "album", "year"}));
+    fields.set_column("album", false);
+    fields.set_column("album", true);  // back at the end, not at its place
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"genre", "year", "album"}));
+    // A key the catalogue does not offer keeps its place but gets no entry.
+    const bool tempo = core::tempo_analysis();
+    core::set_tempo_analysis(false);
+    panel->set_field_shown("bpm", true);
+    const auto entries = field_list_entries(panel->config());
+    EXPECT_TRUE(
+        std::none_of(entries.begin(), entries.end(), [](const auto& e) { return e.key == "bpm"; }));
+    EXPECT_EQ(panel->config().shown.back(), "bpm");
+    core::set_tempo_analysis(tempo);
+    row("metadata-source").set(float(int(MetadataSource::library)));
+    EXPECT_EQ(panel->config().source, MetadataSource::library);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ struct SettingRow {
     /// The track column chooser: its entries and the switch of one column.
     std::vector<ChecklistEntry> checklist;
     std::function<void(const std::string& key, bool on)> set_column;
+    /// An ordered checklist (the checked entries first, in their order):
+    /// moves one checked entry by -1 or +1; empty for an unordered one.
+    std::function<void(const std::string& key, int step)> move_entry;
 };
 
 struct SettingSection {
