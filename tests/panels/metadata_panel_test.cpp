@@ -7,10 +7,12 @@
 #include <deque>
 
 #include "core/store/live_settings.h"
+#include "core/store/record_helpers.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
+#include "net/providers/switches.h"
 #include "panel_api/library_rig.h"
 #include "panel_api/query/shared_query.h"
 #include "panels/metadata/edit_session.h"
@@ -18,6 +20,7 @@
 #include "panels/metadata/metadata_panel.h"
 #include "panels/metadata/metadata_settings.h"
 #include "romanize/romanize.h"
+#include "services/lastfm/scrobbler.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::metadata {
@@ -44,8 +47,9 @@ protected:
             deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
         else
             deps.run = [](std::function<void()> job) { job(); };
-        deps.track_stats = [](const std::string&, const std::string&, const std::string&,
-                              std::string*) {
+        deps.track_stats = [this](const std::string&, const std::string&, const std::string&,
+                                  const std::string& user, std::string*) {
+            stats_users.push_back(user);
             return std::optional<services::artists::TrackStats>{};
         };
         deps.release_facts =
@@ -83,6 +87,7 @@ protected:
     panel_api::PanelContext context;
     std::deque<std::function<void()>> jobs;
     int release_calls = 0;
+    std::vector<std::string> stats_users;
 };
 
 TEST_F(MetadataPanelTest, LibraryTotalsAndTheNoTrackFace) {
@@ -415,6 +420,59 @@ TEST_F(MetadataPanelTest, SettingsSectionsFollowTheOptionsAndTheSearch) {
     core::set_tempo_analysis(tempo);
     row("metadata-source").set(float(int(MetadataSource::library)));
     EXPECT_EQ(panel->config().source, MetadataSource::library);
+}
+
+TEST_F(MetadataPanelTest, FindOnlineAndRomanizeOnlyForALocalTrack) {
+    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    auto has = [&](const char* entry) {
+        const auto ids = panel->popup_menu({}, 0).ids();
+        return std::find(ids.begin(), ids.end(), entry) != ids.end();
+    };
+    const bool musicbrainz = net::musicbrainz_enabled();
+    net::set_musicbrainz_enabled(true);
+    EXPECT_FALSE(has("metadata-find-online"));  // nothing selected yet
+    select(id);
+    EXPECT_TRUE(has("metadata-find-online"));
+    EXPECT_TRUE(has("metadata-romanize-sort-names"));
+    const auto ids = panel->popup_menu({}, 0).ids();
+    EXPECT_LT(std::find(ids.begin(), ids.end(), "metadata-find-online"),
+              std::find(ids.begin(), ids.end(), "metadata-romanize-sort-names"));
+    net::set_musicbrainz_enabled(false);
+    EXPECT_FALSE(has("metadata-find-online"));
+    EXPECT_TRUE(has("metadata-romanize-sort-names"));
+    net::set_musicbrainz_enabled(true);
+    panel->set_source(MetadataSource::library);
+    EXPECT_FALSE(has("metadata-find-online"));
+    EXPECT_FALSE(has("metadata-romanize-sort-names"));
+    net::set_musicbrainz_enabled(musicbrainz);
+}
+
+TEST_F(MetadataPanelTest, LastfmStatsAskForTheSignedInUser) {
+    const auto id = add({.path = "/m/x/song.flac", .title = "Song", .artist = "Ada"});
+    open();
+    core::update_settings([](core::Settings& s) {
+        s.accounts.lastfm.api_key = "own-key";
+        core::store_lastfm_session(s.accounts.lastfm, "own-key", "session", "listener");
+    });
+    services::Scrobbler scrobbler(services::ScrobblerEnv{});
+    ASSERT_EQ(scrobbler.lastfm_username(), "listener");
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    c.shown = {"lastfm_user_plays"};
+    auto panel = make(c);
+    select(id);
+    ASSERT_TRUE(wait_for([&] { return !stats_users.empty(); }));
+    EXPECT_EQ(stats_users.back(), "");  // no scrobbler in the context: nobody's plays
+    context.lastfm = &scrobbler;
+    const auto asked = stats_users.size();
+    auto signed_in = make(c);
+    ASSERT_TRUE(wait_for([&] { return stats_users.size() > asked; }));
+    EXPECT_EQ(stats_users.back(), "listener");
+    core::update_settings([](core::Settings& s) { s.accounts.lastfm = {}; });
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // copying the shown track.
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "net/providers/switches.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_api/openers/app_callbacks.h"
 #include "panel_api/toast/toast.h"
 #include "panels/metadata/field_catalog.h"
 #include "panels/metadata/metadata_panel.h"
@@ -110,7 +112,17 @@ panel_api::Menu MetadataPanel::popup_menu(panel_api::Menu menu, panel_api::Windo
     if (config().source != MetadataSource::library)
         track = panel_api::source_track(followed_, config().source == MetadataSource::selected,
                                         context_);
-    if (track && track->source && *track->source == "local") {
+    const bool local = track && track->source && *track->source == "local";
+    if (local && net::musicbrainz_enabled()) {
+        own.separator();
+        QPointer<services::Library> library = context_.library;
+        QPointer<services::Player> player = context_.player;
+        own.action("metadata-find-online", i18n::tr("metadata-find-online"), "icons/download.svg",
+                   [library, player, at = *track] {
+                       panel_api::open_metadata_compare(library, player, at);
+                   });
+    }
+    if (local) {
         own.separator();
         own.action("metadata-romanize-sort-names", i18n::tr("metadata-romanize-sort-names"),
                    "icons/globe.svg", with([](MetadataPanel& p) { p.request_romanize(); }));

@@ -22,6 +22,7 @@
 #include "panels/metadata/metadata_session.h"
 #include "services/artists/track_facts.h"
 #include "services/catalogue/library.h"
+#include "services/lastfm/scrobbler.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::metadata {
@@ -38,9 +39,9 @@ MetadataDeps with_defaults(MetadataDeps deps) {
         };
     if (!deps.track_stats)
         deps.track_stats = [](const std::string& artist, const std::string& title,
-                              const std::string& album,
+                              const std::string& album, const std::string& user,
                               std::string* error) -> std::optional<services::artists::TrackStats> {
-            auto r = services::artists::fetch_track_stats(artist, title, album, "");
+            auto r = services::artists::fetch_track_stats(artist, title, album, user);
             if (!r) {
                 *error = r.error().message;
                 return std::nullopt;
@@ -294,10 +295,12 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
             return k.size() >= 7 && k.starts_with("lastfm_");
         })) {
         const auto n = stats_.start(track);
+        // The signed-in Last.fm user's plays and loved mark come with the stats.
+        std::string user = context_.lastfm ? context_.lastfm->lastfm_username() : std::string();
         deps_.run([self, n, track, get = deps_.track_stats, artist = facts->artist,
-                   title = facts->title, album = facts->album] {
+                   title = facts->title, album = facts->album, user = std::move(user)] {
             std::string error;
-            auto stats = get(artist, title, album, &error);
+            auto stats = get(artist, title, album, user, &error);
             QMetaObject::invokeMethod(
                 qApp,
                 [self, n, track, stats = std::move(stats), error] {

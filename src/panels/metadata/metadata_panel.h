@@ -29,9 +29,10 @@ namespace zyv::panels::metadata {
 /// the network. Each runs on the pool thread `run` gives it.
 struct MetadataDeps {
     std::function<void(std::function<void()>)> run;  // default: the global thread pool
+    /// `user` is the signed-in Last.fm user's name, empty for none.
     std::function<std::optional<services::artists::TrackStats>(
         const std::string& artist, const std::string& title, const std::string& album,
-        std::string* error)>
+        const std::string& user, std::string* error)>
         track_stats;
     std::function<std::optional<services::artists::ReleaseFacts>(
         const std::string& artist, const std::string& title, const std::string& album,
