@@ -708,6 +708,11 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
     EXPECT_EQ(row_ids(layout), (std::vector<std::string>{"library-headers", "library-group-by",
                                                          "library-header-lines"}));
     EXPECT_EQ(layout[0].rows[2].lines.size(), 2u) << "the two default lines in use";
+    EXPECT_EQ(layout[0].rows[2].editor, "library-head-lines");
+    EXPECT_EQ(layout[0].rows[2].row_limit, std::optional<std::size_t>(3));
+    ASSERT_EQ(layout[0].rows[2].catalogue.size(), 10u);
+    EXPECT_EQ(layout[0].rows[2].catalogue[7].name, "head-piece-spacer");
+    EXPECT_TRUE(layout[0].rows[2].catalogue[7].repeatable);
     layout[0].rows[0].set(0);  // headers off
     ASSERT_TRUE(wait_view(*p));
     EXPECT_EQ(row_ids(library::library_kind_page(*p, "Layout", all)),

@@ -682,6 +682,8 @@ TEST_F(ListPanels, PlaylistsSettingsRowsSetTheOptionsTheSnapshotCarries) {
     section->rows[0].set(60);   // heading height
     section->rows[1].set(100);  // text size: the panel clamps past the slider's end too
     section->rows[2].set(1);    // flush background
+    EXPECT_EQ(section->rows[6].row_limit, std::optional<std::size_t>(1));
+    EXPECT_FALSE(section->rows[6].editor.empty());
     section->rows[6].set_lines({{core::HeadPiece::genre, core::HeadPiece::genre}});
     auto art = playlists::playlists_art_section(*p, panel_kit::settings_search("cover"));
     ASSERT_TRUE(art);

@@ -8,6 +8,29 @@
 
 namespace zyv::panels::library {
 
+std::span<const panel_api::PieceRow<core::HeadPiece>> head_piece_table() {
+    using H = core::HeadPiece;
+    static constexpr panel_api::PieceRow<H> kTable[] = {
+        {H::artist, "icons/mic.svg", "head-piece-artist", false},
+        {H::album, "icons/disc-3.svg", "head-piece-album", false},
+        {H::year, "icons/calendar.svg", "head-piece-year", false},
+        {H::genre, "icons/tag.svg", "head-piece-genre", false},
+        {H::quality, "icons/audio-waveform.svg", "head-piece-quality", false},
+        {H::tracks, "icons/list-music.svg", "head-piece-tracks", false},
+        {H::time, "icons/clock.svg", "head-piece-time", false},
+        {H::spacer, "icons/move-horizontal.svg", "head-piece-spacer", true},
+        {H::divider, "icons/minus.svg", "head-piece-divider", true},
+        {H::art, "icons/image.svg", "head-piece-art", false},
+    };
+    return kTable;
+}
+
+void head_editor(SettingRow& row, std::string key, std::size_t limit) {
+    row.editor = std::move(key);
+    row.catalogue = panel_api::prepare_chips(head_piece_table());
+    row.row_limit = limit;
+}
+
 SectionBuilder::SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id,
                                std::string icon)
     : search_(&search),

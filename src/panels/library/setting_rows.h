@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/panel/panel_enums.h"
+#include "panel_api/arrangement/arrange_editor.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/library/columns/library_config.h"
 
@@ -52,9 +53,13 @@ struct SettingRow {
     std::string unit;        // sliders and numbers ("px", "%"); empty: px
     std::vector<SettingChoice> choices;
     std::function<void(float)> set;  // sliders, numbers, toggles (0/1) and choices
-    /// The arrangement editors: the current lines and their setter.
+    /// The arrangement editors: the current lines and their setter, the
+    /// editor's key, the header pieces' catalogue and the row limit.
     std::vector<std::vector<columns::HeadPiece>> lines;
     std::function<void(std::vector<std::vector<columns::HeadPiece>>)> set_lines;
+    std::string editor;
+    std::vector<panel_api::ArrangeChip> catalogue;
+    std::optional<std::size_t> row_limit;
     /// The Columns row: its Reset button.
     std::function<void()> reset;
     /// The track column chooser: its entries and the switch of one column.
@@ -64,6 +69,12 @@ struct SettingRow {
     /// moves one checked entry by -1 or +1; empty for an unordered one.
     std::function<void(const std::string& key, int step)> move_entry;
 };
+
+/// The header pieces in their canonical order, for the header editors.
+std::span<const panel_api::PieceRow<core::HeadPiece>> head_piece_table();
+
+/// Makes `row` a header editor with `key` and at most `limit` lines.
+void head_editor(SettingRow& row, std::string key, std::size_t limit);
 
 struct SettingSection {
     std::string title_id;  // empty for a section without title

@@ -178,6 +178,7 @@ std::vector<SettingSection> library_kind_page(LibraryPanel& panel, std::string_v
         const auto layout = columns::effective_head_layout(c);
         if (c.headers == Headers::compact) {
             if (auto* row = s.add(Kind::HeadRow, "library-header-row", {"pieces", "order"})) {
+                head_editor(*row, "library-head-compact", 1);
                 row->lines = {layout.compact};
                 row->set_lines = [self](std::vector<std::vector<columns::HeadPiece>> lines) {
                     if (self)
@@ -187,6 +188,7 @@ std::vector<SettingSection> library_kind_page(LibraryPanel& panel, std::string_v
             }
         } else if (c.headers == Headers::expanded) {
             if (auto* row = s.add(Kind::HeadLines, "library-header-lines", {"pieces", "order"})) {
+                head_editor(*row, "library-head-lines", 3);
                 const std::size_t used = columns::header_line_count(layout.lines);
                 row->lines.assign(layout.lines.begin(), layout.lines.begin() + used);
                 row->min = 1;

@@ -67,22 +67,23 @@ std::optional<library::SettingSection> playlists_settings_section(
     };
     using S = PlaylistsPanel::Size;
     panel_slider(rows.add(Kind::Slider, "library-line-height", {"header", "size", "tall"},
-                    "playlists-line-height-description"),
-           18, 72, looks.head_height, size(S::head_height));
+                          "playlists-line-height-description"),
+                 18, 72, looks.head_height, size(S::head_height));
     panel_slider(rows.add(Kind::Slider, "library-text-size", {"header", "font", "size"}), 8, 32,
-           looks.head_text, size(S::head_text));
+                 looks.head_text, size(S::head_text));
     toggle(rows.add(Kind::Toggle, "library-flush-background", {"header", "fill", "background"}),
            c.header_flush, [self](bool on) {
                if (self) self->set_header_flush(on);
            });
-    panel_slider(rows.add(Kind::Slider, "library-gap-above", {"header", "spacing", "margin"}), 0, 24,
-           looks.header_gap_above, size(S::gap_above));
-    panel_slider(rows.add(Kind::Slider, "library-gap-below", {"header", "spacing", "margin"}), 0, 24,
-           looks.header_gap_below, size(S::gap_below));
+    panel_slider(rows.add(Kind::Slider, "library-gap-above", {"header", "spacing", "margin"}), 0,
+                 24, looks.header_gap_above, size(S::gap_above));
+    panel_slider(rows.add(Kind::Slider, "library-gap-below", {"header", "spacing", "margin"}), 0,
+                 24, looks.header_gap_below, size(S::gap_below));
     const auto lines = [&](const char* id, const char* description, PlaylistsPanel::Pieces which,
-                           const std::vector<HeadPiece>& pieces) {
+                           const std::vector<HeadPiece>& pieces, const char* editor) {
         SettingRow* row = rows.add(Kind::HeadRow, id, {"header", "pieces"}, description);
         if (!row) return;
+        head_editor(*row, editor, 1);
         row->lines = {pieces};
         row->set_lines = [self, which](std::vector<std::vector<HeadPiece>> edited) {
             if (self)
@@ -92,12 +93,12 @@ std::optional<library::SettingSection> playlists_settings_section(
     using P = PlaylistsPanel::Pieces;
     if (c.headers == Headers::expanded) {
         lines("playlists-name-line", "playlists-name-line-description", P::name_line,
-              taken_pieces(c.header_name_line, default_name_pieces()));
+              taken_pieces(c.header_name_line, default_name_pieces()), "playlists-head-name");
         lines("playlists-meta-line", "playlists-meta-line-description", P::meta_line,
-              taken_pieces(c.header_meta_line, default_meta_pieces()));
+              taken_pieces(c.header_meta_line, default_meta_pieces()), "playlists-head-meta");
     } else {
         lines("library-header-row", nullptr, P::compact,
-              taken_pieces(c.header_compact, default_compact_pieces()));
+              taken_pieces(c.header_compact, default_compact_pieces()), "playlists-head-compact");
     }
     return rows.done();
 }
@@ -114,10 +115,10 @@ std::optional<library::SettingSection> playlists_art_section(
            [self](bool on) {
                if (self) self->set_header_art(on);
            });
-    panel_slider(rows.add(Kind::Slider, "library-art-rounding", {"corner", "radius", "cover"}), 0, 24,
-           looks.art_rounding, [self](float v) {
-               if (self) self->set_size(PlaylistsPanel::Size::art_rounding, v);
-           });
+    panel_slider(rows.add(Kind::Slider, "library-art-rounding", {"corner", "radius", "cover"}), 0,
+                 24, looks.art_rounding, [self](float v) {
+                     if (self) self->set_size(PlaylistsPanel::Size::art_rounding, v);
+                 });
     if (SettingRow* side =
             rows.add(Kind::Choice, "library-art-position", {"side", "left", "right", "cover"})) {
         side->choices = {{"side-left", i18n::tr("side-left"), 0},
@@ -127,10 +128,10 @@ std::optional<library::SettingSection> playlists_art_section(
             if (self) self->set_art_side(ArtSide(int(v)));
         };
     }
-    panel_slider(rows.add(Kind::Slider, "library-art-margin", {"spacing", "padding", "cover"}), 0, 16,
-           looks.art_margin, [self](float v) {
-               if (self) self->set_size(PlaylistsPanel::Size::art_margin, v);
-           });
+    panel_slider(rows.add(Kind::Slider, "library-art-margin", {"spacing", "padding", "cover"}), 0,
+                 16, looks.art_margin, [self](float v) {
+                     if (self) self->set_size(PlaylistsPanel::Size::art_margin, v);
+                 });
     return rows.done();
 }
 
