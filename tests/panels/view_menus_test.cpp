@@ -207,9 +207,10 @@ TEST_F(ViewMenus, BookmarkRowsOfferOneOrManyBookmarkEntries) {
     view->hit = {Kind::bookmark, 0, *catalogue->catalog_bookmark(two)};
     view->selected = {two};
     m = bookmarks_row_menu({}, view, context, panel_api::kNoWindow);
-    EXPECT_EQ(m.ids(), (std::vector<std::string>{"bookmark-menu-play", "bookmark-menu-rename", "-",
-                                                 "bookmark-menu-remove"}))
-        << "no colour for one bookmark; Move only while its track plays";
+    EXPECT_EQ(m.ids(),
+              (std::vector<std::string>{"bookmark-menu-play", "bookmark-menu-rename",
+                                        "bookmark-menu-color", "-", "bookmark-menu-remove"}))
+        << "the one bookmark's colour too; Move only while its track plays";
     EXPECT_EQ(entry(m, "bookmark-menu-play").label, "Play from Here");
 
     view->selected = {one, two, three};

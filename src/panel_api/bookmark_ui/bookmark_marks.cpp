@@ -144,13 +144,11 @@ std::uint32_t move_position_ms(double seconds) {
     return playhead_ms(std::max(seconds, 0.0));
 }
 
-namespace {
-
-Menu bookmark_entries(Menu menu, PanelContext context, const library::TrackLocation& track,
-                      std::int64_t bookmark, WindowId window, bool with_color) {
+Menu bookmark_menu(Menu menu, PanelContext context, const library::TrackLocation& track,
+                   std::int64_t bookmark, WindowId window) {
     menu.add(entry("bookmark-menu-rename", "icons/pencil.svg",
                    [context, bookmark] { open_bookmark_edit_prompt(context, bookmark); }));
-    if (with_color) menu = menu_bookmark_color(std::move(menu), context, {bookmark}, window);
+    menu = menu_bookmark_color(std::move(menu), context, {bookmark}, window);
     if (!now_playing_seekable(context)) {
         menu.add(disabled_position_item("bookmark-menu-move", i18n::tr("bookmark-menu-move"),
                                         "icons/locate-fixed.svg"));
@@ -168,18 +166,6 @@ Menu bookmark_entries(Menu menu, PanelContext context, const library::TrackLocat
         if (library) library->catalog_delete_bookmark(bookmark);
     }));
     return menu;
-}
-
-}  // namespace
-
-Menu bookmark_menu(Menu menu, PanelContext context, const library::TrackLocation& track,
-                   std::int64_t bookmark, WindowId window) {
-    return bookmark_entries(std::move(menu), context, track, bookmark, window, true);
-}
-
-Menu menu_bookmark_entries(Menu menu, PanelContext context, const library::TrackLocation& track,
-                           std::int64_t bookmark, WindowId window) {
-    return bookmark_entries(std::move(menu), context, track, bookmark, window, false);
 }
 
 Menu menu_bookmark_color(Menu menu, PanelContext context, const std::vector<std::int64_t>& ids,

@@ -76,10 +76,6 @@ std::optional<MarkChip> hovered_bookmark_chip(const std::vector<BookmarkMark>& m
 /// separator, Remove.
 Menu bookmark_menu(Menu menu, PanelContext context, const library::TrackLocation& track,
                    std::int64_t bookmark, WindowId window);
-/// The entries of one bookmark in a list of bookmarks: the same without the
-/// colour submenu (lists offer colour for several bookmarks at once).
-Menu menu_bookmark_entries(Menu menu, PanelContext context, const library::TrackLocation& track,
-                           std::int64_t bookmark, WindowId window);
 /// The "bookmark-menu-color" submenu for the bookmarks.
 Menu menu_bookmark_color(Menu menu, PanelContext context, const std::vector<std::int64_t>& ids,
                          WindowId window);

@@ -129,8 +129,7 @@ Menu bookmarks_row_menu(Menu menu, std::weak_ptr<BookmarksMenuSource> view, Pane
             if (auto at = context.library->resolve_queue_items({bookmark.track_id});
                 at && !at->empty())
                 track = at->front();
-        menu = panel_api::menu_bookmark_entries(std::move(menu), context, track, selected.front(),
-                                                window);
+        menu = panel_api::bookmark_menu(std::move(menu), context, track, selected.front(), window);
     } else if (selected.size() > 1) {
         menu = panel_api::menu_bookmark_color(std::move(menu), context, selected, window);
         menu.separator();
