@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 #include "core/store/live_settings.h"
 #include "core/store/record_helpers.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
+#include "library/embeddings/embedding_store.h"
+#include "library/fold_text.h"
 #include "library/tags/listings.h"
 #include "library/tags/tag_fixtures.h"
 #include "net/providers/switches.h"
@@ -19,6 +22,7 @@
 #include "panels/metadata/metadata_kinds.h"
 #include "panels/metadata/metadata_panel.h"
 #include "panels/metadata/metadata_settings.h"
+#include "panels/metadata/track_facts.h"
 #include "romanize/romanize.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/selection/selection.h"
@@ -65,7 +69,7 @@ protected:
             r.release_date = "date of " + title;
             return r;
         };
-        deps.file_facts = [](const std::string&, zyv::library::TrackId) {
+        deps.file_facts = [](const std::string&, zyv::library::TrackId, bool) {
             FileFacts f;
             f.size = 2048;
             return f;
@@ -473,6 +477,38 @@ TEST_F(MetadataPanelTest, LastfmStatsAskForTheSignedInUser) {
     ASSERT_TRUE(wait_for([&] { return stats_users.size() > asked; }));
     EXPECT_EQ(stats_users.back(), "listener");
     core::update_settings([](core::Settings& s) { s.accounts.lastfm = {}; });
+}
+
+TEST_F(MetadataPanelTest, SimilarSongsSkipTheTracksOwnSongAndRepeats) {
+    auto with_vector = [&](std::string path, std::string artist, std::string title,
+                           std::vector<float> v) {
+        const auto id =
+            add({.path = "/m/" + path, .title = std::move(title), .artist = std::move(artist)});
+        EXPECT_TRUE(zyv::library::store_embedding(conn(), id, "m", v).value());
+        return id;
+    };
+    const auto seed = with_vector("seed.flac", "Ann", "Song", {1, 0, 0});
+    with_vector("copy.flac", "ann", "SONG", {1, 0, 0.01f});  // the same song again
+    with_vector("b1.flac", "Bo", "One", {1, 0.05f, 0});
+    with_vector("b2.flac", "Bo", "One", {1, 0.05f, 0.01f});  // a second copy of one song
+    with_vector("c.flac", "Cy", "Two", {1, 0.1f, 0});
+    with_vector("d.flac", "Di", "Three", {1, 0.15f, 0});
+    with_vector("e.flac", "Ed", "Four", {1, 0.2f, 0});
+    for (int i = 0; i < 10; ++i)
+        with_vector("bg" + std::to_string(i) + ".flac", "Bg", "Far " + std::to_string(i),
+                    {float(i % 5) - 2, float((i * 3) % 7) - 3, float(i % 2)});
+    const auto similar = file_facts("/m/seed.flac", seed, std::string("m"), db_path()).similar;
+    // The copy and the second "One" rank right after the seed; both are passed over.
+    ASSERT_EQ(similar.size(), 3u);
+    std::set<std::pair<std::string, std::string>> folded;
+    for (const auto& [artist, title] : similar) {
+        EXPECT_NE(zyv::library::fold_text(artist) + "/" + zyv::library::fold_text(title),
+                  "ann/song");
+        folded.emplace(zyv::library::fold_text(artist), zyv::library::fold_text(title));
+    }
+    EXPECT_EQ(folded.size(), 3u);  // each song once
+    EXPECT_TRUE(file_facts("/m/seed.flac", seed, std::nullopt, db_path()).similar.empty());
+    EXPECT_TRUE(file_facts("/m/seed.flac", 0, std::string("m"), db_path()).similar.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
@@ -20,6 +21,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/strip/strip_marks.h"
 #include "panels/metadata/metadata_session.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/artists/track_facts.h"
 #include "services/catalogue/library.h"
 #include "services/lastfm/scrobbler.h"
@@ -66,8 +68,10 @@ MetadataDeps with_defaults(MetadataDeps deps) {
             return *r;
         };
     if (!deps.file_facts)
-        deps.file_facts = [](const std::string& path, zyv::library::TrackId id) {
-            return metadata::file_facts(path, id, std::nullopt, {});
+        deps.file_facts = [](const std::string& path, zyv::library::TrackId id, bool similar) {
+            std::optional<std::string> model;
+            if (similar) model = services::active_acoustic_model().id();
+            return metadata::file_facts(path, id, model, core::data_dir() / "library.db");
         };
     if (!deps.now) deps.now = [] { return zyv::library::unix_seconds_now(); };
     return deps;
@@ -337,8 +341,9 @@ void MetadataPanel::start_lookups(const TrackIdentity& track, const TrackFacts* 
     if (file_.needed(track) &&
         wants(keys, [](const std::string& k) { return kFileKeys.contains(k); })) {
         const auto n = file_.start(track);
-        deps_.run([self, n, track, get = deps_.file_facts, id = facts ? facts->id : 0] {
-            auto file = get(track.path, id);
+        const bool similar = wants(keys, [](const std::string& k) { return k == "similar"; });
+        deps_.run([self, n, track, get = deps_.file_facts, id = facts ? facts->id : 0, similar] {
+            auto file = get(track.path, id, similar);
             QMetaObject::invokeMethod(
                 qApp,
                 [self, n, track, file = std::move(file)] {

@@ -38,7 +38,9 @@ struct MetadataDeps {
         const std::string& artist, const std::string& title, const std::string& album,
         std::optional<double> seconds, std::string* error)>
         release_facts;
-    std::function<FileFacts(const std::string& path, zyv::library::TrackId id)> file_facts;
+    /// `similar`: the similar songs are shown, so they are looked up too.
+    std::function<FileFacts(const std::string& path, zyv::library::TrackId id, bool similar)>
+        file_facts;
     std::function<std::int64_t()> now;  // seconds since 1970
 };
 

@@ -11,8 +11,11 @@
 #include "core/settings/paths.h"
 #include "i18n/time_texts.h"
 #include "library/covers/folder_cover.h"
+#include "library/embeddings/similarity.h"
+#include "library/fold_text.h"
 #include "library/lyrics/lyrics_store.h"
 #include "library/projection/row_view.h"
+#include "library/store/library_db.h"
 
 namespace zyv::panels::metadata {
 
@@ -106,9 +109,52 @@ TrackFacts::Listens listens_of(const zyv::library::TrackListenStats& stats) {
     return l;
 }
 
-FileFacts file_facts(const std::filesystem::path& path, zyv::library::TrackId,
-                     const std::optional<std::string>&, const std::filesystem::path&) {
+namespace {
+
+/// Up to three songs acoustically near `id`: each (artist, title) once by
+/// its folded texts, never the track's own song (a copy of it included).
+std::vector<std::pair<std::string, std::string>> similar_songs(
+    zyv::library::TrackId id, const std::string& model, const std::filesystem::path& library_db) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto conn = zyv::library::open_library_connection(library_db);
+    if (!conn) return out;
+    auto ranked = zyv::library::similar_tracks(*conn, id, model, 24);
+    if (!ranked) return out;
+    auto st = conn->cached("SELECT artist, title FROM tracks WHERE id = ?1");
+    if (!st) return out;
+    auto read =
+        [&st](zyv::library::TrackId track) -> std::optional<std::pair<std::string, std::string>> {
+        (*st)->reset();
+        if (!(*st)->bind(1, track)) return std::nullopt;
+        auto row = (*st)->step();
+        if (!row || !*row) return std::nullopt;
+        return std::pair{std::string((*st)->text(0)), std::string((*st)->text(1))};
+    };
+    auto folded = [](const std::pair<std::string, std::string>& p) {
+        return std::pair{zyv::library::fold_text(p.first), zyv::library::fold_text(p.second)};
+    };
+    const auto own = read(id);
+    if (!own) return out;
+    std::vector<std::pair<std::string, std::string>> seen{folded(*own)};
+    for (const auto& scored : *ranked) {
+        if (out.size() >= 3) break;
+        auto pair = read(scored.track_id);
+        if (!pair) continue;
+        auto key = folded(*pair);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(std::move(key));
+        out.push_back(std::move(*pair));
+    }
+    return out;
+}
+
+}  // namespace
+
+FileFacts file_facts(const std::filesystem::path& path, zyv::library::TrackId id,
+                     const std::optional<std::string>& model,
+                     const std::filesystem::path& library_db) {
     FileFacts f;
+    if (id >= 1 && model && !library_db.empty()) f.similar = similar_songs(id, *model, library_db);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     f.size = ec ? 0 : size;
