@@ -158,6 +158,9 @@ TEST_F(SourceBrowser, ADoubleClickPlaysThroughThePlugin) {
         return view && view->first.size() == 2;
     }));
     EXPECT_FALSE(p.error_notice());
+    // Made ready to play, the track is a pick: its mark still offers to add it.
+    auto* model = qobject_cast<QAbstractItemModel*>(p.rows_model());
+    EXPECT_EQ(model->data(model->index(int(t2), 0), SourceBrowserPanel::SavedRole).toString(), "");
     ASSERT_TRUE(p.playing_location());
     EXPECT_EQ(*p.playing_location(), p.state().location);
     rig().player->stop();
@@ -204,6 +207,8 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(keys(), (std::vector<std::string>{"a1-1", "a1-2", "a1-3"}));
     EXPECT_EQ(sp::testing::requests_of(kShelf, "source.browse").size(), browsed);
+    auto* model = qobject_cast<QAbstractItemModel*>(p.rows_model());
+    EXPECT_EQ(model->data(model->index(0, 0), SourceBrowserPanel::SavedRole).toString(), "kept");
     // Stop keeping it and take the track out again.
     p.keepNode();
     ASSERT_TRUE(wait_until([&] { return p.syncing_ids().empty() && p.state().idle(); }));

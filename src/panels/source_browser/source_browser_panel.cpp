@@ -430,17 +430,26 @@ void SourceBrowserPanel::refresh_saved_keys() {
         if (const auto* t = std::get_if<TrackItem>(&row))
             if (auto id = library_id(t->key)) saved_keys_[t->key] = *id;
     saved_alone_.clear();
+    kept_keys_.clear();
     if (saved_keys_.empty() || !context_.plugins) return;
     std::vector<std::int64_t> ids;
     for (const auto& [key, id] : saved_keys_) ids.push_back(std::int64_t(id));
     const auto holders = context_.plugins->rows_holders(ids);
     for (const auto& s : holders.first)
         if (s.source_key == config().source) saved_alone_.insert(s.path);
+    // A track made ready to play is in the library as a pick only: neither
+    // saved nor kept. Only a kept collection holding it makes it "kept".
+    kept_keys_.clear();
+    if (holders.second.empty()) return;
+    for (const auto& [key, id] : saved_keys_)
+        if (!saved_alone_.count(key) &&
+            !context_.plugins->rows_holders({std::int64_t(id)}).second.empty())
+            kept_keys_.insert(key);
 }
 
 std::string SourceBrowserPanel::saved_state(const std::string& key) const {
-    if (!saved_keys_.count(key)) return {};
-    return saved_alone_.count(key) ? "saved" : "kept";
+    if (saved_alone_.count(key)) return "saved";
+    return kept_keys_.count(key) ? "kept" : "";
 }
 
 void SourceBrowserPanel::prepare(std::vector<TrackItem> rows, std::vector<std::string> busy,

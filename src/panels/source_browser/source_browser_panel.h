@@ -251,6 +251,7 @@ private:
     std::unordered_map<std::string, std::int64_t> member_counts_;
     std::unordered_map<std::string, services::TrackId> saved_keys_;
     std::set<std::string> saved_alone_;
+    std::set<std::string> kept_keys_;
     std::set<std::string> syncing_ids_;
     std::set<std::string> busy_keys_;
     std::set<std::size_t> selection_;
