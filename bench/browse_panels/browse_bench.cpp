@@ -2,7 +2,8 @@
 // folders, 20 of them open, matched, counted and turned into rows, against
 // the library table's own rows for the same query (library_view_rows). The
 // files of the open folders come from the entry cache the panel keeps, so
-// the figure is the refresh alone, not the catalogue's look-ups.
+// the figure is the refresh alone, not the catalogue's look-ups. Then the
+// source browser applying and sorting a 10,000-row page.
 
 #include <fmt/core.h>
 
@@ -20,6 +21,7 @@
 #include "library/projection/search.h"
 #include "library/projection/view_rows.h"
 #include "panels/folder_tree/folder_tree_model.h"
+#include "panels/source_browser/source_page.h"
 
 using namespace zyv;
 using Clock = std::chrono::steady_clock;
@@ -36,6 +38,44 @@ double median_ms(int runs, const std::function<void()>& f) {
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+
+// A source page of 10,000 rows in four sections: merged by serial, sorted by
+// its count field, then every row's value cell written, as the listing's
+// first frame asks; against a 16 ms frame.
+void source_page_10k() {
+    namespace sb = zyv::panels::source_browser;
+    services::plugins::PluginPage page;
+    for (int k = 0; k < 10000; ++k) {
+        if (k % 2500 == 0) {
+            page.items.push_back(sb::SectionItem{"Section " + std::to_string(k / 2500)});
+            page.item_values.push_back({});
+        }
+        sb::TrackItem t;
+        t.key = "t" + std::to_string(k);
+        t.title = "Track " + std::to_string(k);
+        t.artist = "Artist " + std::to_string(k % 97);
+        t.duration_ms = 180000;
+        page.items.push_back(std::move(t));
+        page.item_values.push_back({{"plays", double((k * 7919) % 100003)}});
+    }
+    page.fields = {{"plays", "Plays", zyv::plugins::FieldKind::count}};
+    auto apply = [&] {
+        sb::SourceState state;
+        const auto serial = sb::begin_request(state, sb::Location{});
+        (void)sb::merge_page(state, serial, page);
+        state.sort = "plays";
+        sb::apply_sort(state);
+        std::size_t chars = 0;
+        for (std::size_t r = 0; r < state.rows.size(); ++r)
+            if (const auto* v = sb::value_of(state.row_values[r], "plays"))
+                chars += sb::value_text(zyv::plugins::FieldKind::count, *v).size();
+        (void)chars;
+    };
+    apply();
+    const double ms = median_ms(7, apply);
+    fmt::print("browse_panels/source-page-10k: {:.1f} ms ratio {:.2f} vs target-16\n", ms,
+               ms / 16.0);
 }
 
 }  // namespace
@@ -105,5 +145,6 @@ int main() {
     const double theirs = median_ms(7, reference);
     fmt::print("browse_panels/tree-refresh-1m: {:.1f} ms ratio {:.2f} vs view-rows\n", ours,
                ours / theirs);
+    source_page_10k();
     return 0;
 }
