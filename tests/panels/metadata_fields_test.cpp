@@ -7,6 +7,7 @@
 
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "library/projection/source_labels.h"
 #include "panel_api/library_rig.h"
 #include "panels/metadata/field_catalog.h"
 #include "panels/metadata/field_values.h"
@@ -276,6 +277,25 @@ TEST(FieldValues, LookupStatesAndLastfmUser) {
     EXPECT_EQ(missing, i18n::tr("head-piece-artist") + ", " + i18n::tr("head-piece-album") + ", " +
                            i18n::tr("head-piece-genre") + ", " + i18n::tr("head-piece-year") +
                            ", " + i18n::tr("metadata-field-gain-track"));
+}
+
+TEST(FieldValues, SourceLabels) {
+    zyv::library::set_source_labels({{"subsonic:home", "Home Server"}, {"plugin:tube", "Tube"}});
+    struct Case {
+        std::string source, label;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"radio", i18n::tr("metadata-source-radio")},
+             {"unknown", i18n::tr("metadata-source-unknown")},
+             {"subsonic:home", "Home Server"},
+             {"subsonic:attic", i18n::tr("metadata-source-subsonic")},  // no label registered
+             {"plugin:tube", "Tube"},
+             {"plugin:other", "plugin:other"},
+             {"subsonicx", "subsonicx"},
+             {"cd", "cd"},
+         })
+        EXPECT_EQ(source_label(c.source), c.label) << c.source;
+    zyv::library::set_source_labels({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
+#include "library/projection/source_labels.h"
 #include "library/tags/edit_values.h"
 #include "panel_api/strip/strip_marks.h"
 #include "panel_api/track_ui/track_columns.h"
@@ -242,6 +243,17 @@ std::optional<FieldValue> field_value(std::string_view key, const ValueInputs& i
     }
     if (!in.facts) return std::nullopt;
     return facts_value(key, *in.facts, in);
+}
+
+std::string source_label(std::string_view source) {
+    if (source == "radio") return i18n::tr("metadata-source-radio");
+    if (source == "unknown") return i18n::tr("metadata-source-unknown");
+    if (source.size() > 8 && source.starts_with("subsonic:")) {
+        std::string label = zyv::library::intern_name(source);
+        return label == source ? i18n::tr("metadata-source-subsonic") : label;
+    }
+    if (source.starts_with("plugin:")) return zyv::library::intern_name(source);
+    return std::string(source);
 }
 
 }  // namespace zyv::panels::metadata

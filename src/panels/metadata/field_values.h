@@ -75,5 +75,9 @@ std::optional<FieldValue> field_value(std::string_view key, const ValueInputs& i
 std::string track_number_text(std::int16_t track, std::uint16_t total);
 /// "+0.00 dB", "-6.50 dB" in the locale's decimal form.
 std::string gain_text(float db);
+/// The source row's text of a non-local track: "Radio", "Unknown", the
+/// label registered for a Subsonic account or a plugin (the Subsonic word
+/// or the source text when none is), else the source text itself.
+std::string source_label(std::string_view source);
 
 }  // namespace zyv::panels::metadata

@@ -402,13 +402,10 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
     }
 
     if (!local) {
-        std::string label = track.source;
-        if (track.source == "radio")
-            label = i18n::tr("metadata-source-radio");
-        else if (track.source == "unknown")
-            label = i18n::tr("metadata-source-unknown");
-        else if (track.source.starts_with("subsonic:"))
-            label = i18n::tr("metadata-source-subsonic");
+        // The label table takes a lock: asked once per source text.
+        if (!source_label_ || source_label_->first != track.source)
+            source_label_.emplace(track.source, source_label(track.source));
+        const std::string label = source_label_->second;
         rows_.push_back(
             {"", i18n::tr("metadata-field-source"), TextValue{label}, QueryField::none, ""});
     }
@@ -419,7 +416,7 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
     in.file = view_of(file_, track);
     in.stats = view_of(stats_, track);
     in.release = view_of(release_, track);
-    in.lastfm_user = false;
+    in.lastfm_user = context_.lastfm && !context_.lastfm->lastfm_username().empty();
     in.tempo_analysis = core::tempo_analysis();
     in.now = deps_.now();
     const auto catalog = metadata_field_catalog();

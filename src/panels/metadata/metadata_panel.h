@@ -164,7 +164,8 @@ private:
     LookupSlot<services::artists::ReleaseFacts> release_;
     panel_kit::TrackedLoad cover_;
     std::unique_ptr<Session> session_;
-    std::optional<std::pair<std::string, std::string>> context_row_;  // label, copy text
+    std::optional<std::pair<std::string, std::string>> context_row_;   // label, copy text
+    std::optional<std::pair<std::string, std::string>> source_label_;  // source, label
     bool body_menu_ = false;  // the menu being built is the body's
     std::vector<FieldRow> rows_;
     QVariantList qml_rows_;
