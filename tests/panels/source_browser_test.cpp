@@ -114,6 +114,13 @@ TEST_F(SourceBrowser, TheRootPageShowsViewsFieldsNoticeAndValueCells) {
     EXPECT_EQ(p.view_list().size(), 2);
     EXPECT_EQ(p.field_list().size(), 2);
     EXPECT_EQ(p.notice_text(), "Hello");
+    // A track's menu leads to the album and artist its page named.
+    const auto menu = p.row_menu(*row_of("t1"), 0);
+    const auto* go = menu.find("source-browser-go-to");
+    ASSERT_TRUE(go);
+    ASSERT_EQ(go->submenu.size(), 2u);
+    EXPECT_EQ(go->submenu[0].id, "source-browser-go-to-album");
+    EXPECT_FALSE(p.row_menu(*row_of("t2"), 0).find("source-browser-go-to"));
     auto* model = qobject_cast<QAbstractItemModel*>(p.rows_model());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->rowCount(), 5);

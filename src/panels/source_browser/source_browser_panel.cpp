@@ -12,11 +12,13 @@
 #include "library/store/library_db.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/menu/track_entries.h"
 #include "panel_api/panel_settings/settings_page_request.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/plugins/plugin_operations.h"
 #include "services/plugins/radio.h"
+#include "services/plugins/service_queries.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::source_browser {
@@ -819,7 +821,7 @@ std::vector<std::size_t> SourceBrowserPanel::picked_rows(std::size_t row) const 
     return {row};
 }
 
-panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowId) {
+panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowId window) {
     panel_api::Menu menu;
     if (row >= state_.rows.size()) return menu;
     QPointer<SourceBrowserPanel> self(this);
@@ -883,6 +885,24 @@ panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowI
         const auto state = saved_state(t.key);
         if (state.empty()) to_save.push_back(t);
         if (state == "saved") to_unsave.push_back(t);
+    }
+    if (tracks.size() == 1) {
+        // The plugin's page of the track, and the album and artists it leads to.
+        menu = panel_api::menu_link_items(std::move(menu), plugin_id_of(config().source),
+                                          tracks[0].key, window);
+        if (auto it = state_.go_to.find(tracks[0].key); it != state_.go_to.end()) {
+            panel_api::GoToTargets targets;
+            if (it->second.album)
+                targets.album =
+                    panel_api::GoToTarget{it->second.album->id, it->second.album->title,
+                                          sp::go_to_kind_code(*it->second.album, false)};
+            for (const auto& a : it->second.artists)
+                targets.artists.push_back(
+                    panel_api::GoToTarget{a.id, a.title, sp::go_to_kind_code(a, true)});
+            if (auto go = panel_api::menu_go_to_item(context_, config().source, std::move(targets),
+                                                     window))
+                menu.add(std::move(*go));
+        }
     }
     if (!to_save.empty() || !to_unsave.empty()) menu.separator();
     if (!to_save.empty())
