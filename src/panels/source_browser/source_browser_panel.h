@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
