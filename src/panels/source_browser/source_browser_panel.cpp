@@ -277,21 +277,6 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
     } else {
         problem_.reset();
     }
-    if (!failed && outcome != PageOutcome::appended) {
-        // The inline home node: taken out of the root page's rows and
-        // fetched below them.
-        if (config().home && state_.location.is_root_page()) {
-            std::optional<std::string> home;
-            for (std::size_t k = 0; k < state_.rows.size(); ++k)
-                if (const auto* n = std::get_if<NodeItem>(&state_.rows[k]); n && n->home) {
-                    home = n->id;
-                    state_.rows.erase(state_.rows.begin() + std::ptrdiff_t(k));
-                    state_.row_values.erase(state_.row_values.begin() + std::ptrdiff_t(k));
-                    break;
-                }
-            (void)home;
-        }
-    }
     if (outcome == PageOutcome::appended && state_.sort) {
         source_browser::apply_sort(state_);
         if (state_.rows.size() < kSortLimit) load_more();
