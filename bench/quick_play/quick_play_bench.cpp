@@ -1,0 +1,162 @@
+// Quick play on the synthetic library of a million tracks: one keystroke,
+// from the field's change to its results landing on the UI thread, against
+// the bare track search it runs (search_row_set) on the same text; and the
+// share of that keystroke spent on the UI thread (the change and the
+// landing), which the search on the pool leaves free.
+//
+// ZYV_BENCH_TRACKS overrides the track count; ZYV_BENCH_DIR the folder that
+// caches the generated databases (default: the system temporary folder);
+// ZYV_BENCH_DEBUG prints each keystroke's parts (the three searches alone).
+
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/quick_play/quick_play.h"
+#include "core/store/settings_store.h"
+#include "library/projection/search.h"
+#include "library/projection/visibility.h"
+#include "projection/synthetic_library.h"
+#include "services/catalogue/library.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace zyv;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& why) {
+    std::fprintf(stderr, "quick_play bench: %s: %s\n", what, why.c_str());
+    std::exit(1);
+}
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+bool pump_until(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto until = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() > until) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::int64_t tracks =
+        std::getenv("ZYV_BENCH_TRACKS") ? std::atoll(std::getenv("ZYV_BENCH_TRACKS")) : 1000000;
+    const fs::path cache_dir = std::getenv("ZYV_BENCH_DIR") ? fs::path(std::getenv("ZYV_BENCH_DIR"))
+                                                            : fs::temp_directory_path();
+    const fs::path cached = cache_dir / fmt::format("zyv-bench-library-{}.db", tracks);
+
+    char home[] = "/tmp/zyv-bench-quick-play-XXXXXX";
+    if (!mkdtemp(home)) fail("temp", "mkdtemp");
+    const fs::path dir = home;
+    setenv("HOME", home, 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    core::update_settings([](core::Settings& s) {
+        s.library_roots.clear();
+        s.watch_library = false;
+    });
+    const fs::path data = dir / "library";
+    fs::create_directories(data);
+    if (!fs::exists(cached))
+        if (auto r = bench::write_synthetic_library(cached, tracks); !r)
+            fail("library", r.error().message);
+    // A copy: the catalogue tidies its database when it opens.
+    fs::copy_file(cached, data / "library.db");
+
+    services::Library catalogue(services::CatalogueSetup{data});
+    if (!pump_until([&] { return catalogue.idle() && catalogue.projection(); },
+                    std::chrono::minutes(3)))
+        fail("load", "the projection did not load");
+    const auto projection = catalogue.projection();
+
+    panel_api::PanelContext context;
+    context.library = &catalogue;
+    quick_play::QuickPlay prompt(context);
+    if (!pump_until([&] { return !prompt.busy(); }, std::chrono::seconds(60)))
+        fail("prompt", "the first search never landed");
+
+    // The UI thread's part of a keystroke: the change, then the landing
+    // (from the queued answer's delivery to the prompt's change signal).
+    Clock::time_point landed_at;
+    double landing_ms = 0;
+    QObject::connect(&prompt, &quick_play::QuickPlay::changed, [&] {
+        if (!prompt.busy()) landed_at = Clock::now();
+    });
+
+    // Typing words letter by letter, as a user would.
+    const std::vector<std::string> words = {"the", "love", "night", "a", "blue", "mar"};
+    std::vector<double> ours, reference, ui;
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& word : words)
+            for (std::size_t n = 1; n <= word.size(); ++n) {
+                const std::string text = word.substr(0, n);
+                const auto t0 = Clock::now();
+                prompt.edit(QString::fromStdString(text));
+                const auto t1 = Clock::now();
+                // The pool answers while the UI thread waits in its loop; the
+                // delivery is timed from the loop turn that takes it.
+                Clock::time_point before_turn;
+                while (prompt.busy()) {
+                    before_turn = Clock::now();
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                }
+                const auto t2 = Clock::now();
+                landing_ms = ms_between(before_turn, landed_at);
+                ours.push_back(ms_between(t0, t2));
+                ui.push_back(ms_between(t0, t1) + landing_ms);
+
+                const auto r0 = Clock::now();
+                const auto rows = library::search_row_set(*projection, text);
+                reference.push_back(ms_between(r0, Clock::now()));
+                const auto f0 = Clock::now();
+                (void)library::search_albums(*projection, text);
+                const auto f1 = Clock::now();
+                (void)library::search_album_artists(*projection, text);
+                const auto f2 = Clock::now();
+                (void)quick_play::find_results(*projection, *catalogue.order(), text, nullptr, 1);
+                const auto f3 = Clock::now();
+                if (std::getenv("ZYV_BENCH_DEBUG"))
+                    fmt::print(
+                        "{}: ours {:.2f} rows {:.2f} albums {:.2f} artists {:.2f} all {:.2f} ui "
+                        "{:.2f}\n",
+                        text, ours.back(), reference.back(), ms_between(f0, f1), ms_between(f1, f2),
+                        ms_between(f2, f3), ui.back());
+                if (rows.size() != prompt.results().tracks->size())
+                    fail("search", "the prompt's tracks differ from search_row_set's");
+            }
+
+    const double ms = median(ours);
+    const double ref = median(reference);
+    fmt::print("quick_play/keystroke-1m: {:.1f} ms ratio {:.2f} vs search-row-set\n", ms,
+               ms / std::max(ref, 1e-3));
+    const double ui_ms = median(ui);
+    fmt::print("quick_play/keystroke-ui-1m: {:.2f} ms ratio {:.2f} vs target-1\n", ui_ms, ui_ms);
+    fs::remove_all(dir);
+    return 0;
+}
