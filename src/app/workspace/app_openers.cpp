@@ -18,6 +18,7 @@
 #include "app/lyrics/lyrics_windows.h"
 #include "app/playlist_create/playlist_name_window.h"
 #include "app/preset_sources/preset_sources.h"
+#include "app/smart_playlist/smart_playlist_window.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
@@ -118,7 +119,7 @@ panel_api::AppCallbacks app_openers() {
     t.open_playlist_rename_prompt = playlist_create::open_rename_playlist_dialog;
     t.open_new_bookmark_prompt = bookmark_dialog::open_new_bookmark_dialog;
     t.open_bookmark_edit_prompt = bookmark_dialog::open_edit_bookmark_dialog;
-    t.open_smart_playlist_editor = [](PanelContext, std::optional<std::int64_t>) { not_yet(11); };
+    t.open_smart_playlist_editor = smart_playlist::open_smart_playlist_dialog;
     t.open_equalizer_window = [] { not_yet(12); };
     t.open_stats_window = [](PanelContext) { not_yet(13); };
     t.open_health_window = [](PanelContext) { not_yet(14); };

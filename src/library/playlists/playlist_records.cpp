@@ -13,6 +13,7 @@ std::string smart_def_to_json(const SmartDef& def) {
         j["query"] = def.query;
         j["filter"] = filter_set_to_json(def.filter);
         j["sort"] = std::string(sort_column_name(def.sort));
+        if (def.sort_direction != 0) j["sort_direction"] = def.sort_direction;
         j["limit"] = def.limit ? core::Json(*def.limit) : core::Json(nullptr);
         return j.dump();
     } catch (const std::exception&) {
@@ -38,6 +39,12 @@ base::Result<SmartDef> smart_def_from_json(std::string_view text) {
     auto sort = sort_column_by_name(j["sort"].get<std::string>());
     if (!sort) return base::fail("smart playlist sort names no column");
     def.sort = *sort;
+    if (j.contains("sort_direction")) {
+        const core::Json& direction = j["sort_direction"];
+        if (!direction.is_number_unsigned() || direction.get<std::uint64_t>() > 2)
+            return base::fail("smart playlist sort direction is not 0, 1 or 2");
+        def.sort_direction = static_cast<std::uint8_t>(direction.get<std::uint64_t>());
+    }
     const core::Json& limit = j["limit"];
     if (!limit.is_null()) {
         if (!limit.is_number_unsigned() || limit.get<std::uint64_t>() > UINT32_MAX) {

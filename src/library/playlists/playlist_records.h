@@ -22,11 +22,15 @@ struct SmartDef {
     std::string query;
     FilterSet filter;
     SortColumn sort = SortColumn::Title;
+    /// 0 ascending, 1 descending, 2 none (the catalogue's own order, `sort`
+    /// kept but unused); older definitions hold none of it and sort ascending.
+    std::uint8_t sort_direction = 0;
     std::optional<std::uint32_t> limit;  // none: no cap
     friend bool operator==(const SmartDef&, const SmartDef&) = default;
 };
 
-/// Compact JSON {"query", "filter", "sort", "limit"}; empty when a text
+/// Compact JSON {"query", "filter", "sort", "limit"}, with "sort_direction"
+/// after "sort" when it is not ascending; empty when a text
 /// cannot be encoded (not UTF-8).
 std::string smart_def_to_json(const SmartDef& def);
 /// Strict: every member present, nothing after the object.

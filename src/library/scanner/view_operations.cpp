@@ -36,7 +36,7 @@ std::vector<RowIndex> view_spec_rows(const SmartDef& def, const Projection& p,
     spec.search = def.query;
     spec.filter = &def.filter;
     spec.sort = def.sort;
-    spec.sort_direction = 0;  // a saved definition sorts ascending
+    spec.sort_direction = def.sort_direction;
     const ViewRows view = library_view_rows(p, std::move(base), spec);
     std::vector<RowIndex> rows = view.rows ? *view.rows : std::vector<RowIndex>{};
     if (def.limit && rows.size() > *def.limit) rows.resize(*def.limit);

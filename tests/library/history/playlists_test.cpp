@@ -165,6 +165,8 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
         {"member missing", R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Year"})"},
         {"unknown column",
          R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Nope","limit":null})"},
+        {"direction beyond none",
+         R"({"query":"","filter":{"fields":[],"ids":null},"sort":"Year","sort_direction":3,"limit":null})"},
         {"empty text", ""},
     };
     for (const Case& c : cases) {
@@ -178,6 +180,11 @@ TEST_F(Playlists, SmartDefinitionsRoundTripAndBadOnesReadAsNone) {
     SmartDef loose;
     loose.query = "x";
     EXPECT_TRUE(smart_def_from_json(smart_def_to_json(loose)).has_value());
+    for (std::uint8_t direction : {1, 2}) {
+        loose.sort_direction = direction;
+        EXPECT_EQ(smart_def_from_json(smart_def_to_json(loose)), loose) << int(direction);
+    }
+    loose.sort_direction = 0;
     EXPECT_TRUE(smart_def_from_json(smart_def_to_json(loose) + " \n").has_value());
     loose.query = "\xff";
     EXPECT_EQ(smart_def_to_json(loose), "");

@@ -1,0 +1,318 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The smart-playlist dialog: the heading, the form (name, query with its
+// warning, sort with the descending box, limit) beside the preview of the
+// matched tracks, and the footer with the hint, Save and Cancel. Enter in
+// any field saves through the keymap.
+Rectangle {
+    id: view
+    property var dialog: null
+
+    objectName: "smart-playlist-dialog"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    KeyContext.context: "SmartPlaylist"
+    KeyContext.actions: ["smart_playlist::Save"]
+    KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
+    Component.onCompleted: nameInput.takeFocus()
+
+    component FormRow: RowLayout {
+        property string label
+        default property alias control: holder.data
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            Layout.preferredWidth: 64
+            text: parent.label
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx
+        }
+        Item {
+            id: holder
+            Layout.fillWidth: true
+            Layout.preferredHeight: childrenRect.height
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Text {
+            objectName: "smart-heading"
+            Layout.margins: 14
+            text: view.dialog ? view.dialog.title : ""
+            color: Theme.textBright
+            font.pixelSize: Theme.fontPx * 1.2
+            font.weight: Font.DemiBold
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            spacing: 16
+
+            ColumnLayout {
+                id: form
+                Layout.preferredWidth: 340
+                Layout.fillHeight: true
+                spacing: 10
+                FormRow {
+                    label: Kit.rowTexts("panel-rename-name").label
+                    LineInput {
+                        id: nameInput
+                        objectName: "smart-name"
+                        placeholder: Kit.rowTexts("smart-playlist-name-placeholder").label
+                        text: view.dialog ? view.dialog.name : ""
+                        onEdited: (t) => view.dialog.setName(t)
+                    }
+                }
+                FormRow {
+                    label: Kit.rowTexts("smart-playlist-query-label").label
+                    LineInput {
+                        objectName: "smart-query"
+                        placeholder: Kit.rowTexts("smart-playlist-query-label").label
+                        text: view.dialog ? view.dialog.query : ""
+                        onEdited: (t) => view.dialog.setQuery(t)
+                    }
+                }
+                Text {
+                    objectName: "smart-warning"
+                    visible: text.length > 0
+                    Layout.leftMargin: 72
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: view.dialog ? view.dialog.warning : ""
+                    color: "#FBBF24"
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+                FormRow {
+                    label: Kit.rowTexts("smart-playlist-sort-label").label
+                    Row {
+                        spacing: 10
+                        PickerButton {
+                            id: sortButton
+                            objectName: "smart-sort"
+                            caption: view.dialog ? view.dialog.sortLabel : ""
+                            onPressed: sortMenu.visible = !sortMenu.visible
+                        }
+                        Row {
+                            objectName: "smart-descending"
+                            visible: view.dialog !== null && view.dialog.sorted
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            CheckBoxMark {
+                                anchors.verticalCenter: parent.verticalCenter
+                                ticked: view.dialog !== null && view.dialog.descending
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Kit.rowTexts("smart-playlist-descending").label
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx
+                            }
+                            TapHandler { onTapped: view.dialog.flipDescending() }
+                        }
+                    }
+                }
+                FormRow {
+                    label: Kit.rowTexts("smart-playlist-limit-label").label
+                    LineInput {
+                        objectName: "smart-limit"
+                        placeholder: Kit.rowTexts("smart-playlist-limit-placeholder").label
+                        text: view.dialog ? view.dialog.limit : ""
+                        onEdited: (t) => view.dialog.setLimit(t)
+                    }
+                }
+                Item { Layout.fillHeight: true }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        text: Kit.rowTexts("smart-playlist-matched-tracks").label
+                        color: Theme.textBright
+                        font.pixelSize: Theme.fontPx
+                        font.weight: Font.DemiBold
+                    }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        objectName: "smart-count"
+                        text: view.dialog ? view.dialog.countLine : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    ListView {
+                        id: matches
+                        objectName: "smart-matches"
+                        anchors.fill: parent
+                        visible: view.dialog !== null && view.dialog.matchCount > 0
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: view.dialog ? view.dialog.matches : null
+                        reuseItems: true
+                        delegate: Row {
+                            required property string title
+                            required property string artist
+                            height: 22
+                            spacing: 12
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: parent.title
+                                color: Theme.textBright
+                                font.pixelSize: Theme.fontPx
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: parent.artist
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx
+                            }
+                        }
+                        ScrollBar.vertical: ScrollBar {
+                            policy: matches.contentHeight > matches.height ? ScrollBar.AlwaysOn
+                                                                           : ScrollBar.AlwaysOff
+                        }
+                    }
+                    Text {
+                        objectName: "smart-no-matches"
+                        anchors.centerIn: parent
+                        visible: !matches.visible
+                        text: Kit.rowTexts("smart-playlist-no-matches").label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "smart-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: buttons.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            RowLayout {
+                id: buttons
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                Row {
+                    objectName: "smart-hint"
+                    visible: view.dialog !== null && view.dialog.savable
+                    spacing: 4
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Kit.rowTexts("hint-press").label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
+                    KeyChip {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Kit.rowTexts("hint-key-enter").label
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Kit.rowTexts("bookmark-hint-after").label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
+                }
+                Text {
+                    objectName: "smart-name-to-save"
+                    visible: view.dialog === null || !view.dialog.savable
+                    text: Kit.rowTexts("smart-playlist-name-to-save").label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.85
+                }
+                Item { Layout.fillWidth: true }
+                DialogIconButton {
+                    objectName: "smart-save"
+                    label: Kit.rowTexts("bookmark-save").label
+                    icon: "icons/check.svg"
+                    disabled: view.dialog === null || !view.dialog.savable
+                    onActivated: view.dialog.save()
+                }
+                DialogIconButton {
+                    objectName: "smart-cancel"
+                    label: Kit.rowTexts("settings-common-cancel").label
+                    icon: "icons/close.svg"
+                    onActivated: view.dialog.cancel()
+                }
+            }
+        }
+    }
+
+    // The sort menu, under its button.
+    Rectangle {
+        id: sortMenu
+        objectName: "smart-sort-menu"
+        visible: false
+        z: 10
+        readonly property point at: sortButton.mapToItem(view, 0, sortButton.height + 2)
+        x: at.x
+        y: at.y
+        width: 200
+        height: choices.implicitHeight + 8
+        radius: 6
+        color: Theme.bgMenu
+        border.color: Theme.borderLight
+        Column {
+            id: choices
+            x: 4
+            y: 4
+            width: parent.width - 8
+            Repeater {
+                model: view.dialog ? view.dialog.sortChoices : []
+                delegate: Rectangle {
+                    objectName: "smart-sort-choice-" + index
+                    width: choices.width
+                    height: 24
+                    radius: 4
+                    color: hover.hovered ? Theme.bgMenuHover : "transparent"
+                    HoverHandler { id: hover }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 6
+                        spacing: 6
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: "icons/check.svg"
+                            size: 12
+                            opacity: modelData.checked ? 1 : 0
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx
+                        }
+                    }
+                    TapHandler {
+                        onTapped: {
+                            sortMenu.visible = false
+                            view.dialog.chooseSort(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
