@@ -224,6 +224,30 @@ TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
     EXPECT_EQ(marks.back().position_ms, 125000);
 }
 
+// A new smart playlist: named, its query typed, saved with Enter from the
+// query field; the definition lands in library.db.
+TEST_F(DialogWindows, ASmartPlaylistIsNamedQueriedAndSavedWithEnter) {
+    workspace::app_openers().open_smart_playlist_editor(context, std::nullopt);
+    QQuickWindow* w = opened("zyv - New Smart Playlist");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(find(w, "smart-save")->property("disabled").toBool());
+    type(w, "Snowfall");
+    find(w, "smart-query")->childItems().front()->forceActiveFocus();
+    type(w, "snow");
+    ASSERT_TRUE(wait_for(
+        [&] { return find(w, "smart-count")->property("text").toString() == "1 track matches"; }));
+    EXPECT_TRUE(find(w, "smart-matches")->isVisible());
+    save(w, "smart-playlist-new");
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(wait_for([] { return shown("zyv - New Smart Playlist").empty(); }));
+    const auto stored = playlist_named("Snowfall");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->smart);
+    const auto def = library->catalog_playlist_definition(stored->id);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->query, "snow");
+}
+
 // The prompt's view in a window of its own: typing searches, the arrows move
 // the cursor, a flipped option shows, Enter plays and dismisses.
 TEST_F(DialogWindows, QuickPlayViewFollowsTheKeys) {

@@ -6,6 +6,7 @@
 
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "i18n/locales.h"
+#include "library/projection/row_view.h"
 #include "library_rig.h"
 
 namespace zyv::smart_playlist {
@@ -69,7 +70,8 @@ protected:
     }
     std::vector<std::string> titles(const SmartPlaylistWindow& w) {
         std::vector<std::string> out;
-        for (auto row : w.match_rows()) out.emplace_back(w.projection()->titles.at(row));
+        for (auto row : w.match_rows())
+            out.emplace_back(library::track_row(*w.projection(), row).title);
         return out;
     }
     std::optional<library::PlaylistSummary> named(const std::string& name) {
