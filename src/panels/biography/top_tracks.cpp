@@ -33,10 +33,33 @@ std::vector<std::optional<zyv::library::TrackId>> match_top_tracks(
     // artist's own rows have their titles keyed.
     std::vector<std::uint8_t> artists(p.artist_pool.names.size(), 0);
     std::vector<std::uint8_t> album_artists(p.album_artist_pool.names.size(), 0);
+    // A name can credit a candidate only when its folded text holds every
+    // word of that candidate's key: a plain search that spares splitting and
+    // keying the many names of other artists.
+    std::vector<std::vector<std::string>> words;
+    for (const auto& k : keys) {
+        std::vector<std::string> w;
+        for (std::size_t at = 0; at < k.size();) {
+            const auto end = std::min(k.find(' ', at), k.size());
+            if (end > at) w.push_back(k.substr(at, end - at));
+            at = end + 1;
+        }
+        words.push_back(std::move(w));
+    }
+    auto may_credit = [&](std::string_view folded) {
+        return std::any_of(words.begin(), words.end(), [&](const std::vector<std::string>& w) {
+            return std::all_of(w.begin(), w.end(), [&](const std::string& word) {
+                return folded.find(word) != std::string_view::npos;
+            });
+        });
+    };
     auto credited = [&](std::vector<std::uint8_t>& seen, const auto& pool,
                         zyv::library::PoolId id) {
         if (id >= seen.size()) return false;
-        if (seen[id] == 0) seen[id] = credits_shown(pool.names.at(id)) ? 2 : 1;
+        if (seen[id] == 0) {
+            const bool near = id >= pool.folded_names.size() || may_credit(pool.folded_names[id]);
+            seen[id] = near && credits_shown(pool.names.at(id)) ? 2 : 1;
+        }
         return seen[id] == 2;
     };
     for (zyv::library::RowIndex r = 0; r < p.row_count() && remaining > 0; ++r) {
