@@ -25,8 +25,10 @@ public:
     }
     void redraw() override { ++redraws; }
     void clear_shader_error() override { ++errors_cleared; }
+    void set_shader_error(std::string text) override { shader_error = std::move(text); }
 
     core::PanelChrome chrome_;
+    std::string shader_error;
     int updates = 0, redraws = 0, errors_cleared = 0;
 
 private:

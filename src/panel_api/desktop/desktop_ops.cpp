@@ -39,6 +39,9 @@ DesktopOps platform_ops() {
     ops.open_url = [](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     };
+    ops.open_file = [](const std::filesystem::path& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    };
     ops.reveal_path = reveal_in_file_manager;
     return ops;
 }

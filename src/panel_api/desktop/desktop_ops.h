@@ -1,6 +1,7 @@
 #pragma once
 // The desktop services menu entries use: the clipboard (plain text), opening
-// a link with the default handler, and showing a file in the file manager.
+// a link with the default handler, opening a local file with the desktop's
+// application for it, and showing a file in the file manager.
 // Tests replace them. UI thread.
 
 #include <filesystem>
@@ -14,6 +15,8 @@ struct DesktopOps {
     std::function<void(const std::string&)> copy_text;
     std::function<void(const std::string&)> open_url;
     std::function<void(const std::filesystem::path&)> reveal_path;
+    /// A local file, with the desktop's application for its type.
+    std::function<void(const std::filesystem::path&)> open_file;
 };
 
 /// Links handed on to the desktop are web pages: "http://" or "https://"

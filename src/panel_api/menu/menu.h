@@ -14,7 +14,8 @@
 namespace zyv::panel_api {
 
 struct MenuEntry {
-    enum class Kind { Action, Submenu, Separator };
+    /// A header is a label over the entries below it; it is never chosen.
+    enum class Kind { Action, Submenu, Separator, Header };
     Kind kind = Kind::Action;
     std::string id;
     std::string label;  // already looked up

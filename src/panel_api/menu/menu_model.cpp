@@ -37,6 +37,7 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const {
         case KindRole:
             return e.kind == MenuEntry::Kind::Separator ? QStringLiteral("separator")
                    : e.kind == MenuEntry::Kind::Submenu ? QStringLiteral("submenu")
+                   : e.kind == MenuEntry::Kind::Header  ? QStringLiteral("header")
                                                         : QStringLiteral("action");
         case SubmenuRole: return QVariant::fromValue<QObject*>(submenus_[std::size_t(index.row())]);
         case CheckRole: return e.checked ? (e.checked() ? 2 : 1) : 0;
@@ -70,7 +71,7 @@ void MenuModel::refresh_checks() {
 bool MenuModel::selectable(int row) const {
     if (row < 0 || row >= int(entries_.size())) return false;
     const MenuEntry& e = entries_[std::size_t(row)];
-    return e.kind != MenuEntry::Kind::Separator && e.enabled;
+    return e.kind != MenuEntry::Kind::Separator && e.kind != MenuEntry::Kind::Header && e.enabled;
 }
 
 int MenuModel::step(int from, int delta) const {

@@ -35,6 +35,8 @@ public:
     virtual void redraw() = 0;
     /// Forgets the panel's recorded shader compile error.
     virtual void clear_shader_error() = 0;
+    /// Shows `text` as the panel's shader error.
+    virtual void set_shader_error(std::string text) = 0;
 };
 
 /// What the settings window itself does for its callbacks.

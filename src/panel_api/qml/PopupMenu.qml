@@ -223,6 +223,7 @@ Popup {
                     implicitWidth: labelRow.implicitWidth + 40
                     implicitHeight: kind === "separator" ? 9 : 28
                     opacity: enabled ? 1 : 0.5
+                    readonly property bool isHeader: kind === "header"
 
                     // Opens this row's submenu; by the keyboard its first row
                     // is highlighted and it takes the keys.
@@ -245,7 +246,7 @@ Popup {
                     }
                     Rectangle {
                         objectName: "highlight"
-                        visible: row.kind !== "separator" && row.enabled
+                        visible: row.kind !== "separator" && !row.isHeader && row.enabled
                                  && (row.highlighted || (innerLoader.item && innerLoader.item.visible))
                         anchors.fill: parent
                         radius: 4
@@ -285,8 +286,10 @@ Popup {
                             objectName: "label"
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.label
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx * 0.875
+                            // A header names the entries under it.
+                            color: row.isHeader ? Theme.textMuted : Theme.text
+                            font.pixelSize: Theme.fontPx * (row.isHeader ? 0.75 : 0.875)
+                            font.weight: row.isHeader ? Font.DemiBold : Font.Normal
                         }
                         Icon {
                             objectName: "check"
@@ -310,7 +313,7 @@ Popup {
                     MouseArea {
                         id: hover
                         anchors.fill: parent
-                        enabled: row.kind !== "separator"
+                        enabled: row.kind !== "separator" && !row.isHeader
                         hoverEnabled: true
                         onEntered: {
                             if (!row.enabled || !menu.model) return

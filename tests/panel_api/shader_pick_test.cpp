@@ -1,0 +1,235 @@
+// What shader choosers share: the text a setting runs, its classification
+// and label, whether it is active, and the pick menu's entries, marks,
+// headers and clicks (also as the popup's model sees them).
+#include "core/settings/settings.h"
+#include "core/store/live_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/temp_home.h"
+#include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/shader_pick.h"
+
+namespace {
+
+using namespace zyv::panel_api;
+using zyv::core::NamedShader;
+using C = ShaderChoice;
+
+const std::string kScene = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(1.0); }\n";
+const std::string kOverlay = "// @overlay\n" + kScene;
+
+class ShaderPick : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zyv::core::set_shader_pool({NamedShader{"glow", "pooled text", std::nullopt, {}},
+                                    NamedShader{"blank", "  ", std::nullopt, {}}});
+    }
+    void TearDown() override { zyv::core::set_shader_pool({}); }
+};
+
+TEST_F(ShaderPick, TheTextASettingRuns) {
+    struct Case {
+        std::optional<std::string> name;
+        std::string source;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"glow", "own", "pooled text"},
+        {"missing", "own text", std::nullopt},  // the own text is not consulted
+        {"blank", "own", "  "},
+        {std::nullopt, "  own \n", "  own \n"},
+        {std::nullopt, " \n\t", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(resolve_panel_shader(c.name, c.source), c.expected);
+    }
+}
+
+TEST_F(ShaderPick, ClassificationAndLabel) {
+    const std::string plasma(EXAMPLE_SHADERS[0].source);
+    const std::string tube(EXAMPLE_SHADERS[9].source);
+    struct Case {
+        std::optional<std::string> name;
+        std::optional<std::filesystem::path> path;
+        std::optional<std::string> source;
+        ShaderChoice choice;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"glow", "/x/a.wgsl", "text", {C::Pool{"glow", false}}, "glow"},
+        {"gone",
+         std::nullopt,
+         std::nullopt,
+         {C::Pool{"gone", true}},
+         zyv::i18n::tr("shader-pick-missing", {{"name", "gone"}})},
+        {std::nullopt, "/x/a.wgsl", "  \n", {C::None{}}, zyv::i18n::tr("shader-pick-none")},
+        {std::nullopt, std::nullopt, std::nullopt, {C::None{}}, zyv::i18n::tr("shader-pick-none")},
+        {std::nullopt, "/x/glow.wgsl", plasma, {C::File{"/x/glow.wgsl"}}, "glow.wgsl"},
+        {std::nullopt, "/", "text", {C::File{"/"}}, "/"},
+        {std::nullopt, "/x/..", "text", {C::File{"/x/.."}}, "/x/.."},
+        {std::nullopt, std::nullopt, "\n  " + tube + "\n\n", {C::Example{9}}, "Tube"},
+        {std::nullopt, std::nullopt, plasma, {C::Example{0}}, "Plasma"},
+        {std::nullopt,
+         std::nullopt,
+         plasma + "// mine",
+         {C::Custom{}},
+         zyv::i18n::tr("shader-pick-custom")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ShaderChoice got = shader_choice(c.name, c.path, c.source);
+        EXPECT_EQ(got, c.choice);
+        EXPECT_EQ(shader_choice_label(got), c.label);
+    }
+    EXPECT_EQ(shader_choice_label({C::Example{12}}), zyv::i18n::tr("shader-pick-custom"));
+    EXPECT_EQ(example_note(0), zyv::i18n::tr("shader-blurb-plasma"));
+}
+
+TEST_F(ShaderPick, ActiveWhenEnabledWithANameOrAText) {
+    struct Case {
+        bool enabled;
+        std::optional<std::string> name;
+        std::string source;
+        bool active;
+    };
+    const Case cases[] = {
+        {true, std::nullopt, kScene, true},
+        {true, "gone", "", true},
+        {true, std::nullopt, " \n", false},
+        {false, "glow", kScene, false},
+    };
+    for (const auto& c : cases) {
+        zyv::core::PanelShader s;
+        s.enabled = c.enabled;
+        s.name = c.name;
+        s.source = c.source;
+        EXPECT_EQ(shader_is_active(s), c.active) << c.source;
+    }
+}
+
+std::vector<std::string> ids(const Menu& menu) {
+    return menu.ids();
+}
+
+std::vector<std::string> ticked(const Menu& menu) {
+    std::vector<std::string> out;
+    for (const auto& e : menu.entries())
+        if (e.checked && e.checked()) out.push_back(e.id);
+    return out;
+}
+
+TEST_F(ShaderPick, TheMenuListsExamplesAndPoolShadersByKind) {
+    ShaderPickMenu input;
+    input.pool = {NamedShader{"mine", kScene, std::nullopt, {}},
+                  NamedShader{"veil", kOverlay, std::nullopt, {}},
+                  NamedShader{"empty", "", std::nullopt, {}}};
+    input.on_none = [] {};
+    input.on_file = [] {};
+    const Menu mixed = shader_pick_menu(input);
+    EXPECT_EQ(ids(mixed), (std::vector<std::string>{"shader-pick-none",
+                                                    "shader-from-file",
+                                                    "-",
+                                                    "shader-group-scenes",
+                                                    "shader-example-0",
+                                                    "shader-example-1",
+                                                    "shader-example-4",
+                                                    "shader-example-8",
+                                                    "shader-group-workspace-scenes",
+                                                    "shader-pool-mine",
+                                                    "shader-pool-empty",
+                                                    "shader-group-overlays",
+                                                    "shader-example-2",
+                                                    "shader-example-3",
+                                                    "shader-example-5",
+                                                    "shader-example-6",
+                                                    "shader-example-7",
+                                                    "shader-example-9",
+                                                    "shader-group-workspace-overlays",
+                                                    "shader-pool-veil"}));
+    EXPECT_EQ(mixed.find("shader-example-8")->label, "Bloom");
+    EXPECT_EQ(mixed.find("shader-group-scenes")->label, zyv::i18n::tr("shader-group-scenes"));
+    EXPECT_EQ(mixed.find("shader-from-file")->icon, "icons/folder.svg");
+
+    input.overlays_only = true;
+    input.on_none = nullptr;
+    input.pool.pop_back();
+    input.pool.erase(input.pool.begin() + 1);  // no pool overlay left
+    const Menu overlays = shader_pick_menu(input);
+    EXPECT_EQ(ids(overlays), (std::vector<std::string>{
+                                 "shader-from-file", "-", "shader-group-examples",
+                                 "shader-example-2", "shader-example-3", "shader-example-5",
+                                 "shader-example-6", "shader-example-7", "shader-example-9"}));
+}
+
+TEST_F(ShaderPick, TheMarkFollowsTheCurrentChoice) {
+    ShaderPickMenu input;
+    input.pool = {NamedShader{"twin", kScene, std::nullopt, {}},
+                  NamedShader{"twin", kScene, std::nullopt, {}}};
+    input.on_none = [] {};
+    struct Case {
+        ShaderChoice current;
+        std::vector<std::string> ticked;
+    };
+    const Case cases[] = {
+        {{C::None{}}, {"shader-pick-none"}},
+        {{C::Example{6}}, {"shader-example-6"}},
+        {{C::Pool{"twin", true}}, {"shader-pool-twin", "shader-pool-twin"}},
+        {{C::Pool{"Twin", false}}, {}},
+        {{C::File{"/x/twin.wgsl"}}, {}},
+        {{C::Custom{}}, {}},
+    };
+    for (const auto& c : cases) {
+        input.current = c.current;
+        EXPECT_EQ(ticked(shader_pick_menu(input)), c.ticked);
+    }
+}
+
+TEST_F(ShaderPick, ClicksReportThePickWhileTheTargetLives) {
+    auto target = std::make_unique<QObject>();
+    std::vector<std::string> picks;
+    ShaderPickMenu input;
+    input.pool = {NamedShader{"veil", kOverlay, std::nullopt, {}}};
+    input.target = target.get();
+    input.on_none = [&] { picks.push_back("none"); };
+    input.on_file = [&] { picks.push_back("file"); };
+    input.on_example = [&](std::size_t i) { picks.push_back("example " + std::to_string(i)); };
+    input.on_pool = [&](const std::string& name) { picks.push_back("pool " + name); };
+    const Menu menu = shader_pick_menu(input);
+    for (const char* id :
+         {"shader-pick-none", "shader-from-file", "shader-example-3", "shader-pool-veil"})
+        EXPECT_TRUE(activate(*menu.find(id))) << id;
+    EXPECT_FALSE(activate(*menu.find("shader-group-overlays")));
+    EXPECT_EQ(picks, (std::vector<std::string>{"none", "file", "example 3", "pool veil"}));
+
+    target.reset();
+    activate(*menu.find("shader-example-3"));
+    activate(*menu.find("shader-pool-veil"));
+    EXPECT_EQ(picks.size(), 4u);
+}
+
+TEST_F(ShaderPick, HeadersAreNeverHighlighted) {
+    ShaderPickMenu input;
+    input.on_file = [] {};
+    MenuModel model(shader_pick_menu(input));
+    const int header = model.rowOf("shader-group-scenes");
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(model.data(model.index(header), MenuModel::KindRole).toString(), "header");
+    model.set_highlighted(header);
+    EXPECT_EQ(model.highlighted(), -1);
+    // Down from From File passes the separator and the header.
+    model.set_highlighted(model.rowOf("shader-from-file"));
+    model.key("down", false);
+    EXPECT_EQ(model.highlighted(), model.rowOf("shader-example-0"));
+}
+
+}  // namespace
