@@ -6,9 +6,10 @@ import Zyv.Dock
 import Zyv.App
 
 // A main window: its workspace's layers, later ones over earlier ones: the
-// underlay, the menubar's place, the dock with the empty-window launcher
-// over it, the open dialog, the pass prompt, the drop overlay and the toasts. The workspace
-// decides; this only lays out and binds.
+// underlay with the backdrop shader, the screen shader's surface holding the
+// menubar's place and the dock with the empty-window launcher over it, the
+// open dialog, the pass prompt, the drop overlay and the toasts. The
+// workspace decides; this only lays out and binds.
 Window {
     id: root
     required property var workspace
@@ -41,6 +42,12 @@ Window {
             id: underlay
             objectName: "workspace-underlay"
             anchors.fill: parent
+            // The backdrop shader under every panel; the workspace gives it
+            // its text and values each frame.
+            ShaderSurface {
+                objectName: "workspace-backdrop-shader"
+                anchors.fill: parent
+            }
         }
 
         MenubarController {
@@ -49,32 +56,39 @@ Window {
             Component.onCompleted: attachWindow(root)
         }
 
-        // The menubar's place: the bar's height, or nothing while it is
-        // hidden (it then floats over the top while revealed).
-        Item {
-            id: menubar
-            objectName: "menubar"
-            width: parent.width
-            height: menubarController.hidden ? 0 : 30
-        }
+        // The screen shader over the whole window, reading the content
+        // under it; the workspace gives it its text and values each frame.
+        ShaderSurface {
+            objectName: "workspace-screen-shader"
+            anchors.fill: parent
 
-        Item {
-            id: content
-            objectName: "workspace-content"
-            anchors.top: menubar.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-
-            DockView {
-                anchors.fill: parent
+            // The menubar's place: the bar's height, or nothing while it is
+            // hidden (it then floats over the top while revealed).
+            Item {
+                id: menubar
+                objectName: "menubar"
+                width: parent.width
+                height: menubarController.hidden ? 0 : 30
             }
-            // Made only while the dock shows no panel: its chips are many.
-            Loader {
-                anchors.fill: parent
-                active: root.workspace.launcher
-                sourceComponent: WorkspaceLauncher {
-                    workspace: root.workspace
+
+            Item {
+                id: content
+                objectName: "workspace-content"
+                anchors.top: menubar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+
+                DockView {
+                    anchors.fill: parent
+                }
+                // Made only while the dock shows no panel: its chips are many.
+                Loader {
+                    anchors.fill: parent
+                    active: root.workspace.launcher
+                    sourceComponent: WorkspaceLauncher {
+                        workspace: root.workspace
+                    }
                 }
             }
         }

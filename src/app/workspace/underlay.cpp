@@ -19,31 +19,27 @@ UnderlayLayers underlay_layers(bool backdrop_available, bool backdrop_all_window
     return layers;
 }
 
-bool prepare_backdrop_shader_layer(panel_api::WindowId window) {
+std::optional<ShaderSource> prepare_backdrop_shader_layer(panel_api::WindowId) {
     const auto config = core::shader_pass_config();
-    if (!config || !config->enabled) return false;
-    const ShaderResolution resolved = resolve_window_shader(*config);
+    if (!config || !config->enabled) return std::nullopt;
+    ShaderResolution resolved = resolve_window_shader(*config);
     if (const auto* error = std::get_if<ShaderError>(&resolved)) {
         set_backdrop_shader_error(error->text);
-        return false;
+        return std::nullopt;
     }
-    const auto* source = std::get_if<ShaderSource>(&resolved);
+    auto* source = std::get_if<ShaderSource>(&resolved);
     if (!source) {
         set_backdrop_shader_error(std::nullopt);
-        return false;
+        return std::nullopt;
     }
-    auto built =
-        panel_api::build_shader_program(window, source->text, source->origin, std::nullopt);
-    if (!built) {
-        base::log_warn("zyv::workspace", "backdrop shader: {}", built.error().message);
-        set_backdrop_shader_error(built.error().message);
-        return false;
+    if (auto error = panel_api::check_shader_chain(source->text, source->origin)) {
+        base::log_warn("zyv::workspace", "backdrop shader: {}", *error);
+        set_backdrop_shader_error(*error);
+        return std::nullopt;
     }
-    // The build only reports: no layer draws the program, so it is let go.
-    panel_api::release_shader_program(window, *built);
     // A corrected shader clears the error of an earlier failing one.
     set_backdrop_shader_error(std::nullopt);
-    return true;
+    return std::move(*source);
 }
 
 }  // namespace zyv::workspace

@@ -1,11 +1,12 @@
 #pragma once
 // What a window draws beneath its content: the backdrop visual and the
-// backdrop shader's layer, each only where it applies. The backdrop shader
-// is built once per window as its layer appears; what building it reported
-// is published for the settings' shader page. UI thread.
+// backdrop shader's layer, each only where it applies. The backdrop shader's
+// text is checked as its layer appears and drawn by the layer's surface;
+// what went wrong is published for the settings' shader page. UI thread.
 
 #include <optional>
 
+#include "app/workspace/window_shader.h"
 #include "core/settings/shaders.h"
 #include "panel_api/windows/window_id.h"
 
@@ -26,9 +27,9 @@ UnderlayLayers underlay_layers(bool backdrop_available, bool backdrop_all_window
                                bool workspace_window,
                                const std::optional<core::PostShaderConfig>& shader);
 
-/// Builds the backdrop shader's program for `window` from the live setting
-/// and publishes the outcome: the build's error, or none once it built.
-/// True when a program is there to paint.
-bool prepare_backdrop_shader_layer(panel_api::WindowId window);
+/// Resolves the live backdrop setting and checks that its text builds,
+/// publishing the outcome: the resolution's or the build's error, or none.
+/// The text to paint, when there is one.
+std::optional<ShaderSource> prepare_backdrop_shader_layer(panel_api::WindowId window);
 
 }  // namespace zyv::workspace

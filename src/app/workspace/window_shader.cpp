@@ -6,12 +6,16 @@
 #include "app/workspace/window_shader.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVector4D>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <shared_mutex>
 #include <sstream>
@@ -23,7 +27,11 @@
 #include "design/state/design_state.h"
 #include "i18n/text_util.h"
 #include "panel_api/shaders/cover_binding.h"
+#include "panel_api/shaders/cursor_input.h"
+#include "panel_api/shaders/panel_shader.h"
+#include "panel_api/shaders/shader_surface.h"
 #include "panel_kit/windows/window_registry.h"
+#include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {
 
@@ -80,30 +88,6 @@ ShaderResolution approved(std::string text, panel_api::ShaderOrigin origin) {
     return ShaderSource{std::move(text), std::move(origin)};
 }
 
-constexpr const char* kWatchTimer = "shader-file-watch";
-
-// While a shader read from a file is set up, its stamp is looked at once a
-// second; nothing runs per frame while no program draws.
-void watch_shader_file(Workspace& workspace) {
-    auto* timer = workspace.findChild<QTimer*>(kWatchTimer, Qt::FindDirectChildrenOnly);
-    const WindowShaderState* state = workspace.window_shader();
-    if (!state || !state->source_path) {
-        if (timer) timer->stop();
-        return;
-    }
-    if (!timer) {
-        timer = new QTimer(&workspace);
-        timer->setObjectName(kWatchTimer);
-        timer->setInterval(1000);
-        QObject::connect(timer, &QTimer::timeout, &workspace, [w = &workspace] {
-            const WindowShaderState* s = w->window_shader();
-            if (s && shader_file_changed(*s))
-                QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
-        });
-    }
-    timer->start();
-}
-
 // The file's text, or the system's reason it could not be read.
 std::variant<std::string, std::string> read_text(const std::filesystem::path& path) {
     errno = 0;
@@ -119,13 +103,64 @@ std::variant<std::string, std::string> read_text(const std::filesystem::path& pa
     return std::variant<std::string, std::string>(std::in_place_index<0>, text.str());
 }
 
+// The window's two shader surfaces (WorkspaceWindow.qml places them) and
+// what the frame step keeps between frames for the backdrop.
+class ShaderSurfaces final : public QObject {
+public:
+    static constexpr const char* kName = "window-shader-surfaces";
+    explicit ShaderSurfaces(QObject* parent) : QObject(parent) { setObjectName(kName); }
+    QPointer<panel_api::ShaderSurfaceState> screen, backdrop;
+    /// Why the backdrop's setting gives nothing to build, or none.
+    std::optional<std::string> backdrop_setting_error;
+    core::PostShaderConfig backdrop_config;
+};
+
+ShaderSurfaces* surfaces_of(const Workspace& workspace) {
+    return workspace.findChild<ShaderSurfaces*>(ShaderSurfaces::kName, Qt::FindDirectChildrenOnly);
+}
+
+panel_api::ShaderSurfaceState* surface_state(QQuickWindow* window, const char* name) {
+    if (!window) return nullptr;
+    // The window's own items are its QObject children, not its content
+    // item's.
+    auto* item = window->findChild<QQuickItem*>(name);
+    if (!item) return nullptr;
+    return qobject_cast<panel_api::ShaderSurfaceState*>(
+        item->property("shaderState").value<QObject*>());
+}
+
+void set_surface_source(panel_api::ShaderSurfaceState& surface, const std::string& text,
+                        const panel_api::ShaderOrigin& origin) {
+    surface.set_origin_name(origin.name ? QString::fromStdString(*origin.name) : QString());
+    surface.set_origin_path(origin.path ? QString::fromStdString(origin.path->string())
+                                        : QString());
+    surface.set_source(QString::fromStdString(text));
+}
+
+// The screen surface draws the program the state installed, or nothing.
+void sync_screen_surface(Workspace& workspace) {
+    ShaderSurfaces* surfaces = surfaces_of(workspace);
+    if (!surfaces || !surfaces->screen) return;
+    const WindowShaderState* state = workspace.window_shader();
+    if (state && state->program_active)
+        set_surface_source(*surfaces->screen, state->active_source, state->active_origin);
+    else
+        set_surface_source(*surfaces->screen, {}, {});
+}
+
+void set_user_values(panel_api::ShaderSurfaceState& surface, const std::array<float, 8>& user) {
+    surface.setProperty("userMeta0", QVector4D(user[0], user[1], user[2], user[3]));
+    surface.setProperty("userMeta1", QVector4D(user[4], user[5], user[6], user[7]));
+}
+
 }  // namespace
 
 ShaderResolution resolve_window_shader(const core::PostShaderConfig& config) {
     if (config.name) {
         auto shader = core::shader_by_name(*config.name);
         if (!shader) return ShaderNothing{};
-        return approved(shader->source, panel_api::panel_shader_from_parts(*config.name, std::nullopt));
+        return approved(shader->source,
+                        panel_api::panel_shader_from_parts(*config.name, std::nullopt));
     }
     if (!blank(config.source)) return approved(config.source, {});
     if (!config.path) return ShaderNothing{};
@@ -145,7 +180,7 @@ void clear_window_shader(Workspace& workspace) {
     if (const WindowShaderState* old = workspace.window_shader(); old && old->program_active)
         panel_api::release_shader_program(workspace.window_id(), old->program);
     workspace.set_window_shader(nullptr);
-    watch_shader_file(workspace);
+    sync_screen_surface(workspace);
     auto& p = published();
     p.error.set(std::nullopt);
     p.labels.set({});
@@ -175,16 +210,21 @@ void refresh_window_shader(Workspace& workspace) {
     state->source_path = watched;
     if (watched) state->source_stamp = core::file_stamp(*watched);
     state->started = state->last_check = std::chrono::steady_clock::now();
+    // The first frame after a build always hands its values.
+    state->last_user_values.fill(std::numeric_limits<float>::quiet_NaN());
     // A failed build keeps the program that runs.
     state->program_active = was_active;
-    if (was_active) state->program = old->program;
+    if (was_active) {
+        state->program = old->program;
+        state->active_source = old->active_source;
+        state->active_origin = old->active_origin;
+    }
     state->run_when_idle = config.run_when_idle;
 
     if (const auto* error = std::get_if<ShaderError>(&resolved)) {
         base::log_warn(kTarget, "post shader: {}", error->text);
         p.error.set(error->text);
         workspace.set_window_shader(std::move(state));
-        watch_shader_file(workspace);
         return;
     }
     const auto* source = std::get_if<ShaderSource>(&resolved);
@@ -197,7 +237,7 @@ void refresh_window_shader(Workspace& workspace) {
     state->binds_cover = panel_api::shader_binds_cover(source->text);
     state->uses_cursor = panel_api::shader_uses_cursor(source->text);
     if (state->binds_cover) {
-        panel_api::shader_cover_image(workspace.window_id());
+        state->cover_generation = panel_api::shader_cover_image(workspace.window_id());
         if (auto art = panel_api::cover_image_for_window(workspace.window_id()))
             state->cover = *art;
     }
@@ -207,21 +247,23 @@ void refresh_window_shader(Workspace& workspace) {
         if (was_active) panel_api::release_shader_program(workspace.window_id(), state->program);
         state->program = *built;
         state->program_active = true;
+        state->active_source = source->text;
+        state->active_origin = source->origin;
         p.error.set(std::nullopt);
     } else {
         base::log_warn(kTarget, "post shader: {}", built.error().message);
         p.error.set(built.error().message);
     }
     workspace.set_window_shader(std::move(state));
-    watch_shader_file(workspace);
+    sync_screen_surface(workspace);
 }
 
 void refresh_workspace_windows() {
     const auto shared = core::shared_settings();
     const core::Settings& settings = *shared;
     core::set_window_shader_on(settings.post_shader.enabled);
-    // Every workspace window builds its own shader; no other window carries
-    // one while no program can be built.
+    // Every workspace window builds its own shader; other windows carry
+    // none.
     for (Workspace* w : workspace_windows()) refresh_window_shader(*w);
     for (QQuickWindow* window : panel_kit::visible_windows()) window->requestUpdate();
 }
@@ -288,11 +330,31 @@ bool backdrop_setting_is_empty(const core::PostShaderConfig& config) {
            config.routes.empty() && config.manual.empty();
 }
 
-void refresh_backdrop_shader_layers() {
+namespace {
+
+// The backdrop surface takes the live setting's text when it resolves and
+// compiles; a setting that fails leaves the text that drew before.
+void refresh_backdrop_surface(Workspace& workspace) {
+    ShaderSurfaces* surfaces = surfaces_of(workspace);
     const auto config = core::shader_pass_config();
-    for (Workspace* w : workspace_windows())
-        if (underlay_layers(false, design::backdrop_all_windows(), true, config).shader)
-            prepare_backdrop_shader_layer(w->window_id());
+    // No backdrop visual in this build: only the backdrop shader's layer.
+    const bool shown = underlay_layers(false, design::backdrop_all_windows(), true, config).shader;
+    std::optional<ShaderSource> source;
+    if (shown) source = prepare_backdrop_shader_layer(workspace.window_id());
+    if (!surfaces) return;
+    surfaces->backdrop_setting_error = shown ? backdrop_shader_error() : std::nullopt;
+    surfaces->backdrop_config = config && shown ? *config : core::PostShaderConfig{};
+    if (!surfaces->backdrop) return;
+    if (source)
+        set_surface_source(*surfaces->backdrop, source->text, source->origin);
+    else if (!shown || !surfaces->backdrop_setting_error)
+        set_surface_source(*surfaces->backdrop, {}, {});
+}
+
+}  // namespace
+
+void refresh_backdrop_shader_layers() {
+    for (Workspace* w : workspace_windows()) refresh_backdrop_surface(*w);
 }
 
 void apply_window_shader(std::optional<core::PostShaderConfig> config) {
@@ -301,6 +363,116 @@ void apply_window_shader(std::optional<core::PostShaderConfig> config) {
     core::update_settings([&](core::Settings& s) { s.look.bundle.backdrop_shader = config; });
     refresh_backdrop_shader_layers();
     for (QQuickWindow* window : panel_kit::visible_windows()) window->requestUpdate();
+}
+
+bool window_shader_file_due(WindowShaderState& state, panel_kit::Instant now) {
+    if (now - state.last_check <= std::chrono::seconds(1)) return false;
+    state.last_check = now;
+    return shader_file_changed(state);
+}
+
+WindowFrame window_frame_feed(WindowShaderState& state, bool fresh, bool signals_active,
+                              const std::array<float, 8>& user) {
+    const bool was_fresh = state.feed_fresh;
+    state.feed_fresh = fresh;
+    const bool active = !fresh && signals_active;
+    const bool pointer = user[6] > 0 && state.uses_cursor;
+    WindowFrame out;
+    if (user == state.last_user_values && !was_fresh && !fresh && !active) {
+        out.running = state.run_when_idle || pointer;
+        return out;
+    }
+    state.last_user_values = user;
+    out.hand = true;
+    out.running = fresh || active || state.run_when_idle || pointer;
+    return out;
+}
+
+std::array<float, 8> window_user_values(Workspace& workspace) {
+    // The same facts every panel's shader reads, and the window's pointer.
+    std::array<float, 8> user = panel_api::shader_user_meta(workspace.window_id());
+    const WindowShaderState* state = workspace.window_shader();
+    if (state && state->uses_cursor && workspace.window())
+        user[6] = panel_api::cursor_presence(workspace.window());
+    return user;
+}
+
+void workspace_frame(Workspace& workspace, const panel_kit::Clock& clock) {
+    ShaderSurfaces* surfaces = surfaces_of(workspace);
+    viz::SignalRouter* router = workspace.context().signals.get();
+    bool fresh = false, active = false, asked = false;
+    auto feed = [&] {
+        if (asked || !router) return;
+        asked = true;
+        fresh = router->feed_recently_fed();
+        active = !fresh && router->signals_active();
+    };
+    if (WindowShaderState* state = workspace.window_shader()) {
+        if (window_shader_file_due(*state, clock.now()))
+            QTimer::singleShot(0, qApp, [] { refresh_workspace_windows(); });
+        // A new cover is bound by building the shader again at once.
+        if (state->binds_cover &&
+            panel_api::shader_cover_image(workspace.window_id()) != state->cover_generation) {
+            refresh_window_shader(workspace);
+            state = workspace.window_shader();
+        }
+        if (state && state->program_active && surfaces && surfaces->screen) {
+            feed();
+            const std::array<float, 8> user = window_user_values(workspace);
+            const WindowFrame frame = window_frame_feed(*state, fresh, active, user);
+            if (frame.hand) {
+                const PublishedShader published = published_screen_shader();
+                std::vector<float> pool_values;
+                if (published.routes.empty() && router)
+                    for (const auto& signal : router->signal_snapshot()) {
+                        if (pool_values.size() == 16) break;
+                        pool_values.push_back(router->signal_value(signal.id).value_or(0.0f));
+                    }
+                const auto slots = frame_slot_values(
+                    published.manual, published.routes,
+                    [router](std::uint64_t id) -> std::optional<float> {
+                        return router ? router->signal_value(id) : std::nullopt;
+                    },
+                    pool_values);
+                surfaces->screen->set_slots(slots);
+                set_user_values(*surfaces->screen, user);
+            }
+            surfaces->screen->set_running(frame.running);
+        }
+    }
+    if (surfaces && surfaces->backdrop && !surfaces->backdrop->source().isEmpty()) {
+        feed();
+        const core::PostShaderConfig& config = surfaces->backdrop_config;
+        // The backdrop is prepared as a panel's shader is: hand-set values
+        // clamped, routes over them, no pool order.
+        viz::ShaderSlots slots{};
+        if (router)
+            slots = viz::compute_slot_values(config.manual, config.routes, *router);
+        else
+            viz::apply_manual_slots(slots, config.manual);
+        std::array<float, 16> values{};
+        std::copy(slots.values.begin(), slots.values.end(), values.begin());
+        surfaces->backdrop->set_slots(values);
+        set_user_values(*surfaces->backdrop, window_user_values(workspace));
+        surfaces->backdrop->set_running(fresh || active || config.run_when_idle);
+        // After the paint: the build's own error over the setting's.
+        const QString built = surfaces->backdrop->error();
+        set_backdrop_shader_error(built.isEmpty()
+                                      ? surfaces->backdrop_setting_error
+                                      : std::optional<std::string>(built.toStdString()));
+    }
+}
+
+void attach_window_shader_surfaces(Workspace& workspace) {
+    QQuickWindow* window = workspace.window();
+    if (!window || surfaces_of(workspace)) return;
+    auto* surfaces = new ShaderSurfaces(&workspace);
+    surfaces->screen = surface_state(window, "workspace-screen-shader");
+    surfaces->backdrop = surface_state(window, "workspace-backdrop-shader");
+    QObject::connect(window, &QQuickWindow::afterAnimating, &workspace,
+                     [w = &workspace] { workspace_frame(*w, panel_kit::steady_clock()); });
+    sync_screen_surface(workspace);
+    refresh_backdrop_surface(workspace);
 }
 
 }  // namespace zyv::workspace

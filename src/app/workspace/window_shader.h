@@ -3,8 +3,11 @@
 // over a whole window and the backdrop shader under its panels. What every
 // window and the settings pages share is published process-wide, each value
 // behind its own lock; each workspace keeps the state of its own shader.
-// The program is built and baked by the panel framework's shader builder;
-// nothing draws it yet, so the frame feed stays idle. UI thread unless noted.
+// The program is built and baked by the panel framework's shader builder and
+// drawn by a full-window shader surface over the window's content; a frame
+// step fed by the window's frames keeps its file, cover, slots and user
+// values current, and the backdrop shader's surface under the panels the
+// same way. UI thread unless noted.
 
 #include <QImage>
 
@@ -22,6 +25,7 @@
 #include "core/settings/paths.h"
 #include "core/settings/shaders.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/gestures/clock.h"
 #include "viz/signals/shader_slots.h"
 
 namespace zyv::workspace {
@@ -56,8 +60,13 @@ struct WindowShaderState {
     std::array<float, 8> last_user_values{};
     bool feed_fresh = false;
     std::optional<QImage> cover;
+    std::uint64_t cover_generation = 0;
     bool program_active = false;
     std::size_t program = 0;
+    /// What the installed program was built from: the surface draws it, also
+    /// while a later text fails to build.
+    std::string active_source;
+    panel_api::ShaderOrigin active_origin;
     bool audio_active = true;
     bool run_when_idle = false;
     bool binds_cover = false;
@@ -80,6 +89,34 @@ void refresh_workspace_windows();
 /// stamp changed since the shader was built (present to absent, or another
 /// time or size).
 bool shader_file_changed(const WindowShaderState& state);
+/// At most once a second (more than 1 s since the last check): whether the
+/// shader's file changed, so the shader is to be applied again.
+bool window_shader_file_due(WindowShaderState& state, panel_kit::Instant now);
+
+/// One frame's verdict on the screen shader's values.
+struct WindowFrame {
+    bool hand = false;     // new slot and user values go to the surface
+    bool running = false;  // the surface keeps asking for frames
+};
+/// The analysis feed's freshness now and at the previous frame, whether a
+/// signal is active, and the eight user values against the ones last
+/// handed: an unchanged frame hands nothing and runs only for
+/// `run_when_idle` or an active pointer of a shader that reads it.
+WindowFrame window_frame_feed(WindowShaderState& state, bool fresh, bool signals_active,
+                              const std::array<float, 8>& user);
+
+/// The eight user values of a window's shaders: volume (0 muted), progress,
+/// playing, duration; the page colour's luma and 1 in the light theme; the
+/// pointer's presence; one spare.
+std::array<float, 8> window_user_values(Workspace& workspace);
+
+/// One frame of a workspace window: the screen shader's file and cover
+/// followed, its values handed to its surface; the backdrop shader's
+/// values, and its error published after the paint.
+void workspace_frame(Workspace& workspace, const panel_kit::Clock& clock);
+/// Finds the window's two shader surfaces and runs workspace_frame on every
+/// frame the window draws. Called once the window's items exist.
+void attach_window_shader_surfaces(Workspace& workspace);
 
 /// The sixteen slot values of one frame: hand-set values first (slots below
 /// 16), then every enabled route whose signal exists sets its target to

@@ -16,7 +16,6 @@
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
 #include "app/workspace/root_actions.h"
-#include "app/workspace/underlay.h"
 #include "app/workspace/welcome.h"
 #include "app/workspace/window_shader.h"
 #include "app/workspace/window_state.h"
@@ -28,7 +27,6 @@
 #include "core/settings/paths.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/broken_file.h"
-#include "design/state/design_state.h"
 #include "dock/tree/dock_area.h"
 #include "dock/view/dock_view.h"
 #include "i18n/messages.h"
@@ -190,11 +188,8 @@ void Workspace::attach(QQuickWindow* window) {
     panel_api::set_window_title(window, "zyv");
     subscribe_services();
     on_player_changed();
+    attach_window_shader_surfaces(*this);
     refresh_window_shader(*this);
-    // No backdrop visual in this build: only the backdrop shader's layer.
-    if (underlay_layers(false, design::backdrop_all_windows(), true, core::shader_pass_config())
-            .shader)
-        prepare_backdrop_shader_layer(window_id_);
     const auto shared = core::shared_settings();
     const core::Settings& settings = *shared;
     if (settings.post_shader.enabled && settings.post_shader.all_windows)

@@ -7,7 +7,9 @@
 
 #include <QUrl>
 
+#include <chrono>
 #include <fstream>
+#include <limits>
 
 #include "app/actions/action_targets.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
@@ -28,6 +30,7 @@
 #include "core/settings/preset_pools.h"
 #include "core/store/live_settings.h"
 #include "library/support/temp_dir.h"
+#include "panel_kit/gestures/clock.h"
 #include "panel_api/shaders/shader_bake.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panels/catalog/panel_catalog.h"
@@ -841,6 +844,81 @@ TEST(FrameSlots, RoutesTakeOverAndPoolOrderFillsOnlyWithoutThem) {
     expected[2] = 0.3f;
     expected[3] = 2.0f;
     EXPECT_EQ(slots, expected);
+}
+
+// ---- the frame step of a shaded window
+
+TEST(WindowFrame, AFileIsLookedAtOnceASecondAndReappliesWhenItsStampMoves) {
+    const std::filesystem::path file = core::testing::temp_home() / "frame-watch.wgsl";
+    std::ofstream(file) << "// one\n";
+    auto at = [&](int seconds) {
+        std::filesystem::last_write_time(
+            file, std::filesystem::file_time_type(std::chrono::seconds(1'700'000'000 + seconds)));
+    };
+    at(0);
+    panel_kit::ManualClock clock;
+    WindowShaderState state;
+    state.source_path = file;
+    state.source_stamp = core::file_stamp(file);
+    state.last_check = clock.now();
+
+    at(5);  // changed, but not looked at before a second has passed
+    clock.advance_seconds(0.6);
+    EXPECT_FALSE(window_shader_file_due(state, clock.now()));
+    clock.advance_seconds(0.5);
+    EXPECT_TRUE(window_shader_file_due(state, clock.now()));
+    // Not yet re-applied: the next look a second later still sees it.
+    clock.advance_seconds(0.5);
+    EXPECT_FALSE(window_shader_file_due(state, clock.now()));
+    clock.advance_seconds(0.6);
+    EXPECT_TRUE(window_shader_file_due(state, clock.now()));
+
+    // Re-applied with the new stamp; a touch to the same time does nothing,
+    // a deleted file counts as a change.
+    state.source_stamp = core::file_stamp(file);
+    at(5);
+    clock.advance_seconds(1.1);
+    EXPECT_FALSE(window_shader_file_due(state, clock.now()));
+    std::filesystem::remove(file);
+    clock.advance_seconds(1.1);
+    EXPECT_TRUE(window_shader_file_due(state, clock.now()));
+}
+
+TEST(WindowFrame, AnUnchangedFrameHandsNothingAndRunsOnlyForIdleOrPointer) {
+    std::array<float, 8> still{0.5f, 0.1f, 0, 200, 0.2f, 0, 0, 0};
+    std::array<float, 8> moved = still;
+    moved[1] = 0.2f;
+    std::array<float, 8> pointer = still;
+    pointer[6] = 0.8f;
+    struct Step {
+        const char* what;
+        bool fresh, active;
+        std::array<float, 8> user;
+        bool idle, cursor;
+        bool hand, running;
+    };
+    const Step steps[] = {
+        {"first frame after a build", false, false, still, false, false, true, false},
+        {"nothing moved", false, false, still, false, false, false, false},
+        {"run when idle", false, false, still, true, false, false, true},
+        {"fresh audio", true, false, still, false, false, true, true},
+        {"fresh at the previous frame", false, false, still, false, false, true, false},
+        {"a signal still active", false, true, still, false, false, true, true},
+        {"the position moved", false, false, moved, false, false, true, false},
+        {"pointer of a shader that reads it", false, false, pointer, false, true, true, true},
+        {"the pointer stays", false, false, pointer, false, true, false, true},
+        {"pointer, shader ignores it", false, false, pointer, false, false, false, false},
+    };
+    WindowShaderState state;
+    state.last_user_values.fill(std::numeric_limits<float>::quiet_NaN());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        state.run_when_idle = step.idle;
+        state.uses_cursor = step.cursor;
+        const WindowFrame frame = window_frame_feed(state, step.fresh, step.active, step.user);
+        EXPECT_EQ(frame.hand, step.hand);
+        EXPECT_EQ(frame.running, step.running);
+    }
 }
 
 // ---- the sleep timer popup
