@@ -15,6 +15,7 @@
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/shaders/cover_binding.h"
 #include "panel_api/shaders/cursor_input.h"
+#include "panel_api/shaders/shader_files.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/player.h"
@@ -346,6 +347,9 @@ void ShaderSurfaceState::follow_setting() {
 }
 
 void ShaderSurfaceState::panel_frame() {
+    // Pool shaders bound to files take their saved texts first, so a reload
+    // is followed in the same frame (a sweep runs at most every 0.5 s).
+    reload_pool_shaders(clock_->now());
     if (core::shader_pool_revision() != pool_revision_) follow_setting();
     if (!setting_) return;
     const ShaderSurfaceSetting& setting = *setting_;
