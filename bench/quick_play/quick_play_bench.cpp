@@ -157,6 +157,6 @@ int main(int argc, char** argv) {
                ms / std::max(ref, 1e-3));
     const double ui_ms = median(ui);
     fmt::print("quick_play/keystroke-ui-1m: {:.2f} ms ratio {:.2f} vs target-1\n", ui_ms, ui_ms);
-    fs::remove_all(dir);
+    if (dir.filename().string().starts_with("zyv-bench-quick-play-")) fs::remove_all(dir);
     return 0;
 }
