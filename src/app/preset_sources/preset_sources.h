@@ -11,20 +11,14 @@
 #include "base/result.h"
 #include "core/json/json.h"
 #include "core/settings/settings.h"
+#include "panel_api/openers/preset_entry.h"
 
 namespace zyv::preset_sources {
 
-enum class OriginKind : std::uint8_t { builtin, global, workspace, other_workspace };
-struct PresetOrigin {
-    OriginKind kind = OriginKind::builtin;
-    std::string workspace;  // another workspace's name
-    friend bool operator==(const PresetOrigin&, const PresetOrigin&) = default;
-};
-
-struct PresetSourceEntry {
-    core::PanelPreset preset;
-    PresetOrigin origin;
-};
+// The entries are the framework's, which the presets menu groups by origin.
+using OriginKind = panel_api::PresetOriginKind;
+using panel_api::PresetOrigin;
+using panel_api::PresetSourceEntry;
 
 /// A built-in preset of a kind: its name (a message id of the kind's family)
 /// and the kind's configuration as JSON, or the error that kept it from

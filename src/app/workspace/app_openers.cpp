@@ -39,14 +39,6 @@ void not_yet(int slot) {
     base::log_warn(kTarget, "{} is not available yet", panel_api::kOpenerLabels[slot - 1]);
 }
 
-// The slot carries presets only; the menus that group them by origin ask
-// preset_sources itself.
-std::vector<core::PanelPreset> presets_of(const std::string& kind) {
-    std::vector<core::PanelPreset> out;
-    for (auto& entry : preset_sources::preset_sources(kind)) out.push_back(std::move(entry.preset));
-    return out;
-}
-
 // The main window whose dock holds the group asks before the pinned panel goes.
 void confirm_pinned_close(std::shared_ptr<panel_api::PanelView> panel,
                           std::weak_ptr<panel_api::TabHost> host, panel_api::WindowId) {
@@ -140,7 +132,7 @@ panel_api::AppCallbacks app_openers() {
     t.add_panel_flyout = [](Menu menu, QPointer<QObject> target, WindowId window) {
         return add_panel_flyout(std::move(menu), target.data(), window);
     };
-    t.open_preset_sources = [](std::string kind) { return presets_of(kind); };
+    t.open_preset_sources = [](std::string kind) { return preset_sources::preset_sources(kind); };
     // No workspace hosts panels yet.
     t.apply_panel_preset = [](std::shared_ptr<PanelView> panel, core::dock::PanelState,
                               PanelContext, std::function<void()>) {

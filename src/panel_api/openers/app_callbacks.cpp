@@ -150,7 +150,7 @@ Menu add_panel_flyout(Menu menu, QPointer<QObject> target, WindowId window) {
     ZYV_OPENER(25, add_panel_flyout, std::move(menu), std::move(target), window);
     return menu;
 }
-std::vector<core::PanelPreset> open_preset_sources(std::string kind) {
+std::vector<PresetSourceEntry> open_preset_sources(std::string kind) {
     ZYV_OPENER(26, open_preset_sources, std::move(kind));
     return {};
 }

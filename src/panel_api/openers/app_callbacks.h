@@ -21,6 +21,7 @@
 #include "core/settings/workspace.h"
 #include "library/store/track_queries.h"
 #include "panel_api/menu/menu.h"
+#include "panel_api/openers/preset_entry.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/windows/window_id.h"
 
@@ -86,7 +87,7 @@ struct AppCallbacks {
     std::function<void()> broadcast_lyrics_reload;
     std::function<void()> reread_lyrics_broadcast;
     std::function<Menu(Menu, QPointer<QObject>, WindowId)> add_panel_flyout;
-    std::function<std::vector<core::PanelPreset>(std::string)> open_preset_sources;
+    std::function<std::vector<PresetSourceEntry>(std::string)> open_preset_sources;
     std::function<void(std::shared_ptr<PanelView>, core::dock::PanelState, PanelContext,
                        std::function<void()>)>
         apply_panel_preset;
@@ -136,7 +137,7 @@ void open_lyrics_editor(PanelContext context, LyricsTarget target);
 void open_lyrics_search(PanelContext context, LyricsTarget target);
 void broadcast_lyrics_reload();
 Menu add_panel_flyout(Menu menu, QPointer<QObject> target, WindowId window);
-std::vector<core::PanelPreset> open_preset_sources(std::string kind);
+std::vector<PresetSourceEntry> open_preset_sources(std::string kind);
 void apply_panel_preset(std::shared_ptr<PanelView> panel, core::dock::PanelState preset,
                         PanelContext context, std::function<void()> done);
 Menu host_settings_entry(Menu menu, EntityId panel);

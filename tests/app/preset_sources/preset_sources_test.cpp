@@ -135,8 +135,10 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
     for (const auto& c : cases) {
         const auto presets = panel_api::open_preset_sources(c.kind);
         std::vector<std::string> got;
-        for (const auto& p : presets) {
+        for (const auto& e : presets) {
+            const auto& p = e.preset;
             got.push_back(p.name);
+            EXPECT_EQ(e.origin.kind, OriginKind::builtin) << p.name;
             EXPECT_EQ(p.panel["panel_name"], c.kind) << p.name;
             EXPECT_TRUE(p.panel["info"]["panel"].is_object()) << p.name;
         }
@@ -144,7 +146,7 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
     }
     // A listed configuration reads back as the kind's own record.
     namespace seek = panels::transport::seek;
-    const auto pill = panel_api::open_preset_sources("seek").at(2);
+    const auto pill = panel_api::open_preset_sources("seek").at(2).preset;
     auto back = seek::seek_config_from_json(pill.panel["info"]["panel"]);
     ASSERT_TRUE(back) << back.error().message;
     EXPECT_EQ(*core::config_to_json(*back), *core::config_to_json(seek::seek_presets()[2].config));

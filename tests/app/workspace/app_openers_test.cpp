@@ -90,9 +90,14 @@ TEST(AppOpeners, PresetSourcesOfAKind) {
     stored("Live", "Live copy");
     const auto presets = app_openers().open_preset_sources("queue");
     ASSERT_EQ(presets.size(), 3u);
-    EXPECT_EQ(presets[0].name, "Big");
-    EXPECT_EQ(presets[1].name, "Mine");
-    EXPECT_EQ(presets[2].name, "Theirs");
+    EXPECT_EQ(presets[0].preset.name, "Big");
+    EXPECT_EQ(presets[1].preset.name, "Mine");
+    EXPECT_EQ(presets[2].preset.name, "Theirs");
+    // The slot keeps where each comes from, for the menu's groups.
+    EXPECT_EQ(presets[0].origin.kind, panel_api::PresetOriginKind::global);
+    EXPECT_EQ(presets[1].origin.kind, panel_api::PresetOriginKind::workspace);
+    EXPECT_EQ(presets[2].origin.kind, panel_api::PresetOriginKind::other_workspace);
+    EXPECT_EQ(presets[2].origin.workspace, "Elsewhere");
     EXPECT_TRUE(app_openers().open_preset_sources("unknown kind").empty());
 }
 
