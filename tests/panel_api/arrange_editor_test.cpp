@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -55,6 +56,14 @@ struct Host {
             });
     }
 };
+
+void save(QQuickWindow* window, const std::string& name) {
+    const QString dir = QStringLiteral(ZYV_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(image.save(dir + "/" + QString::fromStdString(name) + ".png"));
+}
 
 class ArrangeEditorView : public ::testing::Test {
 protected:
@@ -173,12 +182,18 @@ TEST_F(ArrangeEditorView, DragsAndButtonsGiveTheArrangements) {
          },
          {{P::artist, P::album, P::year, P::spacer, P::spacer}}},
     };
+    int shot = 0;
     for (auto& step : steps) {
         const int before = one.calls;
         step.act();
         EXPECT_TRUE(test::wait_until([&] { return one.calls > before; })) << step.what;
         EXPECT_EQ(one.rows, step.after) << step.what;
+        // The two-row arrangement and the last one, as a user sees them.
+        if (one.rows.size() == 2 && !one.rows[1].empty() && shot == 0)
+            save(in(e, "head-piece-artist:0")->window(),
+                 "arrange-editor-" + std::to_string(++shot));
     }
+    save(in(e, "head-piece-artist:0")->window(), "arrange-editor-" + std::to_string(++shot));
     EXPECT_FALSE(in(e, "arrange-remove-row-0")->isVisible()) << "the last row stays";
 
     // The other editor of the same pieces: it neither lights up nor takes
