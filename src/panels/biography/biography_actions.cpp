@@ -262,26 +262,16 @@ void BiographyPanel::pickerClosed() {
 }
 
 panel_api::Menu BiographyPanel::play_from_menu() {
-    panel_api::Menu menu;
-    panel_api::MenuEntry label;
-    label.id = "history-play-from";
-    label.label = i18n::tr("history-play-from");
-    label.enabled = false;
-    menu.add(std::move(label));
-    if (!picker_) return menu;
+    if (!picker_) return unknown_play::play_from_menu(nullptr);
     const auto payload = picker_->payload;
     const int mode = picker_->mode;
     QPointer<BiographyPanel> self(this);
-    for (const auto& [id, name] : services::lookup_plugins()) {
-        const std::string source = id;
-        menu.action("history-play-from:" + id, name, "", [self, payload, mode, source] {
-            if (!self) return;
-            self->picker_.reset();
-            unknown_play::remember_unknown_play_source(source);
-            self->play_unknown_track(payload, source, mode, std::nullopt);
-        });
-    }
-    return menu;
+    return unknown_play::play_from_menu([self, payload, mode](const std::string& source) {
+        if (!self) return;
+        self->picker_.reset();
+        unknown_play::remember_unknown_play_source(source);
+        self->play_unknown_track(payload, source, mode, std::nullopt);
+    });
 }
 
 QObject* BiographyPanel::pickerMenu() {

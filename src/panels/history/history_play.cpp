@@ -235,25 +235,15 @@ void HistoryPanel::play_from_entries(panel_api::Menu& menu, std::size_t entry) {
 }
 
 panel_api::Menu HistoryPanel::play_from_menu() {
-    panel_api::Menu menu;
-    panel_api::MenuEntry label;
-    label.id = "history-play-from";
-    label.label = i18n::tr("history-play-from");
-    label.enabled = false;
-    menu.add(std::move(label));
-    if (!picker_entry_) return menu;
+    if (!picker_entry_) return unknown_play::play_from_menu(nullptr);
     const std::size_t entry = *picker_entry_;
     QPointer<HistoryPanel> self(this);
-    for (const auto& [id, name] : services::lookup_plugins()) {
-        const std::string source = id;
-        // A choice here plays this row only; the row menu's choice is kept.
-        menu.action("history-play-from:" + id, name, "", [self, entry, source] {
-            if (!self) return;
-            self->close_picker();
-            self->find_with_source(entry, source, false);
-        });
-    }
-    return menu;
+    // A choice here plays this row only; the row menu's choice is kept.
+    return unknown_play::play_from_menu([self, entry](const std::string& source) {
+        if (!self) return;
+        self->close_picker();
+        self->find_with_source(entry, source, false);
+    });
 }
 
 panel_api::Menu HistoryPanel::context_menu(panel_api::WindowId window) {

@@ -32,6 +32,19 @@ SourceChoice unknown_play_source(const std::optional<std::string>& preferred) {
     return choose_source(preferred, core::unknown_plugin(), offered);
 }
 
+panel_api::Menu play_from_menu(std::function<void(const std::string& source)> chosen) {
+    panel_api::Menu menu;
+    panel_api::MenuEntry label;
+    label.id = "history-play-from";
+    label.label = i18n::tr("history-play-from");
+    label.enabled = false;
+    menu.add(std::move(label));
+    if (!chosen) return menu;
+    for (const auto& [id, name] : services::lookup_plugins())
+        menu.action("history-play-from:" + id, name, "", [chosen, source = id] { chosen(source); });
+    return menu;
+}
+
 void remember_unknown_play_source(const std::string& id) {
     // The live value answers this run at once; the saved one the next runs.
     core::set_unknown_plugin(id);

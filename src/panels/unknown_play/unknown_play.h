@@ -19,6 +19,7 @@
 
 #include "base/result.h"
 #include "library/store/track_queries.h"
+#include "panel_api/menu/menu.h"
 #include "panel_api/panel/panel_context.h"
 #include "services/player/player_types.h"
 
@@ -49,6 +50,10 @@ SourceChoice choose_source(const std::optional<std::string>& preferred,
                            const std::vector<UnknownSource>& offered);
 /// The same over the running plugins and the remembered setting.
 SourceChoice unknown_play_source(const std::optional<std::string>& preferred);
+/// The source picker's menu: the disabled "history-play-from" heading, then
+/// one entry per running look-up plugin, whose pick hands its id to `chosen`;
+/// the heading alone without `chosen` (no row waits for a source).
+panel_api::Menu play_from_menu(std::function<void(const std::string& source)> chosen);
 /// Keeps `id` as the remembered source in the settings (all panels, all runs).
 void remember_unknown_play_source(const std::string& id);
 
