@@ -1,5 +1,6 @@
 #include "i18n/pattern.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "i18n/messages.h"
@@ -76,7 +77,98 @@ std::string field_value(PatternField f, const PatternValues& values, PatternCont
     return value.empty() ? std::string(fallback) : value;
 }
 
+bool valid_utf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80           ? 1
+                          : (c >> 5) == 0x6  ? 2
+                          : (c >> 4) == 0xE  ? 3
+                          : (c >> 3) == 0x1E ? 4
+                                             : 0;
+        if (len == 0 || i + len > s.size()) return false;
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < len; ++k) {
+            auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b >> 6) != 0x2) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+bool match_pieces(const std::vector<PatternPiece>& pieces, std::size_t at, std::string_view rest,
+                  std::vector<GuessEntry>& entries) {
+    if (at == pieces.size()) return rest.empty();
+    const auto& piece = pieces[at];
+    if (const auto* lit = std::get_if<LiteralPiece>(&piece)) {
+        if (!rest.starts_with(lit->text)) return false;
+        return match_pieces(pieces, at + 1, rest.substr(lit->text.size()), entries);
+    }
+    const auto* field = std::get_if<FieldPiece>(&piece);
+    bool records = field != nullptr && field->field != F::NoField;
+    std::size_t mark = entries.size();
+    std::size_t end = 0;
+    while (end < rest.size()) {
+        text::next_code_point(rest, end);
+        std::string_view candidate = text::trim(rest.substr(0, end));
+        if (candidate.empty()) continue;
+        if (records) entries.emplace_back(field->field, std::string(candidate));
+        if (match_pieces(pieces, at + 1, rest.substr(end), entries)) return true;
+        entries.resize(mark);
+    }
+    return false;
+}
+
 }  // namespace
+
+bool match_path_segment(const std::vector<PatternPiece>& pieces, std::string_view component,
+                        std::vector<GuessEntry>& entries) {
+    std::size_t mark = entries.size();
+    if (match_pieces(pieces, 0, component, entries)) return true;
+    entries.resize(mark);
+    return false;
+}
+
+std::optional<std::vector<GuessEntry>> guess_tags_from_path(const ParsedPattern& pattern,
+                                                            const std::filesystem::path& path) {
+    std::vector<GuessEntry> entries;
+    if (pattern.empty()) return entries;
+    // Named components, innermost first: the stem, then each enclosing folder.
+    std::vector<std::string> components;
+    std::filesystem::path at = path;
+    while (components.size() < pattern.size()) {
+        std::string name = at.filename().string();
+        if (name.empty() || name == "." || name == "..") return std::nullopt;
+        if (components.empty()) {
+            std::size_t dot = name.rfind('.');
+            if (dot != std::string::npos && dot != 0) name.resize(dot);
+        }
+        if (!valid_utf8(name)) return std::nullopt;
+        components.push_back(std::move(name));
+        if (!at.has_parent_path() || at.parent_path() == at) {
+            at.clear();
+        } else {
+            at = at.parent_path();
+        }
+    }
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (!match_path_segment(pattern[i], components[pattern.size() - 1 - i], entries))
+            return std::nullopt;
+    }
+    // One entry per field: its last occurrence, in the order of those occurrences.
+    std::vector<GuessEntry> kept;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        bool seen = false;
+        for (const auto& k : kept) seen = seen || k.first == it->first;
+        if (!seen) kept.push_back(std::move(*it));
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
 
 bool is_path_context(PatternContext context) {
     return context != PatternContext::Presence;

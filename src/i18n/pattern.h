@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,5 +108,19 @@ using RenderedPattern = std::variant<std::string, std::filesystem::path>;
 base::Result<RenderedPattern> render_pattern(const ParsedPattern& pattern,
                                              const PatternValues& values, PatternContext context,
                                              const SafeFileStem& safe_file_stem = {});
+
+/// One value read out of a path by a tag-editor pattern: never empty, trimmed.
+using GuessEntry = std::pair<PatternField, std::string>;
+
+/// Matches one pattern level against one path component (backtracking, shortest
+/// placeholder first). On a match appends its entries; on failure leaves them as they were.
+bool match_path_segment(const std::vector<PatternPiece>& pieces, std::string_view component,
+                        std::vector<GuessEntry>& entries);
+
+/// Reads tag values out of a path with a pattern parsed in the tag-editor context:
+/// the last level against the file stem, each earlier one against the next folder up.
+/// Nothing when the path does not fit; one entry per field, its innermost value winning.
+std::optional<std::vector<GuessEntry>> guess_tags_from_path(const ParsedPattern& pattern,
+                                                            const std::filesystem::path& path);
 
 }  // namespace zyv::i18n

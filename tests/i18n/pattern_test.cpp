@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "i18n/locales.h"
 #include "i18n/safe_stem.h"
 
@@ -145,6 +147,77 @@ TEST_F(Patterns, RenderPaths) {
               "render error: pattern renders an empty folder or file name");
     EXPECT_EQ(render_text("../%title%", {{F::Title, "x"}}, C::TagEditor),
               "render error: pattern renders an empty folder or file name");
+}
+
+// A guess written as "field=text;..." so a table reads at a glance; "none" when it does not fit.
+std::string guess_text(std::string_view pattern, const std::string& path) {
+    auto parsed = parse_pattern(pattern, C::TagEditor);
+    if (!parsed) return "parse error: " + parsed.error().message;
+    auto guess = guess_tags_from_path(*parsed, std::filesystem::path(path));
+    if (!guess) return "none";
+    static const std::map<F, std::string> names = {
+        {F::Artist, "artist"},     {F::AlbumArtist, "albumartist"},
+        {F::Album, "album"},       {F::Title, "title"},
+        {F::TrackNumber, "track"}, {F::DiscNumber, "disc"},
+        {F::Year, "year"},         {F::Genre, "genre"},
+        {F::Comment, "comment"},
+    };
+    std::string out;
+    for (const auto& [field, text] : *guess) {
+        auto it = names.find(field);
+        out += (it == names.end() ? std::string("?") : it->second) + "=" + text + ";";
+    }
+    return out;
+}
+
+TEST_F(Patterns, GuessTagsFromPath) {
+    struct Case {
+        const char* pattern;
+        std::string path;
+        const char* guess;
+    } cases[] = {
+        {"%track% - %title%", "/music/01 - Intro.flac", "track=01;title=Intro;"},
+        {"%artist% - %title%", "/m/A - B - C.mp3", "artist=A;title=B - C;"},
+        {"%track% - %title%", "/m/01 - Intro - Part 2.flac", "track=01;title=Intro - Part 2;"},
+        {"%artist%/%album%/%title%", "/x/Artist/Album/Song.mp3",
+         "artist=Artist;album=Album;title=Song;"},
+        {"%artist%/%album%/%title%", "Song.mp3", "none"},
+        {"%artist%/%album%/%title%", "/c.mp3", "none"},
+        {"%artist% -%title%", "/m/A - .mp3", "none"},
+        {"%artist%/%artist% - %title%", "/m/Outer/Inner - T.ogg", "artist=Inner;title=T;"},
+        {"%year% %date% %title%", "/m/1999 2001 x.flac", "year=2001;title=x;"},
+        {"%track%. %title%", "/m/01 - Intro.flac", "none"},
+        {"%title%", "/a/.hidden", "title=.hidden;"},
+        {"%title%", "/a/song.tar.gz", "title=song.tar;"},
+        {"%title% %title%", "/m/a b.mp3", "title=b;"},
+        {"%skip% - %title%", "/m/x - y.mp3", "title=y;"},
+        {"%station% - %title%", "/m/x - y.mp3", "title=y;"},
+        {"%station%", "/m/anything.mp3", ""},
+        {"%track%-%title%", "/m/01 - x.mp3", "track=01;title=x;"},
+        {"%title%", std::string("/m/caf\xC3\xA9.flac"), "title=caf\xC3\xA9;"},
+        {"%title%", std::string("/m/bad\xFF.flac"), "none"},
+        {"%artist%/%title%", std::string("/m/\xC3/x.flac"), "none"},
+        // A literal must split at a character boundary, never inside a two-byte letter.
+        {"%artist%\xA9%title%", std::string("/m/\xC3\xA9\xC3\xA9.flac"), "none"},
+        {"%album% (%year%)/%track% %title%", "/m/Blue (1971)/03 River.flac",
+         "album=Blue;year=1971;track=03;title=River;"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(guess_text(c.pattern, c.path), c.guess) << c.pattern;
+    // A pattern without levels fits any path with nothing read.
+    auto none = guess_tags_from_path(ParsedPattern{}, "/m/x.mp3");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
+TEST_F(Patterns, FailedSegmentLeavesEntries) {
+    auto parsed = parse_pattern("%artist% - %title%", C::TagEditor);
+    ASSERT_TRUE(parsed);
+    std::vector<GuessEntry> entries = {{F::Genre, "Jazz"}};
+    EXPECT_FALSE(match_path_segment((*parsed)[0], "no dash here", entries));
+    EXPECT_EQ(entries, (std::vector<GuessEntry>{{F::Genre, "Jazz"}}));
+    EXPECT_TRUE(match_path_segment((*parsed)[0], " A -  B ", entries));
+    EXPECT_EQ(entries,
+              (std::vector<GuessEntry>{{F::Genre, "Jazz"}, {F::Artist, "A"}, {F::Title, "B"}}));
 }
 
 }  // namespace
