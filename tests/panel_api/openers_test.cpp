@@ -64,7 +64,8 @@ TEST(Openers, BeforeAndAfterInstallation) {
         {"the preset sources", [&] { EXPECT_TRUE(open_preset_sources("queue").empty()); }},
         {"the preset apply",
          [&] {
-             apply_panel_preset(panel, {}, context_sharing(owner), [] {});
+             apply_panel_preset(panel, {}, context_sharing(owner),
+                                [](std::shared_ptr<PanelView>) {});
              EXPECT_EQ(panel.use_count(), 1);
          }},
         {"the pinned-panel close confirm",

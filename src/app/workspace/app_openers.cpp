@@ -5,6 +5,7 @@
 #include "app/workspace/app_openers.h"
 
 #include "app/panel_presets/add_panel_menu.h"
+#include "app/panel_presets/apply_preset.h"
 
 #include <QProcess>
 
@@ -133,12 +134,7 @@ panel_api::AppCallbacks app_openers() {
         return add_panel_flyout(std::move(menu), target.data(), window);
     };
     t.open_preset_sources = [](std::string kind) { return preset_sources::preset_sources(kind); };
-    // No workspace hosts panels yet.
-    t.apply_panel_preset = [](std::shared_ptr<PanelView> panel, core::dock::PanelState,
-                              PanelContext, std::function<void()>) {
-        base::log_debug(kTarget, "panel presets: no workspace hosts {}",
-                        panel ? panel->panel_id() : 0);
-    };
+    t.apply_panel_preset = workspace::apply_panel_preset;
     t.host_settings_entry = [](Menu menu, EntityId panel) {
         return panels::composite::composite_host_settings_entry(std::move(menu), panel);
     };

@@ -154,9 +154,9 @@ std::vector<PresetSourceEntry> open_preset_sources(std::string kind) {
     ZYV_OPENER(26, open_preset_sources, std::move(kind));
     return {};
 }
-void apply_panel_preset(std::shared_ptr<PanelView> panel, core::dock::PanelState preset,
-                        PanelContext context, std::function<void()> done) {
-    ZYV_OPENER(27, apply_panel_preset, std::move(panel), std::move(preset), std::move(context),
+void apply_panel_preset(std::shared_ptr<PanelView> panel, PresetApplyRequest request,
+                        PanelContext context, PanelReplaced done) {
+    ZYV_OPENER(27, apply_panel_preset, std::move(panel), std::move(request), std::move(context),
                std::move(done));
 }
 Menu host_settings_entry(Menu menu, EntityId panel) {

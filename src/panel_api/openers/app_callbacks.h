@@ -60,6 +60,16 @@ struct ConsoleNotice {
 /// A panel's entity id; the same as its panel view's panel_id.
 using EntityId = std::uint64_t;
 
+/// What the preset apply builds a panel from: the preset (its `panel` a
+/// stored panel state) and what the new panel then records as the preset it
+/// came from (none: it records nothing).
+struct PresetApplyRequest {
+    core::PanelPreset preset;
+    std::optional<core::PanelPreset> origin;
+};
+/// Told the panel that took the old one's place.
+using PanelReplaced = std::function<void(std::shared_ptr<PanelView>)>;
+
 struct AppCallbacks {
     std::function<void(PanelContext, TrackIds)> open_tag_editor;
     std::function<void(QPointer<services::Library>, QPointer<services::Player>, TrackLocation)>
@@ -88,8 +98,7 @@ struct AppCallbacks {
     std::function<void()> reread_lyrics_broadcast;
     std::function<Menu(Menu, QPointer<QObject>, WindowId)> add_panel_flyout;
     std::function<std::vector<PresetSourceEntry>(std::string)> open_preset_sources;
-    std::function<void(std::shared_ptr<PanelView>, core::dock::PanelState, PanelContext,
-                       std::function<void()>)>
+    std::function<void(std::shared_ptr<PanelView>, PresetApplyRequest, PanelContext, PanelReplaced)>
         apply_panel_preset;
     std::function<Menu(Menu, EntityId)> host_settings_entry;
     std::function<bool(EntityId)> check_composite_host;
@@ -138,8 +147,11 @@ void open_lyrics_search(PanelContext context, LyricsTarget target);
 void broadcast_lyrics_reload();
 Menu add_panel_flyout(Menu menu, QPointer<QObject> target, WindowId window);
 std::vector<PresetSourceEntry> open_preset_sources(std::string kind);
-void apply_panel_preset(std::shared_ptr<PanelView> panel, core::dock::PanelState preset,
-                        PanelContext context, std::function<void()> done);
+/// Replaces `panel` where it sits by one built from the request's preset, as
+/// a deferred step of the window that hosts it; `done` runs only when the
+/// swap happened.
+void apply_panel_preset(std::shared_ptr<PanelView> panel, PresetApplyRequest request,
+                        PanelContext context, PanelReplaced done);
 Menu host_settings_entry(Menu menu, EntityId panel);
 bool check_composite_host(EntityId panel);
 void confirm_pinned_panel_close(std::shared_ptr<PanelView> panel, std::weak_ptr<TabHost> host,

@@ -1,13 +1,16 @@
 // The add-panel menus: presets of both pools, the catalogue groups and the
 // plugins' panels, in the workspace and inside a container; what a choice
-// builds and where it goes.
+// builds and where it goes. And a preset applied to a placed panel: what
+// takes its place, what it then records as its origin.
 #include "app/workspace/workspace_support.h"
 
 #include <QQuickWindow>
 
 #include "app/panel_presets/add_panel_menu.h"
+#include "app/panel_presets/apply_preset.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/panel_api_support.h"
+#include "panel_api/panel_settings/preset_origins.h"
 #include "panels/composite/add_panel_menus.h"
 #include "panels/composite/container_kinds.h"
 #include "panels/composite/container_menus.h"
@@ -214,6 +217,108 @@ TEST_F(WorkspaceTest, AContainerFromTheCatalogueOffersPresetsOnceInATabGroup) {
     zyv::test::settle();
     ASSERT_TRUE(group->child_at(0));
     EXPECT_EQ(group->child_at(0)->panel_title(), "from menu");
+}
+
+// A workspace holding [a, b*] [c], and what the preset apply hands back.
+class ApplyPreset : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        core::update_settings([](core::Settings& s) {
+            s.look.layout =
+                dump_of(stack(0, {}, {tabs({leaf("a"), leaf("b")}, 1), tabs({leaf("c")})}));
+        });
+        ws = make();
+        ws->attach(&window);
+        group = ws->handles().main_tabs;
+        ASSERT_TRUE(group);
+        ASSERT_EQ(zyv::test::labels(*group), (std::vector<std::string>{"a", "b"}));
+        old = group->panels()[1];
+    }
+    void apply(core::PanelPreset preset, std::optional<core::PanelPreset> origin,
+               dock::PanelPtr panel = nullptr) {
+        workspace::apply_panel_preset(panel ? panel : old, {std::move(preset), std::move(origin)},
+                                      ws->context(),
+                                      [this](dock::PanelPtr made) { replaced.push_back(made); });
+    }
+    // A preset that names only the label: the kind's other keys are left out.
+    static core::PanelPreset bare(std::string name, std::string label) {
+        return {std::move(name), core::Json{{"panel_name", "test"},
+                                            {"children", core::Json::array()},
+                                            {"info", {{"panel", {{"label", label}}}}}}};
+    }
+
+    QQuickWindow window;
+    std::unique_ptr<Workspace> ws;
+    std::shared_ptr<dock::TabPanel> group;
+    dock::PanelPtr old;
+    std::vector<dock::PanelPtr> replaced;
+};
+
+TEST_F(ApplyPreset, TheNewPanelTakesTheOldOnesTabAndOrigin) {
+    panel_api::move_preset_origin(0, old->panel_id(), bare("Before", "b"));
+    apply(bare("Wide", "new"), bare("Wide", "new"));
+    EXPECT_TRUE(replaced.empty()) << "the swap waits for the current event to end";
+    zyv::test::settle();
+    EXPECT_EQ(tree_shape(*ws), "H([a,new*] [c])");
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(replaced[0], group->panels()[1]);
+    EXPECT_FALSE(panel_api::preset_origin_of(old->panel_id()));
+    // The origin holds what the new panel itself writes, every key of its
+    // kind included, so it equals the panel's dump until that changes.
+    const auto origin = panel_api::preset_origin_of(replaced[0]->panel_id());
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->name, "Wide");
+    EXPECT_EQ(origin->panel, *core::dock::panel_state_serialize(replaced[0]->dump_state()));
+    EXPECT_TRUE(origin->panel["info"]["panel"].contains("color"));
+}
+
+TEST_F(ApplyPreset, WithoutAnOriginTheNewPanelRecordsNone) {
+    panel_api::move_preset_origin(0, old->panel_id(), bare("Before", "b"));
+    apply(bare("Back", "again"), std::nullopt);
+    zyv::test::settle();
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_FALSE(panel_api::preset_origin_of(old->panel_id()));
+    EXPECT_FALSE(panel_api::preset_origin_of(replaced[0]->panel_id()));
+}
+
+TEST_F(ApplyPreset, APanelThatLeftFirstIsNotReplaced) {
+    testing::LogCapture log;
+    base::set_log_level(base::LogLevel::Debug);
+    apply(bare("Late", "late"), bare("Late", "late"));
+    group->remove_panel(old);
+    zyv::test::settle();
+    base::set_log_level(base::LogLevel::Info);
+    EXPECT_TRUE(replaced.empty());
+    // The new panel stays where it was put, as an extra tab.
+    EXPECT_EQ(zyv::test::labels(*group), (std::vector<std::string>{"a", "late"}));
+    EXPECT_TRUE(log.has("zyv::workspace panel presets: " + std::to_string(old->panel_id()) +
+                        " left its slot before Late applied"));
+}
+
+TEST_F(ApplyPreset, APresetThatBuildsNoPanelChangesNothing) {
+    apply({"Split", state_of(stack(0, {}, {tabs({leaf("x")})}))}, std::nullopt);
+    zyv::test::settle();
+    EXPECT_TRUE(replaced.empty());
+    EXPECT_EQ(tree_shape(*ws), "H([a,b*] [c])");
+}
+
+TEST_F(ApplyPreset, InsideAContainerTheContainerTakesTheNewPanel) {
+    const auto made = panels::new_group_panel(ws->context(), ws.get(), ws->window_id());
+    auto* container = dynamic_cast<panels::composite::Container*>(made.get());
+    ASSERT_TRUE(container);
+    group->add_panel(made);
+    auto child = zyv::test::test_panel("inner");
+    container->put_child(0, child);
+    container->prepare_render();
+    apply(bare("Inner", "swapped"), bare("Inner", "swapped"), child);
+    zyv::test::settle();
+    ASSERT_EQ(replaced.size(), 1u);
+    ASSERT_TRUE(container->child_at(0));
+    EXPECT_EQ(container->child_at(0)->panel_title(), "swapped");
+    EXPECT_EQ(container->child_at(0), replaced[0]);
+    EXPECT_TRUE(panel_api::preset_origin_of(replaced[0]->panel_id()));
+    EXPECT_EQ(zyv::test::labels(*group), (std::vector<std::string>{"a", "b", "Group"}));
 }
 
 }  // namespace
