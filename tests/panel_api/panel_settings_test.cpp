@@ -2,14 +2,16 @@
 // pages and search, colour overrides, shader switches and approval, saving
 // under a name, the routes editor's rows and retargeting after a preset.
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/setting_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/store/live_settings.h"
-#include "panel_api/shaders/shader_program.h"
 #include "core/temp_home.h"
+#include "i18n/locales.h"
+#include "panel_api/shaders/shader_program.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -72,6 +74,52 @@ core::Route route_to(std::string target) {
     core::Route r;
     r.target = std::move(target);
     return r;
+}
+
+// A frame section of three rows under each search: a title match admits
+// every row, else label, description or the caller's words must hold every
+// term; a section that keeps nothing is none.
+TEST(SettingRows, SectionsKeepTheRowsTheSearchAdmits) {
+    i18n::select_locale(std::string("en-CA"));
+    const struct {
+        const char* query;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"", {"panel-margin", "panel-padding", "panel-rounding"}},
+        {"FRAME", {"panel-margin", "panel-padding", "panel-rounding"}},
+        {"corner", {"panel-rounding"}},
+        {"outside frame", {"panel-margin"}},
+        {"outside side", {"panel-margin"}},
+        {"sides inset", {"panel-padding"}},
+        {"nothing-like-this", {}},
+    };
+    for (const auto& c : cases) {
+        const auto search = panel_kit::settings_search(c.query);
+        SectionBuilder b(search, "panel-section-frame", "icons/square-dashed.svg");
+        int set_to = -1;
+        b.add(SettingRow::Kind::Slider, "panel-margin", {"gap", "spacing", "outside", "sides"}, 4,
+              [&set_to](float v) { set_to = int(v); });
+        b.add(SettingRow::Kind::Slider, "panel-padding", {"spacing", "inset", "inside", "sides"});
+        b.add(SettingRow::Kind::Slider, "panel-rounding", {"corner radius", "rounded"});
+        auto section = b.finish();
+        std::vector<std::string> ids;
+        if (section)
+            for (const auto& r : section->rows) ids.push_back(r.id);
+        EXPECT_EQ(ids, c.kept) << c.query;
+        ASSERT_EQ(section.has_value(), !c.kept.empty()) << c.query;
+        if (!section) continue;
+        EXPECT_EQ(section->kept(), c.kept.size());
+        EXPECT_EQ(section->title, "Frame");
+        if (section->rows.front().id != "panel-margin") continue;
+        const auto& margin = section->rows.front();
+        EXPECT_EQ(margin.label, "Margin");
+        EXPECT_EQ(margin.description, "The space this panel keeps outside its frame, per side");
+        EXPECT_EQ(margin.keywords,
+                  (std::vector<std::string>{"gap", "spacing", "outside", "sides"}));
+        EXPECT_EQ(margin.value, 4);
+        margin.set(7);
+        EXPECT_EQ(set_to, 7);
+    }
 }
 
 TEST(PanelSettings, PagesEmptyTheSearchOnlyWhenItHoldsAQuery) {

@@ -968,7 +968,7 @@ TEST_F(ControlsPanelTest, TooltipInputsFollowTheCasesAndWriteTheTip) {
 namespace zyv::panels {
 namespace {
 
-std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
     std::vector<std::string> out;
     for (const auto& s : sections)
         for (const auto& r : s.rows) out.push_back(r.id);

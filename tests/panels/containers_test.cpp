@@ -570,7 +570,7 @@ TEST(Overlay, TabWithoutCommandModifiersTogglesAndDimIsClamped) {
 
 // ---- kind pages
 
-std::vector<std::string> row_ids(const std::optional<std::vector<KindRow>>& rows) {
+std::vector<std::string> row_ids(const std::optional<std::vector<panel_api::SettingRow>>& rows) {
     std::vector<std::string> out;
     if (rows)
         for (const auto& r : *rows) out.push_back(r.id);

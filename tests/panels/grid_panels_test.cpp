@@ -663,15 +663,15 @@ TEST_F(GridPanels, AnEmptyWallSaysWhy) {
     EXPECT_EQ(catalogue->catalog_roots().size(), roots.size());
 }
 
-std::vector<std::string> row_ids(const std::vector<library::SettingSection>& sections) {
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
     std::vector<std::string> out;
     for (const auto& s : sections)
         for (const auto& r : s.rows) out.push_back(r.id);
     return out;
 }
 
-const library::SettingRow* find_row(const std::vector<library::SettingSection>& sections,
-                                    std::string_view id) {
+const panel_api::SettingRow* find_row(const std::vector<panel_api::SettingSection>& sections,
+                                      std::string_view id) {
     for (const auto& s : sections)
         for (const auto& r : s.rows)
             if (r.id == id) return &r;
@@ -700,7 +700,7 @@ TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
     EXPECT_EQ(find_row(look, "library-art-rounding")->description,
               i18n::tr("grid-art-rounding-description"));
     // The rail's two buttons follow the scrolling direction, one stored pair.
-    const auto icons = [](const library::SettingRow* r) {
+    const auto icons = [](const panel_api::SettingRow* r) {
         std::vector<std::string> out;
         for (const auto& c : r->choices) out.push_back(c.label_id + "=" + std::to_string(c.value));
         return out;

@@ -310,7 +310,7 @@ TEST(HealthWidgetKind, BuiltFromASavedNodeOrItsDefaults) {
     EXPECT_EQ(broken->panel_title(), i18n::tr("health-widget-title"));
 }
 
-std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
     std::vector<std::string> out;
     for (const auto& s : sections)
         for (const auto& r : s.rows) out.push_back(r.id);

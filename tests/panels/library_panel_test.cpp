@@ -666,7 +666,7 @@ TEST_F(Panels, ARightClickSelectsWhatItMenuActsOn) {
 namespace zyv::panels {
 namespace {
 
-std::vector<std::string> row_ids(const std::vector<library::SettingSection>& sections) {
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
     std::vector<std::string> out;
     for (const auto& s : sections)
         for (const auto& r : s.rows) out.push_back(r.id);

@@ -371,7 +371,7 @@ TEST_F(MetadataPanelTest, SettingsSectionsFollowTheOptionsAndTheSearch) {
             for (auto& r : s->rows)
                 if (r.id == id) return r;
         ADD_FAILURE() << "no row " << id;
-        return library::SettingRow{};
+        return panel_api::SettingRow{};
     };
     EXPECT_EQ(ids(""), (std::vector<std::string>{
                            "metadata-source", "valign-row", "metadata-display", "align-row",

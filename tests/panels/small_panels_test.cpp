@@ -494,7 +494,7 @@ TEST(UtilityPanels, DuplicatesKeepTheRecordAndTitlesComeFromTheKind) {
 namespace zyv::panels {
 namespace {
 
-std::vector<std::string> page_ids(const std::vector<PageSection>& page) {
+std::vector<std::string> page_ids(const std::vector<panel_api::SettingSection>& page) {
     std::vector<std::string> ids;
     for (const auto& s : page) {
         ids.push_back("[" + s.title_id + "]");

@@ -709,7 +709,7 @@ TEST_F(StatusPanels, WidgetWithoutADatabaseCountsZero) {
 namespace zyv::panels {
 namespace {
 
-std::vector<std::string> row_ids(const std::vector<PageSection>& sections) {
+std::vector<std::string> row_ids(const std::vector<panel_api::SettingSection>& sections) {
     std::vector<std::string> out;
     for (const auto& s : sections)
         for (const auto& r : s.rows) out.push_back(r.id);
@@ -767,8 +767,9 @@ TEST(StatusPages, RowsFoundBySearchAndBoundToTheirOptions) {
     ASSERT_EQ(readouts.catalogue.size(), 6u);
     EXPECT_EQ(readouts.catalogue[1].name, "status-item-time");
     EXPECT_EQ(readouts.row_limit, std::optional<std::size_t>(1));
-    EXPECT_EQ(readouts.arrangement, panel_api::arrange_codes(panel_api::PieceRows<status::StatusItem>{
-                                        bar->config().items}));
+    EXPECT_EQ(
+        readouts.arrangement,
+        panel_api::arrange_codes(panel_api::PieceRows<status::StatusItem>{bar->config().items}));
     // What the editor hands over is stored, a second copy of a readout gone.
     using I = status::StatusItem;
     readouts.set_arrangement(panel_api::arrange_codes(

@@ -13,7 +13,7 @@ namespace zyv::panels::biography {
 
 namespace {
 
-using Kind = library::SettingRow::Kind;
+using Kind = panel_api::SettingRow::Kind;
 
 /// A switch of one field, flipped on the panel while it lives.
 library::PanelSwitch flag(const QPointer<BiographyPanel>& self, const BiographyConfig& c,
@@ -25,12 +25,12 @@ library::PanelSwitch flag(const QPointer<BiographyPanel>& self, const BiographyC
 
 }  // namespace
 
-std::optional<library::SettingSection> biography_settings_section(
+std::optional<panel_api::SettingSection> biography_settings_section(
     BiographyPanel& panel, const panel_kit::SettingsSearch& search) {
     QPointer<BiographyPanel> self(&panel);
     const BiographyConfig& c = panel.config();
 
-    auto source = library::SectionBuilder::titled(search, "", "");
+    auto source = panel_api::SectionBuilder::titled(search, "", "");
     library::choice(source.add(Kind::Choice, "source-track", {"playing", "selected"}),
                     {{"source-playing", 0}, {"source-selected", 1}},
                     c.source == TrackSource::selected ? 1 : 0, [self](int v) {

@@ -14,7 +14,7 @@
 namespace zyv::panels::biography {
 
 /// None when the search leaves no row.
-std::optional<library::SettingSection> biography_settings_section(
+std::optional<panel_api::SettingSection> biography_settings_section(
     BiographyPanel& panel, const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels::biography

@@ -13,24 +13,24 @@
 namespace zyv::panels {
 namespace {
 
-using Kind = PageRow::Kind;
+using Kind = panel_api::SettingRow::Kind;
 
-using Builder = PageBuilder;
+using Builder = panel_api::SectionBuilder;
 
 }  // namespace
 
-std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel,
-                                           const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel,
+                                                         const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     Builder click(search, "queue-widget-section-click", "icons/list-music.svg");
     const auto& config = panel.config();
-    click.add(Kind::toggle, "queue-widget-open-on-click", {"click", "open", "jump", "window"},
+    click.add(Kind::Toggle, "queue-widget-open-on-click", {"click", "open", "jump", "window"},
               config.open_on_click, [weak](int v) {
                   if (auto p = weak.lock()) p->set_open_on_click(v != 0);
               });
     if (config.open_on_click)
-        click.add(Kind::toggle, "queue-widget-always-modal", {"modal", "window"},
+        click.add(Kind::Toggle, "queue-widget-always-modal", {"modal", "window"},
                   config.always_modal, [weak](int v) {
                       if (auto p = weak.lock()) p->set_always_modal(v != 0);
                   });
@@ -38,17 +38,17 @@ std::vector<PageSection> queue_widget_page(queue_widget::QueueWidgetPanel& panel
     return out;
 }
 
-std::vector<PageSection> window_controls_page(window_controls::WindowControlsPanel& panel,
-                                              const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> window_controls_page(
+    window_controls::WindowControlsPanel& panel, const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
     Builder page(search, "", "");
-    page.add(Kind::choice, "window-controls-style", {"icons", "traffic", "lights", "macos"},
+    page.add(Kind::Choice, "window-controls-style", {"icons", "traffic", "lights", "macos"},
              int(config.style), [weak](int v) {
                  if (auto p = weak.lock()) p->set_style(core::ChromeStyle(v ? 1 : 0));
              });
-    if (auto* row = page.add(Kind::chips, "window-controls-pieces",
+    if (auto* row = page.add(Kind::Chips, "window-controls-pieces",
                              {"order", "reorder", "hide", "show", "mini"}, 0, {})) {
         row->editor = "window-controls-items";
         row->catalogue = panel_api::prepare_chips(window_controls::window_control_pieces());
@@ -65,65 +65,65 @@ std::vector<PageSection> window_controls_page(window_controls::WindowControlsPan
     const bool pin = std::find(config.items.begin(), config.items.end(),
                                core::WindowControl::pin) != config.items.end();
     if (pin)
-        page.add(Kind::toggle, "window-controls-pin-mini-only", {"pin", "mini", "wayland", "kwin"},
+        page.add(Kind::Toggle, "window-controls-pin-mini-only", {"pin", "mini", "wayland", "kwin"},
                  config.pin_mini_only, [weak](int v) {
                      if (auto p = weak.lock()) p->set_pin_mini_only(v != 0);
                  });
-    page.add(Kind::align, "align-row", kAlignWords, int(config.align), [weak](int v) {
+    page.add(Kind::Align, "align-row", kAlignWords, int(config.align), [weak](int v) {
         if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
     });
     page.into(out);
     return out;
 }
 
-std::vector<PageSection> controls_page(controls::ControlsPanel& panel,
-                                       const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> controls_page(controls::ControlsPanel& panel,
+                                                     const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     // The buttons' cards are one editor, drawn from the panel's card model
     // (editor_section) as the strip's well is from its items.
     Builder buttons(search, "", "");
-    if (auto* row = buttons.add(Kind::chips, "button-editor-section-buttons",
+    if (auto* row = buttons.add(Kind::Chips, "button-editor-section-buttons",
                                 {"add", "command", "action", "state", "follows", "preview", "icon",
                                  "color", "colour", "tooltip"},
                                 0, {}))
         row->editor = "button-editor";
     buttons.into(out);
     Builder align(search, "", "");
-    align.add(Kind::align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
+    align.add(Kind::Align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
         if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
     });
     align.into(out);
     Builder layout(search, "", "");
-    if (auto* row = layout.add(Kind::chips, "button-editor-section-layout",
+    if (auto* row = layout.add(Kind::Chips, "button-editor-section-layout",
                                {"order", "reorder", "hide", "show", "tray"}, 0, {}))
         row->editor = "controls-items";
     layout.into(out);
     return out;
 }
 
-std::vector<PageSection> health_widget_page(health_widget::HealthWidgetPanel& panel,
-                                            const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> health_widget_page(health_widget::HealthWidgetPanel& panel,
+                                                          const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
     Builder checks(search, "health-checks-menu", "icons/list-checks.svg");
     const auto on = health_widget::check_switches(config.checks);
     for (std::size_t i = 0; i < on.size(); ++i)
-        checks.add(Kind::toggle, health_widget::tag_label_id(i), {}, on[i], [weak, i](int v) {
+        checks.add(Kind::Toggle, health_widget::tag_label_id(i), {}, on[i], [weak, i](int v) {
             auto p = weak.lock();
             if (p && health_widget::check_switches(p->config().checks)[i] != (v != 0))
                 p->toggle_check(i);
         });
     checks.into(out);
     Builder readout(search, "health-readout-section", "icons/gauge.svg");
-    readout.add(Kind::toggle, "health-show-percent", {"coverage", "percentage"},
+    readout.add(Kind::Toggle, "health-show-percent", {"coverage", "percentage"},
                 config.show_percent, [weak](int v) {
                     if (auto p = weak.lock()) p->set_show_percent(v != 0);
                 });
     readout.into(out);
     Builder click(search, "health-click-section", "icons/app-window.svg");
-    click.add(Kind::toggle, "health-open-on-click", {"click", "open", "window"},
+    click.add(Kind::Toggle, "health-open-on-click", {"click", "open", "window"},
               config.open_on_click, [weak](int v) {
                   if (auto p = weak.lock()) p->set_open_on_click(v != 0);
               });

@@ -8,23 +8,23 @@
 
 namespace zyv::panels {
 
-using Kind = PageRow::Kind;
+using Kind = panel_api::SettingRow::Kind;
 
-std::vector<PageSection> output_page(output::OutputPanel& panel,
-                                     const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> output_page(output::OutputPanel& panel,
+                                                   const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
-    PageBuilder page(search, "", "");
-    page.add(Kind::choice, "output-detail-label", {"badge", "compact", "expanded"},
+    panel_api::SectionBuilder page(search, "", "");
+    page.add(Kind::Choice, "output-detail-label", {"badge", "compact", "expanded"},
              int(config.detail), [weak](int v) {
                  if (auto p = weak.lock()) p->set_detail(core::OutputDetail(std::clamp(v, 0, 2)));
              });
-    page.add(Kind::toggle, "output-device-name", {"headline", "device"}, config.device,
+    page.add(Kind::Toggle, "output-device-name", {"headline", "device"}, config.device,
              [weak](int v) {
                  if (auto p = weak.lock()) p->set_device(v != 0);
              });
-    page.add(Kind::toggle, "output-file-rate", {"rate", "resample", "conversion"},
+    page.add(Kind::Toggle, "output-file-rate", {"rate", "resample", "conversion"},
              config.source_rate, [weak](int v) {
                  if (auto p = weak.lock()) p->set_source_rate(v != 0);
              });
@@ -32,22 +32,22 @@ std::vector<PageSection> output_page(output::OutputPanel& panel,
     return out;
 }
 
-std::vector<PageSection> eq_widget_page(eq_widget::EqWidgetPanel& panel,
-                                        const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> eq_widget_page(eq_widget::EqWidgetPanel& panel,
+                                                      const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
-    PageBuilder widget(search, "eq-widget-section", "icons/audio-lines.svg");
-    widget.add(Kind::choice, "eq-click-section", {"open", "toggle", "curve"}, int(config.click),
+    panel_api::SectionBuilder widget(search, "eq-widget-section", "icons/audio-lines.svg");
+    widget.add(Kind::Choice, "eq-click-section", {"open", "toggle", "curve"}, int(config.click),
                [weak](int v) {
                    if (auto p = weak.lock()) p->set_click(core::EqClick(std::clamp(v, 0, 2)));
                });
-    widget.add(Kind::choice, "eq-readout-section", {"icon", "sparkline", "curve", "both"},
+    widget.add(Kind::Choice, "eq-readout-section", {"icon", "sparkline", "curve", "both"},
                int(config.readout), [weak](int v) {
                    if (auto p = weak.lock()) p->set_readout(core::EqReadout(std::clamp(v, 0, 2)));
                });
     if (config.readout != core::EqReadout::curve)
-        widget.add(Kind::toggle, "eq-band-badge", {"count", "bands", "badge"}, config.badge,
+        widget.add(Kind::Toggle, "eq-band-badge", {"count", "bands", "badge"}, config.badge,
                    [weak](int v) {
                        if (auto p = weak.lock()) p->set_badge(v != 0);
                    });

@@ -17,10 +17,10 @@ namespace eq_widget {
 class EqWidgetPanel;
 }
 
-std::vector<PageSection> output_page(output::OutputPanel& panel,
-                                     const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> output_page(output::OutputPanel& panel,
+                                                   const panel_kit::SettingsSearch& search);
 /// The band badge row shows only while the readout draws the icon.
-std::vector<PageSection> eq_widget_page(eq_widget::EqWidgetPanel& panel,
-                                        const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> eq_widget_page(eq_widget::EqWidgetPanel& panel,
+                                                      const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/messages.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/overlay/overlay_panel.h"
 
@@ -10,18 +11,8 @@ namespace zyv::panels {
 
 namespace {
 
-using Control = KindRow::Control;
-
-// The row when the section admits it.
-bool add_row(std::vector<KindRow>& rows, panel_kit::Section& section, KindRow row,
-             const std::vector<std::string>& keywords) {
-    auto texts = panel_kit::row_texts(section, row.id, keywords);
-    if (!texts) return false;
-    row.label = std::move(texts->label);
-    row.description = std::move(texts->description);
-    rows.push_back(std::move(row));
-    return true;
-}
+using panel_api::SettingRow;
+using Kind = SettingRow::Kind;
 
 // The shown percent of a fraction clamped to lo..1, as a 32-bit product.
 float percent_of(float value, float lo) {
@@ -38,104 +29,66 @@ std::function<void(float)> writer(Panel& panel, void (Panel::*set)(float)) {
     };
 }
 
-}  // namespace
-
-std::optional<std::vector<KindRow>> drawer_page(drawer::DrawerPanel& panel,
-                                                const panel_kit::SettingsSearch& search) {
-    using drawer::DrawerPanel;
-    const auto& c = panel.config();
-    auto section = panel_kit::section(search, false);
-    std::vector<KindRow> rows;
-    add_row(rows, section,
-            {Control::choice,
-             "drawer-edge",
-             {},
-             {},
-             {"drawer-edge-top", "drawer-edge-bottom", "side-left", "side-right"},
-             float(int(c.edge)),
-             0,
-             0,
-             writer(panel, &DrawerPanel::set_edge_index)},
-            {"top", "bottom", "left", "right", "side"});
-    add_row(rows, section,
-            {Control::choice,
-             "drawer-open-on",
-             {},
-             {},
-             {"drawer-trigger-hover", "drawer-trigger-selection"},
-             float(int(c.open_on)),
-             0,
-             0,
-             writer(panel, &DrawerPanel::set_trigger_index)},
-            {"hover", "selection", "trigger"});
-    if (c.open_on == drawer::DrawerTrigger::selection) {
-        add_row(rows, section,
-                {Control::toggle,
-                 "drawer-handle",
-                 {},
-                 {},
-                 {},
-                 c.hide_handle ? 0.0f : 1.0f,
-                 0,
-                 0,
-                 writer(panel, &DrawerPanel::set_handle_shown)},
-                {"grip", "show", "hide"});
-        add_row(rows, section,
-                {Control::choice,
-                 "drawer-answers",
-                 {},
-                 {},
-                 {"drawer-scope-main", "drawer-scope-elsewhere"},
-                 float(int(c.scope)),
-                 0,
-                 0,
-                 writer(panel, &DrawerPanel::set_scope_index)},
-                {"main", "elsewhere", "pick", "scope"});
-    }
-    add_row(rows, section,
-            {Control::percent,
-             "drawer-reveal",
-             {},
-             {},
-             {},
-             percent_of(c.reveal, 0.15f),
-             0.15f * 100.0f,
-             100,
-             writer(panel, &DrawerPanel::set_reveal_percent)},
-            {"cover", "percent", "size"});
-    add_row(rows, section,
-            {Control::percent,
-             "drawer-dim",
-             {},
-             {},
-             {},
-             percent_of(c.dim, 0.0f),
-             0,
-             100,
-             writer(panel, &DrawerPanel::set_dim_percent)},
-            {"darken", "percent"});
-    if (rows.empty()) return std::nullopt;
-    return rows;
+// A choice whose options are message ids, valued by their index.
+void choices(SettingRow* row, std::vector<std::string> ids) {
+    if (!row) return;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        row->choices.push_back({ids[i], i18n::tr(ids[i]), int(i)});
 }
 
-std::optional<std::vector<KindRow>> overlay_page(overlay::OverlayPanel& panel,
-                                                 const panel_kit::SettingsSearch& search) {
+// A percent slider from `min`.
+void percent(SettingRow* row, float min) {
+    if (!row) return;
+    row->min = min;
+    row->max = 100;
+    row->unit = "%";
+}
+
+std::optional<std::vector<SettingRow>> rows_of(panel_api::SectionBuilder& section) {
+    auto built = section.finish();
+    if (!built) return std::nullopt;
+    return std::move(built->rows);
+}
+
+}  // namespace
+
+std::optional<std::vector<SettingRow>> drawer_page(drawer::DrawerPanel& panel,
+                                                   const panel_kit::SettingsSearch& search) {
+    using drawer::DrawerPanel;
+    const auto& c = panel.config();
+    panel_api::SectionBuilder section(search, "", "");
+    choices(section.add(Kind::Choice, "drawer-edge", {"top", "bottom", "left", "right", "side"},
+                        float(int(c.edge)), writer(panel, &DrawerPanel::set_edge_index)),
+            {"drawer-edge-top", "drawer-edge-bottom", "side-left", "side-right"});
+    choices(section.add(Kind::Choice, "drawer-open-on", {"hover", "selection", "trigger"},
+                        float(int(c.open_on)), writer(panel, &DrawerPanel::set_trigger_index)),
+            {"drawer-trigger-hover", "drawer-trigger-selection"});
+    if (c.open_on == drawer::DrawerTrigger::selection) {
+        section.add(Kind::Toggle, "drawer-handle", {"grip", "show", "hide"},
+                    c.hide_handle ? 0.0f : 1.0f, writer(panel, &DrawerPanel::set_handle_shown));
+        choices(section.add(Kind::Choice, "drawer-answers", {"main", "elsewhere", "pick", "scope"},
+                            float(int(c.scope)), writer(panel, &DrawerPanel::set_scope_index)),
+                {"drawer-scope-main", "drawer-scope-elsewhere"});
+    }
+    percent(
+        section.add(Kind::Slider, "drawer-reveal", {"cover", "percent", "size"},
+                    percent_of(c.reveal, 0.15f), writer(panel, &DrawerPanel::set_reveal_percent)),
+        0.15f * 100.0f);
+    percent(section.add(Kind::Slider, "drawer-dim", {"darken", "percent"}, percent_of(c.dim, 0.0f),
+                        writer(panel, &DrawerPanel::set_dim_percent)),
+            0);
+    return rows_of(section);
+}
+
+std::optional<std::vector<SettingRow>> overlay_page(overlay::OverlayPanel& panel,
+                                                    const panel_kit::SettingsSearch& search) {
     using overlay::OverlayPanel;
-    auto section = panel_kit::section(search, false);
-    std::vector<KindRow> rows;
-    add_row(rows, section,
-            {Control::percent,
-             "overlay-dim",
-             {},
-             {},
-             {},
-             percent_of(panel.config().dim, 0.0f),
-             0,
-             100,
-             writer(panel, &OverlayPanel::set_dim_percent)},
-            {"darken", "percent", "scrim"});
-    if (rows.empty()) return std::nullopt;
-    return rows;
+    panel_api::SectionBuilder section(search, "", "");
+    percent(section.add(Kind::Slider, "overlay-dim", {"darken", "percent", "scrim"},
+                        percent_of(panel.config().dim, 0.0f),
+                        writer(panel, &OverlayPanel::set_dim_percent)),
+            0);
+    return rows_of(section);
 }
 
 }  // namespace zyv::panels

@@ -7,13 +7,13 @@
 
 namespace zyv::panels::folder_tree {
 
-using library::SectionBuilder;
-using library::SettingRow;
-using Kind = library::SettingRow::Kind;
+using panel_api::SectionBuilder;
+using panel_api::SettingRow;
+using Kind = panel_api::SettingRow::Kind;
 
-std::vector<library::SettingSection> folder_tree_settings_sections(
+std::vector<panel_api::SettingSection> folder_tree_settings_sections(
     FolderTreePanel& panel, const panel_kit::SettingsSearch& search) {
-    std::vector<library::SettingSection> out;
+    std::vector<panel_api::SettingSection> out;
     const auto& c = panel.config();
     QPointer<FolderTreePanel> self(&panel);
     const auto flip = [self](bool FolderTreeConfig::*flag) {

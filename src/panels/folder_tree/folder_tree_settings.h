@@ -12,7 +12,7 @@
 
 namespace zyv::panels::folder_tree {
 
-std::vector<library::SettingSection> folder_tree_settings_sections(
+std::vector<panel_api::SettingSection> folder_tree_settings_sections(
     FolderTreePanel& panel, const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels::folder_tree

@@ -13,9 +13,9 @@
 
 namespace zyv::panels::grid {
 
-using library::SectionBuilder;
-using library::SettingChoice;
-using library::SettingRow;
+using panel_api::SectionBuilder;
+using panel_api::SettingChoice;
+using panel_api::SettingRow;
 using Kind = SettingRow::Kind;
 using Words = std::vector<std::string>;
 

@@ -23,8 +23,8 @@ class GridPanel;
 class ArtistGridPanel;
 class GenreGridPanel;
 
-using library::KindPage;
-using library::SettingSection;
+using panel_api::KindPage;
+using panel_api::SettingSection;
 
 std::vector<SettingSection> wall_appearance_sections(GridPanel& panel,
                                                      const panel_kit::SettingsSearch& search);

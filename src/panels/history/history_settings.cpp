@@ -7,9 +7,9 @@
 
 namespace zyv::panels::history {
 
-using library::SettingChoice;
-using library::SettingRow;
-using Kind = library::SettingRow::Kind;
+using panel_api::SettingChoice;
+using panel_api::SettingRow;
+using Kind = panel_api::SettingRow::Kind;
 
 namespace {
 
@@ -31,11 +31,11 @@ SettingRow make_row(Kind kind, const char* id, float value) {
 
 }  // namespace
 
-std::optional<library::SettingSection> history_settings_section(
+std::optional<panel_api::SettingSection> history_settings_section(
     HistoryPanel& panel, const panel_kit::SettingsSearch& search) {
     QPointer<HistoryPanel> self(&panel);
     const HistoryConfig& c = panel.config();
-    library::SettingSection out;
+    panel_api::SettingSection out;
     panel_kit::Section section = panel_kit::section(search, false);
     const auto add = [&](SettingRow row, const std::vector<std::string>& keywords) {
         const auto texts = panel_kit::row_texts(section, row.id, keywords);

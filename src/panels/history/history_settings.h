@@ -16,7 +16,7 @@
 namespace zyv::panels::history {
 
 /// None when the search leaves the section without a row.
-std::optional<library::SettingSection> history_settings_section(
+std::optional<panel_api::SettingSection> history_settings_section(
     HistoryPanel& panel, const panel_kit::SettingsSearch& search);
 
 struct HistoryPreset {

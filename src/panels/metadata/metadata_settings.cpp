@@ -14,16 +14,16 @@ namespace zyv::panels::metadata {
 
 namespace {
 
-using Kind = library::SettingRow::Kind;
+using Kind = panel_api::SettingRow::Kind;
 
 }  // namespace
 
-std::vector<library::ChecklistEntry> field_list_entries(const MetadataConfig& config) {
+std::vector<panel_api::ChecklistEntry> field_list_entries(const MetadataConfig& config) {
     const bool tempo = core::tempo_analysis();
     std::vector<MetadataField> offered;
     for (auto& f : metadata_field_catalog())
         if (f.key != "bpm" || tempo) offered.push_back(std::move(f));
-    std::vector<library::ChecklistEntry> out;
+    std::vector<panel_api::ChecklistEntry> out;
     for (const auto& key : config.shown) {
         auto it = std::find_if(offered.begin(), offered.end(),
                                [&key](const MetadataField& f) { return f.key == key; });
@@ -37,7 +37,7 @@ std::vector<library::ChecklistEntry> field_list_entries(const MetadataConfig& co
     return out;
 }
 
-std::optional<library::SettingSection> metadata_settings_section(
+std::optional<panel_api::SettingSection> metadata_settings_section(
     MetadataPanel& panel, const panel_kit::SettingsSearch& search) {
     QPointer<MetadataPanel> self(&panel);
     const MetadataConfig& c = panel.config();
@@ -46,7 +46,7 @@ std::optional<library::SettingSection> metadata_settings_section(
             if (self) self->edit_config([&](MetadataConfig& cfg) { change(cfg, v); });
         };
     };
-    auto s = library::SectionBuilder::titled(search, "", "");
+    auto s = panel_api::SectionBuilder::titled(search, "", "");
     library::choice(s.add(Kind::Choice, "metadata-source", {"playing", "selected", "library"}),
                     {{"source-playing", int(MetadataSource::playing)},
                      {"source-selected", int(MetadataSource::selected)},
@@ -109,7 +109,7 @@ std::optional<library::SettingSection> metadata_settings_section(
     return s.finish();
 }
 
-std::optional<library::SettingSection> metadata_table_rows_section(
+std::optional<panel_api::SettingSection> metadata_table_rows_section(
     MetadataPanel& panel, const panel_kit::SettingsSearch& search) {
     QPointer<MetadataPanel> self(&panel);
     const MetadataConfig& c = panel.config();

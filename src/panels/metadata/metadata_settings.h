@@ -14,16 +14,16 @@
 namespace zyv::panels::metadata {
 
 /// The main section; none when the search leaves no row.
-std::optional<library::SettingSection> metadata_settings_section(
+std::optional<panel_api::SettingSection> metadata_settings_section(
     MetadataPanel& panel, const panel_kit::SettingsSearch& search);
 
 /// The Rows section while the panel shows its table; none for the sheet.
-std::optional<library::SettingSection> metadata_table_rows_section(
+std::optional<panel_api::SettingSection> metadata_table_rows_section(
     MetadataPanel& panel, const panel_kit::SettingsSearch& search);
 
 /// The field list editor's entries: the shown fields in their order, then
 /// the hidden ones in catalogue order; keys the catalogue does not offer
 /// (bpm without tempo analysis) get no entry.
-std::vector<library::ChecklistEntry> field_list_entries(const MetadataConfig& config);
+std::vector<panel_api::ChecklistEntry> field_list_entries(const MetadataConfig& config);
 
 }  // namespace zyv::panels::metadata

@@ -8,15 +8,15 @@
 
 namespace zyv::panels::playlists {
 
-using library::SettingRow;
-using Kind = library::SettingRow::Kind;
+using panel_api::SettingRow;
+using Kind = panel_api::SettingRow::Kind;
 
 namespace {
 
 // Fills one section, admitting each row the search lets through.
 struct Rows {
     panel_kit::Section section;
-    library::SettingSection out;
+    panel_api::SettingSection out;
 
     SettingRow* add(Kind kind, const char* id, std::vector<std::string> keywords,
                     const char* description_id = nullptr) {
@@ -31,7 +31,7 @@ struct Rows {
         out.rows.push_back(std::move(row));
         return &out.rows.back();
     }
-    std::optional<library::SettingSection> done() {
+    std::optional<panel_api::SettingSection> done() {
         if (out.rows.empty()) return std::nullopt;
         return std::move(out);
     }
@@ -52,7 +52,7 @@ void panel_slider(SettingRow* row, float min, float max, float value,
 
 }  // namespace
 
-std::optional<library::SettingSection> playlists_settings_section(
+std::optional<panel_api::SettingSection> playlists_settings_section(
     PlaylistsPanel& panel, const panel_kit::SettingsSearch& search) {
     QPointer<PlaylistsPanel> self(&panel);
     const auto& looks = panel.looks();
@@ -83,7 +83,7 @@ std::optional<library::SettingSection> playlists_settings_section(
                            const std::vector<HeadPiece>& pieces, const char* editor) {
         SettingRow* row = rows.add(Kind::HeadRow, id, {"header", "pieces"}, description);
         if (!row) return;
-        head_editor(*row, editor, 1);
+        library::head_editor(*row, editor, 1);
         row->lines = {pieces};
         row->set_lines = [self, which](std::vector<std::vector<HeadPiece>> edited) {
             if (self)
@@ -103,7 +103,7 @@ std::optional<library::SettingSection> playlists_settings_section(
     return rows.done();
 }
 
-std::optional<library::SettingSection> playlists_art_section(
+std::optional<panel_api::SettingSection> playlists_art_section(
     PlaylistsPanel& panel, const panel_kit::SettingsSearch& search) {
     QPointer<PlaylistsPanel> self(&panel);
     const auto& looks = panel.looks();

@@ -13,10 +13,10 @@ namespace zyv::panels::playlists {
 
 /// The Headers section (the kind page asks for it while `headers` is not
 /// "off"); none when the search leaves it without a row.
-std::optional<library::SettingSection> playlists_settings_section(
+std::optional<panel_api::SettingSection> playlists_settings_section(
     PlaylistsPanel& panel, const panel_kit::SettingsSearch& search);
 /// The Art section: the cover tile switch, rounding, side and margin.
-std::optional<library::SettingSection> playlists_art_section(
+std::optional<panel_api::SettingSection> playlists_art_section(
     PlaylistsPanel& panel, const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels::playlists

@@ -8,18 +8,18 @@
 
 namespace zyv::panels {
 
-using Kind = PageRow::Kind;
+using Kind = panel_api::SettingRow::Kind;
 
-std::vector<PageSection> status_page(status::StatusPanel& panel,
-                                     const panel_kit::SettingsSearch& search) {
-    std::vector<PageSection> out;
+std::vector<panel_api::SettingSection> status_page(status::StatusPanel& panel,
+                                                   const panel_kit::SettingsSearch& search) {
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
-    PageBuilder page(search, "", "");
-    page.add(Kind::align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
+    panel_api::SectionBuilder page(search, "", "");
+    page.add(Kind::Align, "align-row", kAlignWords, int(panel.config().align), [weak](int v) {
         if (auto p = weak.lock()) p->set_align(core::Align(std::clamp(v, 0, 2)));
     });
     if (auto* row =
-            page.add(Kind::chips, "status-readouts", {"order", "reorder", "hide", "show"}, 0, {})) {
+            page.add(Kind::Chips, "status-readouts", {"order", "reorder", "hide", "show"}, 0, {})) {
         row->editor = "status-items";
         row->catalogue = panel_api::prepare_chips(status::status_piece_table());
         row->arrangement = panel_api::arrange_codes(
@@ -36,29 +36,29 @@ std::vector<PageSection> status_page(status::StatusPanel& panel,
     return out;
 }
 
-std::vector<PageSection> stats_widget_page(stats_widget::StatsWidgetPanel& panel,
-                                           const panel_kit::SettingsSearch& search) {
+std::vector<panel_api::SettingSection> stats_widget_page(stats_widget::StatsWidgetPanel& panel,
+                                                         const panel_kit::SettingsSearch& search) {
     using stats_widget::ListenRange;
-    std::vector<PageSection> out;
+    std::vector<panel_api::SettingSection> out;
     auto weak = weak_panel(panel);
     const auto& config = panel.config();
-    PageBuilder readout(search, "stats-readout-section", "icons/chart-pie.svg");
-    readout.add(Kind::choice, "stats-count-menu",
+    panel_api::SectionBuilder readout(search, "stats-readout-section", "icons/chart-pie.svg");
+    readout.add(Kind::Choice, "stats-count-menu",
                 {"range", "window", "day", "week", "month", "year", "all"}, int(config.range),
                 [weak](int v) {
                     if (auto p = weak.lock()) p->set_range(ListenRange(std::clamp(v, 0, 4)));
                 });
-    readout.add(Kind::toggle, "stats-show-number", {"count", "number"}, config.show_count,
+    readout.add(Kind::Toggle, "stats-show-number", {"count", "number"}, config.show_count,
                 [weak](int v) {
                     if (auto p = weak.lock()) p->set_show_count(v != 0);
                 });
-    readout.add(Kind::toggle, "stats-show-change", {"change", "trend", "compare", "up"},
+    readout.add(Kind::Toggle, "stats-show-change", {"change", "trend", "compare", "up"},
                 config.show_change, [weak](int v) {
                     if (auto p = weak.lock()) p->set_show_change(v != 0);
                 });
     readout.into(out);
-    PageBuilder click(search, "stats-click-section", "icons/app-window.svg");
-    click.add(Kind::toggle, "stats-open-on-click", {"click", "open", "window"},
+    panel_api::SectionBuilder click(search, "stats-click-section", "icons/app-window.svg");
+    click.add(Kind::Toggle, "stats-open-on-click", {"click", "open", "window"},
               config.open_on_click, [weak](int v) {
                   if (auto p = weak.lock()) p->set_open_on_click(v != 0);
               });

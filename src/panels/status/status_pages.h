@@ -18,10 +18,10 @@ class StatsWidgetPanel;
 }
 
 /// The alignment row and the readouts editor ("status-items").
-std::vector<PageSection> status_page(status::StatusPanel& panel,
-                                     const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> status_page(status::StatusPanel& panel,
+                                                   const panel_kit::SettingsSearch& search);
 /// The Readout section (range, number, change) and the Click section.
-std::vector<PageSection> stats_widget_page(stats_widget::StatsWidgetPanel& panel,
-                                           const panel_kit::SettingsSearch& search);
+std::vector<panel_api::SettingSection> stats_widget_page(stats_widget::StatsWidgetPanel& panel,
+                                                         const panel_kit::SettingsSearch& search);
 
 }  // namespace zyv::panels

@@ -1,0 +1,94 @@
+#include "panel_api/panel_settings/setting_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/messages.h"
+
+namespace zyv::panel_api {
+
+SectionBuilder::SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id,
+                               std::string icon)
+    : out_{title_id, title_id.empty() ? std::string() : i18n::tr(title_id), std::move(icon), {}},
+      section_(title_id.empty() ? panel_kit::section(search, false)
+                                : panel_kit::titled_section(search, out_.title)) {}
+
+SectionBuilder SectionBuilder::titled(const panel_kit::SettingsSearch& search, std::string title,
+                                      std::string icon) {
+    panel_kit::Section section = title.empty() ? panel_kit::section(search, false)
+                                               : panel_kit::titled_section(search, title);
+    return SectionBuilder(SettingSection{"", std::move(title), std::move(icon), {}}, section);
+}
+
+SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
+                                std::vector<std::string> keywords,
+                                std::optional<std::string> description_id) {
+    SettingRow row;
+    row.kind = kind;
+    row.label = i18n::tr(id);
+    // A given description is the one shown and the one searched.
+    row.description = description_id ? std::optional(i18n::tr(*description_id))
+                                     : i18n::try_tr(id + ".description");
+    if (auto words = i18n::try_tr(id + ".keywords"))
+        for (auto& w : panel_kit::split_white_space(*words)) keywords.push_back(std::move(w));
+    if (!panel_kit::section_admit(section_, keywords, row.label, row.description)) return nullptr;
+    row.id = std::move(id);
+    row.keywords = std::move(keywords);
+    out_.rows.push_back(std::move(row));
+    return &out_.rows.back();
+}
+
+SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
+                                std::vector<std::string> keywords, float value,
+                                std::function<void(float)> set) {
+    auto* row = add(kind, std::move(id), std::move(keywords));
+    if (!row) return nullptr;
+    row->value = value;
+    row->set = std::move(set);
+    return row;
+}
+
+std::optional<SettingSection> SectionBuilder::finish() {
+    if (out_.rows.empty()) return std::nullopt;
+    return std::move(out_);
+}
+
+void SectionBuilder::into(std::vector<SettingSection>& sections) {
+    if (auto s = finish()) sections.push_back(std::move(*s));
+}
+
+void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set) {
+    if (!row) return;
+    row->min = min;
+    row->max = max;
+    row->value = value;
+    row->set = [set = std::move(set), min, max](float v) {
+        if (!std::isfinite(v)) return;  // a value that cannot be saved is ignored
+        set(std::clamp(std::round(v), min, max));
+    };
+}
+
+void toggle(SettingRow* row, bool value, std::function<void(bool)> set) {
+    if (!row) return;
+    row->value = value ? 1.f : 0.f;
+    row->set = [set = std::move(set)](float v) { set(v != 0); };
+}
+
+void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,
+            std::function<void(int)> set) {
+    if (!row) return;
+    std::vector<SettingChoice> looked_up;
+    for (auto& option : options)
+        looked_up.push_back({option.first, i18n::tr(option.first), option.second});
+    choice_of(row, std::move(looked_up), value, std::move(set));
+}
+
+void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
+               std::function<void(int)> set) {
+    if (!row) return;
+    row->choices = std::move(options);
+    row->value = float(value);
+    row->set = [set = std::move(set)](float v) { set(int(v)); };
+}
+
+}  // namespace zyv::panel_api

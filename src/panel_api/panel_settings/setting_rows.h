@@ -1,0 +1,148 @@
+#pragma once
+// The rows of a panel's settings pages, one model for every panel kind and
+// for the window's own pages: each row has its message key, its looked-up
+// label and description, the keywords the search matched it by, its control
+// with the live value and a setter that writes the panel, and a section
+// counts the rows it kept. Builders read the panel anew at each call and
+// keep nothing; a row the settings search does not admit is not built, a
+// section left without rows is not added. UI thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/panel/panel_enums.h"
+#include "panel_api/arrangement/arrange_editor.h"
+#include "panel_kit/rows/settings_search.h"
+
+namespace zyv::panel_api {
+
+struct SettingChoice {
+    std::string label_id;
+    std::string label;
+    int value = 0;
+};
+
+/// One entry of a column checklist: `checked` while the panel shows it.
+struct ChecklistEntry {
+    std::string key;
+    std::string label;
+    bool checked = false;
+};
+
+/// One row of a section, with its live value and its setter.
+struct SettingRow {
+    enum class Kind {
+        Slider,  // `min`..`max` in whole units of `unit` (empty: px)
+        Toggle,
+        Choice,
+        HeadRow,
+        HeadLines,
+        Columns,
+        QuerySearch,
+        QuerySource,
+        TrackColumns,  // a track list's column chooser (`checklist`, `set_column`)
+        Number,        // a number input followed by the muted `unit`
+        Align,         // the alignment buttons; `value` the alignment's index
+        Chips,         // a chip arrangement editor (`arrangement`, `set_arrangement`)
+        Custom,        // a control the window places by the row's `id`
+    };
+    Kind kind = Kind::Toggle;
+    std::string id;  // message key, also the element's name
+    std::string label;
+    std::optional<std::string> description;
+    /// What the search matched besides label and description: the caller's
+    /// words, then those of the key's "keywords" attribute.
+    std::vector<std::string> keywords;
+    float min = 0, max = 0;  // sliders
+    float value = 0;         // sliders and numbers; toggles 0 or 1; choices the value
+    std::string unit;        // sliders and numbers ("px", "%"); empty: px
+    std::vector<SettingChoice> choices;
+    std::function<void(float)> set;  // sliders, numbers, toggles (0/1), choices, alignment
+    /// The header editors: the current lines and their setter, the editor's
+    /// key, the header pieces' catalogue and the row limit.
+    std::vector<std::vector<core::HeadPiece>> lines;
+    std::function<void(std::vector<std::vector<core::HeadPiece>>)> set_lines;
+    std::string editor;
+    std::vector<ArrangeChip> catalogue;
+    std::optional<std::size_t> row_limit;
+    /// A chip editor's rows in use and the handler that stores new rows.
+    ArrangeRows arrangement;
+    ArrangeHandler set_arrangement;
+    /// The Columns row: its Reset button.
+    std::function<void()> reset;
+    /// The track column chooser: its entries and the switch of one column.
+    std::vector<ChecklistEntry> checklist;
+    std::function<void(const std::string& key, bool on)> set_column;
+    /// An ordered checklist (the checked entries first, in their order):
+    /// moves one checked entry by -1 or +1; empty for an unordered one.
+    std::function<void(const std::string& key, int step)> move_entry;
+};
+
+struct SettingSection {
+    std::string title_id;  // empty for a section without title
+    std::string title;
+    std::string icon;
+    std::vector<SettingRow> rows;
+    /// The rows the search kept.
+    std::size_t kept() const { return rows.size(); }
+};
+
+/// One of a kind's own pages: its name as the kind knows it, the message of
+/// its label and its icon.
+struct KindPage {
+    std::string name;
+    std::string label_id;
+    std::string icon;
+};
+
+/// Rows of one section while the search decides which pass. A titled section
+/// whose title matches the search admits every row.
+class SectionBuilder {
+public:
+    /// `title_id` a message id (empty: no title).
+    SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id, std::string icon);
+    /// A section with a title already looked up (the caller's own text).
+    static SectionBuilder titled(const panel_kit::SettingsSearch& search, std::string title,
+                                 std::string icon);
+
+    /// The row when it passes the search, with its texts filled; a given
+    /// `description_id` replaces the catalogue's description. Null when the
+    /// search leaves the row out.
+    SettingRow* add(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords,
+                    std::optional<std::string> description_id = std::nullopt);
+    /// The same with the row's shown value and setter.
+    SettingRow* add(SettingRow::Kind kind, std::string id, std::vector<std::string> keywords,
+                    float value, std::function<void(float)> set);
+
+    bool empty() const { return out_.rows.empty(); }
+    /// The section, or none when no row passed.
+    std::optional<SettingSection> finish();
+    /// Appends the section to `sections` when a row passed.
+    void into(std::vector<SettingSection>& sections);
+
+private:
+    SectionBuilder(SettingSection out, panel_kit::Section section)
+        : out_(std::move(out)), section_(section) {}
+
+    SettingSection out_;
+    panel_kit::Section section_;
+};
+
+/// Fill a row the builder returned (null: left out, nothing happens).
+/// Slider values are rounded to whole units and clamped to the range; a
+/// value that is not finite is ignored.
+void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set);
+void toggle(SettingRow* row, bool value, std::function<void(bool)> set);
+/// `options` are (message id, value) pairs in the order shown.
+void choice(SettingRow* row, std::vector<std::pair<std::string, int>> options, int value,
+            std::function<void(int)> set);
+/// A choice whose labels the caller already looked up.
+void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
+               std::function<void(int)> set);
+
+}  // namespace zyv::panel_api
