@@ -88,14 +88,16 @@ int count_in(const QImage& frame, int cell, QRgb colour, int tolerance, double s
 template <class Done>
 void wait_frames(QQuickWindow* window, Done done) {
     bool held = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    // The connection (and a call already queued from the render thread) dies
+    // with `guard`, before what it captures does.
+    QObject guard;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] {
         held = held || done();
         if (!held) window->update();
     });
     window->update();
     while (!held && window->isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    QObject::disconnect(connection);
 }
 
 class ShaderExamples : public ::testing::Test {
@@ -277,7 +279,8 @@ TEST_F(ShaderExamples, TrailsSmearsItsLastFrameUntilAResize) {
     surface(0)->setProperty("running", true);
     ASSERT_FALSE(zyv::test::grab_first_frame(window).isNull());
     int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+    QObject guard;  // the count's connection ends with the test body
+    QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] { ++frames; });
     auto wait_frames = [&](int n) {
         const int until = frames + n;
         while (frames < until && window->isVisible())

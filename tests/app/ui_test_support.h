@@ -17,7 +17,11 @@ namespace zyv::test {
 /// and returns what it drew. A null image means it never drew.
 inline QImage grab_first_frame(QQuickWindow* window, int timeout_ms = 10000) {
     bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    // The connection (and a call already queued from the render thread) dies
+    // with `guard`: a frame drawn after this returns must not write to its
+    // stack.
+    QObject guard;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] { swapped = true; });
     window->show();
     QElapsedTimer timer;
     timer.start();

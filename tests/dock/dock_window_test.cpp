@@ -63,10 +63,13 @@ struct Window : ::testing::Test {
         test::settle();
         view->relayout_now();
         bool drawn = false;
-        auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window->update();
-        test::wait_until([&] { return drawn; }, 2000);
-        QObject::disconnect(link);
+        {
+            // The connection dies with `guard`, before `drawn` does.
+            QObject guard;
+            QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] { drawn = true; });
+            window->update();
+            test::wait_until([&] { return drawn; }, 2000);
+        }
         test::settle();
     }
     std::string shape() const { return test::shape(dock_area_dump(*area).center); }

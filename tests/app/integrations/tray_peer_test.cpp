@@ -314,7 +314,8 @@ TEST_F(TrayPeer, QuitTakesTheIconOffTheBusThenEndsTheEventLoop) {
     ASSERT_TRUE(tray_running());
     const QString name = QString::fromStdString(tray_service_name());
     bool icon_gone_at_quit = false;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&] {
+    QObject guard;  // the application outlives what this captures
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &guard, [&] {
         icon_gone_at_quit = !peer().interface()->isServiceRegistered(name).value();
     });
     QTimer::singleShot(0, [] {

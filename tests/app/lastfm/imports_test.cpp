@@ -279,7 +279,8 @@ TEST_F(Imports, StartingPublishesTheRunningImportAndItsOutcome) {
     track("Artist", "Song", "/m/1.flac");
     cue({page("lovedtracks", {loved("Artist", "Song")}, 1, 1)});
     int notices = 0;
-    QObject::connect(&import_state(), &ImportState::changed, [&] { ++notices; });
+    QObject guard;  // the state outlives this test; the count must not
+    QObject::connect(&import_state(), &ImportState::changed, &guard, [&] { ++notices; });
     start_loved_import(catalogue, nullptr);
     ASSERT_TRUE(running_loved_import());
     start_plays_import(catalogue);  // refused: one import at a time

@@ -66,7 +66,8 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
         poll.start(20);
         QTimer::singleShot(10000, [] { QCoreApplication::quit(); });
         // Runs after the quit handlers the routine registered.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] {
+        QObject guard;  // the application outlives what this captures
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] {
             socket_at_quit = fs::exists(socket);
             log_at_quit = test::slurp(data_dir / "logs" / "zyv.log");
         });

@@ -52,14 +52,16 @@ core::PostShaderConfig shader_of(std::string source) {
 // Runs the window's frames until `done` holds after one of them.
 void frames_until(QQuickWindow* window, const std::function<bool()>& done) {
     bool held = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    // The connection (and a call already queued from the render thread) dies
+    // with `guard`, before what it captures does.
+    QObject guard;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] {
         held = held || done();
         if (!held) window->update();
     });
     window->update();
     while (!held && window->isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    QObject::disconnect(connection);
 }
 
 class WindowShaders : public ::testing::Test {

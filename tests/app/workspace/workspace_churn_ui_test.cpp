@@ -90,10 +90,13 @@ protected:
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         view->relayout_now();
         bool drawn = false;
-        auto link = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window->requestUpdate();
-        EXPECT_TRUE(test::wait_until([&] { return drawn; }));
-        QObject::disconnect(link);
+        {
+            // The connection dies with `guard`, before `drawn` does.
+            QObject guard;
+            QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] { drawn = true; });
+            window->requestUpdate();
+            EXPECT_TRUE(test::wait_until([&] { return drawn; }));
+        }
     }
 
     services::testing::TempDir dir;
