@@ -20,6 +20,7 @@
 #include "app/playlist_create/playlist_name_window.h"
 #include "app/preset_sources/preset_sources.h"
 #include "app/smart_playlist/smart_playlist_window.h"
+#include "app/tags/editor/tag_editor_window.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
@@ -86,7 +87,7 @@ panel_api::AppCallbacks app_openers() {
             return nullptr;
         };
     };
-    editors::tag_editor_register().set_opener(later(1));
+    editors::tag_editor_register().set_opener(tags::editor::open_tag_editor_window);
     editors::cover_editor_register().set_opener(later(3));
     editors::tag_rename_register().set_opener(later(4));
     t.open_tag_editor = [](PanelContext context, TrackIds ids) {

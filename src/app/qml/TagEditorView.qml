@@ -1,0 +1,850 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The tag editor's page: the Tags section with its toolbar, the guess bar,
+// the form rows or the table, the additional tags, and the footer with the
+// status and Save. Every value comes from the controller; the rows redraw
+// on its revision without losing the input that holds the focus.
+Rectangle {
+    id: view
+    property var editor: null
+    readonly property int rev: editor ? editor.revision : 0
+    readonly property bool busy: editor !== null && editor.saving
+    readonly property bool ready: editor !== null && editor.loaded && !editor.saving
+
+    objectName: "tag-editor"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    focus: true
+    KeyContext.context: "TagEditor"
+    KeyContext.actions: ["tag_editor::Save"]
+    KeyContext.onTriggered: (action) => { if (view.editor) view.editor.save() }
+
+    // A small text button of the rows: accent while active, else muted.
+    component LinkButton: Text {
+        id: link
+        property bool active: false
+        signal clicked()
+        leftPadding: 4
+        rightPadding: 4
+        topPadding: 1
+        bottomPadding: 1
+        font.pixelSize: Theme.fontPx * 0.75
+        color: active ? Theme.accent : linkHover.hovered ? Theme.text : Theme.textMuted
+        HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: link.clicked() }
+    }
+
+    // A check box and its label; a click flips it.
+    component TickRow: Row {
+        id: sw
+        property bool ticked: false
+        property string label
+        signal flipped()
+        spacing: 4
+        CheckBoxMark { ticked: sw.ticked; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: sw.label
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.75
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: sw.flipped() }
+    }
+
+    // The find-and-replace panel under the row it works on.
+    component ReplacePanel: Rectangle {
+        id: panel
+        readonly property var rows: view.rev >= 0 && view.editor ? view.editor.replaceRows() : []
+        width: parent ? parent.width : 400
+        implicitHeight: panelColumn.implicitHeight + 16
+        radius: 6
+        color: "transparent"
+        border.color: Theme.border
+        ColumnLayout {
+            id: panelColumn
+            x: 8
+            y: 8
+            width: parent.width - 16
+            spacing: 4
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    Layout.preferredWidth: 84
+                    text: view.editor ? view.editor.text("tags-editor-replace-find") : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 26
+                    KeyContext.actions: ["tag_editor::Save"]
+                    KeyContext.onTriggered: (action) => view.editor.applyReplace()
+                    LineInput {
+                        id: findInput
+                        objectName: "replace-find"
+                        width: parent.width
+                        text: view.rev >= 0 && view.editor ? view.editor.findText : ""
+                        onEdited: (t) => view.editor.setFindText(t)
+                        Component.onCompleted: takeFocus()
+                    }
+                }
+                TickRow {
+                    objectName: "replace-regex"
+                    label: view.editor ? view.editor.text("tags-editor-replace-regex") : ""
+                    ticked: view.editor !== null && view.editor.replaceRegex
+                    onFlipped: view.editor.toggleRegex()
+                }
+                TickRow {
+                    objectName: "replace-ignore-case"
+                    label: view.editor ? view.editor.text("tags-editor-replace-ignore-case") : ""
+                    ticked: view.editor !== null && view.editor.replaceIgnoreCase
+                    onFlipped: view.editor.toggleIgnoreCase()
+                }
+                IconButton {
+                    objectName: "replace-close"
+                    icon: "icons/close.svg"
+                    onActivated: view.editor.closeReplace()
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    Layout.preferredWidth: 84
+                    text: view.editor ? view.editor.text("tags-editor-replace-with") : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 26
+                    KeyContext.actions: ["tag_editor::Save"]
+                    KeyContext.onTriggered: (action) => view.editor.applyReplace()
+                    LineInput {
+                        objectName: "replace-with"
+                        width: parent.width
+                        text: view.rev >= 0 && view.editor ? view.editor.replaceText : ""
+                        onEdited: (t) => view.editor.setReplaceText(t)
+                    }
+                }
+                SmallButton {
+                    objectName: "replace-apply"
+                    label: view.editor ? view.editor.text("tags-editor-replace-apply") : ""
+                    icon: "icons/arrow-down.svg"
+                    disabled: !(view.rev >= 0 && view.editor && view.editor.canApplyReplace())
+                    onActivated: view.editor.applyReplace()
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: view.editor ? view.editor.text("tags-editor-replace-help") : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+            ListView {
+                objectName: "replace-preview"
+                visible: panel.rows.length > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(200, contentHeight)
+                clip: true
+                model: panel.rows
+                delegate: RowLayout {
+                    width: ListView.view.width
+                    height: 20
+                    spacing: 12
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: modelData.old
+                        elide: Text.ElideRight
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx
+                    }
+                    Text { text: "→"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: modelData.new.length > 0 ? modelData.new : "-"
+                        elide: Text.ElideRight
+                        color: modelData.new.length > 0 ? Theme.textBright : Theme.textFaint
+                        font.pixelSize: Theme.fontPx
+                    }
+                }
+            }
+            Text {
+                objectName: "replace-status"
+                text: view.rev >= 0 && view.editor ? view.editor.replaceStatus() : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+        }
+    }
+
+    // One standard field of the form.
+    component FieldRow: Column {
+        id: fieldRow
+        property int field: 0
+        readonly property bool editable: view.rev >= 0 && view.editor !== null && view.editor.fieldEditable(field)
+        readonly property bool mixed: view.rev >= 0 && view.editor !== null && view.editor.fieldMixed(field)
+        width: parent ? parent.width : 400
+        spacing: 4
+        RowLayout {
+            width: parent.width
+            height: 26
+            spacing: 8
+            Text {
+                Layout.preferredWidth: view.editor ? view.editor.labelWidth : 90
+                text: view.editor ? view.editor.fieldLabel(fieldRow.field) : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 26
+                KeyContext.context: "TagField"
+                KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev"]
+                KeyContext.onTriggered: (action) => {
+                    const next = fieldInput.nextItemInFocusChain(action === "tag_editor::FieldTab")
+                    if (next) next.forceActiveFocus(Qt.TabFocusReason)
+                }
+                LineInput {
+                    id: fieldInput
+                    objectName: "field-input-" + fieldRow.field
+                    visible: fieldRow.editable
+                    enabled: !view.busy
+                    width: parent.width
+                    text: view.rev >= 0 && view.editor ? view.editor.fieldText(fieldRow.field) : ""
+                    placeholder: view.rev >= 0 && view.editor ? view.editor.fieldPlaceholder(fieldRow.field) : ""
+                    onEdited: (t) => view.editor.setFieldText(fieldRow.field, t)
+                }
+                Text {
+                    objectName: "field-summary-" + fieldRow.field
+                    visible: !fieldRow.editable
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: view.rev >= 0 && view.editor ? view.editor.fieldSummary(fieldRow.field) : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx
+                    HoverHandler { cursorShape: fieldRow.mixed ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                    TapHandler {
+                        enabled: fieldRow.mixed
+                        onTapped: view.editor.toggleReplace(0, fieldRow.field)
+                    }
+                }
+            }
+            LinkButton {
+                objectName: "clear-field-" + fieldRow.field
+                visible: view.rev >= 0 && view.editor !== null && view.editor.offerClear(fieldRow.field)
+                active: view.rev >= 0 && view.editor !== null && view.editor.clearArmed(fieldRow.field)
+                text: view.editor ? view.editor.text(active ? "tags-editor-will-clear" : "tags-editor-clear-all") : ""
+                onClicked: view.editor.toggleClear(fieldRow.field)
+            }
+            LinkButton {
+                objectName: "replace-field-" + fieldRow.field
+                visible: view.rev >= 0 && view.editor !== null && view.editor.offerReplace(fieldRow.field)
+                active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(0, fieldRow.field)
+                text: view.editor ? view.editor.text("tags-editor-replace") : ""
+                onClicked: view.editor.toggleReplace(0, fieldRow.field)
+            }
+        }
+        Loader {
+            width: parent.width
+            active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(0, fieldRow.field)
+            visible: active
+            sourceComponent: ReplacePanel {}
+        }
+    }
+
+    // The tags beyond the standard fields, with the rows the user adds.
+    component AdditionalTags: Column {
+        id: extra
+        readonly property var rows: view.rev >= 0 && view.editor ? view.editor.additionalRows() : []
+        readonly property int added: view.rev >= 0 && view.editor ? view.editor.addedCount() : 0
+        width: parent ? parent.width : 400
+        spacing: 8
+        visible: view.editor !== null && view.editor.loaded
+        RowLayout {
+            width: parent.width
+            spacing: 8
+            Row {
+                objectName: "additional-toggle"
+                spacing: 4
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    path: view.editor && view.editor.additionalExpanded ? "icons/chevron-down.svg" : "icons/chevron-right.svg"
+                    size: 12
+                    color: Theme.textMuted
+                }
+                Text {
+                    text: view.rev >= 0 && view.editor ? view.editor.additionalTitle() : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: view.editor.toggleAdditional() }
+            }
+            SmallButton {
+                objectName: "add-tag"
+                label: view.editor ? view.editor.text("tags-editor-add-tag") : ""
+                icon: "icons/plus.svg"
+                disabled: view.busy
+                onActivated: view.editor.addTagRow()
+            }
+            Item { Layout.fillWidth: true }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
+        Column {
+            visible: view.editor !== null && view.editor.additionalExpanded
+            width: parent.width
+            Text {
+                visible: text.length > 0
+                topPadding: 4
+                bottomPadding: 4
+                text: view.rev >= 0 && view.editor ? view.editor.unreadText() : ""
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx
+            }
+            Repeater {
+                model: extra.rows.length
+                delegate: Column {
+                    id: tagRow
+                    required property int index
+                    readonly property var row: extra.rows[index]
+                    width: parent.width
+                    RowLayout {
+                        width: parent.width
+                        height: 34
+                        spacing: 12
+                        Text {
+                            Layout.preferredWidth: 180
+                            text: tagRow.row ? tagRow.row.key : ""
+                            elide: Text.ElideRight
+                            font.strikeout: tagRow.row !== undefined && tagRow.row.remove
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 26
+                            clip: true
+                            LineInput {
+                                objectName: "tag-value-" + tagRow.index
+                                visible: tagRow.row !== undefined && tagRow.row.hasInput
+                                enabled: !view.busy && tagRow.row !== undefined && !tagRow.row.remove
+                                width: parent.width
+                                text: tagRow.row ? tagRow.row.input : ""
+                                placeholder: tagRow.row ? tagRow.row.placeholder : ""
+                                onEdited: (t) => view.editor.setRowInput(tagRow.index, t)
+                            }
+                            Text {
+                                visible: tagRow.row !== undefined && !tagRow.row.hasInput
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width
+                                elide: Text.ElideRight
+                                text: tagRow.row ? tagRow.row.summary : ""
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx
+                            }
+                        }
+                        Text {
+                            visible: text.length > 0
+                            text: tagRow.row ? tagRow.row.conflict : ""
+                            color: Theme.fixedAmber
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        Text {
+                            visible: text.length > 0
+                            text: tagRow.row ? tagRow.row.partial : ""
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        LinkButton {
+                            objectName: "remove-tag-" + tagRow.index
+                            active: tagRow.row !== undefined && tagRow.row.remove
+                            text: view.editor ? view.editor.text(active ? "tags-editor-will-remove" : "tags-editor-remove") : ""
+                            onClicked: view.editor.toggleRowRemove(tagRow.index)
+                        }
+                        LinkButton {
+                            objectName: "replace-tag-" + tagRow.index
+                            visible: tagRow.row !== undefined && tagRow.row.canReplace
+                            active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(1, tagRow.index)
+                            text: view.editor ? view.editor.text("tags-editor-replace") : ""
+                            onClicked: view.editor.toggleReplace(1, tagRow.index)
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: Theme.border }
+                    Loader {
+                        width: parent.width
+                        active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(1, tagRow.index)
+                        visible: active
+                        sourceComponent: ReplacePanel {}
+                    }
+                }
+            }
+            Repeater {
+                model: extra.added
+                delegate: RowLayout {
+                    id: addedRow
+                    required property int index
+                    width: parent.width
+                    height: 34
+                    spacing: 12
+                    Item {
+                        Layout.preferredWidth: 180
+                        Layout.preferredHeight: 26
+                        LineInput {
+                            id: addedKey
+                            objectName: "added-key-" + addedRow.index
+                            width: parent.width
+                            enabled: !view.busy
+                            placeholder: view.editor ? view.editor.text("tags-editor-tag-key-placeholder") : ""
+                            text: view.rev >= 0 && view.editor ? view.editor.addedKey(addedRow.index) : ""
+                            onEdited: (t) => view.editor.setAdded(addedRow.index, t, addedValue.text)
+                            Component.onCompleted: takeFocus()
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 26
+                        LineInput {
+                            id: addedValue
+                            objectName: "added-value-" + addedRow.index
+                            width: parent.width
+                            enabled: !view.busy
+                            placeholder: view.editor ? view.editor.text("tags-editor-tag-value-placeholder") : ""
+                            text: view.rev >= 0 && view.editor ? view.editor.addedValue(addedRow.index) : ""
+                            onEdited: (t) => view.editor.setAdded(addedRow.index, addedKey.text, t)
+                        }
+                    }
+                    Text {
+                        visible: text.length > 0
+                        text: view.rev >= 0 && view.editor ? view.editor.addedConflict(addedRow.index) : ""
+                        color: Theme.fixedAmber
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            objectName: "tags-section"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 8
+
+            Text {
+                text: view.editor ? view.editor.text("tags-editor-tags-section") : ""
+                color: Theme.textBright
+                font.pixelSize: Theme.fontPx
+                font.weight: Font.DemiBold
+            }
+
+            RowLayout {
+                objectName: "tag-editor-toolbar"
+                Layout.fillWidth: true
+                spacing: 8
+                TickRow {
+                    objectName: "tag-editor-sort-fields"
+                    visible: view.editor !== null && !view.editor.tableView
+                    label: view.editor ? view.editor.text("tags-editor-sort-names") : ""
+                    ticked: view.editor !== null && view.editor.sortFields
+                    onFlipped: view.editor.toggleSortFields()
+                }
+                SmallButton {
+                    objectName: "tag-editor-reveal"
+                    visible: view.editor !== null && view.editor.single
+                    label: view.editor ? view.editor.text("tags-editor-reveal") : ""
+                    icon: "icons/folder.svg"
+                    onActivated: view.editor.reveal()
+                }
+                SmallButton {
+                    objectName: "tag-editor-view"
+                    visible: view.editor !== null && view.editor.fileCount > 1
+                    label: view.editor ? view.editor.text(view.editor.tableView ? "tags-editor-form-view" : "tags-editor-table-view") : ""
+                    icon: "icons/rows-3.svg"
+                    disabled: !view.ready
+                    onActivated: view.editor.toggleTableView()
+                }
+                SmallButton {
+                    objectName: "tag-editor-guess"
+                    label: view.editor ? view.editor.text("tags-editor-guess-button") : ""
+                    icon: "icons/file-text.svg"
+                    disabled: !view.ready
+                    onActivated: view.editor.toggleGuess()
+                }
+                Item { Layout.fillWidth: true }
+            }
+
+            // Guess from file names: the pattern, the first eight files' guesses, the count.
+            Rectangle {
+                id: guessBar
+                objectName: "guess-bar"
+                visible: view.editor !== null && view.editor.guessOpen
+                readonly property var guessRows: visible && view.rev >= 0 ? view.editor.guessRows() : []
+                Layout.fillWidth: true
+                Layout.preferredHeight: guessColumn.implicitHeight + 16
+                radius: 6
+                color: "transparent"
+                border.color: Theme.border
+                ColumnLayout {
+                    id: guessColumn
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    spacing: 4
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Text {
+                            Layout.preferredWidth: 84
+                            text: view.editor ? view.editor.text("tags-editor-guess-pattern-label") : ""
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 26
+                            KeyContext.actions: ["tag_editor::Save"]
+                            KeyContext.onTriggered: (action) => view.editor.applyGuess()
+                            LineInput {
+                                id: patternInput
+                                objectName: "guess-pattern"
+                                width: parent.width
+                                text: view.rev >= 0 && view.editor ? view.editor.pattern : ""
+                                onEdited: (t) => view.editor.setPattern(t)
+                                onVisibleChanged: if (visible) takeFocus()
+                            }
+                        }
+                        SmallButton {
+                            objectName: "guess-apply"
+                            label: "Apply"
+                            icon: "icons/arrow-down.svg"
+                            disabled: !(view.rev >= 0 && view.editor && view.editor.canApplyGuess())
+                            onActivated: view.editor.applyGuess()
+                        }
+                    }
+                    Text {
+                        text: "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% %comment% %station% %source% %format%"
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        text: view.editor ? view.editor.text("tags-editor-guess-help") : ""
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Repeater {
+                        model: guessBar.guessRows
+                        delegate: RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 12
+                            Text {
+                                Layout.preferredWidth: 280
+                                text: modelData.name
+                                elide: Text.ElideRight
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx
+                            }
+                            Text {
+                                visible: modelData.noMatch
+                                text: view.editor ? view.editor.text("tags-editor-guess-no-match") : ""
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontPx
+                            }
+                            Repeater {
+                                model: modelData.pairs
+                                delegate: Row {
+                                    spacing: 4
+                                    Text { text: modelData.label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
+                                    Text { text: modelData.value; color: Theme.text; font.pixelSize: Theme.fontPx }
+                                }
+                            }
+                            Item { Layout.fillWidth: true }
+                        }
+                    }
+                    Text {
+                        objectName: "guess-status"
+                        text: guessBar.visible && view.rev >= 0 ? view.editor.guessStatus() : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+
+            // Form view: the field rows and the additional tags, scrolling.
+            Flickable {
+                id: page
+                objectName: "tag-editor-page"
+                visible: view.editor !== null && !view.editor.tableView
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentHeight: formColumn.implicitHeight
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+                Column {
+                    id: formColumn
+                    width: page.width - 12
+                    spacing: 20
+                    Column {
+                        width: parent.width
+                        spacing: 2
+                        Repeater {
+                            model: view.editor ? view.editor.formFields : []
+                            delegate: FieldRow { field: modelData }
+                        }
+                    }
+                    Loader {
+                        width: parent.width
+                        active: view.editor !== null && !view.editor.tableView
+                        sourceComponent: AdditionalTags {}
+                    }
+                }
+            }
+
+            // Table view: a row per file, the cells in sight drawn from the model.
+            ColumnLayout {
+                objectName: "tag-editor-table-view"
+                visible: view.editor !== null && view.editor.tableView
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 8
+                clip: true
+
+                Flickable {
+                    id: header
+                    objectName: "tag-table-header"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 26
+                    contentWidth: table.contentWidth
+                    contentX: table.contentX
+                    interactive: false
+                    clip: true
+                    Row {
+                        Repeater {
+                            id: headerCells
+                            model: table.columns
+                            delegate: Rectangle {
+                                required property int index
+                                readonly property int direction: view.rev >= 0 && view.editor ? view.editor.sortDirection(index) : 0
+                                objectName: "tag-header-" + index
+                                width: view.editor ? view.editor.tableModel.columnWidth(index) : 150
+                                height: 26
+                                color: Theme.bgPanel
+                                border.color: Theme.border
+                                Text {
+                                    x: 6
+                                    width: parent.width - 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: (view.editor ? view.editor.tableModel.columnLabel(index) : "") +
+                                          (parent.direction === 1 ? " ▲" : parent.direction === 2 ? " ▼" : "")
+                                    elide: Text.ElideRight
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.875
+                                }
+                                TapHandler {
+                                    acceptedButtons: Qt.LeftButton
+                                    onTapped: view.editor.sortBy(index)
+                                }
+                                TapHandler {
+                                    acceptedButtons: Qt.RightButton
+                                    onTapped: columnMenu.open()
+                                }
+                                // Dragging the right edge resizes the column.
+                                Rectangle {
+                                    anchors.right: parent.right
+                                    width: 6
+                                    height: parent.height
+                                    color: "transparent"
+                                    HoverHandler { cursorShape: Qt.SplitHCursor }
+                                    DragHandler {
+                                        id: resize
+                                        target: null
+                                        xAxis.enabled: true
+                                        yAxis.enabled: false
+                                        property real start: 0
+                                        onActiveChanged: {
+                                            if (active) start = parent.parent.width
+                                            else view.editor.setColumnWidth(index, start + translation.x)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                TableView {
+                    id: table
+                    objectName: "tag-table"
+                    readonly property int columns: view.editor ? view.editor.tableModel.columnCount() : 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: view.editor ? view.editor.tableModel : null
+                    columnWidthProvider: (column) => view.editor ? view.editor.tableModel.columnWidth(column) : 150
+                    rowHeightProvider: (row) => 26
+                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.horizontal: ScrollBar {}
+                    Connections {
+                        target: view.editor
+                        function onTableReset() { table.forceLayout() }
+                    }
+                    delegate: Rectangle {
+                        id: cell
+                        required property int row
+                        required property int column
+                        required property string text
+                        required property bool editable
+                        required property string placeholder
+                        required property int kind
+                        color: row % 2 === 0 ? "transparent" : Theme.bgPanel
+                        border.color: cellInput.activeFocus ? Theme.accent : "transparent"
+                        KeyContext.context: "TagField"
+                        KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev", "tag_editor::Save"]
+                        KeyContext.onTriggered: (action) => {
+                            if (action === "tag_editor::Save") return
+                            const step = action === "tag_editor::FieldTab" ? 1 : -1
+                            for (let c = cell.column + step; c >= 0 && c < table.columns; c += step) {
+                                const item = table.itemAtCell(Qt.point(c, cell.row))
+                                if (item && item.editable) {
+                                    item.takeFocus()
+                                    return
+                                }
+                            }
+                        }
+                        function takeFocus() { cellInput.forceActiveFocus(Qt.TabFocusReason) }
+                        TextInput {
+                            id: cellInput
+                            objectName: "cell-" + cell.row + "-" + cell.column
+                            anchors.fill: parent
+                            anchors.leftMargin: 6
+                            anchors.rightMargin: 6
+                            verticalAlignment: TextInput.AlignVCenter
+                            readOnly: !cell.editable
+                            activeFocusOnPress: cell.editable
+                            text: cell.text
+                            color: cell.kind === 0 ? Theme.textMuted : Theme.text
+                            font.pixelSize: Theme.fontPx
+                            clip: true
+                            selectByMouse: cell.editable
+                            onTextEdited: view.editor.tableModel.edit(cell.row, cell.column, text)
+                        }
+                        Text {
+                            anchors.fill: cellInput
+                            verticalAlignment: Text.AlignVCenter
+                            visible: cellInput.text.length === 0 && cell.placeholder.length > 0
+                            text: cell.placeholder
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                        }
+                    }
+                }
+
+                Flickable {
+                    objectName: "additional-rows"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(240, contentHeight)
+                    contentHeight: tableExtra.implicitHeight
+                    clip: true
+                    Loader {
+                        id: tableExtra
+                        width: parent.width
+                        active: view.editor !== null && view.editor.tableView
+                        sourceComponent: AdditionalTags {}
+                    }
+                }
+            }
+        }
+
+        // The column menu of the table's header.
+        Popup {
+            id: columnMenu
+            objectName: "tag-column-menu"
+            readonly property var items: visible && view.rev >= 0 && view.editor ? view.editor.columnMenu() : []
+            x: (view.width - width) / 2
+            y: 80
+            padding: 4
+            background: Rectangle { color: Theme.bgMenu; border.color: Theme.border; radius: 6 }
+            contentItem: Column {
+                Repeater {
+                    model: columnMenu.items
+                    delegate: Rectangle {
+                        width: 220
+                        height: 24
+                        color: !modelData.section && menuHover.hovered ? Theme.bgMenuHover : "transparent"
+                        HoverHandler { id: menuHover }
+                        Text {
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.section ? modelData.label : (modelData.checked ? "✓ " : "   ") + modelData.label
+                            color: modelData.section ? Theme.textFaint : Theme.text
+                            font.pixelSize: Theme.fontPx
+                        }
+                        TapHandler {
+                            enabled: !modelData.section
+                            onTapped: view.editor.toggleColumn(modelData.key)
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 8
+                Text {
+                    objectName: "tag-editor-status"
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: view.rev >= 0 && view.editor ? view.editor.footerStatus : ""
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                RowLayout {
+                    objectName: "tag-editor-hint"
+                    visible: view.editor !== null && view.editor.loaded && view.editor.footerStatus.length === 0
+                    spacing: 4
+                    Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    KeyChip { text: "Enter" }
+                    Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                }
+                Item { Layout.fillWidth: true }
+                DialogButton {
+                    objectName: "tag-editor-save"
+                    label: "Save"
+                    primary: true
+                    disabled: !view.ready
+                    onActivated: view.editor.save()
+                }
+                DialogButton {
+                    objectName: "tag-editor-cancel"
+                    label: view.editor ? view.editor.text("settings-common-cancel") : ""
+                    onActivated: view.editor.cancel()
+                }
+            }
+        }
+    }
+}

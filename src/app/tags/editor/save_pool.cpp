@@ -1,0 +1,57 @@
+#include "app/tags/editor/save_pool.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "library/tag_writer/write_tags_atomic.h"
+
+namespace zyv::tags::editor {
+
+std::size_t save_workers(std::size_t jobs) {
+    const unsigned hw = std::thread::hardware_concurrency();
+    const std::size_t cap = std::clamp<std::size_t>(hw == 0 ? 1 : hw, 1, 4);
+    return std::min(jobs, cap);
+}
+
+SaveOutcome run_save_jobs(std::span<const SaveJob> jobs, const std::function<void()>& progress,
+                          const std::function<bool()>& stop) {
+    std::mutex queue_mutex;
+    std::deque<std::size_t> queue;
+    for (std::size_t i = 0; i < jobs.size(); ++i) queue.push_back(i);
+    std::mutex result_mutex;
+    SaveOutcome out;
+    std::optional<std::size_t> error_at;
+    auto worker = [&] {
+        for (;;) {
+            std::size_t at = 0;
+            {
+                std::lock_guard lock(queue_mutex);
+                if (queue.empty() || (stop && stop())) return;
+                at = queue.front();
+                queue.pop_front();
+            }
+            const SaveJob& job = jobs[at];
+            auto written = library::write_tags(job.path, job.sub != 0, false, job.edits, {});
+            std::lock_guard lock(result_mutex);
+            if (written) {
+                out.written.push_back({job.path, job.edits, job.sub});
+            } else {
+                ++out.failed;
+                if (!error_at || at < *error_at) {
+                    error_at = at;
+                    out.first_error = file_name_text(job.path) + ": " + written.error().message;
+                }
+            }
+            if (progress) progress();
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (std::size_t w = 0; w < save_workers(jobs.size()); ++w) workers.emplace_back(worker);
+    workers.clear();
+    return out;
+}
+
+}  // namespace zyv::tags::editor

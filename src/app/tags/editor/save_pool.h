@@ -1,0 +1,22 @@
+#pragma once
+// Writing a save's jobs through the verified tag writer on at most four
+// workers: each takes the front job of one shared queue; the failure kept is
+// the one earliest in job order, not the first in time. Blocking; call off
+// the UI thread.
+
+#include <functional>
+#include <span>
+
+#include "app/tags/editor/tag_editor.h"
+
+namespace zyv::tags::editor {
+
+/// The worker count: the jobs, and at most the machine's parallelism clamped to 1..4.
+std::size_t save_workers(std::size_t jobs);
+
+/// Writes every job; `progress` (any worker thread, one call at a time)
+/// follows each result. A raised `stop` lets no worker take another job.
+SaveOutcome run_save_jobs(std::span<const SaveJob> jobs, const std::function<void()>& progress = {},
+                          const std::function<bool()>& stop = {});
+
+}  // namespace zyv::tags::editor

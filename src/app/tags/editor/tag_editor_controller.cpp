@@ -1,0 +1,516 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include "app/tags/editor/tag_editor_controller.h"
+
+#include <QVariantMap>
+
+#include "app/tags/editor/save_pool.h"
+#include "core/store/settings_store.h"
+#include "i18n/messages.h"
+#include "i18n/text_util.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "services/jobs/job_threads.h"
+#include "services/passes/ui_post.h"
+#include "services/ui_job.h"
+
+namespace zyv::tags::editor {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString qtr(const char* id, i18n::MessageArgs args = {}) {
+    return qs(i18n::tr(id, args));
+}
+
+bool valid_field(int field) {
+    return field >= 0 && static_cast<std::size_t>(field) < kFieldCount;
+}
+
+constexpr std::size_t kGuessRows = 8;
+
+}  // namespace
+
+TagEditorController::TagEditorController(std::vector<FileEntry> files,
+                                         QPointer<services::Library> library, QObject* parent)
+    : QObject(parent),
+      library_(std::move(library)),
+      editor_(std::move(files), core::load_settings().windows.tag_editor),
+      table_(&editor_, [this] {
+          ++revision_;
+          Q_EMIT changed();
+      }) {
+    table_.set_writer([this](int row, int column, const std::string& text) {
+        const auto& order = editor_.row_order();
+        const auto& cols = editor_.columns();
+        if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= order.size() ||
+            static_cast<std::size_t>(column) >= cols.size())
+            return;
+        const std::size_t file = order[static_cast<std::size_t>(row)];
+        const auto at =
+            column_index(cols[static_cast<std::size_t>(column)].key, editor_.tag_column_keys());
+        if (!at || *at == 0) return;
+        if (*at <= kFieldCount) {
+            editor_.set_cell(file, *at - 1, text);
+        } else {
+            editor_.set_tag_cell(file, *at - kStandardColumns, text);
+        }
+    });
+}
+
+TagEditorController::~TagEditorController() {
+    gone_->store(true);
+}
+
+void TagEditorController::start_load() {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& f : editor_.files()) paths.push_back(f.path);
+    services::run_then_apply(
+        this, "tag-editor-load",
+        [paths = std::move(paths)] {
+            std::vector<FileLoad> loads;
+            for (const auto& p : paths) loads.push_back(read_file_tags(p));
+            return loads;
+        },
+        [](TagEditorController& self, std::vector<FileLoad> loads) {
+            self.editor_.apply_loaded_tags(loads);
+            self.refresh(true);
+        });
+}
+
+void TagEditorController::refresh(bool table_reset) {
+    if (table_reset || (editor_.table_built() && !had_table_)) {
+        had_table_ = editor_.table_built();
+        table_.reset();
+        Q_EMIT tableReset();
+    } else {
+        table_.refresh();
+    }
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QString TagEditorController::footer_status() const {
+    if (editor_.saving()) {
+        const auto shown = std::min(editor_.done() + 1, editor_.total());
+        return qtr("tags-editor-saving-progress",
+                   {{"done", static_cast<std::int64_t>(shown)},
+                    {"total", static_cast<std::int64_t>(editor_.total())}});
+    }
+    if (editor_.unsupported() > 0)
+        return qtr(editor_.unsupported() == editor_.files().size()
+                       ? "tags-editor-format-unsupported-all"
+                       : "tags-editor-format-unsupported-some");
+    if (editor_.status()) return qs(*editor_.status());
+    if (editor_.loaded()) return {};
+    return qtr("tags-editor-loading");
+}
+
+QVariantList TagEditorController::form_fields() const {
+    QVariantList out;
+    for (std::size_t i : editor_.form_fields()) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+QString TagEditorController::fieldLabel(int field) const {
+    return valid_field(field) ? qs(title_case_label(kFieldTable[std::size_t(field)].key))
+                              : QString();
+}
+
+QString TagEditorController::fieldText(int field) const {
+    return valid_field(field) ? qs(editor_.form_text(std::size_t(field))) : QString();
+}
+
+void TagEditorController::setFieldText(int field, const QString& text) {
+    if (!valid_field(field) || editor_.saving()) return;
+    editor_.set_form_text(std::size_t(field), text.toStdString());
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QString TagEditorController::fieldPlaceholder(int field) const {
+    return valid_field(field) ? qs(editor_.placeholder(std::size_t(field))) : QString();
+}
+
+bool TagEditorController::fieldEditable(int field) const {
+    return valid_field(field) && (single() || !kFieldTable[std::size_t(field)].per_track);
+}
+
+QString TagEditorController::fieldSummary(int field) const {
+    if (!valid_field(field)) return {};
+    if (editor_.mixed(std::size_t(field))) return qtr("tags-editor-multiple-values");
+    const auto& t = editor_.form_text(std::size_t(field));
+    return t.empty() ? QStringLiteral("-") : qs(t);
+}
+
+bool TagEditorController::fieldMixed(int field) const {
+    return valid_field(field) && editor_.mixed(std::size_t(field));
+}
+
+bool TagEditorController::offerClear(int field) const {
+    return valid_field(field) && !single() && editor_.mixed(std::size_t(field)) &&
+           !kFieldTable[std::size_t(field)].per_track;
+}
+
+bool TagEditorController::offerReplace(int field) const {
+    return valid_field(field) && !single() && editor_.mixed(std::size_t(field));
+}
+
+bool TagEditorController::clearArmed(int field) const {
+    return valid_field(field) && editor_.clear_on_save(std::size_t(field));
+}
+
+void TagEditorController::toggleClear(int field) {
+    if (!valid_field(field)) return;
+    editor_.toggle_clear_on_save(std::size_t(field));
+    refresh();
+}
+
+bool TagEditorController::replaceOpen(int kind, int index) const {
+    const auto& t = editor_.replace_target();
+    return t && index >= 0 && static_cast<int>(t->kind) == kind &&
+           t->index == static_cast<std::size_t>(index);
+}
+
+void TagEditorController::toggleReplace(int kind, int index) {
+    if (index < 0) return;
+    editor_.toggle_replace_panel(
+        {kind == 0 ? ReplaceTarget::Kind::Field : ReplaceTarget::Kind::Row, std::size_t(index)});
+    refresh();
+}
+
+void TagEditorController::closeReplace() {
+    editor_.close_replace_panel();
+    refresh();
+}
+
+void TagEditorController::toggleSortFields() {
+    editor_.toggle_sort_fields();
+    refresh();
+}
+
+void TagEditorController::toggleTableView() {
+    if (editor_.saving()) return;
+    editor_.toggle_table_view();
+    refresh();
+}
+
+void TagEditorController::toggleGuess() {
+    if (editor_.saving() || !editor_.loaded()) return;
+    editor_.toggle_guess_bar();
+    refresh();
+}
+
+void TagEditorController::reveal() {
+    if (editor_.files().size() != 1) return;
+    if (const auto& reveal = panel_api::desktop_ops().reveal_path)
+        reveal(editor_.files().front().path);
+}
+
+QString TagEditorController::text(const QString& id) const {
+    return qs(i18n::tr(id.toStdString()));
+}
+
+void TagEditorController::setPattern(const QString& text) {
+    editor_.set_pattern(text.toStdString());
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QString TagEditorController::guessStatus() const {
+    const GuessPreview p = editor_.guess_preview();
+    if (p.error) return qs(*p.error);
+    const auto total = editor_.files().size();
+    const QString status = qtr(
+        "tags-editor-guess-match-count",
+        {{"hits", static_cast<std::int64_t>(p.hits)}, {"total", static_cast<std::int64_t>(total)}});
+    if (total <= kGuessRows) return status;
+    return qtr("tags-editor-guess-folded",
+               {{"status", status.toStdString()},
+                {"count", static_cast<std::int64_t>(total - kGuessRows)}});
+}
+
+QVariantList TagEditorController::guessRows() const {
+    const GuessPreview p = editor_.guess_preview();
+    QVariantList out;
+    if (p.error) return out;
+    for (std::size_t k = 0; k < p.guesses.size() && k < kGuessRows; ++k) {
+        QVariantMap row;
+        row["name"] = qs(file_name_text(editor_.files()[k].path));
+        row["noMatch"] = !p.guesses[k].has_value();
+        QVariantList pairs;
+        if (p.guesses[k])
+            for (const auto& [field, value] : *p.guesses[k])
+                pairs.push_back(QVariantMap{{"label", qs(title_case_label(kFieldTable[field].key))},
+                                            {"value", qs(value)}});
+        row["pairs"] = pairs;
+        out.push_back(row);
+    }
+    return out;
+}
+
+bool TagEditorController::canApplyGuess() const {
+    if (editor_.saving() || !editor_.loaded()) return false;
+    const GuessPreview p = editor_.guess_preview();
+    return !p.error && p.hits > 0;
+}
+
+void TagEditorController::applyGuess() {
+    const bool was_table = editor_.table_built();
+    editor_.apply_guess();
+    refresh(!was_table && editor_.table_built());
+}
+
+void TagEditorController::setFindText(const QString& text) {
+    editor_.find_text = text.toStdString();
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void TagEditorController::setReplaceText(const QString& text) {
+    editor_.replace_text = text.toStdString();
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void TagEditorController::toggleRegex() {
+    editor_.replace_regex = !editor_.replace_regex;
+    refresh();
+}
+
+void TagEditorController::toggleIgnoreCase() {
+    editor_.replace_ignore_case = !editor_.replace_ignore_case;
+    refresh();
+}
+
+QString TagEditorController::replaceStatus() const {
+    std::optional<std::string> error;
+    const auto changes = editor_.replace_changes(&error);
+    if (error) return qs(*error);
+    return qtr("tags-editor-replace-match-count",
+               {{"hits", static_cast<std::int64_t>(changes.size())},
+                {"total", static_cast<std::int64_t>(editor_.replace_target_values().size())}});
+}
+
+QVariantList TagEditorController::replaceRows() const {
+    QVariantList out;
+    for (const auto& c : editor_.replace_changes())
+        out.push_back(QVariantMap{{"old", qs(c.old_value)}, {"new", qs(c.new_value)}});
+    return out;
+}
+
+bool TagEditorController::canApplyReplace() const {
+    return !editor_.saving() && editor_.loaded() && !editor_.replace_changes().empty();
+}
+
+void TagEditorController::applyReplace() {
+    const bool was_table = editor_.table_built();
+    editor_.apply_replace();
+    refresh(!was_table && editor_.table_built());
+}
+
+QString TagEditorController::additionalTitle() const {
+    return qtr(
+        "tags-editor-additional-tags",
+        {{"count", static_cast<std::int64_t>(editor_.rows().size() + editor_.added().size())}});
+}
+
+QString TagEditorController::unreadText() const {
+    if (editor_.unread() == 0) return {};
+    return qtr("tags-editor-unread-count",
+               {{"failed", static_cast<std::int64_t>(editor_.unread())},
+                {"total", static_cast<std::int64_t>(editor_.files().size())}});
+}
+
+QVariantList TagEditorController::additionalRows() const {
+    QVariantList out;
+    const auto total = editor_.files().size();
+    for (std::size_t r = 0; r < editor_.rows().size(); ++r) {
+        const auto& row = editor_.rows()[r];
+        QVariantMap m;
+        m["key"] = qs(single_line_label(row.key));
+        m["hasInput"] = row.has_input;
+        m["input"] = qs(row.input);
+        m["placeholder"] =
+            row.has_input && row.differs ? QStringLiteral("Multiple values") : QString();
+        m["summary"] = qs(row.filled);
+        m["remove"] = row.remove;
+        const auto field = field_for_tag_key(row.key);
+        m["conflict"] =
+            field ? qtr("tags-editor-tag-field-conflict", {{"field", std::string(*field)}})
+                  : QString();
+        m["partial"] = row.files.size() < total
+                           ? qtr("tags-editor-unknown-partial",
+                                 {{"count", static_cast<std::int64_t>(row.files.size())},
+                                  {"total", static_cast<std::int64_t>(total)}})
+                           : QString();
+        m["canReplace"] = row.differs && row.has_input && !row.remove;
+        out.push_back(m);
+    }
+    return out;
+}
+
+void TagEditorController::setRowInput(int row, const QString& text) {
+    if (row < 0 || editor_.saving()) return;
+    editor_.set_row_input(std::size_t(row), text.toStdString());
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void TagEditorController::toggleRowRemove(int row) {
+    if (row < 0 || editor_.saving()) return;
+    editor_.toggle_row_remove(std::size_t(row));
+    refresh();
+}
+
+void TagEditorController::toggleAdditional() {
+    editor_.toggle_additional();
+    refresh();
+}
+
+int TagEditorController::addedCount() const {
+    return static_cast<int>(editor_.added().size());
+}
+
+QString TagEditorController::addedKey(int row) const {
+    return row >= 0 && std::size_t(row) < editor_.added().size()
+               ? qs(editor_.added()[std::size_t(row)].key)
+               : QString();
+}
+
+QString TagEditorController::addedValue(int row) const {
+    return row >= 0 && std::size_t(row) < editor_.added().size()
+               ? qs(editor_.added()[std::size_t(row)].value)
+               : QString();
+}
+
+QString TagEditorController::addedConflict(int row) const {
+    if (row < 0 || std::size_t(row) >= editor_.added().size()) return {};
+    const auto field = field_for_tag_key(editor_.added()[std::size_t(row)].key);
+    return field ? qtr("tags-editor-tag-field-conflict", {{"field", std::string(*field)}})
+                 : QString();
+}
+
+void TagEditorController::setAdded(int row, const QString& key, const QString& value) {
+    if (row < 0 || editor_.saving()) return;
+    editor_.set_added(std::size_t(row), key.toStdString(), value.toStdString());
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void TagEditorController::addTagRow() {
+    editor_.add_tag_row();
+    refresh();
+}
+
+QVariantList TagEditorController::columnMenu() const {
+    QVariantList out;
+    auto item = [&](const std::string& key, const std::string& label) {
+        out.push_back(QVariantMap{{"key", qs(key)},
+                                  {"label", qs(label)},
+                                  {"checked", editor_.column_shown(key)},
+                                  {"section", false}});
+    };
+    item("file", title_case_label("file"));
+    for (const auto& f : kFieldTable) item(std::string(f.key), title_case_label(f.key));
+    const auto keys = editor_.tag_column_keys();
+    if (!keys.empty()) {
+        out.push_back(QVariantMap{{"key", QString()},
+                                  {"label", qtr("tags-editor-tag-columns")},
+                                  {"checked", false},
+                                  {"section", true}});
+        for (const auto& k : keys) item("tag:" + k, single_line_label(k));
+    }
+    return out;
+}
+
+void TagEditorController::toggleColumn(const QString& key) {
+    editor_.toggle_column(key.toStdString());
+    refresh(true);
+}
+
+void TagEditorController::sortBy(int column) {
+    if (column < 0 || std::size_t(column) >= editor_.columns().size()) return;
+    const std::string key = editor_.columns()[std::size_t(column)].key;
+    const int now = editor_.sort_column() == key ? editor_.sort_direction() : 0;
+    editor_.sort_rows(key, (now + 1) % 3);
+    refresh(true);
+}
+
+int TagEditorController::sortDirection(int column) const {
+    if (column < 0 || std::size_t(column) >= editor_.columns().size()) return 0;
+    return editor_.sort_column() == editor_.columns()[std::size_t(column)].key
+               ? editor_.sort_direction()
+               : 0;
+}
+
+void TagEditorController::setColumnWidth(int column, double width) {
+    if (column < 0) return;
+    editor_.set_column_width(std::size_t(column), static_cast<float>(width));
+    refresh(true);
+}
+
+void TagEditorController::store_state() {
+    const float w = static_cast<float>(size_.width());
+    const float h = static_cast<float>(size_.height());
+    core::update_settings([this, w, h](core::Settings& s) {
+        s.windows.tag_editor = editor_.editor_state(s.windows.tag_editor, w, h);
+    });
+}
+
+void TagEditorController::save() {
+    auto collected = editor_.collect_tag_edits();
+    if (!collected) return;
+    if (collected->close) {
+        store_state();
+        Q_EMIT closeRequested();
+        return;
+    }
+    refresh();
+    QPointer<TagEditorController> self(this);
+    services::spawn_job("tag-editor-save", [jobs = std::move(collected->jobs), self,
+                                            gone = gone_](std::stop_token st) {
+        auto outcome = run_save_jobs(
+            jobs,
+            [self] {
+                services::passes::post_to_ui([self] {
+                    if (!self) return;
+                    self->editor_.save_step();
+                    self->refresh();
+                });
+            },
+            [&st, gone] { return gone->load() || st.stop_requested(); });
+        services::passes::post_to_ui([self, outcome = std::move(outcome)]() mutable {
+            if (self) self->finish_save(std::move(outcome));
+        });
+    });
+}
+
+void TagEditorController::finish_save(SaveOutcome outcome) {
+    const bool close = editor_.apply_save_outcome(outcome);
+    if (!outcome.written.empty() && library_) {
+        std::vector<services::Library::SavedFile> files;
+        std::vector<std::uint16_t> subs;
+        for (auto& w : outcome.written) {
+            files.push_back({w.path, w.edits});
+            subs.push_back(w.sub);
+        }
+        library_->catalog_edit_tracks(files, subs);
+    }
+    if (close) {
+        store_state();
+        Q_EMIT closeRequested();
+        return;
+    }
+    refresh();
+}
+
+void TagEditorController::cancel() {
+    store_state();
+    Q_EMIT closeRequested();
+}
+
+}  // namespace zyv::tags::editor

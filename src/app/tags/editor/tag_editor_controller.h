@@ -1,0 +1,168 @@
+#pragma once
+// The tag editor window's controller: owns the editor's state, reads the
+// files in the background, writes a save on at most four workers through the
+// verified tag writer, tells the catalogue, and gives the QML view its texts.
+// UI thread.
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+#include <QVariantList>
+
+#include <atomic>
+#include <memory>
+
+#include "app/tags/editor/tag_editor.h"
+#include "app/tags/editor/tag_table_model.h"
+#include "services/catalogue/library.h"
+
+namespace zyv::tags::editor {
+
+class TagEditorController : public QObject {
+    Q_OBJECT
+    /// Raised on every change; bindings read the getters after it.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(bool tableView READ table_view NOTIFY changed)
+    Q_PROPERTY(bool single READ single NOTIFY changed)
+    Q_PROPERTY(int fileCount READ file_count NOTIFY changed)
+    Q_PROPERTY(bool sortFields READ sort_fields NOTIFY changed)
+    Q_PROPERTY(bool guessOpen READ guess_open NOTIFY changed)
+    Q_PROPERTY(bool additionalExpanded READ additional_expanded NOTIFY changed)
+    Q_PROPERTY(int labelWidth READ label_width NOTIFY changed)
+    Q_PROPERTY(QString footerStatus READ footer_status NOTIFY changed)
+    Q_PROPERTY(QVariantList formFields READ form_fields NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* tableModel READ table_model CONSTANT)
+    Q_PROPERTY(QString pattern READ pattern NOTIFY changed)
+    Q_PROPERTY(QString findText READ find_text NOTIFY changed)
+    Q_PROPERTY(QString replaceText READ replace_text NOTIFY changed)
+    Q_PROPERTY(bool replaceRegex READ replace_regex NOTIFY changed)
+    Q_PROPERTY(bool replaceIgnoreCase READ replace_ignore_case NOTIFY changed)
+
+public:
+    TagEditorController(std::vector<FileEntry> files, QPointer<services::Library> library,
+                        QObject* parent = nullptr);
+    ~TagEditorController() override;
+
+    /// Starts the background read of every file.
+    void start_load();
+    TagEditor& editor() { return editor_; }
+    const TagEditor& editor() const { return editor_; }
+    /// The window size stored with the state.
+    void set_window_size(QSizeF size) { size_ = size; }
+
+    int revision() const { return revision_; }
+    bool loaded() const { return editor_.loaded(); }
+    bool saving() const { return editor_.saving(); }
+    bool table_view() const { return editor_.table_view(); }
+    bool single() const { return editor_.files().size() == 1; }
+    int file_count() const { return static_cast<int>(editor_.files().size()); }
+    bool sort_fields() const { return editor_.sort_fields(); }
+    bool guess_open() const { return editor_.guess_open(); }
+    bool additional_expanded() const { return editor_.additional_expanded(); }
+    int label_width() const { return form_label_width(editor_.sort_fields()); }
+    QString footer_status() const;
+    QVariantList form_fields() const;
+    QAbstractItemModel* table_model() { return &table_; }
+    QString pattern() const { return QString::fromStdString(editor_.pattern()); }
+    QString find_text() const { return QString::fromStdString(editor_.find_text); }
+    QString replace_text() const { return QString::fromStdString(editor_.replace_text); }
+    bool replace_regex() const { return editor_.replace_regex; }
+    bool replace_ignore_case() const { return editor_.replace_ignore_case; }
+
+    // Form rows.
+    Q_INVOKABLE QString fieldLabel(int field) const;
+    Q_INVOKABLE QString fieldText(int field) const;
+    Q_INVOKABLE void setFieldText(int field, const QString& text);
+    Q_INVOKABLE QString fieldPlaceholder(int field) const;
+    /// An input, or a read-only summary (several files, a per-track field).
+    Q_INVOKABLE bool fieldEditable(int field) const;
+    Q_INVOKABLE QString fieldSummary(int field) const;
+    Q_INVOKABLE bool fieldMixed(int field) const;
+    Q_INVOKABLE bool offerClear(int field) const;
+    Q_INVOKABLE bool offerReplace(int field) const;
+    Q_INVOKABLE bool clearArmed(int field) const;
+    Q_INVOKABLE void toggleClear(int field);
+    /// kind 0: a standard field, 1: an additional tag row.
+    Q_INVOKABLE bool replaceOpen(int kind, int index) const;
+    Q_INVOKABLE void toggleReplace(int kind, int index);
+    Q_INVOKABLE void closeReplace();
+
+    // Toolbar.
+    Q_INVOKABLE void toggleSortFields();
+    Q_INVOKABLE void toggleTableView();
+    Q_INVOKABLE void toggleGuess();
+    Q_INVOKABLE void reveal();
+    Q_INVOKABLE QString text(const QString& id) const;
+
+    // Guess.
+    Q_INVOKABLE void setPattern(const QString& text);
+    Q_INVOKABLE QString guessStatus() const;
+    /// {name, noMatch, pairs: [{label, value}]} for the first eight files.
+    Q_INVOKABLE QVariantList guessRows() const;
+    Q_INVOKABLE bool canApplyGuess() const;
+    Q_INVOKABLE void applyGuess();
+
+    // Find and replace.
+    Q_INVOKABLE void setFindText(const QString& text);
+    Q_INVOKABLE void setReplaceText(const QString& text);
+    Q_INVOKABLE void toggleRegex();
+    Q_INVOKABLE void toggleIgnoreCase();
+    Q_INVOKABLE QString replaceStatus() const;
+    /// {old, new} per change, in file order.
+    Q_INVOKABLE QVariantList replaceRows() const;
+    Q_INVOKABLE bool canApplyReplace() const;
+    Q_INVOKABLE void applyReplace();
+
+    // Additional tags.
+    Q_INVOKABLE QString additionalTitle() const;
+    Q_INVOKABLE QString unreadText() const;
+    /// {key, hasInput, input, summary, remove, conflict, partial, canReplace}.
+    Q_INVOKABLE QVariantList additionalRows() const;
+    Q_INVOKABLE void setRowInput(int row, const QString& text);
+    Q_INVOKABLE void toggleRowRemove(int row);
+    Q_INVOKABLE void toggleAdditional();
+    Q_INVOKABLE int addedCount() const;
+    Q_INVOKABLE QString addedKey(int row) const;
+    Q_INVOKABLE QString addedValue(int row) const;
+    Q_INVOKABLE QString addedConflict(int row) const;
+    Q_INVOKABLE void setAdded(int row, const QString& key, const QString& value);
+    Q_INVOKABLE void addTagRow();
+
+    // Table columns.
+    /// {key, label, checked, section} in menu order.
+    Q_INVOKABLE QVariantList columnMenu() const;
+    Q_INVOKABLE void toggleColumn(const QString& key);
+    /// Cycles the column's sort: ascending, descending, file order.
+    Q_INVOKABLE void sortBy(int column);
+    Q_INVOKABLE int sortDirection(int column) const;
+    Q_INVOKABLE void setColumnWidth(int column, double width);
+
+    // Footer.
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void cancel();
+
+Q_SIGNALS:
+    void changed();
+    void closeRequested();
+    /// The table's rows or columns were rebuilt.
+    void tableReset();
+
+private:
+    void refresh(bool table_reset = false);
+    void store_state();
+    void finish_save(SaveOutcome outcome);
+
+    QPointer<services::Library> library_;
+    TagEditor editor_;
+    TagTableModel table_;
+    QSizeF size_{1400, 680};
+    int revision_ = 0;
+    bool had_table_ = false;
+    std::shared_ptr<std::atomic<bool>> gone_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+}  // namespace zyv::tags::editor

@@ -1,0 +1,457 @@
+// The tag editor's state without a window: loading and merging, the carry
+// between form and table, the edits a save collects, a save's outcome, the
+// columns, sorting, find and replace, and the guess.
+#include "app/tags/editor/tag_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tags/editor/replace.h"
+#include "i18n/locales.h"
+
+namespace zyv::tags::editor {
+namespace {
+
+using library::FieldListing;
+using library::TagField;
+using library::TagFieldKind;
+using Kind = TagFieldKind;
+
+constexpr std::size_t kTitle = 0, kArtist = 2, kAlbum = 6, kGenre = 8, kYear = 9, kTrack = 10,
+                      kComment = 12;
+
+struct FileSpec {
+    std::string name;
+    FieldListing fields;
+    library::NamedFields other = {};
+};
+
+FileLoad read(const FieldListing& fields, library::NamedFields other = {}) {
+    FileLoad l;
+    l.fields = fields;
+    l.other = std::move(other);
+    return l;
+}
+
+// An editor over files named by `specs`, loaded with their fields.
+TagEditor loaded(const std::vector<FileSpec>& specs,
+                 const std::optional<core::TagEditorState>& saved = std::nullopt) {
+    std::vector<FileEntry> files;
+    std::vector<FileLoad> loads;
+    for (const auto& s : specs) {
+        files.push_back({s.name, "/music/" + s.name + ".flac", 0});
+        loads.push_back(read(s.fields, s.other));
+    }
+    TagEditor e(std::move(files), saved);
+    e.apply_loaded_tags(loads);
+    return e;
+}
+
+FieldListing album(const std::string& a) {
+    return {{TagField{Kind::Album, {}, {}}, a}};
+}
+
+// Edits written as "field=value" or "field-" (removed), in order.
+std::string edits_text(const SaveJob& job) {
+    std::string out;
+    for (const auto& e : job.edits) {
+        std::string name = e.field.kind == Kind::Unknown ? e.field.key : "?";
+        if (auto i = field_of_kind(e.field.kind); i && e.field.kind != Kind::Unknown)
+            name = std::string(kFieldTable[*i].key);
+        out += name + (e.value ? "=" + *e.value : "-") + ";";
+    }
+    return out;
+}
+
+class TagEditorModel : public ::testing::Test {
+protected:
+    void SetUp() override { i18n::select_locale(std::string("en-CA")); }
+};
+
+TEST_F(TagEditorModel, LabelsAndKeys) {
+    EXPECT_EQ(title_case_label("album artist sort"), "Album Artist Sort");
+    EXPECT_EQ(title_case_label("a  b"), "A  B");
+    EXPECT_EQ(title_case_label("\xC3\x9F"
+                               "x"),
+              "SSx");
+    std::string long_key = "a\tb\nc";
+    long_key += std::string(300, 'k');
+    const std::string one = single_line_label(long_key);
+    EXPECT_EQ(one.substr(0, 6), "a b ck");
+    EXPECT_EQ(one.size(), 243u);
+    EXPECT_EQ(one.substr(240), "...");
+    EXPECT_EQ(single_line_label("  x \x01 y  "), "x y");
+    struct Case {
+        const char* key;
+        std::optional<std::string_view> field;
+    } cases[] = {
+        {"TIT2", "title"},
+        {"title", "title"},
+        {"Title Sort", "title sort"},
+        {"ALBUM ARTIST", "album artist"},
+        {"ALBUM_ARTIST", "album artist"},
+        {"album-artist", "album artist"},
+        {"TPOS", "disc"},
+        {"POPM", "rating"},
+        {"!!--", std::nullopt},
+        {"MOOD", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(field_for_tag_key(c.key), c.field) << c.key;
+    EXPECT_EQ(form_label_width(false), 90);
+    EXPECT_EQ(form_label_width(true), 128);
+}
+
+TEST_F(TagEditorModel, RestoredWidths) {
+    std::vector<float> fifteen(15, 77.0f);
+    EXPECT_EQ(restore_column_widths(fifteen), fifteen);
+    std::vector<float> eleven = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    EXPECT_EQ(restore_column_widths(eleven),
+              (std::vector<float>{1, 2, 150, 3, 150, 4, 150, 5, 150, 6, 7, 8, 9, 10, 11}));
+    EXPECT_FALSE(restore_column_widths(std::vector<float>(13, 5.0f)));
+    EXPECT_FALSE(restore_column_widths({}));
+}
+
+TEST_F(TagEditorModel, LoadingMerges) {
+    const TagField genre{Kind::Genre, {}, {}}, year{Kind::Year, {}, {}};
+    auto e = loaded({{"a", {}}, {"b", {{genre, "Jazz"}, {year, ""}}}, {"c", {}}});
+    ASSERT_TRUE(e.loaded());
+    EXPECT_TRUE(e.mixed(kGenre));
+    EXPECT_EQ(e.form_text(kGenre), "");
+    EXPECT_EQ(e.placeholder(kGenre), "Multiple values");
+    EXPECT_FALSE(e.mixed(kComment));
+    EXPECT_FALSE(e.mixed(kYear)) << "an empty year item is no year";
+    EXPECT_TRUE(e.table_view()) << "several files open in the table";
+    EXPECT_EQ(e.placeholder(13), "0-10");
+
+    auto one = loaded({{"solo", album("A")}});
+    EXPECT_FALSE(one.table_view());
+    EXPECT_EQ(one.form_text(kAlbum), "A");
+}
+
+TEST_F(TagEditorModel, UnsupportedOrFailedFilesLoadNothing) {
+    TagEditor e({{"a", "/m/a.flac", 0}, {"b", "/m/b.ogg", 0}}, std::nullopt);
+    FileLoad bad;
+    bad.unsupported = true;
+    e.apply_loaded_tags({read(album("A")), bad});
+    EXPECT_FALSE(e.loaded());
+    EXPECT_EQ(e.unsupported(), 1u);
+
+    TagEditor f({{"First", "/m/a.flac", 0}, {"Second", "/m/b.flac", 0}}, std::nullopt);
+    FileLoad failed = read({});
+    failed.error = "parse: broken";
+    f.apply_loaded_tags({read(album("A")), failed});
+    EXPECT_FALSE(f.loaded());
+    ASSERT_TRUE(f.status());
+    EXPECT_EQ(*f.status(), "Second: parse: broken");
+}
+
+TEST_F(TagEditorModel, AdditionalTagsGroupByExactKey) {
+    auto e = loaded({{"a", {}, {{"MOOD", "calm"}, {"mood", "x"}}},
+                     {"b", {}, {}},
+                     {"c", {}, {{"MOOD", "wild"}}}});
+    ASSERT_EQ(e.rows().size(), 2u);
+    EXPECT_EQ(e.rows()[0].key, "MOOD");
+    EXPECT_EQ(e.rows()[0].files, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(e.rows()[0].values.size(), 2u);
+    EXPECT_FALSE(e.rows()[0].has_input) << "the second file lacks it";
+    EXPECT_EQ(e.rows()[1].key, "mood");
+}
+
+TEST_F(TagEditorModel, FormAndTableCarryOver) {
+    auto e = loaded({{"1", album("A")}, {"2", album("A")}, {"3", album("B")}});
+    e.toggle_table_view();  // to the form
+    ASSERT_FALSE(e.table_view());
+    e.set_form_text(kAlbum, "C");
+    e.toggle_table_view();
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(e.cell(k, kAlbum), "C") << k;
+
+    auto f = loaded({{"1", album("A")}, {"2", album("A")}, {"3", album("B")}});
+    ASSERT_TRUE(f.table_built());
+    EXPECT_EQ(f.cell(2, kAlbum), "B") << "the first build shows each file's own value";
+    f.set_cell(1, kAlbum, "D");
+    f.toggle_table_view();
+    EXPECT_TRUE(f.mixed(kAlbum));
+    EXPECT_EQ(f.form_text(kAlbum), "");
+    f.set_form_text(kAlbum, "E");
+    f.toggle_table_view();
+    EXPECT_EQ(f.cell(0, kAlbum), "E");
+    EXPECT_EQ(f.cell(1, kAlbum), "D") << "a cell changed by hand stays";
+    EXPECT_EQ(f.cell(2, kAlbum), "E");
+
+    TagEditor early({{"a", "/m/a.flac", 0}, {"b", "/m/b.flac", 0}}, std::nullopt);
+    early.toggle_table_view();
+    EXPECT_FALSE(early.table_built()) << "nothing switches before the tags are loaded";
+}
+
+TEST_F(TagEditorModel, CollectedEdits) {
+    const TagField title{Kind::Title, {}, {}};
+    struct Case {
+        const char* what;
+        std::vector<FileSpec> files;
+        std::function<void(TagEditor&)> edit;
+        std::vector<std::string> jobs;  // per job: its file name and edits
+    } cases[] = {
+        {"no change closes", {{"a", album("A")}, {"b", album("B")}}, [](TagEditor&) {}, {}},
+        {"a title typed for many files changes nothing",
+         {{"a", {{title, "x"}}}, {"b", {{title, "y"}}}},
+         [](TagEditor& e) {
+             e.toggle_table_view();
+             e.set_form_text(kTitle, "same");
+         },
+         {}},
+        {"the album goes where it differs",
+         {{"a", album("A")}, {"b", album("B")}, {"c", album("C")}},
+         [](TagEditor& e) {
+             e.toggle_table_view();
+             e.set_form_text(kAlbum, "B");
+         },
+         {"a:album=B;", "c:album=B;"}},
+        {"emptying a single file's field clears it",
+         {{"a", album("A")}},
+         [](TagEditor& e) { e.set_form_text(kAlbum, ""); },
+         {"a:album-;"}},
+        {"emptying a field the file never had does nothing",
+         {{"a", album("A")}},
+         [](TagEditor& e) { e.set_form_text(kGenre, ""); },
+         {}},
+        {"clear all clears every file that has it",
+         {{"a", album("A")}, {"b", {}}, {"c", album("C")}},
+         [](TagEditor& e) {
+             e.toggle_table_view();
+             e.toggle_clear_on_save(kAlbum);
+         },
+         {"a:album-;", "c:album-;"}},
+        {"a table cell writes its file alone",
+         {{"a", album("A")}, {"b", album("A")}},
+         [](TagEditor& e) { e.set_cell(1, kTrack, "7"); },
+         {"b:track=7;"}},
+        {"a removed tag goes from the files that have it",
+         {{"a", {}, {{"MOOD", "calm"}}}, {"b", {}, {}}},
+         [](TagEditor& e) { e.toggle_row_remove(0); },
+         {"a:MOOD-;"}},
+        {"an added tag goes to every file; blank and field keys are dropped",
+         {{"a", {}, {}}, {"b", {}, {{"STYLE", "x"}}}},
+         [](TagEditor& e) {
+             e.add_tag_row();
+             e.add_tag_row();
+             e.add_tag_row();
+             e.set_added(0, "  STYLE ", "x");
+             e.set_added(1, "TIT2", "y");
+             e.set_added(2, "  ", "z");
+         },
+         {"a:STYLE=x;"}},
+        {"a shared tag typed once goes to every file",
+         {{"a", {}, {{"MOOD", "calm"}}}, {"b", {}, {{"MOOD", "calm"}}}},
+         [](TagEditor& e) {
+             e.toggle_table_view();
+             e.set_row_input(0, "wild");
+         },
+         {"a:MOOD=wild;", "b:MOOD=wild;"}},
+        {"a tag cell changed by hand survives the form and back",
+         {{"a", {}, {{"MOOD", "calm"}}}, {"b", {}, {{"MOOD", "calm"}}}},
+         [](TagEditor& e) {
+             e.set_tag_cell(1, 0, "wild");
+             e.toggle_table_view();
+         },
+         {"b:MOOD=wild;"}},
+    };
+    for (auto& c : cases) {
+        auto e = loaded(c.files);
+        c.edit(e);
+        auto collected = e.collect_tag_edits();
+        ASSERT_TRUE(collected) << c.what;
+        std::vector<std::string> jobs;
+        for (const auto& j : collected->jobs)
+            jobs.push_back(j.path.stem().string() + ":" + edits_text(j));
+        EXPECT_EQ(jobs, c.jobs) << c.what;
+        EXPECT_EQ(collected->close, c.jobs.empty()) << c.what;
+        EXPECT_EQ(e.saving(), !c.jobs.empty()) << c.what;
+        EXPECT_FALSE(e.collect_tag_edits()) << "no second save starts: " << c.what;
+    }
+}
+
+TEST_F(TagEditorModel, SaveOutcome) {
+    std::vector<FileSpec> files;
+    for (int i = 0; i < 5; ++i) files.push_back({"f" + std::to_string(i), album("Old")});
+    auto e = loaded(files);
+    e.toggle_table_view();
+    e.set_form_text(kAlbum, "New");
+    auto first = e.collect_tag_edits();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->jobs.size(), 5u);
+    // The second, fourth and fifth fail; the second is the one shown.
+    SaveOutcome out;
+    for (std::size_t i : {0u, 2u})
+        out.written.push_back({first->jobs[i].path, first->jobs[i].edits, 0});
+    out.failed = 3;
+    out.first_error = "f1.flac: write: denied";
+    EXPECT_FALSE(e.apply_save_outcome(out));
+    EXPECT_FALSE(e.saving());
+    ASSERT_TRUE(e.status());
+    EXPECT_EQ(*e.status(), "3 files failed; f1.flac: write: denied");
+    EXPECT_EQ(e.file_value(0, kAlbum), "New");
+    EXPECT_EQ(e.file_value(1, kAlbum), "Old");
+    // The same form edit again writes only the files that failed.
+    auto second = e.collect_tag_edits();
+    ASSERT_TRUE(second);
+    std::vector<std::string> names;
+    for (const auto& j : second->jobs) names.push_back(j.path.stem().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"f1", "f3", "f4"}));
+    SaveOutcome one;
+    one.failed = 1;
+    one.first_error = "f3.flac: gone";
+    EXPECT_FALSE(e.apply_save_outcome(one));
+    EXPECT_EQ(*e.status(), "f3.flac: gone");
+    SaveOutcome clean;
+    EXPECT_TRUE(e.apply_save_outcome(clean));
+}
+
+TEST_F(TagEditorModel, Columns) {
+    core::TagEditorState saved;
+    saved.hidden = {"album"};
+    auto e = loaded({{"a", album("A")}, {"b", album("B")}}, saved);
+    ASSERT_TRUE(e.table_built());
+    auto keys = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : e.columns()) out.push_back(c.key);
+        return out;
+    };
+    EXPECT_EQ(keys(), (std::vector<std::string>{"file", "title", "artist", "album artist", "genre",
+                                                "year", "track", "disc", "comment", "rating"}));
+    e.toggle_column("album sort");
+    EXPECT_EQ(keys()[4], "album sort") << "placed before genre";
+    EXPECT_TRUE(e.shown().contains("album sort"));
+    e.toggle_column("genre");
+    EXPECT_TRUE(e.hidden().contains("genre"));
+    for (const auto& k : keys())
+        if (k != "file") e.toggle_column(k);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"file"}));
+    e.toggle_column("file");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"file"})) << "the only column stays";
+    EXPECT_FALSE(e.show_column("tag:NOPE", "NOPE", 150));
+
+    core::TagEditorState all_hidden;
+    all_hidden.hidden = {"file", "title", "artist", "album artist", "album", "genre",
+                         "year", "track", "disc",   "comment",      "rating"};
+    auto f = loaded({{"a", {}}, {"b", {}}}, all_hidden);
+    EXPECT_EQ(f.columns().size(), 15u);
+}
+
+TEST_F(TagEditorModel, Sorting) {
+    const TagField track{Kind::TrackNo, {}, {}}, title{Kind::Title, {}, {}};
+    auto e = loaded({{"a", {{track, "10"}, {title, "apple"}}},
+                     {"b", {{track, "2"}, {title, "Zed"}}},
+                     {"c", {{track, ""}, {title, "Apple"}}},
+                     {"d", {{track, "3/12"}, {title, "banana"}}}});
+    e.sort_rows("track", 1);
+    EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{1, 3, 0, 2}));
+    e.sort_rows("title", 1);
+    EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{0, 2, 3, 1}))
+        << "apple and Apple in file order";
+    e.sort_rows("title", 2);
+    EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{1, 3, 2, 0}));
+    e.sort_rows("title", 2);
+    EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{1, 3, 2, 0}));
+    e.sort_rows("title", 0);
+    EXPECT_EQ(e.row_order(), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST_F(TagEditorModel, ReplaceValues) {
+    struct Case {
+        const char* find;
+        const char* replacement;
+        bool regex, ignore_case;
+        const char* value;
+        std::optional<std::string> result;
+    } cases[] = {
+        {"a", "b", false, false, "Banana", "Bbnbnb"},
+        {"a", "b", false, false, "cherry", std::nullopt},
+        {"^(\\d+)\\. (.+)$", "$2", true, false, "01. Song", "Song"},
+        {"(\\w+) (\\w+)", "$2 $1", true, false, "ab cd", "cd ab"},
+        {"x", "$1", false, false, "axb", "a$1b"},
+        {".", "-", false, false, "a.b", "a-b"},
+        {"THE", "A", false, true, "the The", "A A"},
+        {"zzz", "q", false, false, "x ", "x"},
+        {"x", "", false, false, " x ", ""},
+        {"x", "", false, false, "", std::nullopt},
+        {"o", "\\", false, false, "foo", "f\\\\"},
+    };
+    for (const auto& c : cases) {
+        auto compiled = compile_replace(c.find, c.replacement, c.regex, c.ignore_case);
+        ASSERT_TRUE(compiled && *compiled) << c.find;
+        EXPECT_EQ(replace_value(**compiled, c.value), c.result) << c.find << " on " << c.value;
+    }
+    EXPECT_FALSE(compile_replace("", "x", true, false));
+    auto bad = compile_replace("(", "x", true, false);
+    ASSERT_TRUE(bad);
+    ASSERT_FALSE(*bad);
+    EXPECT_FALSE(bad->error().message.empty());
+}
+
+TEST_F(TagEditorModel, ReplaceAppliesToCellsAndForm) {
+    const TagField artist{Kind::Artist, {}, {}};
+    auto e = loaded({{"a", {{artist, "The Band"}}}, {"b", {{artist, "the band"}}}});
+    e.toggle_table_view();  // the form shows
+    e.toggle_replace_panel({ReplaceTarget::Kind::Field, kArtist});
+    e.find_text = "the ";
+    e.replace_ignore_case = true;
+    ASSERT_EQ(e.replace_changes().size(), 2u);
+    e.apply_replace();
+    EXPECT_EQ(e.cell(0, kArtist), "Band");
+    EXPECT_EQ(e.cell(1, kArtist), "band");
+    EXPECT_TRUE(e.mixed(kArtist)) << "the form follows the cells";
+    e.find_text = "(";
+    e.replace_regex = true;
+    std::optional<std::string> error;
+    EXPECT_TRUE(e.replace_changes(&error).empty());
+    EXPECT_TRUE(error);
+}
+
+TEST_F(TagEditorModel, GuessFillsCellsOrForm) {
+    TagEditor e({{"a", "/m/Band/01 - Intro.flac", 0},
+                 {"b", "/m/Band/02 - Outro.flac", 0},
+                 {"c", "/m/odd.flac", 0}},
+                std::nullopt);
+    e.apply_loaded_tags({read(album("X")), read(album("X")), read(album("X"))});
+    e.set_pattern("  %artist%/%track% - %title%  ");
+    const auto preview = e.guess_preview();
+    EXPECT_EQ(preview.hits, 2u);
+    EXPECT_FALSE(preview.guesses[2]);
+    e.apply_guess();
+    EXPECT_EQ(e.cell(0, kTrack), "01");
+    EXPECT_EQ(e.cell(1, kTitle), "Outro");
+    EXPECT_EQ(e.cell(1, kArtist), "Band");
+    EXPECT_EQ(e.cell(2, kTitle), "") << "a file without a guess keeps its values";
+    EXPECT_EQ(e.cell(2, kAlbum), "X");
+
+    TagEditor one({{"a", "/m/7 - Song.flac", 0}}, std::nullopt);
+    one.apply_loaded_tags({read({})});
+    one.set_pattern("%track% - %title%");
+    one.apply_guess();
+    EXPECT_FALSE(one.table_built());
+    EXPECT_EQ(one.form_text(kTitle), "Song");
+
+    one.set_pattern("%artist");
+    EXPECT_EQ(one.guess_preview().error, "unclosed %");
+    TagEditor empty_pattern({}, core::TagEditorState{});
+    EXPECT_EQ(empty_pattern.pattern(), "%artist% - %title%");
+}
+
+TEST_F(TagEditorModel, StateKeepsWidthsByKey) {
+    auto e = loaded({{"a", {}, {{"MOOD", "x"}}}, {"b", {}, {{"MOOD", "y"}}}});
+    e.toggle_column("tag:MOOD");
+    ASSERT_TRUE(e.column_shown("tag:MOOD"));
+    e.set_column_width(e.columns().size() - 1, 88);
+    e.set_column_width(1, 20);  // below the floor
+    core::TagEditorState stored;
+    stored.tag_columns = {{"OTHER", 70}};
+    const auto s = e.editor_state(stored, 900, 500);
+    EXPECT_EQ(s.tag_columns, (std::map<std::string, float>{{"MOOD", 88}, {"OTHER", 70}}));
+    ASSERT_EQ(s.columns.size(), 15u);
+    EXPECT_EQ(s.columns[0], 220);
+    EXPECT_EQ(s.columns[1], 24);
+    EXPECT_EQ(s.shown, (std::vector<std::string>{"tag:MOOD"}));
+    EXPECT_EQ(s.width, 900);
+}
+
+}  // namespace
+}  // namespace zyv::tags::editor
