@@ -13,6 +13,14 @@ Rectangle {
     readonly property int rev: editor ? editor.revision : 0
     readonly property bool busy: editor !== null && editor.saving
     readonly property bool ready: editor !== null && editor.loaded && !editor.saving
+    // The label column: its set width, widened when the font's longest label needs more.
+    readonly property real labelColumn: Math.ceil(Math.max(editor ? editor.labelWidth : 90,
+                                                           longestLabel.advanceWidth + 4))
+    TextMetrics {
+        id: longestLabel
+        font.pixelSize: Theme.fontPx
+        text: view.editor && view.editor.sortFields ? "Album Artist Sort" : "Album Artist"
+    }
 
     objectName: "tag-editor"
     anchors.fill: parent
@@ -199,7 +207,7 @@ Rectangle {
             height: 26
             spacing: 8
             Text {
-                Layout.preferredWidth: view.editor ? view.editor.labelWidth : 90
+                Layout.preferredWidth: view.labelColumn
                 text: view.editor ? view.editor.fieldLabel(fieldRow.field) : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx
