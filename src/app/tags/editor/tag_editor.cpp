@@ -161,13 +161,18 @@ void TagEditor::collect_additional_tags(const std::vector<FileLoad>& loads) {
             ++unread_;
             continue;
         }
-        for (const auto& [key, value] : l.other) {
-            auto it = std::find_if(rows_.begin(), rows_.end(),
-                                   [&](const AdditionalTagRow& r) { return r.key == key; });
+        for (const auto& tag : l.other) {
+            auto it = std::find_if(rows_.begin(), rows_.end(), [&tag](const AdditionalTagRow& r) {
+                return r.key == tag.first;
+            });
             if (it == rows_.end()) {
-                rows_.push_back({key, {value}, {i}});
+                AdditionalTagRow row;
+                row.key = tag.first;
+                row.values = {tag.second};
+                row.files = {i};
+                rows_.push_back(std::move(row));
             } else {
-                it->values.push_back(value);
+                it->values.push_back(tag.second);
                 if (it->files.back() != i) it->files.push_back(i);
             }
         }
