@@ -10,6 +10,7 @@
 #include "panels/grid/grid_presets.h"
 #include "panels/history/history_settings.h"
 #include "panels/library/columns/column_catalog.h"
+#include "panels/lyrics/lyrics_config.h"
 #include "panels/biography/biography_config.h"
 #include "panels/metadata/metadata_config.h"
 #include "panels/playlists/playlists_presets.h"
@@ -70,6 +71,7 @@ void install_panel_kind_presets() {
     install_builtin_presets("album grid",
                             from(panels::grid::album_grid_builtin_presets, first, second));
     install_builtin_presets("biography", from(panels::biography::biography_presets, first, second));
+    install_builtin_presets("lyrics", from(panels::lyrics::lyrics_presets, first, second));
     install_builtin_presets("metadata", from(
                                             panels::metadata::metadata_presets,
                                             [](const auto& p) { return p.first; },

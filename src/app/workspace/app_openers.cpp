@@ -16,6 +16,7 @@
 #include "app/bookmark_dialog/bookmark_window.h"
 #include "app/convert_dialog/convert_window.h"
 #include "app/editors/editor_openers.h"
+#include "app/lyrics/lyrics_watch.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/playlist_create/playlist_name_window.h"
 #include "app/preset_sources/preset_sources.h"
@@ -125,12 +126,13 @@ panel_api::AppCallbacks app_openers() {
         not_yet(19);
         return std::nullopt;
     };
-    // No lyrics panel exists yet, so none is watched and the broadcasts reach none.
-    t.watch_lyrics = [](QPointer<QObject>, WindowId) {};
+    // The lyrics windows' notices and the broadcasts reach every watched panel.
+    lyrics::install_lyrics_listeners(lyrics::watched_panel_listeners());
+    t.watch_lyrics = lyrics::watch_lyrics_panel;
     t.open_lyrics_editor = lyrics::open_lyrics_editor_for;
     t.open_lyrics_search = lyrics::open_lyrics_search_for;
-    t.broadcast_lyrics_reload = [] {};
-    t.reread_lyrics_broadcast = [] {};
+    t.broadcast_lyrics_reload = lyrics::reload_watched_lyrics;
+    t.reread_lyrics_broadcast = lyrics::reload_watched_lyrics;
     t.add_panel_flyout = [](Menu menu, QPointer<QObject> target, WindowId window) {
         return add_panel_flyout(std::move(menu), target.data(), window);
     };
