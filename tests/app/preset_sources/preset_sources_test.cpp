@@ -131,6 +131,8 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
         {"biography",
          {"biography-preset-reader", "biography-preset-poster", "biography-preset-discover",
           "biography-preset-compact"}},
+        {"lyrics",
+         {"lyrics-preset-karaoke", "lyrics-preset-teleprompter", "lyrics-preset-quiet"}},
     };
     for (const auto& c : cases) {
         const auto presets = panel_api::open_preset_sources(c.kind);

@@ -1,0 +1,116 @@
+// The application's lyrics watch: the panels it registers hear the reload
+// broadcast and the lyrics windows' notices, and panels that closed drop
+// out of the list.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/lyrics/lyrics_target.h"
+#include "app/lyrics/lyrics_watch.h"
+#include "dock/kinds/panel_kinds.h"
+#include "library/lyrics/lrc.h"
+#include "panel_api/panel_api_support.h"
+#include "panels/lyrics/lyrics_panel.h"
+
+namespace zyv::lyrics {
+namespace {
+
+using panels::lyrics::LyricsPanel;
+
+class LyricsWatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel_api::testing::gui_app();
+        install_lyrics_listeners(watched_panel_listeners());
+    }
+    void TearDown() override { install_lyrics_listeners({}); }
+
+    std::shared_ptr<LyricsPanel> make(const std::string& playing) {
+        panels::lyrics::LyricsDeps d;
+        d.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+        d.now = [] { return 0.0; };
+        d.load = [this](const library::LyricsKey& key) {
+            panels::lyrics::LoadedLyrics out;
+            if (auto it = store.find(key.text); it != store.end()) {
+                library::SavedLyrics s;
+                s.raw = it->second;
+                s.parsed = library::parse_lyrics(it->second);
+                out.lyrics = s;
+            }
+            return out;
+        };
+        d.is_marked = [](const library::LyricsKey&) { return false; };
+        d.lrclib_enabled = [] { return false; };
+        d.target = [](const library::TrackLocation& at, const std::optional<services::LiveTitle>&) {
+            services::LyricsRequest r;
+            r.identity = {library::LyricsKeyKind::File, at.path};
+            return std::optional<services::LyricsRequest>(r);
+        };
+        d.now_playing = [playing]() -> std::optional<services::NowPlaying> {
+            services::NowPlaying n;
+            n.item = {playing, "local", 0};
+            return n;
+        };
+        auto p = std::make_shared<LyricsPanel>(*dock::find_panel_kind("lyrics"),
+                                               panel_api::PanelContext{},
+                                               panels::lyrics::LyricsConfig{}, std::move(d));
+        watch_lyrics_panel(QPointer<QObject>(p.get()), 0);
+        return p;
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            while (!jobs.empty()) {
+                auto job = std::move(jobs.front());
+                jobs.pop_front();
+                job();
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    std::deque<std::function<void()>> jobs;
+    std::map<std::string, std::string> store;
+};
+
+TEST_F(LyricsWatch, BroadcastsAndNoticesReachTheWatchedPanels) {
+    const std::size_t before = watched_lyrics_panels();
+    auto a = make("/m/a.flac");
+    auto b = make("/m/b.flac");
+    watch_lyrics_panel(QPointer<QObject>(a.get()), 0);  // once only
+    QObject not_a_panel;
+    watch_lyrics_panel(QPointer<QObject>(&not_a_panel), 0);
+    EXPECT_EQ(watched_lyrics_panels(), before + 2);
+    settle();
+    EXPECT_EQ(a->face().toStdString(), "empty");
+
+    // A save in a lyrics window reloads the panels of that track only.
+    store["/m/a.flac"] = "saved words";
+    store["/m/b.flac"] = "other words";
+    announce_lyrics_changed({library::LyricsKeyKind::File, "/m/a.flac"});
+    settle();
+    EXPECT_EQ(a->face().toStdString(), "plain");
+    EXPECT_EQ(b->face().toStdString(), "empty");
+    // The framework's broadcast reloads every panel.
+    reload_watched_lyrics();
+    settle();
+    EXPECT_EQ(b->face().toStdString(), "plain");
+
+    // The editor's preview shows in the panel of its track, and ends.
+    announce_lyrics_preview({library::LyricsKeyKind::File, "/m/b.flac"},
+                            std::string("[00:01.00]typed"));
+    EXPECT_EQ(b->face().toStdString(), "synced");
+    EXPECT_EQ(a->face().toStdString(), "plain");
+    announce_lyrics_preview({library::LyricsKeyKind::File, "/m/b.flac"}, std::nullopt);
+    EXPECT_EQ(b->face().toStdString(), "plain");
+
+    b.reset();
+    EXPECT_EQ(watched_lyrics_panels(), before + 1) << "a closed panel drops out";
+}
+
+}  // namespace
+}  // namespace zyv::lyrics
