@@ -1,6 +1,7 @@
 #include "base/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,14 @@ Error os_error(std::string_view what, const std::filesystem::path& path, int err
 
 }  // namespace
 
+int rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) noexcept {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) return errno;
+    return 0;
+}
+
 Result<> sync_folder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return fail(os_error("cannot open folder", folder, errno));
@@ -26,7 +35,8 @@ Result<> sync_folder(const std::filesystem::path& folder) {
     int err = errno;
     ::close(fd);
     // Some file systems refuse fsync on folders; the rename itself is still done.
-    if (rc != 0 && err != EINVAL && err != EROFS) return fail(os_error("cannot sync folder", folder, err));
+    if (rc != 0 && err != EINVAL && err != EROFS)
+        return fail(os_error("cannot sync folder", folder, err));
     return {};
 }
 

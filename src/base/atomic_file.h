@@ -22,6 +22,13 @@ enum class FileMode {
 Result<> write_file_atomic(const std::filesystem::path& target, const std::filesystem::path& temp,
                            std::string_view bytes, FileMode mode = FileMode::Default);
 
+/// Gives `from` the name `to` unless something (a dangling link too) is
+/// there: 0, EEXIST, EXDEV across file systems, or another errno. Where the
+/// file system lacks the no-replace rename, a hard link (which refuses a
+/// taken name just as well) and an unlink of `from` stand in; an unlink that
+/// fails gives its errno with the file under both names. Any thread.
+int rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) noexcept;
+
 /// fsync of a folder, so a rename inside it is durable.
 Result<> sync_folder(const std::filesystem::path& folder);
 

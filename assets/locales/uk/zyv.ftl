@@ -4198,11 +4198,14 @@ tags-matcher-search-failed = Пошук не вдався: { $error }
 tags-matcher-searching = Пошук...
 tags-matcher-tagging = Позначення { $track }
 tags-matcher-window-title = zyv - Пошук метаданих
+tags-rename-apply = Apply
 tags-rename-blocked-cue = трек CUE, без власного файлу
 tags-rename-blocked-duplicate = два треки отримують цю назву
 tags-rename-blocked-occupied = там уже є файл
 tags-rename-blocked-outside-roots = поза всіма коренями бібліотеки
 tags-rename-blocked-unresolved = ще не в каталозі
+tags-rename-hint-after = to apply
+tags-rename-left-at = { $error }; файл тепер тут: { $path }
 tags-rename-move-error = { $name }: { $error }
 tags-rename-move-errors =
     { $count ->

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "base/atomic_file.h"
 #include "base/log.h"
 #include "base/thread.h"
 #include "i18n/messages.h"
@@ -32,16 +33,6 @@ bool exists_at(const fs::path& p) {
 void remove_quietly(const fs::path& p) {
     std::error_code ec;
     fs::remove(p, ec);
-}
-
-// Gives `from` the name `to` unless something is there: 0, EEXIST or another errno.
-int rename_no_replace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without the flag: a hard link also refuses an existing name.
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
-    ::unlink(from.c_str());
-    return 0;
 }
 
 struct Globals {
@@ -107,7 +98,7 @@ std::variant<ConvertOutcome, std::string> convert_file(const ConvertItem& item,
                                  i18n::tr("convert-ffmpeg-silent-failure"));
     }
     if (!exists_at(part)) return ConvertOutcome::skipped;
-    if (const int err = rename_no_replace(part, dest); err != 0) {
+    if (const int err = base::rename_no_replace(part, dest); err != 0) {
         remove_quietly(part);
         // Someone else's file took the name meanwhile: theirs stays.
         if (err == EEXIST) return ConvertOutcome::skipped;
