@@ -22,6 +22,7 @@
 #include "app/preset_sources/preset_sources.h"
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "app/tags/editor/tag_editor_window.h"
+#include "app/tags/rename/rename_window.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
@@ -90,7 +91,7 @@ panel_api::AppCallbacks app_openers() {
     };
     editors::tag_editor_register().set_opener(tags::editor::open_tag_editor_window);
     editors::cover_editor_register().set_opener(later(3));
-    editors::tag_rename_register().set_opener(later(4));
+    editors::tag_rename_register().set_opener(tags::rename::open_rename_window);
     t.open_tag_editor = [](PanelContext context, TrackIds ids) {
         editors::tag_editor_opener(std::move(context), std::move(ids));
     };
