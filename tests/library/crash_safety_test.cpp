@@ -11,38 +11,17 @@
 
 #include "library/store/library_db.h"
 #include "library/store/source_tracks.h"
+#include "library/support/kill_child.h"
 #include "library/support/schema_fixture.h"
 #include "library/support/temp_dir.h"
 
 namespace zyv::library {
 namespace {
 
+using testing_support::run_and_kill;
 using testing_support::TempDir;
 
 constexpr int kBatch = 4000;
-
-// Forks a child that runs `work` and writes one byte to the pipe per unit
-// it finished; the parent kills it after `units` bytes and `delay`.
-void run_and_kill(const std::function<void(int fd)>& work, int units, std::chrono::milliseconds delay) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        work(fds[1]);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    char byte;
-    for (int i = 0; i < units; ++i) ASSERT_EQ(::read(fds[0], &byte, 1), 1) << "child ended early";
-    std::this_thread::sleep_for(delay);
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::close(fds[0]);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the child finished before it was killed";
-}
 
 std::string integrity(sqlite::Connection& conn) {
     return testing_support::scalar_text(conn, "PRAGMA integrity_check");
@@ -90,7 +69,8 @@ TEST_P(CrashSafety, KilledMigrationLeavesAWholeVersion) {
         testing_support::create_schema(*fixture, 0);
         ASSERT_TRUE(fixture->exec(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
-            "INSERT INTO tracks (path, title, artist, album, genre, year, track_no, duration_ms, size, "
+            "INSERT INTO tracks (path, title, artist, album, genre, year, track_no, duration_ms, "
+            "size, "
             "mtime) SELECT '/m/' || i, 't', 'a', 'b', 'g', 2000, 1, 1000, 1, 1 FROM n"));
     }
     run_and_kill(

@@ -94,8 +94,7 @@ TEST_F(TagEditorSave, WritesWhatWasAskedAndNothingElse) {
 
     const std::string titles[] = {"T flac", "Fresh", "T m4a"};
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(mutagen_tags(paths[i]),
-                  "album=New Album\ntitle=" + titles[i] + "\nmood=calm\n")
+        EXPECT_EQ(mutagen_tags(paths[i]), "album=New Album\ntitle=" + titles[i] + "\nmood=calm\n")
             << paths[i];
         EXPECT_EQ(ffprobe_album(paths[i]), "New Album\n") << paths[i];
         EXPECT_EQ(decode_hash(paths[i]).value_or("!"), audio[i]) << paths[i];
