@@ -6,7 +6,7 @@
 namespace zyv::net {
 namespace {
 
-constexpr std::size_t kServices = 12;
+constexpr std::size_t kServices = 13;
 
 // Never destroyed: calls on detached threads may read them while the
 // process exits.
@@ -29,6 +29,7 @@ std::array<std::string, kServices>& addresses() {
         "https://www.theaudiodb.com",
         "https://lrclib.net",
         "https://all.api.radio-browser.info",
+        "https://raw.githubusercontent.com/jaakkopasanen/AutoEq/master/",
     };
     return *a;
 }

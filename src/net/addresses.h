@@ -21,6 +21,7 @@ enum class Service : std::uint8_t {
     audiodb,
     lrclib,
     radio_browser,
+    autoeq,  // the published headphone-correction results, raw files at the master branch
 };
 
 /// The base address of a service; any thread.

@@ -764,7 +764,7 @@ eq-status-on = Equalizer on
 eq-title = EQ Widget
 eq-widget-section = Widget
 eq-width-label = Width
-eq-window-title = zyv - EQ
+eq-window-title = zyv - Equalizer
 
 ## filter-
 

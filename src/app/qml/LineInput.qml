@@ -7,6 +7,7 @@ Rectangle {
     property alias text: input.text
     property string placeholder
     signal edited(string text)
+    signal accepted()
     function takeFocus() { input.forceActiveFocus() }
 
     width: parent ? parent.width : 200
@@ -25,6 +26,7 @@ Rectangle {
         clip: true
         selectByMouse: true
         onTextEdited: box.edited(text)
+        onAccepted: box.accepted()
     }
     Text {
         anchors.fill: input

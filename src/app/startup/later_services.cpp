@@ -5,6 +5,7 @@
 
 #include "app/actions/action_handlers.h"
 #include "app/actions/app_actions.h"
+#include "app/eq_window/eq_window.h"
 #include "app/keymap/keymap.h"
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
@@ -35,6 +36,7 @@ void register_app_action_handlers() {
     app_actions::register_app_action_handlers();
     workspace::install_library_job_targets();
     quick_play::install_quick_play_target();
+    eq_window::install_eq_window_target();
 }
 void bind_keys() {
     keymap::init();

@@ -16,6 +16,7 @@
 #include "app/bookmark_dialog/bookmark_window.h"
 #include "app/convert_dialog/convert_window.h"
 #include "app/editors/editor_openers.h"
+#include "app/eq_window/eq_window.h"
 #include "app/lyrics/lyrics_watch.h"
 #include "app/lyrics/lyrics_windows.h"
 #include "app/playlist_create/playlist_name_window.h"
@@ -26,6 +27,7 @@
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
+#include "app/workspace/workspace_services.h"
 #include "base/log.h"
 #include "dock/tree/dock_area.h"
 #include "dock/tree/tab_panel.h"
@@ -116,7 +118,10 @@ panel_api::AppCallbacks app_openers() {
     t.open_new_bookmark_prompt = bookmark_dialog::open_new_bookmark_dialog;
     t.open_bookmark_edit_prompt = bookmark_dialog::open_edit_bookmark_dialog;
     t.open_smart_playlist_editor = smart_playlist::open_smart_playlist_dialog;
-    t.open_equalizer_window = [] { not_yet(12); };
+    t.open_equalizer_window = [] {
+        const WorkspaceServices* services = current_workspace_services();
+        eq_window::open_eq_window(services ? services->context().player : nullptr);
+    };
     t.open_stats_window = [](PanelContext) { not_yet(13); };
     t.open_health_window = [](PanelContext) { not_yet(14); };
     t.open_station_directory = [](PanelContext) { not_yet(15); };

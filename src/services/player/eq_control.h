@@ -29,6 +29,8 @@ public:
     static EqSignals& instance();
 Q_SIGNALS:
     void changed();
+    /// A preset file was saved or deleted.
+    void presets_changed();
 };
 
 /// Created on first use from the saved `eq` record.

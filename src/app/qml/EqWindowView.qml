@@ -1,0 +1,549 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+import Zyv.App
+
+
+// The equaliser window: the header with the Equalizer and Spatial tabs, the
+// compact transport and the shown tab's switch; below it the tab's body. It
+// holds no values: everything is read from `eq` and every edit goes to it.
+Rectangle {
+    id: page
+    property var eq: null
+
+    objectName: "eq-page"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    Connections {
+        target: page.Window.window
+        function onActiveChanged() {
+            if (page.Window.window.active && page.eq) page.eq.activated()
+        }
+    }
+
+    InlineEditor { id: inlineEditor }
+
+    // A drop-down of {value, label} choices beside its closed look.
+    component Choice: SelectField {
+        id: select
+        property var choices: []
+        property int value: 0
+        signal chose(int value)
+        implicitWidth: 150
+        label: {
+            for (let i = 0; i < choices.length; ++i)
+                if (choices[i].value === value) return choices[i].label
+            return choices.length > 0 ? choices[0].label : ""
+        }
+        selected: menu.opened
+        onPressed: menu.opened ? menu.close() : menu.open()
+        Popup {
+            id: menu
+            objectName: select.objectName + "-menu"
+            y: select.height + 2
+            width: Math.max(select.width, 180)
+            padding: 4
+            background: Rectangle {
+                color: Theme.bgMenu
+                border.color: Theme.border
+                radius: 6
+            }
+            contentItem: Column {
+                Repeater {
+                    model: select.choices
+                    delegate: Rectangle {
+                        required property int index
+                        required property var modelData
+                        objectName: select.objectName + "-choice-" + index
+                        width: menu.width - 8
+                        height: 24
+                        radius: 4
+                        color: choiceArea.containsMouse ? Theme.bgMenuHover : "transparent"
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 6
+                            spacing: 4
+                            Item {
+                                width: 12
+                                height: 12
+                                Icon {
+                                    visible: modelData.value === select.value
+                                    path: "icons/check.svg"
+                                    size: 12
+                                    color: Theme.text
+                                }
+                            }
+                            Text {
+                                text: modelData.label
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                        }
+                        MouseArea {
+                            id: choiceArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: {
+                                menu.close()
+                                select.chose(modelData.value)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // A label column and a linear slider strip with its readout.
+    component StripRow: RowLayout {
+        id: stripRow
+        property string label
+        property real labelWidth: 44
+        property real value: 0
+        property real low: 0
+        property real high: 1
+        property int decimals: 0
+        property string unit: ""
+        signal chose(real value)
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            Layout.preferredWidth: stripRow.labelWidth
+            text: stripRow.label
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx * 0.8
+        }
+        SliderStrip {
+            objectName: stripRow.objectName + "-strip"
+            Layout.fillWidth: true
+            fraction: (stripRow.value - stripRow.low) / (stripRow.high - stripRow.low)
+            step: 0.01
+            onMoved: (position) => {
+                const v = stripRow.low + Math.max(0, Math.min(1, position)) * (stripRow.high - stripRow.low)
+                const scale = Math.pow(10, stripRow.decimals)
+                stripRow.chose(Math.round(v * scale) / scale)
+            }
+        }
+        Text {
+            objectName: stripRow.objectName + "-readout"
+            Layout.preferredWidth: 64
+            horizontalAlignment: Text.AlignRight
+            text: stripRow.value.toFixed(stripRow.decimals) + stripRow.unit
+            color: Theme.text
+            font.pixelSize: Theme.fontPx * 0.8
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+
+        // Header: tabs, transport, the shown tab's switch.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: [I18n.t("eq-heading"), I18n.t("eq-convolver-spatial")]
+                delegate: Rectangle {
+                    required property int index
+                    required property string modelData
+                    objectName: "eq-tab-" + index
+                    readonly property bool current: page.eq && page.eq.activeTab === index
+                    implicitWidth: tabText.implicitWidth + 20
+                    implicitHeight: 26
+                    radius: 6
+                    color: current ? Theme.bgControl : "transparent"
+                    Text {
+                        id: tabText
+                        anchors.centerIn: parent
+                        text: modelData
+                        color: parent.current ? Theme.textBright : Theme.textMuted
+                        font.pixelSize: Theme.fontPx
+                        font.weight: parent.current ? Font.DemiBold : Font.Normal
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: page.eq.selectTab(index)
+                    }
+                }
+            }
+            MiniTransportRow {
+                visible: page.eq !== null && page.eq.hasPlayer
+                player: page.eq ? page.eq.player : null
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                objectName: "eq-layout-badge"
+                visible: page.eq !== null && page.eq.activeTab === 1 && page.eq.layoutBadge.length > 0
+                implicitWidth: badgeText.implicitWidth + 12
+                implicitHeight: 18
+                radius: 9
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+                Text {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: page.eq ? page.eq.layoutBadge : ""
+                    color: Theme.accent
+                    font.pixelSize: Theme.fontPx * 0.7
+                }
+            }
+            Toggle {
+                objectName: page.eq && page.eq.activeTab === 1 ? "eq-spatial-enabled" : "eq-enabled"
+                on: page.eq ? (page.eq.activeTab === 1 ? page.eq.spatialEnabled : page.eq.eqEnabled) : false
+                onActivated: page.eq.activeTab === 1 ? page.eq.toggleSpatial() : page.eq.toggleEnabled()
+            }
+        }
+
+        // The Equalizer tab.
+        ColumnLayout {
+            objectName: "eq-equalizer-tab"
+            visible: page.eq !== null && page.eq.activeTab === 0
+            Layout.fillWidth: true
+            spacing: 8
+
+            // Presets row.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                SmallButton {
+                    objectName: "eq-autoeq"
+                    label: I18n.t("eq-autoeq")
+                    icon: "icons/headphones.svg"
+                    onActivated: page.eq.openAutoEq()
+                }
+                Choice {
+                    objectName: "eq-preset"
+                    implicitWidth: 130
+                    enabled: page.eq !== null && page.eq.presetNames.length > 0
+                    muted: !enabled
+                    choices: {
+                        const out = [{ value: -1, label: I18n.t("eq-presets") }]
+                        if (page.eq)
+                            for (let i = 0; i < page.eq.presetNames.length; ++i)
+                                out.push({ value: i, label: page.eq.presetNames[i] })
+                        return out
+                    }
+                    value: page.eq ? page.eq.presetNames.indexOf(page.eq.currentPreset) : -1
+                    onChose: (v) => { if (v >= 0) page.eq.loadPreset(page.eq.presetNames[v]) }
+                }
+                IconButton {
+                    objectName: "eq-preset-delete"
+                    icon: "icons/trash-2.svg"
+                    enabled: page.eq !== null && page.eq.currentPreset.length > 0
+                    onActivated: page.eq.deleteCurrentPreset()
+                }
+                Item { Layout.fillWidth: true }
+                LineInput {
+                    objectName: "eq-preset-name"
+                    Layout.preferredWidth: 140
+                    width: 140
+                    placeholder: I18n.t("eq-preset-name")
+                    text: page.eq ? page.eq.presetName : ""
+                    onEdited: (text) => page.eq.setPresetName(text)
+                    onAccepted: page.eq.savePreset()
+                }
+                SmallButton {
+                    objectName: "eq-preset-save"
+                    label: I18n.t("eq-preset-save")
+                    icon: "icons/download.svg"
+                    enabled: page.eq !== null && page.eq.canSavePreset
+                    onActivated: page.eq.savePreset()
+                }
+                SmallButton {
+                    objectName: "eq-preset-export"
+                    label: I18n.t("eq-preset-export")
+                    icon: "icons/upload.svg"
+                    onActivated: page.eq.exportPreset()
+                }
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: I18n.t("eq-help-text")
+                wrapMode: Text.WordWrap
+                color: Theme.textFaint
+                font.pixelSize: Theme.fontPx * 0.75
+            }
+
+            // The plot with its band points, then the axis labels 4 px below.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 150
+                    radius: 6
+                    color: Theme.bgControl
+                    clip: true
+                    EqPlotItem {
+                        id: plot
+                        objectName: "eq-plot"
+                        anchors.fill: parent
+                        window: page.eq
+                        accent: Theme.accent
+                        faint: Theme.textFaint
+                    }
+                    Repeater {
+                        model: page.eq ? page.eq.points : []
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            objectName: "eq-point-" + index
+                            x: modelData.x * plot.width - 7
+                            y: modelData.y * plot.height - 7
+                            width: 14
+                            height: 14
+                            radius: 7
+                            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, modelData.alpha)
+                            Text {
+                                anchors.centerIn: parent
+                                text: modelData.label
+                                color: Theme.accent.hslLightness > 0.6 ? "#111111" : "#ffffff"
+                                font.pixelSize: 8
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 14
+                    Repeater {
+                        model: page.eq ? page.eq.axisLabels : []
+                        delegate: Text {
+                            required property var modelData
+                            width: modelData.align === 0 ? 40 : implicitWidth
+                            x: modelData.align < 0 ? 0
+                               : modelData.align > 0 ? parent.width - implicitWidth
+                               : modelData.x * parent.width - 20
+                            horizontalAlignment: Text.AlignHCenter
+                            text: modelData.text
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx * 0.65
+                        }
+                    }
+                }
+            }
+
+            // Buttons and analyzer choices under the plot.
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                SmallButton {
+                    objectName: "eq-flatten"
+                    label: I18n.t("eq-flatten")
+                    icon: "icons/minus.svg"
+                    onActivated: page.eq.flatten()
+                }
+                SmallButton {
+                    objectName: "eq-reset-bands"
+                    label: I18n.t("eq-reset-bands")
+                    icon: "icons/refresh-cw.svg"
+                    onActivated: page.eq.resetBands()
+                }
+                Item { Layout.fillWidth: true }
+                Choice {
+                    objectName: "eq-analyzer"
+                    implicitWidth: 120
+                    choices: [{ value: 0, label: I18n.t("eq-analyzer-wave") },
+                              { value: 1, label: I18n.t("eq-analyzer-bars") },
+                              { value: 2, label: I18n.t("eq-analyzer-off") }]
+                    value: page.eq ? page.eq.analyzerMode : 0
+                    onChose: (v) => page.eq.setAnalyzer(v)
+                }
+                Choice {
+                    objectName: "eq-fft"
+                    implicitWidth: 100
+                    visible: page.eq !== null && page.eq.analyzerMode !== 2
+                    choices: page.eq ? page.eq.fftChoices : []
+                    value: page.eq ? page.eq.fftSize : 0
+                    onChose: (v) => page.eq.setFftSize(v)
+                }
+            }
+
+            // The selected band's editor rows.
+            Text {
+                objectName: "eq-band-heading"
+                text: page.eq ? page.eq.bandHeading : ""
+                color: Theme.textBright
+                font.pixelSize: Theme.fontPx * 0.9
+                font.weight: Font.DemiBold
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    Layout.preferredWidth: 44
+                    text: I18n.t("eq-freq-label")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8
+                }
+                SliderRow {
+                    objectName: "eq-freq"
+                    Layout.fillWidth: true
+                    edit: inlineEditor
+                    readout: page.eq ? page.eq.freqReadout : ""
+                    editText: page.eq ? page.eq.freqEditText : ""
+                    fraction: page.eq ? page.eq.freqFraction : 0
+                    step: 0.025
+                    entryLimit: 1
+                    toPosition: function (n) { return page.eq.typedFreqPosition(n) }
+                    onMoved: (position) => page.eq.setFreqPosition(position)
+                }
+            }
+            StripRow {
+                objectName: "eq-gain"
+                label: I18n.t("eq-gain-label")
+                low: -12
+                high: 12
+                decimals: 1
+                unit: " dB"
+                value: page.eq ? page.eq.gain : 0
+                onChose: (v) => page.eq.setGain(v)
+            }
+            StripRow {
+                objectName: "eq-width"
+                label: I18n.t("eq-width-label")
+                low: 0.2
+                high: 12
+                decimals: 2
+                unit: " Q"
+                value: page.eq ? page.eq.q : 1
+                onChose: (v) => page.eq.setQ(v)
+            }
+        }
+
+        // The Spatial tab.
+        ColumnLayout {
+            objectName: "eq-spatial-tab"
+            visible: page.eq !== null && page.eq.activeTab === 1
+            Layout.fillWidth: true
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Text {
+                    Layout.preferredWidth: 64
+                    text: I18n.t("eq-convolver-profile-label")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8
+                }
+                Choice {
+                    objectName: "eq-convolver-ir"
+                    implicitWidth: 230
+                    choices: page.eq ? page.eq.profileChoices : []
+                    value: page.eq ? page.eq.profileValue : 0
+                    onChose: (v) => page.eq.selectProfile(v)
+                }
+                SmallButton {
+                    objectName: "eq-convolver-load"
+                    label: I18n.t("eq-convolver-load")
+                    icon: "icons/folder.svg"
+                    onActivated: page.eq.loadImpulseFile()
+                }
+                SmallButton {
+                    objectName: "eq-convolver-clear"
+                    visible: page.eq !== null && page.eq.profileActive
+                    label: I18n.t("eq-convolver-clear")
+                    icon: "icons/minus.svg"
+                    onActivated: page.eq.clearProfile()
+                }
+                SmallButton {
+                    objectName: "eq-convolver-reset"
+                    label: I18n.t("eq-convolver-reset")
+                    icon: "icons/refresh-cw.svg"
+                    onActivated: page.eq.resetMix()
+                }
+                Item { Layout.fillWidth: true }
+            }
+            RowLayout {
+                visible: page.eq !== null && page.eq.showMode
+                Layout.fillWidth: true
+                spacing: 6
+                Text {
+                    Layout.preferredWidth: 64
+                    text: I18n.t("eq-convolver-mode-label")
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8
+                }
+                Choice {
+                    objectName: "eq-convolver-mode"
+                    implicitWidth: 150
+                    choices: [{ value: 0, label: I18n.t("eq-convolver-mode-virtual-stereo") },
+                              { value: 1, label: I18n.t("eq-convolver-mode-surround-71") }]
+                    value: page.eq ? page.eq.spatialMode : 0
+                    onChose: (v) => page.eq.setSpatialMode(v)
+                }
+            }
+            Text {
+                objectName: "eq-convolver-error"
+                visible: text.length > 0
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: page.eq ? page.eq.loadError : ""
+                color: Theme.fixedRed
+                font.pixelSize: Theme.fontPx * 0.8
+            }
+            Repeater {
+                model: [
+                    { id: "eq-convolver-wet-label", low: 0, high: 100, decimals: 0, unit: "%" },
+                    { id: "eq-convolver-width-label", low: 0, high: 200, decimals: 0, unit: "%" },
+                    { id: "eq-convolver-crossfeed-label", low: 0, high: 100, decimals: 0, unit: "%" },
+                    { id: "eq-convolver-gain-label", low: -12, high: 12, decimals: 1, unit: " dB" }
+                ]
+                delegate: StripRow {
+                    required property var modelData
+                    required property int index
+                    objectName: "eq-mix-" + index
+                    labelWidth: 64
+                    label: I18n.t(modelData.id)
+                    low: modelData.low
+                    high: modelData.high
+                    decimals: modelData.decimals
+                    unit: modelData.unit
+                    value: page.eq ? page.eq.mix[index] : 0
+                    onChose: (v) => page.eq.setMix(index, v)
+                }
+            }
+            RowLayout {
+                visible: page.eq !== null && page.eq.profileActive
+                Layout.fillWidth: true
+                Text {
+                    text: I18n.t("eq-convolver-speakers-title")
+                    color: Theme.textBright
+                    font.pixelSize: Theme.fontPx * 0.9
+                    font.weight: Font.DemiBold
+                }
+                Item { Layout.fillWidth: true }
+                SmallButton {
+                    objectName: "eq-speakers-reset"
+                    label: I18n.t("eq-convolver-reset")
+                    icon: "icons/refresh-cw.svg"
+                    onActivated: page.eq.resetSpeakers()
+                }
+            }
+            Repeater {
+                model: page.eq ? page.eq.speakers : []
+                delegate: StripRow {
+                    required property var modelData
+                    objectName: "eq-speaker-" + modelData.index
+                    labelWidth: 64
+                    label: modelData.label
+                    low: -18
+                    high: 6
+                    decimals: 1
+                    unit: " dB"
+                    value: modelData.value
+                    onChose: (v) => page.eq.setSpeaker(modelData.index, v)
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}
