@@ -451,6 +451,7 @@ TEST_F(LyricsRig, GlideCentresTheActiveLineAndTheWheelSeeks) {
     auto p = make();
     settle();
     p->setViewport(400, 200);
+    settle();
     for (int i = 0; i < 4; ++i) p->lineMeasured(i, 34);
     frame(*p, 20.5);
     ASSERT_EQ(p->current_line(), std::optional<std::size_t>(2));

@@ -596,7 +596,7 @@ void LyricsPanel::setViewport(qreal width, qreal height) {
     if (width == view_width_ && height == view_height_) return;
     view_width_ = width;
     view_height_ = height;
-    render();
+    render_later();
 }
 
 void LyricsPanel::lineMeasured(int index, qreal height) {
@@ -604,11 +604,21 @@ void LyricsPanel::lineMeasured(int index, qreal height) {
     const auto h = float(height);
     if (line_heights_[std::size_t(index)] == h) return;
     line_heights_[std::size_t(index)] = h;
-    refresh_rows();
-    if (glide_pending_ && !animating_) {
-        animating_ = true;
-        Q_EMIT moved();
-    }
+    // Heights arrive one by one during a layout: the rows they change (the
+    // band) are updated once, after it.
+    if (refresh_posted_) return;
+    refresh_posted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refresh_posted_ = false;
+            refresh_rows();
+            if (glide_pending_ && !animating_) {
+                animating_ = true;
+                Q_EMIT moved();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void LyricsPanel::scrolledTo(qreal y) {
@@ -619,9 +629,23 @@ void LyricsPanel::scrolledTo(qreal y) {
 
 void LyricsPanel::faceSize(qreal width, qreal height) {
     if (width == face_width_ && height == face_height_) return;
+    const bool in_row = face_in_row();
     face_width_ = width;
     face_height_ = height;
-    render();
+    if (face_in_row() != in_row) render_later();
+}
+
+void LyricsPanel::render_later() {
+    // Sizes are reported from inside a layout: the face is rebuilt after it.
+    if (render_posted_) return;
+    render_posted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            render_posted_ = false;
+            render();
+        },
+        Qt::QueuedConnection);
 }
 
 void LyricsPanel::clickLine(int index) {

@@ -228,6 +228,7 @@ private:
         std::optional<services::LyricsRequest> target;
     };
     void on_player();
+    void render_later();
     void ensure_target(const std::optional<zyv::library::TrackLocation>& shown);
     void start_load(const zyv::library::LyricsKey& key);
     void apply_load(std::uint64_t generation, zyv::library::LyricsKey key, LoadedLyrics loaded);
@@ -282,6 +283,8 @@ private:
     int word_mode_ = 0;  // 0 none, 1 fill, 2 build
     float active_opacity_ = 1.0f;
     bool animating_ = false;
+    bool refresh_posted_ = false;
+    bool render_posted_ = false;
     LyricsLines lines_;
 };
 

@@ -171,6 +171,9 @@ Rectangle {
         onHeightChanged: if (view.panel) view.panel.setViewport(width, height)
         Component.onCompleted: if (view.panel) view.panel.setViewport(width, height)
         onContentYChanged: if (moving || dragging) view.panel.scrolledTo(contentY)
+        // A shorter content for a moment (a line rebuilt) clamps the position;
+        // the panel's stays the one to show.
+        onContentHeightChanged: if (!moving && !dragging && view.panel) contentY = view.panel.linesScroll
         Binding {
             target: lines
             property: "contentY"
