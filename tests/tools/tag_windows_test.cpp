@@ -20,10 +20,13 @@
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
+#include "app/tags/title/title_window.h"
 #include "app/workspace/app_openers.h"
 #include "i18n/locales.h"
+#include "library/source_name.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "library/tags/tag_fixtures.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
 #include "services/catalogue/catalogue_support.h"
@@ -98,6 +101,25 @@ void press(QWindow* w, int key, Qt::KeyboardModifiers modifiers = {}, const QStr
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(w, &up);
     QCoreApplication::processEvents();
+}
+
+void type(QWindow* w, const QString& text) {
+    for (QChar c : text) {
+        const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                        : c == ' '   ? Qt::Key_Space
+                                     : Qt::Key_unknown;
+        press(w, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
+
+// The title tag as ffprobe reads it from the file.
+std::string probed_title(const fs::path& p) {
+    auto out = library::tag_testing::run_capture({"ffprobe", "-v", "error", "-show_entries",
+                                                  "format_tags=title", "-of", "default=nw=1:nk=1",
+                                                  p.string()});
+    if (!out) return "<ffprobe failed>";
+    while (!out->empty() && (out->back() == '\n' || out->back() == '\r')) out->pop_back();
+    return *out;
 }
 
 class TagWindows : public ::testing::Test {
@@ -197,14 +219,48 @@ TEST_F(TagWindows, TwoTracksAreRenamedWithTheirLyricsByEnter) {
         auto paths = library->catalog_track_paths(ids);
         if (!paths) return false;
         std::sort(paths->begin(), paths->end());
-        return *paths == std::vector<std::string>{(music / "Drops/Weather/00 - Rain.flac").string(),
-                                                  (music / "Drops/Weather/00 - Snow.flac").string()};
+        return *paths ==
+               std::vector<std::string>{(music / "Drops/Weather/00 - Rain.flac").string(),
+                                        (music / "Drops/Weather/00 - Snow.flac").string()};
     }));
     // The next window starts with the pattern just used, kept in windows.json.
     const auto stored = core::load_settings().windows.rename_dialog;
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->patterns, std::vector<std::string>{"%albumartist%/%album%/%track% - %title%"});
+    EXPECT_EQ(stored->patterns,
+              std::vector<std::string>{"%albumartist%/%album%/%track% - %title%"});
     EXPECT_GE(stored->width, 560.0f);
+}
+
+// The rename-track action's window: the stored title in its field, typed
+// over, written into the file and the library by Enter.
+TEST_F(TagWindows, ATrackIsRetitledWithEnter) {
+    const auto ids = ids_of({"Hail"});
+    ASSERT_EQ(ids.size(), 1u);
+    tags::title::on_rename_track(context, -77);  // no such track: nothing opens
+    tags::title::on_rename_track(context, ids[0]);
+    tags::title::on_rename_track(context, ids[0]);
+    QQuickWindow* w = opened("zyv - Rename Track");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shown("zyv - Rename Track").size(), 1u) << "the same track raises the open window";
+    EXPECT_EQ(text_of(w, "track-title-input"), "Hail");
+    for (int i = 0; i < 4; ++i) press(w, Qt::Key_Backspace);
+    EXPECT_TRUE(find(w, "track-title-save")->property("disabled").toBool());
+    EXPECT_TRUE(find(w, "track-title-reason")->isVisible());
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(shown("zyv - Rename Track").size(), 1u) << "a blank title is not saved";
+    type(w, " Hailstorm ");
+    EXPECT_TRUE(find(w, "track-title-hint")->isVisible());
+    save(w, "track-title");
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(wait_for([] { return shown("zyv - Rename Track").empty(); }));
+    const auto paths = library->catalog_track_paths(ids);
+    ASSERT_TRUE(paths && paths->size() == 1u);
+    EXPECT_EQ(probed_title(paths->front()), "Hailstorm");
+    ASSERT_TRUE(wait_for([&] {
+        const auto row = library->catalog_track(
+            library::TrackLocation{library::source_name("local"), paths->front(), 0});
+        return row && row->title == "Hailstorm";
+    }));
 }
 
 }  // namespace

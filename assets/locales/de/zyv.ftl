@@ -4123,9 +4123,11 @@ toast-copied = In die Zwischenablage kopiert
 
 ## track- (Titelinfo)
 
+track-title-hint-after = to save
 track-title-not-savable = Gib dem Titel einen Namen, um ihn zu speichern
+track-title-save = Save
 track-title-saving = Titel wird gespeichert …
-track-title-window-title = zyv – Titelname
+track-title-window-title = zyv – Titel umbenennen
 track-info-color-output-chip = Ausgabe-Chip einfärben
 track-info-cycle-every = Wechseln alle
     .description = Wie lange jede Zeilengruppe erscheint, bevor die nächste kommt

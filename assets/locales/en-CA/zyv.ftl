@@ -4114,9 +4114,11 @@ toast-copied = Copied to clipboard
 
 ## track-
 
+track-title-hint-after = to save
 track-title-not-savable = Give the track a title to save it
+track-title-save = Save
 track-title-saving = Saving the title...
-track-title-window-title = zyv - Track Title
+track-title-window-title = zyv - Rename Track
 track-info-color-output-chip = Color Output Chip
 track-info-cycle-every = Cycle every
     .description = How long each set of rows shows before the next

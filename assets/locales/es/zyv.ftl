@@ -4200,9 +4200,11 @@ toast-copied = Copiado al portapapeles
 
 ## track- — Título e información de la pista
 
+track-title-hint-after = to save
 track-title-not-savable = Ponle título a la pista para guardarla
+track-title-save = Save
 track-title-saving = Guardando el título...
-track-title-window-title = zyv - Título de la pista
+track-title-window-title = zyv - Cambiar nombre de la pista
 track-info-color-output-chip = Colorear la ficha de salida
 track-info-cycle-every = Cambiar cada
     .description = Cuánto se muestra cada grupo de filas antes del siguiente

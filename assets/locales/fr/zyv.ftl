@@ -4279,9 +4279,11 @@ toast-copied = Copié dans le presse-papiers
 
 ## track- (infos du morceau)
 
+track-title-hint-after = to save
 track-title-not-savable = Donnez un titre au morceau pour l'enregistrer
+track-title-save = Save
 track-title-saving = Enregistrement du titre…
-track-title-window-title = zyv – Titre du morceau
+track-title-window-title = zyv – Renommer le morceau
 track-info-color-output-chip = Colorer la puce de sortie
 track-info-cycle-every = Alterner toutes les
     .description = Combien de temps chaque groupe de lignes s'affiche avant le suivant

@@ -4254,9 +4254,11 @@ toast-copied = Copiato negli appunti
 
 ## track- (informazioni sul brano)
 
+track-title-hint-after = to save
 track-title-not-savable = Dai un titolo al brano per salvarlo
+track-title-save = Save
 track-title-saving = Salvataggio del titolo…
-track-title-window-title = zyv – Titolo del brano
+track-title-window-title = zyv – Rinomina il brano
 track-info-color-output-chip = Colora il chip dell'uscita
 track-info-cycle-every = Alterna ogni
     .description = Quanto resta visibile ogni gruppo di righe prima del successivo

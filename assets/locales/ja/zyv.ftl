@@ -3866,9 +3866,11 @@ toast-copied = クリップボードにコピーしました
 
 ## track- (トラック)
 
+track-title-hint-after = to save
 track-title-not-savable = 保存するにはトラックにタイトルを付けてください
+track-title-save = Save
 track-title-saving = タイトルを保存中...
-track-title-window-title = zyv - トラックのタイトル
+track-title-window-title = zyv - トラック名を変更
 track-info-color-output-chip = 出力チップに色を付ける
 track-info-cycle-every = 切り替え間隔
     .description = 各行のまとまりを次に切り替えるまで表示する時間

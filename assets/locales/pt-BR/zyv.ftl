@@ -4199,9 +4199,11 @@ toast-copied = Copiado para a área de transferência
 
 ## track- — Título e informações da faixa
 
+track-title-hint-after = to save
 track-title-not-savable = Dê um título à faixa para salvá-la
+track-title-save = Save
 track-title-saving = Salvando o título...
-track-title-window-title = zyv - Título da faixa
+track-title-window-title = zyv - Renomear faixa
 track-info-color-output-chip = Colorir o chip de saída
 track-info-cycle-every = Alternar a cada
     .description = Quanto tempo cada conjunto de linhas aparece antes do próximo

@@ -4400,9 +4400,11 @@ toast-copied = Скопировано в буфер обмена
 
 ## track- — Название и сведения о треке
 
+track-title-hint-after = to save
 track-title-not-savable = Назовите трек, чтобы сохранить название
+track-title-save = Save
 track-title-saving = Сохранение названия...
-track-title-window-title = zyv — Название трека
+track-title-window-title = zyv — Переименовать трек
 track-info-color-output-chip = Цветная плашка вывода
 track-info-cycle-every = Смена каждые
     .description = Сколько показывается каждый набор строк перед следующим

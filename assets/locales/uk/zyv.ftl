@@ -4412,9 +4412,11 @@ toast-copied = Скопійовано до буфера обміну
 
 ## track- (трек)
 
+track-title-hint-after = to save
 track-title-not-savable = Дайте треку назву, щоб зберегти
+track-title-save = Save
 track-title-saving = Збереження назви...
-track-title-window-title = zyv - Назва треку
+track-title-window-title = zyv - Перейменувати трек
 track-info-color-output-chip = Кольорова плашка виводу
 track-info-cycle-every = Змінювати кожні
     .description = Скільки показується кожен набір рядків до наступного

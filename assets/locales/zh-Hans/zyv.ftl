@@ -3864,9 +3864,11 @@ toast-copied = 已复制到剪贴板
 
 ## track- (曲目)
 
+track-title-hint-after = to save
 track-title-not-savable = 为曲目填写标题后才能保存
+track-title-save = Save
 track-title-saving = 正在保存标题...
-track-title-window-title = zyv - 曲目标题
+track-title-window-title = zyv - 重命名曲目
 track-info-color-output-chip = 输出信息块着色
 track-info-cycle-every = 轮换间隔
     .description = 每组行显示多久后切换到下一组

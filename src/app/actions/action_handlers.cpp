@@ -10,12 +10,15 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "app/actions/action_targets.h"
+#include "app/tags/title/title_window.h"
 #include "app/workspace/main_window_opener.h"
 #include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/root_actions.h"
@@ -36,6 +39,7 @@
 #include "services/catalogue/library.h"
 #include "services/player/eq_control.h"
 #include "services/player/player.h"
+#include "services/selection/selection.h"
 
 namespace zyv::app_actions {
 namespace {
@@ -148,6 +152,17 @@ float next_volume(float current, int step) {
     // Rounded to the notch so repeated steps land on 0 and 1 exactly.
     const float next = std::round((current + 0.05f * float(step)) * 100.0f) / 100.0f;
     return std::clamp(next, 0.0f, 1.0f);
+}
+
+std::optional<std::int64_t> rename_track_id(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    std::int64_t id = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return id;
 }
 
 std::vector<std::string_view> handler_order() {
@@ -282,7 +297,20 @@ void register_app_action_handlers() {
         for (std::size_t band = 0; band < 10; ++band) services::set_eq_band_gain(band, 0.0f);
     });
     on_target("zyv::ToggleFavourite");
-    on_target("zyv::RenameTrack");
+    // The action carries the track in its text; a key gives none, and then
+    // the track last picked in a list of the frontmost window is the one.
+    install("zyv::RenameTrack", [](std::string_view text) {
+        Workspace* w = workspace::first_workspace_window();
+        std::optional<services::TrackId> track = rename_track_id(text);
+        if (!track && w && w->context().selection && !w->context().selection->ids().empty())
+            track = w->context().selection->ids().front();
+        if (!track) return false;
+        after_event([id = *track] {
+            if (Workspace* front = workspace::first_workspace_window())
+                tags::title::on_rename_track(front->context(), id);
+        });
+        return true;
+    });
     on_workspace("zyv::AbortScan", [](Workspace& w) {
         if (auto* library = w.context().library.data()) library->catalog_stop_scan();
     });

@@ -6,6 +6,8 @@
 // A handler whose target is not built declines, so its key reaches the
 // focused item. UI thread.
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +25,9 @@ bool action_available(std::string_view action);
 float next_font_size(float current, int step);
 /// Volume one notch (0.05) up or down, clamped to 0..1.
 float next_volume(float current, int step);
+
+/// The track id the rename-track action's text carries (a whole decimal
+/// number, white space around it allowed); none otherwise.
+std::optional<std::int64_t> rename_track_id(std::string_view text);
 
 }  // namespace zyv::app_actions

@@ -43,7 +43,6 @@ constexpr PendingTarget kRouted[] = {
     {"zyv::OpenPresetPicker", "the MilkDrop preset picker"},
     {"zyv::OpenAbout", "the about window"},
     {"zyv::OpenSignals", "the signals window"},
-    {"zyv::RenameTrack", "the track-title dialog"},
     {"zyv::ToggleFavourite", "the favourite mark of the playing track"},
     {"zyv::ImportWorkspace", "the file chooser and the import dialog"},
     {"zyv::ToggleScrobbling", "the scrobbling switch"},

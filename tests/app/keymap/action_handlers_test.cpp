@@ -73,6 +73,21 @@ TEST_F(Handlers, SteppingActionsClamp) {
         EXPECT_FLOAT_EQ(next_volume(c.from, c.step), c.to) << c.from << " " << c.step;
 }
 
+TEST_F(Handlers, RenameTrackReadsItsTrackFromTheTextAndDeclinesWithoutOne) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> id;
+    };
+    for (Case c :
+         {Case{"42", 42}, Case{" 7 ", 7}, Case{"-3", -3}, Case{"", std::nullopt},
+          Case{"4x", std::nullopt}, Case{"\"5\"", std::nullopt}, Case{"1.5", std::nullopt}})
+        EXPECT_EQ(rename_track_id(c.text), c.id) << c.text;
+    // No text and no window whose selection could name a track: the key goes on.
+    EXPECT_FALSE(panel_kit::dispatch_action("zyv::RenameTrack", nullptr));
+    EXPECT_TRUE(panel_kit::dispatch_action_value({"zyv::RenameTrack", "42"}, nullptr));
+    settle();
+}
+
 TEST_F(Handlers, FontSizeWorksWithoutAWindowAndIsStored) {
     design::set_app_font_size(19.0f);
     ASSERT_TRUE(panel_kit::dispatch_action("zyv::IncreaseFontSize", nullptr));

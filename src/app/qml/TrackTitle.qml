@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The track title window: the titled field, the error line, and the footer
+// with the Enter hint (or the amber reason) and Save and Cancel. Enter
+// saves through the keymap.
+Rectangle {
+    id: view
+    property var titleWindow: null
+
+    objectName: "track-title"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    KeyContext.context: "TrackTitle"
+    KeyContext.actions: ["track_title::Save"]
+    KeyContext.onTriggered: (action) => { if (view.titleWindow) view.titleWindow.save() }
+    Component.onCompleted: titleInput.takeFocus()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 8
+
+            SectionFrame {
+                title: I18n.t("info-item-title")
+                LineInput {
+                    id: titleInput
+                    objectName: "track-title-input"
+                    placeholder: I18n.t("info-item-title")
+                    text: view.titleWindow ? view.titleWindow.text : ""
+                    onEdited: (t) => view.titleWindow.setText(t)
+                }
+            }
+            Text {
+                objectName: "track-title-error"
+                visible: text.length > 0
+                Layout.fillWidth: true
+                text: view.titleWindow ? view.titleWindow.error : ""
+                color: Theme.fixedAmber
+                font.pixelSize: Theme.fontPx * 0.75
+                wrapMode: Text.Wrap
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        Rectangle {
+            objectName: "track-title-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: buttons.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: buttons
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                HintLine {
+                    objectName: "track-title-hint"
+                    visible: view.titleWindow !== null && view.titleWindow.savable
+                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
+                               {text: I18n.t("track-title-hint-after")}]
+                }
+                Text {
+                    objectName: "track-title-reason"
+                    visible: !view.titleWindow || !view.titleWindow.savable
+                    text: view.titleWindow && view.titleWindow.saving ? I18n.t("track-title-saving")
+                                                                      : I18n.t("track-title-not-savable")
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                Item { Layout.fillWidth: true }
+                DialogIconButton {
+                    objectName: "track-title-save"
+                    label: I18n.t("track-title-save")
+                    icon: "icons/check.svg"
+                    disabled: !view.titleWindow || !view.titleWindow.savable
+                    onActivated: view.titleWindow.save()
+                }
+                DialogIconButton {
+                    objectName: "track-title-cancel"
+                    label: I18n.t("settings-common-cancel")
+                    icon: "icons/close.svg"
+                    disabled: view.titleWindow !== null && view.titleWindow.saving
+                    onActivated: view.titleWindow.cancel()
+                }
+            }
+        }
+    }
+}
