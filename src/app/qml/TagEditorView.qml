@@ -628,7 +628,7 @@ Rectangle {
                 visible: view.editor !== null && view.editor.tableView
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 8
+                spacing: 0
                 clip: true
 
                 Flickable {
@@ -643,12 +643,12 @@ Rectangle {
                     Row {
                         Repeater {
                             id: headerCells
-                            model: table.columns
+                            model: table.shownColumns
                             delegate: Rectangle {
                                 required property int index
                                 readonly property int direction: view.rev >= 0 && view.editor ? view.editor.sortDirection(index) : 0
                                 objectName: "tag-header-" + index
-                                width: view.editor ? view.editor.tableModel.columnWidth(index) : 150
+                                width: view.rev >= 0 && view.editor ? view.editor.tableModel.columnWidth(index) : 150
                                 height: 26
                                 color: Theme.bgPanel
                                 border.color: Theme.border
@@ -656,7 +656,7 @@ Rectangle {
                                     x: 6
                                     width: parent.width - 12
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: (view.editor ? view.editor.tableModel.columnLabel(index) : "") +
+                                    text: (view.rev >= 0 && view.editor ? view.editor.tableModel.columnLabel(index) : "") +
                                           (parent.direction === 1 ? " ▲" : parent.direction === 2 ? " ▼" : "")
                                     elide: Text.ElideRight
                                     color: Theme.textMuted
@@ -697,7 +697,7 @@ Rectangle {
                 TableView {
                     id: table
                     objectName: "tag-table"
-                    readonly property int columns: view.editor ? view.editor.tableModel.columnCount() : 0
+                    readonly property int shownColumns: view.rev >= 0 && view.editor ? view.editor.tableModel.columnCount() : 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
@@ -726,7 +726,7 @@ Rectangle {
                         KeyContext.onTriggered: (action) => {
                             if (action === "tag_editor::Save") return
                             const step = action === "tag_editor::FieldTab" ? 1 : -1
-                            for (let c = cell.column + step; c >= 0 && c < table.columns; c += step) {
+                            for (let c = cell.column + step; c >= 0 && c < table.shownColumns; c += step) {
                                 const item = table.itemAtCell(Qt.point(c, cell.row))
                                 if (item && item.editable) {
                                     item.takeFocus()
@@ -764,6 +764,7 @@ Rectangle {
 
                 Flickable {
                     objectName: "additional-rows"
+                    Layout.topMargin: 8
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.min(240, contentHeight)
                     contentHeight: tableExtra.implicitHeight
