@@ -1,0 +1,166 @@
+// The tag editor in its window on a real display, opened through the
+// program's openers for five library tracks: the cells typed into with the
+// keyboard, Save pressed with the pointer, the window gone, the files read
+// back by mutagen and ffprobe and the library's rows following. A screenshot
+// of the table is saved to look at.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+#include "app/workspace/app_openers.h"
+#include "i18n/locales.h"
+#include "library/projection/row_view.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+#include "tag_fixtures.h"
+#include "ui_test_support.h"
+
+namespace zyv::tags::editor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path shots_dir() {
+    const char* env = std::getenv("ZYV_SHOTS");
+    fs::path dir = env && *env ? fs::path(env) : fs::path(ZYV_BINARY_DIR) / "shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done()) return true;
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+QQuickItem* find(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (auto* child : root->childItems())
+        if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+QQuickWindow* editor_window() {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->title() == "zyv - Tag Editor" && w->isVisible())
+            return qobject_cast<QQuickWindow*>(w);
+    return nullptr;
+}
+
+void click(QQuickWindow* window, QQuickItem* item) {
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+}
+
+TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
+    i18n::select_locale(std::string("en-CA"));
+    library::testing_support::TempDir data;
+    const fs::path music = data / "music";
+    fs::create_directories(music);
+    std::vector<fs::path> files;
+    const char* exts[] = {"flac", "mp3", "m4a", "flac", "mp3"};
+    for (int i = 0; i < 5; ++i) {
+        const fs::path p = music / ("song" + std::to_string(i) + "." + exts[i]);
+        ASSERT_TRUE(library::tag_testing::make_tone(
+            p, {{"title", "Song " + std::to_string(i)}, {"album", "Old"}, {"artist", "Band"}}));
+        files.push_back(p);
+    }
+    services::testing::set_library_settings({music}, false, 0);
+    services::Library library(services::CatalogueSetup{data / "db"});
+    ASSERT_TRUE(wait_for([&] { return library.idle(); }));
+    library.catalog_rescan();
+    ASSERT_TRUE(wait_for([&] {
+        return library.idle() && library.projection() && library.projection()->row_count() == 5;
+    }));
+
+    QQmlEngine engine;
+    panel_kit::install_kit(engine);
+    panel_api::install_panel_windows(engine);
+    panel_api::PanelContext context;
+    context.library = &library;
+    std::vector<services::TrackId> ids(library.projection()->ids.begin(),
+                                       library.projection()->ids.end());
+    const auto openers = workspace::app_openers();
+    openers.open_tag_editor(context, ids);
+    QPointer<QQuickWindow> window = editor_window();
+    ASSERT_TRUE(window) << "the tag editor opened";
+    openers.open_tag_editor(context, {ids.rbegin(), ids.rend()});
+    int editors = 0;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        editors += w->title() == "zyv - Tag Editor" && w->isVisible();
+    EXPECT_EQ(editors, 1) << "the same tracks in another order bring the open window forward";
+
+    QQuickItem* root = window->contentItem();
+    // The table opens for several files; its album column is the fifth shown.
+    QQuickItem* table = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        table = find(root, "tag-table");
+        return table && find(root, "cell-4-4") != nullptr;
+    }));
+    ASSERT_FALSE(test::grab_first_frame(window).isNull());
+    for (int row = 0; row < 5; ++row) {
+        QQuickItem* cell = find(root, QString("cell-%1-4").arg(row));
+        ASSERT_TRUE(cell) << row;
+        click(window, cell);
+        ASSERT_TRUE(wait_for([&] { return cell->hasActiveFocus(); })) << row;
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (char c : "Album " + std::to_string(row)) QTest::keyClick(window, c);
+        ASSERT_EQ(cell->property("text").toString(), QString("Album %1").arg(row));
+    }
+    (void)window->grabWindow();
+    ASSERT_TRUE(window->grabWindow().save(
+        QString::fromStdString((shots_dir() / "tag-editor-table.png").string())));
+    QQuickItem* save = find(root, "tag-editor-save");
+    ASSERT_TRUE(save);
+    click(window, save);
+    ASSERT_TRUE(wait_for([&] { return !window || !window->isVisible(); })) << "a clean save closes";
+
+    // Rows are in file order: the projection lists the tracks as the table did.
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const auto row = library.row_of().at(ids[k]);
+        const auto path = library.catalog_track_paths({ids[k]});
+        ASSERT_TRUE(path && path->size() == 1);
+        (void)row;
+        const std::string wanted = "Album " + std::to_string(k);
+        const auto probe = library::tag_testing::run_capture(
+            {"ffprobe", "-v", "error", "-show_entries", "format_tags=album", "-of",
+             "default=nw=1:nk=1", path->front()});
+        EXPECT_EQ(probe.value_or(""), wanted + "\n") << path->front();
+        const auto mutagen = library::tag_testing::python(
+            "import sys, mutagen\nt = mutagen.File(sys.argv[1]).tags\n"
+            "for k in ('TALB', 'album', '\\xa9alb'):\n"
+            "    if k in t:\n"
+            "        v = t[k]; print(v.text[0] if hasattr(v, 'text') else v[0]); break\n",
+            {path->front()});
+        EXPECT_EQ(mutagen.value_or(""), wanted + "\n") << path->front();
+    }
+    ASSERT_TRUE(wait_for([&] {
+        const auto p = library.projection();
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            auto it = library.row_of().find(ids[k]);
+            if (it == library.row_of().end()) return false;
+            if (library::track_row(*p, it->second).album != "Album " + std::to_string(k))
+                return false;
+        }
+        return true;
+    })) << "the library's rows follow the written tags";
+}
+
+}  // namespace
+}  // namespace zyv::tags::editor
