@@ -22,6 +22,7 @@
 #include "panel_api/panel_api_support.h"
 #include "panels/lyrics/lyrics_config.h"
 #include "panels/lyrics/lyrics_panel.h"
+#include "panels/lyrics/lyrics_settings.h"
 #include "panels/lyrics/lyrics_timing.h"
 
 namespace zyv::panels::lyrics {
@@ -604,6 +605,88 @@ TEST_F(LyricsRig, MenuEntriesFollowTheTrackAndItsLyrics) {
     settle();
     EXPECT_TRUE(mark.checked());
     EXPECT_EQ(s(p->notice()), i18n::tr("lyrics-marked-notice"));
+}
+
+TEST_F(LyricsRig, SettingsRowsFollowTheOptionsAndTheSearch) {
+    auto p = make();
+    const std::vector<std::string> families = {"Serif", "Mono"};
+    auto page = [&](const std::string& query) {
+        return lyrics_settings_sections(*p, panel_kit::settings_search(query), families);
+    };
+    auto ids = [](const std::vector<panel_api::SettingSection>& sections) {
+        std::vector<std::string> out;
+        for (const auto& s : sections)
+            for (const auto& r : s.rows) out.push_back(r.id);
+        return out;
+    };
+    auto row = [&](const std::string& id) -> panel_api::SettingRow {
+        for (const auto& s : page(""))
+            for (const auto& r : s.rows)
+                if (r.id == id) return r;
+        ADD_FAILURE() << "no row " << id;
+        return {};
+    };
+    const auto all = page("");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].title_id, "lyrics-title");
+    EXPECT_EQ(ids({all[0]}), (std::vector<std::string>{"lyrics-font", "lyrics-bold",
+                                                       "lyrics-text-size", "lyrics-line-spacing"}));
+    const std::vector<std::string> behaviour = {
+        "source-track",           "align-row",
+        "lyrics-follow-playback", "lyrics-always-centered",
+        "lyrics-fade-lines-in",   "lyrics-build-word-by-word",
+        "lyrics-read-head-style", "lyrics-unsung-dim",
+        "lyrics-hide-upcoming",   "lyrics-wrap-lines",
+        "lyrics-lead-in-rest",    "lyrics-rest-in-gaps",
+        "lyrics-line-falloff",    "lyrics-falloff-edge",
+        "lyrics-search-button",   "lyrics-auto-search",
+        "lyrics-show-song-name",  "lyrics-title-unsynced",
+        "lyrics-rest-marker"};
+    EXPECT_EQ(ids({all[1]}), behaviour) << "no gap threshold while both rests are off";
+
+    // The gap threshold comes with either rest, keeping its value.
+    p->edit_config([](LyricsConfig& c) {
+        c.gap_secs = 7;
+        c.intro_rest = true;
+    });
+    EXPECT_FLOAT_EQ(row("lyrics-gap-threshold").value, 7.0f);
+    row("lyrics-lead-in-rest").set(0);
+    EXPECT_EQ(ids(page("")).size(), 4u + behaviour.size());
+    EXPECT_FLOAT_EQ(p->config().gap_secs, 7.0f);
+
+    // Percent rows show the 0..1 fields in whole percent.
+    EXPECT_FLOAT_EQ(row("lyrics-unsung-dim").value, 60.0f);
+    row("lyrics-unsung-dim").set(35);
+    EXPECT_FLOAT_EQ(p->config().word_dim, 0.35f);
+    row("lyrics-line-falloff").set(NAN);
+    EXPECT_FLOAT_EQ(p->config().dim, 0.0f);
+    row("lyrics-text-size").set(99);
+    EXPECT_FLOAT_EQ(p->config().font_size, 34.0f) << "kept in the slider's range";
+    row("lyrics-line-spacing").set(2.44f);
+    EXPECT_FLOAT_EQ(p->config().line_spacing, 2.4f);
+    row("lyrics-line-spacing").set(9);
+    EXPECT_FLOAT_EQ(p->config().line_spacing, 3.0f);
+
+    // The font: the application's, then the families.
+    auto font = row("lyrics-font");
+    ASSERT_EQ(font.choices.size(), 3u);
+    EXPECT_EQ(font.choices[0].label, i18n::tr("lyrics-font-app"));
+    font.set(2);
+    EXPECT_EQ(p->config().font, std::optional<std::string>("Mono"));
+    EXPECT_FLOAT_EQ(row("lyrics-font").value, 2.0f);
+    row("lyrics-font").set(0);
+    EXPECT_EQ(p->config().font, std::nullopt);
+    row("lyrics-falloff-edge").set(0);
+    EXPECT_EQ(p->config().dim_edge, DimEdge::top);
+    row("lyrics-read-head-style").set(1);
+    EXPECT_EQ(p->config().word_style, WordStyle::build);
+
+    EXPECT_EQ(ids(page("karaoke")),
+              (std::vector<std::string>{"lyrics-build-word-by-word", "lyrics-read-head-style"}));
+    const auto follow = ids(page("follow"));
+    ASSERT_FALSE(follow.empty());
+    EXPECT_EQ(follow.front(), "source-track") << "found by its keyword";
+    EXPECT_TRUE(page("no such words anywhere").empty());
 }
 
 }  // namespace

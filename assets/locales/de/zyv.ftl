@@ -1376,6 +1376,7 @@ lyrics-find-online = Songtext online finden …
 lyrics-follow-playback = Der Wiedergabe folgen
 lyrics-font = Schrift
     .description = Die Schriftart des Songtexts
+lyrics-font-app = App-Schrift
 lyrics-gap-threshold = Pausenschwelle
 lyrics-head-build = Aufbau
 lyrics-head-fill = Füllung

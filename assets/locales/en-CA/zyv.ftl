@@ -1355,6 +1355,7 @@ lyrics-find-online = Find Lyrics Online...
 lyrics-follow-playback = Follow Playback
 lyrics-font = Font
     .description = The typeface of the lyrics
+lyrics-font-app = App Font
 lyrics-gap-threshold = Gap Threshold
 lyrics-head-build = Build
 lyrics-head-fill = Fill

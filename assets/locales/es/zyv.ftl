@@ -1386,6 +1386,7 @@ lyrics-find-online = Buscar letra en línea...
 lyrics-follow-playback = Seguir la reproducción
 lyrics-font = Fuente
     .description = El tipo de letra de la letra
+lyrics-font-app = Fuente de la app
 lyrics-gap-threshold = Umbral de pausa
 lyrics-head-build = Construir
 lyrics-head-fill = Rellenar

@@ -1440,6 +1440,7 @@ lyrics-find-online = Trouver les paroles en ligne…
 lyrics-follow-playback = Suivre la lecture
 lyrics-font = Police
     .description = La police des paroles
+lyrics-font-app = Police de l’app
 lyrics-gap-threshold = Seuil de pause
 lyrics-head-build = Construction
 lyrics-head-fill = Remplissage

@@ -1425,6 +1425,7 @@ lyrics-find-online = Trova il testo online…
 lyrics-follow-playback = Segui la riproduzione
 lyrics-font = Carattere
     .description = Il carattere del testo
+lyrics-font-app = Font dell’app
 lyrics-gap-threshold = Soglia della pausa
 lyrics-head-build = Costruzione
 lyrics-head-fill = Riempimento

@@ -1283,6 +1283,7 @@ lyrics-find-online = オンラインで歌詞を探す...
 lyrics-follow-playback = 再生に追従
 lyrics-font = フォント
     .description = 歌詞の書体
+lyrics-font-app = アプリのフォント
 lyrics-gap-threshold = 間奏のしきい値
 lyrics-head-build = ビルド
 lyrics-head-fill = 塗り

@@ -1385,6 +1385,7 @@ lyrics-find-online = Encontrar letra on-line...
 lyrics-follow-playback = Acompanhar a reprodução
 lyrics-font = Fonte
     .description = A fonte da letra
+lyrics-font-app = Fonte do app
 lyrics-gap-threshold = Limite de pausa
 lyrics-head-build = Construir
 lyrics-head-fill = Preencher

@@ -1480,6 +1480,7 @@ lyrics-find-online = Найти текст в интернете...
 lyrics-follow-playback = Следовать за воспроизведением
 lyrics-font = Шрифт
     .description = Гарнитура текста песни
+lyrics-font-app = Шрифт приложения
 lyrics-gap-threshold = Порог паузы
 lyrics-head-build = Построение
 lyrics-head-fill = Заливка

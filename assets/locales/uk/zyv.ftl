@@ -1480,6 +1480,7 @@ lyrics-find-online = Знайти текст у мережі...
 lyrics-follow-playback = Стежити за відтворенням
 lyrics-font = Шрифт
     .description = Гарнітура тексту пісні
+lyrics-font-app = Шрифт застосунку
 lyrics-gap-threshold = Поріг паузи
 lyrics-head-build = Наростання
 lyrics-head-fill = Заливка

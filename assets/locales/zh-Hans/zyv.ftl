@@ -1281,6 +1281,7 @@ lyrics-find-online = 在线查找歌词...
 lyrics-follow-playback = 跟随播放
 lyrics-font = 字体
     .description = 歌词的字体
+lyrics-font-app = 应用字体
 lyrics-gap-threshold = 间奏阈值
 lyrics-head-build = 逐步显现
 lyrics-head-fill = 填充

@@ -1,0 +1,28 @@
+#pragma once
+// The lyrics panel's own settings page: the type section (font, weight,
+// size, spacing) and the behaviour section (track, alignment, following,
+// fades, read head, rests, falloff, the empty face's search, rest marks),
+// each row read live from the panel and written back through a weak
+// handle. The gap threshold row shows only while a rest switch is on. UI
+// thread.
+
+#include <string>
+#include <vector>
+
+#include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/rows/settings_search.h"
+#include "panels/lyrics/lyrics_panel.h"
+
+namespace zyv::panels::lyrics {
+
+/// The sections the search leaves rows in; `families` are the font
+/// families the font row offers after the application font.
+std::vector<panel_api::SettingSection> lyrics_settings_sections(
+    LyricsPanel& panel, const panel_kit::SettingsSearch& search,
+    const std::vector<std::string>& families);
+
+/// The line spacing an input gives: 1.2 to 3.0, in tenths; none for a value
+/// that is not finite.
+std::optional<float> line_spacing_of(float typed);
+
+}  // namespace zyv::panels::lyrics
