@@ -11,8 +11,8 @@ Rectangle {
     id: view
     property var editor: null
     readonly property int rev: editor ? editor.revision : 0
-    readonly property bool busy: editor !== null && editor.saving
-    readonly property bool ready: editor !== null && editor.loaded && !editor.saving
+    readonly property bool busy: !!editor && editor.saving
+    readonly property bool ready: !!editor && editor.loaded && !editor.saving
     // The label column: its set width, widened when the font's longest label needs more.
     readonly property real labelColumn: Math.ceil(Math.max(editor ? editor.labelWidth : 90,
                                                            longestLabel.advanceWidth + 4))
@@ -104,13 +104,13 @@ Rectangle {
                 TickRow {
                     objectName: "replace-regex"
                     label: view.editor ? view.editor.text("tags-editor-replace-regex") : ""
-                    ticked: view.editor !== null && view.editor.replaceRegex
+                    ticked: !!view.editor && view.editor.replaceRegex
                     onFlipped: view.editor.toggleRegex()
                 }
                 TickRow {
                     objectName: "replace-ignore-case"
                     label: view.editor ? view.editor.text("tags-editor-replace-ignore-case") : ""
-                    ticked: view.editor !== null && view.editor.replaceIgnoreCase
+                    ticked: !!view.editor && view.editor.replaceIgnoreCase
                     onFlipped: view.editor.toggleIgnoreCase()
                 }
                 IconButton {
@@ -198,8 +198,8 @@ Rectangle {
     component FieldRow: Column {
         id: fieldRow
         property int field: 0
-        readonly property bool editable: view.rev >= 0 && view.editor !== null && view.editor.fieldEditable(field)
-        readonly property bool mixed: view.rev >= 0 && view.editor !== null && view.editor.fieldMixed(field)
+        readonly property bool editable: view.rev >= 0 && !!view.editor && view.editor.fieldEditable(field)
+        readonly property bool mixed: view.rev >= 0 && !!view.editor && view.editor.fieldMixed(field)
         width: parent ? parent.width : 400
         spacing: 4
         RowLayout {
@@ -247,22 +247,22 @@ Rectangle {
             }
             LinkButton {
                 objectName: "clear-field-" + fieldRow.field
-                visible: view.rev >= 0 && view.editor !== null && view.editor.offerClear(fieldRow.field)
-                active: view.rev >= 0 && view.editor !== null && view.editor.clearArmed(fieldRow.field)
+                visible: view.rev >= 0 && !!view.editor && view.editor.offerClear(fieldRow.field)
+                active: view.rev >= 0 && !!view.editor && view.editor.clearArmed(fieldRow.field)
                 text: view.editor ? view.editor.text(active ? "tags-editor-will-clear" : "tags-editor-clear-all") : ""
                 onClicked: view.editor.toggleClear(fieldRow.field)
             }
             LinkButton {
                 objectName: "replace-field-" + fieldRow.field
-                visible: view.rev >= 0 && view.editor !== null && view.editor.offerReplace(fieldRow.field)
-                active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(0, fieldRow.field)
+                visible: view.rev >= 0 && !!view.editor && view.editor.offerReplace(fieldRow.field)
+                active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(0, fieldRow.field)
                 text: view.editor ? view.editor.text("tags-editor-replace") : ""
                 onClicked: view.editor.toggleReplace(0, fieldRow.field)
             }
         }
         Loader {
             width: parent.width
-            active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(0, fieldRow.field)
+            active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(0, fieldRow.field)
             visible: active
             sourceComponent: ReplacePanel {}
         }
@@ -275,7 +275,7 @@ Rectangle {
         readonly property int added: view.rev >= 0 && view.editor ? view.editor.addedCount() : 0
         width: parent ? parent.width : 400
         spacing: 8
-        visible: view.editor !== null && view.editor.loaded
+        visible: !!view.editor && view.editor.loaded
         RowLayout {
             width: parent.width
             spacing: 8
@@ -307,7 +307,7 @@ Rectangle {
         }
         Rectangle { width: parent.width; height: 1; color: Theme.border }
         Column {
-            visible: view.editor !== null && view.editor.additionalExpanded
+            visible: !!view.editor && view.editor.additionalExpanded
             width: parent.width
             Text {
                 visible: text.length > 0
@@ -380,7 +380,7 @@ Rectangle {
                         LinkButton {
                             objectName: "replace-tag-" + tagRow.index
                             visible: tagRow.row !== undefined && tagRow.row.canReplace
-                            active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(1, tagRow.index)
+                            active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(1, tagRow.index)
                             text: view.editor ? view.editor.text("tags-editor-replace") : ""
                             onClicked: view.editor.toggleReplace(1, tagRow.index)
                         }
@@ -388,7 +388,7 @@ Rectangle {
                     Rectangle { width: parent.width; height: 1; color: Theme.border }
                     Loader {
                         width: parent.width
-                        active: view.rev >= 0 && view.editor !== null && view.editor.replaceOpen(1, tagRow.index)
+                        active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(1, tagRow.index)
                         visible: active
                         sourceComponent: ReplacePanel {}
                     }
@@ -464,21 +464,21 @@ Rectangle {
                 spacing: 8
                 TickRow {
                     objectName: "tag-editor-sort-fields"
-                    visible: view.editor !== null && !view.editor.tableView
+                    visible: !!view.editor && !view.editor.tableView
                     label: view.editor ? view.editor.text("tags-editor-sort-names") : ""
-                    ticked: view.editor !== null && view.editor.sortFields
+                    ticked: !!view.editor && view.editor.sortFields
                     onFlipped: view.editor.toggleSortFields()
                 }
                 SmallButton {
                     objectName: "tag-editor-reveal"
-                    visible: view.editor !== null && view.editor.single
+                    visible: !!view.editor && view.editor.single
                     label: view.editor ? view.editor.text("tags-editor-reveal") : ""
                     icon: "icons/folder.svg"
                     onActivated: view.editor.reveal()
                 }
                 SmallButton {
                     objectName: "tag-editor-view"
-                    visible: view.editor !== null && view.editor.fileCount > 1
+                    visible: !!view.editor && view.editor.fileCount > 1
                     label: view.editor ? view.editor.text(view.editor.tableView ? "tags-editor-form-view" : "tags-editor-table-view") : ""
                     icon: "icons/rows-3.svg"
                     disabled: !view.ready
@@ -498,7 +498,7 @@ Rectangle {
             Rectangle {
                 id: guessBar
                 objectName: "guess-bar"
-                visible: view.editor !== null && view.editor.guessOpen
+                visible: !!view.editor && view.editor.guessOpen
                 readonly property var guessRows: visible && view.rev >= 0 ? view.editor.guessRows() : []
                 Layout.fillWidth: true
                 Layout.preferredHeight: guessColumn.implicitHeight + 16
@@ -596,7 +596,7 @@ Rectangle {
             Flickable {
                 id: page
                 objectName: "tag-editor-page"
-                visible: view.editor !== null && !view.editor.tableView
+                visible: !!view.editor && !view.editor.tableView
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 contentHeight: formColumn.implicitHeight
@@ -616,7 +616,7 @@ Rectangle {
                     }
                     Loader {
                         width: parent.width
-                        active: view.editor !== null && !view.editor.tableView
+                        active: !!view.editor && !view.editor.tableView
                         sourceComponent: AdditionalTags {}
                     }
                 }
@@ -625,7 +625,7 @@ Rectangle {
             // Table view: a row per file, the cells in sight drawn from the model.
             ColumnLayout {
                 objectName: "tag-editor-table-view"
-                visible: view.editor !== null && view.editor.tableView
+                visible: !!view.editor && view.editor.tableView
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 0
@@ -772,7 +772,7 @@ Rectangle {
                     Loader {
                         id: tableExtra
                         width: parent.width
-                        active: view.editor !== null && view.editor.tableView
+                        active: !!view.editor && view.editor.tableView
                         sourceComponent: AdditionalTags {}
                     }
                 }
@@ -834,7 +834,7 @@ Rectangle {
                 }
                 RowLayout {
                     objectName: "tag-editor-hint"
-                    visible: view.editor !== null && view.editor.loaded && view.editor.footerStatus.length === 0
+                    visible: !!view.editor && view.editor.loaded && view.editor.footerStatus.length === 0
                     spacing: 4
                     Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                     KeyChip { text: "Enter" }

@@ -75,10 +75,12 @@ void TagEditorController::start_load() {
             for (const auto& p : paths) loads.push_back(read_file_tags(p));
             return loads;
         },
-        [](TagEditorController& self, std::vector<FileLoad> loads) {
-            self.editor_.apply_loaded_tags(loads);
-            self.refresh(true);
-        });
+        [](TagEditorController& self, std::vector<FileLoad> loads) { self.apply_loaded(loads); });
+}
+
+void TagEditorController::apply_loaded(const std::vector<FileLoad>& loads) {
+    editor_.apply_loaded_tags(loads);
+    refresh(true);
 }
 
 void TagEditorController::refresh(bool table_reset) {

@@ -49,6 +49,8 @@ public:
 
     /// Starts the background read of every file.
     void start_load();
+    /// What the read found, one entry per file; the view follows.
+    void apply_loaded(const std::vector<FileLoad>& loads);
     TagEditor& editor() { return editor_; }
     const TagEditor& editor() const { return editor_; }
     /// The window size stored with the state.
