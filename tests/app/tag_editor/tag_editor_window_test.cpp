@@ -114,6 +114,45 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
         return table && find(root, "cell-4-4") != nullptr;
     }));
     ASSERT_FALSE(test::grab_first_frame(window).isNull());
+    auto type = [&](const std::string& text) {
+        for (char c : text) QTest::keyClick(window, c);
+    };
+    auto item = [&](const char* name) {
+        QQuickItem* found = nullptr;
+        EXPECT_TRUE(wait_for([&] {
+            found = find(root, name);
+            return found && found->isVisible();
+        })) << name;
+        return found;
+    };
+    auto text_of = [&](const char* name) {
+        QQuickItem* i = item(name);
+        return i ? i->property("text").toString().toStdString() : std::string();
+    };
+
+    // The guess bar: the default pattern fits none of these names.
+    click(window, item("tag-editor-guess"));
+    EXPECT_EQ(text_of("guess-status"), "0 of 5 match");
+    EXPECT_TRUE(item("guess-apply")->property("disabled").toBool());
+    click(window, item("tag-editor-guess"));
+
+    // The form: the titles differ, so replace rewrites them in every file.
+    click(window, item("tag-editor-view"));
+    EXPECT_EQ(text_of("field-summary-0"), "Multiple values");
+    click(window, item("replace-field-0"));
+    type("Song");
+    click(window, item("replace-with"));
+    type("Track");
+    EXPECT_EQ(text_of("replace-status"), "5 of 5 change");
+    ASSERT_TRUE(window->grabWindow().save(
+        QString::fromStdString((shots_dir() / "tag-editor-replace.png").string())));
+    click(window, item("replace-apply"));
+    click(window, item("tag-editor-view"));
+    ASSERT_TRUE(wait_for([&] {
+        QQuickItem* title = find(root, "cell-2-1");
+        return title && title->property("text").toString() == "Track 2";
+    }));
+
     for (int row = 0; row < 5; ++row) {
         QQuickItem* cell = find(root, QString("cell-%1-4").arg(row));
         ASSERT_TRUE(cell) << row;
@@ -142,6 +181,10 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
             {"ffprobe", "-v", "error", "-show_entries", "format_tags=album", "-of",
              "default=nw=1:nk=1", path->front()});
         EXPECT_EQ(probe.value_or(""), wanted + "\n") << path->front();
+        const auto title = library::tag_testing::run_capture(
+            {"ffprobe", "-v", "error", "-show_entries", "format_tags=title", "-of",
+             "default=nw=1:nk=1", path->front()});
+        EXPECT_EQ(title.value_or(""), "Track " + std::to_string(k) + "\n") << path->front();
         const auto mutagen = library::tag_testing::python(
             "import sys, mutagen\nt = mutagen.File(sys.argv[1]).tags\n"
             "for k in ('TALB', 'album', '\\xa9alb'):\n"
