@@ -51,6 +51,18 @@ public:
     // No entries of its own: what a pop-out window shows comes from the framework.
     Menu popup_menu(Menu menu, WindowId) override { return menu; }
     bool handles_right_click() const override { return own_right_clicks; }
+    // Its chrome is its title alone.
+    std::optional<core::PanelChrome> chrome() const override {
+        core::PanelChrome c;
+        c.title = title;
+        return c;
+    }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        core::PanelChrome c = *chrome();
+        change(c);
+        title = c.title;
+        Q_EMIT changed();
+    }
     std::optional<std::string> title;
     bool own_right_clicks = false;
 
@@ -69,6 +81,11 @@ public:
         std::erase_if(panels, [&](const auto& p) { return p.get() == &panel; });
     }
     bool is_visible() const override { return true; }
+    std::vector<std::uint64_t> panel_ids() const override {
+        std::vector<std::uint64_t> ids;
+        for (const auto& p : panels) ids.push_back(p->panel_id());
+        return ids;
+    }
     std::vector<std::shared_ptr<PanelView>> panels;
     int active = -1;
 };

@@ -1,14 +1,24 @@
 // Pop-out panel windows, child windows and their frame on the offscreen
-// platform, with a test panel kind and a test tab group.
+// platform, with a test panel kind and a test tab group; a panel's rename
+// and save-as-preset windows.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/settings_store.h"
+
 #include "core/store/live_settings.h"
+#include "core/temp_home.h"
+#include "i18n/locales.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/panel_settings/panel_window_openers.h"
+#include "panel_api/panel_settings/rename_window.h"
+#include "panel_api/panel_settings/save_preset_window.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/panel_windows.h"
@@ -211,6 +221,183 @@ TEST_F(Windows, ToastsGoToTheirWindowOrAnotherOpenOne) {
     show_toast(t, second_id);
     EXPECT_EQ(toast_stack_of(*panel_kit::window_id(first))->toasts().size(), 1u)
         << "a closed window's toast goes to another open one";
+}
+
+// The panel's own small windows, driven through their QML.
+class PanelWindows : public Windows {
+protected:
+    void SetUp() override {
+        Windows::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        core::update_settings([](core::Settings& s) {
+            s.presets.panel_presets.clear();
+            s.look.bundle.panel_presets.clear();
+            s.look.bundle.shaders.clear();
+        });
+    }
+    template <class Dialog>
+    static Dialog* dialog_of(QQuickWindow* window, const char* view) {
+        auto* item = test::find_named(window, view);
+        return item ? item->property("dialog").value<Dialog*>() : nullptr;
+    }
+    static void click(QQuickWindow* window, const char* name) {
+        auto* item = test::find_named(window, name);
+        ASSERT_TRUE(item) << name;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+    }
+    static void type_into(QQuickWindow* window, const char* field, const QString& text) {
+        auto* input = test::find_named(window, field);
+        ASSERT_TRUE(input) << field;
+        input->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+    }
+};
+
+TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->open_rename();
+    QPointer<QQuickWindow> window = rename_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "zyv - rename Test Panel");
+    EXPECT_EQ(window->size(), QSize(380, 195));
+    test::grab_window(window);
+    auto* dialog = dialog_of<RenameWindow>(window, "panel-rename-window");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->placeholder(), "Test Panel");
+    EXPECT_EQ(test::find_named(window, "panel-rename-field")->property("text").toString(), "");
+    const auto windows_before = panel_kit::registered_windows().size();
+    panel->open_rename();
+    EXPECT_EQ(panel_kit::registered_windows().size(), windows_before) << "the open one is raised";
+
+    const std::pair<QString, std::optional<std::string>> edits[] = {
+        {"  Mix  ", "Mix"}, {"", std::nullopt}, {"   ", std::nullopt}, {"Late", "Late"}};
+    for (const auto& [typed, title] : edits) {
+        type_into(window, "panel-rename-field", typed);
+        EXPECT_EQ(panel->title, title) << typed.toStdString();
+    }
+    click(window, "bake-cancel");
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+    EXPECT_EQ(panel->title, "Late") << "nothing is undone";
+
+    // A fresh window starts from the title; once the panel is gone an edit
+    // changes nothing, and Rename still closes.
+    panel->open_rename();
+    window = rename_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    EXPECT_EQ(test::find_named(window, "panel-rename-field")->property("text").toString(), "Late");
+    panel.reset();
+    type_into(window, "panel-rename-field", "Gone");
+    click(window, "panel-rename");
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+}
+
+TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.panel_presets = {{"A", core::Json::object()}, {"B", core::Json::object()}};
+    });
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->title = "A";
+    panel->open_save_preset();
+    QPointer<QQuickWindow> window = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "zyv - save Test Panel as preset");
+    EXPECT_EQ(window->size(), QSize(420, 300));
+    test::grab_window(window);
+    auto* dialog = dialog_of<SavePresetWindow>(window, "panel-save-preset-window");
+    ASSERT_TRUE(dialog);
+    auto* warning = test::find_named(window, "preset-save-warning");
+    auto* save = test::find_named(window, "preset-save");
+    EXPECT_EQ(test::find_named(window, "preset-save-field")->property("text").toString(), "A");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->property("text").toString(), "This replaces the preset A in this workspace");
+    EXPECT_EQ(save->property("label").toString(), "Replace");
+
+    click(window, "segment-1");  // Global: no preset there is called A
+    EXPECT_EQ(dialog->scope(), 1);
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_TRUE(test::find_named(window, "preset-save-hint")->isVisible());
+    EXPECT_EQ(save->property("label").toString(), "Save");
+    click(window, "preset-save");
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+
+    const core::Settings s = core::load_settings();
+    ASSERT_EQ(s.presets.panel_presets.size(), 1u);
+    EXPECT_EQ(s.presets.panel_presets[0].name, "A");
+    EXPECT_EQ(s.presets.panel_presets[0].panel["panel_name"], "test panel");
+    EXPECT_EQ(s.look.bundle.panel_presets[0].panel, core::Json::object())
+        << "the workspace's A is left alone";
+
+    // An emptied field saves under the kind's display title; the workspace
+    // preset of a name is replaced where it stands.
+    panel->title.reset();
+    panel->open_save_preset();
+    window = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    EXPECT_EQ(test::find_named(window, "preset-save-field")->property("text").toString(),
+              "Test Panel");
+    type_into(window, "preset-save-field", "  B ");
+    EXPECT_EQ(test::find_named(window, "preset-save-warning")->property("text").toString(),
+              "This replaces the preset B in this workspace");
+    click(window, "preset-save");
+    EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
+    const auto ours = core::load_settings().look.bundle.panel_presets;
+    ASSERT_EQ(ours.size(), 2u);
+    EXPECT_EQ(ours[1].name, "B");
+    EXPECT_EQ(ours[1].panel["panel_name"], "test panel");
+}
+
+TEST(SavePresetName, TrimmedElseTheDefaultAndTakenByExactBytes) {
+    struct Case {
+        std::string field;
+        bool global;
+        std::string name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"  Mix  ", false, "Mix", false},     {"   ", false, "Queue", true},
+        {"", true, "Queue", false},           {"mine", false, "mine", false},
+        {"Mine", false, "Mine", true},        {"Mine", true, "Mine", false},
+        {"My  List", true, "My  List", true}, {"My List", true, "My List", false},
+    };
+    for (const auto& c : cases) {
+        SavePresetState state{"Queue", c.field, c.global, {"Queue", "Mine"}, {"My  List"}};
+        EXPECT_EQ(preset_name(state), c.name) << c.field;
+        EXPECT_EQ(preset_name_taken(state), c.taken) << c.field << " global " << c.global;
+    }
+}
+
+// A panel whose dump names a pool shader.
+class ShaderPanel final : public PanelView {
+public:
+    std::string panel_name() const override { return "shader"; }
+    core::Json dump() const override { return {{"shader", {{"name", "Glow"}}}}; }
+};
+
+TEST(SavePanelPreset, AGlobalPresetCarriesThePoolShadersText) {
+    core::update_settings([](core::Settings& s) {
+        s.presets.panel_presets.clear();
+        s.look.bundle.panel_presets.clear();
+        core::NamedShader glow;
+        glow.name = "Glow";
+        glow.source = "fn main() {}";
+        s.look.bundle.shaders = {glow};
+    });
+    auto panel = std::make_shared<ShaderPanel>();
+    ASSERT_TRUE(save_panel_preset(panel, "G", true));
+    ASSERT_TRUE(save_panel_preset(panel, "W", false));
+    const core::Settings s = core::load_settings();
+    const auto& global = s.presets.panel_presets.at(0).panel["info"]["panel"]["shader"];
+    EXPECT_EQ(global.value("source", ""), "fn main() {}");
+    EXPECT_FALSE(global.contains("name"));
+    const auto& ours = s.look.bundle.panel_presets.at(0).panel["info"]["panel"]["shader"];
+    EXPECT_EQ(ours.value("name", ""), "Glow") << "the workspace keeps the reference";
+    std::weak_ptr<PanelView> gone;
+    EXPECT_FALSE(save_panel_preset(gone, "X", false));
 }
 
 }  // namespace

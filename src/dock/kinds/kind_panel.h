@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/log.h"
@@ -46,6 +48,10 @@ public:
     bool locked() const override { return config_.chrome.locked; }
     bool drag_anchor() const override { return config_.chrome.anchor; }
     std::optional<core::PanelShader> panel_shader() const override { return config_.chrome.shader; }
+    std::optional<core::PanelChrome> chrome() const override { return config_.chrome; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        edit_config([&](Config& c) { change(c.chrome); });
+    }
     /// The kind's own minimum before the chrome's limits; kinds whose
     /// minimum follows their options override it.
     virtual panel_api::PanelSize default_min_size() const { return kind_.default_min; }

@@ -137,6 +137,12 @@ public:
     }
     void remove_panel(const panel_api::PanelView& panel) override;
     bool is_visible() const override { return visible(); }
+    std::vector<std::uint64_t> panel_ids() const override {
+        std::vector<std::uint64_t> ids;
+        ids.reserve(panels_.size());
+        for (const auto& p : panels_) ids.push_back(p->panel_id());
+        return ids;
+    }
     panel_api::PanelContext host_context() const override;
     panel_api::WindowId host_window() const override;
     std::shared_ptr<panel_api::PanelView> copy_panel(

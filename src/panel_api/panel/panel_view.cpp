@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
+#include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_kit/text/panel_kind_title.h"
 
 namespace zyv::panel_api {
@@ -96,11 +97,11 @@ void PanelView::open_settings() {
 }
 
 void PanelView::open_rename() {
-    base::log_warn(kPanelTarget, "the panel rename window is not available yet");
+    open_rename_window(shared_from_this(), panel_context_of(*this));
 }
 
 void PanelView::open_save_preset() {
-    base::log_warn(kPanelTarget, "the save-as-preset window is not available yet");
+    open_save_preset_window(shared_from_this(), panel_context_of(*this));
 }
 
 }  // namespace zyv::panel_api

@@ -97,11 +97,19 @@ public:
     WindowId popout_window() const { return popout_window_; }
     const std::shared_ptr<const PanelContext>& popout_context() const { return popout_context_; }
     /// The panel's settings, rename and save-as-preset windows (one each per
-    /// panel). Until those windows exist a choice says so in the log rather
-    /// than doing nothing.
+    /// panel; an open one is raised). Until the settings window exists a
+    /// choice says so in the log rather than doing nothing.
     virtual void open_settings();
-    virtual void open_rename();
-    virtual void open_save_preset();
+    void open_rename();
+    void open_save_preset();
+    /// The options every kind shares; none for a panel that keeps none (a
+    /// placeholder).
+    virtual std::optional<core::PanelChrome> chrome() const { return std::nullopt; }
+    /// Changes those options in one step and asks to be drawn again;
+    /// nothing for a panel that keeps none.
+    virtual void update_chrome(const std::function<void(core::PanelChrome&)>& change) {
+        (void)change;
+    }
     /// Fills the panel's popup menu, shown in `window`.
     virtual Menu popup_menu(Menu menu, WindowId window) {
         (void)window;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     virtual void remove_panel(const PanelView& panel) = 0;
     /// Whether at least one of its panels is visible.
     virtual bool is_visible() const = 0;
+    /// The ids of the panels it holds, in tab order.
+    virtual std::vector<std::uint64_t> panel_ids() const { return {}; }
     /// The panel context and window of the dock the group belongs to: what
     /// the menu entries of its panels act with.
     virtual PanelContext host_context() const { return {}; }

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// A panel's rename window: the name field (each edit renames the panel),
+// its note, and the footer with the Enter hint, Rename and Cancel. Enter
+// closes through the keymap; no key of its own cancels.
+Rectangle {
+    id: view
+    property var dialog: null
+
+    objectName: "panel-rename-window"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    KeyContext.context: "PanelRename"
+    KeyContext.actions: ["panel_settings::Rename"]
+    KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.close() }
+    Component.onCompleted: nameInput.forceActiveFocus()
+
+    NowPlayingBackdrop {
+        objectName: "panel-rename-backdrop"
+        anchors.fill: parent
+        imageId: view.dialog ? view.dialog.backdropId : 0
+        Binding on image {
+            when: view.dialog !== null
+            value: view.dialog.backdropImage
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            SectionFrame {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                title: I18n.t("panel-rename-name")
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 4
+                    Rectangle {
+                        Layout.fillWidth: true
+                        height: 26
+                        radius: 5
+                        color: Theme.bgInput
+                        border.color: nameInput.activeFocus ? Theme.accent : Theme.border
+                        TextInput {
+                            id: nameInput
+                            objectName: "panel-rename-field"
+                            anchors.fill: parent
+                            anchors.leftMargin: 8
+                            anchors.rightMargin: 8
+                            verticalAlignment: TextInput.AlignVCenter
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx
+                            clip: true
+                            selectByMouse: true
+                            text: view.dialog ? view.dialog.text : ""
+                            onTextEdited: if (view.dialog) view.dialog.edited(text)
+                        }
+                        Text {
+                            anchors.fill: nameInput
+                            verticalAlignment: Text.AlignVCenter
+                            visible: nameInput.text.length === 0
+                            text: view.dialog ? view.dialog.placeholder : ""
+                            elide: Text.ElideRight
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                        }
+                    }
+                    Text {
+                        objectName: "panel-rename-note"
+                        Layout.fillWidth: true
+                        text: I18n.t("panel-rename-note")
+                        wrapMode: Text.Wrap
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "panel-rename-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                HintLine {
+                    objectName: "panel-rename-hint"
+                    Layout.fillWidth: true
+                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
+                               {text: I18n.t("panel-rename-hint-after")}]
+                }
+                DialogIconButton {
+                    objectName: "panel-rename"
+                    label: I18n.t("panel-rename")
+                    icon: "icons/check.svg"
+                    onActivated: if (view.dialog) view.dialog.close()
+                }
+                DialogIconButton {
+                    objectName: "bake-cancel"
+                    label: I18n.t("bake-cancel")
+                    icon: "icons/close.svg"
+                    onActivated: if (view.dialog) view.dialog.close()
+                }
+            }
+        }
+    }
+}

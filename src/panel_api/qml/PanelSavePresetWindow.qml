@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// A panel's save-as-preset window: the name with the hint on where the
+// preset shows up again, the scope, and the footer with the replacement
+// warning (or the Enter hint), Save and Cancel. Enter saves through the
+// keymap; no key of its own cancels.
+Rectangle {
+    id: view
+    property var dialog: null
+
+    objectName: "panel-save-preset-window"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    KeyContext.context: "PanelSavePreset"
+    KeyContext.actions: ["panel_settings::SavePreset"]
+    KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
+    Component.onCompleted: nameInput.forceActiveFocus()
+
+    NowPlayingBackdrop {
+        objectName: "panel-save-preset-backdrop"
+        anchors.fill: parent
+        imageId: view.dialog ? view.dialog.backdropId : 0
+        Binding on image {
+            when: view.dialog !== null
+            value: view.dialog.backdropImage
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 12
+            SectionFrame {
+                title: I18n.t("preset-save-name")
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 4
+                    Rectangle {
+                        Layout.fillWidth: true
+                        height: 26
+                        radius: 5
+                        color: Theme.bgInput
+                        border.color: nameInput.activeFocus ? Theme.accent : Theme.border
+                        TextInput {
+                            id: nameInput
+                            objectName: "preset-save-field"
+                            anchors.fill: parent
+                            anchors.leftMargin: 8
+                            anchors.rightMargin: 8
+                            verticalAlignment: TextInput.AlignVCenter
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx
+                            clip: true
+                            selectByMouse: true
+                            text: view.dialog ? view.dialog.text : ""
+                            onTextEdited: if (view.dialog) view.dialog.edited(text)
+                        }
+                        Text {
+                            anchors.fill: nameInput
+                            verticalAlignment: Text.AlignVCenter
+                            visible: nameInput.text.length === 0
+                            text: view.dialog ? view.dialog.placeholder : ""
+                            elide: Text.ElideRight
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                        }
+                    }
+                    Flow {
+                        objectName: "preset-back-hint"
+                        Layout.fillWidth: true
+                        spacing: 3
+                        Repeater {
+                            model: [{text: I18n.t("preset-back-from"), strong: false},
+                                    {text: I18n.t("preset-back-add-panel"), strong: true},
+                                    {text: I18n.t("preset-back-then"), strong: false},
+                                    {text: I18n.t("preset-back-presets"), strong: true},
+                                    {text: view.dialog ? view.dialog.backTail : "", strong: false}]
+                            Text {
+                                required property var modelData
+                                text: modelData.text
+                                color: modelData.strong ? Theme.text : Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                                font.bold: modelData.strong
+                            }
+                        }
+                    }
+                }
+            }
+            ColumnLayout {
+                objectName: "preset-save-scope"
+                Layout.fillWidth: true
+                spacing: 4
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        Layout.fillWidth: true
+                        text: I18n.t("preset-save-scope")
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
+                    SegmentedPicker {
+                        objectName: "preset-scope"
+                        positional: true
+                        options: [{label: I18n.t("preset-scope-workspace"), value: 0},
+                                  {label: I18n.t("preset-scope-global"), value: 1}]
+                        current: view.dialog ? view.dialog.scope : 0
+                        onChose: (value) => { if (view.dialog) view.dialog.setScope(value) }
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: I18n.t("preset-save-scope.description")
+                    wrapMode: Text.Wrap
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        Rectangle {
+            objectName: "preset-save-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                Text {
+                    objectName: "preset-save-warning"
+                    visible: view.dialog !== null && view.dialog.warning.length > 0
+                    Layout.fillWidth: true
+                    text: view.dialog ? view.dialog.warning : ""
+                    elide: Text.ElideRight
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx * 0.75
+                }
+                HintLine {
+                    objectName: "preset-save-hint"
+                    visible: view.dialog === null || view.dialog.warning.length === 0
+                    Layout.fillWidth: true
+                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
+                               {text: I18n.t("preset-save-hint-after")}]
+                }
+                DialogIconButton {
+                    objectName: "preset-save"
+                    label: view.dialog ? view.dialog.saveLabel : ""
+                    icon: "icons/download.svg"
+                    onActivated: if (view.dialog) view.dialog.save()
+                }
+                DialogIconButton {
+                    objectName: "bake-cancel"
+                    label: I18n.t("bake-cancel")
+                    icon: "icons/close.svg"
+                    onActivated: if (view.dialog) view.dialog.cancel()
+                }
+            }
+        }
+    }
+}
