@@ -1,6 +1,7 @@
 // What shader choosers share: the text a setting runs, its classification
 // and label, whether it is active, and the pick menu's entries, marks,
-// headers and clicks (also as the popup's model sees them).
+// headers and clicks (also as the popup's model sees them); the source
+// section's note, actions and save form, and the pending-approval notice.
 #include "core/settings/settings.h"
 #include "core/store/live_settings.h"
 
@@ -16,7 +17,10 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/pending_notice.h"
 #include "panel_api/shaders/shader_pick.h"
+#include "panel_api/shaders/shader_program.h"
+#include "panel_api/shaders/shader_source_section.h"
 
 namespace {
 
@@ -230,6 +234,144 @@ TEST_F(ShaderPick, HeadersAreNeverHighlighted) {
     model.set_highlighted(model.rowOf("shader-from-file"));
     model.key("down", false);
     EXPECT_EQ(model.highlighted(), model.rowOf("shader-example-0"));
+}
+
+TEST_F(ShaderPick, TheSourceSectionFitsItsActionsAndSaveFormToTheOrigin) {
+    using A = ShaderSourceAction;
+    const A edit{"shader-edit-here", "icons/pencil.svg", true};
+    const A reload{"shader-reload", "icons/refresh-cw.svg", true};
+    const A as_file{"shader-edit-as-file", "icons/external-link.svg", true};
+    const A copy{"shader-make-private-copy", "icons/copy.svg", true};
+    auto off = [](A a) {
+        a.enabled = false;
+        return a;
+    };
+    const std::string plasma(EXAMPLE_SHADERS[0].source);
+    struct Case {
+        const char* what;
+        std::optional<std::string> name;
+        std::optional<std::filesystem::path> path;
+        std::optional<std::string> source;
+        std::string note;
+        std::vector<A> actions;
+        bool save;
+    };
+    const Case cases[] = {
+        {"pool",
+         "glow",
+         "/x/a.wgsl",
+         "pooled text",
+         zyv::i18n::tr("shader-note-shared"),
+         {edit, as_file, copy},
+         false},
+        {"missing pool",
+         "gone",
+         std::nullopt,
+         std::nullopt,
+         zyv::i18n::tr("shader-note-missing", {{"name", "gone"}}),
+         {off(edit), off(as_file), off(copy)},
+         false},
+        {"blank with a path",
+         std::nullopt,
+         "/x/a.wgsl",
+         " \n",
+         zyv::i18n::tr("shader-note-empty"),
+         {},
+         false},
+        {"file",
+         std::nullopt,
+         "/x/a.wgsl",
+         "text",
+         zyv::i18n::tr("shader-note-file", {{"path", "/x/a.wgsl"}}),
+         {edit, reload},
+         true},
+        {"example",
+         std::nullopt,
+         std::nullopt,
+         plasma,
+         zyv::i18n::tr("shader-blurb-plasma"),
+         {edit, as_file},
+         true},
+        {"custom",
+         std::nullopt,
+         std::nullopt,
+         "mine",
+         zyv::i18n::tr("shader-note-custom"),
+         {edit, as_file},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto section = shader_source_section(
+            {"panel-shader", c.name, c.path, c.source, "Queue", ""}, zyv::core::shader_pool());
+        EXPECT_EQ(section.picker_id, "panel-shader-source");
+        EXPECT_EQ(section.picker_label, shader_choice_label(section.choice));
+        EXPECT_EQ(section.picker_muted, section.actions.empty());
+        EXPECT_EQ(section.note, c.note);
+        EXPECT_EQ(section.actions, c.actions);
+        EXPECT_EQ(section.save.has_value(), c.save);
+    }
+}
+
+TEST_F(ShaderPick, TheSaveFormNamesTheTypedOrDefaultNameAndSaysWhenItReplaces) {
+    struct Case {
+        std::string typed;
+        std::string name;
+        bool taken;
+    };
+    const Case cases[] = {{"", "Queue", false},
+                          {"   ", "Queue", false},
+                          {"  glow ", "glow", true},
+                          {"Glow", "Glow", false}};
+    for (const auto& c : cases) {
+        const auto section = shader_source_section(
+            {"screen-shader", std::nullopt, std::nullopt, "mine", "Queue", c.typed},
+            zyv::core::shader_pool());
+        ASSERT_TRUE(section.save) << c.typed;
+        EXPECT_EQ(section.save->name, c.name);
+        EXPECT_EQ(section.save->taken, c.taken);
+        EXPECT_EQ(section.save->button_id,
+                  c.taken ? "shader-save-replace" : "shader-save-to-workspace");
+        EXPECT_EQ(section.save->hint,
+                  zyv::i18n::tr(c.taken ? "shader-save-replaces" : "shader-save-adds",
+                                {{"name", c.name}}));
+    }
+}
+
+TEST(PendingShaderNotice, ShowsAtMost400LinesAndTheTrimmedSourcesDigest) {
+    auto text = [](std::size_t lines, const std::string& end) {
+        std::string s;
+        for (std::size_t i = 0; i < lines; ++i) s += "l" + std::to_string(i) + end;
+        return s;
+    };
+    struct Case {
+        std::string source;
+        std::size_t shown;
+        std::size_t hidden;
+    };
+    const Case cases[] = {
+        {text(400, "\n"), 400, 0}, {text(401, "\n"), 400, 1},
+        {text(3, "\r\n"), 3, 0},   {"a\nb", 2, 0},
+        {"a\n\n", 2, 0},           {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto notice = pending_shader_notice(c.source, std::nullopt);
+        EXPECT_EQ(notice.lines.size(), c.shown);
+        EXPECT_EQ(notice.hidden, c.hidden);
+        EXPECT_EQ(notice.more.empty(), c.hidden == 0);
+    }
+    const auto crlf = pending_shader_notice("x\r\ny\r\n", std::nullopt);
+    EXPECT_EQ(crlf.lines, (std::vector<std::string>{"x", "y"}));
+    const auto one_more = pending_shader_notice(text(401, "\n"), std::nullopt);
+    EXPECT_EQ(one_more.more, zyv::i18n::tr("shader-pending-more-lines", {{"count", 1.0}}));
+    // Sources that differ only around the text share one hash and one approval.
+    const auto padded = pending_shader_notice("  \nfn x() {}\n\n", "/x/a.wgsl");
+    EXPECT_EQ(padded.hash, "Hash " + shader_source_digest("fn x() {}"));
+    EXPECT_EQ(padded.hash, pending_shader_notice("fn x() {}", std::nullopt).hash);
+    EXPECT_EQ(padded.hash.size(), 5u + 64u);
+    EXPECT_EQ(padded.origin, zyv::i18n::tr("shader-pending-origin-file", {{"path", "/x/a.wgsl"}}));
+    EXPECT_EQ(pending_shader_notice("x", std::nullopt).origin,
+              zyv::i18n::tr("shader-pending-origin-inline"));
 }
 
 }  // namespace
