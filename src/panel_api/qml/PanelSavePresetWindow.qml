@@ -76,11 +76,11 @@ Rectangle {
                     Flow {
                         objectName: "preset-back-hint"
                         Layout.fillWidth: true
-                        spacing: 3
+                        // The pieces carry their own spaces: the tail may open with a comma.
                         Repeater {
-                            model: [{text: I18n.t("preset-back-from"), strong: false},
-                                    {text: I18n.t("preset-back-add-panel"), strong: true},
-                                    {text: I18n.t("preset-back-then"), strong: false},
+                            model: [{text: I18n.t("preset-back-from") + " ", strong: false},
+                                    {text: I18n.t("preset-back-add-panel") + " ", strong: true},
+                                    {text: I18n.t("preset-back-then") + " ", strong: false},
                                     {text: I18n.t("preset-back-presets"), strong: true},
                                     {text: view.dialog ? view.dialog.backTail : "", strong: false}]
                             Text {
