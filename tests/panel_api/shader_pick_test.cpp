@@ -1,7 +1,8 @@
 // What shader choosers share: the text a setting runs, its classification
 // and label, whether it is active, and the pick menu's entries, marks,
 // headers and clicks (also as the popup's model sees them); the source
-// section's note, actions and save form, and the pending-approval notice.
+// section's note, actions and save form, the pending-approval notice, and
+// the Shader page's sections as the settings search keeps them.
 #include "core/settings/settings.h"
 #include "core/store/live_settings.h"
 
@@ -16,7 +17,9 @@
 #include "core/temp_home.h"
 #include "i18n/messages.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/panel_settings/shader_sections.h"
 #include "panel_api/shaders/builtin_presets.h"
+#include "panel_api/shaders/panel_shader.h"
 #include "panel_api/shaders/pending_notice.h"
 #include "panel_api/shaders/shader_pick.h"
 #include "panel_api/shaders/shader_program.h"
@@ -372,6 +375,89 @@ TEST(PendingShaderNotice, ShowsAtMost400LinesAndTheTrimmedSourcesDigest) {
     EXPECT_EQ(padded.origin, zyv::i18n::tr("shader-pending-origin-file", {{"path", "/x/a.wgsl"}}));
     EXPECT_EQ(pending_shader_notice("x", std::nullopt).origin,
               zyv::i18n::tr("shader-pending-origin-inline"));
+}
+
+// The ids of each section's rows, "title: row row".
+std::vector<std::string> shape(const std::vector<SettingSection>& sections) {
+    std::vector<std::string> out;
+    for (const auto& s : sections) {
+        std::string line = s.title_id + ":";
+        for (const auto& r : s.rows) line += " " + r.id;
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(ShaderPick, TheShaderPageKeepsTheRowsTheSearchFinds) {
+    zyv::core::PanelChrome scene;
+    scene.shader = zyv::core::PanelShader{};
+    scene.shader->enabled = true;
+    scene.shader->source = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(0.5); }";
+    set_panel_shader_error(991, std::string("line 1: nope"));
+    ShaderPageFacts facts = shader_page_facts(scene, 991, "Queue", "");
+    ASSERT_TRUE(facts.pending) << "a text of its own that was never approved";
+    EXPECT_TRUE(facts.is_scene);
+    ASSERT_TRUE(facts.error);
+    const std::string shader_rows =
+        "panel-section-shader: panel-surface-shader shader-source panel-shader-is-scene "
+        "shader-panel-compile-error panel-run-when-idle";
+    struct Case {
+        const char* query;
+        std::vector<std::string> shape;
+    };
+    const Case cases[] = {
+        {"",
+         {"panel-awaiting-approval: panel-awaiting-approval", shader_rows,
+          "panel-section-signals: panel-section-signals",
+          "panel-section-slots: panel-section-slots"}},
+        {"idle", {"panel-section-shader: panel-run-when-idle"}},
+        {"reload", {"panel-section-shader: shader-source"}},
+        {"approve", {"panel-awaiting-approval: panel-awaiting-approval"}},
+        {"knob", {"panel-section-slots: panel-section-slots"}},
+        {"modulation", {"panel-section-signals: panel-section-signals"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(
+            shape(shader_page_sections(zyv::panel_kit::settings_search(c.query), facts, {}, {})),
+            c.shape);
+    }
+    // The title's own word keeps every row of the section.
+    const auto titled =
+        surface_shader_section(zyv::panel_kit::settings_search("shader"), facts, {}, {});
+    ASSERT_TRUE(titled);
+    EXPECT_EQ(shape({*titled}), std::vector<std::string>{shader_rows});
+    EXPECT_EQ(titled->rows[3].description, "line 1: nope");
+
+    // An approved overlay without an error: the toggle, the column and idle.
+    zyv::core::PanelChrome overlay = scene;
+    overlay.shader->source = kOverlay;
+    approve_shader_source(kOverlay);
+    set_panel_shader_error(991, std::nullopt);
+    facts = shader_page_facts(overlay, 991, "Queue", "");
+    EXPECT_FALSE(facts.pending);
+    const auto plain = surface_shader_section(zyv::panel_kit::settings_search(""), facts, {}, {});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(shape({*plain}),
+              std::vector<std::string>{
+                  "panel-section-shader: panel-surface-shader shader-source panel-run-when-idle"});
+}
+
+TEST_F(ShaderPick, TheTogglesReportWhatTheyShowed) {
+    zyv::core::PanelChrome none;  // no shader setting at all: shown off
+    std::vector<std::string> calls;
+    const auto facts = shader_page_facts(none, 992, "Queue", "");
+    EXPECT_FALSE(facts.shader_on);
+    EXPECT_FALSE(facts.pending) << "nothing to approve";
+    const auto section = surface_shader_section(
+        zyv::panel_kit::settings_search(""), facts,
+        [&](bool shown) { calls.push_back(std::string("shader ") + (shown ? "on" : "off")); },
+        [&](bool shown) { calls.push_back(std::string("idle ") + (shown ? "on" : "off")); });
+    ASSERT_TRUE(section);
+    for (const auto& row : section->rows)
+        if (row.kind == SettingRow::Kind::Toggle) row.set(1.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shader off", "idle off"}));
+    EXPECT_EQ(section->rows[1].description, zyv::i18n::tr("shader-note-empty"));
 }
 
 }  // namespace
