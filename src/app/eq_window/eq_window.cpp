@@ -49,10 +49,6 @@ const char* const kProfileLabels[] = {nullptr,           "Dolby Atmos",      "Se
                                       "DTS Headphone:X", "Creative CMSS-3D", "Sound BlasterX",
                                       "Razer Surround",  "Windows Sonic",    "Dolby Headphone"};
 
-const char* const kSpeakerIds[] = {"eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc",
-                                   "eq-convolver-sl", "eq-convolver-sr", "eq-convolver-bl",
-                                   "eq-convolver-br"};
-
 }  // namespace
 
 EqWindow::EqWindow(QPointer<services::Player> player, Clock clock, QObject* parent)
@@ -437,15 +433,15 @@ QVariantList EqWindow::mix() const {
             services::convolver_crossfeed() * 100.0, double(services::convolver_gain_db())};
 }
 
-QVariantList EqWindow::speakers() const {
+QVariantList EqWindow::speaker_levels() const {
     QVariantList out;
-    if (!profile_active()) return out;
-    const bool all = show_mode() && services::convolver_mode() == core::ConvolverMode::surround7_1;
-    for (std::size_t i = 0; i < (all ? 7u : 2u); ++i)
-        out.push_back(QVariantMap{{"index", int(i)},
-                                  {"label", qs(i18n::tr(kSpeakerIds[i]))},
-                                  {"value", double(services::channel_gain_db(i))}});
+    for (std::size_t i = 0; i < 7; ++i) out.push_back(double(services::channel_gain_db(i)));
     return out;
+}
+
+int EqWindow::speaker_count() const {
+    if (!profile_active()) return 0;
+    return show_mode() && services::convolver_mode() == core::ConvolverMode::surround7_1 ? 7 : 2;
 }
 
 void EqWindow::toggleSpatial() {

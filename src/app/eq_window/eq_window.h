@@ -69,8 +69,9 @@ class EqWindow : public QObject {
     Q_PROPERTY(QString loadError READ load_error NOTIFY changed)
     /// Wet, width, crossfeed as shown (percent) and gain in dB.
     Q_PROPERTY(QVariantList mix READ mix NOTIFY changed)
-    /// {index, value} of the speaker rows shown.
-    Q_PROPERTY(QVariantList speakers READ speakers NOTIFY changed)
+    /// The seven speaker levels in dB, and how many rows show (0, 2 or 7).
+    Q_PROPERTY(QVariantList speakerLevels READ speaker_levels NOTIFY changed)
+    Q_PROPERTY(int speakerCount READ speaker_count NOTIFY changed)
 
 public:
     using Clock = std::function<double()>;  // seconds
@@ -109,7 +110,8 @@ public:
     int spatial_mode() const;
     QString load_error() const { return load_error_; }
     QVariantList mix() const;
-    QVariantList speakers() const;
+    QVariantList speaker_levels() const;
+    int speaker_count() const;
 
     // Tabs and header.
     Q_INVOKABLE void selectTab(int tab);

@@ -287,21 +287,23 @@ Rectangle {
                         accent: Theme.accent
                         faint: Theme.textFaint
                     }
+                    // Ten lasting points, each following its band (a list model would
+                    // rebuild them on every move).
                     Repeater {
-                        model: page.eq ? page.eq.points : []
+                        model: 10
                         delegate: Rectangle {
-                            required property var modelData
                             required property int index
+                            readonly property var band: page.eq ? page.eq.points[index] : ({ x: 0, y: 0.5, alpha: 0.4, label: index + 1 })
                             objectName: "eq-point-" + index
-                            x: modelData.x * plot.width - 7
-                            y: modelData.y * plot.height - 7
+                            x: band.x * plot.width - 7
+                            y: band.y * plot.height - 7
                             width: 14
                             height: 14
                             radius: 7
-                            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, modelData.alpha)
+                            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, band.alpha)
                             Text {
                                 anchors.centerIn: parent
-                                text: modelData.label
+                                text: parent.band.label
                                 color: Theme.accent.hslLightness > 0.6 ? "#111111" : "#ffffff"
                                 font.pixelSize: 8
                                 font.weight: Font.DemiBold
@@ -528,18 +530,21 @@ Rectangle {
                 }
             }
             Repeater {
-                model: page.eq ? page.eq.speakers : []
+                model: ["eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc", "eq-convolver-sl",
+                        "eq-convolver-sr", "eq-convolver-bl", "eq-convolver-br"]
                 delegate: StripRow {
-                    required property var modelData
-                    objectName: "eq-speaker-" + modelData.index
+                    required property string modelData
+                    required property int index
+                    objectName: "eq-speaker-" + index
+                    visible: page.eq !== null && index < page.eq.speakerCount
                     labelWidth: 64
-                    label: modelData.label
+                    label: I18n.t(modelData)
                     low: -18
                     high: 6
                     decimals: 1
                     unit: " dB"
-                    value: modelData.value
-                    onChose: (v) => page.eq.setSpeaker(modelData.index, v)
+                    value: page.eq ? page.eq.speakerLevels[index] : 0
+                    onChose: (v) => page.eq.setSpeaker(index, v)
                 }
             }
         }

@@ -1,0 +1,235 @@
+// The equaliser and AutoEq windows on a real display over the process
+// services: opened by the equaliser widget's hook (once), a band dragged with
+// the pointer and written to the settings after the drag, Dolby Atmos chosen
+// on the Spatial tab switching the stage on, and an AutoEq result from a fake
+// raw host applied and saved as a preset; a screenshot of each.
+
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+#include "core/store/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThread>
+
+#include <cstdlib>
+#include <functional>
+
+#include "app/actions/app_actions.h"
+#include "app/eq_window/eq_window.h"
+#include "app/workspace/app_openers.h"
+#include "app/workspace/workspace_services.h"
+#include "core/settings/paths.h"
+#include "i18n/locales.h"
+#include "net/addresses.h"
+#include "net/fakes/fake_process.h"
+#include "panel_api/openers/app_callbacks.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/kit.h"
+#include "panels/eq_widget/eq_figures.h"
+#include "playback/engine/engine.h"
+#include "services/player/eq_control.h"
+#include "services/player/player_rig.h"
+#include "ui_test_support.h"
+
+namespace zyv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+fs::path shots_dir() {
+    const char* env = std::getenv("ZYV_SHOTS");
+    fs::path dir = env && *env ? fs::path(env) : fs::path(ZYV_BINARY_DIR) / "shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+// By object name through the item tree of the window, the overlay's popups included.
+QQuickItem* find(QObject* root, const QString& name) {
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) {
+        QQuickItem* top = w->contentItem();
+        while (top->parentItem()) top = top->parentItem();
+        root = top;
+    }
+    if (root->objectName() == name) return qobject_cast<QQuickItem*>(root);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (auto* child : item->childItems())
+            if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+// The event loop runs until `done` holds or the time is up.
+bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done()) return true;
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+std::vector<QQuickWindow*> shown(const QString& title) {
+    std::vector<QQuickWindow*> out;
+    for (auto* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->title() == title)
+            if (auto* quick = qobject_cast<QQuickWindow*>(w)) out.push_back(quick);
+    return out;
+}
+
+QPoint centre(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void click(QQuickWindow* w, QQuickItem* item) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, centre(item));
+}
+
+void save(QQuickWindow* w, const std::string& name) {
+    const QImage shot = w->grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(shot.save(QString::fromStdString((shots_dir() / (name + ".png")).string())));
+}
+
+class EqWindowView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        i18n::select_locale(std::string("en-CA"));
+        app_actions::register_app_actions();
+        core::update_settings([](core::Settings& s) { s.restore_last_track = false; });
+    }
+    void SetUp() override {
+        bundle = workspace::create_workspace_services(dir.path / "db", &owner, {devices.opener()});
+        ASSERT_TRUE(bundle && bundle->context().player);
+        panel_kit::install_kit(engine);
+        panel_api::install_panel_windows(engine);
+        panel_api::install_app_callbacks(workspace::app_openers());
+        services::flatten_eq();
+        services::reset_eq_shape();
+        services::set_eq_enabled(true);
+        services::clear_impulse_response();
+        services::set_convolver_enabled(false);
+    }
+    void TearDown() override {
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->title().startsWith("zyv - ") || w->title() == "AutoEq") w->close();
+        wait_for([] { return false; }, 100ms);
+    }
+    // The one window of `title`, shown, active and drawn.
+    static QQuickWindow* opened(const QString& title) {
+        if (!wait_for([&] { return shown(title).size() == 1; })) return nullptr;
+        QQuickWindow* w = shown(title).front();
+        if (test::grab_first_frame(w).isNull()) return nullptr;
+        w->requestActivate();
+        if (!wait_for([&] { return w->isActive(); }, 5s)) return nullptr;
+        return w;
+    }
+    QQuickWindow* open_eq() {
+        eq_window::open_eq_window(bundle->context().player);
+        return opened("zyv - Equalizer");
+    }
+
+    services::testing::TempDir dir;
+    services::testing::MemoryDevices devices;
+    QObject owner;
+    std::unique_ptr<workspace::WorkspaceServices> bundle;
+    QQmlEngine engine;
+};
+
+TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
+    const int before = playback::low_latency_counter().load();
+    panels::eq_widget::shared_eq_source(nullptr).open_window();
+    QQuickWindow* w = opened("zyv - Equalizer");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->size(), QSize(620, 660));
+    EXPECT_EQ(playback::low_latency_counter().load(), before + 1);
+    panel_api::open_equalizer_window();
+    EXPECT_EQ(shown("zyv - Equalizer").size(), 1u) << "a second opening raises the first";
+
+    QQuickItem* point = find(w, "eq-point-5");
+    ASSERT_TRUE(point);
+    const QPoint from = centre(point);
+    const float saved_before = core::load_settings().eq.gains.at(5);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int dy = 4; dy <= 40; dy += 4) QTest::mouseMove(w, from - QPoint(0, dy));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, from - QPoint(0, 40));
+    const float gain = services::eq_band_gain(5);
+    EXPECT_NEAR(gain, 40.0f / 150 * 36, 0.5f) << "40 px up on a 150 px plot of 36 dB";
+    EXPECT_EQ(core::load_settings().eq.gains.at(5), saved_before) << "written only after the drag";
+    ASSERT_TRUE(wait_for([&] { return core::load_settings().eq.gains.at(5) == gain; }, 5s));
+    EXPECT_EQ(find(w, "eq-band-heading")->property("text").toString(), "Band 6");
+    ASSERT_TRUE(wait_for([&] { return centre(point).y() < from.y() - 30; }))
+        << "the point followed";
+    save(w, "eq-window-dragged");
+    w->close();
+    ASSERT_TRUE(wait_for([&] { return playback::low_latency_counter().load() == before; }));
+}
+
+TEST_F(EqWindowView, DolbyAtmosSwitchesTheSpatialStageOn) {
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    click(w, find(w, "eq-tab-1"));
+    ASSERT_TRUE(wait_for([&] { return find(w, "eq-spatial-tab")->isVisible(); }));
+    EXPECT_FALSE(find(w, "eq-convolver-clear")->isVisible()) << "no profile, no Clear";
+    EXPECT_FALSE(services::convolver_enabled());
+    click(w, find(w, "eq-convolver-ir"));
+    ASSERT_TRUE(wait_for([&] { return find(w, "eq-convolver-ir")->property("selected").toBool(); }))
+        << "the menu opens";
+    QQuickItem* atmos = nullptr;
+    ASSERT_TRUE(wait_for(
+        [&] { return (atmos = find(w, "eq-convolver-ir-choice-1")) && atmos->isVisible(); }));
+    click(w, atmos);
+    ASSERT_TRUE(wait_for([] { return services::convolver_enabled(); }));
+    EXPECT_EQ(services::virtualizer_profile_kind(), core::BuiltinHesuviProfile::atmos);
+    ASSERT_TRUE(wait_for([&] { return find(w, "eq-convolver-clear")->isVisible(); }));
+    EXPECT_TRUE(find(w, "eq-layout-badge")->isVisible());
+    EXPECT_TRUE(find(w, "eq-spatial-enabled")->property("on").toBool());
+    EXPECT_TRUE(core::load_settings().eq.convolver.enabled);
+    save(w, "eq-window-spatial");
+}
+
+TEST_F(EqWindowView, AnAutoEqResultIsAppliedAndSavedAsAPreset) {
+    testing::fakes::FakeProcess fake{"autoeq.py"};
+    net::set_service_address(net::Service::autoeq, fake.url("/"));
+    fake.cue(
+        {{"answers",
+          {{"/results/INDEX.md", {{{"body", "# Index\n- [Acme X1](./lab/Acme%20X1) by lab\n"}}}},
+           {"/results/lab/Acme%20X1/Acme%20X1%20ParametricEQ.txt",
+            {{{"body", "Preamp: -6.2 dB\nFilter 1: ON PK Fc 1000 Hz Gain -3.5 dB Q 1\n"}}}}}}});
+    std::error_code ec;
+    fs::remove(core::data_dir() / "autoeq_index.txt", ec);
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    click(w, find(w, "eq-autoeq"));
+    QQuickWindow* a = opened("AutoEq");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(wait_for([&] { return find(a, "autoeq-row-0") != nullptr; }));
+    QQuickItem* apply = find(find(a, "autoeq-row-0"), "autoeq-apply");
+    ASSERT_TRUE(apply);
+    click(a, apply);
+    ASSERT_TRUE(wait_for([] { return services::eq_band_gain(5) == -3.5f; }));
+    ASSERT_TRUE(
+        wait_for([&] { return find(find(a, "autoeq-row-0"), "autoeq-apply-done")->isVisible(); }));
+    EXPECT_EQ(find(a, "autoeq-status-text")->property("text").toString(),
+              "Applied: Acme X1 (lab), preamp -6.2 dB");
+    click(a, find(find(a, "autoeq-row-0"), "autoeq-save"));
+    ASSERT_TRUE(wait_for([] { return fs::exists(core::eq_presets_dir() / "Acme X1 (lab).txt"); }));
+    ASSERT_TRUE(
+        wait_for([&] { return find(find(a, "autoeq-row-0"), "autoeq-save-done")->isVisible(); }));
+    save(a, "autoeq-window-applied");
+    // The equaliser window lists the new preset.
+    ASSERT_TRUE(wait_for([&] { return find(w, "eq-preset")->isEnabled(); }));
+    const auto seen = fake.requests();
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[1].status, 404) << "the fixed-band file is missing, the parametric one is read";
+}
+
+}  // namespace
+}  // namespace zyv
