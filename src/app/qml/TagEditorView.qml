@@ -16,6 +16,24 @@ Rectangle {
     // The label column: its set width, widened when the font's longest label needs more.
     readonly property real labelColumn: Math.ceil(Math.max(editor ? editor.labelWidth : 90,
                                                            longestLabel.advanceWidth + 4))
+    // The next field input from a form row, forward or back, skipping summaries.
+    function focusField(position, step) {
+        for (let p = position + step; p >= 0 && p < fieldRepeater.count; p += step) {
+            const row = fieldRepeater.itemAt(p)
+            if (row && row.editable) {
+                row.focusInput()
+                return
+            }
+        }
+    }
+    // The form opens with the first field's input focused.
+    property bool focusedOnce: false
+    onReadyChanged: {
+        if (!ready || focusedOnce || editor.tableView) return
+        focusedOnce = true
+        focusField(-1, 1)
+    }
+
     TextMetrics {
         id: longestLabel
         font.pixelSize: Theme.fontPx
@@ -198,6 +216,8 @@ Rectangle {
     component FieldRow: Column {
         id: fieldRow
         property int field: 0
+        property int position: 0
+        function focusInput() { fieldInput.takeFocus() }
         readonly property bool editable: view.rev >= 0 && !!view.editor && view.editor.fieldEditable(field)
         readonly property bool mixed: view.rev >= 0 && !!view.editor && view.editor.fieldMixed(field)
         width: parent ? parent.width : 400
@@ -217,10 +237,8 @@ Rectangle {
                 Layout.preferredHeight: 26
                 KeyContext.context: "TagField"
                 KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev"]
-                KeyContext.onTriggered: (action) => {
-                    const next = fieldInput.nextItemInFocusChain(action === "tag_editor::FieldTab")
-                    if (next) next.forceActiveFocus(Qt.TabFocusReason)
-                }
+                KeyContext.onTriggered: (action) => view.focusField(fieldRow.position,
+                                                                   action === "tag_editor::FieldTab" ? 1 : -1)
                 LineInput {
                     id: fieldInput
                     objectName: "field-input-" + fieldRow.field
@@ -610,8 +628,9 @@ Rectangle {
                         width: parent.width
                         spacing: 2
                         Repeater {
+                            id: fieldRepeater
                             model: view.editor ? view.editor.formFields : []
-                            delegate: FieldRow { field: modelData }
+                            delegate: FieldRow { field: modelData; position: index }
                         }
                     }
                     Loader {
