@@ -12,6 +12,7 @@
 #include "panels/library/columns/column_catalog.h"
 #include "panels/lyrics/lyrics_config.h"
 #include "panels/biography/biography_config.h"
+#include "panels/cover/cover_config.h"
 #include "panels/metadata/metadata_config.h"
 #include "panels/playlists/playlists_presets.h"
 #include "panels/queue/queue_config.h"
@@ -72,6 +73,7 @@ void install_panel_kind_presets() {
                             from(panels::grid::album_grid_builtin_presets, first, second));
     install_builtin_presets("biography", from(panels::biography::biography_presets, first, second));
     install_builtin_presets("lyrics", from(panels::lyrics::lyrics_presets, first, second));
+    install_builtin_presets("cover art", from(panels::cover::cover_presets, first, second));
     install_builtin_presets("metadata", from(
                                             panels::metadata::metadata_presets,
                                             [](const auto& p) { return p.first; },

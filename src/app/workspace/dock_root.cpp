@@ -22,6 +22,7 @@
 #include "panels/health_widget/health_widget_kind.h"
 #include "panels/metadata/metadata_kinds.h"
 #include "panels/biography/biography_kinds.h"
+#include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 
 namespace zyv::workspace {
@@ -149,6 +150,9 @@ dock::PanelFactory make_metadata() {
 dock::PanelFactory make_biography() {
     return panels::biography_panel_factory();
 }
+dock::PanelFactory make_cover() {
+    return panels::cover_panel_factory();
+}
 dock::PanelFactory make_lyrics() {
     return panels::lyrics_panel_factory();
 }
@@ -163,7 +167,7 @@ struct KindRow {
 // clang-format off
 constexpr KindRow kKinds[] = {
     {"library", make_library}, {"filter", make_filter}, {"folder tree", make_folder_tree},     {"seek", make_seek},         {"track info", make_track_info},
-    {"cover art"},    {"metadata", make_metadata},        {"lyrics", make_lyrics},       {"biography", make_biography},
+    {"cover art", make_cover},    {"metadata", make_metadata},        {"lyrics", make_lyrics},       {"biography", make_biography},
     {"history", make_history},      {"bookmarks", make_bookmarks},       {"stations", make_stations},     {"source browser", make_source_browser},
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},

@@ -16,6 +16,7 @@
 #include "panels/stats_widget/stats_widget_kinds.h"
 #include "panels/health_widget/health_widget_kind.h"
 #include "panels/biography/biography_kinds.h"
+#include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/metadata/metadata_kinds.h"
 
@@ -74,7 +75,7 @@ constexpr CatalogItem kCatalogue[] = {
 };
 
 constexpr CatalogItem kDetails[] = {
-    {"panel-catalog-cover-art", "cover art", "icons/image.svg", nullptr, P0},
+    {"panel-catalog-cover-art", "cover art", "icons/image.svg", new_cover_panel, P0},
     {"panel-catalog-metadata", "metadata", "icons/file-text.svg", new_metadata_panel, P0},
     {"panel-title-lyrics", "lyrics", "icons/mic.svg", new_lyrics_panel, P0},
     {"panel-catalog-biography", "biography", "icons/user-round.svg", new_biography_panel, P0},

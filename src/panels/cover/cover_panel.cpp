@@ -1,0 +1,358 @@
+#include "panels/cover/cover_panel.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "library/covers/folder_cover.h"
+#include "library/scanner/source_values.h"
+#include "library/source_name.h"
+#include "panel_api/shaders/art_aspect.h"
+#include "panels/discs/disc_image.h"
+#include "services/catalogue/library.h"
+#include "services/player/player.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::cover {
+
+namespace {
+
+std::optional<std::string> format_of(const std::string& mime) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"image/png", "png"},   {"image/jpeg", "jpeg"}, {"image/jpg", "jpeg"},
+        {"image/webp", "webp"}, {"image/gif", "gif"},   {"image/svg+xml", "svg"},
+        {"image/bmp", "bmp"},   {"image/tiff", "tiff"}, {"image/tif", "tiff"}};
+    for (const auto& [type, format] : kTypes)
+        if (mime == type) return std::string(format);
+    return std::nullopt;
+}
+
+CoverArt placeholder(CoverArt::Kind kind) {
+    CoverArt art;
+    art.kind = kind;
+    return art;
+}
+
+bool same_path(const std::string& a, const std::string& b) {
+    return a == b || std::filesystem::path(a).lexically_normal() ==
+                         std::filesystem::path(b).lexically_normal();
+}
+
+library::CoverKind picture_kind(ArtPick art) {
+    switch (art) {
+        case ArtPick::front: break;
+        case ArtPick::back: return library::CoverKind::Back;
+        case ArtPick::disc: return library::CoverKind::Disc;
+        case ArtPick::artist: return library::CoverKind::Artist;
+    }
+    return library::CoverKind::Front;
+}
+
+CoverDeps with_defaults(CoverDeps d, const panel_api::PanelContext& context) {
+    if (!d.run)
+        d.run = [](std::function<void()> job) {
+            QThreadPool::globalInstance()->start(std::move(job));
+        };
+    if (!d.now)
+        d.now = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    if (!d.load)
+        d.load = [](const std::string& path, bool local, library::CoverKind kind,
+                    std::optional<DiscStyle> disc) {
+            LoadedArt out;
+            out.path = path;
+            if (!local) return out;
+            auto picture = library::cover_art_for(path, kind);
+            if (!picture) return out;
+            out = load_cover_image(std::move(picture->bytes), picture->mime, disc);
+            out.path = path;
+            return out;
+        };
+    QPointer<services::Player> player = context.player;
+    if (!d.now_playing)
+        d.now_playing = [player]() -> std::optional<services::NowPlaying> {
+            if (!player) return std::nullopt;
+            return player->now_playing();
+        };
+    if (!d.is_playing) d.is_playing = [player] { return player && player->is_playing(); };
+    return d;
+}
+
+}  // namespace
+
+LoadedArt load_cover_image(std::vector<std::uint8_t> bytes, const std::string& mime,
+                           std::optional<DiscStyle> disc) {
+    LoadedArt out;
+    const auto format = format_of(mime);
+    if (!format || bytes.empty()) return out;
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader header(&buffer);
+        const QSize size = header.size();
+        if (size.isValid() && size.width() > 0)
+            out.aspect = float(size.width()) / float(std::max(size.height(), 1));
+    }
+    if (disc) {
+        const QImage picture = QImage::fromData(data);
+        if (!picture.isNull())
+            if (auto built = discs::build_disc_image(picture, *disc)) {
+                // The view takes pictures as bytes; the window decodes them once.
+                QByteArray png;
+                QBuffer sink(&png);
+                sink.open(QIODevice::WriteOnly);
+                if (built->save(&sink, "PNG"))
+                    out.disc = panel_kit::make_loaded_image(
+                        std::vector<std::uint8_t>(png.begin(), png.end()), "png");
+            }
+    }
+    out.image = panel_kit::make_loaded_image(std::move(bytes), *format);
+    return out;
+}
+
+CoverArtPanel::CoverArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                             CoverConfig config, CoverDeps deps)
+    : KindPanel(kind, std::move(config), context.tab_hosts),
+      context_(std::move(context)),
+      deps_(with_defaults(std::move(deps), context_)) {
+    const double now = deps_.now();
+    changed_at_ = now - kFadeSecs;
+    last_frame_ = now;
+    if (context_.player) {
+        snapshot_ = context_.player->transport_snapshot();
+        connect(context_.player.data(), &services::Player::changed, this,
+                &CoverArtPanel::on_player);
+    }
+    if (context_.selection)
+        connect(context_.selection.data(), &services::Selection::changed, this, [this] {
+            followed_.clear();
+            render();
+        });
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    if (e != services::LibraryEvent::Changed) return;
+                    followed_.clear();
+                    loaded_.reset();
+                    render();
+                });
+    connect(this, &panel_api::PanelView::changed, this, [this] { render(); });
+    render();
+}
+
+CoverArtPanel::~CoverArtPanel() {
+    panel_api::clear_panel_art_aspect(panel_id());
+    for (const CoverArt* art : {&previous_, &current_}) {
+        if (art->image) panel_kit::release_loaded_image(art->image->id);
+        if (art->disc) panel_kit::release_loaded_image(art->disc->id);
+    }
+}
+
+QUrl CoverArtPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/CoverArtPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> CoverArtPanel::duplicate() const {
+    return std::make_shared<CoverArtPanel>(kind(), context_, config(), deps_);
+}
+
+void CoverArtPanel::on_player() {
+    auto next = context_.player->transport_snapshot();
+    if (next == snapshot_) return;
+    snapshot_ = std::move(next);
+    render();
+}
+
+std::optional<DiscStyle> CoverArtPanel::disc_request() const {
+    const auto& c = config();
+    if (c.disc_style != DiscStyle::off) return c.disc_style;
+    if (c.art == ArtPick::disc && c.spin) return DiscStyle::off;
+    return std::nullopt;
+}
+
+void CoverArtPanel::render() {
+    std::optional<library::TrackLocation> shown;
+    if (config().source == TrackSource::selected) {
+        shown = panel_api::source_track(followed_, true, context_);
+    } else if (auto now = deps_.now_playing()) {
+        shown = library::TrackLocation{library::source_name(now->item.source), now->item.path,
+                                       now->item.sub_track};
+    }
+    if (!shown) {
+        set_cover_art(placeholder(CoverArt::Kind::no_track));
+    } else {
+        const std::string source = shown->source ? *shown->source : std::string("local");
+        const auto now = deps_.now_playing();
+        if (now && now->live && source != "local" && now->item.source == source &&
+            now->item.sub_track == shown->sub && same_path(now->item.path, shown->path)) {
+            // The station's own picture belongs to the player's now-playing art.
+            set_cover_art(placeholder(CoverArt::Kind::no_station_art));
+        } else {
+            const auto fallback = library::source_kind(source) == library::SourceKind::Radio
+                                      ? CoverArt::Kind::no_station_art
+                                      : CoverArt::Kind::no_art;
+            const bool have = loaded_ && same_path(loaded_->path, shown->path);
+            const bool under_way = pending_ && same_path(*pending_, shown->path);
+            if (!have && !under_way) {
+                pending_ = shown->path;
+                const auto n = ++generation_;
+                QPointer<CoverArtPanel> self(this);
+                deps_.run([self, n, path = shown->path, local = source == "local",
+                           kind = picture_kind(config().art), disc = disc_request(),
+                           load = deps_.load] {
+                    auto art = load(path, local, kind, disc);
+                    art.path = path;
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [self, n, art = std::move(art)]() mutable {
+                            if (!self || n != self->generation_) return;
+                            self->pending_.reset();
+                            self->loaded_ = std::move(art);
+                            self->render();
+                        },
+                        Qt::QueuedConnection);
+                });
+            }
+            if (have) {
+                if (loaded_->image)
+                    set_cover_art(
+                        {CoverArt::Kind::cover, loaded_->image, loaded_->disc, loaded_->aspect});
+                else
+                    set_cover_art(placeholder(fallback));
+            }
+        }
+    }
+    step();
+}
+
+void CoverArtPanel::set_cover_art(CoverArt art) {
+    if (art.same(current_)) return;
+    const double now = deps_.now();
+    auto dropped = std::move(previous_);
+    if (now - changed_at_ >= kFadeSecs)
+        previous_ = std::move(current_);
+    else
+        previous_ = std::move(dropped), dropped = std::move(current_);
+    current_ = std::move(art);
+    changed_at_ = now;
+    // Pictures no layer holds any more leave the window's cache.
+    auto held = [this](const panel_kit::SharedImage& i) {
+        for (const CoverArt* a : {&previous_, &current_})
+            if ((a->image && a->image == i) || (a->disc && a->disc == i)) return true;
+        return false;
+    };
+    for (const auto& i : {dropped.image, dropped.disc})
+        if (i && !held(i)) panel_kit::release_loaded_image(i->id);
+}
+
+float CoverArtPanel::blend() const {
+    return fade_blend(deps_.now() - changed_at_);
+}
+
+qreal CoverArtPanel::previous_opacity() const {
+    const float s = blend();
+    if (s >= 1.0f) return 0.0;
+    // An opaque picture fades in over what it replaces.
+    if (current_.kind == CoverArt::Kind::cover && !current_.disc) return 1.0;
+    return 1.0 - s;
+}
+
+void CoverArtPanel::step() {
+    const double now = deps_.now();
+    const double dt = now - last_frame_;
+    last_frame_ = now;
+    const bool disc = current_.disc || previous_.disc;
+    bool moving = false;
+    if (disc)
+        moving = step_spin(spin_, dt, config().spin_rpm, config().spin_ramp,
+                           config().spin && deps_.is_playing());
+    ArtShown shown = ArtShown::placeholder;
+    if (current_.kind == CoverArt::Kind::nothing)
+        shown = ArtShown::nothing;
+    else if (current_.kind == CoverArt::Kind::cover)
+        shown = current_.disc ? ArtShown::disc : ArtShown::picture;
+    panel_api::set_panel_art_aspect(panel_id(),
+                                    published_aspect(shown, current_.aspect, config().stretch));
+    animating_ = blend() < 1.0f || moving;
+    Q_EMIT moved();
+}
+
+void CoverArtPanel::frame() {
+    step();
+}
+
+QString CoverArtPanel::kind_name(const CoverArt& art) {
+    switch (art.kind) {
+        case CoverArt::Kind::nothing: break;
+        case CoverArt::Kind::no_track: return QStringLiteral("no-track");
+        case CoverArt::Kind::no_art: return QStringLiteral("no-art");
+        case CoverArt::Kind::no_station_art: return QStringLiteral("no-station-art");
+        case CoverArt::Kind::cover: return QStringLiteral("cover");
+    }
+    return QStringLiteral("nothing");
+}
+
+QString CoverArtPanel::url_of(const CoverArt& art) const {
+    if (art.disc) return panel_kit::loaded_image_url(art.disc);
+    return panel_kit::loaded_image_url(art.image);
+}
+
+void CoverArtPanel::reload() {
+    // A load under way would bring the old picture kind or disc.
+    loaded_.reset();
+    pending_.reset();
+    ++generation_;
+}
+
+void CoverArtPanel::set_source(TrackSource source) {
+    followed_.clear();
+    edit_config([source](CoverConfig& c) { c.source = source; });
+}
+
+void CoverArtPanel::set_artwork(ArtPick art) {
+    if (config().art == art) return;
+    reload();
+    edit_config([art](CoverConfig& c) { c.art = art; });
+}
+
+void CoverArtPanel::set_disc_style(DiscStyle style) {
+    CoverConfig next = config();
+    next.disc_style = style;
+    const auto before = disc_request();
+    std::swap(mutable_config(), next);
+    const bool differs = disc_request() != before;
+    std::swap(mutable_config(), next);
+    if (differs) reload();
+    edit_config([style](CoverConfig& c) { c.disc_style = style; });
+}
+
+void CoverArtPanel::set_spin(bool on) {
+    CoverConfig next = config();
+    next.spin = on;
+    const auto before = disc_request();
+    std::swap(mutable_config(), next);
+    const bool differs = disc_request() != before;
+    std::swap(mutable_config(), next);
+    if (!on) spin_ = {};
+    if (differs) reload();
+    edit_config([on](CoverConfig& c) { c.spin = on; });
+}
+
+void CoverArtPanel::toggle_stretch() {
+    edit_config([](CoverConfig& c) { c.stretch = !c.stretch; });
+}
+
+}  // namespace zyv::panels::cover

@@ -1,0 +1,164 @@
+#include "panels/discs/disc_image.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <mutex>
+
+#include "design/assets/assets.h"
+
+namespace zyv::panels::discs {
+
+namespace {
+
+constexpr int kMaxSide = 512;
+
+/// The look's overlay picture, decoded once for the process.
+const std::optional<QImage>& overlay_asset(DiscStyle style) {
+    auto load = [](const char* path) -> std::optional<QImage> {
+        const auto* asset = design::embedded_asset(path);
+        if (!asset) return std::nullopt;
+        const auto bytes = asset->bytes;
+        QImage image;
+        if (!image.loadFromData(bytes.data(), int(bytes.size()), "PNG") || image.isNull())
+            return std::nullopt;
+        return image;
+    };
+    static const std::optional<QImage> cd = load("disc/cd.png");
+    static const std::optional<QImage> vinyl = load("disc/vinyl.png");
+    static const std::optional<QImage> none;
+    return style == DiscStyle::cd ? cd : style == DiscStyle::vinyl ? vinyl : none;
+}
+
+/// Area-averaged scaling (every output pixel the mean of what it covers),
+/// which Qt's smooth scaling is for reductions; 8-bit RGBA.
+QImage scaled_rgba(const QImage& image, int side) {
+    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    if (rgba.width() == side && rgba.height() == side) return rgba;
+    return rgba.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGBA8888);
+}
+
+DiscShape build_shape(DiscStyle style, int side) {
+    DiscShape s;
+    s.mask = disc_mask(style, side);
+    if (style != DiscStyle::off)
+        if (const auto& asset = overlay_asset(style)) s.overlay = scaled_rgba(*asset, side);
+    return s;
+}
+
+unsigned char to_byte(double v) {
+    return static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+}  // namespace
+
+std::vector<unsigned char> disc_mask(DiscStyle style, int side) {
+    std::vector<unsigned char> mask(std::size_t(side) * std::size_t(side));
+    const double c = (side - 1) / 2.0;
+    const double hole = style == DiscStyle::cd      ? c * 0.132
+                        : style == DiscStyle::vinyl ? c * 0.024
+                                                    : 0.0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const double d = std::hypot(x - c, y - c);
+            double cover = std::clamp((c - d) / 1.5, 0.0, 1.0);
+            if (style != DiscStyle::off) cover *= std::clamp((d - hole) / 1.5, 0.0, 1.0);
+            mask[std::size_t(y) * std::size_t(side) + std::size_t(x)] = to_byte(cover * 255.0);
+        }
+    return mask;
+}
+
+struct DiscShapeCache::Entry {
+    DiscStyle style;
+    int side;
+    std::shared_ptr<const DiscShape> shape;
+};
+
+std::shared_ptr<const DiscShape> DiscShapeCache::get(DiscStyle style, int side) {
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if ((*it)->style == style && (*it)->side == side) {
+                auto entry = *it;
+                entries_.erase(it);
+                entries_.push_back(entry);
+                return entry->shape;
+            }
+    }
+    auto built = std::make_shared<const DiscShape>(build_shape(style, side));
+    std::lock_guard lock(mutex_);
+    // Another job may have built the same shape meanwhile: the first one stays.
+    for (const auto& e : entries_)
+        if (e->style == style && e->side == side) return e->shape;
+    entries_.push_back(std::make_shared<Entry>(Entry{style, side, built}));
+    while (entries_.size() > capacity_) entries_.erase(entries_.begin());
+    return built;
+}
+
+std::size_t DiscShapeCache::size() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+DiscShapeCache& DiscShapeCache::shared() {
+    static DiscShapeCache cache;
+    return cache;
+}
+
+std::optional<QImage> build_disc_image(const QImage& picture, DiscStyle style) {
+    const int m = std::min(picture.width(), picture.height());
+    if (picture.isNull() || m <= 0) return std::nullopt;
+    const int n = std::min(m, kMaxSide);
+    const QImage square = picture.copy((picture.width() - m) / 2, (picture.height() - m) / 2, m, m);
+    const auto shape = DiscShapeCache::shared().get(style, n);
+
+    QImage work;
+    if (style == DiscStyle::vinyl && shape->overlay) {
+        const int label = int(std::floor(0.33 * n));
+        work = QImage(n, n, QImage::Format_RGBA8888);
+        work.fill(Qt::transparent);
+        const QImage l = scaled_rgba(square, std::max(label, 1));
+        const int o = (n - label) / 2;
+        for (int y = 0; y < label; ++y)
+            std::copy_n(l.constScanLine(y), std::size_t(label) * 4, work.scanLine(o + y) + o * 4);
+    } else {
+        work = scaled_rgba(square, n);
+    }
+    if (shape->overlay) {
+        const QImage& ov = *shape->overlay;
+        for (int y = 0; y < n; ++y) {
+            unsigned char* d = work.scanLine(y);
+            const unsigned char* s = ov.constScanLine(y);
+            for (int x = 0; x < n; ++x, d += 4, s += 4) {
+                const double as = s[3] / 255.0, ad = d[3] / 255.0;
+                const double ab = (1.0 - as) * ad, sum = as + ab;
+                if (sum <= 0) {
+                    d[0] = d[1] = d[2] = d[3] = 0;
+                    continue;
+                }
+                for (int k = 0; k < 3; ++k) d[k] = to_byte((d[k] * ab + s[k] * as) / sum);
+                d[3] = to_byte(sum * 255.0);
+            }
+        }
+    }
+    // The mask, then RGBA to BGRA: the bytes of a straight-alpha ARGB32 image.
+    QImage out(n, n, QImage::Format_ARGB32);
+    for (int y = 0; y < n; ++y) {
+        const unsigned char* s = work.constScanLine(y);
+        unsigned char* d = out.scanLine(y);
+        const unsigned char* k = shape->mask.data() + std::size_t(y) * std::size_t(n);
+        for (int x = 0; x < n; ++x, s += 4, d += 4) {
+            const unsigned a = k[x] == 255 ? s[3] : unsigned(s[3]) * k[x] / 255u;
+            d[0] = s[2];
+            d[1] = s[1];
+            d[2] = s[0];
+            d[3] = static_cast<unsigned char>(a);
+        }
+    }
+    return out;
+}
+
+}  // namespace zyv::panels::discs

@@ -1,0 +1,62 @@
+import QtQuick
+import Zyv.Kit
+
+// One layer of the cover panel: a placeholder (no track, no art, no station
+// picture), the picture at its aspect or stretched, or the disc turned by
+// the panel's angle; placed across by the panel's alignment.
+Item {
+    id: layer
+    property string kind: "nothing"
+    property string url: ""
+    property bool disc: false
+    property real aspect: 1
+    property bool stretch: false
+    property int align: 0
+    property real angle: 0
+
+    readonly property bool placeholder: kind === "no-track" || kind === "no-art"
+                                        || kind === "no-station-art"
+    readonly property real pad: placeholder ? 8 : 0
+    readonly property real room: width - 2 * pad
+    readonly property real ratio: placeholder || disc ? 1 : Math.max(aspect, 0.01)
+    readonly property real boxW: Math.min(room, (height - 2 * pad) * ratio)
+    readonly property real boxH: boxW / ratio
+
+    Item {
+        id: box
+        objectName: "cover-box"
+        visible: layer.kind !== "nothing"
+        width: layer.stretch && layer.kind === "cover" && !layer.disc ? layer.width : layer.boxW
+        height: layer.stretch && layer.kind === "cover" && !layer.disc ? layer.height : layer.boxH
+        x: layer.pad + (layer.align === 0 ? 0 : layer.align === 2 ? layer.room - width
+                                                                  : (layer.room - width) / 2)
+        y: (layer.height - height) / 2
+
+        Rectangle {
+            anchors.fill: parent
+            visible: layer.placeholder
+            color: "transparent"
+            radius: 6
+            border.width: layer.kind === "no-track" ? 1 : 0
+            border.color: Theme.border
+            Icon {
+                anchors.centerIn: parent
+                path: layer.kind === "no-track" ? "icons/music.svg"
+                    : layer.kind === "no-art" ? "icons/disc-3.svg" : "icons/radio.svg"
+                size: layer.kind === "no-track" ? parent.width * 0.35 : 48
+                color: Theme.textFaint
+            }
+        }
+        Image {
+            objectName: "cover-image"
+            anchors.fill: parent
+            visible: layer.kind === "cover"
+            source: layer.kind === "cover" ? layer.url : ""
+            fillMode: layer.stretch || layer.disc ? Image.Stretch : Image.PreserveAspectFit
+            asynchronous: false
+            smooth: true
+            mipmap: true
+            rotation: layer.disc ? layer.angle : 0
+        }
+    }
+}
