@@ -133,6 +133,9 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
           "biography-preset-compact"}},
         {"lyrics",
          {"lyrics-preset-karaoke", "lyrics-preset-teleprompter", "lyrics-preset-quiet"}},
+        {"cover art",
+         {"cover-preset-turntable", "cover-preset-cd-player", "cover-preset-disc-scan",
+          "cover-preset-preview"}},
     };
     for (const auto& c : cases) {
         const auto presets = panel_api::open_preset_sources(c.kind);
