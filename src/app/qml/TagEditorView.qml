@@ -20,7 +20,7 @@ Rectangle {
     function focusField(position, step) {
         for (let p = position + step; p >= 0 && p < fieldRepeater.count; p += step) {
             const row = fieldRepeater.itemAt(p)
-            if (row && row.editable) {
+            if (row && row.editable && !row.stars) {
                 row.focusInput()
                 return
             }
@@ -79,6 +79,38 @@ Rectangle {
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: sw.flipped() }
+    }
+
+    // Five stars over a 0-10 text: a press on a star sets twice its number,
+    // a press on the value it holds clears it.
+    component StarPicker: Row {
+        id: stars
+        property string value
+        property bool active: true
+        signal picked(string value)
+        readonly property real points: isNaN(parseFloat(value)) ? 0 : parseFloat(value)
+        spacing: 1
+        Repeater {
+            model: 5
+            delegate: Item {
+                required property int index
+                width: 16
+                height: 16
+                Icon {
+                    anchors.centerIn: parent
+                    path: stars.points >= (index + 1) * 2 - 1 ? "icons/star-filled.svg" : "icons/star.svg"
+                    size: 14
+                    color: stars.points >= (index + 1) * 2 - 1 ? Theme.accent : Theme.textFaint
+                }
+                TapHandler {
+                    enabled: stars.active
+                    onTapped: {
+                        const next = String((index + 1) * 2)
+                        stars.picked(stars.value === next ? "" : next)
+                    }
+                }
+            }
+        }
     }
 
     // The find-and-replace panel under the row it works on.
@@ -220,6 +252,7 @@ Rectangle {
         function focusInput() { fieldInput.takeFocus() }
         readonly property bool editable: view.rev >= 0 && !!view.editor && view.editor.fieldEditable(field)
         readonly property bool mixed: view.rev >= 0 && !!view.editor && view.editor.fieldMixed(field)
+        readonly property bool stars: field === 13 && !!view.editor && view.editor.ratingStars()
         width: parent ? parent.width : 400
         spacing: 4
         RowLayout {
@@ -239,10 +272,18 @@ Rectangle {
                 KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev"]
                 KeyContext.onTriggered: (action) => view.focusField(fieldRow.position,
                                                                    action === "tag_editor::FieldTab" ? 1 : -1)
+                StarPicker {
+                    objectName: "field-stars"
+                    visible: fieldRow.editable && fieldRow.stars
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: !view.busy
+                    value: view.rev >= 0 && view.editor ? view.editor.fieldText(fieldRow.field) : ""
+                    onPicked: (v) => view.editor.setFieldText(fieldRow.field, v)
+                }
                 LineInput {
                     id: fieldInput
                     objectName: "field-input-" + fieldRow.field
-                    visible: fieldRow.editable
+                    visible: fieldRow.editable && !fieldRow.stars
                     enabled: !view.busy
                     width: parent.width
                     text: view.rev >= 0 && view.editor ? view.editor.fieldText(fieldRow.field) : ""
@@ -738,6 +779,8 @@ Rectangle {
                         required property bool editable
                         required property string placeholder
                         required property int kind
+                        required property bool rating
+                        readonly property bool stars: rating && !!view.editor && view.editor.ratingStars()
                         color: row % 2 === 0 ? "transparent" : Theme.bgPanel
                         border.color: cellInput.activeFocus ? Theme.accent : "transparent"
                         KeyContext.context: "TagField"
@@ -747,15 +790,24 @@ Rectangle {
                             const step = action === "tag_editor::FieldTab" ? 1 : -1
                             for (let c = cell.column + step; c >= 0 && c < table.shownColumns; c += step) {
                                 const item = table.itemAtCell(Qt.point(c, cell.row))
-                                if (item && item.editable) {
+                                if (item && item.editable && !item.stars) {
                                     item.takeFocus()
                                     return
                                 }
                             }
                         }
                         function takeFocus() { cellInput.forceActiveFocus(Qt.TabFocusReason) }
+                        StarPicker {
+                            visible: cell.stars
+                            x: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: cell.editable
+                            value: cell.text
+                            onPicked: (v) => view.editor.tableModel.edit(cell.row, cell.column, v)
+                        }
                         TextInput {
                             id: cellInput
+                            visible: !cell.stars
                             objectName: "cell-" + cell.row + "-" + cell.column
                             anchors.fill: parent
                             anchors.leftMargin: 6
@@ -773,7 +825,7 @@ Rectangle {
                         Text {
                             anchors.fill: cellInput
                             verticalAlignment: Text.AlignVCenter
-                            visible: cellInput.text.length === 0 && cell.placeholder.length > 0
+                            visible: !cell.stars && cellInput.text.length === 0 && cell.placeholder.length > 0
                             text: cell.placeholder
                             color: Theme.textFaint
                             font.pixelSize: Theme.fontPx

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include "app/tags/editor/save_pool.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
@@ -210,6 +211,10 @@ void TagEditorController::reveal() {
     if (editor_.files().size() != 1) return;
     if (const auto& reveal = panel_api::desktop_ops().reveal_path)
         reveal(editor_.files().front().path);
+}
+
+bool TagEditorController::ratingStars() const {
+    return core::rating_style() != core::RatingStyle::numeric;
 }
 
 QString TagEditorController::text(const QString& id) const {

@@ -99,6 +99,8 @@ public:
     Q_INVOKABLE void toggleGuess();
     Q_INVOKABLE void reveal();
     Q_INVOKABLE QString text(const QString& id) const;
+    /// The rating shows as stars (the rating style in force), else as a number.
+    Q_INVOKABLE bool ratingStars() const;
 
     // Guess.
     Q_INVOKABLE void setPattern(const QString& text);

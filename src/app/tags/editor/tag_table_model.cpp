@@ -53,6 +53,7 @@ QVariant TagTableModel::data(const QModelIndex& index, int role) const {
             return kind == 1 && *at - 1 == kRatingField ? QStringLiteral("0-10") : QString();
         case KindRole: return kind;
         case FileRole: return static_cast<int>(file);
+        case RatingRole: return kind == 1 && *at - 1 == kRatingField;
         default: return {};
     }
 }
@@ -81,7 +82,8 @@ QHash<int, QByteArray> TagTableModel::roleNames() const {
             {EditableRole, "editable"},
             {PlaceholderRole, "placeholder"},
             {KindRole, "kind"},
-            {FileRole, "file"}};
+            {FileRole, "file"},
+            {RatingRole, "rating"}};
 }
 
 double TagTableModel::columnWidth(int column) const {

@@ -19,7 +19,8 @@ public:
         EditableRole,
         PlaceholderRole,
         KindRole,  // 0 file, 1 field, 2 additional tag
-        FileRole,  // the file index of the row
+        FileRole,    // the file index of the row
+        RatingRole,  // the rating column
     };
     /// `edited` follows every cell the user changed.
     explicit TagTableModel(const TagEditor* editor, std::function<void()> edited,
