@@ -5,7 +5,8 @@
 // to Apply Workspace's package list; the queue badge counts the entries
 // after the playing one; the saved layout restores to the same dump; a
 // menu panel built for no workspace reads and runs the workspace's rows; a
-// panel built in one of two workspace windows acts on its own.
+// panel built in one of two workspace windows acts on its own; a panel's
+// rename and save-as-preset windows answer Enter through the keymap.
 // Screenshots with design mode on and off under ZYV_SHOT_DIR, else the
 // build folder's screenshots/.
 // The settings record first: it has a field named like a Qt keyword macro.
@@ -36,6 +37,7 @@
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
 #include "i18n/messages.h"
+#include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_api/windows/window_id.h"
 #include "panels/chrome_kinds.h"
 #include "panels/menu/menu_panel.h"
@@ -274,6 +276,40 @@ TEST_F(ChromeWindow, APanelBuiltInOneWindowActsOnThatWindowsWorkspace) {
     delete other_window;
     pin_here();
     EXPECT_EQ(ws->pinned(), here);
+}
+
+TEST_F(ChromeWindow, RenameAndSaveAsPresetAnswerEnter) {
+    auto queue = find_panel<panels::queue_widget::QueueWidgetPanel>("queue widget");
+    ASSERT_TRUE(queue);
+    auto type_into = [](QQuickWindow* w, const char* field, const char* text) {
+        auto* input = test::find_named(w, field);
+        ASSERT_NE(input, nullptr) << field;
+        w->requestActivate();
+        input->forceActiveFocus();
+        for (const char* c = text; *c; ++c) QTest::keyClick(w, *c);
+    };
+    queue->open_rename();
+    QPointer<QQuickWindow> rename = panel_api::rename_windows().window_of(queue->panel_id());
+    ASSERT_TRUE(rename);
+    ASSERT_TRUE(test::wait_until([&] { return rename->isExposed(); }));
+    type_into(rename, "panel-rename-field", " Mix ");
+    EXPECT_EQ(queue->panel_title(), "Mix");
+    EXPECT_NE(dock::dock_dump_text(*ws->dock_area()).find("\"Mix\""), std::string::npos);
+    QTest::keyClick(rename, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return rename.isNull(); })) << "Enter closes it";
+    EXPECT_EQ(queue->panel_title(), "Mix");
+
+    queue->open_save_preset();
+    QPointer<QQuickWindow> save = panel_api::save_preset_windows().window_of(queue->panel_id());
+    ASSERT_TRUE(save);
+    ASSERT_TRUE(test::wait_until([&] { return save->isExposed(); }));
+    type_into(save, "preset-save-field", "");
+    QTest::keyClick(save, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return save.isNull(); })) << "Enter saves and closes";
+    const auto presets = core::load_settings().look.bundle.panel_presets;
+    ASSERT_EQ(presets.size(), 1u);
+    EXPECT_EQ(presets[0].name, "Mix");
+    EXPECT_EQ(presets[0].panel["panel_name"], "queue widget");
 }
 
 }  // namespace
