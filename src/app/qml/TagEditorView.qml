@@ -94,6 +94,7 @@ Rectangle {
             model: 5
             delegate: Item {
                 required property int index
+                objectName: "star-" + index
                 width: 16
                 height: 16
                 Icon {

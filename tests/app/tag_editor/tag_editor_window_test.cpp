@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "app/tags/editor/tag_editor.h"
 #include "app/workspace/app_openers.h"
 #include "i18n/locales.h"
 #include "library/projection/row_view.h"
@@ -162,6 +163,13 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
         for (char c : "Album " + std::to_string(row)) QTest::keyClick(window, c);
         ASSERT_EQ(cell->property("text").toString(), QString("Album %1").arg(row));
     }
+    // The rating shows as stars; the second star of the first row gives 4 of 10.
+    QQuickItem* rating = find(root, "cell-0-10");
+    ASSERT_TRUE(rating && rating->parentItem());
+    QQuickItem* star = find(rating->parentItem(), "star-1");
+    ASSERT_TRUE(star && star->isVisible());
+    click(window, star);
+    ASSERT_TRUE(wait_for([&] { return rating->property("text").toString() == "4"; }));
     (void)window->grabWindow();
     ASSERT_TRUE(window->grabWindow().save(
         QString::fromStdString((shots_dir() / "tag-editor-table.png").string())));
@@ -193,6 +201,12 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
             {path->front()});
         EXPECT_EQ(mutagen.value_or(""), wanted + "\n") << path->front();
     }
+    const FileLoad first = read_file_tags(library.catalog_track_paths({ids[0]})->front());
+    auto stored = std::find_if(first.fields.begin(), first.fields.end(), [](const auto& f) {
+        return f.first.kind == library::TagFieldKind::Rating;
+    });
+    ASSERT_NE(stored, first.fields.end());
+    EXPECT_EQ(stored->second, "4");
     ASSERT_TRUE(wait_for([&] {
         const auto p = library.projection();
         for (std::size_t k = 0; k < ids.size(); ++k) {
