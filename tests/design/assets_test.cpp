@@ -107,11 +107,26 @@ TEST(Assets, DiscPicturesDecodeAtTheirSize) {
         EXPECT_EQ(image.width(), 1024);
         EXPECT_EQ(image.height(), 1024);
         EXPECT_TRUE(image.hasAlphaChannel());
-        // The centre hole is see-through, the disc itself is not.
+        // The centre is see-through on both, and so is the outside.
         EXPECT_EQ(qAlpha(image.pixel(512, 512)), 0) << path;
-        EXPECT_EQ(qAlpha(image.pixel(512, 300)), 255) << path;
+        EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0) << path;
         EXPECT_EQ(asset_aspect_ratio(path), std::optional<float>(1.0f));
     }
+    // The CD lets the cover show through its data area (0.41 of the radius
+    // here) and has a bright rim; the record is opaque past its label window.
+    auto pixel = [](const char* path, int x, int y) {
+        const EmbeddedAsset* a = embedded_asset(path);
+        QImage image;
+        image.loadFromData(a->bytes.data(), static_cast<int>(a->bytes.size()), "PNG");
+        return image.pixel(x, y);
+    };
+    const int data = qAlpha(pixel("disc/cd.png", 512, 300));
+    EXPECT_GE(data, 10);
+    EXPECT_LE(data, 52);
+    EXPECT_GT(qAlpha(pixel("disc/cd.png", 512, 512 - 500)), 200);
+    EXPECT_EQ(qAlpha(pixel("disc/vinyl.png", 512, 512 - 150)), 0) << "the label window";
+    EXPECT_EQ(qAlpha(pixel("disc/vinyl.png", 512, 300)), 255);
+    EXPECT_LE(qRed(pixel("disc/vinyl.png", 512, 300)), 40);
     EXPECT_FALSE(asset_aspect_ratio("app/zyv-music.svg").has_value());
     EXPECT_FALSE(asset_aspect_ratio("disc/none.png").has_value());
 }
