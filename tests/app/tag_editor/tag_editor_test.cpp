@@ -436,6 +436,26 @@ TEST_F(TagEditorModel, GuessFillsCellsOrForm) {
     EXPECT_EQ(empty_pattern.pattern(), "%artist% - %title%");
 }
 
+TEST_F(TagEditorModel, MatchFieldsFillFormOrCells) {
+    const TagField artist_sort{Kind::ArtistSort, {}, {}}, title{Kind::Title, {}, {}},
+        composer{Kind::Composer, {}, {}};
+    auto one = loaded({{"a", album("A")}});
+    one.apply_match_fields(0, {{title, "Found"}, {artist_sort, "Band, The"}, {composer, "x"}});
+    EXPECT_EQ(one.form_text(kTitle), "Found");
+    EXPECT_EQ(one.form_text(3), "Band, The");
+    EXPECT_TRUE(one.sort_fields()) << "a sort name turns the sort rows on";
+
+    auto many = loaded({{"a", album("A")}, {"b", album("B")}});
+    ASSERT_TRUE(many.table_built());
+    EXPECT_FALSE(many.column_shown("artist sort"));
+    many.apply_match_fields(1, {{title, "Found"}, {artist_sort, "  "}});
+    EXPECT_EQ(many.cell(1, kTitle), "Found");
+    EXPECT_EQ(many.cell(0, kTitle), "");
+    EXPECT_FALSE(many.sort_fields()) << "a blank sort name is no sort name";
+    many.apply_match_fields(1, {{artist_sort, "Band, The"}});
+    EXPECT_TRUE(many.column_shown("artist sort"));
+}
+
 TEST_F(TagEditorModel, StateKeepsWidthsByKey) {
     auto e = loaded({{"a", {}, {{"MOOD", "x"}}}, {"b", {}, {{"MOOD", "y"}}}});
     e.toggle_column("tag:MOOD");
