@@ -7,6 +7,7 @@
 #include "app/panel_presets/add_panel_menu.h"
 #include "app/panel_presets/apply_preset.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <map>
@@ -127,7 +128,13 @@ panel_api::AppCallbacks app_openers() {
     t.open_station_directory = [](PanelContext) { not_yet(15); };
     t.open_signals_window = [] { not_yet(16); };
     t.open_shader_editor = [](PanelContext, core::Json) { not_yet(17); };
-    t.open_preset_picker = [](std::function<void(std::string)>) { not_yet(18); };
+    // Runs after the asking event is handled; the pick handler waits in the
+    // task for the MilkDrop picker window, which does not exist yet.
+    t.open_preset_picker = [](std::function<void(std::string)> pick) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [pick = std::move(pick)] { not_yet(18); },
+            Qt::QueuedConnection);
+    };
     t.console_notice = [](std::string) -> std::optional<ConsoleNotice> {
         not_yet(19);
         return std::nullopt;

@@ -425,6 +425,46 @@ TEST_F(EqController, CurrentPresetToleranceSaveLoadAndDelete) {
     EXPECT_TRUE(w.export_text().starts_with("# Equalizer\n"));
 }
 
+TEST_F(EqController, SpatialProfilesAndAFailedLoad) {
+    services::clear_impulse_response();
+    services::set_convolver_enabled(false);
+    EqWindow w({});
+    EXPECT_EQ(w.speaker_count(), 0);
+    EXPECT_EQ(w.profile_choices().size(), 9) << "no file entry without a file";
+    EXPECT_EQ(w.profile_choices().front().toMap().value("label").toString(),
+              "No IR loaded (Built-in Crossfeed)");
+    w.selectProfile(0);
+    EXPECT_FALSE(services::convolver_enabled()) << "none leaves the switch alone";
+
+    const fs::path bad = core::data_dir() / "room.wav";
+    std::ofstream(bad) << "not a wave file";
+    w.loadImpulsePath(QString::fromStdString(bad.string()));
+    EXPECT_TRUE(w.load_error().startsWith("Could not load impulse response: "))
+        << w.load_error().toStdString();
+    EXPECT_FALSE(w.profile_active()) << "the previous state stays";
+    w.selectProfile(1);
+    EXPECT_TRUE(w.load_error().isEmpty());
+    EXPECT_TRUE(services::convolver_enabled());
+    EXPECT_EQ(w.profile_value(), 1);
+    EXPECT_TRUE(w.show_mode()) << "the built-in profiles are 14-channel";
+    EXPECT_EQ(w.speaker_count(), 2);
+    w.setSpatialMode(1);
+    EXPECT_EQ(w.speaker_count(), 7);
+    // Width 150 % reaches the player as 1.5; Reset keeps the trims.
+    w.setMix(1, 150);
+    EXPECT_FLOAT_EQ(services::convolver_stereo_width(), 1.5f);
+    w.setSpeaker(3, -4.26);
+    EXPECT_FLOAT_EQ(services::channel_gain_db(3), -4.3f);
+    w.resetMix();
+    EXPECT_FLOAT_EQ(services::convolver_stereo_width(), 1.0f);
+    EXPECT_FLOAT_EQ(services::channel_gain_db(3), -4.3f);
+    w.resetSpeakers();
+    EXPECT_FLOAT_EQ(services::channel_gain_db(3), 0.0f);
+    w.setSpatialMode(0);
+    services::clear_impulse_response();
+    services::set_convolver_enabled(false);
+}
+
 TEST_F(EqController, AnalyzerChoicesAreStored) {
     EqWindow w({});
     w.setAnalyzer(1);

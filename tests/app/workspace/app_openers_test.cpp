@@ -9,6 +9,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "library_rig.h"
 #include "panel_api_support.h"
 
 namespace zyv::workspace {
@@ -65,6 +66,17 @@ TEST(AppOpeners, LaterWindowsSaySoAndEmptyListsOpenNothing) {
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"WARN the signals window is not available yet"}));
     EXPECT_FALSE(t.check_composite_host(5));
+}
+
+TEST(AppOpeners, ThePresetPickerOpensAfterTheAskingEvent) {
+    panel_api::testing::gui_app();
+    panel_api::testing::LogLines log{"zyv::workspace"};
+    const panel_api::AppCallbacks t = app_openers();
+    t.open_preset_picker([](std::string) {});
+    t.open_preset_picker([](std::string) {});
+    EXPECT_TRUE(log.lines().empty()) << "nothing runs inside the call";
+    ASSERT_TRUE(panel_api::testing::wait_for([&] { return log.lines().size() == 2; }));
+    EXPECT_EQ(log.lines().front(), "WARN the preset picker is not available yet");
 }
 
 TEST(AppOpeners, PresetSourcesOfAKind) {
