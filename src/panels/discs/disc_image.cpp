@@ -35,9 +35,10 @@ const std::optional<QImage>& overlay_asset(DiscStyle style) {
 /// Area-averaged scaling (every output pixel the mean of what it covers),
 /// which Qt's smooth scaling is for reductions; 8-bit RGBA.
 QImage scaled_rgba(const QImage& image, int side) {
-    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    if (rgba.width() == side && rgba.height() == side) return rgba;
-    return rgba.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // Scale first: converting the large picture would cost more than scaling.
+    if (image.width() == side && image.height() == side)
+        return image.convertToFormat(QImage::Format_RGBA8888);
+    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGBA8888);
 }
 
@@ -112,7 +113,10 @@ std::optional<QImage> build_disc_image(const QImage& picture, DiscStyle style) {
     const int m = std::min(picture.width(), picture.height());
     if (picture.isNull() || m <= 0) return std::nullopt;
     const int n = std::min(m, kMaxSide);
-    const QImage square = picture.copy((picture.width() - m) / 2, (picture.height() - m) / 2, m, m);
+    const QImage square =
+        picture.width() == picture.height()
+            ? picture
+            : picture.copy((picture.width() - m) / 2, (picture.height() - m) / 2, m, m);
     const auto shape = DiscShapeCache::shared().get(style, n);
 
     QImage work;
@@ -133,14 +137,22 @@ std::optional<QImage> build_disc_image(const QImage& picture, DiscStyle style) {
             unsigned char* d = work.scanLine(y);
             const unsigned char* s = ov.constScanLine(y);
             for (int x = 0; x < n; ++x, d += 4, s += 4) {
-                const double as = s[3] / 255.0, ad = d[3] / 255.0;
-                const double ab = (1.0 - as) * ad, sum = as + ab;
-                if (sum <= 0) {
-                    d[0] = d[1] = d[2] = d[3] = 0;
+                // Clear and opaque overlay pixels, most of a record, need no blend.
+                if (s[3] == 0) {
+                    if (d[3] == 0) d[0] = d[1] = d[2] = 0;
                     continue;
                 }
-                for (int k = 0; k < 3; ++k) d[k] = to_byte((d[k] * ab + s[k] * as) / sum);
-                d[3] = to_byte(sum * 255.0);
+                if (s[3] == 255) {
+                    std::copy_n(s, 4, d);
+                    continue;
+                }
+                const float as = s[3] / 255.0f, ad = d[3] / 255.0f;
+                const float ab = (1.0f - as) * ad, sum = as + ab;
+                const float inv = 1.0f / sum;
+                for (int k = 0; k < 3; ++k)
+                    d[k] = static_cast<unsigned char>(
+                        std::min(255.0f, (d[k] * ab + s[k] * as) * inv + 0.5f));
+                d[3] = static_cast<unsigned char>(std::min(255.0f, sum * 255.0f + 0.5f));
             }
         }
     }
