@@ -3,6 +3,8 @@
 // keyboard, Save pressed with the pointer, the window gone, the files read
 // back by mutagen and ffprobe and the library's rows following. A screenshot
 // of the table is saved to look at.
+#include "core/settings/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 
 #include "app/tags/editor/tag_editor.h"
 #include "app/workspace/app_openers.h"
+#include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/projection/row_view.h"
 #include "library/support/run_tool.h"
@@ -177,6 +180,13 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     ASSERT_TRUE(save);
     click(window, save);
     ASSERT_TRUE(wait_for([&] { return !window || !window->isVisible(); })) << "a clean save closes";
+    // The window's state went to windows.json on the way out.
+    const auto state = core::load_settings().windows.tag_editor;
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->width, 1400);
+    EXPECT_EQ(state->height, 680);
+    EXPECT_EQ(state->columns.size(), 15u);
+    EXPECT_EQ(state->pattern, "%artist% - %title%");
 
     // Rows are in file order: the projection lists the tracks as the table did.
     for (std::size_t k = 0; k < ids.size(); ++k) {
