@@ -369,7 +369,7 @@ TEST_F(Host, OutputClosedOrKilledFromOutside) {
     ASSERT_TRUE(process);
     pid_t pid = (*process)->child.pid();
     auto pending = send_request(*host, *process, "hang", core::Json(), 10s);
-    ::kill(pid, SIGKILL);
+    if (pid > 0) ::kill(pid, SIGKILL);
     EXPECT_EQ(await_answer(std::move(*pending)).error().message, "the plugin exited");
     auto dead = send_request(*host, *process, "echo", 1, 1s);
     std::uint64_t before = host->next_request_id.load();
@@ -441,7 +441,7 @@ TEST_F(Host, AProcessLeftHoldingThePipesHoldsUpNoStop) {
         }
         EXPECT_EQ(plugin_threads_after_settling(), 0) << drop_host;
         EXPECT_EQ(::kill(escaped, 0), 0) << drop_host;
-        ::kill(escaped, SIGKILL);
+        if (escaped > 0) ::kill(escaped, SIGKILL);
     }
 }
 

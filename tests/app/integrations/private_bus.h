@@ -43,7 +43,7 @@ inline const std::string& private_bus() {
         if (!a.empty() && a.back() == '\n') a.pop_back();
         static pid_t daemon = child;
         std::atexit([] {
-            ::kill(daemon, SIGTERM);
+            if (daemon > 0) ::kill(daemon, SIGTERM);
             ::waitpid(daemon, nullptr, 0);
         });
         ::setenv("DBUS_SESSION_BUS_ADDRESS", a.c_str(), 1);

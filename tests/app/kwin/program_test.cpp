@@ -60,7 +60,7 @@ TEST_F(KwinProgram, StartUpBindsTheMainWindowAndQuitUnloadsTheScript) {
                                             R"(","x":10,"y":20,"above":false})"));
     EXPECT_EQ(await_result("f1"), "ok ");
 
-    ::kill(zyv_, SIGTERM);
+    if (zyv_ > 0) ::kill(zyv_, SIGTERM);
     test::RunResult ended = test::wait_program(zyv_, scratch_.path(), "zyv", 20000);
     zyv_ = -1;
     EXPECT_EQ(ended.status, 0) << ended.err;

@@ -113,7 +113,7 @@ TEST_F(ProcessEntry, NewInstanceRunsBesideTheFirstAndLeavesItsSocketAlone) {
     EXPECT_NE(text.find("play 1 file(s)"), std::string::npos) << text;
     int st;
     EXPECT_EQ(::waitpid(pid, &st, WNOHANG), 0) << "the second copy ended";
-    ::kill(pid, SIGTERM);
+    if (pid > 0) ::kill(pid, SIGTERM);
     auto run = test::wait_program(pid, folder_.path(), "second");
     struct stat after;
     ASSERT_EQ(::stat(socket_.c_str(), &after), 0);
@@ -140,7 +140,7 @@ TEST_F(ProcessEntry, FirstStartBecomesTheInstanceAndTakesALaterStart) {
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_NE(text.find("queue 2 file(s)"), std::string::npos) << text;
-    ::kill(first, SIGTERM);
+    if (first > 0) ::kill(first, SIGTERM);
     test::wait_program(first, folder_.path(), "first");
 }
 

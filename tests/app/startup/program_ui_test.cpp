@@ -136,7 +136,7 @@ protected:
     // Ends the program as a quit does; its exit status.
     int stop() {
         client_.reset();
-        ::kill(pid_, SIGTERM);
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
         const int status =
             test::wait_program(pid_, folder_.path(), "zyv" + std::to_string(runs_), 20000).status;
         pid_ = -1;
@@ -144,7 +144,7 @@ protected:
     }
     void kill_now() {
         client_.reset();
-        ::kill(pid_, SIGKILL);
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
         test::wait_program(pid_, folder_.path(), "zyv" + std::to_string(runs_), 20000);
         pid_ = -1;
     }

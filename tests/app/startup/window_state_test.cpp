@@ -81,7 +81,7 @@ protected:
                                         (*background & 0xFFFFFF));
             if (!shown) QThread::msleep(50);
         }
-        ::kill(pid, SIGTERM);
+        if (pid > 0) ::kill(pid, SIGTERM);
         status = test::wait_program(pid, folder_.path(), "zyv").status;
         return shown;
     }

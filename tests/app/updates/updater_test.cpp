@@ -92,7 +92,7 @@ protected:
         updates::set_release_api_base(base_);
     }
     void TearDown() override {
-        ::kill(pid_, SIGTERM);
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
         set_running_executable_for_test(std::nullopt, false);
         if (root_.string().rfind(kPrefix, 0) != 0) return;

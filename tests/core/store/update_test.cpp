@@ -107,7 +107,7 @@ TEST_F(Update, WriterKilledAtAnyMomentLeavesWholeFiles) {
             }
         }
         ::usleep(useconds_t(pause_us(rng)));
-        ::kill(pid, SIGKILL);
+        if (pid > 0) ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
 
         SCOPED_TRACE(round);

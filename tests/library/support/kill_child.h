@@ -29,7 +29,7 @@ inline void run_and_kill(const std::function<void(int fd)>& work, int units,
     char byte;
     for (int i = 0; i < units; ++i) ASSERT_EQ(::read(fds[0], &byte, 1), 1) << "child ended early";
     std::this_thread::sleep_for(delay);
-    ::kill(pid, SIGKILL);
+    if (pid > 0) ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ::close(fds[0]);

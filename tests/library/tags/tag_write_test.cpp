@@ -402,7 +402,7 @@ TEST_F(TagWrite, KilledWritersNeverLeaveAHalfFile) {
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 120));
-        ::kill(child, SIGKILL);
+        if (child > 0) ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_EQ(decode_hash(p), hash) << round;

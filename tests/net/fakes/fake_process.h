@@ -103,7 +103,7 @@ public:
     }
     ~FakeProcess() {
         ::close(stdin_fd_);
-        ::kill(pid_, SIGTERM);
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
         int status = 0;
         ::waitpid(pid_, &status, 0);
         std::error_code ec;

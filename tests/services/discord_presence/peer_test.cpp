@@ -77,7 +77,7 @@ public:
         EXPECT_TRUE(std::filesystem::exists(ready)) << "fake Discord did not start";
     }
     ~FakeDiscord() {
-        ::kill(pid_, SIGTERM);
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
     }
     std::vector<core::Json> frames() const {

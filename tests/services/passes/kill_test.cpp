@@ -56,7 +56,7 @@ void run_and_kill(const std::function<void()>& work, const std::function<bool()>
         ::_exit(0);
     }
     while (!ready()) std::this_thread::sleep_for(5ms);
-    ::kill(pid, SIGKILL);
+    if (pid > 0) ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the work ended before the kill; make it longer";
