@@ -255,6 +255,48 @@ TEST(ControlsStrip, ChipsOfTheLayoutPage) {
     EXPECT_EQ(chips[3].key, "divider");
 }
 
+TEST(ControlsStrip, ChipLabelsAndIconsTable) {
+    install_rows();
+    const struct {
+        CustomButton button;
+        std::string key, label, icon;
+    } cases[] = {
+        // An empty action is "No command" whatever the cases say.
+        {button(1, "", "player.playback", {{"", "icons/pause.svg", "", ""}}), "b1",
+         i18n::tr("button-editor-unnamed"), "icons/pause.svg"},
+        // Not a keymap action: the text as typed, untrimmed.
+        {button(2, " my action ", "", {{"", "icons/play.svg", "", ""}}), "b2", " my action ",
+         "icons/play.svg"},
+        {button(3, "toggle_mute"), "b3", action_label("toggle_mute"), "icons/square-dashed.svg"},
+        {button(4, "toggle_mute", "", {{"", "", "", ""}}), "b4", action_label("toggle_mute"),
+         "icons/square-dashed.svg"},
+        // Letter case and files outside the table fall back.
+        {button(5, "x", "", {{"", "icons/Play.svg", "", ""}}), "b5", "x",
+         "icons/square-dashed.svg"},
+        {button(6, "x", "", {{"", "/tmp/play.svg", "", ""}}), "b6", "x", "icons/square-dashed.svg"},
+        // Only the first case counts.
+        {button(7, "x", "", {{"a", "nope.svg", "", ""}, {"b", "icons/play.svg", "", ""}}), "b7",
+         "x", "icons/square-dashed.svg"},
+        {button(18446744073709551615u, "x"), "b18446744073709551615", "x",
+         "icons/square-dashed.svg"},
+    };
+    for (const auto& c : cases) {
+        ControlsConfig config;
+        config.buttons = {c.button, c.button};
+        const auto chips = controls_arrange_chips(config);
+        ASSERT_EQ(chips.size(), 4u) << c.key;
+        EXPECT_EQ(chips[0].key, c.key);
+        EXPECT_EQ(chips[1].key, c.key) << "the same id, the same key";
+        EXPECT_EQ(chips[0].label, c.label) << c.key;
+        EXPECT_EQ(chips[0].icon, c.icon) << c.key;
+        EXPECT_FALSE(chips[0].repeatable) << c.key;
+    }
+    // No buttons: only the editor's spacer and divider.
+    const auto none = controls_arrange_chips(ControlsConfig{});
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(none[0].key, "spacer");
+}
+
 class ControlsPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
