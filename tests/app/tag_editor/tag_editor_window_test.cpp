@@ -16,6 +16,8 @@
 
 #include <functional>
 
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
 #include "app/tags/editor/tag_editor.h"
 #include "app/workspace/app_openers.h"
 #include "core/store/settings_store.h"
@@ -74,6 +76,9 @@ void click(QQuickWindow* window, QQuickItem* item) {
 
 TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     i18n::select_locale(std::string("en-CA"));
+    // The program's actions and keys: Tab between the fields.
+    app_actions::register_app_actions();
+    keymap::init();
     library::testing_support::TempDir data;
     const fs::path music = data / "music";
     fs::create_directories(music);
@@ -151,6 +156,19 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
     ASSERT_TRUE(window->grabWindow().save(
         QString::fromStdString((shots_dir() / "tag-editor-replace.png").string())));
     click(window, item("replace-apply"));
+    // Tab goes from a field's input to the next shown field's, past the
+    // read-only summaries of the per-track fields.
+    auto holds_focus = [&](QQuickItem* input) {
+        QQuickItem* focus = window->activeFocusItem();
+        return focus && input->isAncestorOf(focus);
+    };
+    QQuickItem* year = item("field-input-9");
+    click(window, year);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* comment = item("field-input-12");
+    ASSERT_TRUE(wait_for([&] { return holds_focus(comment); })) << "Tab reached the comment";
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(wait_for([&] { return holds_focus(year); })) << "Shift+Tab came back";
     click(window, item("tag-editor-view"));
     ASSERT_TRUE(wait_for([&] {
         QQuickItem* title = find(root, "cell-2-1");
