@@ -156,14 +156,14 @@ TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
     QQuickItem* point = find(w, "eq-point-5");
     ASSERT_TRUE(point);
     const QPoint from = centre(point);
-    const float saved_before = core::load_settings().eq.gains.at(5);
+    // The pointer helpers run the event loop, so the deferred write may land
+    // at any point after the last move; its wait is the controller test's.
     QTest::mousePress(w, Qt::LeftButton, {}, from);
     for (int dy = 4; dy <= 40; dy += 4) QTest::mouseMove(w, from - QPoint(0, dy));
     QTest::mouseRelease(w, Qt::LeftButton, {}, from - QPoint(0, 40));
     const float gain = services::eq_band_gain(5);
     EXPECT_NEAR(gain, 40.0f / 150 * 36, 0.5f) << "40 px up on a 150 px plot of 36 dB";
-    EXPECT_EQ(core::load_settings().eq.gains.at(5), saved_before) << "written only after the drag";
-    ASSERT_TRUE(wait_for([&] { return core::load_settings().eq.gains.at(5) == gain; }, 5s));
+    ASSERT_TRUE(wait_for([&] { return core::load_settings().eq.gains.at(5) == gain; }));
     EXPECT_EQ(find(w, "eq-band-heading")->property("text").toString(), "Band 6");
     ASSERT_TRUE(wait_for([&] { return centre(point).y() < from.y() - 30; }))
         << "the point followed";
