@@ -108,6 +108,45 @@ TEST_F(RenamePreview, DanglingLinkCountsAsOccupied) {
     EXPECT_EQ(block(w.preview[0]), RenameBlock::Occupied);
 }
 
+TEST_F(RenamePreview, RendersValuesFallbacksAndEmptyPieces) {
+    struct Case {
+        const char* pattern;
+        PatternValues values;
+        std::variant<fs::path, std::string> outcome;  // target under the root, or the block text
+    };
+    const PatternValues acdc{{F::AlbumArtist, "AC/DC"},
+                             {F::Album, "Back in Black"},
+                             {F::TrackNumber, "1"},
+                             {F::Title, "Hells Bells"}};
+    const std::vector<Case> cases = {
+        {"%albumartist%/%album%/%track% - %title%", acdc,
+         fs::path("AC DC/Back in Black/01 - Hells Bells.FLAC")},
+        {"%albumartist%/%track% %title%",
+         {{F::TrackNumber, "0"}, {F::Title, " . . "}},
+         fs::path("Unknown Artist/00 Untitled.FLAC")},
+        {"%artist%/%disc%-%track%",
+         {{F::Artist, "A"}, {F::DiscNumber, "+2/3"}, {F::TrackNumber, "123"}},
+         fs::path("A/02-123.FLAC")},
+        {"%artist% - %format%", {{F::Artist, "Band"}}, fs::path("A/Band.FLAC")},
+        {"%artist%/%skip%", acdc, std::string("%skip% has nothing to render")},
+        {"%artist%/ /%title%", acdc, std::string("pattern renders an empty folder or file name")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        RenameWindow w;
+        w.pattern = c.pattern;
+        w.sources = {{root / "A/x.FLAC", root, c.values, false}};
+        recompute_rename_preview(w, testing::safe_file_stem);
+        ASSERT_FALSE(w.pattern_error) << *w.pattern_error;
+        ASSERT_EQ(w.preview.size(), 1u);
+        if (const auto* target = std::get_if<fs::path>(&c.outcome))
+            EXPECT_EQ(move(w.preview[0]).target, root / *target);
+        else
+            EXPECT_EQ(std::get<std::string>(w.preview[0].outcome),
+                      std::get<std::string>(c.outcome));
+    }
+}
+
 TEST_F(RenamePreview, PatternErrorsReplaceTheEntries) {
     RenameWindow w;
     w.sources = {track("A/x.flac", "a", "b")};

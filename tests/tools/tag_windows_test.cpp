@@ -20,10 +20,13 @@
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
+#include "app/tags/damaged_mp3.h"
+#include "app/tags/repair/tag_repair.h"
 #include "app/tags/title/title_window.h"
 #include "app/workspace/app_openers.h"
 #include "i18n/locales.h"
 #include "library/source_name.h"
+#include "library/tags/id3v2_repair.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "library/tags/tag_fixtures.h"
@@ -132,6 +135,7 @@ protected:
         ASSERT_TRUE(make_song(music / "in/rain.flac", "Rain", "Drops", "Weather"));
         ASSERT_TRUE(make_song(music / "in/snow.flac", "Snow", "Drops", "Weather"));
         ASSERT_TRUE(make_song(music / "in/hail.flac", "Hail", "Drops", "Weather"));
+        ASSERT_TRUE(tags::testing::make_damaged_mp3(music / "in/stray.mp3"));
         std::ofstream(music / "in/rain.lrc") << "[00:01.00]rain";
         std::ofstream(music / "in/snow.flac.lrc") << "[00:01.00]snow";
         services::testing::set_library_settings({music}, false, 0);
@@ -142,7 +146,7 @@ protected:
         ASSERT_TRUE(wait_for(
             [] {
                 return library->idle() && library->projection() &&
-                       library->projection()->row_count() == 3;
+                       library->projection()->row_count() == 4;
             },
             60s));
         app_actions::register_app_actions();
@@ -261,6 +265,31 @@ TEST_F(TagWindows, ATrackIsRetitledWithEnter) {
             library::TrackLocation{library::source_name("local"), paths->front(), 0});
         return row && row->title == "Hailstorm";
     }));
+}
+
+// The repair window over the whole library: Scan finds the damaged file,
+// Enter rewrites it, and the list lets it go.
+TEST_F(TagWindows, ADamagedId3FileIsRepairedWithEnter) {
+    tags::repair::open_tag_repair_window(library);
+    tags::repair::open_tag_repair_window(library);
+    QQuickWindow* w = opened("zyv - Tag Repair");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shown("zyv - Tag Repair").size(), 1u);
+    EXPECT_EQ(text_of(w, "repair-empty"), "Scan to find files with tag damage a rewrite repairs.");
+    EXPECT_EQ(text_of(w, "repair-status"), "Scan first");
+    press(w, Qt::Key_Return);  // nothing checked: nothing happens
+    QMetaObject::invokeMethod(find(w, "repair-scan"), "activated");
+    ASSERT_TRUE(wait_for([&] { return text_of(w, "repair-scan") == "Rescan"; }));
+    ASSERT_TRUE(wait_for([&] { return find(w, "repair-file-0") != nullptr; }));
+    EXPECT_EQ(text_of(w, "repair-count"), "1 file");
+    EXPECT_EQ(text_of(w, "repair-repair"), "Repair (1)");
+    EXPECT_TRUE(find(w, "repair-hint")->isVisible());
+    save(w, "tag-repair");
+    press(w, Qt::Key_Return);
+    ASSERT_TRUE(wait_for([&] { return text_of(w, "repair-result") == "Repaired 1 file"; }));
+    EXPECT_EQ(text_of(w, "repair-empty"), "No affected files found.");
+    EXPECT_FALSE(library::needs_tag_repair(music / "in/stray.mp3"));
+    save(w, "tag-repair-done");
 }
 
 }  // namespace

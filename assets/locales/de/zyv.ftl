@@ -3967,6 +3967,8 @@ tags-rename-unchanged = unverändert
 tags-rename-will-move = { $count } von { $total } werden verschoben
 tags-rename-window-title = zyv – Dateien umbenennen
 tags-repair-affected-files = Betroffene Dateien
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Reparatur
 tags-repair-check-to-repair = Kreuze eine Datei an, um sie zu reparieren
 tags-repair-count =
@@ -3975,18 +3977,22 @@ tags-repair-count =
            *[other] { $count } Dateien
         }
 tags-repair-count-so-far = bisher { $count }
+tags-repair-hint-after = to repair
 tags-repair-label-scope = Bereich
 tags-repair-no-affected = Keine betroffenen Dateien gefunden.
 tags-repair-no-folder = Kein Ordner zum Durchsuchen; füge einen zur Mediathek hinzu oder wähle einen.
 tags-repair-pick-folder = Ordner wählen …
 tags-repair-progress = Wird repariert { $done }/{ $total } …
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Reparieren ({ $count })
+tags-repair-repair = Reparieren
 tags-repair-result =
     { $count ->
             [one] { $count } Datei repariert
            *[other] { $count } Dateien repariert
         }
 tags-repair-result-failed = { $count } repariert, { $failed } fehlgeschlagen
+tags-repair-scan = Scan
 tags-repair-scan-first = Zuerst durchsuchen
 tags-repair-scan-hint = Durchsuchen, um Dateien mit Tag-Schäden zu finden, die ein Neuschreiben behebt.
 tags-repair-select-all = Alle wählen

@@ -3958,6 +3958,8 @@ tags-rename-unchanged = unchanged
 tags-rename-will-move = { $count } of { $total } will move
 tags-rename-window-title = zyv - Rename Files
 tags-repair-affected-files = Affected Files
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Repair
 tags-repair-check-to-repair = Check a file to repair it
 tags-repair-count =
@@ -3966,18 +3968,22 @@ tags-repair-count =
            *[other] { $count } files
         }
 tags-repair-count-so-far = { $count } so far
+tags-repair-hint-after = to repair
 tags-repair-label-scope = scope
 tags-repair-no-affected = No affected files found.
 tags-repair-no-folder = No folder to scan; add one to the library or pick one.
 tags-repair-pick-folder = Pick a folder...
 tags-repair-progress = Repairing { $done }/{ $total }...
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Repair ({ $count })
+tags-repair-repair = Repair
 tags-repair-result =
     { $count ->
             [one] Repaired { $count } file
            *[other] Repaired { $count } files
         }
 tags-repair-result-failed = Repaired { $count }, { $failed } failed
+tags-repair-scan = Scan
 tags-repair-scan-first = Scan first
 tags-repair-scan-hint = Scan to find files with tag damage a rewrite repairs.
 tags-repair-select-all = Select all

@@ -4033,6 +4033,8 @@ tags-rename-unchanged = sin cambios
 tags-rename-will-move = Se moverán { $count } de { $total }
 tags-rename-window-title = zyv - Cambiar nombre de archivos
 tags-repair-affected-files = Archivos afectados
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Reparación
 tags-repair-check-to-repair = Marca un archivo para repararlo
 tags-repair-count =
@@ -4042,12 +4044,15 @@ tags-repair-count =
        *[other] { $count } archivos
     }
 tags-repair-count-so-far = { $count } hasta ahora
+tags-repair-hint-after = to repair
 tags-repair-label-scope = ámbito
 tags-repair-no-affected = No se encontraron archivos afectados.
 tags-repair-no-folder = No hay carpeta que escanear; añade una a la biblioteca o elige una.
 tags-repair-pick-folder = Elegir una carpeta...
 tags-repair-progress = Reparando { $done }/{ $total }...
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Reparar ({ $count })
+tags-repair-repair = Reparar
 tags-repair-result =
     { $count ->
         [one] Se reparó { $count } archivo
@@ -4055,6 +4060,7 @@ tags-repair-result =
        *[other] Se repararon { $count } archivos
     }
 tags-repair-result-failed = Reparados: { $count }; con error: { $failed }
+tags-repair-scan = Scan
 tags-repair-scan-first = Escanea primero
 tags-repair-scan-hint = Escanea para encontrar archivos con etiquetas dañadas que una reescritura repara.
 tags-repair-select-all = Seleccionar todo

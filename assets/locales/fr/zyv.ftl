@@ -4112,6 +4112,8 @@ tags-rename-unchanged = inchangé
 tags-rename-will-move = { $count } sur { $total } seront déplacés
 tags-rename-window-title = zyv – Renommer les fichiers
 tags-repair-affected-files = Fichiers concernés
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Réparation
 tags-repair-check-to-repair = Cochez un fichier pour le réparer
 tags-repair-count =
@@ -4121,12 +4123,15 @@ tags-repair-count =
            *[other] { $count } fichiers
         }
 tags-repair-count-so-far = { $count } jusqu'ici
+tags-repair-hint-after = to repair
 tags-repair-label-scope = portée
 tags-repair-no-affected = Aucun fichier concerné trouvé.
 tags-repair-no-folder = Aucun dossier à analyser ; ajoutez-en un à la bibliothèque ou choisissez-en un.
 tags-repair-pick-folder = Choisir un dossier…
 tags-repair-progress = Réparation { $done }/{ $total }…
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Réparer ({ $count })
+tags-repair-repair = Réparer
 tags-repair-result =
     { $count ->
             [one] { $count } fichier réparé
@@ -4134,6 +4139,7 @@ tags-repair-result =
            *[other] { $count } fichiers réparés
         }
 tags-repair-result-failed = Réparés : { $count }, échecs : { $failed }
+tags-repair-scan = Scan
 tags-repair-scan-first = Analyser d'abord
 tags-repair-scan-hint = Analysez pour trouver les fichiers aux tags abîmés qu'une réécriture répare.
 tags-repair-select-all = Tout sélectionner

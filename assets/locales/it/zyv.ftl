@@ -4092,16 +4092,21 @@ tags-rename-unchanged = invariato
 tags-rename-will-move = { $count } su { $total } verranno spostati
 tags-rename-window-title = zyv – Rinomina file
 tags-repair-affected-files = File interessati
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Riparazione
 tags-repair-check-to-repair = Spunta un file per ripararlo
 tags-repair-count = { $count } file
 tags-repair-count-so-far = { $count } finora
+tags-repair-hint-after = to repair
 tags-repair-label-scope = ambito
 tags-repair-no-affected = Nessun file interessato trovato.
 tags-repair-no-folder = Nessuna cartella da analizzare; aggiungine una alla libreria o sceglila.
 tags-repair-pick-folder = Scegli una cartella…
 tags-repair-progress = Riparazione { $done }/{ $total }…
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Ripara ({ $count })
+tags-repair-repair = Ripara
 tags-repair-result =
     { $count ->
             [one] Riparato { $count } file
@@ -4109,6 +4114,7 @@ tags-repair-result =
            *[other] Riparati { $count } file
         }
 tags-repair-result-failed = Riparati: { $count }, non riusciti: { $failed }
+tags-repair-scan = Scan
 tags-repair-scan-first = Analizza prima
 tags-repair-scan-hint = Analizza per trovare i file con danni ai tag che una riscrittura ripara.
 tags-repair-select-all = Seleziona tutto

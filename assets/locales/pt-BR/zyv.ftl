@@ -4032,6 +4032,8 @@ tags-rename-unchanged = inalterado
 tags-rename-will-move = { $count } de { $total } serão movidos
 tags-rename-window-title = zyv - Renomear arquivos
 tags-repair-affected-files = Arquivos afetados
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Reparo
 tags-repair-check-to-repair = Marque um arquivo para repará-lo
 tags-repair-count =
@@ -4041,12 +4043,15 @@ tags-repair-count =
        *[other] { $count } arquivos
     }
 tags-repair-count-so-far = { $count } até agora
+tags-repair-hint-after = to repair
 tags-repair-label-scope = escopo
 tags-repair-no-affected = Nenhum arquivo afetado encontrado.
 tags-repair-no-folder = Nenhuma pasta para escanear; adicione uma à biblioteca ou escolha uma.
 tags-repair-pick-folder = Escolher uma pasta...
 tags-repair-progress = Reparando { $done }/{ $total }...
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Reparar ({ $count })
+tags-repair-repair = Reparar
 tags-repair-result =
     { $count ->
         [one] { $count } arquivo reparado
@@ -4054,6 +4059,7 @@ tags-repair-result =
        *[other] { $count } arquivos reparados
     }
 tags-repair-result-failed = Reparados: { $count }; com falha: { $failed }
+tags-repair-scan = Scan
 tags-repair-scan-first = Escaneie primeiro
 tags-repair-scan-hint = Escaneie para encontrar arquivos com tags danificadas que uma regravação conserta.
 tags-repair-select-all = Selecionar tudo

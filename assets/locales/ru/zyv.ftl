@@ -4209,6 +4209,8 @@ tags-rename-unchanged = без изменений
 tags-rename-will-move = Будет перемещено { $count } из { $total }
 tags-rename-window-title = zyv — Переименование файлов
 tags-repair-affected-files = Затронутые файлы
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Исправление
 tags-repair-check-to-repair = Отметьте файл, чтобы исправить его
 tags-repair-count =
@@ -4219,12 +4221,15 @@ tags-repair-count =
        *[other] { $count } файла
     }
 tags-repair-count-so-far = Пока: { $count }
+tags-repair-hint-after = to repair
 tags-repair-label-scope = охват
 tags-repair-no-affected = Затронутых файлов не найдено.
 tags-repair-no-folder = Нет папки для сканирования; добавьте её в медиатеку или выберите.
 tags-repair-pick-folder = Выбрать папку...
 tags-repair-progress = Исправление { $done }/{ $total }...
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Исправить ({ $count })
+tags-repair-repair = Исправить
 tags-repair-result =
     { $count ->
         [one] Исправлен { $count } файл
@@ -4233,6 +4238,7 @@ tags-repair-result =
        *[other] Исправлено { $count } файла
     }
 tags-repair-result-failed = Исправлено: { $count }, с ошибкой: { $failed }
+tags-repair-scan = Scan
 tags-repair-scan-first = Сначала просканируйте
 tags-repair-scan-hint = Просканируйте, чтобы найти файлы с повреждёнными тегами, которые исправляет перезапись.
 tags-repair-select-all = Выбрать все

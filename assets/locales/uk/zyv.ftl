@@ -4227,6 +4227,8 @@ tags-rename-unchanged = без змін
 tags-rename-will-move = Буде переміщено { $count } з { $total }
 tags-rename-window-title = zyv - Перейменування файлів
 tags-repair-affected-files = Уражені файли
+tags-repair-scanning = Scanning...
+tags-repair-scanning-count = Scanning { $tested }/{ $found }...
 tags-repair-section = Виправлення
 tags-repair-check-to-repair = Позначте файл, щоб виправити його
 tags-repair-count =
@@ -4237,12 +4239,15 @@ tags-repair-count =
        *[other] { $count } файлу
     }
 tags-repair-count-so-far = Поки що: { $count }
+tags-repair-hint-after = to repair
 tags-repair-label-scope = область
 tags-repair-no-affected = Уражених файлів не знайдено.
 tags-repair-no-folder = Немає теки для сканування; додайте теку до бібліотеки або виберіть її.
 tags-repair-pick-folder = Вибрати теку...
 tags-repair-progress = Виправлення { $done }/{ $total }...
+tags-repair-rescan = Rescan
 tags-repair-repair-button = Виправити ({ $count })
+tags-repair-repair = Виправити
 tags-repair-result =
     { $count ->
         [one] Виправлено { $count } файл
@@ -4251,6 +4256,7 @@ tags-repair-result =
        *[other] Виправлено { $count } файлу
     }
 tags-repair-result-failed = Виправлено: { $count }, з помилкою: { $failed }
+tags-repair-scan = Scan
 tags-repair-scan-first = Спершу проскануйте
 tags-repair-scan-hint = Проскануйте, щоб знайти файли з пошкодженими тегами, які виправить перезапис.
 tags-repair-select-all = Вибрати все

@@ -35,10 +35,11 @@ public:
         : QObject(QCoreApplication::instance()), answer_(std::move(answer)) {}
 
     QObject* dialog = nullptr;
+    const char* answer_property = "selectedFile";
 
 public Q_SLOTS:
     void accepted() {
-        finish(local_path(dialog ? dialog->property("selectedFile").toUrl() : QUrl()));
+        finish(local_path(dialog ? dialog->property(answer_property).toUrl() : QUrl()));
     }
     void rejected() { finish(std::nullopt); }
 
@@ -73,7 +74,8 @@ void propose_name(QWindow* parent, const QString& name) {
     if (own) own->setProperty("fileName", name);
 }
 
-QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer answer) {
+QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer answer,
+                      bool folders = false) {
     QQmlEngine* engine = panel_windows_engine();
     QWindow* parent = dialog_parent();
     QString error;
@@ -82,7 +84,8 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
         error = QStringLiteral("no QML engine is installed");
     } else {
         QQmlComponent component(
-            engine, QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FileChooser.qml")));
+            engine, QUrl(folders ? QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FolderChooser.qml")
+                                 : QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/FileChooser.qml")));
         if (parent) properties.insert(QStringLiteral("parentWindow"), QVariant::fromValue(parent));
         if (component.isReady()) dialog = component.createWithInitialProperties(properties);
         if (!dialog) error = component.errorString();
@@ -93,6 +96,7 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
         return nullptr;
     }
     auto* sink = new FileAnswerSink(std::move(answer));
+    if (folders) sink->answer_property = "selectedFolder";
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(sink);
     sink->dialog = dialog;
@@ -110,6 +114,11 @@ QObject* pick_file_to_open(FileAnswer answer) {
     return open_chooser({{QStringLiteral("saving"), false},
                          {QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())}},
                         {}, std::move(answer));
+}
+
+QObject* pick_folder(FileAnswer answer) {
+    return open_chooser({{QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath())}},
+                        {}, std::move(answer), true);
 }
 
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,

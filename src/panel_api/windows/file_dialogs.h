@@ -25,6 +25,9 @@ QObject* pick_file_to_open(FileAnswer answer);
 /// Asks for a path to save to, starting in `folder` (none: where the
 /// platform likes) with the file name `name` proposed in Qt's own dialog;
 /// the same answer.
+/// Asks for one existing folder, from the home folder: folders only, a
+/// single choice; the same answer.
+QObject* pick_folder(FileAnswer answer);
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
                            FileAnswer answer);
 

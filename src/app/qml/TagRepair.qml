@@ -1,0 +1,268 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The tag repair window: the scope and Scan above, the affected files with
+// their check marks, and the footer with the state, Repair and Cancel.
+// Enter repairs through the keymap.
+Rectangle {
+    id: view
+    property var repair: null
+
+    objectName: "tag-repair"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    focus: true
+    KeyContext.context: "TagRepair"
+    KeyContext.actions: ["tag_repair::Repair"]
+    KeyContext.onTriggered: (action) => { if (view.repair) view.repair.repair() }
+    Component.onCompleted: view.forceActiveFocus()
+
+    readonly property bool busy: view.repair !== null && (view.repair.scanning || view.repair.repairing)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            objectName: "tag-repair-page"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            spacing: 12
+
+            SectionFrame {
+                title: I18n.t("tags-repair-section")
+                trailing: RowLayout {
+                    spacing: 8
+                    Text {
+                        objectName: "repair-scan-progress"
+                        visible: view.repair !== null && view.repair.scanning
+                        text: view.repair ? view.repair.scanProgress : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    DialogIconButton {
+                        objectName: "repair-scan"
+                        label: view.repair ? view.repair.scanLabel : ""
+                        icon: "icons/search.svg"
+                        disabled: view.busy
+                        onActivated: view.repair.scan()
+                    }
+                }
+                RowLayout {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        Layout.preferredWidth: 56
+                        text: I18n.t("tags-repair-label-scope")
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.875
+                    }
+                    Repeater {
+                        model: 2
+                        delegate: Rectangle {
+                            required property int index
+                            readonly property bool current: view.repair !== null
+                                && (index === 0) === view.repair.wholeLibrary
+                            objectName: "repair-scope-" + index
+                            width: scopeText.implicitWidth + 16
+                            height: scopeText.implicitHeight + 4
+                            radius: 6
+                            opacity: view.busy ? 0.5 : 1
+                            color: current ? Theme.bgControlActive
+                                 : scopeHover.hovered ? Theme.bgControlHover : Theme.bgControl
+                            Text {
+                                id: scopeText
+                                anchors.centerIn: parent
+                                text: index === 0 ? I18n.t("tags-repair-whole-library")
+                                                  : (view.repair ? view.repair.scopeText : "")
+                                color: parent.current ? Theme.text : Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
+                            }
+                            HoverHandler {
+                                id: scopeHover
+                                cursorShape: view.busy ? Qt.ArrowCursor : Qt.PointingHandCursor
+                            }
+                            TapHandler {
+                                enabled: !view.busy
+                                onTapped: index === 0 ? view.repair.setWholeLibrary() : view.repair.pickFolder()
+                            }
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+            }
+
+            SectionFrame {
+                id: files
+                title: I18n.t("tags-repair-affected-files")
+                Layout.fillHeight: true
+                trailing: RowLayout {
+                    spacing: 8
+                    visible: view.repair !== null && view.repair.rowCount > 0
+                    Text {
+                        objectName: "repair-count"
+                        text: view.repair ? view.repair.countText : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    DialogIconButton {
+                        objectName: "repair-select"
+                        label: view.repair && view.repair.allChecked ? I18n.t("tags-repair-select-none")
+                                                                     : I18n.t("tags-repair-select-all")
+                        icon: "icons/check.svg"
+                        disabled: view.repair === null || view.repair.repairing
+                        onActivated: view.repair.setAllMarks(!view.repair.allChecked)
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: Math.max(0, files.height - 30)
+                    Text {
+                        objectName: "repair-empty"
+                        anchors.centerIn: parent
+                        visible: view.repair !== null && view.repair.rowCount === 0
+                        text: view.repair ? view.repair.emptyText : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.875
+                    }
+                    ListView {
+                        id: list
+                        objectName: "repair-files"
+                        anchors.fill: parent
+                        clip: true
+                        visible: count > 0
+                        model: view.repair ? view.repair.rowModel : null
+                        ScrollBar.vertical: ScrollBar {
+                            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                        }
+                        delegate: Rectangle {
+                            required property int index
+                            required property string name
+                            required property string detail
+                            required property bool checked
+                            objectName: "repair-file-" + index
+                            width: ListView.view.width - 12
+                            height: 42 * Theme.textScale
+                            radius: 6
+                            color: rowHover.hovered ? Theme.bgControlHover : "transparent"
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: 4
+                                anchors.rightMargin: 4
+                                spacing: 8
+                                CheckBoxMark {
+                                    objectName: "repair-check-" + index
+                                    ticked: checked
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: 1
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: name
+                                        color: Theme.textBright
+                                        font.pixelSize: Theme.fontPx * 0.875
+                                        elide: Text.ElideMiddle
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        visible: detail.length > 0
+                                        text: detail
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                        elide: Text.ElideMiddle
+                                    }
+                                }
+                            }
+                            HoverHandler {
+                                id: rowHover
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            TapHandler { onTapped: view.repair.toggleRow(index) }
+                        }
+                    }
+                    MouseArea {
+                        objectName: "repair-overlay"
+                        anchors.fill: parent
+                        visible: view.repair !== null && view.repair.repairing
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "repair-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                ColumnLayout {
+                    spacing: 4
+                    Layout.maximumWidth: footer.width - repairButton.width - cancelButton.width - 40
+                    HintLine {
+                        objectName: "repair-hint"
+                        visible: view.repair !== null && view.repair.showHint
+                        segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
+                                   {text: I18n.t("tags-repair-hint-after")}]
+                    }
+                    Text {
+                        objectName: "repair-status"
+                        visible: view.repair !== null && !view.repair.showHint
+                        text: view.repair ? view.repair.statusText : ""
+                        color: view.repair && view.repair.repairing ? Theme.textMuted : Theme.fixedAmber
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Text {
+                        objectName: "repair-result"
+                        visible: text.length > 0
+                        text: view.repair ? view.repair.resultMessage : ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    Text {
+                        objectName: "repair-error"
+                        visible: text.length > 0
+                        Layout.maximumWidth: parent.Layout.maximumWidth
+                        text: view.repair ? view.repair.errorMessage : ""
+                        color: Theme.fixedRed
+                        font.pixelSize: Theme.fontPx * 0.75
+                        elide: Text.ElideRight
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                DialogIconButton {
+                    id: repairButton
+                    objectName: "repair-repair"
+
+                    label: view.repair ? view.repair.repairLabel : ""
+                    icon: "icons/check.svg"
+                    disabled: !view.repair || view.repair.checkedCount === 0 || view.busy
+                    onActivated: view.repair.repair()
+                }
+                DialogIconButton {
+                    id: cancelButton
+                    objectName: "repair-cancel"
+
+                    label: I18n.t("settings-common-cancel")
+                    icon: "icons/close.svg"
+                    onActivated: view.repair.close()
+                }
+            }
+        }
+    }
+}
