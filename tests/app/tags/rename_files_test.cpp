@@ -3,6 +3,7 @@
 // catalogue following the files that moved, with their lyrics.
 
 #include "app/tags/rename/rename_files.h"
+#include "app/tags/rename/rename_window.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,21 @@ TEST_F(RenameView, ARunCountsFromOneAndReportsTargetsTakenSinceThePlan) {
             << i;
     EXPECT_EQ(view.will_move(), 0);
     EXPECT_EQ(view.count_text(), "0 of 5 will move");
+}
+
+TEST(RenameWindowSize, TheStoredSizeOnlyFromItsThreshold) {
+    struct Case {
+        std::optional<core::RenameDialogState> saved;
+        QSizeF size;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, QSizeF(1000, 620)},
+        {core::RenameDialogState{390, 700, {}}, QSizeF(1000, 620)},
+        {core::RenameDialogState{800, 299, {}}, QSizeF(1000, 620)},
+        {core::RenameDialogState{800, 500, {}}, QSizeF(800, 500)},
+        {core::RenameDialogState{400, 300, {}}, QSizeF(400, 300)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rename_window_size(c.saved), c.size);
 }
 
 bool make_song(const fs::path& p, const std::string& title, const std::string& artist) {
