@@ -600,7 +600,11 @@ void LyricsPanel::setViewport(qreal width, qreal height) {
 }
 
 void LyricsPanel::lineMeasured(int index, qreal height) {
-    if (index < 0 || std::size_t(index) >= line_heights_.size() || !std::isfinite(height)) return;
+    // A built line is at least a line tall; a smaller report comes from a
+    // row caught between spacer and line.
+    if (index < 0 || std::size_t(index) >= line_heights_.size() || !std::isfinite(height) ||
+        height < 1.0)
+        return;
     const auto h = float(height);
     if (line_heights_[std::size_t(index)] == h) return;
     line_heights_[std::size_t(index)] = h;
