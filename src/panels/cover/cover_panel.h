@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dock/kinds/kind_panel.h"
 #include "library/covers/cover_types.h"

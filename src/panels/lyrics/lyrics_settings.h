@@ -6,6 +6,7 @@
 // handle. The gap threshold row shows only while a rest switch is on. UI
 // thread.
 
+#include <optional>
 #include <string>
 #include <vector>
 
