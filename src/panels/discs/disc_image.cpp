@@ -156,19 +156,15 @@ std::optional<QImage> build_disc_image(const QImage& picture, DiscStyle style) {
             }
         }
     }
-    // The mask, then RGBA to BGRA: the bytes of a straight-alpha ARGB32 image.
-    QImage out(n, n, QImage::Format_ARGB32);
+    // RGBA to BGRA (the bytes of a straight-alpha ARGB32 image) in Qt's own
+    // conversion, then the mask where it is not full.
+    QImage out = work.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < n; ++y) {
-        const unsigned char* s = work.constScanLine(y);
         unsigned char* d = out.scanLine(y);
         const unsigned char* k = shape->mask.data() + std::size_t(y) * std::size_t(n);
-        for (int x = 0; x < n; ++x, s += 4, d += 4) {
-            const unsigned a = k[x] == 255 ? s[3] : unsigned(s[3]) * k[x] / 255u;
-            d[0] = s[2];
-            d[1] = s[1];
-            d[2] = s[0];
-            d[3] = static_cast<unsigned char>(a);
-        }
+        for (int x = 0; x < n; ++x)
+            if (k[x] != 255)
+                d[4 * x + 3] = static_cast<unsigned char>(unsigned(d[4 * x + 3]) * k[x] / 255u);
     }
     return out;
 }
