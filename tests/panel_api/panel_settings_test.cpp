@@ -2,7 +2,10 @@
 // pages and search, colour overrides, shader switches and approval, saving
 // under a name, the routes editor's rows and retargeting after a preset.
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/setting_rows.h"
+#include "panel_api/panel_settings/settings_pages.h"
+#include "panel_api/panel_settings/theme_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -125,12 +128,12 @@ TEST(SettingRows, SectionsKeepTheRowsTheSearchAdmits) {
 TEST(PanelSettings, PagesEmptyTheSearchOnlyWhenItHoldsAQuery) {
     Edited s;
     s.window.search_text = "gain";
-    select_page(s.window, "panel-page-shader", s.host);
-    EXPECT_EQ(s.window.page, "panel-page-shader");
+    select_page(s.window, kShaderPage, s.host);
+    EXPECT_EQ(s.window.page, kShaderPage);
     EXPECT_EQ(s.host.search, "");
     EXPECT_EQ(s.window.search_text, "");
     s.host.search.reset();
-    select_page(s.window, "panel-page-behavior", s.host);
+    select_page(s.window, kBehaviorPage, s.host);
     EXPECT_FALSE(s.host.search) << "an empty search box is left alone";
     EXPECT_EQ(s.host.redraws, 2);
     press_outside_search(s.window, s.host);
@@ -330,6 +333,219 @@ TEST(PanelSettings, APickedPresetRetargetsTheWindowToTheNewPanel) {
     s.host.pending(replaced);
     EXPECT_EQ(s.window.panel.lock(), replaced);
     EXPECT_EQ(s.host.reloads, 1);
+}
+
+}  // namespace
+}  // namespace zyv::panel_api
+
+namespace zyv::panel_api {
+namespace {
+
+// ---- frame, size and split edits on the panel's own look
+
+core::Sides sides(float t, float r, float b, float l) {
+    return {t, r, b, l};
+}
+
+TEST(ThemeEdits, SidesLinkAndReset) {
+    core::Frame defaults;
+    defaults.margin = sides(3, 3, 3, 3);
+    defaults.border = sides(1, 2, 1, 2);
+    core::PanelTheme t;
+    t.border = sides(1, 1, 1, 1);
+    t.border_edges = core::BorderEdges{true, false, true, false};
+    EXPECT_TRUE(sides_split(knob_sides(t, FrameKnob::border, defaults)));
+    set_frame_side(t, FrameKnob::border, 1, 3, defaults);
+    EXPECT_EQ(t.border, sides(1, 3, 1, 0));
+    EXPECT_FALSE(t.border_edges);
+
+    core::PanelTheme linked;
+    linked.border = sides(1, 1, 1, 1);
+    linked.border_edges = core::BorderEdges{true, false, true, false};
+    link_frame_knob(linked, FrameKnob::border, defaults);
+    EXPECT_EQ(linked.border, sides(1, 1, 1, 1));
+    EXPECT_FALSE(linked.border_edges);
+
+    core::PanelTheme m;
+    m.margin = sides(2, 8, 4, 4);
+    link_frame_knob(m, FrameKnob::margin, defaults);
+    EXPECT_EQ(m.margin, sides(8, 8, 8, 8));
+    core::PanelTheme unset;
+    link_frame_knob(unset, FrameKnob::margin, defaults);
+    EXPECT_FALSE(unset.margin) << "equal inherited sides stay inherited";
+    link_frame_knob(unset, FrameKnob::border, defaults);
+    EXPECT_EQ(unset.border, sides(2, 2, 2, 2)) << "unequal inherited sides take the largest";
+    set_frame_side(unset, FrameKnob::padding, 4, 5, defaults);
+    EXPECT_EQ(unset.padding, sides(5, 5, 5, 5)) << "index 4 sets all four";
+
+    reset_frame(unset);
+    EXPECT_TRUE(unset.empty());
+}
+
+TEST(ThemeEdits, SizeFieldsKeepDigitsAndRefuseWhatCannotBeStored) {
+    const std::string digits38(38, '9'), digits39 = "1" + std::string(38, '0');
+    const struct {
+        std::string typed;
+        std::string text;
+        bool refused;
+        std::optional<float> limit;
+    } cases[] = {
+        {"12a0", "120", false, 120.f},
+        {"", "", false, std::nullopt},
+        {"0", "0", false, std::nullopt},
+        {"px", "", false, std::nullopt},
+        {digits38, digits38, false, 1e38f},
+        {digits39, "64", true, std::nullopt},
+        {std::string(60, '7'), "64", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto edit = size_field_edit(c.typed, "64");
+        EXPECT_EQ(edit.text, c.text) << c.typed;
+        EXPECT_EQ(edit.refused, c.refused) << c.typed;
+        ASSERT_EQ(edit.limit.has_value(), c.limit.has_value()) << c.typed;
+        if (c.limit) {
+            EXPECT_FLOAT_EQ(*edit.limit, *c.limit);
+        }
+    }
+    EXPECT_EQ(size_field_text(320.4f), "320");
+    EXPECT_EQ(size_field_text(320.5f), "321");
+    EXPECT_EQ(size_field_text(std::nullopt), "");
+}
+
+// ---- the window's controller on a panel of its own kind
+
+class ViewOfTest : public PanelView {
+public:
+    explicit ViewOfTest(std::string name = "spectrum") : name_(std::move(name)) {}
+    std::string panel_name() const override { return name_; }
+    std::optional<core::PanelChrome> chrome() const override { return chrome_; }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        change(chrome_);
+        ++updates;
+        Q_EMIT changed();
+    }
+    SettingsTraits settings_traits() const override { return traits; }
+    std::vector<SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override {
+        SectionBuilder b(search, "query-search", "icons/search.svg");
+        toggle(b.add(SettingRow::Kind::Toggle, "query-search-box", {"filter"}), own,
+               [this](bool on) {
+                   own = on;
+                   Q_EMIT changed();
+               });
+        std::vector<SettingSection> out;
+        b.into(out);
+        return out;
+    }
+
+    core::PanelChrome chrome_;
+    SettingsTraits traits;
+    bool own = false;
+    int updates = 0;
+
+private:
+    std::string name_;
+};
+
+std::vector<std::string> keys(const PanelSettingsController& c) {
+    std::vector<std::string> out;
+    for (const auto& it : c.shown().items()) out.push_back(it.key.toStdString());
+    return out;
+}
+
+const SettingsItems::Item* row_of(const PanelSettingsController& c, std::string_view id) {
+    for (const auto& it : c.shown().items())
+        if (!it.section && it.row.id == id) return &it;
+    return nullptr;
+}
+
+TEST(PanelSettingsController, PagesSearchAndLiveRows) {
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    view->chrome_.max_width = 320.4f;
+    view->chrome_.theme.margin = sides(4, 8, 4, 8);
+    PanelSettingsController c(view, nullptr);
+    EXPECT_EQ(c.title().toStdString(), "zyv - Spectrum settings");
+    EXPECT_EQ(c.record().size_texts[2], "320");
+    EXPECT_TRUE(c.record().margin_split);
+    ASSERT_TRUE(c.record().opening_state);
+    EXPECT_EQ(c.record().opening_state->first, "spectrum");
+
+    std::vector<std::string> sections;
+    for (const auto& it : c.shown().items())
+        if (it.section) sections.push_back(it.head.title_id);
+    EXPECT_EQ(sections, (std::vector<std::string>{"panel-section-opacity", "panel-section-frame",
+                                                  "panel-section-font", "panel-section-colors"}));
+
+    // A change through a row is one chrome update, and the rebuilt body keeps
+    // every item (no delegate made again).
+    int inserted = 0, removed = 0;
+    QObject::connect(&c.shown(), &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(&c.shown(), &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+    const auto before = keys(c);
+    const auto* margin = row_of(c, "panel-margin");
+    ASSERT_TRUE(margin);
+    EXPECT_TRUE(margin->row.split);
+    c.setSide(margin->key, 1, 12);
+    EXPECT_EQ(view->chrome_.theme.margin, sides(4, 12, 4, 8));
+    EXPECT_EQ(view->updates, 1);
+    c.setSplit(row_of(c, "panel-margin")->key, false);
+    EXPECT_EQ(view->chrome_.theme.margin, sides(12, 12, 12, 12));
+    EXPECT_EQ(keys(c), before);
+    EXPECT_EQ(inserted + removed, 0);
+
+    c.selectPage(kBehaviorPage);
+    const auto* max_width = row_of(c, "panel-max-width");
+    ASSERT_TRUE(max_width);
+    c.setText(max_width->key, "12a0");
+    EXPECT_EQ(view->chrome_.max_width, 120.f);
+    EXPECT_EQ(row_of(c, "panel-max-width")->row.text, "120");
+    c.setText(row_of(c, "panel-max-width")->key, std::string(40, '9').c_str());
+    EXPECT_EQ(view->chrome_.max_width, 120.f) << "the field keeps its last value";
+    EXPECT_EQ(row_of(c, "panel-max-width")->row.text, "120");
+    c.reset(row_of(c, "panel-max-width")->key);
+    EXPECT_FALSE(view->chrome_.max_width);
+    EXPECT_EQ(row_of(c, "panel-max-width")->row.text, "");
+    EXPECT_TRUE(row_of(c, "query-search-box")) << "the kind's behaviour section follows Size";
+    EXPECT_FALSE(row_of(c, "panel-slot-controls"));
+
+    // Under a search every page is searched; "cap" leaves the two maxima.
+    c.set_search_text("cap");
+    c.redraw();
+    std::vector<std::string> ids;
+    for (const auto& it : c.shown().items())
+        if (!it.section) ids.push_back(it.row.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"panel-max-width", "panel-max-height"}));
+    EXPECT_EQ(c.no_matches(), "");
+    c.set_search_text("zebra");
+    c.redraw();
+    EXPECT_EQ(c.shown().rowCount(), 0);
+    EXPECT_EQ(c.no_matches().toStdString(), "Nothing matches \"zebra\"");
+
+    // A panel gone: the window shows it closed and its rows change nothing.
+    view.reset();
+    c.redraw();
+    EXPECT_TRUE(c.closed());
+    EXPECT_EQ(c.shown().rowCount(), 0);
+}
+
+// The page list and what each page id shows, by the kind's facts.
+TEST(PanelSettingsController, PageListsAndClamping) {
+    i18n::select_locale(std::string("en-CA"));
+    SettingsTraits shader;
+    shader.pages = {{"Source", "panel-page-source", "icons/blend.svg"},
+                    {"Bindings", "panel-page-bindings", "icons/sliders-horizontal.svg"}};
+    shader.shader_page = false;
+    std::vector<std::string> labels;
+    for (const auto& e : page_entries(shader))
+        labels.push_back(e.label + "@" + std::to_string(e.id));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Appearance@0", "Behavior@1", "Source@3", "Bindings@4"}));
+    EXPECT_EQ(clamp_page(2, shader), 0u);
+    EXPECT_EQ(clamp_page(9, shader), 4u);
+    SettingsTraits plain;
+    EXPECT_EQ(clamp_page(3, plain), 2u);
+    EXPECT_EQ(clamp_page(1, plain), 1u);
 }
 
 }  // namespace

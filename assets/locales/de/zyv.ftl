@@ -1772,6 +1772,7 @@ pace-workers =
 ## panel- (Panels)
 
 panel-settings = Panel-Einstellungen
+panel-settings-window-title = zyv - Einstellungen: { $kind }
 panel-menu-label = Panel
 panel-save-as-preset = Als Preset speichern
 panel-rename = Umbenennen

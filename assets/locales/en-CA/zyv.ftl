@@ -1751,6 +1751,7 @@ pace-workers =
 ## panel-
 
 panel-settings = Panel Settings
+panel-settings-window-title = zyv - { $kind } settings
 panel-menu-label = Panel
 panel-save-as-preset = Save As Preset
 panel-rename = Rename

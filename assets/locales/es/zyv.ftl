@@ -1787,6 +1787,7 @@ pace-workers =
 ## panel- — Paneles: ajustes, menús y catálogo
 
 panel-settings = Ajustes del panel
+panel-settings-window-title = zyv - Ajustes de { $kind }
 panel-menu-label = Panel
 panel-save-as-preset = Guardar como preajuste
 panel-rename = Cambiar nombre

@@ -1841,6 +1841,7 @@ pace-workers =
 ## panel- (panneaux)
 
 panel-settings = Paramètres du panneau
+panel-settings-window-title = zyv - Paramètres : { $kind }
 panel-menu-label = Panneau
 panel-save-as-preset = Enregistrer comme préréglage
 panel-rename = Renommer

@@ -1826,6 +1826,7 @@ pace-workers =
 ## panel- (pannelli)
 
 panel-settings = Impostazioni del pannello
+panel-settings-window-title = zyv - Impostazioni: { $kind }
 panel-menu-label = Pannello
 panel-save-as-preset = Salva come preset
 panel-rename = Rinomina

@@ -1659,6 +1659,7 @@ pace-workers = ワーカー { $count }個
 ## panel- (パネル)
 
 panel-settings = パネルの設定
+panel-settings-window-title = zyv - { $kind } の設定
 panel-menu-label = パネル
 panel-save-as-preset = プリセットとして保存
 panel-rename = 名前を変更

@@ -1786,6 +1786,7 @@ pace-workers =
 ## panel- — Painéis: configurações, menus e catálogo
 
 panel-settings = Configurações do painel
+panel-settings-window-title = zyv - Configurações: { $kind }
 panel-menu-label = Painel
 panel-save-as-preset = Salvar como predefinição
 panel-rename = Renomear

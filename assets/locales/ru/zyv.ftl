@@ -1895,6 +1895,7 @@ pace-workers =
 ## panel- — Панели: настройки, меню и каталог
 
 panel-settings = Настройки панели
+panel-settings-window-title = zyv - Настройки: { $kind }
 panel-menu-label = Панель
 panel-save-as-preset = Сохранить как пресет
 panel-rename = Переименовать

@@ -1895,6 +1895,7 @@ pace-workers =
 ## panel- (панелі)
 
 panel-settings = Налаштування панелі
+panel-settings-window-title = zyv - Налаштування: { $kind }
 panel-menu-label = Панель
 panel-save-as-preset = Зберегти як пресет
 panel-rename = Перейменувати

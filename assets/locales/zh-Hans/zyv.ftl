@@ -1657,6 +1657,7 @@ pace-workers = { $count } 个工作线程
 ## panel- (面板)
 
 panel-settings = 面板设置
+panel-settings-window-title = zyv - { $kind } 设置
 panel-menu-label = 面板
 panel-save-as-preset = 另存为预设
 panel-rename = 重命名

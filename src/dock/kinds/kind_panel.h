@@ -16,6 +16,7 @@
 #include "base/log.h"
 #include "core/panel/chrome.h"
 #include "dock/kinds/panel_kinds.h"
+#include "dock/kinds/settings_traits.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/strip/strip_marks.h"
@@ -62,6 +63,10 @@ public:
     panel_api::PanelSize max_size() const override {
         const auto d = default_min_size();
         return panel_api::frame_max_size(config_.chrome, d.width, d.height);
+    }
+    core::PanelTheme panel_theme() const override { return config_.chrome.theme; }
+    panel_api::SettingsTraits settings_traits() const override {
+        return kind_settings_traits(kind_.name);
     }
     bool content_padding() const override { return kind_.content_padding; }
     bool handles_right_click() const override { return kind_.handles_right_click; }

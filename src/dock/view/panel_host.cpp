@@ -5,7 +5,10 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 #include "base/log.h"
+#include "core/panel/panel_look.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_kit/chrome/window_drag_area.h"
 #include "panel_kit/windows/window_registry.h"
@@ -66,8 +69,39 @@ PanelHost::~PanelHost() {
 void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
     panel_kit::PanelScopeItem::geometryChange(now, before);
     if (now.size() == before.size()) return;
-    if (view_) view_->setSize(now.size());
-    if (surface_) surface_->setSize(now.size());
+    place_content();
+}
+
+void PanelHost::follow_theme() {
+    if (!panel_) return;
+    const core::PanelTheme theme = panel_->panel_theme();
+    set_panel_theme(theme);
+    // Only the panel's own measures move its content: a panel without them
+    // keeps the whole cell, as the layout gave it.
+    core::PanelTheme own;
+    own.margin = theme.margin;
+    own.padding = theme.padding;
+    own.border = theme.border;
+    own.border_edges = theme.border_edges;
+    const auto m = core::panel_frame_measures(own, core::Frame{});
+    const QMarginsF inset(m.margin.left + m.border.left + m.padding.left,
+                          m.margin.top + m.border.top + m.padding.top,
+                          m.margin.right + m.border.right + m.padding.right,
+                          m.margin.bottom + m.border.bottom + m.padding.bottom);
+    if (inset == inset_) return;
+    inset_ = inset;
+    place_content();
+}
+
+void PanelHost::place_content() {
+    const QRectF area = QRectF(QPointF(0, 0), size()).marginsRemoved(inset_);
+    const QSizeF inner(std::max(0.0, area.width()), std::max(0.0, area.height()));
+    QQuickItem* content = surface_ ? surface_.data() : view_.data();
+    if (content) {
+        content->setPosition(area.topLeft());
+        content->setSize(inner);
+    }
+    if (surface_ && view_ && view_->parentItem() != this) view_->setSize(inner);
 }
 
 void PanelHost::follow_shader() {
@@ -81,8 +115,9 @@ void PanelHost::follow_shader() {
     } else {
         QQmlContext* context = qmlContext(view_);
         if (!context) return;
-        QQmlComponent component(context->engine(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/ShaderSurface.qml")));
+        QQmlComponent component(
+            context->engine(),
+            QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/ShaderSurface.qml")));
         QObject* object = component.isReady() ? component.beginCreate(context) : nullptr;
         auto* surface = qobject_cast<QQuickItem*>(object);
         if (!surface) {
@@ -96,6 +131,7 @@ void PanelHost::follow_shader() {
         surface->setParentItem(this);
         surface->setParent(this);
         surface->setSize(size());
+        view_->setPosition({0, 0});
         component.setInitialProperties(
             surface,
             {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(panel_.get()))}});
@@ -105,6 +141,7 @@ void PanelHost::follow_shader() {
         surface_ = surface;
     }
     if (focused) view_->setFocus(true);
+    place_content();
 }
 
 ViewComponents::~ViewComponents() {
@@ -159,8 +196,11 @@ PanelHost* make_panel_host(const std::shared_ptr<panel_api::PanelView>& shared,
                {QStringLiteral("height"), size.height()}});
     component.completeCreate();
     host->view_ = view;
-    QObject::connect(&panel, &panel_api::PanelView::changed, host,
-                     [host] { host->follow_shader(); });
+    QObject::connect(&panel, &panel_api::PanelView::changed, host, [host] {
+        host->follow_theme();
+        host->follow_shader();
+    });
+    host->follow_theme();
     host->follow_shader();
     return host;
 }

@@ -15,6 +15,7 @@
 // next layout pass, after the tree has let the panel go. The frame deletes
 // the view first and lets the panel go after.
 
+#include <QMarginsF>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QUrl>
@@ -51,6 +52,11 @@ private:
     bool watch_drag(QMouseEvent* event);
     /// Wraps the view in a surface or unwraps it, as the setting says.
     void follow_shader();
+    /// Takes the panel's own look: its colours for the scope, its margin,
+    /// border and padding as the content's inset.
+    void follow_theme();
+    void place_content();
+    QMarginsF inset_;
     QPointer<QQuickItem> view_;
     QPointer<QQuickItem> surface_;
     std::shared_ptr<panel_api::PanelView> panel_;

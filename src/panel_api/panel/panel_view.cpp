@@ -1,4 +1,5 @@
 #include "panel_api/panel/panel_view.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 
 #include <atomic>
 #include <bit>
@@ -93,7 +94,8 @@ std::string panel_title(const std::optional<std::string>& custom,
 }
 
 void PanelView::open_settings() {
-    base::log_warn(kPanelTarget, "the panel settings window is not available yet");
+    open_panel_settings(shared_from_this(),
+                        std::make_shared<const PanelContext>(panel_context_of(*this)));
 }
 
 void PanelView::open_rename() {

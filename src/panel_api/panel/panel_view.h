@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/json/json.h"
@@ -21,6 +22,8 @@
 
 #include "core/panel/dock_state.h"
 #include "design/color.h"
+#include "panel_api/panel_settings/setting_rows.h"
+#include "panel_kit/rows/settings_search.h"
 
 namespace zyv::panel_api {
 
@@ -56,6 +59,18 @@ public:
 
 private:
     QMetaObject::Connection connection_;
+};
+
+/// What a panel's settings window asks of the panel's kind besides its
+/// sections: its own pages after the common three, whether the Font and
+/// Slider sections show, whether Placement offers Slot Controls (panels that
+/// host others), and whether the Shader page exists.
+struct SettingsTraits {
+    std::vector<KindPage> pages;
+    bool font = true;
+    bool slider = false;
+    bool slot_controls = false;
+    bool shader_page = true;
 };
 
 class PanelView : public QObject, public std::enable_shared_from_this<PanelView> {
@@ -97,19 +112,39 @@ public:
     WindowId popout_window() const { return popout_window_; }
     const std::shared_ptr<const PanelContext>& popout_context() const { return popout_context_; }
     /// The panel's settings, rename and save-as-preset windows (one each per
-    /// panel; an open one is raised). Until the settings window exists a
-    /// choice says so in the log rather than doing nothing.
+    /// panel; asking again raises the open one).
     virtual void open_settings();
     void open_rename();
     void open_save_preset();
-    /// The options every kind shares; none for a panel that keeps none (a
-    /// placeholder).
+
+    // ---- what the panel's settings window reads and changes
+
+    /// The options every panel shares; none for a panel without them.
     virtual std::optional<core::PanelChrome> chrome() const { return std::nullopt; }
-    /// Changes those options in one step and asks to be drawn again;
-    /// nothing for a panel that keeps none.
+    /// Changes those options in one step and asks to be drawn again.
     virtual void update_chrome(const std::function<void(core::PanelChrome&)>& change) {
         (void)change;
     }
+    virtual SettingsTraits settings_traits() const { return {}; }
+    /// The kind's own sections after the common ones of the Appearance and
+    /// Behavior pages, and the body of one of its own pages by name; each
+    /// reads the panel when called and its rows write the panel.
+    virtual std::vector<SettingSection> appearance_sections(
+        const panel_kit::SettingsSearch& search) {
+        (void)search;
+        return {};
+    }
+    virtual std::vector<SettingSection> behavior_sections(const panel_kit::SettingsSearch& search) {
+        (void)search;
+        return {};
+    }
+    virtual std::vector<SettingSection> kind_page(std::string_view name,
+                                                  const panel_kit::SettingsSearch& search) {
+        (void)name;
+        (void)search;
+        return {};
+    }
+
     /// Fills the panel's popup menu, shown in `window`.
     virtual Menu popup_menu(Menu menu, WindowId window) {
         (void)window;

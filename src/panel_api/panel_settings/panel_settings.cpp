@@ -50,8 +50,8 @@ auto run_routes_edit(PanelSettingsWindow& w, Edit edit)
 
 }  // namespace
 
-void select_page(PanelSettingsWindow& w, std::string page, PanelSettingsHost& host) {
-    w.page = std::move(page);
+void select_page(PanelSettingsWindow& w, unsigned page, PanelSettingsHost& host) {
+    w.page = page;
     if (!w.search_text.empty()) {
         w.search_text.clear();
         host.set_search_text("");

@@ -15,7 +15,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/json/json.h"
 #include "core/panel/chrome.h"
 #include "core/panel/dock_state.h"
 #include "design/palette.h"
@@ -66,15 +68,32 @@ public:
     virtual std::optional<std::uint64_t> default_signal() const { return std::nullopt; }
 };
 
+/// Page ids: the same for every kind; 3 and up the kind's own pages.
+inline constexpr unsigned kAppearancePage = 0;
+inline constexpr unsigned kBehaviorPage = 1;
+inline constexpr unsigned kShaderPage = 2;
+inline constexpr unsigned kFirstKindPage = 3;
+
 /// The settings window's record.
 struct PanelSettingsWindow {
-    std::string kind;         // the panel kind the window edits
-    std::string page;         // the page shown
+    std::string kind;  // the panel kind the window edits
+    unsigned page = kAppearancePage;
     std::string search_text;  // the search box's query text
     bool search_focused = false;
     std::weak_ptr<EditedPanel> panel;
     /// One colour swatch per palette token, in token order.
     std::array<design::Color, design::kTokenCount> swatches{};
+    /// The palette the swatches were last brought in line with; none until
+    /// the first Appearance page.
+    std::optional<design::Palette> palette_seen;
+    /// The texts of the min width, min height, max width and max height
+    /// fields.
+    std::array<std::string, 4> size_texts;
+    /// Whether the margin, padding and border rows edit their sides one by one.
+    bool margin_split = false, padding_split = false, border_split = false;
+    /// The kind name and the panel's dump when the window opened; none when
+    /// the panel was gone or its dump failed.
+    std::optional<std::pair<std::string, core::Json>> opening_state;
     SlotRouteRows routes_editor;
 };
 
@@ -82,7 +101,7 @@ struct PanelSettingsWindow {
 
 /// A page-list entry activated or a search result pressed: that page, and
 /// an emptied search box when it held a query.
-void select_page(PanelSettingsWindow& w, std::string page, PanelSettingsHost& host);
+void select_page(PanelSettingsWindow& w, unsigned page, PanelSettingsHost& host);
 /// The search box reported a changed text.
 void search_text_changed(PanelSettingsWindow& w, std::string text, PanelSettingsHost& host);
 /// A press outside the search field, seen before the controls under the
@@ -109,7 +128,6 @@ void apply_palette_overrides(PanelSettingsWindow& w, const design::Palette& pale
 
 /// A panel without a shader setting gets this one before a change.
 core::PanelShader default_panel_shader();
-
 
 /// "panel-surface-shader" and "panel-run-when-idle" activated while they
 /// showed `shown`: the opposite is stored.

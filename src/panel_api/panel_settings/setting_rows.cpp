@@ -9,7 +9,11 @@ namespace zyv::panel_api {
 
 SectionBuilder::SectionBuilder(const panel_kit::SettingsSearch& search, std::string title_id,
                                std::string icon)
-    : out_{title_id, title_id.empty() ? std::string() : i18n::tr(title_id), std::move(icon), {}},
+    : out_{title_id,
+           title_id.empty() ? std::string() : i18n::tr(title_id),
+           std::move(icon),
+           {},
+           {}},
       section_(title_id.empty() ? panel_kit::section(search, false)
                                 : panel_kit::titled_section(search, out_.title)) {}
 
@@ -17,7 +21,7 @@ SectionBuilder SectionBuilder::titled(const panel_kit::SettingsSearch& search, s
                                       std::string icon) {
     panel_kit::Section section = title.empty() ? panel_kit::section(search, false)
                                                : panel_kit::titled_section(search, title);
-    return SectionBuilder(SettingSection{"", std::move(title), std::move(icon), {}}, section);
+    return SectionBuilder(SettingSection{"", std::move(title), std::move(icon), {}, {}}, section);
 }
 
 SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
@@ -55,6 +59,20 @@ std::optional<SettingSection> SectionBuilder::finish() {
 
 void SectionBuilder::into(std::vector<SettingSection>& sections) {
     if (auto s = finish()) sections.push_back(std::move(*s));
+}
+
+std::vector<SettingSection> present_sections(
+    std::initializer_list<std::optional<SettingSection>> parts) {
+    std::vector<SettingSection> out;
+    for (const auto& p : parts)
+        if (p) out.push_back(*p);
+    return out;
+}
+
+std::vector<SettingSection> untitled_section(std::optional<std::vector<SettingRow>> rows) {
+    std::vector<SettingSection> out;
+    if (rows) out.push_back({"", "", "", std::move(*rows), {}});
+    return out;
 }
 
 void slider(SettingRow* row, float min, float max, float value, std::function<void(float)> set) {

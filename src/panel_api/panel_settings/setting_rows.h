@@ -7,9 +7,11 @@
 // keep nothing; a row the settings search does not admit is not built, a
 // section left without rows is not added. UI thread.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,6 +51,10 @@ struct SettingRow {
         Number,        // a number input followed by the muted `unit`
         Align,         // the alignment buttons; `value` the alignment's index
         Chips,         // a chip arrangement editor (`arrangement`, `set_arrangement`)
+        Sides,         // four sides (`sides`, `split`, `set_side`, `set_split`)
+        Text,          // a text field (`text`, `set_text`) followed by the muted `unit`
+        Font,          // the font family picker (`text`, `set_text`; empty: the default)
+        Colors,        // the window's colour swatches
         Custom,        // a control the window places by the row's `id`
     };
     Kind kind = Kind::Toggle;
@@ -73,8 +79,19 @@ struct SettingRow {
     /// A chip editor's rows in use and the handler that stores new rows.
     ArrangeRows arrangement;
     ArrangeHandler set_arrangement;
-    /// The Columns row: its Reset button.
+    /// The Columns row's Reset button; on the window's own rows the reset
+    /// icon, shown while the panel has its own value.
     std::function<void()> reset;
+    /// Four-sided rows: the sides shown (top, right, bottom, left), whether
+    /// they are edited one by one, the setter of one side (4 and up: all
+    /// four) and of the split.
+    std::array<float, 4> sides{};
+    bool split = false;
+    std::function<void(int side, float value)> set_side;
+    std::function<void(bool split)> set_split;
+    /// Text rows: the text shown and the setter of an edit.
+    std::string text;
+    std::function<void(const std::string&)> set_text;
     /// The track column chooser: its entries and the switch of one column.
     std::vector<ChecklistEntry> checklist;
     std::function<void(const std::string& key, bool on)> set_column;
@@ -83,11 +100,21 @@ struct SettingRow {
     std::function<void(const std::string& key, int step)> move_entry;
 };
 
+/// A button in a section's header.
+struct SectionButton {
+    std::string id;
+    std::string label;
+    std::string icon;
+    bool enabled = true;
+    std::function<void()> press;
+};
+
 struct SettingSection {
     std::string title_id;  // empty for a section without title
     std::string title;
     std::string icon;
     std::vector<SettingRow> rows;
+    std::vector<SectionButton> buttons;
     /// The rows the search kept.
     std::size_t kept() const { return rows.size(); }
 };
@@ -120,6 +147,8 @@ public:
                     float value, std::function<void(float)> set);
 
     bool empty() const { return out_.rows.empty(); }
+    /// Puts a button into the section's header.
+    void button(SectionButton b) { out_.buttons.push_back(std::move(b)); }
     /// The section, or none when no row passed.
     std::optional<SettingSection> finish();
     /// Appends the section to `sections` when a row passed.
@@ -132,6 +161,13 @@ private:
     SettingSection out_;
     panel_kit::Section section_;
 };
+
+/// The sections of `parts` that are present, in order.
+std::vector<SettingSection> present_sections(
+    std::initializer_list<std::optional<SettingSection>> parts);
+/// A page of rows without sections of its own as one untitled section;
+/// none for none.
+std::vector<SettingSection> untitled_section(std::optional<std::vector<SettingRow>> rows);
 
 /// Fill a row the builder returned (null: left out, nothing happens).
 /// Slider values are rounded to whole units and clamped to the range; a

@@ -112,6 +112,9 @@ class BiographyPanel : public dock::KindPanel<BiographyConfig> {
     Q_PROPERTY(QPointF pickerAnchor READ picker_anchor NOTIFY drawn)
     Q_PROPERTY(int scrollSerial READ scroll_serial NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     BiographyPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    BiographyConfig config, BiographyDeps deps = {});
     ~BiographyPanel() override;

@@ -91,4 +91,9 @@ std::optional<panel_api::SettingSection> biography_settings_section(
     return out;
 }
 
+std::vector<panel_api::SettingSection> BiographyPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return panel_api::present_sections({biography_settings_section(*this, search)});
+}
+
 }  // namespace zyv::panels::biography

@@ -131,4 +131,34 @@ std::vector<panel_api::SettingSection> health_widget_page(health_widget::HealthW
     return out;
 }
 
+namespace queue_widget {
+std::vector<panel_api::SettingSection> QueueWidgetPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return queue_widget_page(*this, search);
+}
+}  // namespace queue_widget
+
+namespace window_controls {
+std::vector<panel_api::SettingSection> WindowControlsPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return window_controls_page(*this, search);
+}
+}  // namespace window_controls
+
+namespace controls {
+// The buttons, their alignment and the layout well are one page.
+std::vector<panel_api::SettingSection> ControlsPanel::kind_page(
+    std::string_view name, const panel_kit::SettingsSearch& search) {
+    if (name != "Layout") return {};
+    return controls_page(*this, search);
+}
+}  // namespace controls
+
+namespace health_widget {
+std::vector<panel_api::SettingSection> HealthWidgetPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return health_widget_page(*this, search);
+}
+}  // namespace health_widget
+
 }  // namespace zyv::panels

@@ -55,4 +55,18 @@ std::vector<panel_api::SettingSection> eq_widget_page(eq_widget::EqWidgetPanel& 
     return out;
 }
 
+namespace output {
+std::vector<panel_api::SettingSection> OutputPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return output_page(*this, search);
+}
+}  // namespace output
+
+namespace eq_widget {
+std::vector<panel_api::SettingSection> EqWidgetPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return eq_widget_page(*this, search);
+}
+}  // namespace eq_widget
+
 }  // namespace zyv::panels

@@ -91,4 +91,18 @@ std::optional<std::vector<SettingRow>> overlay_page(overlay::OverlayPanel& panel
     return rows_of(section);
 }
 
+namespace drawer {
+std::vector<panel_api::SettingSection> DrawerPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return panel_api::untitled_section(drawer_page(*this, search));
+}
+}  // namespace drawer
+
+namespace overlay {
+std::vector<panel_api::SettingSection> OverlayPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return panel_api::untitled_section(overlay_page(*this, search));
+}
+}  // namespace overlay
+
 }  // namespace zyv::panels

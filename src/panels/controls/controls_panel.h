@@ -27,6 +27,9 @@ class ControlsPanel : public dock::KindPanel<ControlsConfig> {
     Q_PROPERTY(QVariantList entries READ entries NOTIFY stripChanged)
     Q_PROPERTY(int align READ qml_align NOTIFY stripChanged)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     /// Reads the followed states now; tests and benchmarks give their own.
     using SnapshotSource = std::function<StateSnapshot()>;
     /// Runs a keymap id in the window of `item`; false when nothing ran it.

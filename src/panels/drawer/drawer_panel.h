@@ -42,6 +42,9 @@ class DrawerPanel : public composite::ContainerPanel<DrawerConfig> {
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     DrawerPanel(DrawerConfig config, composite::ContainerEnv env, std::vector<PanelPtr> children);
     QUrl view_source() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;

@@ -30,6 +30,9 @@ class EqWidgetPanel : public dock::KindPanel<EqWidgetConfig> {
     Q_PROPERTY(QVariantList curveArea READ curve_area NOTIFY drawn)
     Q_PROPERTY(QVariantList curveBands READ curve_bands NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     /// The canvas of the sparkline, in px.
     static constexpr double kCurveWidth = 44, kCurveHeight = 16;
 

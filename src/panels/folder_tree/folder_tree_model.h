@@ -21,9 +21,9 @@
 
 namespace zyv::panels::folder_tree {
 
-using library::FolderNode;
-using library::RowIndex;
-using library::TrackId;
+using zyv::library::FolderNode;
+using zyv::library::RowIndex;
+using zyv::library::TrackId;
 
 /// Where a track's file is: what the player opens and what groups sub-tracks.
 struct FileEntry {
@@ -37,7 +37,7 @@ using EntryCache = std::unordered_map<TrackId, std::optional<FileEntry>>;
 
 /// A row takes part in the library views: not removed, not unlisted, and
 /// in the library (rows past the end of a mask take part).
-bool row_listed(const library::Projection& p, RowIndex row);
+bool row_listed(const zyv::library::Projection& p, RowIndex row);
 
 struct FolderMatches {
     /// Shown rows directly inside each folder, in projection order.
@@ -45,12 +45,12 @@ struct FolderMatches {
     /// One flag per projection row: shown but not matching.
     std::vector<std::uint8_t> dimmed;
     /// (total, matched) per folder path, for `fill_folder_counts`.
-    library::FolderCounts counts;
+    zyv::library::FolderCounts counts;
 };
 
 /// One pass over the projection: `text_matches` none when the search text is
 /// empty, `pass` none when the filter holds no condition.
-FolderMatches match_folders(const library::Projection& p,
+FolderMatches match_folders(const zyv::library::Projection& p,
                             const std::optional<std::vector<RowIndex>>& text_matches,
                             const std::optional<std::vector<std::uint8_t>>& pass, NonMatch songs);
 

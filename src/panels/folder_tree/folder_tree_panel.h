@@ -48,6 +48,9 @@ class FolderTreePanel : public dock::KindPanel<FolderTreeConfig>,
     Q_PROPERTY(bool stripes READ stripes NOTIFY drawn)
     Q_PROPERTY(QString keyContext READ key_context NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     FolderTreePanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                     FolderTreeConfig config);
     QUrl view_source() const override;

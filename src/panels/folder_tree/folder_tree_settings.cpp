@@ -80,4 +80,9 @@ std::vector<panel_api::SettingSection> folder_tree_settings_sections(
     return out;
 }
 
+std::vector<panel_api::SettingSection> FolderTreePanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return folder_tree_settings_sections(*this, search);
+}
+
 }  // namespace zyv::panels::folder_tree

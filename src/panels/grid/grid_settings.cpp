@@ -359,4 +359,22 @@ std::optional<SettingSection> art_dimming_section(const DimmingValues& v, std::s
     return s.finish();
 }
 
+#define ZYV_WALL_SECTIONS(Panel)                                          \
+    std::vector<panel_api::SettingSection> Panel::appearance_sections(    \
+        const panel_kit::SettingsSearch& search) {                        \
+        return wall_appearance_sections(*this, search);                   \
+    }                                                                     \
+    std::vector<panel_api::SettingSection> Panel::behavior_sections(      \
+        const panel_kit::SettingsSearch& search) {                        \
+        return wall_behavior_sections(*this, search);                     \
+    }                                                                     \
+    std::vector<panel_api::SettingSection> Panel::kind_page(              \
+        std::string_view name, const panel_kit::SettingsSearch& search) { \
+        return wall_kind_page(*this, name, search);                       \
+    }
+ZYV_WALL_SECTIONS(GridPanel)
+ZYV_WALL_SECTIONS(ArtistGridPanel)
+ZYV_WALL_SECTIONS(GenreGridPanel)
+#undef ZYV_WALL_SECTIONS
+
 }  // namespace zyv::panels::grid

@@ -50,6 +50,9 @@ class HealthWidgetPanel : public dock::KindPanel<HealthWidgetConfig> {
     Q_PROPERTY(bool openOnClick READ open_on_click NOTIFY drawn)
     Q_PROPERTY(bool hasTracks READ has_tracks NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     /// The projection a pass reads; null while the catalogue holds none.
     using ProjectionSource = std::function<std::shared_ptr<const library::Projection>()>;
     using Opener = std::function<void(const panel_api::PanelContext&)>;

@@ -118,6 +118,9 @@ class HistoryPanel : public dock::KindPanel<HistoryConfig> {
     Q_PROPERTY(QVariantList viewChoices READ view_choices CONSTANT)
     Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                  HistoryConfig config);
     QUrl view_source() const override;

@@ -120,4 +120,9 @@ std::vector<HistoryPreset> history_presets() {
     return {timeline, charts, discover};
 }
 
+std::vector<panel_api::SettingSection> HistoryPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return panel_api::present_sections({history_settings_section(*this, search)});
+}
+
 }  // namespace zyv::panels::history

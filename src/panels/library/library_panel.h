@@ -96,6 +96,13 @@ class LibraryPanel : public dock::KindPanel<LibraryConfig>, public TableHost {
     /// The catalogue the rating cells write to.
     Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> appearance_sections(
+        const panel_kit::SettingsSearch& search) override;
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext context, LibraryConfig config,
                  LibraryPanelDeps deps = {});
     ~LibraryPanel() override;

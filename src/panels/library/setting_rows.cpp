@@ -36,7 +36,7 @@ void query_search_section(std::vector<SettingSection>& out, const panel_kit::Set
                           std::function<void(bool)> set_search,
                           std::function<void(core::QuerySource)> set_source, bool described) {
     using panel_api::query::QueryRow;
-    SettingSection section{"query-search", i18n::tr("query-search"), "icons/search.svg", {}};
+    SettingSection section{"query-search", i18n::tr("query-search"), "icons/search.svg", {}, {}};
     auto filter = panel_kit::titled_section(search, section.title);
     for (const auto& q : panel_api::query::query_section_rows(filter)) {
         SettingRow row;

@@ -221,4 +221,17 @@ std::vector<KindPage> library_kind_pages() {
             {"View", "panel-page-view", "icons/rows-3.svg"}};
 }
 
+std::vector<panel_api::SettingSection> LibraryPanel::appearance_sections(
+    const panel_kit::SettingsSearch& search) {
+    return library_appearance_sections(*this, search);
+}
+std::vector<panel_api::SettingSection> LibraryPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return library_behavior_sections(*this, search);
+}
+std::vector<panel_api::SettingSection> LibraryPanel::kind_page(
+    std::string_view name, const panel_kit::SettingsSearch& search) {
+    return library_kind_page(*this, name, search);
+}
+
 }  // namespace zyv::panels::library

@@ -75,6 +75,9 @@ class MetadataPanel : public dock::KindPanel<MetadataConfig> {
     Q_PROPERTY(bool saving READ saving NOTIFY drawn)
     Q_PROPERTY(bool tagsLoaded READ tags_loaded NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     MetadataPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                   MetadataConfig config, MetadataDeps deps = {});
     ~MetadataPanel() override;

@@ -126,4 +126,10 @@ std::optional<panel_api::SettingSection> metadata_table_rows_section(
     return library::metadata_rows_section(rows, search);
 }
 
+std::vector<panel_api::SettingSection> MetadataPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return panel_api::present_sections(
+        {metadata_settings_section(*this, search), metadata_table_rows_section(*this, search)});
+}
+
 }  // namespace zyv::panels::metadata

@@ -27,6 +27,9 @@ class OutputPanel : public dock::KindPanel<OutputConfig> {
     Q_PROPERTY(QStringList reasons READ reasons NOTIFY drawn)
     Q_PROPERTY(QString badge READ badge NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     OutputPanel(const dock::PanelKind& kind, panel_api::PanelContext context, OutputConfig config);
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;

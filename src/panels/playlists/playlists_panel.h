@@ -101,6 +101,9 @@ class PlaylistsPanel : public dock::KindPanel<PlaylistsConfig> {
     /// The catalogue the rating cells write to.
     Q_PROPERTY(QObject* library READ library_object CONSTANT)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                    PlaylistsConfig config, PlaylistsPanelDeps deps = {});
     QUrl view_source() const override;

@@ -135,4 +135,11 @@ std::optional<panel_api::SettingSection> playlists_art_section(
     return rows.done();
 }
 
+std::vector<panel_api::SettingSection> PlaylistsPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    std::optional<panel_api::SettingSection> headers;
+    if (config().headers != Headers::off) headers = playlists_settings_section(*this, search);
+    return panel_api::present_sections({headers, playlists_art_section(*this, search)});
+}
+
 }  // namespace zyv::panels::playlists

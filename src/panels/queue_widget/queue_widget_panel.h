@@ -42,6 +42,9 @@ class QueueWidgetPanel : public dock::KindPanel<QueueWidgetConfig> {
     Q_PROPERTY(QString badge READ badge NOTIFY drawn)
     Q_PROPERTY(bool openOnClick READ open_on_click NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     using Clicker = std::function<void(const panel_api::PanelContext&, bool always_modal)>;
 
     QueueWidgetPanel(const dock::PanelKind& kind, panel_api::PanelContext context,

@@ -29,6 +29,9 @@ class StatsWidgetPanel : public dock::KindPanel<StatsWidgetConfig> {
     Q_PROPERTY(QString changeIcon READ change_icon_path NOTIFY drawn)
     Q_PROPERTY(QString changeText READ change_label NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> behavior_sections(
+        const panel_kit::SettingsSearch& search) override;
     /// Where the counts come from: the seconds clock and the read at a time
     /// (tests replace them; the default reads the library's database).
     using Clock = std::function<std::int64_t()>;

@@ -66,4 +66,18 @@ std::vector<panel_api::SettingSection> stats_widget_page(stats_widget::StatsWidg
     return out;
 }
 
+namespace status {
+std::vector<panel_api::SettingSection> StatusPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return status_page(*this, search);
+}
+}  // namespace status
+
+namespace stats_widget {
+std::vector<panel_api::SettingSection> StatsWidgetPanel::behavior_sections(
+    const panel_kit::SettingsSearch& search) {
+    return stats_widget_page(*this, search);
+}
+}  // namespace stats_widget
+
 }  // namespace zyv::panels

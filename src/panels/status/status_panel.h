@@ -27,6 +27,9 @@ class StatusPanel : public dock::KindPanel<StatusConfig> {
     Q_PROPERTY(QString artistsText READ artists_label NOTIFY drawn)
     Q_PROPERTY(QString playsText READ plays_label NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     StatusPanel(const dock::PanelKind& kind, panel_api::PanelContext context, StatusConfig config);
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;

@@ -37,6 +37,9 @@ class WindowControlsPanel : public dock::KindPanel<WindowControlsConfig> {
     Q_PROPERTY(int align READ qml_align NOTIFY drawn)
     Q_PROPERTY(bool traffic READ traffic NOTIFY drawn)
 public:
+    // What its settings window shows of the kind (the settings pages).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
     WindowControlsPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                         WindowControlsConfig config, WindowHooks window = {});
     QUrl view_source() const override;

@@ -23,7 +23,9 @@
 #include "dock/panel_registry.h"
 #include "dock/tree/dock_item.h"
 #include "dock/tree/tab_panel.h"
+#include "i18n/locales.h"
 #include "panel_api/menu/window_entries.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 
 namespace zyv::workspace {
 namespace {
@@ -551,6 +553,126 @@ TEST_F(WorkspaceTest, NamedWindowOpensWithThatLayoutActive) {
     auto ws = make(LayoutChoice::named("Wide"));
     EXPECT_EQ(ws->active_layout_name(), std::optional<std::string>("Wide"));
     EXPECT_EQ(tree_shape(*ws), "H([a,b*] [c])");
+}
+
+}  // namespace
+}  // namespace zyv::workspace
+
+namespace zyv::workspace {
+namespace {
+
+// Every kind's settings window: its page list, the Font, Slider and Slot
+// Controls parts, and whether the kind adds sections of its own to the
+// Appearance and Behavior pages and fills its first own page. "later" marks
+// what the kind's own issue still builds.
+TEST(EveryKind, SettingsPagesFollowTheKindTable) {
+    register_panel_kinds();
+    i18n::select_locale(std::string("en-CA"));
+    auto area = dock::DockArea::create("t", 1, {});
+    enum Own : std::uint8_t { no, yes, later };
+    struct Row {
+        const char* kind;
+        std::vector<std::string> pages;
+        bool font = true, slider = false, slot = false;
+        Own appearance = no, behavior = no, page = no;
+    };
+    using P = std::vector<std::string>;
+    const P layout{"Layout"}, content{"Content"}, view{"View"};
+    const Row table[] = {
+        {"genre grid", layout, true, false, false, yes, yes, yes},
+        {"artist grid", layout, true, false, false, yes, yes, yes},
+        {"album grid", layout, true, false, false, yes, yes, yes},
+        {"drag anchor", layout, true, false, false, no, no, later},
+        {"theme toggle", layout, true, false, false, no, no, later},
+        {"stats widget", {}, true, false, false, no, yes, no},
+        {"health widget", {}, true, false, false, no, yes, no},
+        {"output", {}, true, false, false, no, yes, no},
+        {"spacer", {}, true, false, false, no, no, no},
+        {"status", layout, true, false, false, no, no, yes},
+        {"eq widget", {}, true, false, false, no, yes, no},
+        {"track info", layout, true, false, false, no, later, later},
+        {"seek", layout, true, false, false, no, no, later},
+        {"volume", layout, true, true, false, no, no, later},
+        {"playback", layout, true, true, false, no, no, later},
+        {"library", {"Layout", "View"}, true, false, false, yes, yes, yes},
+        {"filter", {}, true, false, false, no, no, no},
+        {"search", {}, true, false, false, no, no, no},
+        {"queue", view, true, false, false, no, later, later},
+        {"history", content, true, false, false, no, later, yes},
+        {"bookmarks", view, true, false, false, no, no, later},
+        {"playlists", view, true, false, false, later, later, yes},
+        {"metadata", content, true, false, false, later, no, yes},
+        {"biography", content, true, false, false, no, no, yes},
+        {"folder tree", content, true, false, false, no, later, yes},
+        {"source browser", content, true, false, false, no, no, later},
+        {"stations", {}, true, false, false, no, no, no},
+        {"queue widget", {}, true, false, false, no, yes, no},
+        {"window controls", layout, true, false, false, no, no, yes},
+        {"menu", layout, true, false, false, no, no, later},
+        {"group", {}, true, false, true, no, no, no},
+        {"slide", {}, true, false, true, no, no, no},
+        {"drawer", {}, true, false, true, no, yes, no},
+        {"overlay", {}, true, false, true, no, yes, no},
+        {"custom controls", {"Layout", "Content"}, true, false, false, no, no, yes},
+    };
+    const auto registered = dock::registered_panel_names();
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.kind);
+        if (std::find(registered.begin(), registered.end(), row.kind) == registered.end()) continue;
+        const core::dock::PanelState node{
+            row.kind, {}, core::dock::PanelPayload{core::Json::object()}};
+        auto panel = dock::build_registered_panel(row.kind, area->handle(), node, node.info);
+        const auto traits = panel->settings_traits();
+        P pages;
+        for (const auto& p : traits.pages) pages.push_back(p.name);
+        EXPECT_EQ(pages, row.pages);
+        EXPECT_EQ(traits.font, row.font);
+        EXPECT_EQ(traits.slider, row.slider);
+        EXPECT_EQ(traits.slot_controls, row.slot);
+        EXPECT_TRUE(traits.shader_page);
+
+        panel_api::PanelSettingsController c(panel, nullptr);
+        auto titles = [&] {
+            std::vector<std::string> out;
+            for (const auto& it : c.shown().items())
+                if (it.section) out.push_back(it.head.title_id);
+            return out;
+        };
+        auto has_row = [&](std::string_view id) {
+            for (const auto& it : c.shown().items())
+                if (!it.section && it.row.id == id) return true;
+            return false;
+        };
+        P appearance{"panel-section-opacity", "panel-section-frame"};
+        if (row.font) appearance.push_back("panel-section-font");
+        if (row.slider) appearance.push_back("panel-section-slider");
+        const auto a = titles();
+        ASSERT_GE(a.size(), appearance.size() + 1);
+        EXPECT_EQ(P(a.begin(), a.begin() + std::ptrdiff_t(appearance.size())), appearance);
+        EXPECT_EQ(a.back(), "panel-section-colors");
+        if (row.appearance != later) {
+            EXPECT_EQ(!panel->appearance_sections(panel_kit::settings_search("")).empty(),
+                      row.appearance == yes);
+        }
+
+        c.selectPage(panel_api::kBehaviorPage);
+        const auto b = titles();
+        ASSERT_GE(b.size(), 2u);
+        EXPECT_EQ(P(b.begin(), b.begin() + 2),
+                  (P{"panel-section-placement", "panel-section-size"}));
+        EXPECT_EQ(has_row("panel-slot-controls"), row.slot);
+        if (row.behavior != later) {
+            EXPECT_EQ(!panel->behavior_sections(panel_kit::settings_search("")).empty(),
+                      row.behavior == yes);
+        }
+        if (!row.pages.empty() && row.page != later) {
+            EXPECT_EQ(!panel->kind_page(row.pages.front(), panel_kit::settings_search("")).empty(),
+                      row.page == yes);
+        }
+        // Past the kind's last page: the last page, never an empty window.
+        c.selectPage(9);
+        EXPECT_EQ(c.page(), int(panel_api::kFirstKindPage + row.pages.size()) - 1);
+    }
 }
 
 }  // namespace

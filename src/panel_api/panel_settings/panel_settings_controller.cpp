@@ -1,0 +1,527 @@
+#include "panel_api/panel_settings/panel_settings_controller.h"
+
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "core/panel/panel_look.h"
+#include "core/store/settings_store.h"
+#include "design/palette.h"
+#include "i18n/messages.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_input.h"
+#include "panel_api/shaders/panel_shader.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/text/panel_kind_title.h"
+
+namespace zyv::panel_api {
+
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString kind_name(SettingRow::Kind k) {
+    using K = SettingRow::Kind;
+    switch (k) {
+        case K::Slider: return QStringLiteral("slider");
+        case K::Toggle: return QStringLiteral("toggle");
+        case K::Choice: return QStringLiteral("choice");
+        case K::HeadRow: return QStringLiteral("headrow");
+        case K::HeadLines: return QStringLiteral("headlines");
+        case K::Columns: return QStringLiteral("columns");
+        case K::QuerySearch: return QStringLiteral("toggle");
+        case K::QuerySource: return QStringLiteral("choice");
+        case K::TrackColumns: return QStringLiteral("trackcolumns");
+        case K::Number: return QStringLiteral("number");
+        case K::Align: return QStringLiteral("align");
+        case K::Chips: return QStringLiteral("chips");
+        case K::Sides: return QStringLiteral("sides");
+        case K::Text: return QStringLiteral("text");
+        case K::Font: return QStringLiteral("font");
+        case K::Colors: return QStringLiteral("colors");
+        case K::Custom: break;
+    }
+    return QStringLiteral("custom");
+}
+
+// The panel as the window's record edits it: its chrome through the view.
+class ViewPanel final : public EditedPanel {
+public:
+    explicit ViewPanel(std::weak_ptr<PanelView> view) : view_(std::move(view)) {}
+    std::string kind() const override {
+        auto v = view_.lock();
+        return v ? v->panel_name() : std::string();
+    }
+    core::PanelChrome chrome() const override {
+        auto v = view_.lock();
+        return v ? v->chrome().value_or(core::PanelChrome{}) : core::PanelChrome{};
+    }
+    void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
+        if (auto v = view_.lock()) v->update_chrome(change);
+    }
+    // The chrome update already asked the panel to draw again.
+    void redraw() override {}
+    void clear_shader_error() override {
+        if (auto v = view_.lock()) set_panel_shader_error(v->panel_id(), std::nullopt);
+    }
+    void set_shader_error(std::string text) override {
+        if (auto v = view_.lock()) set_panel_shader_error(v->panel_id(), std::move(text));
+    }
+
+private:
+    std::weak_ptr<PanelView> view_;
+};
+
+struct OpenWindow {
+    QPointer<QQuickWindow> window;
+    QPointer<PanelSettingsController> controller;
+};
+
+std::unordered_map<std::uint64_t, OpenWindow>& registry() {
+    static std::unordered_map<std::uint64_t, OpenWindow> open;
+    return open;
+}
+
+}  // namespace
+
+// ---- items
+
+void SettingsItems::set_items(std::vector<Item> next) {
+    std::map<QString, std::size_t> wanted;
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        // Keys are unique: a repeated one is told apart by its place.
+        while (wanted.contains(next[i].key)) next[i].key += QLatin1Char('+');
+        wanted[next[i].key] = i;
+    }
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        if (wanted.contains(items_[i].key)) continue;
+        beginRemoveRows({}, int(i), int(i));
+        items_.erase(items_.begin() + std::ptrdiff_t(i));
+        endRemoveRows();
+    }
+    std::size_t i = 0;
+    while (i < next.size()) {
+        if (i < items_.size() && items_[i].key == next[i].key) {
+            items_[i] = std::move(next[i]);
+            Q_EMIT dataChanged(index(int(i)), index(int(i)));
+            ++i;
+            continue;
+        }
+        const bool later =
+            std::any_of(items_.begin() + std::ptrdiff_t(std::min(i, items_.size())), items_.end(),
+                        [&](const Item& it) { return it.key == next[i].key; });
+        if (i < items_.size() && later) {
+            beginRemoveRows({}, int(i), int(i));
+            items_.erase(items_.begin() + std::ptrdiff_t(i));
+            endRemoveRows();
+            continue;
+        }
+        beginInsertRows({}, int(i), int(i));
+        items_.insert(items_.begin() + std::ptrdiff_t(i), std::move(next[i]));
+        endInsertRows();
+        ++i;
+    }
+    if (items_.size() > next.size()) {
+        beginRemoveRows({}, int(next.size()), int(items_.size()) - 1);
+        items_.resize(next.size());
+        endRemoveRows();
+    }
+}
+
+const SettingsItems::Item* SettingsItems::find(const QString& key) const {
+    for (const auto& it : items_)
+        if (it.key == key) return &it;
+    return nullptr;
+}
+
+int SettingsItems::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(items_.size());
+}
+
+QVariant SettingsItems::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(items_.size())) return {};
+    const Item& it = items_[std::size_t(index.row())];
+    const SettingRow& r = it.row;
+    switch (role) {
+        case KeyRole: return it.key;
+        case IsSectionRole: return it.section;
+        case KindRole: return it.section ? QStringLiteral("section") : kind_name(r.kind);
+        case LabelRole: return it.section ? q(it.head.title) : q(r.label);
+        case DescriptionRole: return r.description ? QVariant(q(*r.description)) : QVariant();
+        case ValueRole: return double(r.value);
+        case MinRole: return double(r.min);
+        case MaxRole: return double(r.max);
+        case UnitRole: return q(r.unit);
+        case ChoicesRole: {
+            QVariantList out;
+            for (const auto& c : r.choices)
+                out.push_back(QVariantMap{{QStringLiteral("label"), q(c.label)},
+                                          {QStringLiteral("value"), c.value}});
+            return out;
+        }
+        case SidesRole: {
+            QVariantList out;
+            for (float s : r.sides) out.push_back(double(s));
+            return out;
+        }
+        case SplitRole: return r.split;
+        case ResettableRole: return bool(r.reset);
+        case TextRole: return q(r.text);
+        case IconRole: return q(it.head.icon);
+        case ButtonsRole: {
+            QVariantList out;
+            for (const auto& b : it.head.buttons)
+                out.push_back(QVariantMap{{QStringLiteral("id"), q(b.id)},
+                                          {QStringLiteral("label"), q(b.label)},
+                                          {QStringLiteral("icon"), q(b.icon)},
+                                          {QStringLiteral("enabled"), b.enabled}});
+            return out;
+        }
+        case PageTitleRole: return it.page_title;
+        case FirstRole: return it.first;
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> SettingsItems::roleNames() const {
+    return {{KeyRole, "itemKey"},
+            {IsSectionRole, "isSection"},
+            {KindRole, "kind"},
+            {LabelRole, "label"},
+            {DescriptionRole, "description"},
+            {ValueRole, "value"},
+            {MinRole, "min"},
+            {MaxRole, "max"},
+            {UnitRole, "unit"},
+            {ChoicesRole, "choices"},
+            {SidesRole, "sides"},
+            {SplitRole, "split"},
+            {ResettableRole, "resettable"},
+            {TextRole, "text"},
+            {IconRole, "icon"},
+            {ButtonsRole, "buttons"},
+            {PageTitleRole, "pageTitle"},
+            {FirstRole, "first"}};
+}
+
+// ---- the controller
+
+PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> panel,
+                                                 std::shared_ptr<const PanelContext> context,
+                                                 QObject* parent)
+    : QObject(parent), context_(std::move(context)), items_(this), block_(this) {
+    const std::string kind = panel ? panel->panel_name() : std::string();
+    title_ =
+        q(i18n::tr("panel-settings-window-title", {{"kind", panel_kit::panel_kind_title(kind)}}));
+    record_.kind = kind;
+    search_ =
+        query::query_search_input(this, [this](query::SearchBoxEvent e, const std::string& t) {
+            if (e == query::SearchBoxEvent::Changed) search_text_changed(record_, t, *this);
+            if (e == query::SearchBoxEvent::FocusChanged)
+                record_.search_focused = search_->focused();
+        });
+    if (panel) {
+        panel_ = panel;
+        edited_ = std::make_shared<ViewPanel>(panel_);
+        record_.panel = edited_;
+        const core::PanelChrome chrome = panel->chrome().value_or(core::PanelChrome{});
+        fill_from_panel(record_, chrome);
+        // The palette is looked at again by the first Appearance page.
+        record_.palette_seen.reset();
+        record_.opening_state = std::pair(kind, panel->dump());
+        watch(panel);
+    } else {
+        fill_from_panel(record_, core::PanelChrome{});
+    }
+    rebuild();
+}
+
+PanelSettingsController::~PanelSettingsController() {
+    QObject::disconnect(watch_);
+}
+
+void PanelSettingsController::watch(const std::shared_ptr<PanelView>& panel) {
+    QObject::disconnect(watch_);
+    watch_ = QObject::connect(panel.get(), &PanelView::changed, this, [this] { rebuild(); });
+}
+
+QVariantList PanelSettingsController::pages() const {
+    QVariantList out;
+    auto panel = panel_.lock();
+    if (!panel) return out;
+    for (const auto& e : page_entries(panel->settings_traits()))
+        out.push_back(QVariantMap{{QStringLiteral("label"), q(e.label)},
+                                  {QStringLiteral("icon"), q(e.icon)},
+                                  {QStringLiteral("id"), int(e.id)}});
+    return out;
+}
+
+int PanelSettingsController::page() const {
+    auto panel = panel_.lock();
+    return panel ? int(clamp_page(record_.page, panel->settings_traits())) : 0;
+}
+
+QString PanelSettingsController::no_matches() const {
+    if (!searching() || items_.rowCount() > 0) return {};
+    return q(i18n::tr("settings-search-no-matches", {{"text", record_.search_text}}));
+}
+
+QString PanelSettingsController::closed_text() const {
+    return q(i18n::tr("panel-was-closed"));
+}
+
+QVariantList PanelSettingsController::swatches() const {
+    QVariantList out;
+    const auto panel = panel_.lock();
+    const core::PanelTheme theme =
+        panel ? panel->chrome().value_or(core::PanelChrome{}).theme : core::PanelTheme{};
+    const auto& tokens = design::color_tokens();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string name(tokens[i].name);
+        const auto link = core::override_link_target(theme, name);
+        out.push_back(
+            QVariantMap{{QStringLiteral("token"), q(name)},
+                        {QStringLiteral("label"), q(std::string(tokens[i].label))},
+                        {QStringLiteral("group"), q(std::string(tokens[i].group))},
+                        {QStringLiteral("color"), q(design::color_hex(record_.swatches[i]))},
+                        {QStringLiteral("set"), theme.colors.contains(name)},
+                        {QStringLiteral("link"), link ? q(std::string(*link)) : QString()}});
+    }
+    return out;
+}
+
+std::vector<SettingsItems::Item> PanelSettingsController::flatten(
+    std::vector<SettingSection> sections, unsigned page, const QString& page_title,
+    bool first) const {
+    std::vector<SettingsItems::Item> out;
+    const QString prefix = QString::number(page) + QLatin1Char('|');
+    for (auto& s : sections) {
+        const QString section_key = prefix + q(s.title_id.empty() ? s.title : s.title_id);
+        SettingsItems::Item head;
+        head.key = QStringLiteral("s|") + section_key;
+        head.section = true;
+        head.page_title = page_title;
+        head.first = first;
+        first = false;
+        std::vector<SettingRow> rows = std::move(s.rows);
+        head.head = std::move(s);
+        const bool titled = !head.head.title.empty();
+        if (titled) out.push_back(std::move(head));
+        for (auto& r : rows) {
+            SettingsItems::Item item;
+            item.key = QStringLiteral("r|") + section_key + QLatin1Char('|') + q(r.id);
+            item.row = std::move(r);
+            item.page_title = page_title;
+            out.push_back(std::move(item));
+        }
+    }
+    return out;
+}
+
+void PanelSettingsController::rebuild() {
+    if (building_) return;
+    building_ = true;
+    std::vector<SettingsItems::Item> next, block;
+    if (auto panel = panel_.lock()) {
+        const auto search = panel_kit::settings_search(record_.search_text);
+        PageEnv env{record_, *this, panel, search, context_};
+        const SettingsTraits traits = panel->settings_traits();
+        if (record_.search_text.empty()) {
+            const unsigned shown = clamp_page(record_.page, traits);
+            next = flatten(settings_page_body(env, shown), shown, {}, true);
+        } else {
+            for (const auto& e : page_entries(traits)) {
+                auto part = flatten(settings_page_body(env, e.id), e.id, q(e.label), true);
+                for (auto& it : part) next.push_back(std::move(it));
+            }
+        }
+        if (auto& presets = panel_settings_parts().presets_block) {
+            const auto none = panel_kit::settings_search("");
+            PageEnv block_env{record_, *this, panel, none, context_};
+            if (auto s = presets(block_env)) {
+                std::vector<SettingSection> one;
+                one.push_back(std::move(*s));
+                block = flatten(std::move(one), 99, {}, true);
+            }
+        }
+    }
+    items_.set_items(std::move(next));
+    block_.set_items(std::move(block));
+    building_ = false;
+    Q_EMIT rebuilt();
+}
+
+namespace {
+
+const SettingsItems::Item* find_in(const SettingsItems& a, const SettingsItems& b,
+                                   const QString& key) {
+    if (const auto* it = a.find(key)) return it;
+    return b.find(key);
+}
+
+}  // namespace
+
+void PanelSettingsController::selectPage(int id) {
+    if (id < 0) return;
+    select_page(record_, unsigned(id), *this);
+}
+
+void PanelSettingsController::setValue(const QString& key, double value) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.set) return;
+    auto set = it->row.set;  // the rebuild it causes replaces the item
+    set(float(value));
+}
+
+void PanelSettingsController::setSide(const QString& key, int side, double value) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.set_side) return;
+    auto set = it->row.set_side;
+    set(side, float(value));
+}
+
+void PanelSettingsController::setSplit(const QString& key, bool split) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.set_split) return;
+    auto set = it->row.set_split;
+    set(split);
+}
+
+void PanelSettingsController::setText(const QString& key, const QString& text) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.set_text) return;
+    auto set = it->row.set_text;
+    set(text.toStdString());
+}
+
+void PanelSettingsController::reset(const QString& key) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it || !it->row.reset) return;
+    auto run = it->row.reset;
+    run();
+    rebuild();
+}
+
+void PanelSettingsController::press(const QString& key, const QString& button) {
+    const auto* it = find_in(items_, block_, key);
+    if (!it) return;
+    for (const auto& b : it->head.buttons)
+        if (q(b.id) == button && b.enabled && b.press) {
+            auto run = b.press;
+            run();
+            rebuild();
+            return;
+        }
+}
+
+void PanelSettingsController::pickColor(int token, const QString& hex) {
+    if (token < 0 || std::size_t(token) >= design::kTokenCount) return;
+    set_colour_override(record_, std::size_t(token), design::parse_hex_color(hex.toStdString()),
+                        palette_in_force(), *this);
+}
+
+void PanelSettingsController::linkColor(int token, const QString& target) {
+    if (token < 0) return;
+    link_colour(record_, std::size_t(token), target.toStdString(), *this);
+}
+
+void PanelSettingsController::resetColor(int token) {
+    if (token < 0 || std::size_t(token) >= design::kTokenCount) return;
+    reset_colour_override(record_, std::size_t(token), palette_in_force(), *this);
+}
+
+void PanelSettingsController::pressOutsideSearch() {
+    press_outside_search(record_, *this);
+}
+
+void PanelSettingsController::adopt_replacement_panel(std::shared_ptr<PanelView> panel) {
+    if (!panel || panel->panel_name() != record_.kind) return;
+    auto old = panel_.lock();
+    const std::uint64_t old_id = old ? old->panel_id() : 0;
+    auto& open = registry();
+    if (auto found = open.find(old_id); old && found != open.end()) {
+        OpenWindow entry = found->second;
+        open.erase(found);
+        open[panel->panel_id()] = entry;
+    }
+    panel_ = panel;
+    edited_ = std::make_shared<ViewPanel>(panel_);
+    record_.panel = edited_;
+    watch(panel);
+    fill_from_panel(record_, panel->chrome().value_or(core::PanelChrome{}));
+    rebuild();
+}
+
+void PanelSettingsController::redraw_after(std::chrono::milliseconds delay) {
+    QPointer<PanelSettingsController> self(this);
+    QTimer::singleShot(delay, this, [self] {
+        if (self) self->rebuild();
+    });
+}
+
+void PanelSettingsController::set_search_text(std::string text) {
+    record_.search_text = text;
+    search_->set_initial_text(text);
+    Q_EMIT search_->replace_input(q(text), int(q(text).size()));
+}
+
+void PanelSettingsController::clear_focus() {
+    Q_EMIT focusCleared();
+}
+
+void PanelSettingsController::save_shader_to_pool(std::string) {}
+
+void PanelSettingsController::apply_panel_preset(
+    std::shared_ptr<EditedPanel>, core::dock::PanelState,
+    std::function<void(std::shared_ptr<EditedPanel>)>) {}
+
+void PanelSettingsController::reload_panel_values() {
+    if (auto panel = panel_.lock())
+        fill_from_panel(record_, panel->chrome().value_or(core::PanelChrome{}));
+}
+
+// ---- opening
+
+QQuickWindow* panel_settings_window(std::uint64_t panel_id) {
+    auto& open = registry();
+    auto it = open.find(panel_id);
+    return it == open.end() ? nullptr : it->second.window.data();
+}
+
+PanelSettingsController* panel_settings_controller(std::uint64_t panel_id) {
+    auto& open = registry();
+    auto it = open.find(panel_id);
+    return it == open.end() || !it->second.window ? nullptr : it->second.controller.data();
+}
+
+QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,
+                                  std::shared_ptr<const PanelContext> context) {
+    if (!panel) return nullptr;
+    if (QQuickWindow* open = panel_settings_window(panel->panel_id())) {
+        open->raise();
+        open->requestActivate();
+        return open;
+    }
+    QSizeF size(640, 480);
+    if (const auto saved = core::load_settings().windows.panel_settings;
+        saved && saved->width >= 560 && saved->height >= 400)
+        size = QSizeF(saved->width, saved->height);
+    auto* controller = new PanelSettingsController(panel, std::move(context));
+    ChildWindowRequest request;
+    request.title = controller->title().toStdString();
+    request.size = size;
+    request.min_size = QSizeF(560, 400);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/PanelSettingsView.qml"));
+    QQuickWindow* window =
+        open_child_window(std::move(request), QStringLiteral("settings"), controller);
+    if (!window) return nullptr;
+    registry()[panel->panel_id()] = {window, controller};
+    return window;
+}
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,168 @@
+#pragma once
+// A panel's settings window: the controller owning the window's record,
+// acting as its host, building the shown page (or every page under a
+// search) as settings rows and running the handlers the rows and buttons
+// raise; PanelSettingsView.qml only places the kit's settings components
+// over its items. Items are kept by key across rebuilds, so a control keeps
+// its delegate (a slider its drag) while the panel redraws. Plus the opener
+// that keeps one window per panel. UI thread.
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+#include "panel_api/panel/panel_view.h"
+#include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/settings_pages.h"
+#include "panel_api/query/search_box.h"
+
+class QQuickWindow;
+
+namespace zyv::panel_api {
+
+struct PanelContext;
+
+/// The items a settings body shows: each section's header, then its rows.
+class SettingsItems : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        KeyRole = Qt::UserRole + 1,
+        IsSectionRole,
+        KindRole,
+        LabelRole,
+        DescriptionRole,
+        ValueRole,
+        MinRole,
+        MaxRole,
+        UnitRole,
+        ChoicesRole,
+        SidesRole,
+        SplitRole,
+        ResettableRole,
+        TextRole,
+        IconRole,
+        ButtonsRole,
+        PageTitleRole,
+        FirstRole,
+    };
+    struct Item {
+        QString key;
+        bool section = false;
+        SettingSection head;  // a section's header: title, icon, buttons
+        SettingRow row;
+        QString page_title;  // under a search: the page the section is on
+        bool first = false;  // the first section of its page
+    };
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Takes `next`, keeping every item whose key stays (its delegate too).
+    void set_items(std::vector<Item> next);
+    const Item* find(const QString& key) const;
+    const std::vector<Item>& items() const { return items_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<Item> items_;
+};
+
+class PanelSettingsController : public QObject, public PanelSettingsHost {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QVariantList pages READ pages NOTIFY rebuilt)
+    Q_PROPERTY(int page READ page NOTIFY rebuilt)
+    Q_PROPERTY(bool closed READ closed NOTIFY rebuilt)
+    Q_PROPERTY(bool searching READ searching NOTIFY rebuilt)
+    Q_PROPERTY(QString noMatches READ no_matches NOTIFY rebuilt)
+    Q_PROPERTY(QString closedText READ closed_text CONSTANT)
+    Q_PROPERTY(QObject* items READ items CONSTANT)
+    Q_PROPERTY(QObject* blockItems READ block_items CONSTANT)
+    Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
+    Q_PROPERTY(QVariantList swatches READ swatches NOTIFY rebuilt)
+public:
+    PanelSettingsController(std::shared_ptr<PanelView> panel,
+                            std::shared_ptr<const PanelContext> context, QObject* parent = nullptr);
+    ~PanelSettingsController() override;
+
+    QString title() const { return title_; }
+    QVariantList pages() const;
+    int page() const;
+    bool closed() const { return !panel_.lock(); }
+    bool searching() const { return !record_.search_text.empty(); }
+    QString no_matches() const;
+    QString closed_text() const;
+    QObject* items() { return &items_; }
+    QObject* block_items() { return &block_; }
+    QObject* search_box() { return search_; }
+    QVariantList swatches() const;
+
+    const PanelSettingsWindow& record() const { return record_; }
+    const SettingsItems& shown() const { return items_; }
+    std::shared_ptr<PanelView> panel() const { return panel_.lock(); }
+
+    Q_INVOKABLE void selectPage(int id);
+    Q_INVOKABLE void setValue(const QString& key, double value);
+    Q_INVOKABLE void setSide(const QString& key, int side, double value);
+    Q_INVOKABLE void setSplit(const QString& key, bool split);
+    Q_INVOKABLE void setText(const QString& key, const QString& text);
+    Q_INVOKABLE void reset(const QString& key);
+    Q_INVOKABLE void press(const QString& key, const QString& button);
+    /// A swatch's picked colour ("#rrggbb"); an empty text resets it.
+    Q_INVOKABLE void pickColor(int token, const QString& hex);
+    Q_INVOKABLE void linkColor(int token, const QString& target);
+    Q_INVOKABLE void resetColor(int token);
+    Q_INVOKABLE void pressOutsideSearch();
+
+    /// The window edits `panel` when it is of the same kind (a preset or a
+    /// reset put it in the old one's place); otherwise nothing changes.
+    void adopt_replacement_panel(std::shared_ptr<PanelView> panel);
+
+    // PanelSettingsHost
+    void redraw() override { rebuild(); }
+    void redraw_after(std::chrono::milliseconds delay) override;
+    void set_search_text(std::string text) override;
+    void clear_focus() override;
+    void save_shader_to_pool(std::string name) override;
+    void apply_panel_preset(std::shared_ptr<EditedPanel> panel, core::dock::PanelState preset,
+                            std::function<void(std::shared_ptr<EditedPanel>)> done) override;
+    void reload_panel_values() override;
+
+Q_SIGNALS:
+    void rebuilt();
+    void focusCleared();
+
+private:
+    void watch(const std::shared_ptr<PanelView>& panel);
+    void rebuild();
+    std::vector<SettingsItems::Item> flatten(std::vector<SettingSection> sections, unsigned page,
+                                             const QString& page_title, bool first) const;
+
+    std::weak_ptr<PanelView> panel_;
+    std::shared_ptr<EditedPanel> edited_;
+    std::shared_ptr<const PanelContext> context_;
+    PanelSettingsWindow record_;
+    SettingsItems items_;
+    SettingsItems block_;
+    query::SearchBox* search_ = nullptr;
+    QString title_;
+    QMetaObject::Connection watch_;
+    bool building_ = false;
+};
+
+/// Opens the panel's settings window, or raises the one open for it.
+QQuickWindow* open_panel_settings(const std::shared_ptr<PanelView>& panel,
+                                  std::shared_ptr<const PanelContext> context = nullptr);
+/// The settings window open for the panel with this id; null when none.
+QQuickWindow* panel_settings_window(std::uint64_t panel_id);
+/// The controller of that window; null when none.
+PanelSettingsController* panel_settings_controller(std::uint64_t panel_id);
+
+}  // namespace zyv::panel_api

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// A panel's settings window: the sidebar with the presets block, the search
+// field and the page list, and the body with the shown page (or every
+// page's matches under a search), the no-matches line or the closed-panel
+// note. Everything shown comes from the controller's items, one delegate
+// per item kept by its key, so a control survives the rebuild its own
+// change causes.
+Rectangle {
+    id: view
+    property var settings: null
+
+    objectName: "panel-settings"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    InlineEditor { id: inlineEditor }
+
+    Connections {
+        target: view.settings
+        function onFocusCleared() { view.forceActiveFocus() }
+    }
+    TapHandler {
+        // Before the controls under the pointer: the search gives up the focus.
+        gesturePolicy: TapHandler.DragThreshold
+        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+        onPressedChanged: if (pressed && view.settings) view.settings.pressOutsideSearch()
+    }
+
+    Rectangle {
+        id: sidebar
+        objectName: "settings-sidebar"
+        width: 200
+        height: parent.height
+        color: Theme.bgPanel
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+
+            Repeater {
+                objectName: "presets-block"
+                model: view.settings ? view.settings.blockItems : null
+                delegate: PanelSettingsItem {
+                    Layout.fillWidth: true
+                    settings: view.settings
+                    edit: inlineEditor
+                }
+            }
+            SearchBox {
+                objectName: "settings-search"
+                Layout.fillWidth: true
+                box: view.settings ? view.settings.searchBox : null
+            }
+            NavList {
+                listId: "settings-pages"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Repeater {
+                    model: view.settings && !view.settings.closed ? view.settings.pages : []
+                    NavRow {
+                        required property var modelData
+                        label: modelData.label
+                        icon: modelData.icon
+                        selected: !view.settings.searching && view.settings.page === modelData.id
+                        onActivated: view.settings.selectPage(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: body
+        objectName: "settings-body"
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        clip: true
+        contentHeight: column.height + 40
+        boundsBehavior: Flickable.StopAtBounds
+        visible: view.settings !== null && !view.settings.closed
+
+        FillColumn {
+            id: column
+            x: 20
+            y: 20
+            width: body.width - 40
+            spacing: 12
+            Repeater {
+                objectName: "settings-items"
+                model: view.settings ? view.settings.items : null
+                delegate: PanelSettingsItem {
+                    settings: view.settings
+                    edit: inlineEditor
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "settings-no-matches"
+        anchors.centerIn: body
+        visible: view.settings !== null && view.settings.noMatches.length > 0
+        text: view.settings ? view.settings.noMatches : ""
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontPx
+    }
+    Text {
+        objectName: "settings-closed"
+        anchors.centerIn: body
+        visible: view.settings !== null && view.settings.closed
+        text: view.settings ? view.settings.closedText : ""
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontPx
+    }
+}
