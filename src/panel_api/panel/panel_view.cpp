@@ -1,5 +1,4 @@
 #include "panel_api/panel/panel_view.h"
-#include "panel_api/panel_settings/panel_settings_controller.h"
 
 #include <atomic>
 #include <bit>
@@ -7,6 +6,7 @@
 #include "base/log.h"
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/panel_window_openers.h"
 #include "panel_kit/text/panel_kind_title.h"
 
