@@ -356,10 +356,13 @@ TEST(ControlsSettings, AButtonWithoutACommandOpensThePanelSettingsWithoutAHook) 
     ControlsConfig c;
     c.buttons = {button(6, "", "", {{"", "icons/play.svg", "", ""}})};
     c.items = {std::uint64_t(6)};
-    ControlsPanel panel(*dock::find_panel_kind("custom controls"), panel_api::PanelContext{}, c);
-    panel.click("custom-button-6", nullptr);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"WARN the panel settings window is not available yet"}));
+    auto panel = std::make_shared<ControlsPanel>(*dock::find_panel_kind("custom controls"),
+                                                 panel_api::PanelContext{}, c);
+    panel->click("custom-button-6", nullptr);
+    // The settings opener ran: without a window engine in this test its
+    // child window cannot be made, and says so.
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("WARN failed to open child window", 0), 0u) << log.lines()[0];
 }
 
 TEST_F(ControlsPanelTest, EditorEditsReachTheStrip) {

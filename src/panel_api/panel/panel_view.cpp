@@ -94,8 +94,10 @@ std::string panel_title(const std::optional<std::string>& custom,
 }
 
 void PanelView::open_settings() {
-    open_panel_settings(shared_from_this(),
-                        std::make_shared<const PanelContext>(panel_context_of(*this)));
+    // Only a panel someone holds has a window of its own.
+    auto self = weak_from_this().lock();
+    if (!self) return;
+    open_panel_settings(self, std::make_shared<const PanelContext>(panel_context_of(*this)));
 }
 
 void PanelView::open_rename() {
