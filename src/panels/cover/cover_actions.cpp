@@ -145,4 +145,9 @@ std::optional<panel_api::SettingSection> cover_settings_section(
     return b.finish();
 }
 
+std::vector<panel_api::SettingSection> CoverArtPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    return panel_api::present_sections({cover_settings_section(*this, search)});
+}
+
 }  // namespace zyv::panels::cover

@@ -129,6 +129,9 @@ public:
     QUrl title_suffix_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    // What its settings window shows of the kind (the Content page).
+    std::vector<panel_api::SettingSection> kind_page(
+        std::string_view name, const panel_kit::SettingsSearch& search) override;
 
     /// Works out the shown track, starts a load when one is due and builds
     /// the face; runs on every event that may change what shows.

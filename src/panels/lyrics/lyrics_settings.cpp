@@ -1,8 +1,12 @@
 #include "panels/lyrics/lyrics_settings.h"
 
+#include <QFontDatabase>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "i18n/messages.h"
 #include "panels/common/page_builder.h"
@@ -154,6 +158,13 @@ std::vector<panel_api::SettingSection> lyrics_settings_sections(
                       });
     behave.into(out);
     return out;
+}
+
+std::vector<panel_api::SettingSection> LyricsPanel::kind_page(
+    std::string_view, const panel_kit::SettingsSearch& search) {
+    std::vector<std::string> families;
+    for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+    return lyrics_settings_sections(*this, search, families);
 }
 
 }  // namespace zyv::panels::lyrics
