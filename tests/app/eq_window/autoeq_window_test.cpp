@@ -51,7 +51,9 @@ protected:
         panel_api::testing::gui_app();
         std::error_code ec;
         fs::remove(core::data_dir() / "autoeq_index.txt", ec);
-        fs::remove_all(core::eq_presets_dir(), ec);
+        // Only the private home's presets: never a folder this test did not make.
+        if (core::eq_presets_dir().string().starts_with(core::testing::temp_home().string()))
+            fs::remove_all(core::eq_presets_dir(), ec);
         services::flatten_eq();
         services::set_eq_enabled(false);
     }

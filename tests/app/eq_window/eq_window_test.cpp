@@ -40,7 +40,9 @@ void reset_eq() {
 
 void clear_presets() {
     std::error_code ec;
-    fs::remove_all(core::eq_presets_dir(), ec);
+    // Only the private home's presets: never a folder this test did not make.
+    if (core::eq_presets_dir().string().starts_with(core::testing::temp_home().string()))
+        fs::remove_all(core::eq_presets_dir(), ec);
     fs::create_directories(core::eq_presets_dir());
 }
 
