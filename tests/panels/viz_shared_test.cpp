@@ -1,0 +1,98 @@
+// The visualizers' shared colouring rule and choice lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "panels/common/viz_gradient.h"
+
+namespace zyv::panels {
+namespace {
+
+using core::GradientMode;
+using design::Color;
+
+design::Palette palette() {
+    design::Palette p = design::dark_palette();
+    p.accent = {0.8f, 0.2f, 0.0f, 1.0f};
+    p.highlight = {0.0f, 1.0f, 0.4f, 0.6f};
+    p.text_faint = {0.5f, 0.5f, 0.5f, 0.9f};
+    return p;
+}
+
+void expect_color(Color got, Color want, const char* what) {
+    EXPECT_NEAR(got.r, want.r, 1e-5) << what;
+    EXPECT_NEAR(got.g, want.g, 1e-5) << what;
+    EXPECT_NEAR(got.b, want.b, 1e-5) << what;
+    EXPECT_NEAR(got.a, want.a, 1e-5) << what;
+}
+
+const Color kBase{0, 0, 0, 1}, kTip{1, 1, 1, 0};
+
+TEST(VizGradient, EndsOfEachMode) {
+    const auto p = palette();
+    const Color faint{0.5f, 0.5f, 0.5f, 0.4f};
+    const Color cover_end{0.8f + 0.85f * -0.8f, 0.2f + 0.85f * 0.8f, 0.85f * 0.4f,
+                          1.0f + 0.85f * -0.4f};
+    struct Case {
+        GradientMode mode;
+        float t;
+        Color want;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{GradientMode::theme, -0.5f, faint, "theme below 0"},
+             Case{GradientMode::theme, 0, faint, "theme at 0 has alpha 0.4"},
+             Case{GradientMode::theme, 3, p.accent, "theme above 1 is accent"},
+             Case{GradientMode::cover, -0.5f, p.accent, "cover below 0"},
+             Case{GradientMode::cover, 3, cover_end, "cover stops at 85 %"},
+             Case{GradientMode::custom, -0.5f, kBase, "custom below 0"},
+             Case{GradientMode::custom, 3, kTip, "custom above 1"},
+             Case{GradientMode::off, 0, p.accent, "off at 0"},
+             Case{GradientMode::off, 0.7f, p.accent, "off at 0.7"},
+         })
+        expect_color(gradient_color(c.mode, kBase, kTip, c.t, 1.0f, p), c.want, c.what);
+}
+
+TEST(VizGradient, CurveIsClamped) {
+    const auto p = palette();
+    struct Case {
+        float curve, factor;
+    };
+    for (const Case& c : {Case{2, 0.25f}, Case{0, std::pow(0.5f, 0.25f)},
+                          Case{9, std::pow(0.5f, 4.0f)}, Case{1, 0.5f}}) {
+        const Color got = gradient_color(GradientMode::custom, kBase, kTip, 0.5f, c.curve, p);
+        EXPECT_NEAR(got.r, c.factor, 1e-5) << c.curve;
+        EXPECT_NEAR(got.a, 1 - c.factor, 1e-5) << c.curve;
+    }
+    expect_color(gradient_color(GradientMode::off, kBase, kTip, 0.3f, 9, p), p.accent, "off");
+}
+
+TEST(VizGradient, ChoiceLists) {
+    struct Case {
+        std::vector<panel_api::SettingChoice> list;
+        std::vector<std::string> ids;
+    };
+    for (const Case& c : {
+             Case{gradient_choices(),
+                  {"panel-size-off", "spectrum-gradient-theme", "spectrum-gradient-cover",
+                   "shader-pick-custom"}},
+             Case{orientation_choices(),
+                  {"valign-bottom", "valign-top", "side-left", "side-right"}},
+             Case{symmetry_choices(),
+                  {"shader-pick-none", "spectrum-symmetry-forward", "spectrum-symmetry-reverse"}},
+             Case{style_choices(),
+                  {"spectrum-style-bars", "spectrum-style-blocks", "spectrum-style-line"}},
+             Case{label_choices(),
+                  {"panel-size-off", "spectrum-labels-pitch", "spectrum-labels-frequency"}},
+         }) {
+        ASSERT_EQ(c.list.size(), c.ids.size());
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            EXPECT_EQ(c.list[i].label_id, c.ids[i]);
+            EXPECT_EQ(c.list[i].value, int(i)) << "values are the enumeration's order";
+            EXPECT_FALSE(c.list[i].label.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zyv::panels
