@@ -1,5 +1,8 @@
 #include "app/tasks/tasks_window_hooks.h"
 
+#include "app/integrations/taskbar/launcher_progress.h"
+#include "app/tasks/task_registry.h"
+
 namespace zyv::tasks {
 namespace {
 
@@ -11,7 +14,8 @@ TasksWindowHooks& hooks() {
 }  // namespace
 
 void tasks_registry() {
-    if (hooks().registry) hooks().registry();
+    integrations::taskbar::ensure_ticking();
+    ensure_task_refresh();
 }
 
 void open_tasks_window() {

@@ -1,4 +1,5 @@
-// The one launcher bar made of all running work.
+// The one launcher bar made of all running work: the registry's overall
+// count, shown as a whole percent.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 TEST(LauncherPercent, SumsTheCountsBeforeDividingAndFloors) {
     struct Case {
         const char* name;
-        std::vector<ProgressEntry> entries;
+        std::vector<tasks::TaskCount> entries;
         std::optional<int> percent;
     };
     const Case cases[] = {
@@ -22,10 +23,11 @@ TEST(LauncherPercent, SumsTheCountsBeforeDividingAndFloors) {
         {"more done than total counts as total", {{12, 10}, {0, 10}}, 50},
         {"nothing to count yet shows 0", {{0, 0}, {5, 0}}, 0},
         {"all done", {{7, 7}, {1, 1}}, 100},
+        {"50 of 100 and 0 of 300 floor to 12", {{50, 100}, {0, 300}}, 12},
         {"just under one percent", {{1, 101}}, 0},
     };
     for (const auto& c : cases) {
-        const auto got = launcher_percent(c.entries);
+        const auto got = launcher_percent(tasks::sum_task_progress(c.entries));
         ASSERT_EQ(got.has_value(), c.percent.has_value()) << c.name;
         if (got) {
             EXPECT_EQ(int(*got), *c.percent) << c.name;
@@ -34,8 +36,8 @@ TEST(LauncherPercent, SumsTheCountsBeforeDividingAndFloors) {
 }
 
 TEST(LauncherPercent, HugeCountsDoNotOverflowIntoASmallPercent) {
-    const std::vector<ProgressEntry> entries{{std::uint64_t(1) << 40, std::uint64_t(1) << 41}};
-    EXPECT_EQ(launcher_percent(entries), std::uint8_t{50});
+    const std::vector<tasks::TaskCount> entries{{std::uint64_t(1) << 40, std::uint64_t(1) << 41}};
+    EXPECT_EQ(launcher_percent(tasks::sum_task_progress(entries)), std::uint8_t{50});
 }
 
 }  // namespace

@@ -12,17 +12,13 @@
 #include <thread>
 #include <variant>
 
-#include "app/lastfm/import_state.h"
+#include "app/tasks/task_registry.h"
 #include "app/tasks/tasks_window_hooks.h"
 #include "base/channel.h"
 #include "base/log.h"
 #include "base/thread.h"
-#include "panel_api/windows/workspace_windows.h"
 #include "services/catalogue/library.h"
-#include "services/passes/bake/bake_pass.h"
-#include "services/passes/convert/conversion.h"
 #include "services/passes/pass_status.h"
-#include "services/plugins/action_jobs.h"
 
 namespace zyv::integrations::taskbar {
 
@@ -98,58 +94,19 @@ void launcher_worker(base::Receiver<LauncherMessage> messages) {
     QDBusConnection::disconnectFromBus(name);
 }
 
-void add_pass_entries(std::vector<ProgressEntry>& out) {
-    using services::passes::PassKind;
-    const auto& slots = services::passes::pass_status_slots();
-    for (PassKind kind : {PassKind::acoustic, PassKind::replaygain, PassKind::tempo,
-                          PassKind::sortnames, PassKind::romanize})
-        if (auto reading = slots.read(kind)) out.push_back({reading->done, reading->total});
-}
-
-// Both Last.fm imports (loved tracks, play counts) count as the import.
-void add_import_entries(std::vector<ProgressEntry>& out) {
-    const auto& imports = lastfm::import_state();
-    for (const auto& running : {imports.loved_running, imports.plays_running})
-        if (running) out.push_back({running->done.load(), running->total.load()});
-}
-
 }  // namespace
 
-std::optional<std::uint8_t> launcher_percent(std::span<const ProgressEntry> entries) {
-    if (entries.empty()) return std::nullopt;
-    std::uint64_t done = 0, total = 0;
-    for (const auto& e : entries) {
-        done += std::min(e.done, e.total);
-        total += e.total;
-    }
-    if (total == 0) return std::uint8_t{0};
-    return std::uint8_t(std::min<std::uint64_t>(100, done * 100 / total));
-}
-
-std::vector<ProgressEntry> aggregate_progress() {
-    std::vector<ProgressEntry> out;
-    if (auto open = panel_api::find_open_window(); open && open->second.library)
-        if (auto scan = open->second.library->catalog_scan_progress())
-            out.push_back({scan->done, scan->total});
-    add_pass_entries(out);
-    add_import_entries(out);
-    if (auto convert = services::passes::running_conversion()) {
-        const auto snap = services::passes::convert_status(*convert);
-        out.push_back({snap.done, snap.total});
-    }
-    // The pass that writes stored facts into the files.
-    if (auto bake = services::passes::running_bake())
-        out.push_back({bake->done.load(), bake->total.load()});
-    for (const auto& job : services::plugins::action_jobs())
-        if (job)
-            out.push_back({services::plugins::job_done(*job), services::plugins::job_total(*job)});
-    return out;
+std::optional<std::uint8_t> launcher_percent(std::optional<tasks::TaskCount> overall) {
+    if (!overall) return std::nullopt;
+    if (overall->total == 0) return std::uint8_t{0};
+    const std::uint64_t done = std::min(overall->done, overall->total);
+    return std::uint8_t(std::min<std::uint64_t>(100, done * 100 / overall->total));
 }
 
 bool launcher_tick() {
-    const auto entries = aggregate_progress();
-    const auto percent = launcher_percent(entries);
-    const bool running = !entries.empty();
+    const auto overall = tasks::overall_task_progress();
+    const auto percent = launcher_percent(overall);
+    const bool running = overall.has_value();
     auto& s = state();
     if (percent == s.shown) return running;
     s.shown = percent;
@@ -188,10 +145,7 @@ bool launcher_ticking() {
 void start_launcher_progress(QPointer<services::Library> catalogue) {
     // Passes, analyses and conversions call this hook as they start; the
     // tasks window's watcher follows them the same way.
-    services::passes::set_progress_loops_hook([] {
-        ensure_ticking();
-        tasks::tasks_registry();
-    });
+    services::passes::set_progress_loops_hook(tasks::tasks_registry);
     if (!catalogue) return;
     if (catalogue->catalog_scan_progress()) ensure_ticking();
     QObject::connect(catalogue.data(), &services::Library::scan_event, catalogue.data(),

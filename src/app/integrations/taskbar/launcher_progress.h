@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
-#include <vector>
+
+#include "app/tasks/task_registry.h"
 
 namespace zyv::services {
 class Library;
@@ -18,22 +18,10 @@ class Library;
 
 namespace zyv::integrations::taskbar {
 
-/// One running piece of work: items done of items to do.
-struct ProgressEntry {
-    std::uint64_t done = 0;
-    std::uint64_t total = 0;
-};
-
-/// The bar for these entries: none (hidden) without entries; else the
-/// floored percent of the summed counts, each done capped at its total, and
-/// 0 when there is nothing to count.
-std::optional<std::uint8_t> launcher_percent(std::span<const ProgressEntry> entries);
-
-/// The running work, in the bar's order: the scan of the first open main
-/// window's catalogue, the library passes, the Last.fm imports, the
-/// conversion, the writing of stored facts into files, then every running
-/// plugin action job. UI thread.
-std::vector<ProgressEntry> aggregate_progress();
+/// The bar for the overall count of running work: hidden without work;
+/// else the floored percent of done (capped at total) over total, and 0 when
+/// there is nothing to count yet.
+std::optional<std::uint8_t> launcher_percent(std::optional<tasks::TaskCount> overall);
 
 /// Starts the ticker unless it runs. UI thread.
 void ensure_ticking();
