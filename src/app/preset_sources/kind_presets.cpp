@@ -6,13 +6,14 @@
 
 #include "app/preset_sources/preset_sources.h"
 #include "core/panel/chrome.h"
+#include "panels/art/art_config.h"
+#include "panels/biography/biography_config.h"
+#include "panels/cover/cover_config.h"
 #include "panels/folder_tree/folder_tree_config.h"
 #include "panels/grid/grid_presets.h"
 #include "panels/history/history_settings.h"
 #include "panels/library/columns/column_catalog.h"
 #include "panels/lyrics/lyrics_config.h"
-#include "panels/biography/biography_config.h"
-#include "panels/cover/cover_config.h"
 #include "panels/metadata/metadata_config.h"
 #include "panels/playlists/playlists_presets.h"
 #include "panels/queue/queue_config.h"
@@ -60,8 +61,7 @@ void install_panel_kind_presets() {
     install_builtin_presets("track info", from_labelled(transport::track_info::track_info_presets));
     install_builtin_presets("queue", from_labelled(panels::queue::queue_presets));
     install_builtin_presets("history", from_named(panels::history::history_presets));
-    install_builtin_presets("folder tree",
-                            from_named(panels::folder_tree::folder_tree_presets));
+    install_builtin_presets("folder tree", from_named(panels::folder_tree::folder_tree_presets));
     install_builtin_presets("playlists", from_named(panels::playlists::playlists_presets));
     const auto first = [](const auto& p) { return p.first; };
     const auto second = [](const auto& p) { return p.second; };
@@ -74,10 +74,11 @@ void install_panel_kind_presets() {
     install_builtin_presets("biography", from(panels::biography::biography_presets, first, second));
     install_builtin_presets("lyrics", from(panels::lyrics::lyrics_presets, first, second));
     install_builtin_presets("cover art", from(panels::cover::cover_presets, first, second));
-    install_builtin_presets("metadata", from(
-                                            panels::metadata::metadata_presets,
-                                            [](const auto& p) { return p.first; },
-                                            [](const auto& p) { return p.second; }));
+    install_builtin_presets("art view", from(panels::art::art_presets, first, second));
+    install_builtin_presets(
+        "metadata", from(
+                        panels::metadata::metadata_presets, [](const auto& p) { return p.first; },
+                        [](const auto& p) { return p.second; }));
     install_builtin_presets("library", from(
                                            panels::library::columns::library_layout_presets,
                                            [](const auto& p) { return p.first; },

@@ -136,6 +136,9 @@ TEST_F(PresetSources, StartUpGivesTheOpenerEachKindsOwnPresets) {
         {"cover art",
          {"cover-preset-turntable", "cover-preset-cd-player", "cover-preset-disc-scan",
           "cover-preset-preview"}},
+        {"art view",
+         {"art-preset-gallery", "art-preset-spotlight", "art-preset-browse",
+          "art-preset-jukebox"}},
     };
     for (const auto& c : cases) {
         const auto presets = panel_api::open_preset_sources(c.kind);
