@@ -126,7 +126,8 @@ Rectangle {
         objectName: "menubar-status"
         readonly property real leastWidth: 24 + (label.visible ? 64 + spacing : 0)
             + (pill.visible ? pill.width + spacing : 0) + (rescanButton.visible ? 24 + spacing : 0)
-            + (stopButton.visible ? 24 + spacing : 0) + (sleepChip.visible ? 24 : 0)
+            + (stopButton.visible ? 24 + spacing : 0)
+            + (tasksChip.visible ? tasksChip.width + spacing : 0) + (sleepChip.visible ? 24 : 0)
         anchors.right: parent.right
         anchors.rightMargin: 12
         height: parent.height
@@ -217,6 +218,49 @@ Rectangle {
                 }
                 Tooltip {
                     text: bar.status.stopTip
+                    tipId: ""
+                }
+            }
+        }
+        WhenShown {
+            id: tasksChip
+            visible: bar.status.tasksShown === true
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Rectangle {
+                objectName: "tasks"
+                readonly property bool hasText: tasksText.text.length > 0
+                width: hasText ? tasksRow.implicitWidth + 16 : 12 + 12
+                height: hasText ? Math.max(24, tasksRow.implicitHeight + 4) : 24
+                radius: 6
+                color: hasText || tasksMouse.containsMouse ? Theme.bgControl : "transparent"
+                Row {
+                    id: tasksRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: bar.status.tasksIcon || "icons/list-checks.svg"
+                        size: 12
+                        color: Theme.textMuted
+                    }
+                    Text {
+                        id: tasksText
+                        objectName: "tasks-chip-text"
+                        visible: text.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: bar.status.tasksText || ""
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+                MouseArea {
+                    id: tasksMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: bar.controller.openTasks()
+                }
+                Tooltip {
+                    text: bar.status.tasksTip || ""
                     tipId: ""
                 }
             }

@@ -25,6 +25,7 @@
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "app/tags/editor/tag_editor_window.h"
 #include "app/tags/rename/rename_window.h"
+#include "app/tasks/task_registry.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
@@ -158,8 +159,8 @@ panel_api::AppCallbacks app_openers() {
         return panels::composite::composite_host_of(panel) != nullptr;
     };
     t.confirm_pinned_panel_close = confirm_pinned_close;
-    // No task views exist yet.
-    t.repaint_tasks = [] {};
+    // One redraw of the task views; a plugin job never starts their loop.
+    t.repaint_tasks = [] { Q_EMIT tasks::task_ticker().ticked(); };
     t.open_go_to = [](PanelContext context, std::string source, GoToTarget target, WindowId) {
         if (!panels::source_browser::go_to_in_window(context.tab_hosts.data(), source,
                                                      panels::source_browser::go_to_node(target)))

@@ -56,6 +56,10 @@ PassReading tempo_pass_status(const acoustic::TempoProgress& p) {
 }
 
 std::optional<PassReading> PassStatusSlots::read(PassKind kind) const {
+    return read_record(slots_[index(kind)]);
+}
+
+std::optional<PassReading> read_record(const PassRecord& record) {
     struct Reader {
         std::optional<PassReading> operator()(std::monostate) const { return std::nullopt; }
         std::optional<PassReading> operator()(const std::shared_ptr<PassStatus>& s) const {
@@ -70,7 +74,7 @@ std::optional<PassReading> PassStatusSlots::read(PassKind kind) const {
             return tempo_pass_status(*p);
         }
     };
-    return std::visit(Reader{}, slots_[index(kind)]);
+    return std::visit(Reader{}, record);
 }
 
 bool PassStatusSlots::request_stop(PassKind kind) {

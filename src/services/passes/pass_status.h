@@ -87,6 +87,9 @@ using PassRecord = std::variant<std::monostate, std::shared_ptr<PassStatus>,
                                 std::shared_ptr<acoustic::AnalysisProgress>,
                                 std::shared_ptr<acoustic::TempoProgress>>;
 
+/// A record's progress as of now; none for an empty record.
+std::optional<PassReading> read_record(const PassRecord& record);
+
 /// One slot per pass kind, each holding the running run's record or nothing.
 /// A pass fills its slot when it starts and empties it when it ends. UI thread.
 class PassStatusSlots {
@@ -105,6 +108,8 @@ public:
     void empty(PassKind kind) { slots_[index(kind)] = std::monostate{}; }
     /// The running pass's progress as of now; none when idle.
     std::optional<PassReading> read(PassKind kind) const;
+    /// The record itself, for a reader that keeps it until the run ends.
+    const PassRecord& held(PassKind kind) const { return slots_[index(kind)]; }
     /// Raises the running pass's stop flag; false when idle.
     bool request_stop(PassKind kind);
 

@@ -7,6 +7,9 @@
 
 #include <chrono>
 
+#include "app/actions/action_targets.h"
+#include "app/tasks/task_registry.h"
+#include "app/tools/tasks/tasks_chip.h"
 #include "app/workspace/sleep_timer_menu.h"
 #include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
@@ -56,6 +59,8 @@ MenubarController::MenubarController(QObject* parent) : QObject(parent), nav_(*t
     std::vector<std::string> titles;
     for (const auto& menu : panel_kit::app_menu_table()) titles.push_back(i18n::tr(menu.title));
     nav_.set_mnemonics(panel_kit::menu_mnemonics(titles));
+    // The tasks chip follows running work at every tick of the task registry.
+    connect(&tasks::task_ticker(), &tasks::TaskTicker::ticked, this, &MenubarController::refresh);
 }
 
 MenubarController::~MenubarController() {
@@ -334,6 +339,10 @@ void MenubarController::rescan() {
         if (auto* library = workspace_->context().library.data()) library->catalog_rescan();
 }
 
+void MenubarController::openTasks() {
+    app_actions::run_action_target("zyv::OpenTasks", workspace_);
+}
+
 void MenubarController::stopScan() {
     if (workspace_)
         if (auto* library = workspace_->context().library.data()) library->catalog_stop_scan();
@@ -474,6 +483,13 @@ QVariantMap MenubarController::status() const {
     m["showStop"] = scanning;
     m["rescanTip"] = QString::fromStdString(i18n::tr("keymap-rescan-library"));
     m["stopTip"] = QString::fromStdString(i18n::tr("keymap-abort-scan"));
+    m["tasksShown"] = buttons.tasks;
+    if (buttons.tasks) {
+        const auto chip = tools::tasks::render_tasks_chip();
+        m["tasksIcon"] = QString::fromStdString(chip.icon);
+        m["tasksText"] = QString::fromStdString(chip.text);
+        m["tasksTip"] = QString::fromStdString(i18n::tr("tasks-tip"));
+    }
     m["sleepShown"] = buttons.sleep;
     const auto remaining = player ? player->sleep_timer_remaining() : std::nullopt;
     m["sleepActive"] = remaining.has_value();

@@ -94,6 +94,8 @@ public:
     Q_INVOKABLE void toggleMini();
     Q_INVOKABLE void rescan();
     Q_INVOKABLE void stopScan();
+    /// The tasks chip was pressed.
+    Q_INVOKABLE void openTasks();
     /// The sleep menu and the menubar-buttons menu, built now (the caller's
     /// popup owns nothing; the models live until the next one).
     Q_INVOKABLE QObject* sleepMenu();
