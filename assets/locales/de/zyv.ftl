@@ -2394,6 +2394,7 @@ settings-language = Sprache
 settings-language-system = (Systemsprache)
 settings-language-search = Sprachen durchsuchen
     .description = Tippen, um die Liste der Sprachen einzugrenzen
+settings-window-title = zyv - Einstellungen
 settings-search-no-matches = Nichts passt zu „{ $text }“
     .description = Erscheint, wenn keine Einstellung zur Suche passt
 settings-search-scope = Nur die offene Seite durchsuchen

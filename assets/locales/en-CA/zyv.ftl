@@ -2373,6 +2373,7 @@ settings-language = Language
 settings-language-system = (System Language)
 settings-language-search = Search languages
     .description = Type to narrow the list of languages
+settings-window-title = zyv - Settings
 settings-search-no-matches = Nothing matches "{ $text }"
     .description = Shown when no setting matches the search
 settings-search-scope = Search only the open page

@@ -2418,6 +2418,7 @@ settings-language = Idioma
 settings-language-system = (Idioma del sistema)
 settings-language-search = Buscar idiomas
     .description = Escribe para acotar la lista de idiomas
+settings-window-title = zyv - Ajustes
 settings-search-no-matches = Nada coincide con «{ $text }»
     .description = Se muestra cuando ningún ajuste coincide con la búsqueda
 settings-search-scope = Buscar solo en la página abierta

@@ -2472,6 +2472,7 @@ settings-language = Langue
 settings-language-system = (Langue du système)
 settings-language-search = Rechercher une langue
     .description = Tapez pour restreindre la liste des langues
+settings-window-title = zyv - Paramètres
 settings-search-no-matches = Rien ne correspond à « { $text } »
     .description = Affiché quand aucun paramètre ne correspond à la recherche
 settings-search-scope = Chercher seulement dans la page ouverte

@@ -2457,6 +2457,7 @@ settings-language = Lingua
 settings-language-system = (Lingua del sistema)
 settings-language-search = Cerca lingue
     .description = Scrivi per restringere l'elenco delle lingue
+settings-window-title = zyv - Impostazioni
 settings-search-no-matches = Nulla corrisponde a “{ $text }”
     .description = Mostrato quando nessuna impostazione corrisponde alla ricerca
 settings-search-scope = Cerca solo nella pagina aperta

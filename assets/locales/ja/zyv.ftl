@@ -2245,6 +2245,7 @@ settings-language = 言語
 settings-language-system = (システムの言語)
 settings-language-search = 言語を検索
     .description = 入力すると言語の一覧を絞り込めます
+settings-window-title = zyv - 設定
 settings-search-no-matches = 「{ $text }」に一致するものはありません
     .description = 検索に一致する設定がないときに表示されます
 settings-search-scope = 開いているページだけを検索

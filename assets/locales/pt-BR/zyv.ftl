@@ -2417,6 +2417,7 @@ settings-language = Idioma
 settings-language-system = (Idioma do sistema)
 settings-language-search = Buscar idiomas
     .description = Digite para restringir a lista de idiomas
+settings-window-title = zyv - Configurações
 settings-search-no-matches = Nada corresponde a "{ $text }"
     .description = Aparece quando nenhuma configuração corresponde à busca
 settings-search-scope = Buscar só na página aberta

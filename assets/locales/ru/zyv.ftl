@@ -2538,6 +2538,7 @@ settings-language = Язык
 settings-language-system = (Язык системы)
 settings-language-search = Поиск языков
     .description = Начните вводить, чтобы сузить список языков
+settings-window-title = zyv - Настройки
 settings-search-no-matches = Ничего не найдено по запросу «{ $text }»
     .description = Показывается, когда ни одна настройка не подходит под поиск
 settings-search-scope = Искать только на открытой странице

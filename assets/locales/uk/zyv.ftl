@@ -2544,6 +2544,7 @@ settings-language = Мова
 settings-language-system = (Мова системи)
 settings-language-search = Пошук мов
     .description = Вводьте, щоб звузити список мов
+settings-window-title = zyv - Налаштування
 settings-search-no-matches = Нічого не знайдено для «{ $text }»
     .description = Показується, коли жодне налаштування не відповідає пошуку
 settings-search-scope = Шукати лише на відкритій сторінці

@@ -2243,6 +2243,7 @@ settings-language = 语言
 settings-language-system = （系统语言）
 settings-language-search = 搜索语言
     .description = 输入以缩小语言列表
+settings-window-title = zyv - 设置
 settings-search-no-matches = 没有与“{ $text }”匹配的内容
     .description = 没有设置项匹配搜索时显示
 settings-search-scope = 仅搜索当前页面

@@ -9,6 +9,7 @@
 #include "app/keymap/keymap.h"
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
+#include "app/settings_window/settings_window.h"
 #include "app/tools/tasks/tasks_window.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
@@ -39,6 +40,7 @@ void register_app_action_handlers() {
     quick_play::install_quick_play_target();
     eq_window::install_eq_window_target();
     tools::tasks::install_tasks_window();
+    settings_window::install_settings_window_target();
 }
 void bind_keys() {
     keymap::init();

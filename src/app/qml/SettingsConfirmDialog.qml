@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The settings window's one confirmation over its whole content: a 40 %
+// black layer holding the card with the title, the body and the buttons
+// (Cancel first). Escape cancels; Enter confirms when one button confirms.
+Rectangle {
+    id: layer
+    property var settings: null
+    readonly property var view: settings ? settings.confirm : ({})
+    readonly property bool shown: view.title !== undefined
+
+    objectName: "settings-confirm"
+    visible: shown
+    color: "#66000000"
+    focus: shown
+    onShownChanged: if (shown) forceActiveFocus()
+
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier) return
+        if (event.key === Qt.Key_Escape) {
+            layer.settings.cancelConfirm()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = layer.settings.confirmEnter()
+        }
+    }
+    MouseArea {
+        // The page under the layer takes no pointer while it shows.
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
+
+    DialogFrame {
+        anchors.centerIn: parent
+        width: layer.view.wide ? 380 : 320
+        bodyId: "settings-confirm-body"
+        ColumnLayout {
+            width: (layer.view.wide ? 380 : 320) - 26
+            spacing: 12
+            Text {
+                objectName: "confirm-title"
+                Layout.fillWidth: true
+                text: layer.view.title !== undefined ? layer.view.title : ""
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+                font.weight: Font.DemiBold
+            }
+            Text {
+                objectName: "confirm-body"
+                Layout.fillWidth: true
+                text: layer.view.body !== undefined ? layer.view.body : ""
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+        }
+        footer: Row {
+            spacing: 8
+            Repeater {
+                model: layer.view.buttons !== undefined ? layer.view.buttons : []
+                DialogButton {
+                    required property var modelData
+                    label: modelData.label
+                    primary: modelData.primary
+                    onActivated: modelData.choice < 0 ? layer.settings.cancelConfirm()
+                                                      : layer.settings.confirmChoice(modelData.choice)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,360 @@
+import QtQuick
+import QtQuick.Layouts
+import Zyv.Kit
+import Zyv.PanelApi
+
+// One item of the settings window: a section header or a row of the kit
+// (drawn as a panel's settings rows are), or one of the window's own
+// elements, which `extra.element` names: a page group's header, a note, a
+// value, a table header, a folder row, an exclusion pattern, a text field
+// with its button, a row of buttons. Presses go to the controller by the
+// item's key.
+Item {
+    id: entry
+    property var settings: null
+    property InlineEditor edit: null
+    required property string itemKey
+    required property bool isSection
+    required property string kind
+    required property string label
+    required property var description
+    required property real value
+    required property real min
+    required property real max
+    required property string unit
+    required property var choices
+    required property var sides
+    required property bool split
+    required property bool resettable
+    required property string text
+    required property string icon
+    required property var buttons
+    required property string pageTitle
+    required property bool first
+    required property var extra
+
+    readonly property string element: kind === "custom" && extra.element !== undefined
+                                      ? extra.element : ""
+    readonly property real small: Theme.fontPx * 0.75
+
+    objectName: itemKey
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    height: implicitHeight
+
+    Loader {
+        id: loader
+        width: parent.width
+        sourceComponent: entry.element === "" ? kitRow
+                       : entry.element === "group" ? groupHead
+                       : entry.element === "note" ? noteLine
+                       : entry.element === "value" ? valueLine
+                       : entry.element === "table-head" ? tableHead
+                       : entry.element === "folder" ? folderRow
+                       : entry.element === "pattern" ? patternRow
+                       : entry.element === "field" ? fieldRow
+                       : entry.element === "actions" ? actionRow
+                       : null
+    }
+
+    function toneColor(tone) {
+        return tone === "warn" ? "#FBBF24" : tone === "error" ? "#F87171"
+             : tone === "muted" ? Theme.textMuted : Theme.textFaint
+    }
+
+    Component {
+        id: kitRow
+        PanelSettingsItem {
+            settings: entry.settings
+            edit: entry.edit
+            itemKey: entry.itemKey
+            isSection: entry.isSection
+            kind: entry.kind
+            label: entry.label
+            description: entry.description
+            value: entry.value
+            min: entry.min
+            max: entry.max
+            unit: entry.unit
+            choices: entry.choices
+            sides: entry.sides
+            split: entry.split
+            resettable: entry.resettable
+            text: entry.text
+            icon: entry.icon
+            buttons: entry.buttons
+            pageTitle: entry.pageTitle
+            first: entry.first
+        }
+    }
+
+    Component {
+        id: groupHead
+        Item {
+            objectName: "group-head"
+            implicitHeight: head.implicitHeight + (entry.first ? 0 : 8)
+            RowLayout {
+                id: head
+                anchors.bottom: parent.bottom
+                width: parent.width
+                spacing: 8
+                Icon {
+                    path: entry.extra.icon
+                    size: 14
+                    color: Theme.textMuted
+                }
+                Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+                Text {
+                    text: entry.label
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontPx * 0.8125
+                    TapHandler { onTapped: entry.settings.selectPage(entry.extra.page) }
+                }
+                Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
+            }
+        }
+    }
+
+    Component {
+        id: noteLine
+        Text {
+            objectName: "note"
+            text: entry.label
+            wrapMode: Text.Wrap
+            color: entry.toneColor(entry.extra.tone)
+            font.pixelSize: entry.small
+        }
+    }
+
+    Component {
+        id: valueLine
+        ColumnLayout {
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: entry.label
+                color: entry.extra.dimmed ? Theme.textMuted : Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Text {
+                objectName: "value-text"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: entry.description !== undefined ? entry.description : ""
+                wrapMode: Text.Wrap
+                color: entry.extra.dimmed ? Theme.textFaint : Theme.textMuted
+                font.pixelSize: entry.small
+            }
+        }
+    }
+
+    Component {
+        id: tableHead
+        RowLayout {
+            spacing: 8
+            Repeater {
+                model: entry.extra.labels
+                Text {
+                    required property string modelData
+                    required property int index
+                    Layout.fillWidth: index === 0
+                    Layout.preferredWidth: index === 0 ? -1 : index === 3 ? 72 : 56
+                    horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
+                    text: modelData
+                    color: Theme.textFaint
+                    font.pixelSize: entry.small
+                }
+            }
+            Item { Layout.preferredWidth: 48 }
+        }
+    }
+
+    Component {
+        id: folderRow
+        ColumnLayout {
+            spacing: 4
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Row {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    clip: true
+                    Text {
+                        objectName: "folder-path"
+                        text: entry.extra.path
+                        elide: Text.ElideMiddle
+                        width: Math.min(implicitWidth, parent.width - 20)
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx * 0.875
+                    }
+                    Icon {
+                        objectName: "unreachable-" + entry.extra.path
+                        visible: entry.extra.unreachable
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: "icons/triangle-alert.svg"
+                        size: 14
+                        color: "#F87171"
+                        Tooltip { text: entry.extra.tip; tipId: "" }
+                    }
+                }
+                Text {
+                    objectName: "folder-tracks"
+                    Layout.preferredWidth: 56
+                    horizontalAlignment: Text.AlignRight
+                    text: entry.extra.tracks
+                    color: Theme.text
+                    font.pixelSize: entry.small
+                }
+                Text {
+                    objectName: "folder-albums"
+                    Layout.preferredWidth: 56
+                    horizontalAlignment: Text.AlignRight
+                    text: entry.extra.albums
+                    color: Theme.text
+                    font.pixelSize: entry.small
+                }
+                Text {
+                    objectName: "folder-size"
+                    Layout.preferredWidth: 72
+                    horizontalAlignment: Text.AlignRight
+                    text: entry.extra.size
+                    color: Theme.text
+                    font.pixelSize: entry.small
+                }
+                Item {
+                    Layout.preferredWidth: 48
+                    implicitHeight: remove.implicitHeight
+                    IconButton {
+                        id: remove
+                        objectName: "remove-folder"
+                        anchors.right: parent.right
+                        icon: "icons/close.svg"
+                        opacity: entry.extra.dimmed ? 0.5 : 1
+                        onActivated: entry.settings.press(entry.itemKey, "remove")
+                    }
+                }
+            }
+            Callout {
+                visible: entry.extra.portal === true
+                Layout.fillWidth: true
+                title: entry.extra.portalTitle !== undefined ? entry.extra.portalTitle : ""
+                lines: entry.extra.portal === true
+                       ? [entry.extra.portalNote, entry.extra.portalHint] : []
+            }
+            RowLayout {
+                visible: entry.extra.portal === true
+                Layout.fillWidth: true
+                spacing: 8
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: command.implicitHeight + 8
+                    radius: 4
+                    color: Theme.bgControl
+                    Text {
+                        id: command
+                        objectName: "portal-command"
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 12
+                        elide: Text.ElideMiddle
+                        text: entry.extra.command !== undefined ? entry.extra.command : ""
+                        color: Theme.textMuted
+                        font.family: "monospace"
+                        font.pixelSize: entry.small
+                    }
+                }
+                SmallButton {
+                    label: entry.extra.copy !== undefined ? entry.extra.copy.label : ""
+                    icon: "icons/copy.svg"
+                    onActivated: entry.settings.press(entry.itemKey, "copy")
+                }
+            }
+        }
+    }
+
+    Component {
+        id: patternRow
+        RowLayout {
+            spacing: 8
+            Text {
+                objectName: "pattern"
+                Layout.fillWidth: true
+                text: entry.label
+                elide: Text.ElideRight
+                color: Theme.text
+                font.pixelSize: Theme.fontPx * 0.875
+            }
+            Item {
+                Layout.preferredWidth: 48
+                implicitHeight: removePattern.implicitHeight
+                IconButton {
+                    id: removePattern
+                    objectName: "remove-pattern"
+                    anchors.right: parent.right
+                    icon: "icons/close.svg"
+                    onActivated: entry.settings.press(entry.itemKey, "remove")
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fieldRow
+        RowLayout {
+            spacing: 8
+            LineInput {
+                id: field
+                objectName: "field:" + entry.itemKey.split("|").pop()
+                Layout.fillWidth: true
+                width: 200
+                placeholder: entry.extra.placeholder !== undefined ? entry.extra.placeholder : ""
+                text: entry.text
+                onEdited: (t) => entry.settings.setText(entry.itemKey, t)
+                onAccepted: entry.settings.press(entry.itemKey, "submit")
+                // The window empties the field once it took the text.
+                property string kept: entry.text
+                onKeptChanged: if (text !== kept) text = kept
+            }
+            SmallButton {
+                visible: entry.extra.button !== undefined
+                label: visible ? entry.extra.button.label : ""
+                icon: visible ? entry.extra.button.icon : ""
+                onActivated: entry.settings.press(entry.itemKey, entry.extra.button.id)
+            }
+        }
+    }
+
+    Component {
+        id: actionRow
+        Flow {
+            spacing: 6
+            Repeater {
+                model: entry.extra.buttons
+                SmallButton {
+                    id: actionButton
+                    required property var modelData
+                    label: modelData.label
+                    icon: modelData.icon
+                    disabled: !modelData.enabled
+                    objectName: modelData.id
+                    onActivated: {
+                        if (modelData.menu !== undefined) {
+                            addMenu.model = entry.settings.menuFor(entry.itemKey, modelData.id)
+                            const at = actionButton.mapToItem(entry, 0, actionButton.height + 2)
+                            addMenu.x = at.x
+                            addMenu.y = at.y
+                            addMenu.open()
+                        } else {
+                            entry.settings.press(entry.itemKey, modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PopupMenu {
+        id: addMenu
+        objectName: "dropdown-menu:add-source"
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import Zyv.Kit
+import Zyv.PanelApi
+
+// The application's settings window: the page list with the two links
+// under it, the search field with its scope toggle, and the open page (or
+// every page's matches under a search over all pages); the confirmation
+// dialog over everything while one waits. The items come from the
+// controller, one delegate per item kept by its key.
+Rectangle {
+    id: view
+    property var settings: null
+
+    objectName: "settings-window"
+    anchors.fill: parent
+    color: Theme.bgElevated
+
+    InlineEditor { id: inlineEditor }
+
+    Connections {
+        target: view.Window.window
+        function onClosing() {
+            if (view.settings) view.settings.closing(view.Window.width, view.Window.height)
+        }
+    }
+
+    Rectangle {
+        id: sidebar
+        objectName: "settings-sidebar"
+        width: 200
+        height: parent.height
+        color: Theme.bgPanel
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                SearchBox {
+                    objectName: "settings-search"
+                    Layout.fillWidth: true
+                    box: view.settings ? view.settings.searchBox : null
+                }
+                Item {
+                    id: scope
+                    objectName: "search-scope"
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    property bool on: view.settings !== null && view.settings.scopeOpenPage
+                    Icon {
+                        anchors.centerIn: parent
+                        path: "icons/funnel.svg"
+                        size: 12
+                        color: scope.on ? Theme.accent : Theme.textMuted
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: view.settings.toggleScope()
+                    }
+                    Tooltip {
+                        text: view.settings ? view.settings.scopeText : ""
+                        tipId: ""
+                    }
+                }
+            }
+            NavList {
+                listId: "settings-nav"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Repeater {
+                    model: view.settings ? view.settings.nav : []
+                    ColumnLayout {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 0
+                        NavDivider { visible: modelData.development }
+                        NavRow {
+                            label: modelData.label
+                            icon: modelData.icon
+                            selected: modelData.selected
+                            muted: modelData.development
+                            opacity: modelData.dimmed ? 0.4 : 1
+                            onActivated: view.settings.selectPage(modelData.id)
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: view.settings ? view.settings.links : []
+                Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "settings-link-" + index
+                    Layout.fillWidth: true
+                    implicitHeight: linkRow.implicitHeight + 4
+                    Row {
+                        id: linkRow
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: modelData.icon
+                            size: 12
+                            color: Theme.textMuted
+                        }
+                        Text {
+                            text: modelData.label
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: view.settings.openLink(index)
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: body
+        objectName: "settings-page"
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        clip: true
+        contentHeight: column.height + 40
+        boundsBehavior: Flickable.StopAtBounds
+
+        FillColumn {
+            id: column
+            x: 20
+            y: 20
+            width: body.width - 40
+            spacing: 12
+            Repeater {
+                objectName: "settings-items"
+                model: view.settings ? view.settings.items : null
+                delegate: SettingsWindowItem {
+                    settings: view.settings
+                    edit: inlineEditor
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "settings-no-matches"
+        anchors.centerIn: body
+        visible: view.settings !== null && view.settings.noMatches.length > 0
+        text: view.settings ? view.settings.noMatches : ""
+        color: Theme.textMuted
+        font.pixelSize: Theme.fontPx
+    }
+
+    SettingsConfirmDialog {
+        anchors.fill: parent
+        settings: view.settings
+    }
+}

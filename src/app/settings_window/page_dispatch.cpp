@@ -1,0 +1,54 @@
+#include "app/settings_window/page_dispatch.h"
+
+#include "app/settings_window/library_page.h"
+#include "i18n/messages.h"
+#include "panel_api/panel_settings/setting_rows.h"
+
+namespace zyv::settings_window {
+
+using Kind = panel_api::SettingRow::Kind;
+
+void element(PageOut& out, panel_api::SettingRow* row, const char* element, QVariantMap fields) {
+    if (!row) return;
+    row->kind = Kind::Custom;
+    fields.insert(QStringLiteral("element"), QString::fromLatin1(element));
+    out.extras[row->id] = std::move(fields);
+}
+
+void note(PageOut& out, panel_api::SettingRow* row, const char* tone) {
+    element(out, row, "note", {{QStringLiteral("tone"), QString::fromLatin1(tone)}});
+}
+
+QVariantMap element_button(const std::string& id, const std::string& label_id, const char* icon,
+                           bool enabled) {
+    return {{QStringLiteral("id"), QString::fromStdString(id)},
+            {QStringLiteral("label"), QString::fromStdString(i18n::tr(label_id))},
+            {QStringLiteral("icon"), QString::fromLatin1(icon)},
+            {QStringLiteral("enabled"), enabled}};
+}
+
+namespace {
+
+// A page whose rows this build does not have yet says so, outside a search.
+void not_built(PageOut& out, const panel_kit::SettingsSearch& search) {
+    if (!search.terms.empty()) return;
+    panel_api::SectionBuilder b(search, "", "");
+    note(out, b.add(Kind::Custom, "settings-audio-output-not-built", {}), "muted");
+    b.into(out.sections);
+}
+
+}  // namespace
+
+PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
+                             const panel_kit::SettingsSearch& search) {
+    PageOut out;
+    switch (page) {
+        case SettingsPage::Library: library_page(w, search, out); break;
+        default: not_built(out, search); break;
+    }
+    return out;
+}
+
+void page_opened(SettingsWindow&, SettingsPage) {}
+
+}  // namespace zyv::settings_window

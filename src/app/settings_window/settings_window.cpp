@@ -1,0 +1,390 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include "app/settings_window/settings_window.h"
+
+#include <QQuickWindow>
+
+#include "app/settings_window/confirm.h"
+#include "app/settings_window/library_page.h"
+#include "app/settings_window/page_dispatch.h"
+#include "core/settings/paths.h"
+#include "core/store/settings_store.h"
+#include "i18n/messages.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/menu/menu_model.h"
+#include "panel_api/panel_settings/settings_page_request.h"
+#include "panel_api/query/search_input.h"
+#include "panel_api/windows/file_dialogs.h"
+#include "panel_kit/rows/settings_search.h"
+#include "playback/broadcast/broadcast.h"
+#include "services/catalogue/library.h"
+#include "services/plugins/reload.h"
+
+namespace zyv::settings_window {
+
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString page_prefix(SettingsPage page) {
+    return QString::number(int(page)) + QLatin1Char('|');
+}
+
+}  // namespace
+
+WindowSeams desktop_seams() {
+    WindowSeams s;
+    s.pick_folder = [](WindowSeams::PathAnswer answer) {
+        panel_api::pick_folder(std::move(answer));
+    };
+    s.open_path = [](const std::filesystem::path& path) {
+        if (const auto& open = panel_api::desktop_ops().open_file) open(path);
+    };
+    return s;
+}
+
+std::size_t PageOut::rows() const {
+    std::size_t n = 0;
+    for (const auto& s : sections) n += s.kept();
+    return n;
+}
+
+SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent)
+    : QObject(parent), context_(std::move(context)), seams_(std::move(seams)), items_(this) {
+    const core::Settings settings = core::load_settings();
+    record_.ai_shown = settings.ai_enabled;
+    record_.fold_case = settings.fold_case;
+    record_.split_now = record_.split_at_open = settings.split_genre_compounds;
+    record_.exclude = record_.exclude_baseline = settings.library_exclude;
+    search_ = panel_api::query::query_search_input(
+        this, [this](panel_api::query::SearchBoxEvent e, const std::string& text) {
+            if (e != panel_api::query::SearchBoxEvent::Changed) return;
+            record_.search_text = text;
+            rebuild();
+        });
+    if (auto* library = context_.library.data())
+        QObject::connect(library, &services::Library::changed, this, [this] {
+            refresh_folder_stats();
+            rebuild();
+        });
+    refresh_folder_stats();
+    rebuild();
+}
+
+SettingsWindow::~SettingsWindow() {
+    // Edits the user made just before closing still take effect.
+    apply_deferred_changes();
+}
+
+// ---- building
+
+PageOut SettingsWindow::build_page(SettingsPage page, const panel_kit::SettingsSearch& search) {
+    return render_settings_page(*this, page, search);
+}
+
+void SettingsWindow::take_page_request() {
+    auto key = panel_api::take_requested_settings_page();
+    if (!key) return;
+    if (auto page = page_for_key(*key)) set_page(*page);
+}
+
+void SettingsWindow::rebuild() {
+    if (building_) {
+        again_ = true;
+        return;
+    }
+    building_ = true;
+    take_page_request();
+    do {
+        again_ = false;
+        const auto search = panel_kit::settings_search(record_.search_text);
+        std::vector<WindowItems::Item> next;
+        std::map<QString, QVariantMap> extras;
+        std::map<QString, std::function<void(const std::string&)>> actions;
+        auto add_page = [&](SettingsPage page, PageOut out) {
+            const QString prefix = page_prefix(page);
+            for (auto& section : out.sections) {
+                const QString section_key =
+                    prefix + q(section.title_id.empty() ? section.title : section.title_id);
+                std::vector<panel_api::SettingRow> rows = std::move(section.rows);
+                if (!section.title.empty()) {
+                    WindowItems::Item head;
+                    head.key = QStringLiteral("s|") + section_key;
+                    head.section = true;
+                    head.head = std::move(section);
+                    next.push_back(std::move(head));
+                }
+                for (auto& row : rows) {
+                    WindowItems::Item item;
+                    item.key = QStringLiteral("r|") + section_key + QLatin1Char('|') + q(row.id);
+                    if (auto e = out.extras.find(row.id); e != out.extras.end())
+                        extras[item.key] = e->second;
+                    if (auto a = out.actions.find(row.id); a != out.actions.end())
+                        actions[item.key] = a->second;
+                    item.row = std::move(row);
+                    next.push_back(std::move(item));
+                }
+            }
+        };
+        matches_.clear();
+        if (!search.terms.empty() && !record_.scope_open_page) {
+            for (SettingsPage page : listed_pages(record_.ai_shown)) {
+                PageOut out = build_page(page, search);
+                const std::size_t kept = out.rows();
+                matches_.emplace_back(page, kept);
+                if (kept == 0) continue;
+                // The group's header: the page's icon and label between rules.
+                WindowItems::Item group;
+                group.key = QStringLiteral("g|") + page_prefix(page);
+                group.row.kind = panel_api::SettingRow::Kind::Custom;
+                group.row.id = std::string(page_entry(page).id);
+                group.row.label = i18n::tr(page_entry(page).id);
+                extras[group.key] =
+                    QVariantMap{{QStringLiteral("element"), QStringLiteral("group")},
+                                {QStringLiteral("icon"), q(page_entry(page).icon)},
+                                {QStringLiteral("page"), int(page)}};
+                next.push_back(std::move(group));
+                add_page(page, std::move(out));
+            }
+        } else {
+            PageOut out = build_page(record_.page, search);
+            matches_.emplace_back(record_.page, out.rows());
+            add_page(record_.page, std::move(out));
+        }
+        actions_ = std::move(actions);
+        items_.set(std::move(next), std::move(extras));
+    } while (again_);
+    building_ = false;
+    Q_EMIT rebuilt();
+}
+
+std::vector<std::pair<SettingsPage, std::size_t>> SettingsWindow::page_matches() const {
+    return matches_;
+}
+
+// ---- page switch and deferred changes
+
+void SettingsWindow::set_page(SettingsPage page) {
+    apply_deferred_changes();
+    record_.page = page;
+    if (!record_.scope_open_page && !record_.search_text.empty()) set_search_text("");
+    page_opened(*this, page);
+    rebuild();
+}
+
+void SettingsWindow::apply_deferred_changes() {
+    if (record_.broadcast_changed) {
+        record_.broadcast_changed = false;
+        // Only a running broadcast picks up its new settings; none starts.
+        if (playback::broadcast::broadcast_active())
+            playback::broadcast::broadcast_start(core::load_settings().broadcast);
+    }
+    if (record_.plugins_changed) {
+        record_.plugins_changed = false;
+        services::plugins::reload_plugins();
+    }
+    if (record_.program_folders_changed) {
+        record_.program_folders_changed = false;
+        services::plugins::rescan_plugins();
+    }
+}
+
+void SettingsWindow::set_search_text(const std::string& text) {
+    record_.search_text = text;
+    search_->set_initial_text(text);
+    Q_EMIT search_->replace_input(q(text), int(q(text).size()));
+    rebuild();
+}
+
+void SettingsWindow::toggle_scope() {
+    record_.scope_open_page = !record_.scope_open_page;
+    rebuild();
+}
+
+void SettingsWindow::set_ai_shown(bool on) {
+    record_.ai_shown = on;
+    core::update_settings([on](core::Settings& s) { s.ai_enabled = on; });
+    // The two pages leave the list: their page cannot stay open.
+    if (!on && (record_.page == SettingsPage::Mcp || record_.page == SettingsPage::MlModels))
+        record_.page = SettingsPage::Application;
+    rebuild();
+}
+
+// ---- confirmations
+
+void SettingsWindow::ask(PendingConfirm confirm) {
+    record_.confirm = std::move(confirm);
+    rebuild();
+}
+
+void SettingsWindow::cancel_confirm() {
+    if (!record_.confirm) return;
+    record_.confirm.reset();
+    rebuild();
+}
+
+void SettingsWindow::confirm_pending(int choice) {
+    if (!record_.confirm) return;
+    const PendingConfirm confirm = *record_.confirm;
+    record_.confirm.reset();
+    run_confirmed(*this, confirm, choice);
+    rebuild();
+}
+
+bool SettingsWindow::confirmEnter() {
+    if (!record_.confirm || confirm_choices(*this, *record_.confirm) != 1) return false;
+    confirm_pending(0);
+    return true;
+}
+
+QVariantMap SettingsWindow::confirm_view() const {
+    if (!record_.confirm) return {};
+    return confirm_dialog_view(*this, *record_.confirm);
+}
+
+// ---- the library figures
+
+void SettingsWindow::refresh_folder_stats() {
+    refresh_library_figures(*this);
+}
+
+// ---- what QML reads
+
+QString SettingsWindow::title() const {
+    return q(i18n::tr("settings-window-title"));
+}
+
+bool SettingsWindow::searching() const {
+    return !panel_kit::settings_search(record_.search_text).terms.empty();
+}
+
+QString SettingsWindow::scope_text() const {
+    return q(i18n::tr("settings-search-scope"));
+}
+
+QString SettingsWindow::no_matches() const {
+    if (!searching() || items_.rowCount() > 0) return {};
+    return q(i18n::tr("settings-search-no-matches", {{"text", record_.search_text}}));
+}
+
+QVariantList SettingsWindow::nav() const {
+    const bool over_all = searching() && !record_.scope_open_page;
+    QVariantList out;
+    for (SettingsPage page : listed_pages(record_.ai_shown)) {
+        bool dimmed = false;
+        if (over_all)
+            for (const auto& m : matches_)
+                if (m.first == page) dimmed = m.second == 0;
+        const PageEntry& e = page_entry(page);
+        out.push_back(
+            QVariantMap{{QStringLiteral("id"), int(page)},
+                        {QStringLiteral("label"), q(i18n::tr(e.id))},
+                        {QStringLiteral("icon"), q(e.icon)},
+                        {QStringLiteral("selected"), page == record_.page},
+                        {QStringLiteral("dimmed"), dimmed},
+                        {QStringLiteral("development"), page == SettingsPage::Development}});
+    }
+    return out;
+}
+
+QVariantList SettingsWindow::links() const {
+    return {QVariantMap{{QStringLiteral("label"), q(i18n::tr("settings-sidebar-settings-file"))},
+                        {QStringLiteral("icon"), QStringLiteral("icons/file-text.svg")}},
+            QVariantMap{{QStringLiteral("label"), q(i18n::tr("settings-sidebar-data-folder"))},
+                        {QStringLiteral("icon"), QStringLiteral("icons/folder.svg")}}};
+}
+
+// ---- handlers
+
+void SettingsWindow::selectPage(int page) {
+    if (page < 0 || page >= int(page_table().size())) return;
+    set_page(SettingsPage(page));
+}
+
+void SettingsWindow::setValue(const QString& key, double value) {
+    const auto* it = items_.find(key);
+    if (!it || !it->row.set) return;
+    auto set = it->row.set;  // the rebuild it causes replaces the item
+    set(float(value));
+    rebuild();
+}
+
+void SettingsWindow::setText(const QString& key, const QString& text) {
+    const auto* it = items_.find(key);
+    if (!it || !it->row.set_text) return;
+    auto set = it->row.set_text;
+    set(text.toStdString());
+    rebuild();
+}
+
+void SettingsWindow::press(const QString& key, const QString& button) {
+    if (const auto* it = items_.find(key); it && it->section) {
+        for (const auto& b : it->head.buttons)
+            if (q(b.id) == button && b.enabled && b.press) {
+                auto run = b.press;
+                run();
+                rebuild();
+                return;
+            }
+        return;
+    }
+    auto a = actions_.find(key);
+    if (a == actions_.end()) return;
+    auto run = a->second;
+    run(button.toStdString());
+    rebuild();
+}
+
+QObject* SettingsWindow::menuFor(const QString& key, const QString& button) {
+    const QVariantMap extra = items_.extra(key);
+    for (const QVariant& b : extra.value(QStringLiteral("buttons")).toList()) {
+        const QVariantMap map = b.toMap();
+        if (map.value(QStringLiteral("id")).toString() != button) continue;
+        std::vector<panel_api::MenuEntry> entries;
+        for (const QVariant& e : map.value(QStringLiteral("menu")).toList()) {
+            const QVariantMap m = e.toMap();
+            panel_api::MenuEntry entry;
+            entry.id = m.value(QStringLiteral("id")).toString().toStdString();
+            entry.label = m.value(QStringLiteral("label")).toString().toStdString();
+            entry.icon = m.value(QStringLiteral("icon")).toString().toStdString();
+            entry.enabled = m.value(QStringLiteral("enabled")).toBool();
+            if (!entry.enabled) entry.tooltip = i18n::tr("settings-audio-output-not-built");
+            QPointer<SettingsWindow> self(this);
+            entry.action = [self, key, id = entry.id] {
+                if (self) self->press(key, QString::fromStdString(id));
+            };
+            entries.push_back(std::move(entry));
+        }
+        if (menu_) menu_->deleteLater();
+        menu_ = new panel_api::MenuModel(std::move(entries), this);
+        return menu_;
+    }
+    return nullptr;
+}
+
+void SettingsWindow::reset(const QString& key) {
+    const auto* it = items_.find(key);
+    if (!it || !it->row.reset) return;
+    auto run = it->row.reset;
+    run();
+    rebuild();
+}
+
+void SettingsWindow::openLink(int which) {
+    if (!seams_.open_path) return;
+    seams_.open_path(which == 0 ? core::settings_path() : core::data_dir());
+}
+
+void SettingsWindow::closing(double width, double height) {
+    core::update_settings([width, height](core::Settings& s) {
+        s.windows.settings = core::LayoutSize{float(width), float(height)};
+    });
+}
+
+}  // namespace zyv::settings_window

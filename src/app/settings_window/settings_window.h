@@ -1,0 +1,217 @@
+#pragma once
+// The application's settings window: the record of one opening (page,
+// search, the pages' own state, the pending confirmation, the deferred
+// changes) and the controller that builds the shown page, or every listed
+// page's matching rows under a search over all pages, as settings rows.
+// SettingsWindowView.qml places the kit's components over its items. The
+// pages fill `PageOut` (page_dispatch.h); handlers run on the UI thread as
+// one update of the window, then the window builds again.
+
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings_window/page_table.h"
+#include "app/settings_window/window_items.h"
+#include "core/settings/workspace.h"
+#include "panel_api/panel/panel_context.h"
+#include "panel_api/query/search_box.h"
+
+class QQuickWindow;
+
+namespace zyv::settings_window {
+
+/// What the window asks of the desktop; tests put their own here.
+struct WindowSeams {
+    using PathAnswer = std::function<void(std::optional<std::filesystem::path>)>;
+    /// The folder picker: one folder, answered once on the UI thread.
+    std::function<void(PathAnswer)> pick_folder;
+    /// Hands a path to the desktop's default handler.
+    std::function<void(const std::filesystem::path&)> open_path;
+    /// The tool windows the Library page opens.
+    std::function<void()> open_tag_repair, open_duplicates, open_bake;
+};
+
+/// The seams of a real window.
+WindowSeams desktop_seams();
+
+/// One library root with its figures from the database.
+struct FolderStats {
+    std::filesystem::path path;
+    std::uint64_t tracks = 0, albums = 0, bytes = 0, folders = 0;
+};
+
+/// The one confirmation the window waits on.
+struct PendingConfirm {
+    enum class Kind { ClearEmbeddings, ClearMeasuredTempos, ClearListens };
+    Kind kind = Kind::ClearListens;
+    std::string model;  // ClearEmbeddings: the model whose descriptions go
+};
+
+/// The record of one opening.
+struct SettingsRecord {
+    SettingsPage page = SettingsPage::Appearance;
+    bool ai_shown = false;
+    std::string search_text;
+    bool scope_open_page = false;
+    std::optional<PendingConfirm> confirm;
+    /// Deferred changes, acted on when the page is left or the window goes.
+    bool broadcast_changed = false, plugins_changed = false, program_folders_changed = false;
+    /// The texts of the window's own text fields, by field id: the user's
+    /// while the window is open.
+    std::map<std::string, std::string> fields;
+
+    // Library page.
+    std::vector<FolderStats> folders;
+    std::vector<std::filesystem::path> unreachable;
+    std::vector<std::string> exclude, exclude_baseline;
+    std::optional<std::string> exclude_error;
+    bool fold_case = false;
+    bool split_now = true, split_at_open = true;
+
+    /// The listening history as last measured: all listens and the imported
+    /// ones; none until a measurement finished.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> listen_counts;
+};
+
+/// A page's rows, and what the window's own elements show and do.
+struct PageOut {
+    std::vector<panel_api::SettingSection> sections;
+    /// By row id: the element's fields ("element" names it).
+    std::map<std::string, QVariantMap> extras;
+    /// By row id: what a press of the element's button `id` does.
+    std::map<std::string, std::function<void(const std::string& id)>> actions;
+    std::size_t rows() const;
+};
+
+class SettingsWindow : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QVariantList nav READ nav NOTIFY rebuilt)
+    Q_PROPERTY(QVariantList links READ links CONSTANT)
+    Q_PROPERTY(int page READ page_index NOTIFY rebuilt)
+    Q_PROPERTY(bool searching READ searching NOTIFY rebuilt)
+    Q_PROPERTY(bool scopeOpenPage READ scope_open_page NOTIFY rebuilt)
+    Q_PROPERTY(QString scopeText READ scope_text CONSTANT)
+    Q_PROPERTY(QString noMatches READ no_matches NOTIFY rebuilt)
+    Q_PROPERTY(QVariantMap confirm READ confirm_view NOTIFY rebuilt)
+    Q_PROPERTY(QObject* items READ items CONSTANT)
+    Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
+public:
+    SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent = nullptr);
+    ~SettingsWindow() override;
+
+    // ---- the record and its services, for the pages
+    SettingsRecord& record() { return record_; }
+    const SettingsRecord& record() const { return record_; }
+    const panel_api::PanelContext& context() const { return context_; }
+    const WindowSeams& seams() const { return seams_; }
+
+    /// Builds the shown items again (a handler's change, a service's notice).
+    void rebuild();
+    /// Makes `page` current: the deferred changes first, the search emptied
+    /// unless it covers only the open page, a storage measurement for Storage.
+    void set_page(SettingsPage page);
+    /// Acts on the raised deferred-change flags, each once.
+    void apply_deferred_changes();
+    /// Sets the search field's text as if typed.
+    void set_search_text(const std::string& text);
+    /// Flips the search between the open page and every page.
+    void toggle_scope();
+    /// Raises `confirm` (replacing one pending).
+    void ask(PendingConfirm confirm);
+    /// Runs the pending confirmation with choice 0 or 1; nothing when none.
+    void confirm_pending(int choice);
+    void cancel_confirm();
+    /// The AI switch: shows or hides the MCP and ML Models pages.
+    void set_ai_shown(bool on);
+    /// Re-reads the library's roots and starts the folder-figures job.
+    void refresh_folder_stats();
+
+    /// The listed pages with their rows under the search now in force: the
+    /// page and the rows it keeps (for the navigation's dimming and tests).
+    std::vector<std::pair<SettingsPage, std::size_t>> page_matches() const;
+    /// The items shown now.
+    const WindowItems& shown() const { return items_; }
+
+    // ---- QML
+    QString title() const;
+    QVariantList nav() const;
+    QVariantList links() const;
+    int page_index() const { return int(record_.page); }
+    bool searching() const;
+    bool scope_open_page() const { return record_.scope_open_page; }
+    QString scope_text() const;
+    QString no_matches() const;
+    QVariantMap confirm_view() const;
+    QObject* items() { return &items_; }
+    QObject* search_box() { return search_; }
+
+    Q_INVOKABLE void selectPage(int page);
+    Q_INVOKABLE void toggleScope() { toggle_scope(); }
+    Q_INVOKABLE void setValue(const QString& key, double value);
+    Q_INVOKABLE void setText(const QString& key, const QString& text);
+    /// Enter in a field, or a button of an element.
+    Q_INVOKABLE void press(const QString& key, const QString& button);
+    Q_INVOKABLE void reset(const QString& key);
+    /// The drop-down of an element's button `button` (its "menu" entries),
+    /// each entry a press of the element; null when it has none.
+    Q_INVOKABLE QObject* menuFor(const QString& key, const QString& button);
+    Q_INVOKABLE void confirmChoice(int choice) { confirm_pending(choice); }
+    Q_INVOKABLE void cancelConfirm() { cancel_confirm(); }
+    /// Enter in the dialog: confirms when it has one confirming button.
+    Q_INVOKABLE bool confirmEnter();
+    Q_INVOKABLE void openLink(int which);
+    /// The window is closing at this size: kept for the next opening.
+    Q_INVOKABLE void closing(double width, double height);
+    // Rows of the kit that only panel windows use.
+    Q_INVOKABLE void setSide(const QString&, int, double) {}
+    Q_INVOKABLE void setSplit(const QString&, bool) {}
+    Q_INVOKABLE void pickColor(int, const QString&) {}
+    Q_INVOKABLE void linkColor(int, const QString&) {}
+    Q_INVOKABLE void resetColor(int) {}
+    Q_INVOKABLE void pressOutsideSearch() {}
+
+Q_SIGNALS:
+    void rebuilt();
+
+private:
+    PageOut build_page(SettingsPage page, const panel_kit::SettingsSearch& search);
+    void take_page_request();
+
+    panel_api::PanelContext context_;
+    WindowSeams seams_;
+    SettingsRecord record_;
+    WindowItems items_;
+    std::map<QString, std::function<void(const std::string&)>> actions_;
+    panel_api::query::SearchBox* search_ = nullptr;
+    std::vector<std::pair<SettingsPage, std::size_t>> matches_;
+    QPointer<QObject> menu_;  // the last drop-down made
+    bool building_ = false;
+    bool again_ = false;
+};
+
+/// The size a new window opens at: the saved one when both sides reach the
+/// minimum (560 x 400), else 720 x 520; a smaller saved size is not clamped.
+QSizeF opening_size(const std::optional<core::LayoutSize>& saved);
+
+/// Opens the settings window over `context`, or raises the one open; a page
+/// asked for through the page request is shown. Null when none could be made.
+QQuickWindow* open_settings_window(const panel_api::PanelContext& context);
+/// The open window's controller; null when none is open.
+SettingsWindow* open_settings_controller();
+/// Installs the operation of "zyv::OpenSettings".
+void install_settings_window_target();
+
+}  // namespace zyv::settings_window

@@ -1,0 +1,79 @@
+// The settings record first: it has a field named like a Qt keyword macro.
+#include "core/settings/settings.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "app/actions/action_targets.h"
+#include "app/duplicates/duplicates_window.h"
+#include "app/settings_window/settings_window.h"
+#include "app/tags/repair/tag_repair.h"
+#include "app/workspace/workspace.h"
+#include "app/workspace/workspace_services.h"
+#include "core/store/settings_store.h"
+#include "panel_api/windows/panel_window_host.h"
+
+namespace zyv::settings_window {
+
+namespace {
+
+struct OpenWindow {
+    QPointer<QQuickWindow> window;
+    QPointer<SettingsWindow> controller;
+};
+
+OpenWindow& open_window() {
+    static OpenWindow open;
+    return open;
+}
+
+}  // namespace
+
+QSizeF opening_size(const std::optional<core::LayoutSize>& saved) {
+    // A saved size below the minimum on either side is dropped, not clamped.
+    if (saved && saved->width >= 560 && saved->height >= 400)
+        return QSizeF(saved->width, saved->height);
+    return QSizeF(720, 520);
+}
+
+SettingsWindow* open_settings_controller() {
+    const OpenWindow& open = open_window();
+    return open.window ? open.controller.data() : nullptr;
+}
+
+QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
+    // A closed child window deletes itself, so a live pointer is an open window.
+    OpenWindow& open = open_window();
+    if (open.window && open.controller) {
+        open.window->raise();
+        open.window->requestActivate();
+        // A page asked for meanwhile is taken by this window.
+        open.controller->rebuild();
+        return open.window;
+    }
+    const QSizeF size = opening_size(core::load_settings().windows.settings);
+    WindowSeams seams = desktop_seams();
+    QPointer<services::Library> library = context.library;
+    seams.open_tag_repair = [library] { tags::repair::open_tag_repair_window(library); };
+    seams.open_duplicates = [context] { duplicates::open_duplicates_window(context); };
+    auto* controller = new SettingsWindow(context, std::move(seams));
+    panel_api::ChildWindowRequest request;
+    request.title = controller->title().toStdString();
+    request.size = size;
+    request.min_size = QSizeF(560, 400);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/SettingsWindowView.qml"));
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("settings"), controller);
+    if (!window) return nullptr;
+    open = {window, controller};
+    return window;
+}
+
+void install_settings_window_target() {
+    app_actions::install_action_target("zyv::OpenSettings", [](workspace::Workspace* w) {
+        open_settings_window(w ? w->context() : workspace::ensure_workspace_services().context());
+    });
+}
+
+}  // namespace zyv::settings_window

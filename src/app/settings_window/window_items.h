@@ -1,0 +1,33 @@
+#pragma once
+// The settings window's shown items: the rows of the panel settings model,
+// and for the window's own elements (notes, tables, buttons, fields, page
+// groups) a map of what the element shows, read by SettingsWindowItem.qml.
+// UI thread.
+
+#include <QVariantMap>
+
+#include <map>
+#include <vector>
+
+#include "panel_api/panel_settings/panel_settings_controller.h"
+
+namespace zyv::settings_window {
+
+class WindowItems : public panel_api::SettingsItems {
+    Q_OBJECT
+public:
+    enum ExtraRoles { ExtraRole = FirstRole + 1 };
+    using panel_api::SettingsItems::SettingsItems;
+
+    /// Takes `next`; `extras` by item key, read by the element of that item.
+    void set(std::vector<Item> next, std::map<QString, QVariantMap> extras);
+    QVariantMap extra(const QString& key) const;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::map<QString, QVariantMap> extras_;
+};
+
+}  // namespace zyv::settings_window

@@ -1,0 +1,328 @@
+// The settings window without QML: its page table, the opening size, page
+// requests, the search over one or all pages with the navigation's dimming,
+// the page switch, the AI switch, the confirmation dialog, and the Library
+// page over a real catalogue: a folder added through the picker is scanned
+// and counted, removed again, and the exclusion patterns kept as typed.
+
+#include <gtest/gtest.h>
+
+#include <QVariantList>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/settings_window/confirm.h"
+#include "app/settings_window/library_page.h"
+#include "app/settings_window/page_table.h"
+#include "app/settings_window/settings_window.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
+#include "panel_api/panel_settings/settings_page_request.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
+
+namespace zyv::settings_window {
+namespace {
+
+namespace fs = std::filesystem;
+using services::testing::wait_until;
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services::testing::app();
+        i18n::select_locale(std::string("en-CA"));
+        services::testing::set_library_settings({}, false, 0);
+        core::update_settings([](core::Settings& s) {
+            s.ai_enabled = false;
+            s.library_exclude.clear();
+        });
+    }
+};
+
+// The key of the shown item whose key ends with `tail`; empty when none.
+QString item_key(const SettingsWindow& w, const QString& tail) {
+    for (const auto& it : w.shown().items())
+        if (it.key.endsWith(tail)) return it.key;
+    return {};
+}
+
+std::size_t matches_of(const SettingsWindow& w, SettingsPage page) {
+    for (const auto& m : w.page_matches())
+        if (m.first == page) return m.second;
+    return 0;
+}
+
+TEST(SettingsPages, ListedPagesFollowTheAiFeatures) {
+    const auto off = listed_pages(false);
+    const auto on = listed_pages(true);
+    EXPECT_EQ(off.size(), 14u);
+    ASSERT_EQ(on.size(), 16u);
+    const auto library = std::find(on.begin(), on.end(), SettingsPage::Library);
+    ASSERT_NE(library, on.end());
+    EXPECT_EQ(*(library + 1), SettingsPage::Mcp);
+    EXPECT_EQ(*(library + 2), SettingsPage::MlModels);
+    EXPECT_EQ(*(library + 3), SettingsPage::Playback);
+    EXPECT_EQ(on.back(), SettingsPage::Development);
+    EXPECT_EQ(std::count(off.begin(), off.end(), SettingsPage::Mcp), 0);
+}
+
+TEST(SettingsPages, RequestKeysAreTheMessageIdsExactly) {
+    struct Case {
+        const char* key;
+        std::optional<SettingsPage> page;
+    };
+    for (const Case& c :
+         {Case{"settings-page-storage", SettingsPage::Storage},
+          Case{"settings-page-mcp", SettingsPage::Mcp},
+          Case{"settings-page-development", SettingsPage::Development},
+          Case{"Settings-page-storage", std::nullopt}, Case{"settings-page-storage ", std::nullopt},
+          Case{"storage", std::nullopt}})
+        EXPECT_EQ(page_for_key(c.key), c.page) << c.key;
+}
+
+TEST(SettingsOpening, SavedSizeIsUsedOnlyWhenBothSidesReachTheMinimum) {
+    struct Case {
+        std::optional<core::LayoutSize> saved;
+        QSizeF size;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, {720, 520}}, Case{core::LayoutSize{600, 390}, {720, 520}},
+          Case{core::LayoutSize{500, 900}, {720, 520}},
+          Case{core::LayoutSize{560, 400}, {560, 400}},
+          Case{core::LayoutSize{1000, 700}, {1000, 700}}})
+        EXPECT_EQ(opening_size(c.saved), c.size)
+            << (c.saved ? c.saved->width : -1) << "x" << (c.saved ? c.saved->height : -1);
+}
+
+TEST_F(SettingsWindowTest, APageRequestIsTakenOnceAndAnUnknownKeyIsDropped) {
+    SettingsWindow w({}, {});
+    EXPECT_EQ(w.record().page, SettingsPage::Appearance);
+    // The MCP page opens although it is not listed while the AI features are off.
+    panel_api::open_settings_page("settings-page-mcp", panel_api::kNoWindow);
+    w.rebuild();
+    EXPECT_EQ(w.record().page, SettingsPage::Mcp);
+    w.selectPage(int(SettingsPage::Library));
+    w.rebuild();  // the request was taken: nothing sends the window back
+    EXPECT_EQ(w.record().page, SettingsPage::Library);
+    panel_api::open_settings_page("settings-page-nowhere", panel_api::kNoWindow);
+    w.rebuild();
+    EXPECT_EQ(w.record().page, SettingsPage::Library);
+    EXPECT_FALSE(panel_api::take_requested_settings_page());
+}
+
+TEST_F(SettingsWindowTest, SearchOverAllPagesDimsThePagesWithoutMatches) {
+    SettingsWindow w({}, {});
+    w.set_search_text("exclude");
+    EXPECT_GT(matches_of(w, SettingsPage::Library), 0u);
+    EXPECT_EQ(matches_of(w, SettingsPage::Appearance), 0u);
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-library-exclude-intro")).isEmpty());
+    // No row of the Sources section but the exclusion block's.
+    EXPECT_TRUE(item_key(w, QStringLiteral("|settings-library-merge-case")).isEmpty());
+    int dimmed = 0, library_dimmed = -1;
+    for (const QVariant& v : w.nav()) {
+        const auto e = v.toMap();
+        dimmed += e.value("dimmed").toBool();
+        if (e.value("id").toInt() == int(SettingsPage::Library))
+            library_dimmed = e.value("dimmed").toBool();
+    }
+    EXPECT_EQ(library_dimmed, 0);
+    EXPECT_EQ(dimmed, 13);
+
+    // Only the open page (Appearance) is searched: nothing there matches.
+    w.toggle_scope();
+    EXPECT_EQ(w.shown().rowCount(), 0);
+    EXPECT_EQ(w.no_matches().toStdString(), "Nothing matches \"exclude\"");
+    for (const QVariant& v : w.nav()) EXPECT_FALSE(v.toMap().value("dimmed").toBool());
+}
+
+TEST_F(SettingsWindowTest, SpacesAloneAreNoSearch) {
+    SettingsWindow w({}, {});
+    w.set_search_text("   ");
+    EXPECT_FALSE(w.searching());
+    EXPECT_TRUE(w.no_matches().isEmpty());
+    ASSERT_EQ(w.page_matches().size(), 1u);
+    EXPECT_EQ(w.page_matches()[0].first, SettingsPage::Appearance);
+}
+
+TEST_F(SettingsWindowTest, SwitchingPagesEmptiesTheSearchUnlessItCoversTheOpenPageOnly) {
+    SettingsWindow w({}, {});
+    w.set_search_text("folder");
+    w.selectPage(int(SettingsPage::Library));
+    EXPECT_EQ(w.record().search_text, "");
+    EXPECT_EQ(w.search_box()->property("text").toString(), QString());
+    w.toggle_scope();
+    w.set_search_text("folder");
+    w.selectPage(int(SettingsPage::Storage));
+    EXPECT_EQ(w.record().search_text, "folder");
+    EXPECT_EQ(w.record().page, SettingsPage::Storage);
+}
+
+TEST_F(SettingsWindowTest, TheAiSwitchListsTwoPagesAndLeavesThemForTheApplicationPage) {
+    SettingsWindow w({}, {});
+    w.set_ai_shown(true);
+    EXPECT_EQ(w.nav().size(), 16);
+    EXPECT_TRUE(core::load_settings().ai_enabled);
+    w.selectPage(int(SettingsPage::Keymap));
+    w.set_ai_shown(false);
+    EXPECT_EQ(w.record().page, SettingsPage::Keymap);
+    w.set_ai_shown(true);
+    w.selectPage(int(SettingsPage::MlModels));
+    w.set_ai_shown(false);
+    EXPECT_EQ(w.record().page, SettingsPage::Application);
+    EXPECT_EQ(w.nav().size(), 14);
+    EXPECT_FALSE(core::load_settings().ai_enabled);
+}
+
+std::vector<std::pair<std::string, int>> buttons_of(const QVariantMap& view) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const QVariant& b : view.value("buttons").toList())
+        out.emplace_back(b.toMap().value("label").toString().toStdString(),
+                         b.toMap().value("primary").toBool() ? 1 : 0);
+    return out;
+}
+
+TEST_F(SettingsWindowTest, TheHistoryDialogOffersTwoClearsOnlyWithImportedListens) {
+    SettingsWindow w({}, {});
+    w.ask({PendingConfirm::Kind::ClearListens, {}});
+    // Not measured yet: the plain body with no listens, one clear, Enter runs it.
+    QVariantMap view = w.confirm_view();
+    EXPECT_FALSE(view.value("wide").toBool());
+    EXPECT_EQ(view.value("body").toString().toStdString(),
+              "This deletes 0 listens from the history. Play counts start again from zero.");
+    EXPECT_EQ(buttons_of(view),
+              (std::vector<std::pair<std::string, int>>{{"Cancel", 0}, {"Clear", 1}}));
+    EXPECT_TRUE(w.confirmEnter());
+    EXPECT_FALSE(w.record().confirm);
+
+    w.record().listen_counts = std::pair<std::uint64_t, std::uint64_t>(40, 12);
+    w.ask({PendingConfirm::Kind::ClearListens, {}});
+    view = w.confirm_view();
+    EXPECT_TRUE(view.value("wide").toBool());
+    EXPECT_EQ(view.value("body").toString().toStdString(),
+              "12 of the 40 listens were imported. Clear only those, or the whole history?");
+    EXPECT_EQ(buttons_of(view),
+              (std::vector<std::pair<std::string, int>>{
+                  {"Cancel", 0}, {"Clear Imported", 0}, {"Clear Everything", 1}}));
+    EXPECT_FALSE(w.confirmEnter());
+    EXPECT_TRUE(w.record().confirm);
+    w.cancel_confirm();
+    EXPECT_FALSE(w.record().confirm);
+    EXPECT_TRUE(w.confirm_view().isEmpty());
+}
+
+TEST_F(SettingsWindowTest, ExclusionPatternsAreKeptAsTypedAfterTrimming) {
+    SettingsWindow w({}, {});
+    auto& r = w.record();
+    auto type_and_add = [&](const std::string& text) {
+        r.fields[std::string(kExcludeField)] = text;
+        add_exclude_pattern(w);
+    };
+    type_and_add("  Live/  ");
+    type_and_add("Live/");  // listed already: the field still empties
+    type_and_add("live/");
+    EXPECT_EQ(r.exclude, (std::vector<std::string>{"Live/", "live/"}));
+    EXPECT_EQ(r.fields[std::string(kExcludeField)], "");
+    EXPECT_EQ(core::load_settings().library_exclude, r.exclude);
+
+    type_and_add("[z-a");
+    ASSERT_TRUE(r.exclude_error);
+    EXPECT_EQ(r.exclude_error->rfind("Can't read that pattern: ", 0), 0u) << *r.exclude_error;
+    EXPECT_EQ(r.fields[std::string(kExcludeField)], "[z-a");
+    type_and_add("   ");  // nothing at all happens, the error stays
+    EXPECT_TRUE(r.exclude_error);
+    EXPECT_EQ(r.exclude.size(), 2u);
+
+    r.exclude.push_back("live/");
+    remove_exclude_pattern(w, "live/");  // every entry equal to it goes
+    EXPECT_EQ(r.exclude, (std::vector<std::string>{"Live/"}));
+    w.selectPage(int(SettingsPage::Library));
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-library-exclude-nudge")).isEmpty());
+    remove_exclude_pattern(w, "Live/");
+    w.rebuild();
+    EXPECT_TRUE(item_key(w, QStringLiteral("|settings-library-exclude-nudge")).isEmpty());
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-library-exclude-none")).isEmpty());
+}
+
+TEST(SettingsPortal, FoldersInTheDocumentPortalAreToldApart) {
+    const fs::path run = "/run/user/1000";
+    struct Case {
+        fs::path folder;
+        std::optional<fs::path> runtime;
+        bool inside;
+    };
+    for (const Case& c :
+         {Case{"/run/user/1000/doc/abc123/Music", run, true}, Case{"/run/user/1000/doc", run, true},
+          Case{"/run/user/1000/docs/abc/Music", run, false}, Case{"/home/me/Music", run, false},
+          Case{"/run/user/1000/doc/abc123/Music", std::nullopt, false}})
+        EXPECT_EQ(in_document_portal(c.folder, c.runtime), c.inside) << c.folder;
+    EXPECT_EQ(portal_override_command("/run/user/1000/doc/abc123/Music"),
+              "flatpak override --user --filesystem=\"/path/to/Music\" com.quellmarrow.zyv");
+}
+
+bool make_song(const fs::path& p, const std::string& album) {
+    return library::testing_support::run_tool(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=330:duration=1:sample_rate=44100", "-metadata",
+         "title=" + p.stem().string(), "-metadata", "artist=Band", "-metadata", "album=" + album,
+         p.string()});
+}
+
+TEST_F(SettingsWindowTest, AFolderPickedOnTheLibraryPageIsScannedCountedAndRemoved) {
+    library::testing_support::TempDir data;
+    const fs::path music = data.path() / "music";
+    fs::create_directories(music / "a");
+    fs::create_directories(music / "b");
+    ASSERT_TRUE(make_song(music / "a" / "one.flac", "First"));
+    ASSERT_TRUE(make_song(music / "a" / "two.flac", "First"));
+    ASSERT_TRUE(make_song(music / "b" / "three.flac", "Second"));
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+
+    panel_api::PanelContext context;
+    context.library = &library;
+    WindowSeams seams;
+    int asked = 0;
+    seams.pick_folder = [&](WindowSeams::PathAnswer answer) {
+        ++asked;
+        answer(music);
+    };
+    SettingsWindow w(context, seams);
+    w.selectPage(int(SettingsPage::Library));
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-library-no-sources")).isEmpty());
+
+    const QString actions = item_key(w, QStringLiteral("|sources-actions"));
+    ASSERT_FALSE(actions.isEmpty());
+    w.press(actions, QStringLiteral("add-folder"));
+    EXPECT_EQ(asked, 1);
+    const QString row = QStringLiteral("|folder:") + QString::fromStdString(music.string());
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const QString key = item_key(w, row);
+            return library.idle() && !key.isEmpty() &&
+                   w.shown().extra(key).value("tracks").toString() == "3";
+        },
+        std::chrono::seconds(30)));
+    const QVariantMap shown = w.shown().extra(item_key(w, row));
+    EXPECT_EQ(shown.value("albums").toString(), "2");
+    EXPECT_FALSE(shown.value("unreachable").toBool());
+    EXPECT_EQ(library.catalog_roots(), std::vector<fs::path>{music});
+    EXPECT_EQ(core::load_settings().library_roots, std::vector<fs::path>{music});
+    EXPECT_TRUE(item_key(w, QStringLiteral("|settings-library-no-sources")).isEmpty());
+
+    w.press(item_key(w, row), QStringLiteral("remove"));
+    ASSERT_TRUE(wait_until([&] {
+        return library.idle() && item_key(w, row).isEmpty() &&
+               !item_key(w, QStringLiteral("|settings-library-no-sources")).isEmpty();
+    }));
+    EXPECT_TRUE(library.catalog_roots().empty());
+    EXPECT_TRUE(fs::exists(music / "a" / "one.flac"));
+}
+
+}  // namespace
+}  // namespace zyv::settings_window

@@ -1,0 +1,130 @@
+// The settings window's view over its controller on a real display: the
+// page list and its entries, a click on a page showing that page's rows,
+// a search dimming the pages without matches, and the confirmation layer
+// taking Escape.
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/settings_window/settings_window.h"
+#include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "panel_kit/kit.h"
+#include "ui_test_support.h"
+
+namespace zyv::settings_window {
+namespace {
+
+QQuickItem* find(QObject* root, const QString& name) {
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) root = w->contentItem();
+    if (root->objectName() == name) return qobject_cast<QQuickItem*>(root);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (auto* child : item->childItems())
+            if (auto* f = find(child, name)) return f;
+    return nullptr;
+}
+
+int count_named(QQuickItem* root, const QString& prefix, bool visible_only = true) {
+    int n = (root->objectName().startsWith(prefix) && (!visible_only || root->isVisible())) ? 1 : 0;
+    for (auto* child : root->childItems()) n += count_named(child, prefix, visible_only);
+    return n;
+}
+
+bool wait_for(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 10000);
+}
+
+class SettingsWindowView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        i18n::select_locale(std::string("en-CA"));
+        core::update_settings([](core::Settings& s) { s.ai_enabled = false; });
+        panel_kit::install_kit(engine);
+        controller = std::make_unique<SettingsWindow>(panel_api::PanelContext{}, WindowSeams{});
+        engine.rootContext()->setContextProperty("controller", controller.get());
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                          "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                          "Window { width: 720; height: 520; color: Theme.bgRoot\n"
+                          "SettingsWindowView { settings: controller } }",
+                          QUrl("qrc:/zyv-test/Settings.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_FALSE(test::grab_first_frame(window.get()).isNull());
+    }
+    void TearDown() override {
+        window.reset();
+        controller.reset();
+    }
+    void click(QQuickItem* item) {
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<SettingsWindow> controller;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(SettingsWindowView, APageClickedInTheListShowsItsRows) {
+    QQuickItem* nav = find(window.get(), "settings-nav");
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(count_named(nav, "nav:", false), 14);
+    QQuickItem* library = find(window.get(), "nav:Library");
+    ASSERT_TRUE(library);
+    click(library);
+    ASSERT_TRUE(wait_for([&] { return controller->record().page == SettingsPage::Library; }));
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(wait_for([&] {
+        return find(page, "s|5|settings-library-section-sources") &&
+               find(page, "r|5|settings-library-section-sources|settings-library-merge-case");
+    }));
+    EXPECT_TRUE(find(window.get(), "settings-link-0"));
+    EXPECT_TRUE(find(window.get(), "settings-link-1"));
+}
+
+TEST_F(SettingsWindowView, ASearchDimsPagesWithoutMatchesAndNoMatchSays) {
+    controller->set_search_text("exclude");
+    QQuickItem* appearance = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        appearance = find(window.get(), "nav:Appearance");
+        return appearance && appearance->opacity() < 0.5 && find(window.get(), "g|5|");
+    }));
+    EXPECT_DOUBLE_EQ(find(window.get(), "nav:Library")->opacity(), 1.0);
+    controller->set_search_text("nothing-is-called-this");
+    QQuickItem* none = find(window.get(), "settings-no-matches");
+    ASSERT_TRUE(none);
+    ASSERT_TRUE(wait_for([&] { return none->isVisible(); }));
+    EXPECT_EQ(none->property("text").toString().toStdString(),
+              "Nothing matches \"nothing-is-called-this\"");
+}
+
+TEST_F(SettingsWindowView, TheConfirmationLayerCancelsOnEscapeAndTakesNoShift) {
+    controller->ask({PendingConfirm::Kind::ClearMeasuredTempos, {}});
+    QQuickItem* layer = find(window.get(), "settings-confirm");
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(wait_for([&] { return layer->isVisible() && layer->hasActiveFocus(); }));
+    EXPECT_EQ(find(layer, "confirm-title")->property("text").toString().toStdString(),
+              "Clear the measured tempos?");
+    EXPECT_TRUE(find(layer, "Cancel"));
+    EXPECT_TRUE(find(layer, "Clear"));
+    QTest::keyClick(window.get(), Qt::Key_Escape, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(controller->record().confirm);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([&] { return !layer->isVisible(); }));
+    EXPECT_FALSE(controller->record().confirm);
+}
+
+}  // namespace
+}  // namespace zyv::settings_window
