@@ -3,6 +3,10 @@
 
 #include "app/settings_window/library_page.h"
 
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
