@@ -153,6 +153,7 @@ WorkspaceServices::WorkspaceServices(std::unique_ptr<Parts> parts) : parts_(std:
     context_.player = parts_->player;
     context_.cues = parts_->cues;
     context_.history = parts_->history;
+    context_.lastfm = parts_->scrobbler;
     context_.thumbs = parts_->thumbs;
     context_.radio = parts_->radio;
     context_.portraits = parts_->portraits;

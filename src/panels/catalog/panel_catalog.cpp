@@ -19,6 +19,7 @@
 #include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/metadata/metadata_kinds.h"
+#include "panels/waveform/waveform_kind.h"
 
 namespace zyv::panels {
 
@@ -86,7 +87,7 @@ constexpr CatalogItem kVisualizers[] = {
     {"panel-catalog-spectrum", "spectrum", "icons/audio-lines.svg", nullptr, P1},
     {"panel-catalog-spectrogram", "spectrogram", "icons/waves.svg", nullptr, P1},
     {"panel-catalog-oscilloscope", "oscilloscope", "icons/activity.svg", nullptr, P1},
-    {"panel-catalog-waveform", "waveform", "icons/audio-waveform.svg", nullptr, P1},
+    {"panel-catalog-waveform", "waveform", "icons/audio-waveform.svg", new_waveform_panel, P1},
     {"panel-catalog-vu-meter", "vu meter", "icons/gauge.svg", nullptr, P1},
     {"panel-title-shader", "shader", "icons/blend.svg", nullptr, P1},
     {"panel-title-milkdrop", "milkdrop", "icons/layers-2.svg", nullptr, P1},

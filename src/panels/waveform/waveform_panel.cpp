@@ -1,0 +1,464 @@
+#include "panels/waveform/waveform_panel.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "base/log.h"
+#include "design/state/token_access.h"
+#include "i18n/messages.h"
+#include "panel_api/menu/position_menu.h"
+#include "playback/streams/download.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/waveform/peak_folder.h"
+
+namespace zyv::panels::waveform {
+
+namespace {
+
+constexpr double kFade = 0.35;  // s, the cross-fade after a source switch
+constexpr std::string_view kTarget = "zyv_panels::waveform";
+
+zyv::library::TrackLocation location_of(const services::ItemKey& item) {
+    return {zyv::library::source_name(item.source), item.path, item.sub_track};
+}
+
+WaveformDeps with_defaults(WaveformDeps d, const panel_api::PanelContext& context) {
+    if (!d.run)
+        d.run = [](std::function<void()> job) {
+            QThreadPool::globalInstance()->start(std::move(job));
+        };
+    if (!d.now)
+        d.now = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    if (!d.local_peaks) d.local_peaks = load_local_peaks;
+    if (!d.cached_peaks)
+        d.cached_peaks = [](const std::string& source, const std::string& path) {
+            return services::load_peaks(source, path);
+        };
+    if (!d.download_peaks) d.download_peaks = decode_downloaded_peaks;
+    if (!d.finished_download)
+        d.finished_download =
+            [player = context.player]() -> std::shared_ptr<const std::vector<std::uint8_t>> {
+            auto shared = player ? player->engine_shared() : nullptr;
+            auto np = player ? player->now_playing() : std::nullopt;
+            auto view = shared && np ? shared->entry_download(np->item_index) : nullptr;
+            return view ? view->completed_bytes() : nullptr;
+        };
+    if (!d.scrobble_point)
+        d.scrobble_point = [lastfm = context.lastfm]() -> std::optional<float> {
+            if (!lastfm) return std::nullopt;
+            return std::min(lastfm->threshold(), 1.0f);
+        };
+    return d;
+}
+
+bool pending_or_growing(const WaveSource& s) {
+    return std::holds_alternative<source::Pending>(s) || std::holds_alternative<source::Growing>(s);
+}
+
+std::pair<bool, float> freeze_of(const WaveSource& s) {
+    if (const auto* p = std::get_if<source::Pending>(&s)) return {p->freeze, p->load_start};
+    if (const auto* g = std::get_if<source::Growing>(&s)) return {g->freeze, g->load_start};
+    return {false, 0};
+}
+
+}  // namespace
+
+StreamBadge stream_badge(bool playing, std::uint8_t state, bool behind, float clock) {
+    StreamBadge b;
+    b.shown = true;
+    if (!playing) {
+        b.role = "text_faint";
+        b.opacity = 0.4f;
+        return b;
+    }
+    const float pulse = (std::sin(6.2831855f * clock / 1.6f) * 0.5f + 0.5f) * 0.55f + 0.45f;
+    if (state == 0 || state == 2) {
+        b.role = b.dash_role = "text_faint";
+        b.opacity = b.dash_opacity = pulse;
+        b.dashes = true;
+    } else if (state == 3) {
+        b.role = b.dash_role = "fixed_red";
+    } else {
+        b.role = behind ? "text_faint" : "accent";
+    }
+    return b;
+}
+
+WaveformPanel::WaveformPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
+                             WaveformConfig config, WaveformDeps deps)
+    : KindPanel(kind, std::move(config), context.tab_hosts),
+      context_(std::move(context)),
+      deps_(with_defaults(std::move(deps), context_)),
+      alive_(std::make_shared<bool>(true)) {
+    overlay_ = new panel_api::StripMarks(this);
+    if (context_.player) {
+        feed_ = context_.player->analysis_feed();
+        connect(context_.player.data(), &services::Player::changed, this, &WaveformPanel::wake);
+    }
+    if (context_.cues)
+        connect(context_.cues.data(), &services::Cues::markers_changed, this, [this] {
+            cues_for_.reset();
+            Q_EMIT wake();
+        });
+    if (context_.library)
+        connect(context_.library.data(), &services::Library::library_event, this,
+                [this](services::LibraryEvent e) {
+                    const auto code = std::uint8_t(e);
+                    if (code >= 1 && code <= 4) return;
+                    bookmarks_for_.reset();
+                    Q_EMIT wake();
+                });
+    connect(this, &panel_api::PanelView::changed, this, &WaveformPanel::wake);
+    live_ = new_live_trace(256, live_window(this->config().live_secs));
+    motion_ = parse_live_expression(motion_text(this->config().live_motion));
+    const double now = deps_.now();
+    last_render_ = switched_at_ = clock_origin_ = now;
+}
+
+WaveformPanel::~WaveformPanel() = default;
+
+QUrl WaveformPanel::view_source() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/WaveformPanel.qml"));
+}
+
+std::shared_ptr<panel_api::PanelView> WaveformPanel::duplicate() const {
+    return std::make_shared<WaveformPanel>(kind(), context_, config(), deps_);
+}
+
+float WaveformPanel::panel_clock() const {
+    return float(deps_.now() - clock_origin_);
+}
+
+void WaveformPanel::set_wave_source(WaveSource next) {
+    if (same_source(current_, next)) {
+        current_ = std::move(next);
+        return;
+    }
+    const double now = deps_.now();
+    if (now - switched_at_ >= kFade) previous_ = current_;
+    current_ = std::move(next);
+    switched_at_ = now;
+}
+
+void WaveformPanel::clear_sources() {
+    previous_ = source::Empty{};
+    current_ = source::Empty{};
+}
+
+void WaveformPanel::apply_peaks(std::uint64_t generation, base::Result<WavePeaks> answer) {
+    if (generation != load_generation_) return;
+    if (answer) {
+        load_state_ = load::Ready{std::make_shared<const WavePeaks>(std::move(*answer))};
+    } else {
+        load_state_ = load::Failed{};
+        base::log_warn(kTarget, "waveform decode failed: {}", answer.error().message);
+    }
+    Q_EMIT wake();
+}
+
+void WaveformPanel::apply_cached(std::uint64_t generation, std::optional<WavePeaks> answer) {
+    if (generation != load_generation_) return;
+    if (answer)
+        load_state_ = load::Ready{std::make_shared<const WavePeaks>(std::move(*answer))};
+    else
+        load_state_ = load::Missing{};
+    Q_EMIT wake();
+}
+
+void WaveformPanel::request_peaks(const services::NowPlaying& np, double) {
+    QPointer<WaveformPanel> self(this);
+    if (np.item.source == "local") {
+        const std::filesystem::path path(np.item.path);
+        if (local_path_ && local_path_->lexically_normal() == path.lexically_normal()) return;
+        local_path_ = path;
+        item_key_.reset();
+        load_state_ = load::Loading{};
+        load_started_at_ = panel_clock();
+        const std::uint64_t n = ++load_generation_;
+        deps_.run([self, n, path, job = deps_.local_peaks] {
+            auto answer = job(path);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, n, answer = std::move(answer)]() mutable {
+                    if (self) self->apply_peaks(n, std::move(answer));
+                },
+                Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (item_key_ && services::same_item(*item_key_, np.item)) return;
+    item_key_ = np.item;
+    local_path_.reset();
+    load_state_ = load::Loading{};
+    load_started_at_ = panel_clock();
+    const std::uint64_t n = ++load_generation_;
+    deps_.run([self, n, source = np.item.source, path = np.item.path, job = deps_.cached_peaks] {
+        auto answer = job(source, path);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, n, answer = std::move(answer)]() mutable {
+                if (self) self->apply_cached(n, std::move(answer));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WaveformPanel::download_checks(const services::NowPlaying& np) {
+    auto* growing = std::get_if<load::Growing>(&load_state_);
+    const bool missing = std::holds_alternative<load::Missing>(load_state_);
+    if (!missing && !(growing && !growing->final_decode)) return;
+    if (auto bytes = deps_.finished_download()) {
+        if (missing)
+            load_state_ = load::Loading{};
+        else
+            growing->final_decode = true;
+        QPointer<WaveformPanel> self(this);
+        const std::uint64_t n = load_generation_;
+        const std::string hint = std::filesystem::path(np.item.path).extension().string();
+        deps_.run([self, n, bytes, hint, source = np.item.source, path = np.item.path,
+                   job = deps_.download_peaks] {
+            auto answer = job(bytes, hint.empty() ? hint : hint.substr(1), source, path);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, n, answer = std::move(answer)]() mutable {
+                    if (self) self->apply_peaks(n, std::move(answer));
+                },
+                Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (missing && np.duration && *np.duration > 0 && feed_)
+        load_state_ = grow_from_feed(feed_->sample_rate(), *np.duration, feed_->generation());
+    if (auto* g = std::get_if<load::Growing>(&load_state_); g && feed_)
+        advance_feed_growth(*g, *feed_, np.position, panel_clock());
+}
+
+void WaveformPanel::read_marks(const services::NowPlaying* np, bool seekable) {
+    std::vector<panel_api::BookmarkMark> bookmarks;
+    std::vector<panel_api::CueMark> cues;
+    marks_in_.bookmarks.clear();
+    marks_in_.cues.clear();
+    if (np && config().bookmarks && seekable) {
+        if (!bookmarks_for_ || !(*bookmarks_for_ == np->item)) {
+            bookmarks_for_ = np->item;
+            bookmark_cache_.clear();
+            if (context_.library)
+                bookmark_cache_ = context_.library->catalog_bookmarks_of(location_of(np->item));
+        }
+        const QColor accent = [] {
+            const auto c = design::current_palette(design::DrawContext{}).accent;
+            return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+        }();
+        bookmarks = panel_api::bookmark_marks(bookmark_cache_, np->duration, accent);
+    }
+    if (np && seekable) {
+        if (!cues_for_ || !(*cues_for_ == np->item)) {
+            cues_for_ = np->item;
+            cue_cache_.clear();
+            if (context_.cues) cue_cache_ = context_.cues->markers(location_of(np->item));
+        }
+        cues = panel_api::cue_marks(cue_cache_, np->duration);
+    }
+    for (const auto& c : cues) marks_in_.cues.push_back(c.fraction);
+    marks_in_.bookmarks = bookmarks;
+    overlay_->set_marks(context_, np ? location_of(np->item) : zyv::library::TrackLocation{},
+                        std::move(bookmarks), std::move(cues), {});
+}
+
+void WaveformPanel::update_motion() {
+    const std::string text = motion_text(config().live_motion);
+    if (text != motion_.text) motion_ = parse_live_expression(text);
+}
+
+void WaveformPanel::render() {
+    auto* player = context_.player.data();
+    std::optional<services::NowPlaying> np = player ? player->now_playing() : std::nullopt;
+    const bool ended = player && player->queue_ended();
+    if (np && ended) np.reset();
+    const bool playing = player && player->is_playing();
+    const bool idle_pending = !np && player && player->engine_shared() && !ended;
+    const bool live = np && np->live;
+
+    const double now = deps_.now();
+    if (playing && live) motion_clock_ += float(now - last_render_);
+    last_render_ = now;
+
+    if (np && !live) {
+        request_peaks(*np, 0);
+        if (np->item.source != "local") download_checks(*np);
+    }
+
+    marks_in_.scrobble.reset();
+    if (config().scrobble_marker && np) marks_in_.scrobble = deps_.scrobble_point();
+    duration_ = np && np->duration && *np->duration > 0 ? np->duration : std::nullopt;
+    marks_in_.ab.reset();
+    if (player && duration_) {
+        const auto ab = player->ab_loop_state();
+        if (ab.kind != services::AbLoopState::Kind::Off) {
+            marks_in_.ab = AbMarks{float(ab.a / *duration_), {}};
+            if (ab.kind == services::AbLoopState::Kind::Running)
+                marks_in_.ab->b = float(ab.b / *duration_);
+        }
+    }
+    const bool seekable = panel_api::now_playing_seekable(context_);
+    read_marks(np ? &*np : nullptr, seekable && np);
+    marks_in_.live.clear();
+
+    const float played = np && duration_ ? float(np->position / *duration_) : 0.0f;
+    const bool opening = player && player->playing_item_key().has_value();
+    bool trace_used = false;
+    Face face = Face::canvas;
+    bool with_marks = true;
+    if (opening && !live) {
+        set_wave_source(source::Pending{false, panel_clock()});
+        with_marks = false;
+    } else if (live) {
+        with_marks = false;
+        if (config().live == LiveMode::motion) {
+            update_motion();
+            set_wave_source(source::LiveMotion{motion_.program, motion_clock_});
+        } else if (config().live == LiveMode::trace) {
+            if (feed_) {
+                const std::size_t columns =
+                    live_columns(strip_ ? std::optional(strip_->width) : std::nullopt,
+                                 config().bar_width, config().bar_gap);
+                advance_live_trace(live_, *feed_, columns, live_window(config().live_secs));
+            }
+            trace_used = true;
+            set_wave_source(source::LiveTrace{live_.snapshot});
+        } else {
+            clear_sources();
+            face = Face::empty;
+        }
+    } else if (!np) {
+        if (!idle_pending) {
+            clear_sources();
+            face = Face::empty;
+        }
+    } else if (std::holds_alternative<load::Idle>(load_state_)) {
+        clear_sources();
+        face = Face::empty;
+    } else if (std::holds_alternative<load::Loading>(load_state_) ||
+               std::holds_alternative<load::Missing>(load_state_)) {
+        set_wave_source(source::Pending{true, load_started_at_});
+    } else if (const auto* r = std::get_if<load::Ready>(&load_state_)) {
+        set_wave_source(source::Peaks{r->peaks, played, config().split_channels});
+    } else if (std::holds_alternative<load::Failed>(load_state_)) {
+        clear_sources();
+        face = Face::unavailable;
+    } else if (const auto* g = std::get_if<load::Growing>(&load_state_)) {
+        if (g->published)
+            set_wave_source(source::Growing{true, load_started_at_, g->published, g->arrivals,
+                                            played, config().split_channels});
+        else
+            set_wave_source(source::Pending{true, load_started_at_});
+    }
+    if (!with_marks) {
+        marks_in_.scrobble.reset();
+        marks_in_.ab.reset();
+        marks_in_.bookmarks.clear();
+        marks_in_.cues.clear();
+    }
+    if (!trace_used && feed_) reset_live_trace(live_, *feed_);
+    face_ = face;
+
+    seekable_ = face == Face::canvas && carries_marks(current_) && duration_ && np && seekable;
+    badge_ = live ? stream_badge(playing, np->entry_state,
+                                 np->live_timing && np->live_timing->behind_secs > 0, panel_clock())
+                  : StreamBadge{};
+
+    // Frames while something moves; a playing track renders on the
+    // player's notifications.
+    const float clock = panel_clock();
+    if (playing && live) {
+        wants_frames_ = config().live != LiveMode::off;
+    } else if (!playing) {
+        const auto [freeze, start] = freeze_of(current_);
+        const bool settled =
+            freeze && clock >= start + 67.5f && std::holds_alternative<load::Growing>(load_state_);
+        wants_frames_ = idle_pending || now - switched_at_ < kFade ||
+                        (pending_or_growing(current_) && !settled);
+    } else {
+        wants_frames_ = false;
+    }
+    Q_EMIT drawn();
+}
+
+void WaveformPanel::paint(QPainter& painter, float width, float height) {
+    strip_ = panel_api::StripBounds{0, 0, width, height};
+    if (face_ != Face::canvas) return;
+    const float c = float(std::min((deps_.now() - switched_at_) / kFade, 1.0));
+    paint_waveform(painter, previous_, current_, marks_in_, c, panel_clock(), config(), *strip_,
+                   design::current_palette(design::DrawContext{}));
+}
+
+void WaveformPanel::press(float x) {
+    auto* player = context_.player.data();
+    auto np = player ? player->now_playing() : std::nullopt;
+    if (!np || np->live || !strip_ || !(strip_->width > 0)) return;
+    panel_api::seek_to_fraction(player,
+                                double(std::clamp((x - strip_->x) / strip_->width, 0.0f, 1.0f)));
+}
+
+QString WaveformPanel::unavailable_text() const {
+    return QString::fromStdString(i18n::tr("waveform-unavailable"));
+}
+
+QVariantMap WaveformPanel::qml_badge() const {
+    QVariantMap m;
+    if (!badge_.shown) return m;
+    m["text"] = QString::fromStdString(i18n::tr("waveform-streaming"));
+    m["role"] = QString::fromStdString(badge_.role);
+    m["opacity"] = badge_.opacity;
+    m["dashes"] = badge_.dashes;
+    m["dashRole"] = QString::fromStdString(badge_.dash_role);
+    m["dashOpacity"] = badge_.dash_opacity;
+    return m;
+}
+
+QString WaveformPanel::hoverText(qreal fraction) const {
+    if (!duration_) return {};
+    return QString::fromStdString(panel_api::hover_time_text(float(fraction), *duration_));
+}
+
+void WaveformPanel::set_bar_colour(int index, const std::string& text) {
+    edit_config([&](WaveformConfig& c) { (index == 0 ? c.played_bars : c.unplayed_bars) = text; });
+}
+
+void WaveformPanel::reset_live_expression() {
+    edit_config([](WaveformConfig& c) { c.live_motion = std::string(kDefaultMotion); });
+}
+
+panel_api::Menu WaveformPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId) {
+    std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
+    auto flip = [weak](bool WaveformConfig::*field) {
+        return [weak, field] {
+            if (auto s = std::static_pointer_cast<WaveformPanel>(weak.lock()))
+                s->edit_config([field](WaveformConfig& c) { c.*field = !(c.*field); });
+        };
+    };
+    auto tick = [](bool on) { return std::string(on ? "icons/check.svg" : ""); };
+    panel_api::Menu own;
+    own.action("waveform-split-channels", i18n::tr("waveform-split-channels"),
+               tick(config().split_channels), flip(&WaveformConfig::split_channels));
+    own.action("waveform-scrobble-marker", i18n::tr("waveform-scrobble-marker"),
+               tick(config().scrobble_marker), flip(&WaveformConfig::scrobble_marker));
+    own.separator();
+    own.action("waveform-bookmarks", i18n::tr("waveform-bookmarks"), tick(config().bookmarks),
+               flip(&WaveformConfig::bookmarks));
+    own.separator();
+    for (auto& e : menu.entries()) own.add(std::move(e));
+    return own;
+}
+
+}  // namespace zyv::panels::waveform

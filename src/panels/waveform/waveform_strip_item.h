@@ -1,0 +1,53 @@
+#pragma once
+// The waveform panel's strip: one item painting the panel's last render into
+// its image (reused from frame to frame, so it draws on the software
+// renderer as on OpenGL). Renders follow the window's frame clock and only
+// while the item is shown: a wake from the panel marks the strip dirty and
+// asks for a frame; the render runs as the frame begins, and while the
+// panel wants motion each swapped frame asks for the next. A hidden strip
+// renders nothing and reads no feed. UI thread (paint runs on the render
+// thread while the UI thread waits).
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+#include <cstdint>
+
+namespace zyv::panels::waveform {
+
+class WaveformPanel;
+
+class WaveformStripItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* panel READ panel WRITE set_panel NOTIFY panel_changed)
+public:
+    explicit WaveformStripItem(QQuickItem* parent = nullptr);
+    QObject* panel() const;
+    void set_panel(QObject* panel);
+    void paint(QPainter* painter) override;
+    /// Renders counted (tests and benchmarks).
+    std::uint64_t renders() const { return renders_; }
+
+Q_SIGNALS:
+    void panel_changed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void schedule();
+    void on_frame_start();
+    void on_frame_swapped();
+    bool shown() const;
+
+    QPointer<WaveformPanel> panel_;
+    QMetaObject::Connection wake_, start_, swapped_;
+    bool dirty_ = false;
+    bool next_ = false;
+    std::uint64_t renders_ = 0;
+};
+
+}  // namespace zyv::panels::waveform
