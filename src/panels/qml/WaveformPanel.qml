@@ -24,11 +24,12 @@ Rectangle {
         return Theme.accent
     }
 
+    // Always shown: it renders the panel, which decides the face; it paints
+    // nothing unless the face is the canvas.
     WaveformStripItem {
         id: strip
         objectName: "waveform-strip"
         anchors.fill: parent
-        visible: !!view.panel && view.panel.face === 1
         panel: view.panel
     }
 
