@@ -201,7 +201,8 @@ BarResult waveform_bar(const WaveSource& src, const BarPlace& at, const WaveSche
         const BarResult wait = shimmer(at, g->freeze, g->load_start, palette);
         if (!g->arrivals || g->arrivals->empty() || !g->peaks) return wait;
         const ArrivalList& arrivals = *g->arrivals;
-        const auto [j, k] = bucket_range(at.bar, at.bars, arrivals.size());
+        const auto range = bucket_range(at.bar, at.bars, arrivals.size());
+        const std::size_t j = range.first, k = range.second;
         std::optional<float> fade;
         for (std::size_t i = j; i < k; ++i)
             if (arrivals[i])

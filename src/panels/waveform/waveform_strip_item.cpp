@@ -22,7 +22,9 @@ void WaveformStripItem::set_panel(QObject* panel) {
     if (p == panel_) return;
     disconnect(wake_);
     panel_ = p;
-    if (p) wake_ = connect(p, &WaveformPanel::wake, this, &WaveformStripItem::schedule);
+    if (p) {
+        wake_ = connect(p, &WaveformPanel::wake, this, &WaveformStripItem::schedule);
+    }
     Q_EMIT panel_changed();
     schedule();
 }
