@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/matching/match_score.h"
+#include "app/tools/console/console_window.h"
 #include "base/log.h"
 #include "core/settings/paths.h"
 #include "core/settings/white_space.h"
@@ -329,6 +330,10 @@ QString LyricsMatchController::match_count() const {
 
 QString LyricsMatchController::duration_label() const {
     return duration_ms_ == 0 ? QString() : qs(i18n::format_clock_ms(duration_ms_));
+}
+
+void LyricsMatchController::openConsole() {
+    tools::console::open_console_later();
 }
 
 }  // namespace zyv::lyrics

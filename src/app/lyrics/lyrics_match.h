@@ -108,6 +108,8 @@ public:
     Q_INVOKABLE void searchNow();
     Q_INVOKABLE void select(int index);
     Q_INVOKABLE void apply();
+    /// The failed search's Open Console button; the console opens after the click.
+    Q_INVOKABLE void openConsole();
     Q_INVOKABLE void cancel();
 
     /// Starts a search from the fields' texts; `debounce` waits 350 ms first.

@@ -122,6 +122,7 @@ Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: view.matcher !== null && view.matcher.phase === "failed"
                             label: Kit.rowTexts("console-open-button").label
+                            onActivated: view.matcher.openConsole()
                         }
                     }
 

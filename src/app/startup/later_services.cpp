@@ -10,6 +10,7 @@
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
 #include "app/settings_window/settings_window.h"
+#include "app/tools/console/console_window.h"
 #include "app/tools/tasks/tasks_window.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
@@ -41,6 +42,7 @@ void register_app_action_handlers() {
     eq_window::install_eq_window_target();
     tools::tasks::install_tasks_window();
     settings_window::install_settings_window_target();
+    tools::console::install_console_window();
 }
 void bind_keys() {
     keymap::init();

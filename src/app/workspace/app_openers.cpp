@@ -26,6 +26,7 @@
 #include "app/tags/editor/tag_editor_window.h"
 #include "app/tags/rename/rename_window.h"
 #include "app/tasks/task_registry.h"
+#include "app/tools/console/console_window.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspace/workspace_list.h"
@@ -33,6 +34,7 @@
 #include "base/log.h"
 #include "dock/tree/dock_area.h"
 #include "dock/tree/tab_panel.h"
+#include "i18n/messages.h"
 #include "panel_api/panel/panel_view.h"
 #include "panels/composite/host_registry.h"
 #include "panels/source_browser/source_browser_panel.h"
@@ -136,9 +138,9 @@ panel_api::AppCallbacks app_openers() {
             QCoreApplication::instance(), [pick = std::move(pick)] { not_yet(18); },
             Qt::QueuedConnection);
     };
-    t.console_notice = [](std::string) -> std::optional<ConsoleNotice> {
-        not_yet(19);
-        return std::nullopt;
+    t.console_notice = [](std::string message) -> std::optional<ConsoleNotice> {
+        return ConsoleNotice{std::move(message), "open-console", i18n::tr("console-open-button"),
+                             "icons/file-text.svg", tools::console::open_console_later};
     };
     // The lyrics windows' notices and the broadcasts reach every watched panel.
     lyrics::install_lyrics_listeners(lyrics::watched_panel_listeners());
