@@ -128,7 +128,9 @@ TEST_F(TasksWindowTest, TheSurveyCountsTheCatalogueAndStartRaisesThePrompt) {
     w.press(int(JobKind::replaygain), 0);
     ASSERT_TRUE(w.prompt()->is_open());
     EXPECT_EQ(w.prompt()->prompt()->kind, PassKind::replaygain);
+    // A cancelled prompt surveys again; the catalogue outlives that survey.
     w.prompt()->cancel();
+    EXPECT_TRUE(services::testing::wait_until([&] { return !w.surveying(); }));
 }
 
 }  // namespace
