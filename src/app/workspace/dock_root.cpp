@@ -22,6 +22,7 @@
 #include "panels/health_widget/health_widget_kind.h"
 #include "panels/metadata/metadata_kinds.h"
 #include "panels/biography/biography_kinds.h"
+#include "panels/art/art_kinds.h"
 #include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/waveform/waveform_kind.h"
@@ -151,6 +152,9 @@ dock::PanelFactory make_metadata() {
 dock::PanelFactory make_biography() {
     return panels::biography_panel_factory();
 }
+dock::PanelFactory make_art() {
+    return panels::art_panel_factory();
+}
 dock::PanelFactory make_cover() {
     return panels::cover_panel_factory();
 }
@@ -176,7 +180,7 @@ constexpr KindRow kKinds[] = {
     {"queue", make_queue},         {"queue widget", make_queue_widget}, {"custom controls", make_controls},
     {"health widget", make_health_widget}, {"rating", make_rating}, {"favourite", make_favourite},       {"playlists", make_playlists},    {"drawer", make_drawer},
     {"group", make_group},         {"overlay", make_overlay},      {"depth", make_overlay},           {"slide", make_slide},        {"album grid", make_album_grid},
-    {"artist grid", make_artist_grid},   {"genre grid", make_genre_grid},   {"art view"},        {"search", make_search},       {"playback", make_playback},
+    {"artist grid", make_artist_grid},   {"genre grid", make_genre_grid},   {"art view", make_art}, {"search", make_search},       {"playback", make_playback},
     {"volume", make_volume},        {"spectrum"},     {"spectrogram"},     {"oscilloscope"}, {"waveform", make_waveform},
     {"vu meter"},      {"particles"},    {"shader"},          {"milkdrop"},
     {"window controls", make_window_controls}, {"mini toggle", make_mini_toggle},  {"menu", make_menu},

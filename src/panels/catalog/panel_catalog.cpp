@@ -16,6 +16,7 @@
 #include "panels/stats_widget/stats_widget_kinds.h"
 #include "panels/health_widget/health_widget_kind.h"
 #include "panels/biography/biography_kinds.h"
+#include "panels/art/art_kinds.h"
 #include "panels/cover/cover_kinds.h"
 #include "panels/lyrics/lyrics_kinds.h"
 #include "panels/metadata/metadata_kinds.h"
@@ -66,7 +67,7 @@ constexpr CatalogItem kCatalogue[] = {
     {"panel-title-album-grid", "album grid", "icons/layout-grid.svg", new_album_grid_panel, P0},
     {"panel-catalog-artist-grid", "artist grid", "icons/user-round.svg", new_artist_grid_panel, P0},
     {"panel-catalog-genre-grid", "genre grid", "icons/tag.svg", new_genre_grid_panel, P0},
-    {"panel-catalog-album-carousel", "art view", "icons/gallery-horizontal-end.svg", nullptr, P0},
+    {"panel-catalog-album-carousel", "art view", "icons/gallery-horizontal-end.svg", new_art_panel, P0},
     {"panel-catalog-playlists", "playlists", "icons/list-music.svg", new_playlists_panel, P0},
     {"panel-catalog-queue", "queue", "icons/list-music.svg", new_queue_panel, P0},
     {"panel-catalog-history", "history", "icons/clock.svg", new_history_panel, P0},

@@ -77,20 +77,20 @@ std::optional<DiscImageCache::State> DiscImageCache::state(std::string_view path
     return it->second.state;
 }
 
-void build_disc_image_job(std::string path, QImage cover, core::DiscStyle style,
-                          std::weak_ptr<const DiscLanding> landing, const DiscRunner& run) {
-    auto work = [path = std::move(path), cover = std::move(cover), style,
+void build_look_job(std::string key, QImage from,
+                    std::function<std::optional<QImage>(const QImage&)> make,
+                    std::weak_ptr<const DiscLanding> landing, const DiscRunner& run) {
+    auto work = [key = std::move(key), from = std::move(from), make = std::move(make),
                  landing = std::move(landing)]() mutable {
-        SharedDisc disc;
-        if (!cover.isNull())
-            if (auto built = build_disc_image(cover, style))
-                disc = std::make_shared<const QImage>(std::move(*built));
+        SharedDisc look;
+        if (!from.isNull())
+            if (auto built = make(from)) look = std::make_shared<const QImage>(std::move(*built));
         // The application object lives as long as the UI thread; the landing
         // is looked up there, so an owner gone meanwhile drops the result.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [landing = std::move(landing), path = std::move(path), disc = std::move(disc)] {
-                if (auto land = landing.lock()) (*land)(path, disc);
+            [landing = std::move(landing), key = std::move(key), look = std::move(look)] {
+                if (auto land = landing.lock()) (*land)(key, look);
             },
             Qt::QueuedConnection);
     };
@@ -98,6 +98,14 @@ void build_disc_image_job(std::string path, QImage cover, core::DiscStyle style,
         run(std::move(work));
     else
         QThreadPool::globalInstance()->start(std::move(work));
+}
+
+void build_disc_image_job(std::string path, QImage cover, core::DiscStyle style,
+                          std::weak_ptr<const DiscLanding> landing, const DiscRunner& run) {
+    build_look_job(
+        std::move(path), std::move(cover),
+        [style](const QImage& from) { return build_disc_image(from, style); }, std::move(landing),
+        run);
 }
 
 }  // namespace zyv::panels::discs

@@ -78,6 +78,12 @@ using DiscRunner = std::function<void(std::function<void()>)>;
 /// (usually calling its cache's `finish`, then drawing again).
 using DiscLanding = std::function<void(const std::string& path, SharedDisc disc)>;
 
+/// Makes `from` into another look with `make` on `run` (none: failed), then
+/// hands it to `landing` on the application's thread, keyed by `key`.
+void build_look_job(std::string key, QImage from,
+                    std::function<std::optional<QImage>(const QImage&)> make,
+                    std::weak_ptr<const DiscLanding> landing, const DiscRunner& run = {});
+
 /// Builds the disc of `cover` in `style` on `run`, then hands it to
 /// `landing` on the application's thread; dropped when the landing is gone
 /// by then. Call after `begin` answered true.

@@ -1,0 +1,206 @@
+import QtQuick
+import Zyv.Kit
+import Zyv.PanelApi
+import Zyv.Panels
+
+// The album shelf: the search row while the panel's search shows, the
+// covers drawn by one item (the panel lays out each frame; the item only
+// composites it), the centre album's caption, the letter rail and the
+// type-ahead badge, or the empty line; the status strip when a play failed.
+// Frames run only while the panel says something moves and the view shows.
+Rectangle {
+    id: view
+    property var panel
+    readonly property var look: panel ? panel.look : ({})
+    readonly property bool vertical: look.vertical === true
+    readonly property int count: panel ? panel.count : 0
+    objectName: "art-panel"
+    color: Theme.bgRoot
+    clip: true
+
+    FrameAnimation {
+        objectName: "art-frames"
+        running: !!view.panel && view.panel.animating && view.visible
+        onTriggered: view.panel.frame()
+    }
+
+    function openMenu(item, x, y) {
+        const at = item.mapToItem(null, x, y)
+        menu.model = view.panel.contextMenu(at.x, at.y)
+        const local = item.mapToItem(view, x, y)
+        menu.x = local.x; menu.y = local.y
+        menu.open()
+    }
+
+    Rectangle {
+        id: searchRow
+        objectName: "art-search-row"
+        visible: view.panel !== null && view.panel.searchShown
+        width: parent.width
+        height: visible ? 36 : 0
+        color: Theme.bgToolbar
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        Rectangle {
+            x: 8; width: parent.width - 16
+            anchors.verticalCenter: parent.verticalCenter
+            height: 24; radius: 4
+            color: Theme.bgInput
+            TextInput {
+                id: searchInput
+                objectName: "art-search"
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                color: Theme.text
+                font.pixelSize: Theme.fontPx
+                text: view.panel ? view.panel.searchText : ""
+                onTextEdited: view.panel.setSearchText(text)
+                onActiveFocusChanged: if (!activeFocus && view.panel) keys.forceActiveFocus()
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: parent.text === ""
+                    text: I18n.t("query-search")
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: statusStrip
+        objectName: "art-status"
+        visible: view.panel !== null && view.panel.status !== ""
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? statusText.implicitHeight + 8 : 0
+        color: "transparent"
+        Rectangle { width: parent.width; height: 1; color: Theme.border }
+        Text {
+            id: statusText
+            x: 8; y: 4
+            width: parent.width - 16
+            elide: Text.ElideRight
+            text: view.panel ? view.panel.status : ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx
+        }
+    }
+
+    NavArea {
+        id: keys
+        objectName: "art-keys"
+        anchors.top: searchRow.bottom
+        anchors.bottom: statusStrip.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        handler: view.panel
+        focus: true
+        activeFocusOnTab: true
+        KeyContext.context: view.panel ? view.panel.keyContext : ""
+        KeyContext.actions: ["zyv::TypeAheadNext", "zyv::TypeAheadPrev"]
+        KeyContext.onTriggered: (action) => view.panel.cycle(action === "zyv::TypeAheadPrev")
+
+        ArtShelf {
+            id: shelf
+            objectName: "art-shelf"
+            anchors.fill: parent
+            visible: view.count > 0
+            panel: view.panel
+            background: Theme.bgRoot
+            elevated: Theme.bgElevated
+            accent: Theme.accent
+            faint: Theme.textFaint
+            onPressed: keys.forceActiveFocus()
+            onMenuRequested: (x, y) => view.openMenu(shelf, x, y)
+        }
+
+        // The centre album's names, under its cover or along an edge.
+        Item {
+            objectName: "art-caption"
+            visible: shelf.visible && view.look.label !== "hidden" && captionBox.visible
+            width: parent.width
+            height: captionBox.height
+            y: view.look.label === "top" ? (view.look.railClash ? 22 : 6)
+               : view.look.label === "bottom"
+                 ? parent.height - height - (view.look.railClash ? 22 : 6)
+                 : (view.panel ? view.panel.captionTop : 0)
+            Rectangle {
+                id: captionBox
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !!view.panel && (view.panel.captionTitle !== "" || view.panel.captionArtist !== "")
+                width: Math.min(parent.width * 0.9, captionColumn.implicitWidth + 16)
+                height: captionColumn.implicitHeight + 8
+                radius: 6
+                color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b, 176 / 255)
+                Column {
+                    id: captionColumn
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, captionBox.width - 16)
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, captionBox.parent.width * 0.9 - 16)
+                        visible: text !== ""
+                        elide: Text.ElideRight
+                        text: view.panel ? view.panel.captionTitle : ""
+                        color: Theme.textBright
+                        font.pixelSize: Theme.fontPx
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, captionBox.parent.width * 0.9 - 16)
+                        visible: text !== ""
+                        elide: Text.ElideRight
+                        text: view.panel ? view.panel.captionArtist : ""
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+            }
+        }
+
+        LetterRail {
+            objectName: "art-letter-rail"
+            visible: shelf.visible && view.look.letters === true && shown
+            horizontal: !view.vertical
+            compact: view.look.lettersCompact === true
+            entries: view.panel ? view.panel.letters : []
+            activeIndex: view.panel ? view.panel.currentLetter : -1
+            x: view.vertical ? (view.look.lettersEnd !== false ? keys.width - width - 4 : 4) : 0
+            y: view.vertical ? 0 : (view.look.lettersEnd !== false ? keys.height - height - 4 : 4)
+            width: view.vertical ? implicitWidth : keys.width
+            height: view.vertical ? keys.height : implicitHeight
+            onPicked: (target) => view.panel.pickLetter(target)
+        }
+
+        TypeAheadBadge {
+            objectName: "art-badge"
+            typed: view.panel ? view.panel.typed : ""
+            shown: view.panel !== null && view.panel.badgeShown
+        }
+
+        Text {
+            objectName: "art-empty"
+            anchors.fill: parent
+            anchors.margins: 12
+            visible: view.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            text: view.panel ? view.panel.emptyText : ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontPx
+        }
+
+        // A right press beside the shelf (the empty line): the panel menu.
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+            acceptedButtons: Qt.RightButton
+            onPressed: (mouse) => view.openMenu(keys, mouse.x, mouse.y)
+        }
+    }
+
+    PopupMenu { id: menu; objectName: "art-menu" }
+}

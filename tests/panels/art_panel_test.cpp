@@ -1,0 +1,377 @@
+// The album shelf as a panel over a catalogue of a temporary library: the
+// album list and its letters, keys and type-ahead on an injected clock,
+// clicks, drags and the wheel through the hit list, the settle after a
+// glide, the query sources, the saved centre, the menus and the settings
+// rows.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dock/kinds/panel_kinds.h"
+#include "i18n/messages.h"
+#include "panel_api/library_rig.h"
+#include "panel_api/query/shared_query.h"
+#include "panels/art/art_kinds.h"
+#include "panels/art/art_panel.h"
+#include "services/selection/selection.h"
+
+namespace zyv::panels::art {
+namespace {
+
+using panel_api::testing::wait_for;
+
+const char* const kArtists[] = {"Amber", "Aster", "Cedar", "Dune", "Elm",
+                                "Fir",   "Gale",  "Hazel", "Iris", "Jade"};
+
+class ArtPanels : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        sql("BEGIN");
+        for (int i = 0; i < 10; ++i) {
+            // Only albums 4 and 9 have a word starting with "b".
+            const std::string album = i == 4   ? "Blue Hour"
+                                      : i == 9 ? "Black Sea"
+                                               : "Quiet " + std::to_string(i);
+            const int tracks = i == 2 ? 1200 : 2;
+            for (int t = 0; t < tracks; ++t)
+                add({.path = "/m/" + std::to_string(i) + "/" + std::to_string(t) + ".flac",
+                     .artist = kArtists[i],
+                     .album_artist = kArtists[i],
+                     .album = album,
+                     .track_no = t + 1});
+        }
+        sql("COMMIT");
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+
+    std::unique_ptr<ArtPanel> make(ArtConfig c = {}) {
+        auto p = std::make_unique<ArtPanel>(*dock::find_panel_kind("art view"), context,
+                                            std::move(c), ArtDeps{&clock, {}});
+        p->shelf_laid_out(1200, 400, QPointF(0, 0));
+        p->frame();
+        return p;
+    }
+
+    // Frames 16 ms apart until the shelf rests.
+    static void settle(ArtPanel& p, panel_kit::ManualClock& clock) {
+        for (int i = 0; i < 2000 && (i == 0 || p.animating()); ++i) {
+            clock.advance_seconds(0.016);
+            p.frame();
+        }
+    }
+
+    panel_kit::ManualClock clock;
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+};
+
+TEST_F(ArtPanels, AlbumsLettersAndTheSavedCentre) {
+    ArtConfig c;
+    c.center = 3;
+    auto p = make(c);
+    ASSERT_EQ(p->album_count(), 10u);
+    EXPECT_EQ(p->albums()[2].count, 1200u);
+    EXPECT_EQ(p->albums()[3].first, 2u + 2u + 1200u);
+    ASSERT_GE(p->rail().size(), 2u);
+    EXPECT_EQ(p->rail()[0].letter, "A");
+    EXPECT_EQ(p->rail()[0].tile, 0u);
+    EXPECT_EQ(p->rail()[1].letter, "C");
+    EXPECT_EQ(p->rail()[1].tile, 2u);
+    // Started where it was saved; the caption names the centre album.
+    EXPECT_FLOAT_EQ(p->motion().position, 3);
+    EXPECT_EQ(p->caption_title(), "Quiet 3");
+    EXPECT_EQ(p->caption_artist(), "Dune");
+    // Saved, the album it heads for is the centre; 0 writes no key.
+    p->keyDown("right", "", 0);
+    EXPECT_EQ(p->dump()["center"], 4);
+    p->keyDown("home", "", 0);
+    EXPECT_FALSE(p->dump().contains("center"));
+    // A saved centre past the end comes back on the last album.
+    c.center = 99;
+    EXPECT_FLOAT_EQ(make(c)->motion().target, 9);
+    // Following the playing album starts at 0 whatever was saved.
+    c.follow_playing = true;
+    EXPECT_FLOAT_EQ(make(c)->motion().position, 0);
+}
+
+TEST_F(ArtPanels, KeysSelectCentreAndPublish) {
+    auto p = make();
+    struct Step {
+        const char* key;
+        int visible;
+        float target;
+    };
+    const Step steps[] = {{"left", 5, 0},     {"right", 5, 1}, {"pagedown", 5, 6},
+                          {"pagedown", 5, 9}, {"end", 5, 9},   {"pageup", 0, 8},
+                          {"home", 5, 0},     {"down", 5, 1},  {"up", 5, 0}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.key);
+        p->set_option([&](ArtConfig& r) { r.visible = std::uint8_t(s.visible); });
+        EXPECT_TRUE(p->keyDown(s.key, "", 0));
+        EXPECT_FLOAT_EQ(p->motion().target, s.target);
+        EXPECT_EQ(p->marked(), (std::set<std::size_t>{std::size_t(s.target)}));
+        EXPECT_EQ(selection.ids(), p->album_tracks(std::size_t(s.target)));
+        EXPECT_EQ(selection.origin(), p->panel_id());
+    }
+    // With Control held the shelf leaves the key alone.
+    EXPECT_FALSE(p->keyDown("right", "", Qt::ControlModifier));
+    EXPECT_FLOAT_EQ(p->motion().target, 0);
+    // A big album publishes its first 1000 tracks.
+    p->keyDown("right", "", 0);
+    p->keyDown("right", "", 0);
+    EXPECT_EQ(selection.ids().size(), 1000u);
+    EXPECT_EQ(selection.ids(), p->album_tracks(2));
+    // Escape without typed text changes nothing and is not taken.
+    EXPECT_FALSE(p->keyDown("escape", "", 0));
+}
+
+TEST_F(ArtPanels, TypeAheadFindsWordStartsAndCycles) {
+    auto p = make();
+    p->centre_album(3);
+    settle(*p, clock);
+    EXPECT_TRUE(p->keyDown("b", "b", 0));
+    EXPECT_FLOAT_EQ(p->motion().target, 4);
+    // Live text re-checks the current album first.
+    EXPECT_TRUE(p->keyDown("l", "l", 0));
+    EXPECT_FLOAT_EQ(p->motion().target, 4);
+    EXPECT_EQ(p->typed(), "bl");
+    // After the lapse a new "b" starts after the current album.
+    clock.advance_seconds(1.5);
+    EXPECT_TRUE(p->keyDown("b", "b", 0));
+    EXPECT_FLOAT_EQ(p->motion().target, 9);
+    // A space while nothing is live is not taken.
+    clock.advance_seconds(1.5);
+    EXPECT_FALSE(p->keyDown("space", " ", 0));
+    // Cycling: forward wraps to 4, backward from 4 to 9.
+    p->cycle(false);
+    EXPECT_FLOAT_EQ(p->motion().target, 4);
+    p->cycle(true);
+    EXPECT_FLOAT_EQ(p->motion().target, 9);
+    // A field prefix narrows to the album artist.
+    clock.advance_seconds(1.5);
+    p->keyDown("a", "artist:ha", 0);
+    EXPECT_FLOAT_EQ(p->motion().target, 7);
+    EXPECT_TRUE(p->keyDown("escape", "", 0));
+    EXPECT_EQ(p->typed(), "");
+}
+
+TEST_F(ArtPanels, ClicksDragsWheelAndTheSettle) {
+    auto p = make();
+    p->centre_album(5);
+    settle(*p, clock);
+    EXPECT_FLOAT_EQ(p->motion().position, 5);
+    // The glide's end selected the album it came to.
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{5}));
+    const ShelfFrame f = shelf_frame(p->config(), 1200, 400);
+    ASSERT_FALSE(p->hits().empty());
+    EXPECT_EQ(p->hits().front().album, 5u);
+    // A click on the cover to the right selects it and centres it.
+    const CoverQuad right = cover_quad(p->config(), 1, f.side, f.cx, f.cy);
+    const QPointF on_six((right[1].x + right[0].x) / 2 + 20, f.cy);
+    p->press(on_six);
+    p->release(on_six, 1);
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{6}));
+    EXPECT_FLOAT_EQ(p->motion().target, 6);
+    settle(*p, clock);
+    // A drag of more than 4 px selects nothing and moves the shelf back by
+    // one album per drag step; the shelf snaps and settles there.
+    const QPointF from(f.cx, f.cy);
+    p->press(from);
+    p->drag_to(from + QPointF(3, 0));
+    p->drag_to(from + QPointF(3 + f.drag, 0));
+    p->release(from + QPointF(3 + f.drag, 0), 1);
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{6}));
+    settle(*p, clock);
+    EXPECT_FLOAT_EQ(p->motion().position, 5);
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{5}));
+    // Wheel: 40 px an album, the rest carried.
+    p->wheel(0, 15, false);
+    p->wheel(0, 15, false);
+    EXPECT_FLOAT_EQ(p->motion().target, 5);
+    p->wheel(0, 15, false);
+    EXPECT_FLOAT_EQ(p->motion().target, 6);
+    EXPECT_FLOAT_EQ(p->wheel_rest(), 5);
+    // Hovering follows the hits; leaving clears it.
+    settle(*p, clock);
+    p->hover(QPointF(f.cx, f.cy));
+    EXPECT_EQ(p->hovered(), 6u);
+    p->leave();
+    EXPECT_EQ(p->hovered(), std::nullopt);
+    // Covers are drawn farthest first, each as a placeholder until its
+    // picture is there.
+    ASSERT_FALSE(p->scene().covers.empty());
+    EXPECT_EQ(p->scene().covers.back().album, 6u);
+    for (const SceneCover& c : p->scene().covers) EXPECT_TRUE(c.image.isNull());
+    EXPECT_TRUE(p->scene().reflections.empty());
+}
+
+TEST_F(ArtPanels, QuerySourcesAndTheEmptyLine) {
+    auto p = make();
+    // The shared query narrows a global shelf.
+    query.set_text("Blue");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 1; }));
+    EXPECT_EQ(p->caption_title(), "Blue Hour");
+    query.set_text("nothing like this");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
+    EXPECT_EQ(p->empty_text().toStdString(), i18n::tr("picker-no-matches"));
+    query.set_text("");
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 10; }));
+    // Its own query applies only while its box shows.
+    p->set_query_source(QuerySource::local);
+    p->setSearchText("Sea");
+    EXPECT_EQ(p->album_count(), 10u);
+    p->set_search_shown(true);
+    EXPECT_EQ(p->album_count(), 1u);
+    query.set_text("Blue");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->album_count(), 1u);
+    EXPECT_EQ(p->caption_title(), "Black Sea");
+    // A filter by artist writes the field search into the own query.
+    p->filter_to_artist("Iris");
+    EXPECT_EQ(p->config().query, "artist:\"Iris\"");
+    p->filter_to_artist("");
+    EXPECT_EQ(p->config().query, "artist:\"Iris\"");
+    // Selection: another panel's picks narrow it, its own do not (the own
+    // query would still apply while the box shows).
+    p->set_search_shown(false);
+    p->set_query_source(QuerySource::selection);
+    query.set_text("");
+    auto other = make();
+    ASSERT_EQ(other->album_count(), 10u);
+    other->select_album(3);
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 1; }));
+    EXPECT_EQ(p->caption_artist(), "Dune");
+    p->select_album(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->album_count(), 1u);
+    // Nothing of the library selected: no matches.
+    selection.selection_set({}, 0);
+    ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
+    EXPECT_EQ(p->empty_text().toStdString(), i18n::tr("picker-no-matches"));
+}
+
+std::vector<std::string> row_ids(const panel_api::SettingSection& s) {
+    std::vector<std::string> ids;
+    for (const auto& r : s.rows) ids.push_back(r.id);
+    return ids;
+}
+
+const panel_api::SettingSection* section(const std::vector<panel_api::SettingSection>& page,
+                                         const std::string& id) {
+    for (const auto& s : page)
+        if (s.title_id == id) return &s;
+    return nullptr;
+}
+
+TEST_F(ArtPanels, SettingsRowsFollowTheValues) {
+    auto p = make();
+    const panel_kit::SettingsSearch all;
+    auto covers = p->appearance_sections(all);
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_EQ(row_ids(covers[0]),
+              (std::vector<std::string>{"art-perspective", "art-tilt", "art-fill-panel",
+                                        "art-spacing", "art-stride", "art-recede", "art-visible",
+                                        "art-disc-style", "art-reflections", "art-shadows",
+                                        "art-glow", "art-label-position", "art-letter-rail"}));
+    for (const auto& r : covers[0].rows) {
+        if (r.id == "art-tilt") {
+            EXPECT_EQ(r.unit, "°");
+        } else if (r.id == "art-spacing" || r.id == "art-recede") {
+            EXPECT_EQ(r.unit, "%");
+        } else if (r.id == "art-visible") {
+            EXPECT_EQ(r.unit, "");
+        }
+    }
+    // Perspective off: no tilt, the rounding row; a disc hides it again.
+    auto* perspective = &covers[0].rows[0];
+    perspective->set(0);
+    EXPECT_FALSE(p->config().perspective);
+    auto flat = row_ids(p->appearance_sections(all)[0]);
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), "art-tilt"), 0);
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), "library-art-rounding"), 1);
+    p->set_option([](ArtConfig& c) { c.disc_style = DiscStyle::cd; });
+    flat = row_ids(p->appearance_sections(all)[0]);
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), "library-art-rounding"), 0);
+    // The rail's rows show with the rail; a column offers left and right.
+    p->set_option([](ArtConfig& c) {
+        c.letters = true;
+        c.vertical = true;
+    });
+    const auto with_rail = p->appearance_sections(all)[0];
+    const auto& side = with_rail.rows.back();
+    EXPECT_EQ(side.id, "letter-rail-side");
+    ASSERT_EQ(side.choices.size(), 2u);
+    EXPECT_EQ(side.choices[0].label_id, "icons/panel-left.svg");
+    // Sliders store whole numbers; the count stays within 1 to 16.
+    for (const auto& r : with_rail.rows) {
+        if (r.id == "art-spacing") r.set(77.6f);
+        if (r.id == "art-visible") r.set(40);
+    }
+    EXPECT_FLOAT_EQ(p->config().spacing, 78);
+    EXPECT_EQ(p->config().visible, 16);
+
+    auto behavior = p->behavior_sections(all);
+    std::vector<std::string> titles;
+    for (const auto& s : behavior) titles.push_back(s.title_id);
+    EXPECT_EQ(titles, (std::vector<std::string>{"art-layout-section", "query-search",
+                                                "tracking-title", "grid-section-dimming"}));
+    EXPECT_EQ(section(behavior, "tracking-title")->rows.size(), 2u);
+    EXPECT_EQ(section(behavior, "grid-section-dimming")->rows.size(), 2u);
+    p->set_option([](ArtConfig& c) { c.resume_playing = c.dim_playing = true; });
+    behavior = p->behavior_sections(all);
+    EXPECT_EQ(row_ids(*section(behavior, "tracking-title")),
+              (std::vector<std::string>{"tracking-follow", "tracking-resume", "tracking-smooth"}));
+    EXPECT_EQ(section(behavior, "grid-section-dimming")->rows.size(), 4u);
+    // A search that finds no Tracking row leaves the section out.
+    const panel_kit::SettingsSearch mirror = panel_kit::settings_search("mirror");
+    EXPECT_TRUE(p->behavior_sections(mirror).empty());
+    EXPECT_EQ(row_ids(p->appearance_sections(mirror).at(0)),
+              (std::vector<std::string>{"art-reflections"}));
+}
+
+std::vector<std::string> entry_ids(const panel_api::Menu& m) {
+    std::vector<std::string> ids;
+    for (const auto& e : m.entries()) ids.push_back(e.id.empty() ? "-" : e.id);
+    return ids;
+}
+
+TEST_F(ArtPanels, CoverMenuActsOnTheHoveredAlbum) {
+    auto p = make();
+    // Beside every cover: the panel's own entries alone.
+    p->hover(QPointF(2, 2));
+    const auto own = entry_ids(p->cover_menu(0));
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own.front(), "panel-jump-to-playing");
+    // Over a cover: that album is selected first, then its entries.
+    const ShelfFrame f = shelf_frame(p->config(), 1200, 400);
+    p->hover(QPointF(f.cx, f.cy));
+    ASSERT_EQ(p->hovered(), 0u);
+    const auto ids = entry_ids(p->cover_menu(0));
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{0}));
+    EXPECT_EQ(selection.ids(), p->album_tracks(0));
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), "library-play");
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "art-edit-tags"), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "library-filter-by-artist"), ids.end());
+    const auto jump = std::find(ids.begin(), ids.end(), "panel-jump-to-playing");
+    ASSERT_NE(jump, ids.end());
+    EXPECT_EQ(*(jump - 1), "-");
+    // The panel catalogue's constructor builds a default shelf.
+    auto fresh = new_art_panel(context, nullptr, 0);
+    auto* shelf = dynamic_cast<ArtPanel*>(fresh.get());
+    ASSERT_TRUE(shelf);
+    EXPECT_EQ(shelf->config(), art_config_default());
+    EXPECT_EQ(shelf->panel_title(), i18n::tr("art-title"));
+}
+
+}  // namespace
+}  // namespace zyv::panels::art
