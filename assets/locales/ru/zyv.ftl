@@ -606,6 +606,7 @@ cover-disc-vinyl = Винил
     .description = Оформить изображение как наклейку винила
 cover-editor-choose-image = Выбрать изображение
     .description = Выбрать файл изображения для обложки
+cover-editor-hint-after = to save
 cover-editor-multiple = Разные
 cover-editor-none = Нет
 cover-editor-not-an-image = Этот файл — не изображение, которое zyv может встроить
@@ -614,6 +615,7 @@ cover-editor-reading = Чтение текущих изображений...
 cover-editor-remove = Удалить
 cover-editor-replace = Заменить
 cover-editor-revert = Вернуть
+cover-editor-save = Save
 cover-editor-save-errors =
     { $count ->
         [one] Ошибка в { $count } файле; { $error }
@@ -623,6 +625,7 @@ cover-editor-save-errors =
     }
 cover-editor-saving-progress = Сохранение { $done }/{ $total }...
 cover-editor-search-online = Искать в интернете
+cover-editor-slot-artist = Artist
 cover-editor-section = Обложка
 cover-editor-slot-back = Задняя обложка
 cover-editor-slot-front = Передняя обложка
@@ -642,6 +645,7 @@ cover-matcher-cover-count =
 cover-matcher-editor-closed = Редактор обложек закрыт
 cover-matcher-no-covers = Обложки не найдены
 cover-matcher-search-failed = Поиск не удался: { $error }
+cover-matcher-searching = Searching...
 cover-matcher-set-cover = Установить обложку
 cover-matcher-setting = Установка...
 cover-matcher-tile-info = { $provider }  { $width } пикс.

@@ -606,6 +606,7 @@ cover-disc-vinyl = Вініл
     .description = Оформлювати зображення як наклейку вінілової платівки
 cover-editor-choose-image = Вибрати зображення
     .description = Виберіть файл зображення для обкладинки
+cover-editor-hint-after = to save
 cover-editor-multiple = Різні
 cover-editor-none = Немає
 cover-editor-not-an-image = Цей файл — не зображення, яке zyv може вбудувати
@@ -614,6 +615,7 @@ cover-editor-reading = Читання поточної обкладинки...
 cover-editor-remove = Видалити
 cover-editor-replace = Замінити
 cover-editor-revert = Скасувати зміни
+cover-editor-save = Save
 cover-editor-save-errors =
     { $count ->
         [one] Помилка в { $count } файлі; { $error }
@@ -623,6 +625,7 @@ cover-editor-save-errors =
     }
 cover-editor-saving-progress = Збереження { $done }/{ $total }...
 cover-editor-search-online = Шукати в мережі
+cover-editor-slot-artist = Artist
 cover-editor-section = Обкладинка
 cover-editor-slot-back = Задня обкладинка
 cover-editor-slot-front = Передня обкладинка
@@ -642,6 +645,7 @@ cover-matcher-cover-count =
 cover-matcher-editor-closed = Редактор обкладинок закрито
 cover-matcher-no-covers = Обкладинок не знайдено
 cover-matcher-search-failed = Пошук не вдався: { $error }
+cover-matcher-searching = Searching...
 cover-matcher-set-cover = Встановити обкладинку
 cover-matcher-setting = Встановлення...
 cover-matcher-tile-info = { $provider }  { $width } пкс

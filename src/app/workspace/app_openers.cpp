@@ -16,6 +16,7 @@
 
 #include "app/bookmark_dialog/bookmark_window.h"
 #include "app/convert_dialog/convert_window.h"
+#include "app/cover/editor/cover_editor_window.h"
 #include "app/editors/editor_openers.h"
 #include "app/eq_window/eq_window.h"
 #include "app/lyrics/lyrics_watch.h"
@@ -88,15 +89,8 @@ bool conversion_program_runs(const std::string& program) {
 panel_api::AppCallbacks app_openers() {
     using namespace panel_api;
     AppCallbacks t;
-    // The editors' windows come later: their openers say so and open none.
-    auto later = [](int slot) {
-        return [slot](const editors::WindowKey&, TrackIds, PanelContext) -> QWindow* {
-            not_yet(slot);
-            return nullptr;
-        };
-    };
     editors::tag_editor_register().set_opener(tags::editor::open_tag_editor_window);
-    editors::cover_editor_register().set_opener(later(3));
+    editors::cover_editor_register().set_opener(cover::editor::open_cover_editor_window);
     editors::tag_rename_register().set_opener(tags::rename::open_rename_window);
     t.open_tag_editor = [](PanelContext context, TrackIds ids) {
         editors::tag_editor_opener(std::move(context), std::move(ids));

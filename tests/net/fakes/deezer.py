@@ -2,7 +2,8 @@
 
 Requests must be GETs with exactly the pairs q (not blank) and limit (a
 number up to 100), in that order, as the API documents them; answers come
-from the test's cue.
+from the test's cue. Paths under /img/ stand for the image server: each
+answers what the cue holds for that path.
 """
 
 import os
@@ -14,6 +15,8 @@ import fakebase  # noqa: E402
 
 
 def route(handler, request):
+    if request["path"].startswith("/img/"):
+        return cued.next_answer(handler.fake, request["path"])
     if request["path"] not in ("/search/album", "/search/artist"):
         return None
     if request["method"] != "GET":

@@ -1,0 +1,165 @@
+// The cover editor's background work and its window: reading the files'
+// pictures, reading a chosen image file, and the save, which writes one file
+// after the other through the verified tag writer. Each reaches the editor
+// through a weak handle; a save goes on writing when the window closed.
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "app/cover/editor/cover_editor.h"
+#include "app/cover/editor/cover_editor_window.h"
+#include "app/cover/matcher/cover_match.h"
+#include "i18n/messages.h"
+#include "library/sources/source_labels.h"
+#include "library/tag_writer/write_tags_atomic.h"
+#include "panel_api/windows/file_dialogs.h"
+#include "panel_api/windows/panel_window_host.h"
+#include "services/catalogue/library.h"
+
+namespace zyv::cover::editor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `work` on the pool and `then` with its result on the UI thread.
+template <class T>
+void off_thread(std::function<T()> work, std::function<void(T)> then) {
+    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then)] {
+        auto result = std::make_shared<T>(work());
+        QMetaObject::invokeMethod(
+            qApp, [then, result] { then(std::move(*result)); }, Qt::QueuedConnection);
+    });
+}
+
+using ReadResult = std::vector<std::variant<FilePictures, std::string>>;
+
+struct SaveRun : std::enable_shared_from_this<SaveRun> {
+    QPointer<CoverEditor> editor;
+    std::vector<SaveJob> jobs;
+    std::size_t next = 0;
+    SaveOutcome outcome;
+
+    void step() {
+        if (next == jobs.size()) {
+            if (editor) editor->apply_save_result(std::move(outcome));
+            return;
+        }
+        const std::size_t at = next++;
+        auto self = shared_from_this();
+        off_thread<std::optional<std::string>>(
+            [self, at]() -> std::optional<std::string> {
+                const SaveJob& job = self->jobs[at];
+                auto written = library::write_tags_atomic(job.path, {}, job.changes);
+                if (written) return std::nullopt;
+                return written.error().message;
+            },
+            [self, at](std::optional<std::string> failure) {
+                const SaveJob& job = self->jobs[at];
+                if (failure) {
+                    ++self->outcome.failed;
+                    if (!self->outcome.first_error)
+                        self->outcome.first_error = file_error_text(job.path, *failure);
+                } else {
+                    self->outcome.written.push_back(job);
+                }
+                if (self->editor) self->editor->count_saved_file();
+                self->step();
+            });
+    }
+};
+
+}  // namespace
+
+void CoverEditor::start_read() {
+    std::vector<fs::path> paths;
+    for (const auto& t : tracks_) paths.push_back(t.path);
+    QPointer<CoverEditor> self(this);
+    off_thread<ReadResult>(
+        [paths = std::move(paths)] {
+            ReadResult results;
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                auto read = library::read_slot_pictures(paths[i]);
+                if (read)
+                    results.emplace_back(keep_pictures(*read, i == 0));
+                else
+                    results.emplace_back(read.error().message);
+            }
+            return results;
+        },
+        [self](ReadResult results) {
+            if (self) self->apply_current_art(std::move(results));
+        });
+}
+
+void CoverEditor::replaceSlot(int slot) {
+    if (saving_) return;
+    QPointer<CoverEditor> self(this);
+    panel_api::pick_file_to_open([self, slot](std::optional<fs::path> path) {
+        if (self) Q_EMIT self->chooserClosed();
+        if (!self || !path) return;
+        off_thread<std::optional<ChosenImage>>(
+            [path = *path] { return read_chosen_image(path); },
+            [self, slot](std::optional<ChosenImage> image) {
+                if (self) self->apply_chosen_image(std::move(image), slot);
+            });
+    });
+}
+
+void CoverEditor::save() {
+    if (!file_pictures_ || saving_) return;
+    auto jobs = build_save_jobs(tracks_, *file_pictures_, slots_);
+    if (jobs.empty()) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    saving_ = true;
+    done_ = 0;
+    total_ = jobs.size();
+    status_.reset();
+    refresh();
+    auto run = std::make_shared<SaveRun>();
+    run->editor = this;
+    run->jobs = std::move(jobs);
+    run->step();
+}
+
+void CoverEditor::searchOnline() {
+    if (reading() || saving_ || tracks_.empty()) return;
+    std::string artist, album;
+    if (library_) {
+        const EditorTrack& first = tracks_.front();
+        library::TrackLocation at{library::local_source(), first.path.string(), first.sub_track};
+        if (auto found = library_->catalog_read_track(at)) {
+            artist = found->second.artist;
+            album = found->second.album;
+        }
+    }
+    matcher::open_cover_matcher(this, artist, album);
+}
+
+QWindow* open_cover_editor_window(const editors::WindowKey&, editors::TrackIds ids,
+                                  panel_api::PanelContext context) {
+    auto* editor =
+        new CoverEditor(resolve_editor_tracks(context.library.data(), ids), context.library);
+    panel_api::ChildWindowRequest request;
+    request.title = i18n::tr("cover-editor-window-title");
+    request.size = QSizeF(560, 680);
+    request.min_size = QSizeF(560, 400);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/CoverEditorView.qml"));
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("editor"), editor);
+    if (!window) return nullptr;
+    QObject::connect(editor, &CoverEditor::closeRequested, window, [window] { window->close(); });
+    editor->start_read();
+    return window;
+}
+
+}  // namespace zyv::cover::editor

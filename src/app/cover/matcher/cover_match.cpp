@@ -1,0 +1,286 @@
+#include "app/cover/matcher/cover_match.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "app/cover/editor/cover_editor.h"
+#include "base/log.h"
+#include "i18n/messages.h"
+#include "library/covers/image_sniff.h"
+#include "net/providers/cover_search.h"
+#include "net/providers/web.h"
+#include "panel_api/windows/panel_window_host.h"
+
+namespace zyv::cover::matcher {
+
+namespace {
+
+constexpr std::string_view kTarget = "zyv::cover::matcher";
+constexpr int kPauseMs = 350;
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string trimmed(const std::string& s) {
+    return QString::fromStdString(s).trimmed().toStdString();
+}
+
+// Runs `work` on the pool and `then` with its result on the UI thread.
+template <class T>
+void off_thread(std::function<T()> work, std::function<void(T)> then) {
+    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then)] {
+        auto result = std::make_shared<T>(work());
+        QMetaObject::invokeMethod(
+            qApp, [then, result] { then(std::move(*result)); }, Qt::QueuedConnection);
+    });
+}
+
+using Bytes = base::Result<std::vector<std::uint8_t>>;
+
+struct Entry {
+    QPointer<editor::CoverEditor> editor;  // null once that editor closed: matches none
+    std::string key;
+    QPointer<QQuickWindow> window;
+};
+
+std::vector<Entry>& registry() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+}  // namespace
+
+CoverMatch::CoverMatch(QPointer<editor::CoverEditor> editor, std::string artist,
+                       std::string album, QObject* parent)
+    : QObject(parent), editor_(std::move(editor)), artist_(std::move(artist)),
+      album_(std::move(album)) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(kPauseMs);
+    connect(&pause_, &QTimer::timeout, this, [this] { start_search(); });
+}
+
+QString CoverMatch::phase() const {
+    switch (phase_) {
+        case Phase::Searching: return QStringLiteral("searching");
+        case Phase::Loaded: return QStringLiteral("loaded");
+        case Phase::Failed: return QStringLiteral("failed");
+    }
+    return {};
+}
+
+QString CoverMatch::cover_count() const {
+    return qs(i18n::tr("cover-matcher-cover-count", {{"count", std::int64_t(tiles_.size())}}));
+}
+
+QVariantList CoverMatch::tile_rows() const {
+    QVariantList rows;
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const CoverTile& t = tiles_[i];
+        rows.push_back(QVariantMap{
+            {"title", qs(t.candidate.title)},
+            {"info", qs(i18n::tr("cover-matcher-tile-info",
+                                 {{"provider", std::string(t.candidate.provider)},
+                                  // A size in pixels, not a quantity: no digit grouping.
+                                  {"width", std::to_string(t.candidate.width)}}))},
+            {"image", panel_kit::loaded_image_url(t.thumbnail)},
+            {"selected", selection_ == i}});
+    }
+    return rows;
+}
+
+QString CoverMatch::blocked_reason() const {
+    switch (phase_) {
+        case Phase::Searching: return qs(i18n::tr("cover-matcher-searching"));
+        case Phase::Failed: return qs(i18n::tr("cover-matcher-blocked-no-cover"));
+        case Phase::Loaded: break;
+    }
+    if (tiles_.empty()) return qs(i18n::tr("cover-matcher-blocked-no-cover"));
+    if (!selection_) return qs(i18n::tr("cover-matcher-blocked-pick"));
+    if (setting_) return qs(i18n::tr("cover-matcher-blocked-fetching"));
+    return {};
+}
+
+net::TrackQuery CoverMatch::build_query() const {
+    net::TrackQuery query;
+    query.artist = trimmed(artist_);
+    query.album = trimmed(album_);
+    return query;
+}
+
+void CoverMatch::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void CoverMatch::cover_search(bool pause) {
+    phase_ = Phase::Searching;
+    selection_.reset();
+    tiles_.clear();
+    // Whatever search was waiting or running is dropped.
+    ++generation_;
+    pause_.stop();
+    refresh();
+    if (pause)
+        pause_.start();
+    else
+        start_search();
+}
+
+void CoverMatch::start_search() {
+    const std::uint64_t generation = generation_;
+    QPointer<CoverMatch> self(this);
+    using Found = base::Result<std::vector<net::CoverCandidate>>;
+    off_thread<Found>([query = build_query()] { return net::find_cover_art(query); },
+                      [self, generation](Found found) {
+                          if (self && self->generation_ == generation)
+                              self->apply_cover_results(std::move(found));
+                      });
+}
+
+void CoverMatch::apply_cover_results(base::Result<std::vector<net::CoverCandidate>> result) {
+    if (!result) {
+        base::log_warn(kTarget, "cover search: {}", result.error().message);
+        phase_ = Phase::Failed;
+        failure_ = i18n::tr("cover-matcher-search-failed", {{"error", result.error().message}});
+        selection_.reset();
+        tiles_.clear();
+        refresh();
+        return;
+    }
+    tiles_.clear();
+    for (auto& c : *result) tiles_.push_back(CoverTile{std::move(c), nullptr});
+    phase_ = Phase::Loaded;
+    selection_ = tiles_.empty() ? std::nullopt : std::optional<std::size_t>(0);
+    QPointer<CoverMatch> self(this);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const std::string url = tiles_[i].candidate.thumb_url;
+        off_thread<Bytes>([url] { return net::fetch_image_bytes(url); },
+                          [self, i, url](Bytes bytes) {
+                              if (self) self->apply_thumbnail(i, url, std::move(bytes));
+                          });
+    }
+    refresh();
+}
+
+void CoverMatch::apply_thumbnail(std::size_t index, const std::string& url, Bytes bytes) {
+    if (!bytes) return;
+    const auto mime = library::sniff_image_mime(*bytes);
+    if (!mime) return;
+    auto image = editor::image_from_bytes(std::move(*bytes), *mime);
+    if (!image) return;
+    // A newer search may have replaced the tiles meanwhile.
+    if (phase_ != Phase::Loaded || index >= tiles_.size() ||
+        tiles_[index].candidate.thumb_url != url)
+        return;
+    tiles_[index].thumbnail = std::move(image);
+    refresh();
+}
+
+void CoverMatch::editArtist(const QString& text) {
+    artist_ = text.toStdString();
+    cover_search(true);
+}
+
+void CoverMatch::editAlbum(const QString& text) {
+    album_ = text.toStdString();
+    cover_search(true);
+}
+
+void CoverMatch::searchNow() {
+    cover_search(false);
+}
+
+void CoverMatch::pick(int index) {
+    if (index < 0 || std::size_t(index) >= tiles_.size()) return;
+    selection_ = std::size_t(index);
+    refresh();
+}
+
+void CoverMatch::setCover() {
+    if (setting_ || phase_ != Phase::Loaded || !selection_ || *selection_ >= tiles_.size()) return;
+    const std::string url = tiles_[*selection_].candidate.image_url;
+    setting_ = true;
+    error_.reset();
+    refresh();
+    QPointer<CoverMatch> self(this);
+    off_thread<Bytes>([url] { return net::fetch_image_bytes(url); },
+                      [self](Bytes bytes) {
+                          if (self) self->finish_set_cover(std::move(bytes));
+                      });
+}
+
+void CoverMatch::finish_set_cover(Bytes bytes) {
+    if (!bytes) {
+        setting_ = false;
+        error_ = bytes.error().message;
+        refresh();
+        return;
+    }
+    const auto mime = library::sniff_image_mime(*bytes);
+    if (!mime) {
+        setting_ = false;
+        error_ = i18n::tr("cover-matcher-unsupported-format");
+        refresh();
+        return;
+    }
+    if (!editor_) {
+        setting_ = false;
+        error_ = i18n::tr("cover-matcher-editor-closed");
+        refresh();
+        return;
+    }
+    editor_->set_front_cover(std::move(*bytes), *mime);
+    Q_EMIT closeRequested();
+}
+
+void CoverMatch::cancel() {
+    if (!setting_) Q_EMIT closeRequested();
+}
+
+void open_cover_matcher(QPointer<editor::CoverEditor> editor, const std::string& artist,
+                        const std::string& album) {
+    const std::string key = artist + std::string(1, '\0') + album;
+    auto& entries = registry();
+    bool found = false;
+    std::vector<Entry> kept;
+    for (auto& e : entries) {
+        if (!e.window) continue;
+        if (e.editor && e.editor == editor && e.key == key) {
+            e.window->raise();
+            e.window->requestActivate();
+            found = true;
+        }
+        kept.push_back(std::move(e));
+    }
+    entries = std::move(kept);
+    if (found) return;
+    auto* view = new CoverMatch(editor, artist, album);
+    panel_api::ChildWindowRequest request;
+    request.title = i18n::tr("cover-matcher-window-title");
+    request.size = QSizeF(720, 560);
+    request.min_size = QSizeF(560, 400);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/CoverMatchView.qml"));
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("matcher"), view);
+    if (!window) return;
+    QObject::connect(view, &CoverMatch::closeRequested, window, [window] { window->close(); });
+    entries.push_back(Entry{editor, key, window});
+    view->searchNow();
+}
+
+std::size_t open_cover_matchers() {
+    std::size_t count = 0;
+    for (const auto& e : registry())
+        if (e.window) ++count;
+    return count;
+}
+
+}  // namespace zyv::cover::matcher

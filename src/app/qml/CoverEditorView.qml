@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zyv.Kit
+
+// The cover editor: the four picture slots in two rows, the tracks, and the
+// footer with the state, Save and Cancel. A slot's tile replaces its picture
+// from an image file; Enter saves through the keymap.
+Rectangle {
+    id: view
+    property var editor: null
+    readonly property bool ready: view.editor !== null && !view.editor.reading && !view.editor.saving
+
+    objectName: "cover-editor"
+    anchors.fill: parent
+    color: Theme.bgElevated
+    focus: true
+    KeyContext.context: "CoverEditor"
+    KeyContext.actions: ["cover_editor::Save"]
+    KeyContext.onTriggered: (action) => { if (view.editor) view.editor.save() }
+    Component.onCompleted: view.forceActiveFocus()
+    Connections {
+        target: view.editor
+        function onChooserClosed() { view.forceActiveFocus() }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            id: page
+            objectName: "cover-editor-page"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: pageColumn.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: page.contentHeight > page.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            ColumnLayout {
+                id: pageColumn
+                x: 12
+                y: 12
+                width: page.width - 24
+                spacing: 20
+
+                SectionFrame {
+                    title: I18n.t("cover-editor-section")
+                    trailing: DialogIconButton {
+                        objectName: "cover-search-online"
+                        visible: view.editor !== null && view.editor.searchOnlineShown
+                        label: I18n.t("cover-editor-search-online")
+                        icon: "icons/download.svg"
+                        disabled: !view.ready
+                        onActivated: view.editor.searchOnline()
+                    }
+                    GridLayout {
+                        id: slotGrid
+                        readonly property real tileWidth: (width - columnSpacing) / 2
+                        width: parent.width
+                        columns: 2
+                        columnSpacing: 12
+                        rowSpacing: 12
+                        Repeater {
+                            model: view.editor ? view.editor.slotRows : []
+                            delegate: ColumnLayout {
+                                id: slotBox
+                                required property var modelData
+                                required property int index
+                                objectName: "cover-slot-box-" + index
+                                Layout.preferredWidth: slotGrid.tileWidth
+                                spacing: 6
+                                Rectangle {
+                                    objectName: "cover-slot-" + index
+                                    Layout.fillWidth: true
+                                    Layout.preferredHeight: Math.min(slotGrid.tileWidth, 220)
+                                    radius: 6
+                                    color: "transparent"
+                                    border.width: 1
+                                    border.color: Theme.border
+                                    clip: true
+                                    Image {
+                                        objectName: "cover-slot-image"
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        visible: slotBox.modelData.tile === "image"
+                                        source: slotBox.modelData.image
+                                        fillMode: Image.PreserveAspectFit
+                                        asynchronous: true
+                                        sourceSize.width: 512
+                                        sourceSize.height: 512
+                                    }
+                                    Column {
+                                        anchors.centerIn: parent
+                                        visible: slotBox.modelData.tile !== "image"
+                                        spacing: 6
+                                        Icon {
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            path: slotBox.modelData.tile === "remove" ? "icons/trash-2.svg"
+                                                                                      : "icons/image.svg"
+                                            size: 28
+                                            color: Theme.textFaint
+                                        }
+                                        Text {
+                                            objectName: "cover-slot-caption"
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            text: slotBox.modelData.tile === "remove" ? I18n.t("cover-editor-will-remove")
+                                                : slotBox.modelData.tile === "multiple" ? I18n.t("cover-editor-multiple")
+                                                : I18n.t("cover-editor-none")
+                                            color: Theme.textFaint
+                                            font.pixelSize: Theme.fontPx * 0.75
+                                        }
+                                    }
+                                    Rectangle {
+                                        objectName: "cover-slot-replace"
+                                        anchors.left: parent.left
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.margins: 1
+                                        height: replaceText.implicitHeight + 12
+                                        visible: tileHover.hovered && view.editor !== null && !view.editor.saving
+                                        color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b, 0.8)
+                                        Text {
+                                            id: replaceText
+                                            anchors.centerIn: parent
+                                            text: I18n.t("cover-editor-replace")
+                                            color: Theme.textBright
+                                            font.pixelSize: Theme.fontPx * 0.875
+                                        }
+                                    }
+                                    HoverHandler {
+                                        id: tileHover
+                                        enabled: view.editor !== null && !view.editor.saving
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    TapHandler {
+                                        enabled: view.editor !== null && !view.editor.saving
+                                        onTapped: view.editor.replaceSlot(slotBox.index)
+                                    }
+                                }
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    // As tall with its buttons as without them.
+                                    Layout.preferredHeight: Theme.fontPx * 0.75 + 12
+                                    spacing: 6
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: slotBox.modelData.caption
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                        elide: Text.ElideRight
+                                    }
+                                    SmallButton {
+                                        objectName: "cover-slot-remove-" + slotBox.index
+                                        visible: slotBox.modelData.remove
+                                        label: I18n.t("cover-editor-remove")
+                                        icon: "icons/trash-2.svg"
+                                        disabled: view.editor === null || view.editor.saving
+                                        onActivated: view.editor.removeSlot(slotBox.index)
+                                    }
+                                    SmallButton {
+                                        objectName: "cover-slot-revert-" + slotBox.index
+                                        visible: slotBox.modelData.revert
+                                        label: I18n.t("cover-editor-revert")
+                                        icon: "icons/close.svg"
+                                        disabled: view.editor === null || view.editor.saving
+                                        onActivated: view.editor.revertSlot(slotBox.index)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                SectionFrame {
+                    title: I18n.t("head-piece-tracks")
+                    Column {
+                        width: parent.width
+                        spacing: 2
+                        Repeater {
+                            model: view.editor ? view.editor.trackRows : []
+                            delegate: RowLayout {
+                                required property var modelData
+                                required property int index
+                                objectName: "cover-track-" + index
+                                width: parent.width
+                                spacing: 8
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: modelData.label
+                                    color: Theme.textBright
+                                    font.pixelSize: Theme.fontPx * 0.875
+                                    elide: Text.ElideRight
+                                }
+                                Text {
+                                    visible: modelData.duration.length > 0
+                                    text: modelData.duration
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.875
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "cover-editor-footer"
+            Layout.fillWidth: true
+            Layout.preferredHeight: footer.implicitHeight + 16
+            color: Theme.bgPanel
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+            }
+            RowLayout {
+                id: footer
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 8
+                HintLine {
+                    objectName: "cover-editor-hint"
+                    visible: view.editor !== null && view.editor.showHint
+                    segments: [{text: I18n.t("hint-press")}, {key: I18n.t("hint-key-enter")},
+                               {text: I18n.t("cover-editor-hint-after")}]
+                }
+                Text {
+                    objectName: "cover-editor-status"
+                    Layout.fillWidth: true
+                    visible: view.editor !== null && !view.editor.showHint
+                    text: view.editor ? view.editor.statusText : ""
+                    color: Theme.fixedAmber
+                    font.pixelSize: Theme.fontPx * 0.75
+                    elide: Text.ElideRight
+                }
+                Item {
+                    Layout.fillWidth: true
+                    visible: view.editor !== null && view.editor.showHint
+                }
+                DialogIconButton {
+                    objectName: "cover-editor-save"
+                    label: I18n.t("cover-editor-save")
+                    icon: "icons/check.svg"
+                    disabled: !view.ready
+                    onActivated: view.editor.save()
+                }
+                DialogIconButton {
+                    objectName: "cover-editor-cancel"
+                    label: I18n.t("settings-common-cancel")
+                    icon: "icons/close.svg"
+                    onActivated: view.editor.cancel()
+                }
+            }
+        }
+    }
+}
