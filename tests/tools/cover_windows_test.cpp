@@ -183,7 +183,9 @@ TEST(CoverWindows, ACoverFoundOnlineIsSavedIntoTwoFiles) {
     ASSERT_TRUE(wait_for([&] { return library.idle(); }, 60s));
     library.catalog_rescan();
     ASSERT_TRUE(wait_for(
-        [&] { return library.idle() && library.projection() && library.projection()->row_count() == 2; },
+        [&] {
+            return library.idle() && library.projection() && library.projection()->row_count() == 2;
+        },
         60s));
     panel_api::TrackIds ids(2, 0);  // a first, then b
     for (auto id : library.projection()->ids) {

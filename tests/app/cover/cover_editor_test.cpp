@@ -141,14 +141,18 @@ TEST_F(CoverEditorTest, ASaveWritesOnlyFilesWhosePicturesChange) {
     };
     const Case cases[] = {
         {"no pending change", {{read_pic(ArtSlot::Front, red)}, {}}, {}, {}},
-        {"remove of a kind no file has", {{read_pic(ArtSlot::Front, red)}, {}},
-         {CoverSlot{}, remove(), CoverSlot{}, CoverSlot{}}, {}},
+        {"remove of a kind no file has",
+         {{read_pic(ArtSlot::Front, red)}, {}},
+         {CoverSlot{}, remove(), CoverSlot{}, CoverSlot{}},
+         {}},
         {"replacement equal to one file's front",
          {{read_pic(ArtSlot::Front, red)}, {read_pic(ArtSlot::Front, blue)}},
-         {replace(red), CoverSlot{}, CoverSlot{}, CoverSlot{}}, {{1, ArtSlot::Front, true}}},
+         {replace(red), CoverSlot{}, CoverSlot{}, CoverSlot{}},
+         {{1, ArtSlot::Front, true}}},
         {"artist removed where there is one",
          {{read_pic(ArtSlot::Front, red)}, {read_pic(ArtSlot::Artist, blue)}},
-         {CoverSlot{}, CoverSlot{}, CoverSlot{}, remove()}, {{1, ArtSlot::Artist, false}}},
+         {CoverSlot{}, CoverSlot{}, CoverSlot{}, remove()},
+         {{1, ArtSlot::Artist, false}}},
         {"changes in kind order",
          {{read_pic(ArtSlot::Media, red), read_pic(ArtSlot::Front, red)}},
          {replace(blue), CoverSlot{}, remove(), CoverSlot{}},
@@ -164,7 +168,8 @@ TEST_F(CoverEditorTest, ASaveWritesOnlyFilesWhosePicturesChange) {
                 got.push_back({file, change.slot, change.data.has_value()});
                 if (change.data) {
                     EXPECT_EQ(change.mime, "image/png") << c.name;
-                    EXPECT_EQ(*change.data, text(c.slots[std::size_t(change.slot)].replacement->bytes))
+                    EXPECT_EQ(*change.data,
+                              text(c.slots[std::size_t(change.slot)].replacement->bytes))
                         << c.name;
                 }
             }
@@ -188,8 +193,8 @@ TEST_F(CoverEditorTest, ReadsChoicesAndSavesReportInTheFooter) {
     EXPECT_FALSE(reading.show_hint());
 
     CoverEditor editor(tracks_named(3), {});
-    editor.apply_current_art({files_of({{read_pic(ArtSlot::Front, red)}})[0], FilePictures{},
-                              FilePictures{}});
+    editor.apply_current_art(
+        {files_of({{read_pic(ArtSlot::Front, red)}})[0], FilePictures{}, FilePictures{}});
     EXPECT_FALSE(editor.reading());
     EXPECT_TRUE(editor.show_hint());
     EXPECT_EQ(editor.slots()[0].current, Current::Multiple);
@@ -247,8 +252,8 @@ TEST_F(CoverEditorTest, AChosenFileIsTakenByItsBytesNotItsName) {
     // A RIFF audio file is no WebP picture.
     library::tag_testing::spit(dir / "sound.webp",
                                std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0'));
-    library::tag_testing::spit(dir / "tiny.webp", std::string("RIFF\x1a\0\0\0WEBPVP8L", 16) +
-                                                      std::string(14, '\0'));
+    library::tag_testing::spit(dir / "tiny.webp",
+                               std::string("RIFF\x1a\0\0\0WEBPVP8L", 16) + std::string(14, '\0'));
     struct Case {
         const char* file;
         std::optional<std::string> mime;

@@ -65,7 +65,8 @@ FilePictures keep_pictures(const std::vector<library::SlotPicture>& read, bool k
         e.sha = base::sha256(std::string_view(p.data));
         auto& seen = kept[std::size_t(p.slot)];
         if (keep_bytes && !seen)
-            e.bytes = std::make_shared<const std::vector<std::uint8_t>>(p.data.begin(), p.data.end());
+            e.bytes =
+                std::make_shared<const std::vector<std::uint8_t>>(p.data.begin(), p.data.end());
         seen = true;
         out.push_back(std::move(e));
     }
@@ -100,8 +101,10 @@ void cover_slots_from_pictures(std::array<CoverSlot, kSlotCount>& slots,
                 const EmbeddedPicture* p = first_of(f, kind);
                 return p && same_bytes(*p, *first);
             });
-        if (all_same && first->bytes) slot.current_image = image_from_bytes(*first->bytes, first->mime);
-        slot.current = slot.current_image ? CoverSlot::Current::Image : CoverSlot::Current::Multiple;
+        if (all_same && first->bytes)
+            slot.current_image = image_from_bytes(*first->bytes, first->mime);
+        slot.current =
+            slot.current_image ? CoverSlot::Current::Image : CoverSlot::Current::Multiple;
     }
 }
 
@@ -210,9 +213,9 @@ QVariantList CoverEditor::slot_rows() const {
                 }
                 break;
         }
-        const bool remove = s.pending == CoverSlot::Pending::Replace ||
-                            (s.pending == CoverSlot::Pending::Keep &&
-                             s.current != CoverSlot::Current::None);
+        const bool remove =
+            s.pending == CoverSlot::Pending::Replace ||
+            (s.pending == CoverSlot::Pending::Keep && s.current != CoverSlot::Current::None);
         rows.push_back(QVariantMap{{"caption", qs(i18n::tr(kSlotCaptions[k]))},
                                    {"tile", tile},
                                    {"image", image},
@@ -332,10 +335,9 @@ void CoverEditor::apply_save_result(SaveOutcome outcome) {
                 if (tracks_[i].path.lexically_normal() != job.path.lexically_normal()) continue;
                 FilePictures& pictures = (*file_pictures_)[i];
                 for (const auto& change : job.changes) {
-                    auto it = std::find_if(pictures.begin(), pictures.end(),
-                                           [&](const EmbeddedPicture& p) {
-                                               return p.kind == change.slot;
-                                           });
+                    auto it = std::find_if(
+                        pictures.begin(), pictures.end(),
+                        [&](const EmbeddedPicture& p) { return p.kind == change.slot; });
                     if (!change.data) {
                         if (it != pictures.end()) pictures.erase(it);
                         continue;
@@ -363,10 +365,10 @@ void CoverEditor::apply_save_result(SaveOutcome outcome) {
         return;
     }
     saving_ = false;
-    status_ = outcome.failed > 1 ? i18n::tr("cover-editor-save-errors",
-                                            {{"count", n(outcome.failed)},
-                                             {"error", *outcome.first_error}})
-                                 : *outcome.first_error;
+    status_ = outcome.failed > 1
+                  ? i18n::tr("cover-editor-save-errors",
+                             {{"count", n(outcome.failed)}, {"error", *outcome.first_error}})
+                  : *outcome.first_error;
     refresh();
 }
 

@@ -105,11 +105,12 @@ void CoverEditor::replaceSlot(int slot) {
     panel_api::pick_file_to_open([self, slot](std::optional<fs::path> path) {
         if (self) Q_EMIT self->chooserClosed();
         if (!self || !path) return;
-        off_thread<std::optional<ChosenImage>>(
-            [path = *path] { return read_chosen_image(path); },
-            [self, slot](std::optional<ChosenImage> image) {
-                if (self) self->apply_chosen_image(std::move(image), slot);
-            });
+        off_thread<std::optional<ChosenImage>>([path = *path] { return read_chosen_image(path); },
+                                               [self, slot](std::optional<ChosenImage> image) {
+                                                   if (self)
+                                                       self->apply_chosen_image(std::move(image),
+                                                                                slot);
+                                               });
     });
 }
 

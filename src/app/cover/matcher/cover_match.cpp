@@ -58,9 +58,11 @@ std::vector<Entry>& registry() {
 
 }  // namespace
 
-CoverMatch::CoverMatch(QPointer<editor::CoverEditor> editor, std::string artist,
-                       std::string album, QObject* parent)
-    : QObject(parent), editor_(std::move(editor)), artist_(std::move(artist)),
+CoverMatch::CoverMatch(QPointer<editor::CoverEditor> editor, std::string artist, std::string album,
+                       QObject* parent)
+    : QObject(parent),
+      editor_(std::move(editor)),
+      artist_(std::move(artist)),
       album_(std::move(album)) {
     pause_.setSingleShot(true);
     pause_.setInterval(kPauseMs);
