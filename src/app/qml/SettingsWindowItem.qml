@@ -129,11 +129,27 @@ Item {
         id: valueLine
         ColumnLayout {
             spacing: 2
-            Text {
+            RowLayout {
                 Layout.fillWidth: true
-                text: entry.label
-                color: entry.extra.dimmed ? Theme.textMuted : Theme.text
-                font.pixelSize: Theme.fontPx * 0.875
+                spacing: 6
+                Text {
+                    Layout.fillWidth: true
+                    text: entry.label
+                    elide: Text.ElideRight
+                    color: entry.extra.dimmed ? Theme.textMuted : Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
+                Repeater {
+                    model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
+                    SmallButton {
+                        required property var modelData
+                        objectName: modelData.id
+                        label: modelData.icon === "icons/external-link.svg" ? "" : modelData.label
+                        icon: modelData.icon
+                        disabled: !modelData.enabled
+                        onActivated: entry.settings.press(entry.itemKey, modelData.id)
+                    }
+                }
             }
             Text {
                 objectName: "value-text"

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -314,6 +315,7 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
 
 void library_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     sources_section(w, search, out);
+    library_pass_sections(w, search, out);
 }
 
 void refresh_library_figures(SettingsWindow& w) {

@@ -4,9 +4,11 @@
 #include "app/settings_window/settings_window.h"
 
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
+#include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_dispatch.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -62,6 +64,11 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     record_.fold_case = settings.fold_case;
     record_.split_now = record_.split_at_open = settings.split_genre_compounds;
     record_.exclude = record_.exclude_baseline = settings.library_exclude;
+    record_.acoustic_on = settings.acoustic_analysis;
+    record_.acoustic_auto = settings.acoustic_auto;
+    record_.tempo_on = settings.tempo_analysis;
+    record_.tempo_auto = settings.tempo_auto;
+    record_.acoustic_to_tags = settings.acoustic_save == core::AcousticSave::tags;
     search_ = panel_api::query::query_search_input(
         this, [this](panel_api::query::SearchBoxEvent e, const std::string& text) {
             if (e != panel_api::query::SearchBoxEvent::Changed) return;
@@ -74,6 +81,7 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
             rebuild();
         });
     refresh_folder_stats();
+    refresh_analysis_counts();
     rebuild();
 }
 
@@ -252,6 +260,27 @@ QVariantMap SettingsWindow::confirm_view() const {
 
 void SettingsWindow::refresh_folder_stats() {
     refresh_library_figures(*this);
+}
+
+void SettingsWindow::refresh_analysis_counts() {
+    refresh_pass_figures(*this);
+    watch_passes();
+}
+
+void SettingsWindow::watch_passes() {
+    if (!watcher_) {
+        watcher_ = new QTimer(this);
+        watcher_->setInterval(250);
+        QObject::connect(watcher_, &QTimer::timeout, this, [this] {
+            // A pass that ended changed what it covered.
+            const bool before = record_.acoustic_running || record_.tempo_running;
+            if (!passes_running(*this)) watcher_->stop();
+            if (before && !(record_.acoustic_running || record_.tempo_running))
+                refresh_pass_figures(*this);
+            rebuild();
+        });
+    }
+    if (passes_running(*this) && !watcher_->isActive()) watcher_->start();
 }
 
 // ---- what QML reads

@@ -27,8 +27,15 @@
 #include "core/settings/workspace.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
+#include "services/catalogue/library.h"
+#include "services/passes/pass_status.h"
 
 class QQuickWindow;
+class QTimer;
+
+namespace zyv::workspace {
+class Workspace;
+}
 
 namespace zyv::settings_window {
 
@@ -41,6 +48,9 @@ struct WindowSeams {
     std::function<void(const std::filesystem::path&)> open_path;
     /// The tool windows the Library page opens.
     std::function<void()> open_tag_repair, open_duplicates, open_bake;
+    /// The pass prompt of a library pass (`option`: the tempo pass over the
+    /// refused tracks).
+    std::function<void(services::passes::PassKind kind, bool option)> open_pass_prompt;
 };
 
 /// The seams of a real window.
@@ -79,6 +89,18 @@ struct SettingsRecord {
     std::optional<std::string> exclude_error;
     bool fold_case = false;
     bool split_now = true, split_at_open = true;
+
+    // Library passes: the switches as the window shows them, the coverage,
+    // workers and paces, and which passes ran at the last look.
+    bool acoustic_on = false, acoustic_auto = false, tempo_on = false, tempo_auto = false;
+    bool acoustic_to_tags = false;
+    std::string acoustic_model;  // the model in force
+    services::EmbeddingCoverage acoustic_coverage;
+    services::TempoCoverage tempo_coverage;
+    std::uint64_t acoustic_workers = 1, tempo_workers = 1;
+    std::map<std::string, float> acoustic_pace;
+    float tempo_pace = 0;
+    bool acoustic_running = false, tempo_running = false, dictionary_running = false;
 
     /// The listening history as last measured: all listens and the imported
     /// ones; none until a measurement finished.
@@ -138,6 +160,10 @@ public:
     void set_ai_shown(bool on);
     /// Re-reads the library's roots and starts the folder-figures job.
     void refresh_folder_stats();
+    /// Re-reads the workers, paces and coverage of the library passes.
+    void refresh_analysis_counts();
+    /// Follows running passes and downloads every 250 ms while any runs.
+    void watch_passes();
 
     /// The listed pages with their rows under the search now in force: the
     /// page and the rows it keeps (for the navigation's dimming and tests).
@@ -197,7 +223,8 @@ private:
     std::map<QString, std::function<void(const std::string&)>> actions_;
     panel_api::query::SearchBox* search_ = nullptr;
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;
-    QPointer<QObject> menu_;  // the last drop-down made
+    QPointer<QObject> menu_;
+    QTimer* watcher_ = nullptr;  // the last drop-down made
     bool building_ = false;
     bool again_ = false;
 };
@@ -208,7 +235,8 @@ QSizeF opening_size(const std::optional<core::LayoutSize>& saved);
 
 /// Opens the settings window over `context`, or raises the one open; a page
 /// asked for through the page request is shown. Null when none could be made.
-QQuickWindow* open_settings_window(const panel_api::PanelContext& context);
+QQuickWindow* open_settings_window(const panel_api::PanelContext& context,
+                                   QPointer<workspace::Workspace> workspace = nullptr);
 /// The open window's controller; null when none is open.
 SettingsWindow* open_settings_controller();
 /// Installs the operation of "zyv::OpenSettings".

@@ -5,8 +5,13 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <memory>
+
 #include "app/actions/action_targets.h"
+#include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/duplicates/duplicates_window.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
+#include "i18n/messages.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tags/repair/tag_repair.h"
 #include "app/workspace/workspace.h"
@@ -28,6 +33,31 @@ OpenWindow& open_window() {
     return open;
 }
 
+void open_bake_window(QPointer<services::Library> library) {
+    static QPointer<QQuickWindow> open;
+    if (open) {
+        open->raise();
+        open->requestActivate();
+        return;
+    }
+    auto closer = std::make_shared<QPointer<QQuickWindow>>();
+    auto* controller = new bake_dialog::BakeDialogController(std::move(library), [closer] {
+        if (*closer) (*closer)->close();
+    });
+    panel_api::ChildWindowRequest request;
+    request.title = i18n::tr("bake-window-title");
+    request.size = QSizeF(520, 440);
+    if (const auto saved = core::load_settings().windows.bake_dialog;
+        saved && saved->width >= 320 && saved->height >= 240)
+        request.size = QSizeF(saved->width, saved->height);
+    request.min_size = QSizeF(420, 320);
+    request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/BakeDialog.qml"));
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("bake"), controller);
+    *closer = window;
+    open = window;
+}
+
 }  // namespace
 
 QSizeF opening_size(const std::optional<core::LayoutSize>& saved) {
@@ -42,7 +72,8 @@ SettingsWindow* open_settings_controller() {
     return open.window ? open.controller.data() : nullptr;
 }
 
-QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
+QQuickWindow* open_settings_window(const panel_api::PanelContext& context,
+                                   QPointer<workspace::Workspace> workspace) {
     // A closed child window deletes itself, so a live pointer is an open window.
     OpenWindow& open = open_window();
     if (open.window && open.controller) {
@@ -57,6 +88,17 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     QPointer<services::Library> library = context.library;
     seams.open_tag_repair = [library] { tags::repair::open_tag_repair_window(library); };
     seams.open_duplicates = [context] { duplicates::open_duplicates_window(context); };
+    seams.open_bake = [library] { open_bake_window(library); };
+    seams.open_pass_prompt = [workspace](services::passes::PassKind kind, bool option) {
+        // The prompt lives on the workspace window that opened the settings:
+        // that window comes to the front to show it.
+        if (!workspace) return;
+        workspace->pass_prompt()->open_prompt(kind, option);
+        if (QQuickWindow* window = workspace->window()) {
+            window->raise();
+            window->requestActivate();
+        }
+    };
     auto* controller = new SettingsWindow(context, std::move(seams));
     panel_api::ChildWindowRequest request;
     request.title = controller->title().toStdString();

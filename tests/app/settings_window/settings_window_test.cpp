@@ -16,6 +16,7 @@
 
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
+#include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_table.h"
 #include "app/settings_window/settings_window.h"
 #include "core/store/settings_store.h"
@@ -263,6 +264,59 @@ TEST(SettingsPortal, FoldersInTheDocumentPortalAreToldApart) {
         EXPECT_EQ(in_document_portal(c.folder, c.runtime), c.inside) << c.folder;
     EXPECT_EQ(portal_override_command("/run/user/1000/doc/abc123/Music"),
               "flatpak override --user --filesystem=\"/path/to/Music\" com.quellmarrow.zyv");
+}
+
+TEST_F(SettingsWindowTest, TempoStatusCoversEachStateOfTheLibrary) {
+    struct Case {
+        services::TempoCoverage coverage;
+        std::uint64_t workers;
+        float pace;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0, 0}, 4, 1.0f, "Nothing scanned yet"},
+        {{10, 0, 0, 0}, 4, 1.0f, "All 10 tracks have a tempo from their tags"},
+        {{0, 0, 5, 0}, 4, 1.0f,
+         "0 of 5 tracks have a tempo from their tags. 5 couldn't be timed"},
+        {{60, 30, 4, 6}, 2, 30.0f,
+         "90 of 100 tracks have a tempo (30 measured); 6 still to time (about 2 minutes at 2 "
+         "workers). 4 couldn't be timed"},
+        {{0, 0, 0, 3}, 0, 0.0f, "None of the 3 tracks has a tempo yet"},
+        {{2, 8, 0, 0}, 4, 1.0f, "All 10 tracks have a tempo; 8 were measured"},
+        {{2, 8, 1, 0}, 4, 1.0f, "10 of 11 tracks have a tempo; 8 were measured. 1 couldn't be timed"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tempo_status_text(c.coverage, c.workers, c.pace), c.text) << c.text;
+}
+
+TEST_F(SettingsWindowTest, EstimatesNeedAPaceAndWorkAndCountNoWorkersAsOne) {
+    struct Case {
+        std::uint64_t workers, count;
+        float pace;
+        std::string text;
+    };
+    for (const Case& c : {Case{4, 120, 0.5f, " (under a minute at 4 workers)"},
+                          Case{2, 1000, 2.5f, " (about 21 minutes at 2 workers)"},
+                          Case{0, 120, 1.0f, " (about 2 minutes at 1 worker)"},
+                          Case{4, 120, 0.0f, ""}, Case{4, 0, 3.0f, ""}})
+        EXPECT_EQ(estimate_suffix(c.workers, c.count, c.pace), c.text) << c.count;
+}
+
+TEST_F(SettingsWindowTest, ProgressShowsDoneAtMostTheTotalThenTimeFileAndFailures) {
+    services::passes::PassReading reading;
+    reading.done = 12;
+    reading.total = 10;
+    reading.current = "/music/a/song.flac";
+    reading.failed = 2;
+    EXPECT_EQ(pass_progress_text("settings-library-tempo-progress", {}, reading,
+                                 "tasks-no-beat-suffix"),
+              "Timing 10 of 10 - song.flac (2 with no clear beat)");
+    reading.eta_secs = 7200;
+    reading.current.clear();
+    reading.failed = 0;
+    EXPECT_EQ(pass_progress_text("settings-library-acoustic-progress", "PANNs CNN10", reading,
+                                 "tasks-failed-suffix"),
+              "PANNs CNN10 is on 10 of 10, about 2 hours left");
 }
 
 bool make_song(const fs::path& p, const std::string& album) {
