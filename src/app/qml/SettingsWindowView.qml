@@ -167,4 +167,8 @@ Rectangle {
         anchors.fill: parent
         settings: view.settings
     }
+
+    PassPrompt {
+        prompt: view.settings ? view.settings.passPrompt : null
+    }
 }

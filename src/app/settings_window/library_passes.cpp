@@ -59,13 +59,14 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
     const bool busy = !library || !library->idle();
     panel_api::SectionBuilder b(search, "settings-acoustic-analysis-heading",
                                 "icons/audio-waveform.svg");
-    panel_api::toggle(b.add(Kind::Toggle, "settings-library-acoustic-enable",
-                            {"acoustic", "embeddings", "similar", "analysis"}),
-                      r.acoustic_on, [&w](bool on) {
-                          w.record().acoustic_on = on;
-                          core::update_settings([on](core::Settings& s) { s.acoustic_analysis = on; });
-                          core::set_acoustic_analysis(on);
-                      });
+    panel_api::toggle(
+        b.add(Kind::Toggle, "settings-library-acoustic-enable",
+              {"acoustic", "embeddings", "similar", "analysis"}),
+        r.acoustic_on, [&w](bool on) {
+            w.record().acoustic_on = on;
+            core::update_settings([on](core::Settings& s) { s.acoustic_analysis = on; });
+            core::set_acoustic_analysis(on);
+        });
     if (r.acoustic_on) {
         const acoustic::AcousticModel offered = services::stored_acoustic_model();
         const bool installed = acoustic::model_available(offered);
@@ -82,19 +83,18 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
                       "installed, so there's nothing to switch to yet: download " +
                           name + ", or pick a weights file of your own, on the ML Models page";
             const std::string offered_id = offered.id();
-            panel_api::choice(row,
-                              {{"settings-common-built-in", 0},
-                               {"settings-library-acoustic-extractor-model", 1}},
-                              builtin ? 0 : 1, [&w, offered_id, installed](int v) {
-                                  // Model can be picked only once it is on disk.
-                                  if (v == 1 && !installed) return;
-                                  const std::string id =
-                                      v == 0 ? std::string(acoustic::kTimbreModelId) : offered_id;
-                                  auto* lib = w.context().library.data();
-                                  services::switch_acoustic_model(
-                                      id, lib ? lib->db_path() : fs::path());
-                                  refresh_pass_figures(w);
-                              });
+            panel_api::choice(
+                row,
+                {{"settings-common-built-in", 0}, {"settings-library-acoustic-extractor-model", 1}},
+                builtin ? 0 : 1, [&w, offered_id, installed](int v) {
+                    // Model can be picked only once it is on disk.
+                    if (v == 1 && !installed) return;
+                    const std::string id =
+                        v == 0 ? std::string(acoustic::kTimbreModelId) : offered_id;
+                    auto* lib = w.context().library.data();
+                    services::switch_acoustic_model(id, lib ? lib->db_path() : fs::path());
+                    refresh_pass_figures(w);
+                });
         }
         panel_api::choice(b.add(Kind::Choice, "settings-library-acoustic-save",
                                 {"save", "write", "tags", "database", "vectors"}),
@@ -102,18 +102,19 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
                           r.acoustic_to_tags ? 1 : 0, [&w](int v) {
                               w.record().acoustic_to_tags = v == 1;
                               core::update_settings([v](core::Settings& s) {
-                                  s.acoustic_save =
-                                      v == 1 ? core::AcousticSave::tags : core::AcousticSave::database;
+                                  s.acoustic_save = v == 1 ? core::AcousticSave::tags
+                                                           : core::AcousticSave::database;
                               });
                           });
-        panel_api::toggle(b.add(Kind::Toggle, "settings-library-acoustic-auto",
-                                {"automatic", "auto", "new files", "watch"}),
-                          r.acoustic_auto, [&w](bool on) {
-                              w.record().acoustic_auto = on;
-                              core::update_settings([on](core::Settings& s) { s.acoustic_auto = on; });
-                              if (on && w.seams().open_pass_prompt)
-                                  w.seams().open_pass_prompt(PassKind::acoustic, false);
-                          });
+        panel_api::toggle(
+            b.add(Kind::Toggle, "settings-library-acoustic-auto",
+                  {"automatic", "auto", "new files", "watch"}),
+            r.acoustic_auto, [&w](bool on) {
+                w.record().acoustic_auto = on;
+                core::update_settings([on](core::Settings& s) { s.acoustic_auto = on; });
+                if (on && w.seams().open_pass_prompt)
+                    w.seams().open_pass_prompt(PassKind::acoustic, false);
+            });
         std::string text;
         const auto running = reading(PassKind::acoustic);
         const auto& c = r.acoustic_coverage;
@@ -131,13 +132,12 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
             const auto active = services::active_acoustic_model();
             const std::string label = acoustic::model_display_name(active);
             if (c.described < c.playable) {
-                text = i18n::tr("settings-library-acoustic-partial",
-                                {{"label", label},
-                                 {"done", num(c.described)},
-                                 {"total", num(c.playable)}});
+                text = i18n::tr(
+                    "settings-library-acoustic-partial",
+                    {{"label", label}, {"done", num(c.described)}, {"total", num(c.playable)}});
                 if (auto pace = r.acoustic_pace.find(active.id()); pace != r.acoustic_pace.end())
-                    text += estimate_suffix(r.acoustic_workers, c.playable - c.described,
-                                            pace->second);
+                    text +=
+                        estimate_suffix(r.acoustic_workers, c.playable - c.described, pace->second);
             } else {
                 text = i18n::tr("settings-library-acoustic-all-described",
                                 {{"total", num(c.playable)}, {"label", label}});
@@ -146,11 +146,11 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
         status_row(out, b, "settings-library-acoustic-enable",
                    {"coverage", "analyze", "missing", "progress"}, "acoustic-status", text);
         if (running) {
-            b.button({"stop-acoustic",
-                      i18n::tr(running->stopping ? "settings-common-stopping" : "settings-common-stop"),
-                      "icons/square.svg", !running->stopping, [] {
-                          services::passes::pass_status_slots().request_stop(PassKind::acoustic);
-                      }});
+            b.button(
+                {"stop-acoustic",
+                 i18n::tr(running->stopping ? "settings-common-stopping" : "settings-common-stop"),
+                 "icons/square.svg", !running->stopping,
+                 [] { services::passes::pass_status_slots().request_stop(PassKind::acoustic); }});
         } else {
             const bool downloading =
                 services::passes::pass_status_slots().running(PassKind::acoustic);
@@ -171,13 +171,13 @@ void tempo_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
     services::Library* library = w.context().library.data();
     const bool busy = !library || !library->idle();
     panel_api::SectionBuilder b(search, "settings-library-section-tempo", "icons/clock.svg");
-    panel_api::toggle(b.add(Kind::Toggle, "settings-library-tempo-enable",
-                            {"tempo", "bpm", "beat", "analysis"}),
-                      r.tempo_on, [&w](bool on) {
-                          w.record().tempo_on = on;
-                          core::update_settings([on](core::Settings& s) { s.tempo_analysis = on; });
-                          core::set_tempo_analysis(on);
-                      });
+    panel_api::toggle(
+        b.add(Kind::Toggle, "settings-library-tempo-enable", {"tempo", "bpm", "beat", "analysis"}),
+        r.tempo_on, [&w](bool on) {
+            w.record().tempo_on = on;
+            core::update_settings([on](core::Settings& s) { s.tempo_analysis = on; });
+            core::set_tempo_analysis(on);
+        });
     if (r.tempo_on) {
         panel_api::toggle(b.add(Kind::Toggle, "settings-library-tempo-auto",
                                 {"automatic", "auto", "new files", "watch"}),
@@ -189,20 +189,19 @@ void tempo_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
         const auto& c = r.tempo_coverage;
         std::string text;
         if (running)
-            text = running->total > 0
-                       ? pass_progress_text("settings-library-tempo-progress", {}, *running,
-                                            "tasks-no-beat-suffix")
-                       : i18n::tr("settings-library-tempo-progress-start");
+            text = running->total > 0 ? pass_progress_text("settings-library-tempo-progress", {},
+                                                           *running, "tasks-no-beat-suffix")
+                                      : i18n::tr("settings-library-tempo-progress-start");
         else
             text = tempo_status_text(c, r.tempo_workers, r.tempo_pace);
         status_row(out, b, "settings-library-tempo-enable",
                    {"coverage", "analyze", "missing", "progress"}, "tempo-status", text);
         if (running) {
-            b.button({"stop-tempo",
-                      i18n::tr(running->stopping ? "settings-common-stopping" : "settings-common-stop"),
-                      "icons/square.svg", !running->stopping, [] {
-                          services::passes::pass_status_slots().request_stop(PassKind::tempo);
-                      }});
+            b.button(
+                {"stop-tempo",
+                 i18n::tr(running->stopping ? "settings-common-stopping" : "settings-common-stop"),
+                 "icons/square.svg", !running->stopping,
+                 [] { services::passes::pass_status_slots().request_stop(PassKind::tempo); }});
         } else {
             const bool prompt = bool(w.seams().open_pass_prompt);
             b.button({"analyze-tempo",
@@ -217,8 +216,7 @@ void tempo_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
     b.into(out.sections);
 }
 
-void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
-                        PageOut& out) {
+void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     panel_api::SectionBuilder b(search, "settings-dictionary-heading", "icons/globe.svg");
     const fs::path models = acoustic::models_dir();
     const auto download = services::passes::running_dictionary_download();
@@ -233,8 +231,8 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
             i18n::tr("settings-dictionary-description",
                      {{"summary", entry.summary}, {"licence", entry.notice}}) +
             (installed ? i18n::tr("settings-mlmodels-on-disk",
-                                  {{"size", i18n::format_bytes(romanize::dictionary_size_on_disk(
-                                                entry, models))}})
+                                  {{"size", i18n::format_bytes(
+                                                romanize::dictionary_size_on_disk(entry, models))}})
                        : i18n::tr("settings-mlmodels-to-download",
                                   {{"size", i18n::format_bytes(entry.size)}}));
         QVariantList buttons;
@@ -242,19 +240,20 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
         if (this_one) {
             const double percent = std::round(double(download->progress().value_or(0)) * 100);
             QVariantMap stop = element_button("stop", "settings-common-stop", "icons/square.svg");
-            stop.insert(QStringLiteral("label"), QString::fromStdString(i18n::format_percent(percent)));
+            stop.insert(QStringLiteral("label"),
+                        QString::fromStdString(i18n::format_percent(percent)));
             buttons.push_back(stop);
         } else if (installed) {
-            buttons.push_back(element_button(
-                "delete", "settings-common-delete", "icons/trash-2.svg",
-                !services::passes::pass_status_slots().running(PassKind::romanize)));
+            buttons.push_back(
+                element_button("delete", "settings-common-delete", "icons/trash-2.svg",
+                               !services::passes::pass_status_slots().running(PassKind::romanize)));
         } else {
             buttons.push_back(element_button("download", "settings-common-download",
                                              "icons/download.svg", !download));
         }
         if (!entry.homepage.empty())
-            buttons.push_front(element_button("home", "settings-dictionary-heading",
-                                              "icons/external-link.svg"));
+            buttons.push_front(
+                element_button("home", "settings-dictionary-heading", "icons/external-link.svg"));
         element(out, row, "value", {{QStringLiteral("buttons"), buttons}});
         out.actions[row->id] = [&w, entry, models](const std::string& id) {
             if (id == "stop") {
@@ -266,8 +265,9 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                 std::error_code ec;
                 fs::remove_all(romanize::dictionary_dir(entry, models), ec);
                 if (ec && ec != std::errc::no_such_file_or_directory)
-                    base::log_error(kLogTarget, "deleting {}: {}", entry.label,
-                                    romanize::path_error(romanize::dictionary_dir(entry, models), ec));
+                    base::log_error(
+                        kLogTarget, "deleting {}: {}", entry.label,
+                        romanize::path_error(romanize::dictionary_dir(entry, models), ec));
                 romanize::unload_dictionary();
             } else if (id == "home") {
                 if (const auto& open = panel_api::desktop_ops().open_url) open(entry.homepage);
@@ -292,10 +292,11 @@ void dictionary_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
 void stored_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out) {
     services::Library* library = w.context().library.data();
     const bool busy = !library || !library->idle();
-    panel_api::SectionBuilder b(search, "settings-library-section-stored-metadata", "icons/tag.svg");
-    if (auto* row = b.add(Kind::Custom, "settings-library-write-stored",
-                          {"embed", "bake", "tags", "lyrics", "replaygain", "acoustic",
-                           "portable"})) {
+    panel_api::SectionBuilder b(search, "settings-library-section-stored-metadata",
+                                "icons/tag.svg");
+    if (auto* row =
+            b.add(Kind::Custom, "settings-library-write-stored",
+                  {"embed", "bake", "tags", "lyrics", "replaygain", "acoustic", "portable"})) {
         element(out, row, "value",
                 {{QStringLiteral("buttons"),
                   QVariantList{element_button("embed", "settings-library-embed-button",
@@ -345,13 +346,13 @@ bool passes_running(SettingsWindow& w) {
 std::string estimate_suffix(std::uint64_t workers, std::uint64_t count, float pace) {
     const auto estimate = i18n::pace_estimate(count, workers, pace);
     if (!estimate) return {};
-    return " " + i18n::tr("tasks-estimate-at-workers",
-                          {{"estimate", *estimate},
-                           {"workers", i18n::format_pace_workers(std::max<std::uint64_t>(1, workers))}});
+    return " " +
+           i18n::tr("tasks-estimate-at-workers",
+                    {{"estimate", *estimate},
+                     {"workers", i18n::format_pace_workers(std::max<std::uint64_t>(1, workers))}});
 }
 
-std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t workers,
-                              float pace) {
+std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t workers, float pace) {
     const std::uint64_t covered = c.tagged + c.measured;
     const std::uint64_t all = covered + c.refused + c.missing;
     const std::string refused =
@@ -363,20 +364,18 @@ std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t wo
         return i18n::tr("settings-library-tempo-status-none", {{"total", num(all)}}) + estimate +
                refused;
     if (c.missing > 0)
-        return i18n::tr("settings-library-tempo-status-partial",
-                        {{"covered", num(covered)},
-                         {"total", num(all)},
-                         {"measured", num(c.measured)},
-                         {"missing", num(c.missing)}}) +
+        return i18n::tr("settings-library-tempo-status-partial", {{"covered", num(covered)},
+                                                                  {"total", num(all)},
+                                                                  {"measured", num(c.measured)},
+                                                                  {"missing", num(c.missing)}}) +
                estimate + refused;
     if (c.refused > 0)
-        return (c.measured > 0
-                    ? i18n::tr("settings-library-tempo-status-measured-some",
-                               {{"covered", num(covered)},
-                                {"total", num(all)},
-                                {"measured", num(c.measured)}})
-                    : i18n::tr("settings-library-tempo-status-tagged-some",
-                               {{"covered", num(covered)}, {"total", num(all)}})) +
+        return (c.measured > 0 ? i18n::tr("settings-library-tempo-status-measured-some",
+                                          {{"covered", num(covered)},
+                                           {"total", num(all)},
+                                           {"measured", num(c.measured)}})
+                               : i18n::tr("settings-library-tempo-status-tagged-some",
+                                          {{"covered", num(covered)}, {"total", num(all)}})) +
                refused;
     return c.measured > 0 ? i18n::tr("settings-library-tempo-status-measured",
                                      {{"total", num(all)}, {"measured", num(c.measured)}})

@@ -26,14 +26,12 @@ bool passes_running(SettingsWindow& w);
 std::string estimate_suffix(std::uint64_t workers, std::uint64_t count, float pace);
 
 /// The tempo status line from the coverage, without a running pass.
-std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t workers,
-                              float pace);
+std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t workers, float pace);
 
 /// The status of a running pass: `main` (a message id taking `done` and
 /// `total`, and `running` when given) followed by the time left, the current
 /// file and the failure or no-beat count (`suffix_id`).
 std::string pass_progress_text(const std::string& main, const std::string& running,
-                               const services::passes::PassReading& reading,
-                               const char* suffix_id);
+                               const services::passes::PassReading& reading, const char* suffix_id);
 
 }  // namespace zyv::settings_window

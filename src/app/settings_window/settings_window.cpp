@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/library_page.h"
 #include "app/settings_window/library_passes.h"
@@ -75,6 +76,18 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
             record_.search_text = text;
             rebuild();
         });
+    // Passes started here ask in this window; a started pass is followed.
+    prompt_ = new pass_prompt::PassPromptController(
+        context_.library,
+        [this] {
+            refresh_analysis_counts();
+            rebuild();
+        },
+        this);
+    if (!seams_.open_pass_prompt)
+        seams_.open_pass_prompt = [this](services::passes::PassKind kind, bool option) {
+            prompt_->open_prompt(kind, option);
+        };
     if (auto* library = context_.library.data())
         QObject::connect(library, &services::Library::changed, this, [this] {
             refresh_folder_stats();
@@ -284,6 +297,10 @@ void SettingsWindow::watch_passes() {
 }
 
 // ---- what QML reads
+
+QObject* SettingsWindow::pass_prompt() const {
+    return prompt_;
+}
 
 QString SettingsWindow::title() const {
     return q(i18n::tr("settings-window-title"));

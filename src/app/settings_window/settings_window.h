@@ -33,8 +33,8 @@
 class QQuickWindow;
 class QTimer;
 
-namespace zyv::workspace {
-class Workspace;
+namespace zyv::pass_prompt {
+class PassPromptController;
 }
 
 namespace zyv::settings_window {
@@ -49,7 +49,7 @@ struct WindowSeams {
     /// The tool windows the Library page opens.
     std::function<void()> open_tag_repair, open_duplicates, open_bake;
     /// The pass prompt of a library pass (`option`: the tempo pass over the
-    /// refused tracks).
+    /// refused tracks); empty: the window's own prompt.
     std::function<void(services::passes::PassKind kind, bool option)> open_pass_prompt;
 };
 
@@ -130,6 +130,7 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(QVariantMap confirm READ confirm_view NOTIFY rebuilt)
     Q_PROPERTY(QObject* items READ items CONSTANT)
     Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)
+    Q_PROPERTY(QObject* passPrompt READ pass_prompt CONSTANT)
 public:
     SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent = nullptr);
     ~SettingsWindow() override;
@@ -183,6 +184,7 @@ public:
     QVariantMap confirm_view() const;
     QObject* items() { return &items_; }
     QObject* search_box() { return search_; }
+    QObject* pass_prompt() const;
 
     Q_INVOKABLE void selectPage(int page);
     Q_INVOKABLE void toggleScope() { toggle_scope(); }
@@ -224,7 +226,8 @@ private:
     panel_api::query::SearchBox* search_ = nullptr;
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;
     QPointer<QObject> menu_;
-    QTimer* watcher_ = nullptr;  // the last drop-down made
+    QTimer* watcher_ = nullptr;
+    pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
     bool building_ = false;
     bool again_ = false;
 };
@@ -235,8 +238,7 @@ QSizeF opening_size(const std::optional<core::LayoutSize>& saved);
 
 /// Opens the settings window over `context`, or raises the one open; a page
 /// asked for through the page request is shown. Null when none could be made.
-QQuickWindow* open_settings_window(const panel_api::PanelContext& context,
-                                   QPointer<workspace::Workspace> workspace = nullptr);
+QQuickWindow* open_settings_window(const panel_api::PanelContext& context);
 /// The open window's controller; null when none is open.
 SettingsWindow* open_settings_controller();
 /// Installs the operation of "zyv::OpenSettings".

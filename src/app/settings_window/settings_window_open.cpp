@@ -10,13 +10,12 @@
 #include "app/actions/action_targets.h"
 #include "app/bake_dialog/bake_dialog_controller.h"
 #include "app/duplicates/duplicates_window.h"
-#include "app/pass_prompt/pass_prompt_controller.h"
-#include "i18n/messages.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tags/repair/tag_repair.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_services.h"
 #include "core/store/settings_store.h"
+#include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
 
 namespace zyv::settings_window {
@@ -72,8 +71,7 @@ SettingsWindow* open_settings_controller() {
     return open.window ? open.controller.data() : nullptr;
 }
 
-QQuickWindow* open_settings_window(const panel_api::PanelContext& context,
-                                   QPointer<workspace::Workspace> workspace) {
+QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     // A closed child window deletes itself, so a live pointer is an open window.
     OpenWindow& open = open_window();
     if (open.window && open.controller) {
@@ -89,16 +87,6 @@ QQuickWindow* open_settings_window(const panel_api::PanelContext& context,
     seams.open_tag_repair = [library] { tags::repair::open_tag_repair_window(library); };
     seams.open_duplicates = [context] { duplicates::open_duplicates_window(context); };
     seams.open_bake = [library] { open_bake_window(library); };
-    seams.open_pass_prompt = [workspace](services::passes::PassKind kind, bool option) {
-        // The prompt lives on the workspace window that opened the settings:
-        // that window comes to the front to show it.
-        if (!workspace) return;
-        workspace->pass_prompt()->open_prompt(kind, option);
-        if (QQuickWindow* window = workspace->window()) {
-            window->raise();
-            window->requestActivate();
-        }
-    };
     auto* controller = new SettingsWindow(context, std::move(seams));
     panel_api::ChildWindowRequest request;
     request.title = controller->title().toStdString();

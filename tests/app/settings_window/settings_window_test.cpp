@@ -276,14 +276,18 @@ TEST_F(SettingsWindowTest, TempoStatusCoversEachStateOfTheLibrary) {
     const std::vector<Case> cases = {
         {{0, 0, 0, 0}, 4, 1.0f, "Nothing scanned yet"},
         {{10, 0, 0, 0}, 4, 1.0f, "All 10 tracks have a tempo from their tags"},
-        {{0, 0, 5, 0}, 4, 1.0f,
-         "0 of 5 tracks have a tempo from their tags. 5 couldn't be timed"},
-        {{60, 30, 4, 6}, 2, 30.0f,
+        {{0, 0, 5, 0}, 4, 1.0f, "0 of 5 tracks have a tempo from their tags. 5 couldn't be timed"},
+        {{60, 30, 4, 6},
+         2,
+         30.0f,
          "90 of 100 tracks have a tempo (30 measured); 6 still to time (about 2 minutes at 2 "
          "workers). 4 couldn't be timed"},
         {{0, 0, 0, 3}, 0, 0.0f, "None of the 3 tracks has a tempo yet"},
         {{2, 8, 0, 0}, 4, 1.0f, "All 10 tracks have a tempo; 8 were measured"},
-        {{2, 8, 1, 0}, 4, 1.0f, "10 of 11 tracks have a tempo; 8 were measured. 1 couldn't be timed"},
+        {{2, 8, 1, 0},
+         4,
+         1.0f,
+         "10 of 11 tracks have a tempo; 8 were measured. 1 couldn't be timed"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tempo_status_text(c.coverage, c.workers, c.pace), c.text) << c.text;
@@ -308,9 +312,9 @@ TEST_F(SettingsWindowTest, ProgressShowsDoneAtMostTheTotalThenTimeFileAndFailure
     reading.total = 10;
     reading.current = "/music/a/song.flac";
     reading.failed = 2;
-    EXPECT_EQ(pass_progress_text("settings-library-tempo-progress", {}, reading,
-                                 "tasks-no-beat-suffix"),
-              "Timing 10 of 10 - song.flac (2 with no clear beat)");
+    EXPECT_EQ(
+        pass_progress_text("settings-library-tempo-progress", {}, reading, "tasks-no-beat-suffix"),
+        "Timing 10 of 10 - song.flac (2 with no clear beat)");
     reading.eta_secs = 7200;
     reading.current.clear();
     reading.failed = 0;

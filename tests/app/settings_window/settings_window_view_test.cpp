@@ -52,11 +52,12 @@ protected:
         controller = std::make_unique<SettingsWindow>(panel_api::PanelContext{}, WindowSeams{});
         engine.rootContext()->setContextProperty("controller", controller.get());
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
-                          "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
-                          "Window { width: 720; height: 520; color: Theme.bgRoot\n"
-                          "SettingsWindowView { settings: controller } }",
-                          QUrl("qrc:/zyv-test/Settings.qml"));
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+            "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+            "Window { width: 720; height: 520; color: Theme.bgRoot\n"
+            "SettingsWindowView { settings: controller } }",
+            QUrl("qrc:/zyv-test/Settings.qml"));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_FALSE(test::grab_first_frame(window.get()).isNull());
@@ -66,8 +67,9 @@ protected:
         controller.reset();
     }
     void click(QQuickItem* item) {
-        QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseClick(
+            window.get(), Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     QQmlEngine engine;
