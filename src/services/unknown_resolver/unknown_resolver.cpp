@@ -31,6 +31,7 @@ UnknownResolver::Fingerprint UnknownResolver::fingerprint() const {
         (void)current;
         f.now_playing_index = player_->current_position(entries);
     }
+    if (auto np = player_->now_playing()) f.audible_index = np->item_index;
     f.waiting = player_->pending_next();
     const auto hooks = plugin_hooks();
     f.plugins_revision = hooks.plugins_revision ? hooks.plugins_revision() : 0;

@@ -33,6 +33,9 @@ private:
     struct Fingerprint {
         std::optional<std::uint64_t> queue_revision;
         std::optional<std::size_t> now_playing_index;
+        // The entry heard, which trails the one being decoded: a found song
+        // is folded into when it is heard, not when decoding reaches it.
+        std::optional<std::uint64_t> audible_index;
         std::optional<std::uint64_t> waiting;
         std::uint64_t plugins_revision = 0;
         bool operator==(const Fingerprint&) const = default;

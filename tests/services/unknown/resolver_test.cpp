@@ -130,6 +130,11 @@ protected:
 
 TEST_F(Resolver, AFoundSongReplacesItsPlaceholderAndTakesTheStubsListensWhenItPlays) {
     install_finder(local(found));
+    // The fold happens at a notification while the found song plays. The
+    // memory output plays several times faster than real time, so a song of
+    // 1.5 s would be over in a quarter of a second, less than a stall of the
+    // event loop on a loaded machine: this one lasts long enough to be seen.
+    found = make_tone(dir, "found.wav", 20.0, 660);
     auto p = make_player();
     UnknownResolver resolver(lib.get(), p.get());
     p->play_items({local(a), ItemKey{stub_path, "unknown", 0}, local(b)}, 0);
@@ -139,7 +144,29 @@ TEST_F(Resolver, AFoundSongReplacesItsPlaceholderAndTakesTheStubsListensWhenItPl
     EXPECT_EQ(searches, std::vector<std::string>{"finder: Art Song"});
     ASSERT_TRUE(wait_until([&] { return listens_of(found_id) == 1; }));
     EXPECT_EQ(listens_of(stub), 0);
+    p->next_track();
     ASSERT_TRUE(wait_until([&] { return p->queue_ended(); }));
+}
+
+// Decoding runs ahead of what is heard: the last song of the queue is
+// decoded to its end while the one before still plays, and no later decode
+// step comes while it is heard. It is folded into all the same.
+TEST_F(Resolver, AFoundSongLastInTheQueueTakesTheStubsListensWhileItIsHeard) {
+    install_finder(local(found));
+    found = make_tone(dir, "found.wav", 20.0, 660);
+    auto p = make_player();
+    UnknownResolver resolver(lib.get(), p.get());
+    p->play_items({local(a), ItemKey{stub_path, "unknown", 0}}, 0);
+    ASSERT_TRUE(wait_until([&] {
+        auto now = p->now_playing();
+        return now && now->item.path == found;
+    }));
+    ASSERT_TRUE(wait_until([&] { return listens_of(found_id) == 1; }));
+    auto now = p->now_playing();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->item.path, found) << "folded while it is heard, not after";
+    EXPECT_EQ(listens_of(stub), 0);
+    p->stop();
 }
 
 TEST_F(Resolver, WithoutALookupPluginThePlaceholderGoesAtOnce) {
