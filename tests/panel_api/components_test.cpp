@@ -418,5 +418,55 @@ TEST(Icons, EveryIconTheSharedComponentsNameDraws) {
     }
 }
 
+// Each colour role's swatch is the kit's picker: a pick writes that role's
+// "#rrggbb", an emptied hex field resets the role, and the swatch shows what
+// the window holds.
+TEST_F(Components, ColourSwatchesPickAndResetTheirOwnRole) {
+    auto root = make(R"(
+        PanelSettingsColors {
+            objectName: "grid"
+            width: 400
+            settings: QtObject {
+                property string calls: ""
+                property var swatches: [
+                    { token: "accent", label: "Accent", group: "Accents", color: "#0090ff",
+                      set: false, link: "" },
+                    { token: "border", label: "Border", group: "Lines", color: "#333333",
+                      set: true, link: "" }
+                ]
+                function pickColor(i, hex) { calls += "pick " + i + " " + hex + ";" }
+                function resetColor(i) { calls += "reset " + i + ";" }
+                function linkColor(i, token) { calls += "link " + i + " " + token + ";" }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* border = test::find_named(root.get(), "swatch:border");
+    ASSERT_TRUE(border);
+    auto* picker = test::find_named(border, "role-color");
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("color").value<QColor>(), QColor("#333333"));
+    auto* swatch = test::find_named(picker, "color-swatch");
+    QTest::mouseClick(
+        window, Qt::LeftButton, {},
+        swatch->mapToScene(QPointF(swatch->width() / 2, swatch->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("open").toBool(); }, 2000));
+    auto* field = test::find_named(picker, "color-field");
+    ASSERT_TRUE(field);
+    // The top left of the field is white.
+    QTest::mouseClick(window, Qt::LeftButton, {}, field->mapToScene(QPointF(0, 0)).toPoint());
+    auto* hex = test::find_named(picker, "color-hex");
+    ASSERT_TRUE(hex);
+    EXPECT_EQ(hex->property("text").toString(), "#ffffff");
+    hex->forceActiveFocus();
+    QMetaObject::invokeMethod(hex, "selectAll");
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QTest::keyClick(window, Qt::Key_Return);
+    auto* settings = test::find_named(root.get(), "grid")->property("settings").value<QObject*>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->property("calls").toString(), "pick 1 #ffffff;reset 1;");
+    EXPECT_FALSE(picker->property("open").toBool());
+}
+
 }  // namespace
 }  // namespace zyv::panel_api

@@ -335,3 +335,136 @@ TEST_F(ChoicesQml, TypeAheadBadge) {
 
 }  // namespace
 }  // namespace zyv::panel_kit
+
+namespace zyv::panel_kit {
+namespace {
+
+class ColourPickerQml : public test_qml::KitWindow {
+protected:
+    void SetUp() override { i18n::select_locale(std::string("en-CA")); }
+    QStringList picks() const { return prop("picks").toStringList(); }
+    // The popup's items are under the window's overlay, but still the
+    // picker's own objects: looked up through it.
+    QQuickItem* popup_item(const char* name, const char* picker = "near") const {
+        return test::find_named(item(picker), QString::fromUtf8(name));
+    }
+    void open_at(const char* picker) {
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          test_qml::centre(inside(item(picker), "color-swatch")));
+        settle();
+        ASSERT_TRUE(item(picker)->property("open").toBool());
+    }
+    void type_hex(const QString& text) {
+        auto* hex = popup_item("color-hex");
+        ASSERT_TRUE(hex);
+        hex->forceActiveFocus();
+        QMetaObject::invokeMethod(hex, "selectAll");
+        QTest::keyClick(window_, Qt::Key_Backspace);
+        for (const QChar c : text) QTest::keyClick(window_, c.toLatin1());
+        QTest::keyClick(window_, Qt::Key_Return);
+        settle();
+    }
+};
+
+constexpr auto kPickerWindow = R"(
+    Window {
+        id: win
+        width: 400; height: 300
+        property var picks: []
+        property int cleared: 0
+        property string stored: "#30a46c"
+        ColorPicker {
+            objectName: "near"
+            x: 20; y: 20
+            color: win.stored
+            onPicked: (hex) => { win.picks = win.picks.concat([hex]); win.stored = hex }
+            onCleared: win.cleared += 1
+        }
+        ColorPicker {
+            objectName: "corner"
+            x: 380; y: 280
+            color: "#0090ff"
+        }
+    })";
+
+TEST_F(ColourPickerQml, TheFieldPicksSaturationAndLightnessAndTheHueSurvivesWhite) {
+    load(kPickerWindow);
+    open_at("near");
+    const double hue = QColor("#30a46c").hslHueF();
+    auto* field = popup_item("color-field");
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->width(), 180);
+    ASSERT_EQ(field->height(), 120);
+    // The top left is white whatever the hue; the owner's echo of it must not
+    // lose the green the picker started from.
+    QTest::mouseClick(window_, Qt::LeftButton, {}, test_qml::at(field, 0, 0));
+    settle();
+    ASSERT_EQ(picks().size(), 1);
+    EXPECT_EQ(picks().back(), "#ffffff");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, test_qml::at(field, 135, 60));
+    settle();
+    ASSERT_EQ(picks().size(), 2);
+    EXPECT_EQ(picks().back(), QColor::fromHslF(hue, 0.75, 0.5).name());
+    // The hue strip keeps saturation and lightness.
+    QTest::mouseClick(window_, Qt::LeftButton, {}, test_qml::at(popup_item("color-hue"), 90, 6));
+    settle();
+    ASSERT_EQ(picks().size(), 3);
+    EXPECT_EQ(picks().back(), QColor::fromHslF(0.5, 0.75, 0.5).name());
+    EXPECT_EQ(prop("stored").toString(), picks().back());
+}
+
+TEST_F(ColourPickerQml, TheHexFieldPicksClearsOrRefuses) {
+    load(kPickerWindow);
+    open_at("near");
+    struct Case {
+        const char* typed;
+        const char* picked;  // null: nothing reported
+    };
+    const Case cases[] = {{"#E5484D", "#e5484d"},
+                          {"0090ff", "#0090ff"},
+                          {"#abc", "#aabbcc"},
+                          {"zz", nullptr},
+                          {"#12345", nullptr}};
+    for (const Case& c : cases) {
+        const auto before = picks();
+        type_hex(QString::fromUtf8(c.typed));
+        if (c.picked) {
+            ASSERT_EQ(picks().size(), before.size() + 1) << c.typed;
+            EXPECT_EQ(picks().back(), c.picked) << c.typed;
+        } else {
+            EXPECT_EQ(picks(), before) << c.typed;
+            // The field shows the state again, not the refused text.
+            EXPECT_EQ(popup_item("color-hex")->property("text").toString(),
+                      prop("stored").toString())
+                << c.typed;
+        }
+    }
+    EXPECT_EQ(prop("cleared").toInt(), 0);
+    const auto before_clear = picks();
+    type_hex("");
+    EXPECT_EQ(prop("cleared").toInt(), 1);
+    EXPECT_EQ(picks(), before_clear) << "closing on a clear picks nothing";
+    EXPECT_FALSE(item("near")->property("open").toBool());
+}
+
+TEST_F(ColourPickerQml, EscapeClosesAndThePopupStaysInsideTheWindow) {
+    load(kPickerWindow);
+    open_at("near");
+    QTest::keyClick(window_, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(item("near")->property("open").toBool());
+    EXPECT_TRUE(picks().isEmpty());
+
+    open_at("corner");
+    auto* content = popup_item("color-picker-popup", "corner");
+    ASSERT_TRUE(content);
+    const QRectF box = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+    EXPECT_GE(box.left(), 0);
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.right(), 400);
+    EXPECT_LE(box.bottom(), 300);
+    EXPECT_TRUE(content->isVisible()) << "the open popup, not a closed one";
+}
+
+}  // namespace
+}  // namespace zyv::panel_kit

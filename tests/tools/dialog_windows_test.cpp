@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -85,11 +86,24 @@ void press(QWindow* w, int key, Qt::KeyboardModifiers modifiers = {}, const QStr
     QCoreApplication::processEvents();
 }
 
+void click(QQuickWindow* w, QQuickItem* item) {
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QMouseEvent down(QEvent::MouseButtonPress, at, at, w->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, at, w->mapToGlobal(at), Qt::LeftButton,
+                   Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &up);
+    QCoreApplication::processEvents();
+}
+
 void type(QWindow* w, const QString& text) {
     for (QChar c : text) {
-        const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                        : c == ' '   ? Qt::Key_Space
-                                     : Qt::Key_unknown;
+        const int key = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                        : c.isDigit() ? Qt::Key_0 + (c.unicode() - '0')
+                        : c == ' '    ? Qt::Key_Space
+                        : c == '#'    ? Qt::Key_NumberSign
+                                      : Qt::Key_unknown;
         press(w, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
     }
 }
@@ -222,6 +236,42 @@ TEST_F(DialogWindows, ANamedBookmarkIsSavedWithEnterAndEscapeWritesNothing) {
     ASSERT_EQ(marks.size(), before + 1);
     EXPECT_EQ(marks.back().name, "Chorus");
     EXPECT_EQ(marks.back().position_ms, 125000);
+}
+
+// A colour of the user's own is picked in the kit's picker: Enter in its hex
+// field and Escape in its popup stay there and never save or cancel the
+// dialog behind them.
+TEST_F(DialogWindows, ABookmarkColourIsPickedInThePickerWhoseKeysStayInIt) {
+    const library::TrackLocation at{library::source_name("local"), (music / "Rain.flac").string(),
+                                    0};
+    const auto before = library->catalog_bookmarks_of(at).size();
+    workspace::app_openers().open_new_bookmark_prompt(context, at, 3.0);
+    QQuickWindow* w = opened("zyv - New Bookmark");
+    ASSERT_TRUE(w);
+    QQuickItem* picker = find(w, "bookmark-color-picker");
+    ASSERT_TRUE(picker);
+    click(w, find(picker, "color-swatch"));
+    ASSERT_TRUE(wait_for([&] { return picker->property("open").toBool(); }));
+    QQuickItem* hex = find(w, "color-hex");
+    ASSERT_TRUE(hex);
+    hex->forceActiveFocus();
+    QMetaObject::invokeMethod(hex, "selectAll");
+    press(w, Qt::Key_Backspace);
+    type(w, "#12ab34");
+    press(w, Qt::Key_Return);
+    auto* dialog = find(w, "bookmark-dialog")->property("dialog").value<QObject*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("colorText").toString(), "#12ab34");
+    EXPECT_TRUE(dialog->property("customColor").toBool());
+    press(w, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([&] { return !picker->property("open").toBool(); }));
+    EXPECT_EQ(shown("zyv - New Bookmark").size(), 1u) << "the popup's keys never reach the dialog";
+    EXPECT_EQ(library->catalog_bookmarks_of(at).size(), before);
+    QMetaObject::invokeMethod(find(w, "bookmark-save"), "activated");
+    ASSERT_TRUE(wait_for([] { return shown("zyv - New Bookmark").empty(); }));
+    const auto marks = library->catalog_bookmarks_of(at);
+    ASSERT_EQ(marks.size(), before + 1);
+    EXPECT_EQ(marks.back().color, "#12ab34");
 }
 
 // A new smart playlist: named, its query typed, saved with Enter from the

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Zyv.Kit
 
 // The bookmark dialog: the name, the position (a new bookmark only), the
-// nine swatches and the colour field, the key hint, and the footer with
+// nine swatches and the colour picker, the key hint, and the footer with
 // Save and Cancel. Enter saves and Escape cancels through the keymap, so a
 // user's rebinding applies here too.
 Rectangle {
@@ -52,8 +52,8 @@ Rectangle {
             }
             LabelledRow {
                 label: Kit.rowTexts("bookmark-color").label
-                // The swatches, then the picker's field under them: the two
-                // do not fit on one line of the 400 px window.
+                // The swatches, then the picker under them: the two do not
+                // fit on one line of the 400 px window.
                 Column {
                     spacing: 6
                     Row {
@@ -75,15 +75,25 @@ Rectangle {
                             }
                         }
                     }
-                    LineInput {
-                        objectName: "bookmark-color-field"
-                        width: 96
-                        placeholder: "#rrggbb"
-                        text: view.dialog ? view.dialog.colorText : ""
-                        border.width: view.dialog && view.dialog.customColor ? 2 : 1
-                        border.color: view.dialog && view.dialog.customColor ? Theme.textBright
-                                                                             : Theme.border
-                        onEdited: (t) => view.dialog.pickColor(t)
+                    // A colour of the user's own: the kit's picker, starting
+                    // at the bookmark's colour or the accent. Its swatch is
+                    // ringed while that colour is none of the nine.
+                    Rectangle {
+                        width: 26
+                        height: 26
+                        radius: 6
+                        color: "transparent"
+                        border.width: view.dialog && view.dialog.customColor ? 2 : 0
+                        border.color: Theme.textBright
+                        ColorPicker {
+                            objectName: "bookmark-color-picker"
+                            anchors.centerIn: parent
+                            size: 20
+                            color: view.dialog && view.dialog.colorText.length > 0
+                                   ? view.dialog.colorText : Theme.accent
+                            onPicked: (hex) => view.dialog.pickColor(hex)
+                            onCleared: view.dialog.chooseSwatch(0)
+                        }
                     }
                 }
             }

@@ -4,10 +4,10 @@ import QtQuick.Layouts
 import Zyv.Kit
 
 // The colour swatches of a panel's settings: the 25 colour roles under
-// their group names, 2 to 4 to a line by the width; each with its colour,
-// its hex field (emptied: the role follows the app palette again), the link
-// button and its menu of the other roles, and a reset while the role is
-// overridden. Under them the fixed note.
+// their group names, 2 to 4 to a line by the width; each with the kit's
+// colour picker, its hex field (either emptied: the role follows the app
+// palette again), the link button and its menu of the other roles, and a
+// reset while the role is overridden. Under them the fixed note.
 Column {
     id: grid
     property var settings: null
@@ -60,14 +60,13 @@ Column {
                         objectName: "swatch:" + swatch.token
                         width: (grid.width - 8 * (grid.columns - 1)) / grid.columns
                         spacing: 4
-                        Rectangle {
-                            width: 18
-                            height: 18
-                            radius: 4
+                        ColorPicker {
+                            objectName: "role-color"
+                            size: 18
                             anchors.verticalCenter: parent.verticalCenter
                             color: cell.swatch.color
-                            border.width: 1
-                            border.color: Theme.border
+                            onPicked: (hex) => grid.settings.pickColor(cell.modelData, hex)
+                            onCleared: grid.settings.resetColor(cell.modelData)
                         }
                         Column {
                             width: cell.width - 18 - 2 * 22 - 12
