@@ -139,6 +139,13 @@ Item {
                     color: entry.extra.dimmed ? Theme.textMuted : Theme.text
                     font.pixelSize: Theme.fontPx * 0.875
                 }
+                Text {
+                    objectName: "value"
+                    visible: entry.extra.value !== undefined
+                    text: visible ? entry.extra.value : ""
+                    color: Theme.textMuted
+                    font.pixelSize: entry.small
+                }
                 Repeater {
                     model: entry.extra.buttons !== undefined ? entry.extra.buttons : []
                     SmallButton {

@@ -1,6 +1,7 @@
 #include "app/settings_window/page_dispatch.h"
 
 #include "app/settings_window/library_page.h"
+#include "app/settings_window/storage_page.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/setting_rows.h"
 
@@ -44,11 +45,14 @@ PageOut render_settings_page(SettingsWindow& w, SettingsPage page,
     PageOut out;
     switch (page) {
         case SettingsPage::Library: library_page(w, search, out); break;
+        case SettingsPage::Storage: storage_page(w, search, out); break;
         default: not_built(out, search); break;
     }
     return out;
 }
 
-void page_opened(SettingsWindow&, SettingsPage) {}
+void page_opened(SettingsWindow& w, SettingsPage page) {
+    if (page == SettingsPage::Storage) w.start_storage_measure();
+}
 
 }  // namespace zyv::settings_window

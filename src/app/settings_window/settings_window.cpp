@@ -74,6 +74,9 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
         this, [this](panel_api::query::SearchBoxEvent e, const std::string& text) {
             if (e != panel_api::query::SearchBoxEvent::Changed) return;
             record_.search_text = text;
+            // Storage rows found by a search show real figures.
+            if (!panel_kit::settings_search(text).terms.empty() && !record_.storage)
+                start_storage_measure();
             rebuild();
         });
     // Passes started here ask in this window; a started pass is followed.
@@ -91,6 +94,9 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     if (auto* library = context_.library.data())
         QObject::connect(library, &services::Library::changed, this, [this] {
             refresh_folder_stats();
+            if (auto* lib = context_.library.data())
+                record_.tempo_coverage = lib->catalog_tempo_coverage();
+            if (record_.page == SettingsPage::Storage) start_storage_measure();
             rebuild();
         });
     refresh_folder_stats();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/settings_window/page_table.h"
+#include "app/settings_window/storage_measure.h"
 #include "app/settings_window/window_items.h"
 #include "core/settings/workspace.h"
 #include "panel_api/panel/panel_context.h"
@@ -46,6 +47,8 @@ struct WindowSeams {
     std::function<void(PathAnswer)> pick_folder;
     /// Hands a path to the desktop's default handler.
     std::function<void(const std::filesystem::path&)> open_path;
+    /// Where the Storage page measures; empty: the program's own places.
+    std::function<StoragePaths()> storage_paths;
     /// The tool windows the Library page opens.
     std::function<void()> open_tag_repair, open_duplicates, open_bake;
     /// The pass prompt of a library pass (`option`: the tempo pass over the
@@ -101,6 +104,11 @@ struct SettingsRecord {
     std::map<std::string, float> acoustic_pace;
     float tempo_pace = 0;
     bool acoustic_running = false, tempo_running = false, dictionary_running = false;
+
+    // Storage page: the last measurement, and whether one runs and another
+    // was asked for meanwhile.
+    std::optional<StorageSnapshot> storage;
+    bool storage_measuring = false, storage_again = false;
 
     /// The listening history as last measured: all listens and the imported
     /// ones; none until a measurement finished.
@@ -161,6 +169,8 @@ public:
     void set_ai_shown(bool on);
     /// Re-reads the library's roots and starts the folder-figures job.
     void refresh_folder_stats();
+    /// Measures the stores (one more when a measurement runs).
+    void start_storage_measure();
     /// Re-reads the workers, paces and coverage of the library passes.
     void refresh_analysis_counts();
     /// Follows running passes and downloads every 250 ms while any runs.

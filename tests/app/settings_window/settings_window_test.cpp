@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "app/settings_window/library_passes.h"
 #include "app/settings_window/page_table.h"
 #include "app/settings_window/settings_window.h"
+#include "app/settings_window/storage_measure.h"
+#include "app/settings_window/storage_page.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/support/run_tool.h"
@@ -321,6 +324,129 @@ TEST_F(SettingsWindowTest, ProgressShowsDoneAtMostTheTotalThenTimeFileAndFailure
     EXPECT_EQ(pass_progress_text("settings-library-acoustic-progress", "PANNs CNN10", reading,
                                  "tasks-failed-suffix"),
               "PANNs CNN10 is on 10 of 10, about 2 hours left");
+}
+
+void write_bytes(const fs::path& path, std::size_t n) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(n, 'x');
+}
+
+TEST(StorageMeasure, FoldersCountApparentSizesAndLinksOnlyThemselves) {
+    library::testing_support::TempDir data;
+    const fs::path root = data.path() / "tree";
+    write_bytes(root / "a.bin", 1000);
+    write_bytes(root / "sub" / "b.bin", 234);
+    write_bytes(root / "sub" / "deeper" / "c.bin", 66);
+    write_bytes(data.path() / "big" / "huge.bin", 500000);
+    fs::create_directory_symlink(data.path() / "big", root / "link");
+    const std::uint64_t link = (data.path() / "big").native().size();
+    EXPECT_EQ(dir_size(root), 1000u + 234 + 66 + link);
+    EXPECT_EQ(dir_size(data.path() / "missing"), 0u);
+}
+
+TEST(StorageMeasure, AMissingLibraryIsNotCreatedAndEveryOtherStoreIsSummed) {
+    library::testing_support::TempDir data;
+    const fs::path d = data.path();
+    StoragePaths p;
+    p.library_db = d / "library.db";
+    p.thumbs_db = d / "thumbs.db";
+    p.waveforms = d / "waveforms";
+    p.lyrics = d / "lyrics";
+    p.artists = d / "artists";
+    p.models = d / "models";
+    p.workspace_file = d / "workspace.json";
+    p.workspaces = d / "workspaces";
+    p.shaders = d / "shaders";
+    p.logs = d / "logs";
+    write_bytes(d / "thumbs.db", 4096);
+    write_bytes(d / "thumbs.db-wal", 100);
+    write_bytes(d / "waveforms" / "x.peaks", 300);
+    write_bytes(d / "artists" / "a" / "p.jpg", 50);
+    write_bytes(d / "workspace.json", 10);
+    write_bytes(d / "workspaces" / "w.json", 20);
+    write_bytes(d / "shaders" / "s.wgsl", 30);
+    write_bytes(d / "logs" / "zyv.log", 70);
+    const StorageSnapshot s = measure_storage(p);
+    EXPECT_FALSE(fs::exists(p.library_db));
+    EXPECT_EQ(s.tracks + s.catalog_bytes + s.free_bytes + s.listens, 0u);
+    EXPECT_TRUE(s.models.empty());
+    EXPECT_EQ(s.thumbnail_bytes, 4196u);
+    EXPECT_EQ(s.waveform_bytes, 300u);
+    EXPECT_EQ(s.artist_bytes, 50u);
+    EXPECT_EQ(s.lyrics_bytes + s.model_bytes, 0u);
+    EXPECT_EQ(s.looks_bytes, 60u);
+    EXPECT_EQ(s.log_bytes, 70u);
+}
+
+TEST(StorageMeasure, ReclaimableNeedsAMillionBytesAndATenthOfTheFile) {
+    struct Case {
+        std::uint64_t free, rest;
+        bool shown;
+    };
+    for (const Case& c : {Case{999'999, 0, false}, Case{1'000'000, 9'000'000, true},
+                          Case{1'000'000, 9'000'001, false}, Case{5'000'000, 1'000, true}}) {
+        StorageSnapshot s;
+        s.free_bytes = c.free;
+        s.catalog_bytes = c.rest / 2;
+        s.other_bytes = c.rest - c.rest / 2;
+        EXPECT_EQ(reclaimable(s), c.shown) << c.free << " of " << c.free + c.rest;
+    }
+}
+
+TEST(StorageModels, KnownModelsAreNamedAndOthersSaidToBeLeftOver) {
+    core::Settings settings;
+    settings.acoustic_local_model = core::LocalModel{};
+    settings.acoustic_local_model->path = "/models/my-net.safetensors";
+    settings.acoustic_local_model->id = "local-0123456789abcdef";
+    EXPECT_EQ(stored_model_description({"dsp-timbre-1", 10, 64}, settings)
+                  .rfind("Timbre sketch, 64 values a track. Clearing", 0),
+              0u);
+    EXPECT_EQ(stored_model_description({"local-0123456789abcdef", 3, 512}, settings)
+                  .rfind("my-net, 512 values a track.", 0),
+              0u);
+    EXPECT_EQ(stored_model_description({"old-model", 3, 128}, settings)
+                  .rfind("128 values a track. Nothing in this build writes this model", 0),
+              0u);
+}
+
+TEST_F(SettingsWindowTest, StorageRequestsDuringAMeasurementFoldIntoOneMore) {
+    library::testing_support::TempDir data;
+    WindowSeams seams;
+    int measured = 0;
+    seams.storage_paths = [&] {
+        ++measured;
+        StoragePaths p;
+        p.library_db = data.path() / "library.db";
+        return p;
+    };
+    SettingsWindow w({}, seams);
+    w.selectPage(int(SettingsPage::Storage));
+    w.selectPage(int(SettingsPage::Storage));
+    w.start_storage_measure();
+    w.start_storage_measure();
+    EXPECT_EQ(measured, 1);
+    ASSERT_TRUE(wait_until([&] { return w.record().storage && !w.record().storage_measuring; }));
+    EXPECT_EQ(measured, 2);
+    EXPECT_FALSE(w.record().storage_again);
+    // Measured: the empty-models row shows; the listens are known to the dialog.
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-storage-models-empty")).isEmpty());
+    EXPECT_TRUE(w.record().listen_counts);
+}
+
+TEST_F(SettingsWindowTest, VacuumFindsOnlyTheReclaimableRow) {
+    WindowSeams seams;
+    seams.storage_paths = [] { return StoragePaths{}; };
+    SettingsWindow w({}, seams);
+    w.selectPage(int(SettingsPage::Storage));
+    ASSERT_TRUE(wait_until([&] { return w.record().storage && !w.record().storage_measuring; }));
+    w.record().storage->free_bytes = 2'000'000;
+    w.toggle_scope();
+    w.set_search_text("vacuum");
+    ASSERT_EQ(w.shown().rowCount(), 2);  // its card's title and the row
+    EXPECT_FALSE(item_key(w, QStringLiteral("|settings-storage-reclaimable")).isEmpty());
+    w.record().storage->free_bytes = 999'999;
+    w.rebuild();
+    EXPECT_EQ(w.shown().rowCount(), 0);
 }
 
 bool make_song(const fs::path& p, const std::string& album) {
