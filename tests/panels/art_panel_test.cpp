@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <algorithm>
 #include <string>
@@ -17,10 +18,13 @@
 #include "panel_api/query/shared_query.h"
 #include "panels/art/art_kinds.h"
 #include "panels/art/art_panel.h"
+#include "panels/art/shelf_paint.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panels::art {
 namespace {
+
+using discs::DiscImageCache;
 
 using panel_api::testing::wait_for;
 
@@ -52,9 +56,10 @@ protected:
         context.selection = &selection;
     }
 
-    std::unique_ptr<ArtPanel> make(ArtConfig c = {}) {
+    std::unique_ptr<ArtPanel> make(ArtConfig c = {}, ArtDeps deps = {}) {
+        deps.clock = &clock;
         auto p = std::make_unique<ArtPanel>(*dock::find_panel_kind("art view"), context,
-                                            std::move(c), ArtDeps{&clock, {}});
+                                            std::move(c), std::move(deps));
         p->shelf_laid_out(1200, 400, QPointF(0, 0));
         p->frame();
         return p;
@@ -257,6 +262,92 @@ TEST_F(ArtPanels, QuerySourcesAndTheEmptyLine) {
     selection.selection_set({}, 0);
     ASSERT_TRUE(wait_for([&] { return p->album_count() == 0; }));
     EXPECT_EQ(p->empty_text().toStdString(), i18n::tr("picker-no-matches"));
+}
+
+// Every album's cover is the same red picture; looks are made at once and
+// land when the event loop runs.
+ArtDeps red_covers() {
+    ArtDeps d;
+    QImage red(120, 80, QImage::Format_RGB32);
+    red.fill(QColor(220, 20, 20));
+    d.cover = [red](const std::string&) { return red; };
+    d.run = [](std::function<void()> job) { job(); };
+    return d;
+}
+
+// Frames until the scene stops changing in what it holds.
+void land_looks(ArtPanel& p) {
+    for (int i = 0; i < 50; ++i) {
+        const auto before = p.scene().reflections.size();
+        p.frame();
+        QCoreApplication::processEvents();
+        p.frame();
+        if (i > 3 && p.scene().reflections.size() == before) break;
+    }
+}
+
+TEST_F(ArtPanels, PicturesGiveReflectionsDiscsAndGreyCovers) {
+    ArtConfig c;
+    c.center = 4;
+    auto p = make(c, red_covers());
+    land_looks(*p);
+    const ShelfScene& s = p->scene();
+    ASSERT_EQ(s.covers.size(), 10u);  // albums 0 to 9 around album 4
+    for (const SceneCover& cover : s.covers) {
+        EXPECT_FALSE(cover.image.isNull());
+        // The cover is cut to its centred square.
+        EXPECT_FLOAT_EQ(cover.source.width(), cover.source.height());
+    }
+    // One reflection below each cover that is not hidden behind its nearer
+    // neighbour; the centre one is whole and starts 2 px under its cover.
+    ASSERT_FALSE(s.reflections.empty());
+    EXPECT_LE(s.reflections.size(), s.covers.size());
+    const SceneReflection& centre = s.reflections.back();
+    const SceneCover& front = s.covers.back();
+    EXPECT_EQ(front.album, 4u);
+    EXPECT_LT(centre.band_lo, -1e8f);
+    EXPECT_GT(centre.band_hi, 1e8f);
+    EXPECT_FLOAT_EQ(centre.quad[0].y, front.quad[3].y + 2);
+    EXPECT_NEAR(centre.opacity, 0.45f, 1e-5);
+    // A farther cover's reflection is cut where its nearer neighbour's ends.
+    EXPECT_GT(s.reflections.front().band_lo, -1e8f);
+
+    // Painted: the centre cover red, its reflection fainter red on the floor.
+    QImage frame(1200, 400, QImage::Format_ARGB32_Premultiplied);
+    const ShelfColors colors;
+    frame.fill(colors.background);
+    {
+        QPainter painter(&frame);
+        paint_shelf_scene(painter, s, colors, QImage());
+    }
+    const QuadPoint mid{(front.quad[0].x + front.quad[2].x) / 2,
+                        (front.quad[0].y + front.quad[2].y) / 2};
+    EXPECT_EQ(frame.pixelColor(int(mid.x), int(mid.y)), QColor(220, 20, 20));
+    const QColor floor = frame.pixelColor(int(mid.x), int(front.quad[3].y + 6));
+    EXPECT_GT(floor.red(), colors.background.red() + 20);
+    EXPECT_LT(floor.red(), 220);
+
+    // Discs: every cover becomes a disc once its look is made.
+    p->set_option([](ArtConfig& r) { r.disc_style = DiscStyle::cd; });
+    land_looks(*p);
+    for (const SceneCover& cover : p->scene().covers) EXPECT_TRUE(cover.disc) << cover.album;
+    EXPECT_LE(p->disc_cache().size(), DiscImageCache::kCapacity);
+
+    // Grey while dimming applies: every cover but the hovered one.
+    p->set_option([](ArtConfig& r) {
+        r.disc_style = DiscStyle::off;
+        r.desaturate_playing = r.dim_always = true;
+    });
+    const ShelfFrame f = shelf_frame(p->config(), 1200, 400);
+    p->hover(QPointF(f.cx, f.cy));
+    land_looks(*p);
+    for (const SceneCover& cover : p->scene().covers) {
+        const QColor px = cover.image.pixelColor(cover.image.width() / 2, cover.image.height() / 2);
+        if (cover.album == 4)
+            EXPECT_EQ(px, QColor(220, 20, 20));
+        else
+            EXPECT_TRUE(px.red() == px.green() && px.green() == px.blue()) << cover.album;
+    }
 }
 
 std::vector<std::string> row_ids(const panel_api::SettingSection& s) {

@@ -571,7 +571,9 @@ void ArtPanel::wheel(float dx, float dy, bool in_lines) {
 
 QImage ArtPanel::cover_image(std::size_t album) {
     const auto path = album_art_path(album);
-    if (!path || !context_.thumbs) return {};
+    if (!path) return {};
+    if (deps_.cover) return deps_.cover(*path);
+    if (!context_.thumbs) return {};
     const auto look = context_.thumbs->thumbnail(*path);
     if (look.state == services::ThumbLookup::State::Ready && look.picture)
         return look.picture->image;

@@ -87,6 +87,9 @@ struct ShelfScene {
 struct ArtDeps {
     const panel_kit::Clock* clock = nullptr;  // default: the steady clock
     discs::DiscRunner run;                    // default: the global thread pool
+    /// The decoded cover of an art path, null while it has none or it loads
+    /// (default: the thumbnail service's).
+    std::function<QImage(const std::string& path)> cover;
 };
 
 class ArtPanel : public dock::KindPanel<ArtConfig> {

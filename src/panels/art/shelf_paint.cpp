@@ -6,6 +6,8 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zyv::panels::art {
 
@@ -28,15 +30,48 @@ QColor with_alpha(QColor c, float a) {
     return c;
 }
 
-void paint_shadow(QPainter& p, const QRectF& box, float radius) {
-    // A soft drop: a few widening washes under the box.
-    const qreal drop = box.height() * 0.05, blur = box.height() * 0.1;
-    for (int k = 3; k >= 1; --k) {
-        const qreal grow = blur * k / 3;
-        p.setBrush(QColor(0, 0, 0, int(0.35 * 255 / 3)));
-        p.drawRoundedRect(box.translated(0, drop).adjusted(-grow, -grow, grow, grow), radius + grow,
-                          radius + grow);
+// A black square's shadow blurred by a tenth of its side, made once: the
+// blur grows with the box, so one picture scaled to each box serves all.
+constexpr int kShadowBox = 128, kShadowPad = 32;
+
+QImage make_shadow() {
+    const int n = kShadowBox + 2 * kShadowPad;
+    std::vector<float> a(std::size_t(n) * n, 0.0f), b(a.size());
+    for (int y = kShadowPad; y < kShadowPad + kShadowBox; ++y)
+        for (int x = kShadowPad; x < kShadowPad + kShadowBox; ++x) a[std::size_t(y) * n + x] = 1;
+    // Three box passes each way come close to a gaussian of the blur radius.
+    const int r = kShadowBox / 10 / 2;
+    for (int pass = 0; pass < 6; ++pass) {
+        const bool across = pass % 2 == 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float sum = 0;
+                for (int k = -r; k <= r; ++k) {
+                    const int xx = across ? x + k : x, yy = across ? y : y + k;
+                    if (xx >= 0 && xx < n && yy >= 0 && yy < n) sum += a[std::size_t(yy) * n + xx];
+                }
+                b[std::size_t(y) * n + x] = sum / float(2 * r + 1);
+            }
+        std::swap(a, b);
     }
+    QImage out(n, n, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < n; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < n; ++x)
+            line[x] = qRgba(0, 0, 0, int(std::lround(a[std::size_t(y) * n + x] * 0.35f * 255)));
+    }
+    return out;
+}
+
+void paint_shadow(QPainter& p, const QRectF& box) {
+    static const QImage shadow = make_shadow();
+    // A blur scaled up needs no filtering.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qreal sx = box.width() / kShadowBox, sy = box.height() / kShadowBox;
+    const QRectF at(box.left() - kShadowPad * sx, box.top() + box.height() * 0.05 - kShadowPad * sy,
+                    shadow.width() * sx, shadow.height() * sy);
+    p.drawImage(at, shadow);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 }  // namespace
@@ -44,7 +79,9 @@ void paint_shadow(QPainter& p, const QRectF& box, float radius) {
 void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colors,
                        const QImage& placeholder) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Pictures under a perspective transform are filled far faster without
+    // edge antialiasing; only the glow and the ring are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     if (s.glow) {
         const qreal r = 0.45 * s.side + 0.08 * s.side + 0.45 * s.side;
@@ -53,11 +90,12 @@ void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colo
         g.setColorAt(0.45, with_alpha(colors.accent, 40.0f / 255));
         g.setColorAt(1, with_alpha(colors.accent, 0));
         p.setBrush(g);
+        p.setRenderHint(QPainter::Antialiasing, true);
         p.drawEllipse(*s.glow, r, r);
+        p.setRenderHint(QPainter::Antialiasing, false);
     }
     for (const SceneReflection& r : s.reflections) {
-        QTransform t;
-        if (!to_quad(QRectF(0, 0, r.image.width(), r.image.height()), r.quad, t)) continue;
+        const QRectF whole(0, 0, r.image.width(), r.image.height());
         p.save();
         if (s.vertical)
             p.setClipRect(QRectF(-1e6, r.band_lo, 2e6, double(r.band_hi) - r.band_lo));
@@ -66,8 +104,11 @@ void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colo
         // The floor under a reflection is the background itself, so the veil's
         // wash of that colour is the piece drawn that much fainter.
         p.setOpacity(r.opacity * (1.0f - r.veil));
-        p.setTransform(t);
-        p.drawImage(QPointF(0, 0), r.image);
+        QTransform t;
+        if (to_quad(whole, r.quad, t)) {
+            p.setTransform(t);
+            p.drawImage(QPointF(0, 0), r.image);
+        }
         p.restore();
     }
     for (const SceneCover& c : s.covers) {
@@ -75,7 +116,7 @@ void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colo
         const QRectF box = quad.boundingRect();
         p.save();
         p.setOpacity(c.opacity);
-        if (s.shadow) paint_shadow(p, box, c.turned ? 0 : c.radius);
+        if (s.shadow) paint_shadow(p, box);
         if (c.image.isNull()) {
             p.setBrush(colors.elevated);
             if (c.turned)
@@ -111,6 +152,7 @@ void paint_shelf_scene(QPainter& p, const ShelfScene& s, const ShelfColors& colo
         }
         if (c.ring) {
             p.setClipping(false);
+            p.setRenderHint(QPainter::Antialiasing, true);
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(colors.accent, 2));
             if (c.turned)
