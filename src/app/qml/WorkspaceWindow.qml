@@ -125,6 +125,28 @@ Window {
             }
         }
 
+        // The go-to-time card while the workspace holds one; a press outside
+        // it dismisses it.
+        Loader {
+            anchors.fill: parent
+            active: root.workspace.goTo !== null
+            sourceComponent: Item {
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    onPressed: if (root.workspace.goTo) root.workspace.goTo.dismiss()
+                    onWheel: (wheel) => { wheel.accepted = true }
+                }
+                GoToCard {
+                    goTo: root.workspace.goTo
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Math.round(parent.height * 0.12)
+                    Component.onCompleted: takeFocus()
+                    Component.onDestruction: workspaceRoot.forceActiveFocus()
+                }
+            }
+        }
+
         // Quick play, over the window while the workspace holds one; a press
         // outside it dismisses it.
         Loader {

@@ -11,6 +11,7 @@
 #include "app/quick_play/quick_play_target.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tools/console/console_window.h"
+#include "app/tools/goto/goto_dialog.h"
 #include "app/tools/tasks/tasks_window.h"
 #include "app/workspace/app_openers.h"
 #include "app/workspace/job_targets.h"
@@ -43,6 +44,7 @@ void register_app_action_handlers() {
     tools::tasks::install_tasks_window();
     settings_window::install_settings_window_target();
     tools::console::install_console_window();
+    tools::go_to::install_go_to_target();
 }
 void bind_keys() {
     keymap::init();

@@ -10,6 +10,7 @@
 
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/quick_play/quick_play.h"
+#include "app/tools/goto/goto_dialog.h"
 #include "app/workspace/drop_overlay.h"
 #include "app/workspace/launcher_view.h"
 #include "app/workspace/layout_restore.h"
@@ -128,6 +129,25 @@ void Workspace::toggle_quick_play() {
         if (quick_play_) toggle_quick_play();
     });
     Q_EMIT quickPlayChanged();
+}
+
+QObject* Workspace::go_to_object() const {
+    return go_to_;
+}
+
+void Workspace::toggle_go_to() {
+    if (go_to_) {
+        go_to_->deleteLater();
+        go_to_ = nullptr;
+        Q_EMIT goToChanged();
+        return;
+    }
+    if (!context_.player || !context_.player->now_playing()) return;
+    go_to_ = new tools::go_to::GoTo(context_, this);
+    connect(go_to_, &tools::go_to::GoTo::dismissed, this, [this] {
+        if (go_to_) toggle_go_to();
+    });
+    Q_EMIT goToChanged();
 }
 
 Workspace::~Workspace() {

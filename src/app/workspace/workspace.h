@@ -33,6 +33,9 @@ struct Settings;
 namespace zyv::quick_play {
 class QuickPlay;
 }
+namespace zyv::tools::go_to {
+class GoTo;
+}
 namespace zyv::pass_prompt {
 class PassPromptController;
 }
@@ -55,6 +58,7 @@ class Workspace final : public QObject {
     Q_PROPERTY(bool welcomeAvailable READ welcome_available CONSTANT)
     Q_PROPERTY(QObject* passPrompt READ pass_prompt_object CONSTANT)
     Q_PROPERTY(QObject* quickPlay READ quick_play_object NOTIFY quickPlayChanged)
+    Q_PROPERTY(QObject* goTo READ go_to_object NOTIFY goToChanged)
 
 public:
     /// What start-up hands a new workspace besides its layout.
@@ -134,6 +138,10 @@ public:
     void toggle_quick_play();
     quick_play::QuickPlay* quick_play() const { return quick_play_; }
     QObject* quick_play_object() const;
+    /// Closes the go-to-time card, or opens it while something plays.
+    void toggle_go_to();
+    tools::go_to::GoTo* go_to() const { return go_to_; }
+    QObject* go_to_object() const;
 
     // ---- the drop overlay
     DragShown drag_shown() const { return drag_shown_; }
@@ -182,6 +190,7 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void quickPlayChanged();
+    void goToChanged();
 
 private:
     void restore(const LayoutChoice& choice, const core::Settings& settings);
@@ -208,7 +217,8 @@ private:
 
     std::optional<WorkspaceDialog> dialog_;
     pass_prompt::PassPromptController* pass_prompt_ = nullptr;  // a child
-    quick_play::QuickPlay* quick_play_ = nullptr;                // a child while open
+    quick_play::QuickPlay* quick_play_ = nullptr;               // a child while open
+    tools::go_to::GoTo* go_to_ = nullptr;                       // a child while open
     DragShown drag_shown_ = DragShown::no_drag;
     std::unique_ptr<WindowShaderState> shader_;
 };
